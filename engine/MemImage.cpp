@@ -1,0 +1,60 @@
+// MemImage: allocation, drawing contexts and snapshots of the engine's memory bitmaps.
+#include "MemImage.h"
+
+#include "platform/imageio/PixelSurface.h"
+
+#include <cstdlib>
+#include <cstring>
+
+MemImage::MemImage() = default;
+
+MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
+    if (Alloc(width, height)) mContext = GetContext();
+}
+
+MemImage::~MemImage() {
+    gfx::ImageRelease(mHandle);
+    mContext.reset();
+    std::free(mBits);
+}
+
+bool MemImage::Alloc(int width, int height) {
+    if (mBits || width < 0 || height < 0) return false;
+    int64_t size = int64_t(width) * height * 4;
+    if (size > imageio::kMaxPictureBytes) return false;
+    // calloc keeps a zero-area image distinct from a failed one; large blocks come zeroed and lazily mapped.
+    mBits = static_cast<uint8_t*>(std::calloc(size ? size_t(size) : 1, 1));
+    if (!mBits) return false;
+    mWidth = width;
+    mHeight = height;
+    mPitch = width * 4;
+    mSize = int32_t(size);
+    return true;
+}
+
+std::unique_ptr<gfx::Context> MemImage::GetContext() const {
+    if (!mBits || mWidth <= 0 || mHeight <= 0) return nullptr;
+    return gfx::Context::CreateBitmap(mBits, mWidth, mHeight, mPitch, mDepth == 24);
+}
+
+gfx::ImageRef MemImage::Handle() {
+    if (!mHandle) {
+        if (!mContext) mContext = GetContext();
+        if (mContext) mHandle = mContext->CreateImage();
+    }
+    return mHandle;
+}
+
+void MemImage::RefreshHandle() {
+    gfx::ImageRelease(mHandle);
+    mHandle = nullptr;
+}
+
+gfx::ImageRef MemImage::FreshHandle() {
+    RefreshHandle();
+    return Handle();
+}
+
+void MemImage::Zero() {
+    if (mBits) std::memset(mBits, 0, size_t(mSize));
+}

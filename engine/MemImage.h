@@ -1,0 +1,43 @@
+// MemImage: the engine's memory bitmap. Every intermediate picture of the engine is one.
+// Pixels are premultiplied ARGB in native-endian 32-bit words (bytes B, G, R, A here), rows from
+// the top, mWidth * 4 bytes a row; at depth 24 the fourth byte is ignored and the picture is opaque.
+#pragma once
+
+#include "platform/graphics/GraphicsContext.h"
+
+#include <cstdint>
+#include <memory>
+
+class MemImage {
+public:
+    // An empty image: no buffer, depth 32. Call Alloc next.
+    MemImage();
+    // Allocates width x height at depth 24 or 32 and makes the drawing context; on failure
+    // mBits and mContext stay none.
+    MemImage(int width, int height, int depth);
+    ~MemImage();
+    MemImage(const MemImage&) = delete;
+    MemImage& operator=(const MemImage&) = delete;
+
+    // Zeroed pixels for an empty image; false when the size is negative, the buffer would hold
+    // 2^31 bytes or more, or memory runs out.
+    bool Alloc(int width, int height);
+    // A new drawing context over the pixels, owned by the caller; none without a buffer or area.
+    std::unique_ptr<gfx::Context> GetContext() const;
+    // A snapshot of the pixels, kept until RefreshHandle; owned by this image.
+    gfx::ImageRef Handle();
+    void RefreshHandle();
+    gfx::ImageRef FreshHandle();
+    void Zero();
+    void SetDepth(int depth) { mDepth = depth; }
+    int GetDepth() const { return mDepth; }
+
+    uint8_t* mBits = nullptr;
+    std::unique_ptr<gfx::Context> mContext;
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    int32_t mPitch = 0;
+    int32_t mSize = 0;
+    gfx::ImageRef mHandle = nullptr;
+    int32_t mDepth = 32;
+};

@@ -1,0 +1,36 @@
+// PowerImage: a picture read from a file or from memory, decoded once, with its size and
+// whether its pixel format carries alpha. Test mFailed right after construction.
+#pragma once
+
+#include "platform/graphics/Image.h"
+
+#include <cstdint>
+
+class PowerImage {
+public:
+    // A picture file named by a "file://" URL.
+    explicit PowerImage(const char* url);
+    // The same; with `thumbnail` the file's embedded thumbnail when it has one, else the picture.
+    PowerImage(const char* url, bool thumbnail);
+    // `size` bytes of an encoded picture file.
+    PowerImage(int size, const void* bytes);
+    // A picture record at `offset` inside a block of `blockSize` bytes: a 4-byte header whose low
+    // three bytes give the picture's byte count (little-endian), then the picture. A record that
+    // does not fit inside the block leaves the image failed.
+    PowerImage(const void* block, int blockSize, int offset);
+    virtual ~PowerImage();
+    PowerImage(const PowerImage&) = delete;
+    PowerImage& operator=(const PowerImage&) = delete;
+
+    void CreateImageSourceURL(const char* url, bool thumbnail = false);
+    void CreateFromMemory(const void* bytes, int size);
+
+    gfx::ImageRef mImage = nullptr;
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    bool mFailed = true;
+    bool mHasAlpha = false;
+
+private:
+    void Reset();
+};

@@ -1,0 +1,127 @@
+// Format detection, dispatch to the decoder of each format, file reading and file URLs.
+#include "platform/imageio/PictureDecoder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace imageio {
+namespace {
+
+bool StartsWith(Bytes d, std::initializer_list<uint8_t> sig) {
+    if (d.size() < sig.size()) return false;
+    return std::equal(sig.begin(), sig.end(), d.begin());
+}
+
+// TGA has no signature: accept a header whose fields are all in range.
+bool LooksLikeTga(Bytes d) {
+    if (d.size() < 18) return false;
+    uint8_t mapType = d[1], type = d[2];
+    if (mapType > 1) return false;
+    if (type != 1 && type != 2 && type != 3 && type != 9 && type != 10 && type != 11) return false;
+    bool mapped = type == 1 || type == 9;
+    if (mapped != (mapType == 1)) return false;
+    uint16_t w = d[12] | d[13] << 8, h = d[14] | d[15] << 8;
+    uint8_t bpp = d[16];
+    if (w == 0 || h == 0) return false;
+    if (mapped) return bpp == 8 || bpp == 16;
+    if (type == 3 || type == 11) return bpp == 8 || bpp == 16;
+    return bpp == 15 || bpp == 16 || bpp == 24 || bpp == 32;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+PictureFormat SniffFormat(Bytes d) {
+    if (StartsWith(d, {0xFF, 0xD8, 0xFF})) return PictureFormat::Jpeg;
+    if (StartsWith(d, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return PictureFormat::Png;
+    if (StartsWith(d, {'G', 'I', 'F', '8'})) return PictureFormat::Gif;
+    if (StartsWith(d, {'I', 'I', 42, 0}) || StartsWith(d, {'M', 'M', 0, 42})) return PictureFormat::Tiff;
+    if (StartsWith(d, {'B', 'M'})) return PictureFormat::Bmp;
+    if (LooksLikeTga(d)) return PictureFormat::Tga;
+    return PictureFormat::Unknown;
+}
+
+bool DecodePicture(Bytes data, Decoded& out) {
+    out = Decoded{};
+    bool ok = false;
+    switch (SniffFormat(data)) {
+        case PictureFormat::Jpeg: ok = DecodeJpeg(data, out); break;
+        case PictureFormat::Png: ok = DecodePng(data, out); break;
+        case PictureFormat::Gif: ok = DecodeGif(data, out); break;
+        case PictureFormat::Tiff: ok = DecodeTiff(data, out); break;
+        case PictureFormat::Bmp: ok = DecodeBmp(data, out); break;
+        case PictureFormat::Tga: ok = DecodeTga(data, out); break;
+        case PictureFormat::Unknown: break;
+    }
+    if (!ok || !out.surface) {
+        out = Decoded{};
+        return false;
+    }
+    cairo_surface_mark_dirty(out.surface.get());
+    return true;
+}
+
+bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {
+    out = Decoded{};
+    if (SniffFormat(data) != PictureFormat::Jpeg) return false;
+    Bytes thumb = FindExifThumbnail(data);
+    if (thumb.empty()) return false;
+    return DecodePicture(thumb, out);
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
+    out.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && uint64_t(size) <= maxBytes && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(size_t(size));
+        ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool PathFromFileURL(const char* url, std::string& path) {
+    path.clear();
+    if (!url) return false;
+    std::string_view u(url);
+    constexpr std::string_view scheme = "file://";
+    if (u.size() < scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(u[i])) != scheme[i]) return false;
+    u.remove_prefix(scheme.size());
+    if (u.substr(0, 9) == "localhost") u.remove_prefix(9);
+    if (u.empty() || u[0] != '/') return false;
+    size_t end = u.find_first_of("?#");
+    if (end != std::string_view::npos) u = u.substr(0, end);
+    for (size_t i = 0; i < u.size(); ++i) {
+        if (u[i] != '%') {
+            path.push_back(u[i]);
+            continue;
+        }
+        int hi = i + 2 < u.size() ? HexValue(u[i + 1]) : -1;
+        int lo = i + 2 < u.size() ? HexValue(u[i + 2]) : -1;
+        if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) {
+            path.clear();
+            return false;
+        }
+        path.push_back(char(hi * 16 + lo));
+        i += 2;
+    }
+    return true;
+}
+
+}  // namespace imageio

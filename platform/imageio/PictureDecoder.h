@@ -1,0 +1,52 @@
+// Decoding the first picture of an encoded file held in memory, whatever its format.
+// Results are premultiplied ARGB32 Cairo surfaces; every decoder fails cleanly on bad input.
+#pragma once
+
+#include "platform/imageio/PixelSurface.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace imageio {
+
+using Bytes = std::span<const uint8_t>;
+
+enum class PictureFormat { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Tga };
+
+// What a decoder gives back: the picture and whether its pixel format carries alpha.
+struct Decoded {
+    SurfacePtr surface;
+    bool hasAlpha = false;
+};
+
+// The format named by the data's first bytes; TGA, which has no signature, by a sane header.
+PictureFormat SniffFormat(Bytes data);
+
+// The first picture of the data. False (and `out` empty) for anything unreadable: unknown format,
+// corrupt or truncated data, a size over the pixel limit, or a failed allocation.
+bool DecodePicture(Bytes data, Decoded& out);
+
+// The picture a file embeds as its thumbnail (the EXIF thumbnail of a JPEG). False when it has none.
+bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out);
+
+// One decoder per format; each expects data of its own format and fails cleanly otherwise.
+bool DecodeJpeg(Bytes data, Decoded& out);
+bool DecodePng(Bytes data, Decoded& out);
+bool DecodeGif(Bytes data, Decoded& out);
+bool DecodeTiff(Bytes data, Decoded& out);
+bool DecodeBmp(Bytes data, Decoded& out);
+bool DecodeTga(Bytes data, Decoded& out);
+
+// The bytes of the JPEG thumbnail inside a JPEG's EXIF block; empty when there is none.
+Bytes FindExifThumbnail(Bytes jpeg);
+
+// Reads a whole file; false when it cannot be opened or read, or is larger than maxBytes.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = uint64_t(1) << 31);
+
+// The local path of a "file://" URL (host empty or "localhost", percent-escapes decoded);
+// false for any other URL or a malformed escape.
+bool PathFromFileURL(const char* url, std::string& path);
+
+}  // namespace imageio

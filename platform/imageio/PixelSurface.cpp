@@ -1,0 +1,19 @@
+// Allocation of decoded pictures within the engine's pixel limit.
+#include "platform/imageio/PixelSurface.h"
+
+namespace imageio {
+
+bool FitsPixelLimit(int64_t width, int64_t height) {
+    if (width <= 0 || height <= 0) return false;
+    if (width > kMaxPictureSide || height > kMaxPictureSide) return false;
+    return width * height <= kMaxPictureBytes / 4;
+}
+
+SurfacePtr NewArgbSurface(int width, int height) {
+    if (!FitsPixelLimit(width, height)) return nullptr;
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return s;
+}
+
+}  // namespace imageio

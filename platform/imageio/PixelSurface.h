@@ -1,0 +1,42 @@
+// Cairo image surfaces as the engine's decoded pictures: allocation within the pixel limit,
+// ownership, and packing of premultiplied ARGB words.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace imageio {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// A picture must hold fewer than 2^31 bytes at 4 bytes a pixel, with both sides positive and no
+// longer than Cairo can draw.
+constexpr int64_t kMaxPictureBytes = (int64_t(1) << 31) - 1;
+constexpr int kMaxPictureSide = 32767;
+bool FitsPixelLimit(int64_t width, int64_t height);
+
+// A zeroed (fully transparent) ARGB32 surface; null when the size is outside the limit or memory runs out.
+SurfacePtr NewArgbSurface(int width, int height);
+
+// Row r of a surface as 32-bit words (the surface must be ARGB32 or RGB24 and flushed).
+inline uint32_t* SurfaceRow(cairo_surface_t* s, int r) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + int64_t(r) * cairo_image_surface_get_stride(s));
+}
+
+// Straight 8-bit components to one premultiplied ARGB word (rounded like Cairo does).
+inline uint32_t PremultipliedArgb(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 255) return 0xFF000000u | (r << 16) | (g << 8) | b;
+    if (a == 0) return 0;
+    auto mul = [a](uint32_t c) {
+        uint32_t t = c * a + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+}
+
+}  // namespace imageio

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the application folder and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+
+app=build/app
+if [ -x "$app/bin/Blendivore" ]; then
+  exec "$app/bin/Blendivore" "$@"
+fi
+echo "Built the application folder $app: the engine library $app/bin/Blendivore.so and $app/Resources."
+echo "The editor is not built yet, so there is nothing to start."
