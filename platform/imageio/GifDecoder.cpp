@@ -1,12 +1,136 @@
-// Gif pictures: decoding the first picture into a premultiplied ARGB32 surface.
+// Gif pictures: decoding the first frame, placed on the logical screen, into a premultiplied
+// ARGB32 surface with giflib. Later frames are never read.
 #include "platform/imageio/PictureDecoder.h"
 
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace imageio {
+namespace {
+
+struct MemoryInput {
+    Bytes data;
+    size_t pos = 0;
+    uint8_t lastByte = 0;  // the last byte handed to giflib
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* dst, int length) {
+    auto* in = static_cast<MemoryInput*>(gif->UserData);
+    if (length <= 0) return 0;
+    size_t n = std::min(size_t(length), in->data.size() - in->pos);
+    if (n == 0) return 0;
+    std::memcpy(dst, in->data.data() + in->pos, n);
+    in->pos += n;
+    in->lastByte = dst[n - 1];
+    return int(n);
+}
+
+struct GifClose {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using GifPtr = std::unique_ptr<GifFileType, GifClose>;
+
+// Reads one extension with its sub-blocks; a graphics control extension sets the transparent index
+// of the frame that follows (NO_TRANSPARENT_COLOR when it names none or is malformed).
+bool ReadExtension(GifFileType* gif, int& transparentIndex) {
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
+    if (code == GRAPHICS_EXT_FUNC_CODE && block) {
+        GraphicsControlBlock gcb{};
+        bool valid = DGifExtensionToGCB(block[0], block + 1, &gcb) == GIF_OK;
+        transparentIndex = valid ? gcb.TransparentColor : NO_TRANSPARENT_COLOR;
+    }
+    while (block)
+        if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
+    return true;
+}
+
+// Row order of a frame as stored: four passes when interlaced, top to bottom otherwise.
+std::vector<int> StoredRowOrder(int height, bool interlaced) {
+    std::vector<int> order;
+    order.reserve(size_t(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y) order.push_back(y);
+        return order;
+    }
+    constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = kStart[pass]; y < height; y += kStep[pass]) order.push_back(y);
+    return order;
+}
+
+// Decodes the frame whose descriptor was just read. `codeSize` is the LZW minimum code size.
+bool ReadFrame(GifFileType* gif, int codeSize, int transparentIndex, Decoded& out) {
+    const GifImageDesc& frame = gif->Image;
+    // giflib refuses sizes over 8 itself; 0 leaves no room for pixel codes.
+    if (codeSize < 1 || codeSize > 8) return false;
+    if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0) return false;
+    const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!map || !map->Colors) return false;
+
+    int64_t canvasWidth = std::max<int64_t>(gif->SWidth, int64_t(frame.Left) + frame.Width);
+    int64_t canvasHeight = std::max<int64_t>(gif->SHeight, int64_t(frame.Top) + frame.Height);
+    if (!FitsPixelLimit(canvasWidth, canvasHeight)) return false;
+    SurfacePtr surface = NewArgbSurface(int(canvasWidth), int(canvasHeight));
+    if (!surface) return false;
+
+    // Every index a byte can hold: map entries, opaque black past the map, the transparent one clear.
+    uint32_t words[256];
+    int mapSize = std::clamp(map->ColorCount, 0, 256);
+    for (int i = 0; i < 256; ++i) {
+        const GifColorType* c = i < mapSize ? &map->Colors[i] : nullptr;
+        words[i] = c ? PremultipliedArgb(c->Red, c->Green, c->Blue, 255) : 0xFF000000u;
+    }
+    if (transparentIndex >= 0 && transparentIndex < 256) words[transparentIndex] = 0;
+
+    std::vector<GifPixelType> line(size_t(frame.Width));
+    for (int y : StoredRowOrder(frame.Height, frame.Interlace)) {
+        if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return false;
+        uint32_t* dst = SurfaceRow(surface.get(), frame.Top + y) + frame.Left;
+        for (int x = 0; x < frame.Width; ++x) dst[x] = words[line[size_t(x)]];
+    }
+
+    bool coversCanvas = frame.Left == 0 && frame.Top == 0 && frame.Width == canvasWidth && frame.Height == canvasHeight;
+    cairo_surface_mark_dirty(surface.get());
+    out.surface = std::move(surface);
+    out.hasAlpha = transparentIndex != NO_TRANSPARENT_COLOR || !coversCanvas;
+    return true;
+}
+
+}  // namespace
 
 bool DecodeGif(Bytes data, Decoded& out) {
-    (void)data;
     out = Decoded{};
-    return false;
+    MemoryInput input{data};
+    int error = 0;
+    GifPtr gif(DGifOpen(&input, ReadFromMemory, &error));
+    if (!gif) return false;
+
+    int transparentIndex = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return false;
+        switch (type) {
+            case EXTENSION_RECORD_TYPE:
+                if (!ReadExtension(gif.get(), transparentIndex)) return false;
+                break;
+            case IMAGE_DESC_RECORD_TYPE: {
+                if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return false;
+                // The descriptor's last byte read is the LZW code size, which giflib keeps private.
+                Decoded frame;
+                if (!ReadFrame(gif.get(), input.lastByte, transparentIndex, frame)) return false;
+                out = std::move(frame);
+                return true;
+            }
+            default:  // the trailer before any frame
+                return false;
+        }
+    }
 }
 
 }  // namespace imageio

@@ -1,12 +1,189 @@
-// Jpeg pictures: decoding the first picture into a premultiplied ARGB32 surface.
+// Jpeg pictures: decoding the first picture into a premultiplied ARGB32 surface with libjpeg-turbo,
+// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here.
 #include "platform/imageio/PictureDecoder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
 namespace imageio {
+namespace {
+
+// JCS_EXT_BGRA writes bytes B, G, R, A: one native ARGB32 word only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little, "JCS_EXT_BGRA matches Cairo's ARGB32 only on little-endian");
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+};
+
+[[noreturn]] void FailDecoding(j_common_ptr cinfo) {
+    longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// Warnings that mean the picture is incomplete end decoding: the file ends early (libjpeg would pad
+// the rest with grey), or a scan's data runs out before its last block. Other warnings and trace
+// messages are ignored, and nothing is ever printed.
+void OnMessage(j_common_ptr cinfo, int level) {
+    if (level != -1) return;
+    int code = cinfo->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) FailDecoding(cinfo);
+}
+
+void PrintNothing(j_common_ptr) {}
+
+// Everything libjpeg touches lives here, outside the frame that calls setjmp.
+struct JpegJob {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    bool created = false;
+    bool cmyk = false;
+    SurfacePtr surface;
+};
+
+// Converts one row of CMYK samples, in place, to opaque ARGB words. Adobe's files store the inks
+// inverted (255 means no ink).
+void CmykRowToArgb(uint8_t* row, int width, bool inverted) {
+    auto scale = [](uint32_t a, uint32_t b) {
+        uint32_t t = a * b + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    uint32_t* words = reinterpret_cast<uint32_t*>(row);
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* p = row + int64_t(x) * 4;
+        uint32_t c = p[0], m = p[1], y = p[2], k = p[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        words[x] = 0xFF000000u | scale(c, k) << 16 | scale(m, k) << 8 | scale(y, k);
+    }
+}
+
+// Reads the header and starts the decompressor; false when libjpeg gave up (through the longjmp) or
+// the picture is over the pixel limit. No object with a destructor may live in this frame.
+bool StartDecoding(JpegJob& job, Bytes data) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = FailDecoding;
+    job.err.pub.emit_message = OnMessage;
+    job.err.pub.output_message = PrintNothing;
+    if (setjmp(job.err.jump)) return false;
+
+    jpeg_create_decompress(&cinfo);
+    job.created = true;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    if (!FitsPixelLimit(cinfo.image_width, cinfo.image_height)) return false;
+
+    job.cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&cinfo);
+    return cinfo.output_components == 4 && cinfo.output_width == cinfo.image_width &&
+           cinfo.output_height == cinfo.image_height;
+}
+
+// Decodes every row straight into the surface and reads on to the end of the picture, so a file
+// that stops just short of it fails too. No object with a destructor may live in this frame.
+bool ReadRows(JpegJob& job) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (setjmp(job.err.jump)) return false;
+
+    cairo_surface_t* s = job.surface.get();
+    const int width = int(cinfo.output_width), height = int(cinfo.output_height);
+    // Row pointers for the whole picture, so libjpeg hands over as many rows a call as it likes.
+    JSAMPARRAY rows = static_cast<JSAMPARRAY>(
+        (*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, sizeof(JSAMPROW) * size_t(height)));
+    for (int r = 0; r < height; ++r) rows[r] = reinterpret_cast<JSAMPROW>(SurfaceRow(s, r));
+
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JDIMENSION first = cinfo.output_scanline;
+        JDIMENSION got = jpeg_read_scanlines(&cinfo, rows + first, cinfo.output_height - first);
+        if (got == 0) return false;  // a suspending source never happens with memory input
+        if (job.cmyk)
+            for (JDIMENSION r = first; r < first + got; ++r) CmykRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+// Faults a large surface's pages in on a second thread while libjpeg fills them from the top, so
+// the decoding thread seldom waits for the kernel to hand it fresh zeroed pages. The kernel never
+// changes a page that is already there, so the two threads cannot spoil each other's work. It goes
+// a few megabytes at a time and stops when told, so a file that fails early does not leave the
+// whole of a huge declared picture in memory.
+class PagePrefaulter {
+    static constexpr size_t kWorthIt = size_t(16) << 20;  // smaller pictures decode before a thread pays off
+    static constexpr size_t kChunk = size_t(4) << 20;
+
+public:
+    explicit PagePrefaulter(cairo_surface_t* s) {
+#ifdef MADV_POPULATE_WRITE
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        const uintptr_t page = pageSize > 0 ? uintptr_t(pageSize) : 0;
+        const uintptr_t data = uintptr_t(cairo_image_surface_get_data(s));
+        const size_t bytes = size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+        if (bytes < kWorthIt || page == 0 || (page & (page - 1)) || kChunk % page) return;
+        const uintptr_t begin = (data + page - 1) & ~(page - 1), end = (data + bytes) & ~(page - 1);
+        try {
+            mThread = std::thread([this, begin, end] {
+                for (uintptr_t at = begin; at < end && !mStop.load(std::memory_order_relaxed); at += kChunk)
+                    if (madvise(reinterpret_cast<void*>(at), std::min<uintptr_t>(kChunk, end - at), MADV_POPULATE_WRITE))
+                        break;  // an older kernel: the decoder faults the pages in itself
+            });
+        } catch (...) {
+            // Without a thread the decoder faults the pages in itself.
+        }
+#else
+        (void)s;
+#endif
+    }
+    ~PagePrefaulter() {
+        mStop.store(true, std::memory_order_relaxed);
+        if (mThread.joinable()) mThread.join();
+    }
+    PagePrefaulter(const PagePrefaulter&) = delete;
+    PagePrefaulter& operator=(const PagePrefaulter&) = delete;
+
+private:
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
+
+}  // namespace
 
 bool DecodeJpeg(Bytes data, Decoded& out) {
-    (void)data;
     out = Decoded{};
-    return false;
+    if (data.empty() || data.size() > ULONG_MAX) return false;
+    JpegJob job;
+    bool ok = StartDecoding(job, data);
+    if (ok) {
+        job.surface = NewArgbSurface(int(job.cinfo.output_width), int(job.cinfo.output_height));
+        ok = job.surface != nullptr;
+    }
+    if (ok) {
+        cairo_surface_flush(job.surface.get());
+        PagePrefaulter prefault(job.surface.get());
+        ok = ReadRows(job);
+    }
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    if (!ok) return false;
+    cairo_surface_mark_dirty(job.surface.get());
+    out.surface = std::move(job.surface);
+    out.hasAlpha = false;
+    return true;
 }
 
 }  // namespace imageio

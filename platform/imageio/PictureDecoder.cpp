@@ -15,14 +15,19 @@ bool StartsWith(Bytes d, std::initializer_list<uint8_t> sig) {
     return std::equal(sig.begin(), sig.end(), d.begin());
 }
 
-// TGA has no signature: accept a header whose fields are all in range.
+// TGA has no signature: accept a header whose fields are all in range, as the TGA reader takes them.
 bool LooksLikeTga(Bytes d) {
     if (d.size() < 18) return false;
     uint8_t mapType = d[1], type = d[2];
     if (mapType > 1) return false;
     if (type != 1 && type != 2 && type != 3 && type != 9 && type != 10 && type != 11) return false;
     bool mapped = type == 1 || type == 9;
-    if (mapped != (mapType == 1)) return false;
+    uint16_t mapLength = d[5] | d[6] << 8;
+    if (mapped && (mapType != 1 || mapLength == 0)) return false;
+    // A colour map may come with a true-colour or grey picture too (unused there); either way its
+    // entries have one of the known sizes.
+    uint8_t entryBits = d[7];
+    if (mapType == 1 && entryBits != 15 && entryBits != 16 && entryBits != 24 && entryBits != 32) return false;
     uint16_t w = d[12] | d[13] << 8, h = d[14] | d[15] << 8;
     uint8_t bpp = d[16];
     if (w == 0 || h == 0) return false;

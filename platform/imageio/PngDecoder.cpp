@@ -1,12 +1,113 @@
-// Png pictures: decoding the first picture into a premultiplied ARGB32 surface.
+// Png pictures: decoding the first picture into a premultiplied ARGB32 surface with libpng.
+// Every colour type and bit depth is expanded to 8-bit RGBA, then premultiplied in place.
 #include "platform/imageio/PictureDecoder.h"
 
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
 namespace imageio {
+namespace {
+
+struct MemoryInput {
+    Bytes data;
+    size_t pos = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep dst, size_t length) {
+    auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (length > in->data.size() - in->pos) png_error(png, "unexpected end of data");
+    std::memcpy(dst, in->data.data() + in->pos, length);
+    in->pos += length;
+}
+
+// libpng must never return from its error handler (it would print and abort); jump back instead.
+[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+// The libpng read state, released on every path.
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    MemoryInput input;
+
+    explicit PngReader(Bytes data) : input{data} {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+        if (png) info = png_create_info_struct(png);
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+};
+
+struct Header {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    bool hasAlpha = false;
+};
+
+// Reads the chunks up to the picture data and sets the transforms to 8-bit RGBA rows.
+// The setjmp frames below hold only trivial locals, so a longjmp skips no destructor.
+bool ReadHeader(PngReader& r, Header& h) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_set_read_fn(r.png, &r.input, ReadFromMemory);
+    png_set_user_limits(r.png, kMaxPictureSide, kMaxPictureSide);
+    png_read_info(r.png, r.info);
+
+    int depth = 0, colourType = 0;
+    png_get_IHDR(r.png, r.info, &h.width, &h.height, &depth, &colourType, nullptr, nullptr, nullptr);
+    bool hasTrns = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
+    h.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
+
+    png_set_expand(r.png);  // palette to RGB, grey below 8 bits to 8 bits, tRNS to alpha
+    if (depth == 16) png_set_scale_16(r.png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(r.png);
+    if (!h.hasAlpha) png_set_filler(r.png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    return png_get_bit_depth(r.png, r.info) == 8 && png_get_channels(r.png, r.info) == 4 &&
+           png_get_rowbytes(r.png, r.info) == size_t(h.width) * 4;
+}
+
+// Reads every row, then the chunks up to IEND so that a file cut short fails.
+bool ReadRows(PngReader& r, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_read_image(r.png, rows);
+    png_read_end(r.png, nullptr);
+    return true;
+}
+
+}  // namespace
 
 bool DecodePng(Bytes data, Decoded& out) {
-    (void)data;
     out = Decoded{};
-    return false;
+    PngReader reader(data);
+    if (!reader.png || !reader.info) return false;
+
+    Header header;
+    if (!ReadHeader(reader, header)) return false;
+    if (!FitsPixelLimit(header.width, header.height)) return false;
+    int width = int(header.width), height = int(header.height);
+    SurfacePtr surface = NewArgbSurface(width, height);
+    if (!surface) return false;
+
+    // libpng writes R, G, B, A bytes straight into the surface rows; each pixel is then
+    // replaced by its premultiplied native-endian word.
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(SurfaceRow(surface.get(), y));
+    if (!ReadRows(reader, rows.data())) return false;
+
+    for (int y = 0; y < height; ++y) {
+        png_bytep p = rows[size_t(y)];
+        uint32_t* words = SurfaceRow(surface.get(), y);
+        for (int x = 0; x < width; ++x, p += 4) words[x] = PremultipliedArgb(p[0], p[1], p[2], p[3]);
+    }
+    cairo_surface_mark_dirty(surface.get());
+    out.surface = std::move(surface);
+    out.hasAlpha = header.hasAlpha;
+    return true;
 }
 
 }  // namespace imageio

@@ -1,12 +1,159 @@
-// Tiff pictures: decoding the first picture into a premultiplied ARGB32 surface.
+// Tiff pictures: decoding the first directory into a premultiplied ARGB32 surface with libtiff's
+// RGBA reader, fed from memory.
 #include "platform/imageio/PictureDecoder.h"
 
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 namespace imageio {
+namespace {
+
+// libtiff reports through process-wide handlers; ours stay silent. Installed once, before the
+// first file is opened.
+void SilenceLibtiff() {
+    static const bool installed = [] {
+        TIFFSetErrorHandler(nullptr);
+        TIFFSetWarningHandler(nullptr);
+        return true;
+    }();
+    (void)installed;
+}
+
+// A read-only TIFF stream over the caller's bytes.
+struct MemoryStream {
+    Bytes data;
+    uint64_t pos = 0;
+};
+
+tmsize_t StreamRead(thandle_t h, void* buf, tmsize_t size) {
+    auto* s = static_cast<MemoryStream*>(h);
+    if (size <= 0 || s->pos >= s->data.size()) return 0;
+    uint64_t n = std::min<uint64_t>(uint64_t(size), s->data.size() - s->pos);
+    std::memcpy(buf, s->data.data() + s->pos, size_t(n));
+    s->pos += n;
+    return tmsize_t(n);
+}
+
+tmsize_t StreamWrite(thandle_t, void*, tmsize_t) { return -1; }
+
+toff_t StreamSeek(thandle_t h, toff_t off, int whence) {
+    auto* s = static_cast<MemoryStream*>(h);
+    uint64_t base = 0;
+    switch (whence) {
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = s->pos; break;
+        case SEEK_END: base = s->data.size(); break;
+        default: return toff_t(-1);
+    }
+    // Offsets come from the file; refuse any that would wrap around.
+    if (off > UINT64_MAX - base) return toff_t(-1);
+    s->pos = base + off;
+    return s->pos;
+}
+
+int StreamClose(thandle_t) { return 0; }
+
+toff_t StreamSize(thandle_t h) { return static_cast<MemoryStream*>(h)->data.size(); }
+
+int StreamMap(thandle_t, void**, toff_t*) { return 0; }
+
+void StreamUnmap(thandle_t, void*, toff_t) {}
+
+struct TiffClose {
+    void operator()(TIFF* t) const { TIFFClose(t); }
+};
+
+struct RgbaImageEnd {
+    void operator()(TIFFRGBAImage* img) const { TIFFRGBAImageEnd(img); }
+};
+
+bool IsGrey(uint16_t photometric) {
+    return photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+}
+
+// Whether libtiff's RGBA reader carries the file's alpha into the raster. It takes an alpha from an
+// associated or unassociated extra sample, and from an unspecified one (or none declared) when an
+// RGB picture has four or more samples. Its packed grey reader keeps alpha only for 8-bit grey with
+// exactly one extra sample; CMYK, YCbCr and palette readers drop extra samples, so those pictures
+// come out opaque and are reported without alpha.
+bool RasterKeepsAlpha(const TIFFRGBAImage& img) {
+    if (img.alpha == 0) return false;
+    if (img.photometric == PHOTOMETRIC_RGB) return true;
+    if (!IsGrey(img.photometric)) return false;
+    return !img.isContig || (img.bitspersample == 8 && img.samplesperpixel == 2);
+}
+
+// Raster words are 0xAABBGGRR with premultiplied colour, except where noted below.
+inline uint32_t SwapRedBlue(uint32_t w) {
+    return (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
+}
+
+}  // namespace
 
 bool DecodeTiff(Bytes data, Decoded& out) {
-    (void)data;
     out = Decoded{};
-    return false;
+    SilenceLibtiff();
+
+    MemoryStream stream{data, 0};
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFClientOpen("memory", "rm", &stream, StreamRead, StreamWrite, StreamSeek,
+                                                        StreamClose, StreamSize, StreamMap, StreamUnmap));
+    if (!tif) return false;
+
+    uint32_t width = 0, height = 0;
+    if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
+        return false;
+    if (!FitsPixelLimit(width, height)) return false;
+
+    char message[1024] = {};
+    if (!TIFFRGBAImageOK(tif.get(), message)) return false;
+    // TIFFReadRGBAImageOriented does exactly Begin/Get/End; doing it here shows which alpha the
+    // reader settled on and how it packed the samples.
+    TIFFRGBAImage img;
+    std::memset(&img, 0, sizeof img);
+    if (!TIFFRGBAImageBegin(&img, tif.get(), /*stop_on_error=*/1, message)) return false;
+    std::unique_ptr<TIFFRGBAImage, RgbaImageEnd> imgEnd(&img);
+    if (img.width != width || img.height != height) return false;
+    img.req_orientation = ORIENTATION_TOPLEFT;
+
+    SurfacePtr surface = NewArgbSurface(int(width), int(height));
+    if (!surface) return false;
+    cairo_surface_flush(surface.get());
+    // A Cairo ARGB32 row is exactly width words, so the surface serves as libtiff's raster.
+    if (cairo_image_surface_get_stride(surface.get()) != int(width) * 4) return false;
+    auto* raster = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    if (!TIFFRGBAImageGet(&img, raster, width, height)) return false;
+
+    bool hasAlpha = RasterKeepsAlpha(img);
+    // The packed 8-bit grey+alpha reader copies grey and alpha unchanged, so unassociated alpha
+    // still needs premultiplying; every other reader premultiplies unassociated alpha itself.
+    bool straightGrey = hasAlpha && img.isContig && IsGrey(img.photometric) && img.alpha == EXTRASAMPLE_UNASSALPHA;
+    size_t count = size_t(width) * height;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t w = raster[i];
+        uint32_t a = w >> 24;
+        if (straightGrey) {
+            uint32_t g = w & 0xFF;
+            raster[i] = PremultipliedArgb(g, g, g, a);
+            continue;
+        }
+        if (hasAlpha && a != 255) {
+            // Associated alpha as stored (or an unspecified extra sample taken as such) may hold
+            // colour above its alpha, which Cairo cannot draw; clamp it.
+            uint32_t r = std::min(w & 0xFF, a), g = std::min((w >> 8) & 0xFF, a), b = std::min((w >> 16) & 0xFF, a);
+            raster[i] = (a << 24) | (r << 16) | (g << 8) | b;
+            continue;
+        }
+        raster[i] = SwapRedBlue(w) | (hasAlpha ? 0 : 0xFF000000u);
+    }
+    cairo_surface_mark_dirty(surface.get());
+    out.surface = std::move(surface);
+    out.hasAlpha = hasAlpha;
+    return true;
 }
 
 }  // namespace imageio
