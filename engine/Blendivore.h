@@ -171,6 +171,24 @@ BV_EXPORT void FaceDrawRect(BVDrawTarget* context, int32_t clipX, int32_t clipY,
                             int32_t clipHeight, int32_t x, int32_t y, int32_t width, int32_t height,
                             uint32_t colour);
 
+/* ---- The morph view: one per process, on the OpenGL context current at each call ---- */
+
+/* Makes the morph view (replacing an earlier one) on the current context and reports the largest
+ * viewport. 1, or -5 when the preview background cannot be made. `context` is not read. */
+BV_EXPORT int32_t MorphInit(int64_t context, int32_t* maxViewportWidth, int32_t* maxViewportHeight);
+BV_EXPORT void MorphEnd(void);
+BV_EXPORT void MorphClear(void);
+BV_EXPORT int32_t MorphCheckAcceleration(void);
+BV_EXPORT int32_t MorphCreatePreviewBack(void);
+/* The preview shows frame coordinates left..right, top..bottom on a preview of that size. */
+BV_EXPORT void MorphSetSize(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t frameWidth,
+                            int32_t frameHeight, int32_t previewWidth, int32_t previewHeight, int32_t flip);
+/* Morph type 0 to 6 in the low byte; flags 512 remove corners, 1024 retriangulate. */
+BV_EXPORT void MorphSetType(int32_t typeWord);
+/* Off-screen rendering into a framebuffer object of width x height; 0 when it cannot start. */
+BV_EXPORT int32_t MorphRenderStart(int32_t width, int32_t height, int32_t flip);
+BV_EXPORT void MorphRenderEnd(void);
+
 #ifdef __cplusplus
 } /* extern "C" */
 

@@ -58,3 +58,10 @@ gfx::ImageRef MemImage::FreshHandle() {
 void MemImage::Zero() {
     if (mBits) std::memset(mBits, 0, size_t(mSize));
 }
+
+const uint8_t* MemImage::PixelsForUpload() {
+    bool opaque = mContext ? mContext->IsOpaque() : mDepth == 24;
+    if (mBits && opaque)
+        for (int32_t i = 3; i < mSize; i += 4) mBits[i] = 255;
+    return mBits;
+}

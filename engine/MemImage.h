@@ -29,6 +29,9 @@ public:
     void RefreshHandle();
     gfx::ImageRef FreshHandle();
     void Zero();
+    // The pixels, ready for an OpenGL upload: at depth 24 every fourth byte is set to 255 first, so
+    // an opaque picture stays opaque whatever its fourth bytes held.
+    const uint8_t* PixelsForUpload();
     void SetDepth(int depth) { mDepth = depth; }
     int GetDepth() const { return mDepth; }
 

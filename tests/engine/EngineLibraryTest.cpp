@@ -19,7 +19,9 @@ const std::vector<std::string> kExports = {
     "SetGridStyle",       "ImageSetViewHeight", "CalcBestWH",         "GetRedValue",     "GetGreenValue",
     "GetBlueValue",       "GetAlphaValue",     "CGContextSetLineColor", "ConvertRGBAtoPRGBA", "ConvertPRGBAtoRGBA",
     "CGContextDrawSubImage", "DrawAlphaBack",  "CreateColoredImage",  "FaceGraphDrawBegin", "FaceGraphDrawEnd",
-    "FaceDrawLine",       "FaceDrawRect",
+    "FaceDrawLine",       "FaceDrawRect",      "MorphInit",           "MorphEnd",        "MorphClear",
+    "MorphCheckAcceleration", "MorphCreatePreviewBack", "MorphSetSize", "MorphSetType", "MorphRenderStart",
+    "MorphRenderEnd",
 };
 
 class EngineLibrary : public ::testing::Test {

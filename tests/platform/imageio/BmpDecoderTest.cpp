@@ -2,6 +2,7 @@
 // bit-field scaling, palette and RLE edge cases, and corrupt headers and streams.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/BmpFixture.h"
 
@@ -9,9 +10,7 @@
 
 #include <array>
 #include <climits>
-#include <cstdlib>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -20,6 +19,8 @@ using fixtures::BmpParts;
 using fixtures::Pixels;
 using imageio::Decoded;
 using imageio::PremultipliedArgb;
+using testsupport::SurfaceMatches;
+using testsupport::SurfaceWords;
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000u, kOpaqueGreen = 0xFF00FF00u, kOpaqueBlack = 0xFF000000u;
@@ -35,38 +36,6 @@ imageio::Bytes AsBytes(const std::vector<uint8_t>& v) { return {v.data(), v.size
 uint32_t WordAt(const Decoded& d, int x, int y) { return imageio::SurfaceRow(d.surface.get(), y)[x]; }
 int Width(const Decoded& d) { return cairo_image_surface_get_width(d.surface.get()); }
 int Height(const Decoded& d) { return cairo_image_surface_get_height(d.surface.get()); }
-
-std::vector<uint32_t> Words(const Decoded& d) {
-    std::vector<uint32_t> words;
-    for (int y = 0; y < Height(d); ++y)
-        for (int x = 0; x < Width(d); ++x) words.push_back(WordAt(d, x, y));
-    return words;
-}
-
-// Compares the decoded premultiplied words with straight RGBA reference pixels, each premultiplied
-// component within `tolerance`; reports the first mismatch and how many there are.
-::testing::AssertionResult SamePixels(const Decoded& d, const Pixels& ref, int tolerance = 0) {
-    if (Width(d) != ref.width || Height(d) != ref.height)
-        return ::testing::AssertionFailure() << "size " << Width(d) << "x" << Height(d) << " vs " << ref.width << "x"
-                                             << ref.height;
-    int mismatches = 0;
-    std::ostringstream first;
-    for (int y = 0; y < ref.height; ++y)
-        for (int x = 0; x < ref.width; ++x) {
-            const uint8_t* px = ref.At(x, y);
-            const uint32_t want = PremultipliedArgb(px[0], px[1], px[2], px[3]);
-            const uint32_t got = WordAt(d, x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                if (std::abs(int(got >> shift & 0xFF) - int(want >> shift & 0xFF)) > tolerance) {
-                    if (mismatches++ == 0)
-                        first << std::hex << "at (" << std::dec << x << "," << y << ") got 0x" << std::hex << got
-                              << " want 0x" << want;
-                    break;
-                }
-        }
-    if (mismatches == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << mismatches << " pixels differ, first " << first.str();
-}
 
 // Opaque pictures with at most `colours` colours: rows of 4-pixel blocks (long runs) alternating
 // with rows of scattered colours (absolute runs in RLE), odd sizes so rows need padding.
@@ -138,12 +107,12 @@ TEST_P(BmpKindTest, DecodesLikeImageMagick) {
     EXPECT_EQ(Height(out), size->height);
     EXPECT_EQ(Width(out), picture.width);
     EXPECT_EQ(Height(out), picture.height);
-    EXPECT_TRUE(SamePixels(out, *reference, c.tolerance));
+    EXPECT_TRUE(SurfaceMatches(out.surface.get(), *reference, c.tolerance));
     EXPECT_EQ(out.hasAlpha, c.hasAlpha);
 
     Decoded viaSniffing;
     ASSERT_TRUE(imageio::DecodePicture(AsBytes(file), viaSniffing));
-    EXPECT_EQ(Words(viaSniffing), Words(out));
+    EXPECT_EQ(SurfaceWords(viaSniffing.surface.get()), SurfaceWords(out.surface.get()));
     EXPECT_EQ(viaSniffing.hasAlpha, c.hasAlpha);
 }
 
@@ -155,7 +124,7 @@ TEST_P(BmpKindTest, GivesBackThePictureWritten) {
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(fixtures::MakeBmp(picture, c.kind)), out));
     if (c.kind == BmpKind::Rgb32EmptyAlpha)
         for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
-    EXPECT_TRUE(SamePixels(out, picture, c.sourceTolerance));
+    EXPECT_TRUE(SurfaceMatches(out.surface.get(), picture, c.sourceTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BmpKindTest, ::testing::ValuesIn(kKindCases),
@@ -188,7 +157,7 @@ TEST_P(BmpWrittenByImageMagickTest, DecodesLikeImageMagick) {
     const std::vector<uint8_t> file = fixtures::ReadFile(path);
     Decoded out;
     ASSERT_TRUE(imageio::DecodePicture(AsBytes(file), out));
-    EXPECT_TRUE(SamePixels(out, *reference, c.tolerance));
+    EXPECT_TRUE(SurfaceMatches(out.surface.get(), *reference, c.tolerance));
     EXPECT_EQ(out.hasAlpha, c.hasAlpha);
 }
 
@@ -231,7 +200,7 @@ TEST(BmpDecoderTest, HalfTransparentRedFromImageMagick) {
     ASSERT_EQ(Width(out), 20);
     ASSERT_EQ(Height(out), 10);
     EXPECT_TRUE(out.hasAlpha);
-    for (uint32_t w : Words(out)) ASSERT_EQ(w, PremultipliedArgb(255, 0, 0, 127));
+    for (uint32_t w : SurfaceWords(out.surface.get())) ASSERT_EQ(w, PremultipliedArgb(255, 0, 0, 127));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -393,7 +362,8 @@ TEST(BmpDecoderTest, IndexPastThePaletteIsBlack) {
     parts.pixels = {0, 1, 2, 255};
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(fixtures::AssembleBmp(parts)), out));
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{kOpaqueRed, kOpaqueGreen, kOpaqueBlack, kOpaqueBlack}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()),
+              (std::vector<uint32_t>{kOpaqueRed, kOpaqueGreen, kOpaqueBlack, kOpaqueBlack}));
     EXPECT_FALSE(out.hasAlpha);
 }
 
@@ -407,7 +377,8 @@ TEST(BmpDecoderTest, TwoBitPalette) {
     parts.pixels = {0b00011011, 0b01000000, 0, 0};
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(fixtures::AssembleBmp(parts)), out));
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{kOpaqueRed, kOpaqueGreen, 0xFF0000FF, 0xFFFFFFFF, kOpaqueGreen}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()),
+              (std::vector<uint32_t>{kOpaqueRed, kOpaqueGreen, 0xFF0000FF, 0xFFFFFFFF, kOpaqueGreen}));
 }
 
 // OS/2 files may hold fewer palette entries than the depth allows: the palette ends at the pixels.
@@ -422,7 +393,7 @@ TEST(BmpDecoderTest, ShortOs2PaletteEndsAtThePixels) {
     parts.pixels = {1, 0, 1, 0};
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(fixtures::AssembleBmp(parts)), out));
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{kOpaqueGreen, kOpaqueRed, kOpaqueGreen}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()), (std::vector<uint32_t>{kOpaqueGreen, kOpaqueRed, kOpaqueGreen}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,9 +424,9 @@ TEST(BmpDecoderTest, Rle8SkippedPixelsAreOpaqueBlack) {
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(file), out));
     const uint32_t G = kOpaqueGreen, R = kOpaqueRed, K = kOpaqueBlack;
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{G, R, G, K,  //
-                                                 K, K, K, R,  //
-                                                 G, G, K, K}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()), (std::vector<uint32_t>{G, R, G, K,  //
+                                                                      K, K, K, R,  //
+                                                                      G, G, K, K}));
     EXPECT_FALSE(out.hasAlpha);
 }
 
@@ -468,15 +439,15 @@ TEST(BmpDecoderTest, Rle4AlternatesNibblesAndPadsAbsoluteRuns) {
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(file), out));
     const uint32_t G = kOpaqueGreen, R = kOpaqueRed, K = kOpaqueBlack;
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{R, G, G, R, G, K,  //
-                                                 G, R, G, K, K, K}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()), (std::vector<uint32_t>{R, G, G, R, G, K,  //
+                                                                      G, R, G, K, K, K}));
 }
 
 // A run may cover the row's padding, as ImageMagick's writer does; those pixels are dropped.
 TEST(BmpDecoderTest, RleRunOverRowPaddingIsClipped) {
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(RleFile(8, 3, 1, {4, 1, 0, 1})), out));
-    EXPECT_EQ(Words(out), (std::vector<uint32_t>{kOpaqueGreen, kOpaqueGreen, kOpaqueGreen}));
+    EXPECT_EQ(SurfaceWords(out.surface.get()), (std::vector<uint32_t>{kOpaqueGreen, kOpaqueGreen, kOpaqueGreen}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 // Jpeg decoding checked against ImageMagick, the EXIF thumbnail, and truncated or corrupt files.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/JpegFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +17,9 @@ namespace {
 using fixtures::ExifFault;
 using fixtures::JpegKind;
 using fixtures::Pixels;
+using testsupport::SameWords;
+using testsupport::SurfaceMatches;
+using testsupport::SurfaceWords;
 
 // The largest difference per channel allowed between our decode and ImageMagick's. With the same
 // libjpeg-turbo and its default integer IDCT underneath, the two agree exactly here; one level leaves
@@ -117,22 +120,17 @@ TEST_P(JpegAgainstImageMagick, SizeAndPixelsMatchWithinIdctRounding) {
     EXPECT_EQ(Width(d), c.width);
     EXPECT_EQ(Height(d), c.height);
 
-    int worst = 0;
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            Rgba got = PixelAt(d, x, y);
-            const uint8_t* want = reference->At(x, y);
-            ASSERT_EQ(got.a, 255) << "at " << x << "," << y;
-            worst = std::max({worst, std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
-        }
-    EXPECT_LE(worst, kTolerance);
+    // Every pixel opaque. ImageMagick's are too, so premultiplying them changes nothing and each
+    // component may differ from its value by kTolerance.
+    const std::vector<uint32_t> words = SurfaceWords(d.surface.get());
+    for (size_t i = 0; i < words.size(); ++i)
+        ASSERT_EQ(words[i] >> 24, 0xFFu) << "at " << i % size_t(c.width) << "," << i / size_t(c.width);
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), *reference, kTolerance));
 
     // The decoder reached directly gives the same picture.
     imageio::Decoded direct;
     ASSERT_TRUE(imageio::DecodeJpeg(file, direct));
-    for (int y = 0; y < c.height; ++y)
-        ASSERT_TRUE(std::equal(imageio::SurfaceRow(d.surface.get(), y), imageio::SurfaceRow(d.surface.get(), y) + c.width,
-                               imageio::SurfaceRow(direct.surface.get(), y)));
+    EXPECT_TRUE(SameWords(SurfaceWords(direct.surface.get()), words, c.width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegAgainstImageMagick,

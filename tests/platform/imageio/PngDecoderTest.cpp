@@ -2,6 +2,7 @@
 // decode, what hasAlpha says for each, the size limits, and the damage particular to Png files.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -19,39 +20,9 @@ namespace {
 using fixtures::PngColour;
 using fixtures::PngLayout;
 using fixtures::Pixels;
-
-std::vector<uint32_t> SurfaceWords(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    std::vector<uint32_t> words;
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = imageio::SurfaceRow(s, y);
-        words.insert(words.end(), row, row + w);
-    }
-    return words;
-}
-
-std::vector<uint32_t> PremultipliedWords(const Pixels& p) {
-    std::vector<uint32_t> words;
-    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-        words.push_back(imageio::PremultipliedArgb(p.rgba[i], p.rgba[i + 1], p.rgba[i + 2], p.rgba[i + 3]));
-    return words;
-}
-
-// Whole-picture word comparison that reports the first differing pixel rather than thousands.
-::testing::AssertionResult SameWords(const std::vector<uint32_t>& actual, const std::vector<uint32_t>& expected,
-                                     int width) {
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " pixels, expected " << expected.size();
-    for (size_t i = 0; i < actual.size(); ++i)
-        if (actual[i] != expected[i]) {
-            char buf[96];
-            std::snprintf(buf, sizeof buf, "pixel (%zu, %zu) is %08X, expected %08X", i % size_t(width),
-                          i / size_t(width), actual[i], expected[i]);
-            return ::testing::AssertionFailure() << buf;
-        }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::PremultipliedWords;
+using testsupport::SameWords;
+using testsupport::SurfaceWords;
 
 // Odd sizes leave partial Adam7 blocks and partial bytes at the end of packed rows.
 Pixels Smooth() { return fixtures::Gradient(37, 23, false); }

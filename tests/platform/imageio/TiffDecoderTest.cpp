@@ -2,6 +2,7 @@
 // from the pixel format, and damaged files fail quietly.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/TiffFixture.h"
 
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -22,29 +21,9 @@ namespace {
 
 using fixtures::Pixels;
 using fixtures::TiffVariant;
-
-int Channel(uint32_t w, int shift) { return int((w >> shift) & 0xFF); }
-
-// Compares a decoded surface with straight RGBA pixels premultiplied the way the decoders pack
-// them; each component may differ by `tolerance`. Reports the first mismatch.
-::testing::AssertionResult SurfaceMatches(cairo_surface_t* s, const Pixels& expected, int tolerance) {
-    if (cairo_image_surface_get_width(s) != expected.width || cairo_image_surface_get_height(s) != expected.height)
-        return ::testing::AssertionFailure() << "size differs";
-    cairo_surface_flush(s);
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x) {
-            const uint8_t* p = expected.At(x, y);
-            uint32_t want = imageio::PremultipliedArgb(p[0], p[1], p[2], p[3]);
-            uint32_t got = imageio::SurfaceRow(s, y)[x];
-            for (int shift = 0; shift < 32; shift += 8)
-                if (std::abs(Channel(want, shift) - Channel(got, shift)) > tolerance) {
-                    char msg[128];
-                    std::snprintf(msg, sizeof msg, "pixel (%d, %d): got %08X, want %08X", x, y, got, want);
-                    return ::testing::AssertionFailure() << msg;
-                }
-        }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::SameWords;
+using testsupport::SurfaceMatches;
+using testsupport::SurfaceWords;
 
 struct TiffCase {
     const char* name;
@@ -124,11 +103,7 @@ TEST_P(TiffVariants, DecodePictureSniffsAndGivesTheSamePixels) {
     ASSERT_TRUE(imageio::DecodeTiff(file, direct));
     ASSERT_TRUE(imageio::DecodePicture(file, sniffed));
     EXPECT_EQ(sniffed.hasAlpha, direct.hasAlpha);
-    cairo_surface_flush(direct.surface.get());
-    cairo_surface_flush(sniffed.surface.get());
-    for (int y = 0; y < 29; ++y)
-        ASSERT_EQ(0, std::memcmp(imageio::SurfaceRow(direct.surface.get(), y), imageio::SurfaceRow(sniffed.surface.get(), y),
-                                 37 * 4));
+    EXPECT_TRUE(SameWords(SurfaceWords(sniffed.surface.get()), SurfaceWords(direct.surface.get()), 37));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TiffVariants, ::testing::ValuesIn(kCases),
