@@ -189,6 +189,10 @@ BV_EXPORT void MorphSetType(int32_t typeWord);
 BV_EXPORT int32_t MorphRenderStart(int32_t width, int32_t height, int32_t flip);
 BV_EXPORT void MorphRenderEnd(void);
 
+/* ---- Key frames, edit-box transforms and the caption kernel ---- */
+
+/* ---- Timing curves, track curve and camera tracks ---- */
+
 #ifdef __cplusplus
 } /* extern "C" */
 

@@ -87,6 +87,10 @@ public:
     std::vector<std::unique_ptr<uint8_t[]>> mFrameView;
     int32_t mFrameViewWidth = 0, mFrameViewHeight = 0;
 
+    // Key frames of the segment.
+
+    // Timing curves, track curve and camera tracks.
+
     // What framebuffer and viewport were in use when off-screen rendering started, to go back to.
     int32_t mOuterFramebuffer = 0;
     int32_t mOuterViewport[4] = {0, 0, 0, 0};
