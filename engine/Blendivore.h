@@ -189,6 +189,13 @@ BV_EXPORT void MorphSetType(int32_t typeWord);
 BV_EXPORT int32_t MorphRenderStart(int32_t width, int32_t height, int32_t flip);
 BV_EXPORT void MorphRenderEnd(void);
 
+/* ---- The mesh: Delaunay triangulation of frame corners and dots ---- */
+
+/* n points (room for n + 3: the function writes an enclosing triangle behind them), the first four the
+ * frame corners; the mesh goes into `triangles` (room for 4096). The number of triangles, 4096 when the
+ * room ran out, 0 for fewer than 4 or more than 2048 points. */
+BV_EXPORT int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, int32_t removeCorners);
+
 /* ---- Key frames, edit-box transforms and the caption kernel ---- */
 
 /* ---- Timing curves, track curve and camera tracks ---- */

@@ -21,7 +21,7 @@ const std::vector<std::string> kExports = {
     "CGContextDrawSubImage", "DrawAlphaBack",  "CreateColoredImage",  "FaceGraphDrawBegin", "FaceGraphDrawEnd",
     "FaceDrawLine",       "FaceDrawRect",      "MorphInit",           "MorphEnd",        "MorphClear",
     "MorphCheckAcceleration", "MorphCreatePreviewBack", "MorphSetSize", "MorphSetType", "MorphRenderStart",
-    "MorphRenderEnd",
+    "MorphRenderEnd",     "Triangulate",
 };
 
 class EngineLibrary : public ::testing::Test {
