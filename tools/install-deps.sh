@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libimagequant-dev zlib1g-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
-  imagemagick libjpeg-turbo-progs
+  imagemagick libjpeg-turbo-progs libqhull-dev
 )
 
 missing=()

@@ -1,0 +1,88 @@
+// The morph mesh at 100, 500 and 2044 dots: our Triangulate (insertion in index order, every
+// triangle tested at each insertion, so that the same dots always give the same mesh) against
+// Qhull's Delaunay triangulation of the same points, the library a user would reach for.
+#include "engine/Triangle.h"
+
+extern "C" {
+#include <libqhull_r/qhull_ra.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::vector<FPOINT> FramePoints(int dots, uint32_t seed) {
+    const float w = 1920, h = 1080;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> x(1, w - 1), y(1, h - 1);
+    std::vector<FPOINT> p = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+    for (int i = 0; i < dots; ++i) p.push_back({x(random), y(random)});
+    p.resize(p.size() + 3);
+    return p;
+}
+
+// Milliseconds for one Triangulate of the points; `triangles` reports the mesh size.
+double OursMs(std::vector<FPOINT> p, int& triangles) {
+    std::vector<TRIANGLE> t(kMaxTriangles);
+    auto start = Clock::now();
+    triangles = Triangulate(int32_t(p.size()) - 3, p.data(), t.data(), 0);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double QhullMs(const std::vector<FPOINT>& p, int& triangles) {
+    std::vector<coordT> coords;
+    for (size_t i = 0; i + 3 < p.size(); ++i) {
+        coords.push_back(p[i].x);
+        coords.push_back(p[i].y);
+    }
+    qhT qh_qh;
+    qhT* qh = &qh_qh;
+    auto start = Clock::now();
+    QHULL_LIB_CHECK
+    qh_zero(qh, nullptr);
+    char options[] = "qhull d Qt Qbb Qz";
+    int failed = qh_new_qhull(qh, 2, int(coords.size() / 2), coords.data(), False, options, nullptr, nullptr);
+    triangles = 0;
+    if (!failed) {
+        facetT* facet;
+        FORALLfacets {
+            if (!facet->upperdelaunay) ++triangles;
+        }
+    }
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    qh_freeqhull(qh, !qh_ALL);
+    int curlong, totlong;
+    qh_memfreeshort(qh, &curlong, &totlong);
+    return ms;
+}
+
+}  // namespace
+
+int main() {
+    std::printf("triangulate_bench: dots in a 1920x1080 frame with its four corners, median of the runs\n");
+    for (int dots : {100, 500, 2044}) {
+        const int runs = dots > 1000 ? 5 : 15;
+        std::vector<double> ours, qhull;
+        int oursTriangles = 0, qhullTriangles = 0;
+        for (int r = 0; r < runs; ++r) {
+            auto p = FramePoints(dots, uint32_t(r + 1));
+            ours.push_back(OursMs(p, oursTriangles));
+            qhull.push_back(QhullMs(p, qhullTriangles));
+        }
+        double o = Median(ours), q = Median(qhull);
+        std::printf("  %4d dots: Triangulate %8.3f ms (%d triangles), Qhull %7.3f ms (%d triangles), ratio %.1f\n",
+                    dots, o, oursTriangles, q, qhullTriangles, q > 0 ? o / q : 0.0);
+    }
+    return 0;
+}
