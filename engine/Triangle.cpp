@@ -14,6 +14,52 @@ struct Edge {
     int32_t a, b;
 };
 
+// The circle through three points, as the circle test computes it; `valid` false for three points on
+// one horizontal or one vertical line, which hold no point.
+struct Circle {
+    bool valid = false;
+    double xc = 0, yc = 0, r2 = 0;
+};
+
+Circle Circumcircle(double x1, double y1, double x2, double y2, double x3, double y3) {
+    Circle c;
+    if (std::fabs(y1 - y2) < kTolerance && std::fabs(y2 - y3) < kTolerance) return c;
+    if (std::fabs(x1 - x2) < kTolerance && std::fabs(x2 - x3) < kTolerance) return c;
+    if (std::fabs(y2 - y1) < kTolerance) {
+        double m2 = -(x3 - x2) / (y3 - y2);
+        double mx2 = (x2 + x3) / 2, my2 = (y2 + y3) / 2;
+        c.xc = (x2 + x1) / 2;
+        c.yc = m2 * (c.xc - mx2) + my2;
+    } else if (std::fabs(y3 - y2) < kTolerance) {
+        double m1 = -(x2 - x1) / (y2 - y1);
+        double mx1 = (x1 + x2) / 2, my1 = (y1 + y2) / 2;
+        c.xc = (x3 + x2) / 2;
+        c.yc = m1 * (c.xc - mx1) + my1;
+    } else {
+        double m1 = -(x2 - x1) / (y2 - y1), m2 = -(x3 - x2) / (y3 - y2);
+        double mx1 = (x1 + x2) / 2, mx2 = (x2 + x3) / 2;
+        double my1 = (y1 + y2) / 2, my2 = (y2 + y3) / 2;
+        c.xc = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
+        c.yc = m1 * (c.xc - mx1) + my1;
+    }
+    c.r2 = (x2 - c.xc) * (x2 - c.xc) + (y2 - c.yc) * (y2 - c.yc);
+    c.valid = true;
+    return c;
+}
+
+bool Holds(const Circle& c, double xp, double yp) {
+    if (!c.valid) return false;
+    double d2 = (xp - c.xc) * (xp - c.xc) + (yp - c.yc) * (yp - c.yc);
+    return d2 <= c.r2;  // false when either is not a number
+}
+
+// The circle of a triangle of the point list, its corners taken by the corner rule.
+Circle TriangleCircle(const FPOINT* points, const TRIANGLE& t) {
+    auto vx = [points](int i) { return GetDoubleX(points[i].x, i); };
+    auto vy = [points](int i) { return GetDoubleY(points[i].y, i); };
+    return Circumcircle(vx(t.p[0]), vy(t.p[0]), vx(t.p[1]), vy(t.p[1]), vx(t.p[2]), vy(t.p[2]));
+}
+
 }  // namespace
 
 double GetDoubleX(double x, int32_t index) {
@@ -29,29 +75,7 @@ double GetDoubleY(double y, int32_t index) {
 }
 
 bool InCircle(double xp, double yp, double x1, double y1, double x2, double y2, double x3, double y3) {
-    if (std::fabs(y1 - y2) < kTolerance && std::fabs(y2 - y3) < kTolerance) return false;
-    if (std::fabs(x1 - x2) < kTolerance && std::fabs(x2 - x3) < kTolerance) return false;
-    double xc, yc;
-    if (std::fabs(y2 - y1) < kTolerance) {
-        double m2 = -(x3 - x2) / (y3 - y2);
-        double mx2 = (x2 + x3) / 2, my2 = (y2 + y3) / 2;
-        xc = (x2 + x1) / 2;
-        yc = m2 * (xc - mx2) + my2;
-    } else if (std::fabs(y3 - y2) < kTolerance) {
-        double m1 = -(x2 - x1) / (y2 - y1);
-        double mx1 = (x1 + x2) / 2, my1 = (y1 + y2) / 2;
-        xc = (x3 + x2) / 2;
-        yc = m1 * (xc - mx1) + my1;
-    } else {
-        double m1 = -(x2 - x1) / (y2 - y1), m2 = -(x3 - x2) / (y3 - y2);
-        double mx1 = (x1 + x2) / 2, mx2 = (x2 + x3) / 2;
-        double my1 = (y1 + y2) / 2, my2 = (y2 + y3) / 2;
-        xc = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
-        yc = m1 * (xc - mx1) + my1;
-    }
-    double r2 = (x2 - xc) * (x2 - xc) + (y2 - yc) * (y2 - yc);
-    double d2 = (xp - xc) * (xp - xc) + (yp - yc) * (yp - yc);
-    return d2 <= r2;
+    return Holds(Circumcircle(x1, y1, x2, y2, x3, y3), xp, yp);
 }
 
 // n points (room for n + 3), the mesh into `triangles` (room for 4096). The result is the number of
@@ -73,8 +97,11 @@ extern "C" int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, i
         }
     }
 
-    auto set = [triangles](int32_t at, int32_t a, int32_t b, int32_t c) {
+    // Each triangle's circle is worked out once, when the triangle is made, and moves with it.
+    static thread_local Circle circles[kMaxTriangles];
+    auto set = [triangles, points](int32_t at, int32_t a, int32_t b, int32_t c) {
         triangles[at] = TRIANGLE{{uint16_t(a), uint16_t(b), uint16_t(c)}};
+        circles[at] = TriangleCircle(points, triangles[at]);
     };
     int32_t last;
     int32_t first;
@@ -101,15 +128,14 @@ extern "C" int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, i
         int32_t edgeCount = 0;
         for (int32_t j = 0; j <= last;) {
             const TRIANGLE t = triangles[j];
-            auto vx = [points](int idx) { return GetDoubleX(points[idx].x, idx); };
-            auto vy = [points](int idx) { return GetDoubleY(points[idx].y, idx); };
-            if (InCircle(xp, yp, vx(t.p[0]), vy(t.p[0]), vx(t.p[1]), vy(t.p[1]), vx(t.p[2]), vy(t.p[2]))) {
+            if (Holds(circles[j], xp, yp)) {
                 // One point can strike at most kMaxEdges / 3 triangles; past that the room is gone.
                 if (edgeCount + 3 > kMaxEdges) return kMaxTriangles;
                 edges[edgeCount++] = {t.p[0], t.p[1]};
                 edges[edgeCount++] = {t.p[1], t.p[2]};
                 edges[edgeCount++] = {t.p[2], t.p[0]};
                 triangles[j] = triangles[last];
+                circles[j] = circles[last];
                 --last;
             } else {
                 ++j;
