@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages the build, the program and the tests need, when any is missing, and
+# makes the de_DE.UTF-8 locale that the editor's tests run under a second time.
 set -euo pipefail
 
 packages=(
@@ -7,8 +8,14 @@ packages=(
   libgtest-dev libgmock-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libimagequant-dev zlib1g-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
-  imagemagick libjpeg-turbo-progs libqhull-dev
+  qt6-base-dev libqt6opengl6-dev
+  imagemagick libjpeg-turbo-progs
+  locales
 )
+locale_line='de_DE.UTF-8 UTF-8'
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,10 +23,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the locale de_DE.UTF-8"
+  if grep -qx "# *$locale_line" /etc/locale.gen 2>/dev/null; then
+    "${sudo[@]}" sed -i "s/^# *$locale_line\$/$locale_line/" /etc/locale.gen
+  elif ! grep -qx "$locale_line" /etc/locale.gen 2>/dev/null; then
+    echo "$locale_line" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo[@]}" locale-gen >/dev/null
+fi

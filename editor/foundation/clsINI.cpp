@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 bool IsTrimmedSpace(QChar c) {
@@ -44,7 +46,7 @@ template <typename F> void ForEachLine(QStringView text, F line) {
 }  // namespace
 
 QString clsINI::Real_Key(const QString& section, const QString& key) {
-    return Trim(section) + QLatin1Char('/') + Trim(key);
+    return Trim(section).toString() + QLatin1Char('/') + Trim(key).toString();
 }
 
 clsINI::clsINI(const core::FolderItem& file) : mFileInfo(file) {
@@ -132,8 +134,10 @@ bool clsINI::Save() const {
         out += e.key.toUtf8() + '=' + e.value.toUtf8() + '\n';
         previous = &e;
     }
+    // Unbuffered, so that every failed or short write shows here: QSaveFile commits a file whose
+    // buffered flush failed, or whose write came up short, as if all were well.
     QSaveFile f(mFileInfo.NativePath());
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (f.write(out) != out.size()) {
         f.cancelWriting();
         return false;

@@ -4,6 +4,8 @@
 
 #include "platform/core/LeadingNumber.h"
 
+#include <QStringList>
+
 QString clsPreferences::Content() const { return {}; }
 
 bool clsPreferences::Content(const QString&) { return false; }

@@ -1,0 +1,59 @@
+// Picture helpers of Common over QImage and QPainter.
+#include "editor/foundation/CommonPictures.h"
+
+#include "editor/foundation/CommonValues.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Common {
+namespace {
+
+std::array<uint8_t, 256> ChannelTable(float scale, int32_t offset) {
+    std::array<uint8_t, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        const double mapped = std::trunc(double(v) * double(scale) + offset);
+        int32_t c = std::isnan(mapped) ? 0 : int32_t(std::clamp(mapped, -1.0, 256.0));
+        ClipValue(c, 0, 255);
+        table[size_t(v)] = uint8_t(c);
+    }
+    return table;
+}
+
+}  // namespace
+
+void FillPattern(QPainter& g, const QImage& picture, int32_t x, int32_t y, int32_t width, int32_t height) {
+    const int pw = picture.width(), ph = picture.height();
+    if (pw <= 0 || ph <= 0 || width <= 0 || height <= 0) return;
+    for (int64_t left = 0; left < width; left += pw) {
+        const int w = int(std::min<int64_t>(pw, width - left));
+        for (int64_t top = 0; top < height; top += ph) {
+            const int h = int(std::min<int64_t>(ph, height - top));
+            g.drawImage(QPoint(int(x + left), int(y + top)), picture, QRect(0, 0, w, h));
+        }
+    }
+}
+
+void TransColor(QImage& picture, float redScale, float greenScale, float blueScale, int32_t redOffset,
+                int32_t greenOffset, int32_t blueOffset) {
+    if (picture.isNull()) return;
+    const auto red = ChannelTable(redScale, redOffset);
+    const auto green = ChannelTable(greenScale, greenOffset);
+    const auto blue = ChannelTable(blueScale, blueOffset);
+    const QImage::Format format = picture.format();
+    QImage straight = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32
+                          ? std::move(picture)
+                          : picture.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < straight.height(); ++row) {
+        auto* px = reinterpret_cast<QRgb*>(straight.scanLine(row));
+        for (int col = 0; col < straight.width(); ++col) {
+            const QRgb c = px[col];
+            px[col] = qRgba(red[size_t(qRed(c))], green[size_t(qGreen(c))], blue[size_t(qBlue(c))], qAlpha(c));
+        }
+    }
+    picture = straight.format() == format ? std::move(straight) : straight.convertToFormat(format);
+}
+
+}  // namespace Common
+
