@@ -11,5 +11,5 @@ app=build/app
 if [ -x "$app/bin/Blendivore" ]; then
   exec "$app/bin/Blendivore" "$@"
 fi
-echo "Built the application folder $app: the engine library $app/bin/Blendivore.so and $app/Resources."
-echo "The editor is not built yet, so there is nothing to start."
+echo "Built the application folder $app, but the editor $app/bin/Blendivore is missing." >&2
+exit 1
