@@ -198,7 +198,155 @@ BV_EXPORT int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, in
 
 /* ---- Key frames, edit-box transforms and the caption kernel ---- */
 
+/* The edit box: one affine transform (a, b, c, d, tx, ty; (x, y) -> (a*x + c*y + tx, b*x + d*y + ty)) that
+ * steps are appended to, and the geometry tests. TransformSet kinds: 1 scale by (x, y) along the box's axes,
+ * 2 rotate by x degrees, 3 vertical and 4 horizontal shear by x (y: slope of the shear's frame), 7 horizontal
+ * and 8 vertical flip, 9 move by (x, y), each about the centre (cx, cy) of a box turned by `degrees`; other
+ * kinds change nothing. TransformGet may write over its input. CalcRotatePoint gives the turned point
+ * relative to the centre. CheckInEditBox: four corners in drawing order, non-zero winding. */
+BV_EXPORT void TransformReset(void);
+BV_EXPORT void TransformSet(int32_t kind, float x, float y, float cx, float cy, float degrees);
+BV_EXPORT void TransformGet(int32_t count, const FPOINT* input, FPOINT* output);
+BV_EXPORT void TransformGetMatrix(float* a, float* b, float* c, float* d, float* tx, float* ty);
+BV_EXPORT void TransformSetMatrix(float a, float b, float c, float d, float tx, float ty);
+BV_EXPORT void CalcRotateSize(float width, float height, int32_t degrees, float* rotatedWidth, float* rotatedHeight);
+BV_EXPORT void CalcRotatePoint(float centreX, float centreY, float* x, float* y, int32_t degrees);
+BV_EXPORT int32_t CheckInEditBox(const FPOINT* corners, float x, float y);
+BV_EXPORT int32_t CheckDotCloseToLine(float x1, float y1, float x2, float y2, float px, float py, float tolerance);
+
+/* Captions: the engine has no text code and asks the editor's two callbacks, registered once at start-up.
+ * The measure callback gets the box (x, y: top left; w, h: the room, w also the wrap width) and returns the
+ * caption picture's size in w, h and the text origin in x, y (only the moves of x and y count).
+ * The draw callback fills a bw x bh buffer of words 0xAARRGGBB, rows from the top, bw words a row, zeroed
+ * on entry, with straight (not premultiplied) colour; ox, oy is the text origin in it and wrapWidth the w
+ * the measure callback was given. Style bits: 1 bold, 2 italic, 4 underline. Alignment: 1 centre, 2 right,
+ * else left. A shadow colour of alpha 0 means no shadow. */
+typedef void (*BVCaptionCalcKernel)(const char* text, float* x, float* y, float* w, float* h, const char* fontName,
+                                    int32_t TSize, int32_t BSize, int32_t Style, int32_t Alignment, int32_t SDAngle,
+                                    int32_t SDDistance, int32_t SDSize);
+typedef void (*BVCaptionDrawKernel)(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, float wrapWidth,
+                                    const char* text, const char* fontName, int32_t TSize, uint32_t TColor,
+                                    int32_t BSize, uint32_t BColor, int32_t Style, int32_t SDAngle, uint32_t SDColor,
+                                    int32_t SDDistance, int32_t SDSize);
+BV_EXPORT void SetCaptionDrawKernel(BVCaptionCalcKernel measure, BVCaptionDrawKernel draw);
+/* Draws a caption on the target. In: the box at zoom 1 in top-left coordinates; out: the rectangle drawn,
+ * zoomed. Without callbacks, or when the caption picture cannot be made, nothing is drawn or changed. */
+BV_EXPORT void CaptionDraw(BVDrawTarget* context, float zoom, const char* text, float* x, float* y, float* w,
+                           float* h, const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize,
+                           uint32_t BColor, int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor,
+                           int32_t SDDistance, int32_t SDSize);
+/* Text drawing state the engine keeps with a target for the draw callback: fill with a shadow (angle in
+ * degrees, 0 casts it to the left; nothing changes for a colour of alpha 0), stroke with a border width,
+ * and a fixed shadow preset. Safe to call from inside the draw callback. */
+BV_EXPORT void CaptionDrawSetShadow(BVDrawTarget* context, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                                    int32_t SDSize);
+BV_EXPORT void CaptionDrawSetBorder(BVDrawTarget* context, int32_t width);
+BV_EXPORT void SetTextMode(BVDrawTarget* context);
+
+/* Key frames. A slot index is 0 (source) or 1 (target) of the segment being edited; an empty slot or a
+ * null handle answers 0 (-1 for KeyFrameSelectLineCheck) or does nothing. A key frame holds at most 2044
+ * dots and 32767 connect lines; larger counts, and lines whose ends are not among its dots, are refused
+ * with 0 and change nothing. Dots and lines are set after the frame size is known (KeyFrameSetCrop or
+ * KeyFrameCreateFrame). */
+/* A new key frame in the slot from a picture file; its handle, or 0 (slot left empty) when unreadable. */
+BV_EXPORT int64_t KeyFrameSetSource(int32_t index, const char* url);
+BV_EXPORT int32_t KeyFrameReplaceSource(int32_t index, const char* url);
+/* Rotation in degrees (clockwise on screen), mirror bits 1 horizontal and 2 vertical, the crop in pixels
+ * of the bounding box of the turned and mirrored picture. */
+BV_EXPORT int32_t KeyFrameSetCrop(int32_t index, int32_t rotation, int32_t mirror, const FRECT* crop);
+BV_EXPORT void KeyFrameSetFilter(int32_t index, const FILTER* filter);
+/* A null text or font name removes the caption; an empty text keeps the one set before. x and y: the
+ * caption's top left as fractions of the frame size. */
+BV_EXPORT void KeyFrameSetCaption(int32_t index, const char* text, const char* fontName, int32_t TSize,
+                                  uint32_t TColor, int32_t BSize, uint32_t BColor, int32_t Style, int32_t Alignment,
+                                  int32_t SDAngle, uint32_t SDColor, int32_t SDDistance, int32_t SDSize, float x,
+                                  float y);
+/* Builds the frame: crop, filters, caption, thumbnail and texture picture; the source picture is let go. */
+BV_EXPORT int32_t KeyFrameCreateFrame(int32_t index);
+/* Uploads the texture picture again to the texture the key frame was last given. */
+BV_EXPORT int32_t KeyFrameResetTextureParam(int32_t index);
+/* Frees the texture picture (the OpenGL texture keeps its contents); it is rebuilt when needed. */
+BV_EXPORT void KeyFrameReleaseMemory(int64_t keyFrame);
+BV_EXPORT int32_t KeyFrameSetPoints(int32_t index, int32_t count, const KEYPOINT* points);
+BV_EXPORT int32_t KeyFrameSetPointsDirect(int64_t keyFrame, int32_t count, const KEYPOINT* points);
+BV_EXPORT int32_t KeyFrameSetLines(int32_t index, int32_t count, const CONNECTLINE* lines);
+/* The first connect line within `tolerance` frame pixels of (x, y), skipping lines with a dot of status 2. */
+BV_EXPORT int32_t KeyFrameSelectLineCheck(int32_t index, float x, float y, float tolerance);
+BV_EXPORT void KeyFrameSwap(void);
+/* Frees the key frame; the slots and the morph view forget it. */
+BV_EXPORT void KeyFrameClear(int64_t keyFrame);
+
+/* The segment: the two key frames the morph view warps (either may be 0), uploaded as its textures. */
+BV_EXPORT void MorphSegment(int64_t source, int64_t target);
+
 /* ---- Timing curves, track curve and camera tracks ---- */
+
+/* Timing curves and the track curve of the morph view. Curves 0 master, 1 feature, 2 shape, 3 + k the speed
+ * curve of camera kind k; points x, y from 0 to 255 with x rising. The track runs from the source position
+ * (0, 0) to the target position (255, 0) in track units, a spline through its points of tightness 0.1 x
+ * tension (the straight line for just (0, 0) and (255, 0)). At most 100 points; fewer than 2 give the default
+ * (curve 0: (0, 255)-(255, 255), others (0, 0)-(255, 255); track (0, 0)-(255, 0)). A curve number out of
+ * range, a count below 0 or above 100, a skip outside 0..count or points that are not finite change nothing.
+ * linear: nonzero for straight segments. skip: 1-based number of a given point to leave out, 0 none.
+ * Drawing is in the target's coordinates as the caller set them up (the editor brackets it with
+ * FaceGraphDrawBegin/End, so y runs downward); selected is a 1-based point number, 0 none. The frame marks
+ * are the frames of the frame-view strip. The thumbnails and the grid use no morph view; the thumbnails
+ * need 2 to 100 points. TrackCheck: 1 when (x, y) is within the tolerance of the path (track units);
+ * TrackCatch: the point after which a point put at (x, y) belongs, 0 for a track of two points. */
+BV_EXPORT void CurveSetPoint(int32_t curve, int32_t count, const BYTEPOINT* points, int32_t linear, int32_t skip);
+BV_EXPORT void CurveDraw(int32_t curve, BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                         int32_t xRange, int32_t yRange, int32_t selected);
+BV_EXPORT void CurveDrawThumb(BVDrawTarget* context, int32_t width, int32_t height, int32_t count,
+                              const BYTEPOINT* points, int32_t linear);
+BV_EXPORT void TrackSetPoint(int32_t count, const FPOINT* points, int32_t tension);
+BV_EXPORT void TrackDraw(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height, float originX,
+                         float originY, float xRange, float yRange, int32_t selected);
+BV_EXPORT void TrackDrawThumb(BVDrawTarget* context, int32_t width, int32_t height, int32_t count,
+                              const FPOINT* points, int32_t tension);
+BV_EXPORT int32_t TrackCheck(float x, float y, float tolerance);
+BV_EXPORT int32_t TrackCatch(float x, float y);
+/* The track editor's grid: lines every size / 10 through (x + originX, y + originY); nothing for size <= 0. */
+BV_EXPORT void TrackDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, int32_t originX, int32_t originY,
+                                 int32_t size, int32_t unused, int32_t width, int32_t height);
+
+/* Camera tracks of the morph view, kinds 0 (the sequence's camera) to 14 (overlay layers): 2 to 100 keys,
+ * fewer than 2 give a camera that does not move. A kind out of range, a count below 0 or above 100, a key
+ * index outside 0..99 (and outside the track for CameraPercentCatch) or keys that are not finite change
+ * nothing and answer 0. Positions run from 0 to 1 and are clamped; CameraGetPos maps them through the speed
+ * curve (curve 3 + kind) unless bit 0 of raw is set, CameraDrawPreviewBox always, CameraPercentLocate never.
+ * Corners: 4 points written when not null. Edit-view units: the frame spans 0 to 1 with its centre at 0.5, so a key shows at its offset
+ * + 0.5; a drawing maps (u, v) to (x + width / xRange * (u - originX), y + height / yRange * (v - originY)).
+ * CameraTrackCatch takes its point in edit-view units (CameraPercentLocate's) and answers the key after
+ * which a key put there belongs (0 for a track of two keys). CameraTrackCheck (the drawing's mapping without
+ * x and y): key number + 1 when the point is on a key, -1 on the path, 0 elsewhere. CameraTrackDraw: selected > 0 shows the keys with that 1-based
+ * key filled; selected <= 0 is minus the current frame, whose mark is red. CameraDrawEditBox boxes the key
+ * at `index` of the caller's keys; CameraCheckInEditBox answers 1 + the first key from first to last whose
+ * box holds (x, y), 0 for none. ScaleRotateTranslate (angle in radians; nothing for a count below 1), the key
+ * boxes and CameraDrawEditGrid (centred: nonzero) use no morph view. */
+BV_EXPORT void CameraSetTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension);
+BV_EXPORT void CameraGetPos(int32_t kind, int32_t width, int32_t height, float position, FPOINT* corners,
+                            int32_t raw);
+BV_EXPORT void ScaleRotateTranslate(int32_t count, FPOINT* points, float scaleX, float scaleY, float angle,
+                                    float moveX, float moveY);
+BV_EXPORT void CameraDrawEditBox(BVDrawTarget* context, int32_t x, int32_t y, const CAMERAPOINT* keys,
+                                 int32_t index, int32_t originX, int32_t originY, int32_t width, int32_t height,
+                                 uint32_t colour, FPOINT* corners);
+BV_EXPORT int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERAPOINT* keys, int32_t originX,
+                                       int32_t originY, int32_t width, int32_t height, float x, float y);
+BV_EXPORT void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, float position,
+                                    int32_t originX, int32_t originY, int32_t width, int32_t height,
+                                    uint32_t colour, FPOINT* corners);
+BV_EXPORT void CameraDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, int32_t originX, int32_t originY,
+                                  int32_t frameWidth, int32_t frameHeight, int32_t width, int32_t height,
+                                  int32_t centred);
+BV_EXPORT void CameraTrackDraw(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,
+                               int32_t height, float originX, float originY, float xRange, float yRange,
+                               int32_t selected);
+BV_EXPORT int32_t CameraTrackCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
+                                   float xRange, float yRange, float x, float y, float tolerance);
+BV_EXPORT int32_t CameraTrackCatch(int32_t kind, float x, float y);
+BV_EXPORT float CameraPercentCatch(int32_t kind, int32_t index);
+BV_EXPORT void CameraPercentLocate(int32_t kind, float position, float* x, float* y);
 
 #ifdef __cplusplus
 } /* extern "C" */

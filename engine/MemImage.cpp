@@ -20,8 +20,9 @@ MemImage::~MemImage() {
 
 bool MemImage::Alloc(int width, int height) {
     if (mBits || width < 0 || height < 0) return false;
+    // Compared by division first: the product of two large sides does not fit even 64 bits.
+    if (width > 0 && height > imageio::kMaxPictureBytes / 4 / width) return false;
     int64_t size = int64_t(width) * height * 4;
-    if (size > imageio::kMaxPictureBytes) return false;
     // calloc keeps a zero-area image distinct from a failed one; large blocks come zeroed and lazily mapped.
     mBits = static_cast<uint8_t*>(std::calloc(size ? size_t(size) : 1, 1));
     if (!mBits) return false;

@@ -16,6 +16,8 @@ int32_t TotalTri = 0;
 MorphView::MorphView() {
     HardwareSupportTextureAnySize = false;
     for (uint32_t& name : textureID) name = 0;
+    ResetCurves();
+    ResetCameras();
 }
 
 MorphView::~MorphView() {

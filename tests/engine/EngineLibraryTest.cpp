@@ -22,6 +22,18 @@ const std::vector<std::string> kExports = {
     "FaceDrawLine",       "FaceDrawRect",      "MorphInit",           "MorphEnd",        "MorphClear",
     "MorphCheckAcceleration", "MorphCreatePreviewBack", "MorphSetSize", "MorphSetType", "MorphRenderStart",
     "MorphRenderEnd",     "Triangulate",
+    // key frames, edit-box transforms and the caption kernel
+    "TransformReset", "TransformSet", "TransformGet", "TransformGetMatrix", "TransformSetMatrix", "CalcRotateSize",
+    "CalcRotatePoint", "CheckInEditBox", "CheckDotCloseToLine", "SetCaptionDrawKernel", "CaptionDraw",
+    "CaptionDrawSetShadow", "CaptionDrawSetBorder", "SetTextMode", "KeyFrameSetSource", "KeyFrameReplaceSource",
+    "KeyFrameSetCrop", "KeyFrameSetFilter", "KeyFrameSetCaption", "KeyFrameCreateFrame", "KeyFrameResetTextureParam",
+    "KeyFrameReleaseMemory", "KeyFrameSetPoints", "KeyFrameSetPointsDirect", "KeyFrameSetLines",
+    "KeyFrameSelectLineCheck", "KeyFrameSwap", "KeyFrameClear", "MorphSegment",
+    // timing curves, track curve and camera tracks
+    "CurveSetPoint", "CurveDraw", "CurveDrawThumb", "TrackSetPoint", "TrackDraw", "TrackDrawThumb", "TrackCheck",
+    "TrackCatch", "TrackDrawEditGrid", "CameraSetTrack", "CameraGetPos", "ScaleRotateTranslate",
+    "CameraDrawEditBox", "CameraCheckInEditBox", "CameraDrawPreviewBox", "CameraDrawEditGrid", "CameraTrackDraw",
+    "CameraTrackCheck", "CameraTrackCatch", "CameraPercentCatch", "CameraPercentLocate",
 };
 
 class EngineLibrary : public ::testing::Test {

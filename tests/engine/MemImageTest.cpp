@@ -33,6 +33,7 @@ TEST(MemImage, RefusesSizesAtOrOverTheLimit) {
     } cases[] = {
         {32768, 16384, false},  // exactly 2^31 bytes
         {65536, 65536, false},  // overflows 32 bits
+        {2147483520, 2147483520, false},  // overflows 64 bits
         {-1, 10, false},
         {10, -1, false},
         {16384, 8192, true},  // 512 MiB, allocated lazily
