@@ -348,6 +348,12 @@ BV_EXPORT int32_t CameraTrackCatch(int32_t kind, float x, float y);
 BV_EXPORT float CameraPercentCatch(int32_t kind, int32_t index);
 BV_EXPORT void CameraPercentLocate(int32_t kind, float position, float* x, float* y);
 
+/* ---- Mesh building and morph frame rendering ---- */
+
+/* ---- Still frames, animated GIF, SWF movies and picture files ---- */
+
+/* ---- Filters, crop editing and the key frame's previews ---- */
+
 #ifdef __cplusplus
 } /* extern "C" */
 

@@ -134,6 +134,12 @@ public:
     uint8_t mCameraSegment[kCameraKinds][256] = {};
     float mCameraKeyPos[kCameraKinds][kCurveMaxPoints] = {};
 
+    // Mesh building and morph frame rendering.
+
+    // Still frames, animated GIF, SWF movies and picture files.
+
+    // Filters, crop editing and the key frame's previews.
+
     // What framebuffer and viewport were in use when off-screen rendering started, to go back to.
     int32_t mOuterFramebuffer = 0;
     int32_t mOuterViewport[4] = {0, 0, 0, 0};
