@@ -1,10 +1,30 @@
-// The editor Blendivore: makes the application object and runs its event loop. Until the start-up
-// sequence exists, the loop quits as soon as it starts.
+// The editor Blendivore: makes the application object and the user settings, and runs its event
+// loop; when it ends, the settings are written back. Until the start-up sequence exists, the loop
+// quits as soon as it starts.
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsProfile.h"
+
 #include <QApplication>
 #include <QTimer>
 
+#include <memory>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Local::PROF = std::make_shared<clsProfile>();
+    // What the language tables and the common helpers ask of the settings.
+    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
+    Local::Neighbours.SetLanguage = [](const QString& name) {
+        if (Local::PROF) Local::PROF->Language(name);
+    };
+    Local::Neighbours.GetAutoOpen = [] { return Local::PROF && Local::PROF->AutoOpen(); };
+    Local::Neighbours.SetExportPath = [](const core::FolderItem& folder) {
+        if (Local::PROF) Local::PROF->ExportPath(folder);
+    };
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int result = app.exec();
+    Local::PROF->WriteBack();
+    Local::PROF.reset();
+    return result;
 }

@@ -10,6 +10,7 @@ packages=(
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
   imagemagick libjpeg-turbo-progs
+  gifsicle ffmpeg
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

@@ -1,5 +1,5 @@
 // Draws the pictures of the application's Resources/ folder that are easier drawn than painted:
-// the dot-style sheet and the transparency checker tile.
+// the dot-style sheet, the transparency checker tile and the crop handles.
 //   make_resource_pictures <Resources folder>
 #include <cairo.h>
 
@@ -124,6 +124,55 @@ bool DrawCheckerTile(const std::string& path) {
     return ok;
 }
 
+// The eight crop handles in 3 x 3 cells of 18 pixels, the centre cell empty. The editor draws the
+// cell of column c at x - 5, x + w / 2 - 9 and x + w - 12 for c = 0, 1, 2 (and so for rows), so a
+// rectangle's edge lies at 5, 9 and 12 inside the cells: corner cells hold an L bracket just
+// outside the corner, edge cells a bar just outside the edge's middle. White with a dark rim.
+bool DrawCropHandles(const std::string& path) {
+    constexpr int kHandleCell = 18, kArm = 9, kThick = 3, kHalfBar = 5;
+    constexpr int kEdge[3] = {5, 9, 12};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3 * kHandleCell, 3 * kHandleCell);
+    cairo_t* cr = cairo_create(s);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;
+            const int ox = column * kHandleCell, oy = row * kHandleCell;
+            const int ex = kEdge[column], ey = kEdge[row];
+            // Rectangles (x0, y0, x1, y1) in cell pixels: the outside of the edge is the side away
+            // from the rectangle's centre.
+            int rects[2][4];
+            int n = 0;
+            auto along = [](int edge, int side) { return side == 0 ? edge - kThick : edge; };  // thickness band
+            if (column != 1 && row != 1) {  // corner: two arms meeting at the corner
+                const int hx0 = column == 0 ? ex - kThick : ex - kArm, hx1 = column == 0 ? ex + kArm : ex + kThick;
+                const int hy0 = along(ey, row == 0 ? 0 : 1);
+                rects[n][0] = hx0; rects[n][1] = hy0; rects[n][2] = hx1; rects[n][3] = hy0 + kThick; ++n;
+                const int vy0 = row == 0 ? ey - kThick : ey - kArm, vy1 = row == 0 ? ey + kArm : ey + kThick;
+                const int vx0 = along(ex, column == 0 ? 0 : 1);
+                rects[n][0] = vx0; rects[n][1] = vy0; rects[n][2] = vx0 + kThick; rects[n][3] = vy1; ++n;
+            } else if (row != 1) {  // top or bottom middle
+                const int y0 = along(ey, row == 0 ? 0 : 1);
+                rects[n][0] = ex - kHalfBar; rects[n][1] = y0; rects[n][2] = ex + kHalfBar; rects[n][3] = y0 + kThick; ++n;
+            } else {  // left or right middle
+                const int x0 = along(ex, column == 0 ? 0 : 1);
+                rects[n][0] = x0; rects[n][1] = ey - kHalfBar; rects[n][2] = x0 + kThick; rects[n][3] = ey + kHalfBar; ++n;
+            }
+            cairo_set_source_rgba(cr, 0.15, 0.15, 0.15, 1);  // the rim: each bar grown by a pixel
+            for (int i = 0; i < n; ++i)
+                cairo_rectangle(cr, ox + rects[i][0] - 1, oy + rects[i][1] - 1, rects[i][2] - rects[i][0] + 2,
+                                rects[i][3] - rects[i][1] + 2);
+            cairo_fill(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            for (int i = 0; i < n; ++i)
+                cairo_rectangle(cr, ox + rects[i][0], oy + rects[i][1], rects[i][2] - rects[i][0], rects[i][3] - rects[i][1]);
+            cairo_fill(cr);
+        }
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +181,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1];
-    bool ok = DrawDotStyleSheet(dir + "/DotStyle.png") && DrawCheckerTile(dir + "/alphaback.png");
+    bool ok = DrawDotStyleSheet(dir + "/DotStyle.png") && DrawCheckerTile(dir + "/alphaback.png") &&
+              DrawCropHandles(dir + "/Cropborder.png");
     if (!ok) std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], dir.c_str());
     return ok ? 0 : 1;
 }

@@ -1,0 +1,20 @@
+// Common's BString, the text field of the editor's binary files: an Int16 byte count in the
+// stream's byte order, then that many bytes of UTF-8; a count below 1 is the empty text.
+#pragma once
+
+#include <QDataStream>
+#include <QString>
+
+namespace Common {
+
+// The most bytes a BString holds.
+constexpr int kBStringMaxBytes = 32767;
+
+// Reads one BString. A stream that ends before the text does gives the empty text and the stream's
+// status ReadPastEnd.
+QString ReadBString(QDataStream& stream);
+// Writes one BString. A text longer than kBStringMaxBytes in UTF-8 is cut at the last character
+// boundary that fits.
+void WriteBString(QDataStream& stream, const QString& text);
+
+}  // namespace Common

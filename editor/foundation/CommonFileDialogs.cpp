@@ -1,0 +1,105 @@
+// File dialogs over QFileDialog, with filters made from the file-type table Local.fileTypes.
+#include "editor/foundation/CommonFileDialogs.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalProjectFilter.h"
+#include "editor/foundation/NeighbourServices.h"
+
+#include <QFileDialog>
+
+
+namespace Common {
+
+namespace {
+
+// The picture extensions that the picture decoders read (JPEG, BMP, PNG, GIF, TIFF, TGA).
+const QStringList kReadablePictures = {
+    QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".bmp"),
+    QStringLiteral(".dib"), QStringLiteral(".png"), QStringLiteral(".gif"), QStringLiteral(".tif"),
+    QStringLiteral(".tiff"), QStringLiteral(".tga"),
+};
+
+// The type with only the extensions that can be opened: readable pictures and the editor's own
+// edit-frame and dot-data files.
+core::FileType Openable(core::FileType type) {
+    const QStringList own = Local::fileTypes[3].Extensions + Local::fileTypes[4].Extensions;
+    type.Extensions.removeIf([&](const QString& e) {
+        return !kReadablePictures.contains(e, Qt::CaseInsensitive) && !own.contains(e, Qt::CaseInsensitive);
+    });
+    return type;
+}
+
+QString OpenableFilter(int index) { return DialogFilter(Openable(Local::fileTypes[index])); }
+
+core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
+                     const QString& suggestedName, const QString& filter, const QString& title) {
+    QFileDialog dialog(window, title, initialFolder.NativePath(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? core::FolderItem() : core::FolderItem(files.first());
+}
+
+}  // namespace
+
+QString DialogFilter(const core::FileType& type) {
+    QStringList patterns;
+    for (const QString& e : type.Extensions) {
+        if (e.isEmpty()) continue;
+        patterns.append(QLatin1Char('*') + (e.startsWith(QLatin1Char('.')) ? e : QLatin1Char('.') + e));
+    }
+    if (patterns.isEmpty()) return {};
+    // The name is shown as it is; brackets in it would be taken for the pattern list.
+    QString name = type.Name;
+    name.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']'));
+    name.remove(QStringLiteral(";;"));
+    return (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+QString JoinFilters(const QStringList& filters) {
+    QStringList kept;
+    for (const QString& f : filters)
+        if (!f.isEmpty()) kept.append(f);
+    return kept.join(QStringLiteral(";;"));
+}
+
+core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                          const QString& filter, const QString& title) {
+    return Run(QFileDialog::AcceptOpen, window, initialFolder, suggestedName, filter, title);
+}
+
+core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                          const QString& filter, const QString& title) {
+    return Run(QFileDialog::AcceptSave, window, initialFolder, suggestedName, filter, title);
+}
+
+QString GraphFileFilter(bool editFrames, bool dotData) {
+    QStringList filters;
+    if (!editFrames) {
+        filters = {OpenableFilter(0)};
+    } else if (!dotData) {
+        filters = {OpenableFilter(1), OpenableFilter(3)};
+    } else {
+        filters = {OpenableFilter(2), OpenableFilter(3), OpenableFilter(4)};
+    }
+    filters.append(Local::SaveGraphFilter);
+    filters.append(OpenableFilter(11));
+    return JoinFilters(filters);
+}
+
+core::FolderItem OpenGraphFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                               const QString& title, bool editFrames, bool dotData) {
+    return OpenFile(window, initialFolder, suggestedName, GraphFileFilter(editFrames, dotData), title);
+}
+
+bool OpenProject(const core::FolderItem& initialFolder, const QString& suggestedName, const QString& title,
+                 core::FolderItem& chosen) {
+    chosen = OpenFile(Local::Neighbours.frmMAIN, initialFolder, suggestedName, Local::GetProjectFileFilter(), title);
+    return !chosen.IsNull() && chosen.Exists();
+}
+
+}  // namespace Common

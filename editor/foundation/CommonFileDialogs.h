@@ -1,0 +1,38 @@
+// Common's file dialogs: open and save with a filter of file types, the picture open dialog and
+// the project open dialog. A dialog filter is the toolkit's name-filter text: one entry per file
+// type, "Name (*.ext1 *.ext2)", entries joined by ";;", offered in that order.
+#pragma once
+
+#include "platform/core/FileType.h"
+#include "platform/core/FolderItem.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Common {
+
+// The filter entry of one file type; the empty text for a type without extensions.
+QString DialogFilter(const core::FileType& type);
+// The filters joined in order, empty ones left out.
+QString JoinFilters(const QStringList& filters);
+
+// An open dialog on the window (modal to it), or modal to the application without one; the chosen
+// existing file, or the empty reference when the user cancels.
+core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                          const QString& filter, const QString& title);
+// A save dialog on the window; the chosen file, or the empty reference when the user cancels.
+core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                          const QString& filter, const QString& title);
+// The picture filter of OpenGraphFile: all loadable pictures (with edit frames, and dot data when
+// both flags are set), then each picture type; only types that the picture decoders read.
+QString GraphFileFilter(bool editFrames, bool dotData);
+// OpenFile with the picture filter.
+core::FolderItem OpenGraphFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                               const QString& title, bool editFrames, bool dotData);
+// OpenFile on the main window with the project filter; `chosen` is the file or the empty
+// reference. True only when a file was chosen and it exists.
+bool OpenProject(const core::FolderItem& initialFolder, const QString& suggestedName, const QString& title,
+                 core::FolderItem& chosen);
+
+}  // namespace Common

@@ -1,0 +1,87 @@
+// Message boxes over QMessageBox. A common text that the language tables do not give (no Local.LAN
+// yet, or an empty text) leaves the toolkit's own title or button text in place.
+#include "editor/foundation/CommonMessageBoxes.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Common {
+
+namespace {
+
+QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
+
+void SetTitle(QMessageBox& box, int32_t index) {
+    const QString title = CommonText(index);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+}
+
+QPushButton* AddButton(QMessageBox& box, QMessageBox::StandardButton button, int32_t textIndex) {
+    QPushButton* b = box.addButton(button);
+    const QString text = textIndex < 0 ? QString() : CommonText(textIndex);
+    if (!text.isEmpty()) b->setText(text);
+    return b;
+}
+
+// On a window: modal to that window alone; without one, modal to the application.
+void Place(QMessageBox& box, QWidget* window) {
+    box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+void Note(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QString(), text, QMessageBox::NoButton);
+    SetTitle(box, Resource::LAN_INFOTITLE);
+    box.setDefaultButton(AddButton(box, QMessageBox::Ok, -1));
+    Place(box, nullptr);
+    box.exec();
+}
+
+}  // namespace
+
+void InfoMsgBox(const QString& text) { Note(QMessageBox::Information, text); }
+
+void ErrInfoMsgBox(const QString& text) { Note(QMessageBox::Warning, text); }
+
+bool ErrorMsgBox(const QString& text) {
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::NoButton);
+    SetTitle(box, Resource::LAN_ERRORTITLE);
+    QPushButton* retry = AddButton(box, QMessageBox::Retry, -1);
+    QPushButton* cancel = AddButton(box, QMessageBox::Cancel, Resource::LAN_CANCEL);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    Place(box, nullptr);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
+bool YesNoMsgBox(const QString& text, QWidget* window) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, window);
+    QPushButton* yes = AddButton(box, QMessageBox::Yes, Resource::LAN_YES);
+    QPushButton* no = AddButton(box, QMessageBox::No, Resource::LAN_NO);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    Place(box, window);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+int32_t YesNoCancelMsgBox(const QString& text, QWidget* window) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, window);
+    QPushButton* yes = AddButton(box, QMessageBox::Yes, Resource::LAN_YES);
+    AddButton(box, QMessageBox::No, Resource::LAN_NO);
+    QPushButton* cancel = AddButton(box, QMessageBox::Cancel, -1);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    Place(box, window);
+    box.exec();
+    if (box.clickedButton() == yes) return 1;
+    if (box.clickedButton() == cancel) return -1;
+    return 0;
+}
+
+}  // namespace Common

@@ -1,0 +1,143 @@
+// Control and window helpers over Qt widgets.
+#include "editor/foundation/CommonWindows.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace Common {
+
+namespace {
+
+// The dark view behind a window's contents: it keeps to the top strip (or the whole window) as the
+// window is resized, and drags a frameless window by its background.
+class VibrancyView : public QWidget {
+public:
+    VibrancyView(QWidget* window, int32_t height) : QWidget(window), mHeight(height) {
+        setObjectName(QStringLiteral("VibrancyView"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette p = DarkPalette();
+        p.setColor(QPalette::Window, QColor(30, 30, 30, 235));
+        setPalette(p);
+        setAutoFillBackground(true);
+        Fit();
+        lower();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QWidget* window = parentWidget();
+        if (watched != window) return false;
+        switch (event->type()) {
+            case QEvent::Resize: Fit(); break;
+            case QEvent::MouseButtonPress: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                if (mHeight > 0 && e->button() == Qt::LeftButton) {
+                    if (window->windowHandle() && window->windowHandle()->startSystemMove()) return true;
+                    mDragFrom = e->globalPosition().toPoint() - window->frameGeometry().topLeft();
+                    mDragging = true;
+                    return true;
+                }
+                break;
+            }
+            case QEvent::MouseMove:
+                if (mDragging) {
+                    window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - mDragFrom);
+                    return true;
+                }
+                break;
+            case QEvent::MouseButtonRelease: mDragging = false; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void Fit() {
+        const QWidget* window = parentWidget();
+        setGeometry(0, 0, window->width(), mHeight > 0 ? mHeight : window->height());
+    }
+
+    int32_t mHeight;
+    bool mDragging = false;
+    QPoint mDragFrom;
+};
+
+// Changing a window's flags hides it; a window that was shown is shown again.
+void SetFlags(QWidget* window, Qt::WindowFlags flags) {
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown) window->show();
+}
+
+}  // namespace
+
+void CheckButtonPos(QPushButton* button1, QPushButton* button2) {
+    if (!button1 || !button2) return;
+    const int left1 = button1->x();
+    button1->move(button2->x(), button1->y());
+    button2->move(left1, button2->y());
+}
+
+void Move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (!control) return;
+    control->move(left, top);
+    if (width > 0) control->resize(width, control->height());
+    if (height > 0) control->resize(control->width(), height);
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor text(230, 230, 230), dimmed(128, 128, 128);
+    p.setColor(QPalette::Window, QColor(50, 50, 50));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(42, 42, 42));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(60, 60, 60));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, dimmed);
+    p.setColor(QPalette::Highlight, QColor(47, 101, 202));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(80, 80, 80));
+    p.setColor(QPalette::Midlight, QColor(70, 70, 70));
+    p.setColor(QPalette::Mid, QColor(45, 45, 45));
+    p.setColor(QPalette::Dark, QColor(25, 25, 25));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    return p;
+}
+
+void SetHUDStyle(QWidget* window, bool resizable) {
+    if (!window) return;
+    SetFlags(window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setPalette(DarkPalette());
+    window->setAutoFillBackground(true);
+    if (resizable) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window->setFixedSize(window->size());
+    }
+}
+
+void VibrancyWindowStyle(QWidget* window, int32_t height) {
+    if (!window) return;
+    if (height > 0) SetFlags(window, window->windowFlags() | Qt::FramelessWindowHint);
+    new VibrancyView(window, height);
+}
+
+void SetHUDScroll(QWidget* control) {
+    if (control) control->setPalette(DarkPalette());
+}
+
+bool IsWindowsXP() { return false; }
+
+QString WindowsLanguage() { return {}; }
+
+}  // namespace Common

@@ -1,0 +1,18 @@
+// The application folder's Resources/: language files, skins and pictures. The editor finds it from
+// its own executable (/proc/self/exe: its folder's parent, then "Resources"), never from the current
+// directory.
+#pragma once
+
+#include "platform/core/FolderItem.h"
+
+namespace Local {
+
+// The application folder: the parent of the folder holding the running executable.
+core::FolderItem ApplicationFolder();
+// The Resources folder beside the executable's bin/ folder, or the folder set below.
+core::FolderItem ResourcesFolder();
+// Points every later lookup at another folder (tests and tools); the empty reference goes back to
+// the executable's own.
+void ResourcesFolder(const core::FolderItem& folder);
+
+}  // namespace Local
