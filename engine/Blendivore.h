@@ -193,7 +193,7 @@ BV_EXPORT void MorphRenderEnd(void);
 
 /* n points (room for n + 3: the function writes an enclosing triangle behind them), the first four the
  * frame corners; the mesh goes into `triangles` (room for 4096). The number of triangles, 4096 when the
- * room ran out, 0 for fewer than 4 or more than 2048 points. */
+ * triangle room ran out, 0 for fewer than 4 or more than 2048 points. */
 BV_EXPORT int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, int32_t removeCorners);
 
 /* ---- Key frames, edit-box transforms and the caption kernel ---- */
@@ -350,9 +350,182 @@ BV_EXPORT void CameraPercentLocate(int32_t kind, float position, float* x, float
 
 /* ---- Mesh building and morph frame rendering ---- */
 
+/* The segment's mesh and its frames. MorphGen builds the mesh from the dots of the segment's key frames
+ * (dots of status 2 left out) and answers the number of points, four corners included: the smaller of the
+ * two key frames' counts, 0 without key frames. MorphGetMidPoint copies the dots' positions of the last
+ * frame (frame pixels, corners left out) into `points` when it is not null and answers their number, 0 for
+ * none. The renders draw one frame into the current target at a segment, sequence and movie position
+ * (0 to 1 each) and answer 1; the flags of MorphRenderFrameEx choose the sequence's filter and caption and
+ * the movie's layers, filter and caption, which MorphRenderFrame all applies. */
+BV_EXPORT int32_t MorphGen(void);
+BV_EXPORT int32_t MorphGetMidPoint(FPOINT* points);
+BV_EXPORT int32_t MorphRenderFrame(float segment, float sequence, float movie);
+BV_EXPORT int32_t MorphRenderFrameEx(float segment, float sequence, float movie, int32_t sequenceFilter,
+                                     int32_t sequenceCaption, int32_t movieLayers, int32_t movieFilter,
+                                     int32_t movieCaption);
+
 /* ---- Still frames, animated GIF, SWF movies and picture files ---- */
 
+/* Writers answer 1 only when the whole file was written; a file that fails is not left behind, and
+ * one that existed under the name stays as it was. */
+
+/* Still frames: the morph view's output image (the frame last read back) saved as format 0 BMP, 1 JPEG,
+ * 2 TIFF, 3 PNG, 4 TGA or 5 GIF (a palette of at most 256 colours, transparent where alpha is 0, after
+ * the GIF transparency pass when that is on). Alpha is kept at output depth 32 (MorphSaveBMPStart bit 0),
+ * as straight colour; JPEG keeps none. Quality 0 to 100, anything else 75. Resolution in dots per inch,
+ * 0 or less for none (TGA and GIF have no field for it). 0 without a morph view, output image or
+ * known format. */
+BV_EXPORT void MorphSaveSetQuality(int32_t quality);
+BV_EXPORT void MorphSaveBMPStart(int32_t alpha);
+BV_EXPORT int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution);
+
+/* Animated GIF, one at a time: transparency (on: bit 0; pixels of alpha at most the threshold become
+ * transparent, all others opaque), then a start (a file URL; looping 1 repeats for ever, 0 plays once;
+ * frames per second above 0), frames, and ImagePackGIFEnd, which ends either start. MorphSaveGIFStart
+ * takes the morph view's frame size and sets the output depth (32 with transparency, else 24);
+ * MorphSaveGIFFrame adds the output image repeat + 1 times, ImagePackGIFFrame a picture file stretched
+ * to the animation's size, shown hold + 1 frame times. Delays are in hundredths of a second, rounded so
+ * that they do not drift, at least 2. The image count is not needed. */
+BV_EXPORT void MorphSaveGIFSetTrans(int32_t on, int32_t threshold);
+BV_EXPORT int32_t MorphSaveGIFStart(const char* url, int32_t imageCount, int32_t looping, int32_t framesPerSecond);
+BV_EXPORT int32_t MorphSaveGIFFrame(int32_t repeat);
+BV_EXPORT int32_t ImagePackGIFStart(const char* url, int32_t width, int32_t height, int32_t imageCount,
+                                    int32_t looping, int32_t framesPerSecond);
+BV_EXPORT int32_t ImagePackGIFFrame(const char* url, int32_t hold);
+BV_EXPORT int32_t ImagePackGIFEnd(void);
+
+/* SWF movies, one at a time, kept in memory until the end writes them. A start fixes the frame count (1
+ * to 32000) and size, a stop on the last frame unless loop is set, and with link set a transparent button
+ * over the whole stage that opens the address on a click: only http://, https:// and mailto: addresses
+ * are taken, any other makes the start answer 0. Frames (indices from 0, any order) are JPEG pictures
+ * stretched to the movie's size: the output image at the MorphSaveSetQuality quality, or a picture file
+ * at a quality of 0 to 100; each frame shows only its own picture, or the last one before it. The sound:
+ * 16-bit samples, channels (1 or 2) interleaved, byteCount bytes; flags 1 cut to the movie length, 2
+ * repeat, 4 fade in, 8 fade out; fades: low byte in, second byte out, tenths of a second, applied with
+ * the cut flag when both fit the movie length. Rates other than 11025, 22050 and 44100 Hz are resampled
+ * to 44100. It starts with the movie, as SWF ADPCM. The end writes the file at a native path with a
+ * frame rate of 1 to 255, or with cancel set writes nothing (and answers 1); it frees the movie. */
+BV_EXPORT int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t height, int32_t loop, int32_t link,
+                                    const char* linkAddress);
+BV_EXPORT int32_t MorphSaveSWFStart(int32_t frameCount, int32_t loop, int32_t link, const char* linkAddress);
+BV_EXPORT int32_t ImagePackSWFFrame(int32_t index, const char* url, float quality);
+BV_EXPORT int32_t MorphSaveSWFFrame(int32_t index);
+BV_EXPORT int32_t MorphSaveSWFAddSound(const int16_t* samples, int32_t byteCount, int32_t rate, int32_t channels,
+                                       int32_t fades, int32_t flags, float movieLength);
+BV_EXPORT int32_t ImagePackSWFEnd(int32_t frameCount, const char* outputPath, int32_t framesPerSecond,
+                                  int32_t cancel);
+
+/* Picture files: size and alpha (reserved: always 0), a thumbnail (the file's embedded one when it has
+ * one) fitted without enlarging and centred in a box, with the checkerboard under a picture with alpha,
+ * and a picture stretched into a rectangle; boxes in top-left coordinates (ImageSetViewHeight). 0 and no
+ * output written when the file cannot be read. ImageFileResize writes a copy fitted into the limits (never
+ * enlarged; the size written back into them, even when writing then fails): JPEG at quality 85 for the
+ * format "jpg" exactly, else PNG keeping the picture's alpha. */
+BV_EXPORT int32_t ImageFileInfo(const char* url, int32_t* width, int32_t* height);
+BV_EXPORT int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint8_t* hasAlpha,
+                                    int32_t* reserved);
+BV_EXPORT int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, int32_t boxWidth, int32_t boxHeight,
+                                 const char* url, int32_t* pictureWidth, int32_t* pictureHeight);
+BV_EXPORT int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                            const char* url);
+BV_EXPORT int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
+                                  int32_t* maxWidth, int32_t* maxHeight);
+
 /* ---- Filters, crop editing and the key frame's previews ---- */
+
+/* Filter chains of the morph view: which 0 is the current sequence's chain, 1 the movie's (other values
+ * change and draw nothing). A chain runs its first `count` blocks (count read within 0..10) in order,
+ * skipping disabled blocks and kinds outside 1..22, over every rendered frame whose filter flag is on.
+ * The filter preview: render a frame off screen, MorphStartFilter (1 ready; 0 when no frame was rendered
+ * off screen or the work picture cannot be made; it ends the off-screen rendering either way), then
+ * MorphShowFilter as often as needed: the rendered frame with chain `which` applied afresh, scaled into
+ * (x, y, w, h) of the target (bottom-left coordinates) over the checkerboard; MorphEndFilter at the end. */
+BV_EXPORT void MorphSetFilter(int32_t which, const FILTER* chain);
+BV_EXPORT int32_t MorphStartFilter(void);
+BV_EXPORT void MorphShowFilter(int32_t which, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h);
+BV_EXPORT void MorphEndFilter(void);
+
+/* Crop editing of a key frame. The preview is width x height, origin top left; the turned picture's
+ * bounding box (rotatedWidth x rotatedHeight, from CalcRotateSize) lies in it at (x0, y0, w0, h0), scaled
+ * by `scale` and centred. KeyFramePrepareCropDots: once, while the key frame still has the crop its dots
+ * were set on. KeyFrameStartCrop: after every change of rotation, mirroring or zoom; builds the previews
+ * from the picture file (the background colour around the picture, red and green halved inside).
+ * KeyFrameShowCrop: the preview with the crop untinted; with `ghost`, the other slot's key frame faintly
+ * over the crop. KeyFrameCalcCropNewDots: the prepared dots through the crop as now set, written into x
+ * and y of at most `capacity` of the caller's records (the key frame's dots, in order); nothing without
+ * prepared dots. KeyFrameEndCrop frees the previews and the picture. */
+BV_EXPORT void KeyFramePrepareCropDots(int32_t index, float rotatedWidth, float rotatedHeight);
+BV_EXPORT void KeyFrameStartCrop(int32_t index, int32_t width, int32_t height, uint32_t background, float scale,
+                                 float x0, float y0, float w0, float h0);
+BV_EXPORT void KeyFrameShowCrop(int32_t index, BVDrawTarget* context, int32_t width, int32_t height, int32_t ghost,
+                                float scale, float x0, float y0);
+BV_EXPORT void KeyFrameCalcCropNewDots(int32_t index, KEYPOINT* points, int32_t capacity);
+BV_EXPORT void KeyFrameEndCrop(int32_t index);
+/* The filter and caption dialogs' previews of a key frame's cropped picture, drawn scaled into (x, y, w, h)
+ * of the target in its own coordinates. The filter preview applies the chain last set with
+ * KeyFrameSetFilter afresh at every show; the caption preview shows the filtered frame, and
+ * KeyFrameEndCaption with `apply` renders the caption into it and rebuilds the key frame's thumbnail and
+ * texture picture from it (the OpenGL texture is refreshed by KeyFrameResetTextureParam). The starts
+ * answer 1, or 0 when the picture or an image cannot be made. */
+BV_EXPORT int32_t KeyFrameStartFilter(int32_t index);
+BV_EXPORT void KeyFrameShowFilter(int32_t index, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h);
+BV_EXPORT void KeyFrameEndFilter(int32_t index);
+BV_EXPORT int32_t KeyFrameStartCaption(int32_t index);
+BV_EXPORT void KeyFrameShowCaption(int32_t index, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h);
+BV_EXPORT void KeyFrameEndCaption(int32_t index, int32_t apply);
+
+/* ---- Preview display, frame-view strip and key-frame display ---- */
+
+/* The preview: MorphPreviewPercent renders the frame at a segment, sequence and movie position (the
+ * sequence's and the movie's filters as `filter` says, captions and the movie's layers on) and draws over
+ * it, in frame coordinates, the edit grid (SetGridStyle; colour 5 of SetTrColor, lines every GridEvery /
+ * GridSubdivisions frame pixels, dotted but for each subdivision-th), the mesh (colour 2) and each dot's
+ * tracks (3 the straight track and the dot's place on the feature curve, 4 the shape track and a square
+ * where the dot stands), mesh and tracks only with both key frames and at least one dot; answers 1. */
+BV_EXPORT int32_t MorphPreviewPercent(float segment, float sequence, float movie, int32_t grid, int32_t mesh,
+                                      int32_t tracks, int32_t filter);
+/* The frame last rendered off screen, read back and drawn on the target: MorphShowRender at its own size at
+ * the target's origin over the checkerboard (keeping alpha), MorphRenderFrameShow into (x, y, width, height)
+ * in top-left coordinates (ImageSetViewHeight). Nothing while no off-screen rendering runs. */
+BV_EXPORT void MorphShowRender(BVDrawTarget* context);
+BV_EXPORT void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height);
+/* The frame-view strip: MorphInitFrameView(frames) makes that many empty entries and answers their number
+ * (0 for a negative count); MorphCreateFrameViewStart(thumbnail size) starts off-screen rendering at that
+ * size and empties the entries (0, strip untouched, when rendering cannot start); after each frame is
+ * rendered, MorphCreateFrameViewFrame(i) keeps a copy of it in entry i (nothing for an index outside the
+ * strip); then MorphRenderEnd. MorphDrawFrameView draws the entries in rows of `columns`, top-left
+ * coordinates in a view `viewHeight` high: entry i at (xOrigin + (i mod columns) * columnStep + xOffset,
+ * (i / columns) * rowStep + 12 - scroll + yOffset); rows wholly above or below the view and empty entries
+ * are skipped. */
+BV_EXPORT int32_t MorphInitFrameView(int32_t count);
+BV_EXPORT int32_t MorphCreateFrameViewStart(int32_t width, int32_t height);
+BV_EXPORT void MorphCreateFrameViewFrame(int32_t index);
+BV_EXPORT void MorphDrawFrameView(BVDrawTarget* context, int32_t columns, int32_t columnStep, int32_t rowStep,
+                                  int32_t xOffset, int32_t yOffset, int32_t xOrigin, int32_t scroll,
+                                  int32_t rowHeight, int32_t viewHeight);
+
+/* Key frames drawn on the editor's pictures, rectangles in top-left coordinates (ImageSetViewHeight).
+ * KeyFrameShowFrame: the source rectangle (frame pixels) of the key frame in the slot scaled into the
+ * destination rectangle, cut by the clip rectangle, over the checkerboard when it has transparency, with
+ * the chosen overlays: grid (colour 5, every GridSubdivisions-th line solid, the others dotted), the mesh's
+ * triangles (colour 2), connect lines (colour 1 selected, else 0; not to dots of status 2) and dots
+ * (dot pictures at their own size: selected dots as the selection mark, status 2 not at all). A smaller
+ * view than 3/4 of the source in both directions is drawn at high interpolation quality. The frame is
+ * built first when it is not. 1 for a slot holding a key frame, whatever could be drawn.
+ * KeyFrameShowFrameDirect: the whole frame into (x, y, w, h), no overlays. KeyFrameShowFrameThumb: the
+ * thumbnail scaled into (x, y, w, h). KeyFrameShowSource: a region of the turned and mirrored source
+ * picture (its pixels, crop ignored) into the destination; the picture stays loaded. A null handle
+ * answers 0 or does nothing. */
+BV_EXPORT int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32_t clipX, int32_t clipY,
+                                    int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w, int32_t h,
+                                    float sourceX, float sourceY, float sourceW, float sourceH, int32_t grid,
+                                    int32_t dots, int32_t lines, int32_t triangles);
+BV_EXPORT int32_t KeyFrameShowFrameDirect(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w,
+                                          int32_t h);
+BV_EXPORT void KeyFrameShowFrameThumb(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w,
+                                      int32_t h);
+BV_EXPORT int32_t KeyFrameShowSource(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w,
+                                     int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW, int32_t sourceH);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -2,6 +2,7 @@
 // building the frame into its thumbnail and texture picture.
 #include "KeyFrame.h"
 
+#include "Filter.h"
 #include "Graph.h"
 #include "MorphView.h"
 #include "Transform.h"
@@ -140,8 +141,13 @@ void KeyFrame::SetFilter(const FILTER* filter) {
     if (filter) mFilter = *filter;
 }
 
-// The chain is only kept so far: there are no pixel filters in the engine yet to run it.
-void KeyFrame::CreateFrameFilterImage(MemImage&) {}
+void KeyFrame::CreateFrameFilterImage(MemImage& image) {
+    if (FilterChainCount(&mFilter) == 0 || !image.mBits) return;
+    // A 24-bit picture is opaque whatever its fourth bytes hold; the chain reads them as alpha.
+    image.PixelsForUpload();
+    FilterHub(image.mBits, image.mWidth, image.mHeight, &mFilter);
+    image.RefreshHandle();
+}
 
 bool KeyFrame::CreateFrameImage() {
     DeleteFrameImage();

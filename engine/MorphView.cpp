@@ -32,9 +32,12 @@ MorphView::~MorphView() {
 
 void MorphView::Clear() {
     mPreviewImage.reset();
+    mFilter[0] = mFilter[1] = FILTER{};
+    ClearFilterImage();
     mMidCount = 0;
     ClearFrameView(true);
     mKeyFrame[0] = mKeyFrame[1] = nullptr;
+    for (StuffSlot& slot : mStuff) slot.mImage.reset();
     // The pictures of textures 2 to 20 go, their names stay ours: a context shared with the
     // editor's toolkit must not hand them to anyone else while the view lives.
     for (int i = 2; i < 21; ++i)

@@ -7,6 +7,7 @@
 #include "Camera.h"
 #include "Curve.h"
 #include "MemImage.h"
+#include "PictureWriters.h"
 #include "Track.h"
 
 #include <cstdint>
@@ -135,10 +136,108 @@ public:
     float mCameraKeyPos[kCameraKinds][kCurveMaxPoints] = {};
 
     // Mesh building and morph frame rendering.
+    // The segment's mesh from the dots of its key frames, dots of status 2 left out; the point count.
+    int32_t InitMidPoint();
+    // The mesh points at shape position s (0 the source's dots, 1 the target's), in frame pixels;
+    // the mesh is built again from them when the type word asks for it.
+    void CalcShapePoint(float s);
+    static void ScaleRotateTranslateBasic(float& x, float& y, float scale, float angle, float dx, float dy);
+    // The transition layer's alpha at a sequence position, from its mask picture's grey levels.
+    void SetTransition(float position);
+    // The key frame warped over the mesh, weighted by the colour set before the call.
+    void DrawKeyFrame(KeyFrame* keyFrame);
+    // The key frame unwarped over the whole frame, at a weight.
+    void DrawKeyFrameSource(KeyFrame* keyFrame, float weight);
+    // Pushes (on) or pops (off) the camera of a kind at a position; nothing for a camera that is the identity.
+    void TurnCamera(int32_t kind, float position, bool on);
+    static void ClearFrameBuffer();
+    // One frame at segment position a, sequence position b and movie position c.
+    bool Morph(float a, float b, float c, bool sequenceFilter, bool sequenceCaption, bool movieLayers,
+               bool movieFilter, bool movieCaption, bool layer, bool layerBlend);
+    // Points of the segment: the smaller of the key frames' counts, so that neither list is read past its end.
+    int32_t MeshPointCount() const;
+    // Point i takes part in the mesh: its status is not 2 in either key frame.
+    bool TakesPart(int32_t i) const;
+    // The track bends the dots' paths: it is set and is not the straight line from source to target.
+    bool HasTrackCurve() const;
+    // Triangulates the first n entries of mMeshPoint into Tri and turns their indices into mesh point
+    // indices through mMeshIndex; triangles left on an enclosing triangle by an overflow are dropped.
+    void BuildMesh(int32_t n);
+
+    // An overlay layer slot, as far as the frame renderer reads it: the transition layer is slot 9, its
+    // picture uploaded to textureID[4 + 9]. The slots' loading and the other layers come with the
+    // overlay layers; until then the slots are filled by whoever needs them (the tests).
+    struct StuffSlot {
+        bool mOn = false;
+        int32_t mWidth = 0;
+        int32_t mHeight = 0;
+        std::unique_ptr<MemImage> mImage;  // premultiplied ARGB words; the transition reads its red
+        int32_t Para1 = 0;                 // transition: bits 0-7 softness, bits 8-15 reversed
+        int16_t Para2 = 0;
+    };
+    static constexpr int32_t kStuffSlots = 14;
+    static constexpr int32_t kTransitionSlot = 9;
+    StuffSlot mStuff[kStuffSlots];
+    // Uploads a slot's picture as its texture; false without a picture or when the upload fails.
+    bool SetStuffTexture(int32_t slot);
+    // Working room of the mesh builders: the points that take part, with room for an enclosing
+    // triangle, and each one's index among the mesh points.
+    FPOINT mMeshPoint[2048 + 3] = {};
+    uint16_t mMeshIndex[2048] = {};
 
     // Still frames, animated GIF, SWF movies and picture files.
+    // The JPEG quality of saved frames, 0 to 100; any other value gives 75.
+    void SetJPEGQuality(int32_t quality);
+    // Writes the output image (the frame last read back into mRenderImage) as format 0 BMP, 1 JPEG,
+    // 2 TIFF, 3 PNG, 4 TGA or 5 GIF: to the file of a "file://" URL, or without one into `data`.
+    // Alpha is kept at output depth 32; resolution in dots per inch, 0 or less for none. False for
+    // another format, no output image, or a file that was not written completely (it is then not there).
+    bool SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int32_t format, int32_t resolution);
+    bool SaveFrameToFile(const char* url, int32_t format, int32_t resolution);
+    // The output image as a JPEG at mJPEGQuality, for a movie frame.
+    bool SaveFrameToMemory(std::vector<uint8_t>& data);
+    // The output image for a GIF, after the transparency pass when GIFTrans is on (in place).
+    PixelView GIFHandle();
+
+    // Preview display and frame-view strip.
+    // Overlays on the frame just rendered, in frame coordinates: the edit grid, the mesh and the
+    // dots' tracks at segment position a and sequence position b (mesh and tracks need both key
+    // frames and at least one dot).
+    void ShowPreview(float a, float b, bool grid, bool mesh, bool tracks);
+    // The frame last read back into mRenderImage, drawn on a caller's context: into a rectangle given
+    // in top-left coordinates (flipped with CurrentViewHeight), over the checkerboard at its own size
+    // from the context's origin, or at its own size over cleared pixels. Nothing without a render image.
+    void ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
+    void ShowRender(gfx::Context* context);
+    void ShowRenderDirect(gfx::Context* context);
+    // The strip: mFrameView holds one entry per frame of the sequence (its size is the frame count),
+    // each absent or mFrameViewWidth x mFrameViewHeight pixels read back from the render target.
+    // SetFrames makes `count` absent entries (a negative count makes none); CreateFrameViewStart
+    // starts off-screen rendering at the thumbnail size and empties the entries (false, strip left
+    // alone, when rendering cannot start); CreateFrameViewFrame copies the frame just rendered into
+    // entry `index` (nothing for an index outside the strip or a render target of another size);
+    // DrawFrameView draws the entries as rows of thumbnails, rows wholly outside the view skipped.
+    void SetFrames(int32_t count);
+    bool CreateFrameViewStart(int32_t w, int32_t h);
+    void CreateFrameViewFrame(int32_t index);
+    void DrawFrameView(gfx::Context* context, int32_t columns, int32_t columnStep, int32_t rowStep, int32_t xOffset,
+                       int32_t yOffset, int32_t xOrigin, int32_t scroll, int32_t rowHeight, int32_t viewHeight);
 
     // Filters, crop editing and the key frame's previews.
+    // The filter chains: 0 the current sequence's, 1 the movie's (a `which` of any other value is
+    // ignored). RenderFilters runs one over the frame in the current OpenGL target (the render
+    // target while off-screen rendering runs, else the preview) and draws it back; nothing for an
+    // empty chain. The filter preview: CreateFilterImage takes the frame rendered off screen as its
+    // source and ends the off-screen rendering; ShowFilterFrame draws the source with a chain
+    // applied afresh, scaled into (x, y, w, h) of the context; ClearFilterImage ends it.
+    void SetFilter(int32_t which, const FILTER* chain);
+    void RenderFilters(int32_t which);
+    bool CreateFilterImage();
+    void ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
+    void ClearFilterImage();
+    FILTER mFilter[2] = {};
+    std::unique_ptr<MemImage> mFilterImage;   // the filter preview's work picture, the source's size
+    std::unique_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
 
     // What framebuffer and viewport were in use when off-screen rendering started, to go back to.
     int32_t mOuterFramebuffer = 0;

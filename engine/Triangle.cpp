@@ -129,8 +129,9 @@ extern "C" int32_t Triangulate(int32_t n, FPOINT* points, TRIANGLE* triangles, i
         for (int32_t j = 0; j <= last;) {
             const TRIANGLE t = triangles[j];
             if (Holds(circles[j], xp, yp)) {
-                // One point can strike at most kMaxEdges / 3 triangles; past that the room is gone.
-                if (edgeCount + 3 > kMaxEdges) return kMaxTriangles;
+                // One point can strike at most kMaxEdges / 3 triangles; past that the room is gone and
+                // the mesh stops with the whole triangles it still holds (the hole stays open).
+                if (edgeCount + 3 > kMaxEdges) return last + 1;
                 edges[edgeCount++] = {t.p[0], t.p[1]};
                 edges[edgeCount++] = {t.p[1], t.p[2]};
                 edges[edgeCount++] = {t.p[2], t.p[0]};

@@ -70,6 +70,7 @@ void Context::SetLineWidth(double width) { cairo_set_line_width(mCairo, width); 
 void Context::SetStrokeColor(RGBA c) { Top().stroke = c; }
 void Context::SetFillColor(RGBA c) { Top().fill = c; }
 void Context::SetInterpolationQuality(Interpolation q) { Top().interpolation = q; }
+void Context::SetAlpha(double alpha) { Top().alpha = alpha > 0 ? (alpha < 1 ? alpha : 1) : 0; }
 
 void Context::FillRect(Rect r) {
     cairo_surface_mark_dirty(mSurface);
@@ -77,7 +78,7 @@ void Context::FillRect(Rect r) {
     const RGBA& c = Top().fill;
     cairo_new_path(mCairo);
     cairo_rectangle(mCairo, r.x, r.y, r.w, r.h);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a);
+    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
     cairo_fill(mCairo);
 }
 
@@ -87,7 +88,7 @@ void Context::StrokeRect(Rect r) {
     const RGBA& c = Top().stroke;
     cairo_new_path(mCairo);
     cairo_rectangle(mCairo, r.x, r.y, r.w, r.h);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a);
+    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
     cairo_stroke(mCairo);
 }
 
@@ -97,7 +98,7 @@ void Context::StrokeLineSegment(double x1, double y1, double x2, double y2) {
     cairo_new_path(mCairo);
     cairo_move_to(mCairo, x1, y1);
     cairo_line_to(mCairo, x2, y2);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a);
+    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
     cairo_stroke(mCairo);
 }
 
@@ -124,7 +125,7 @@ void Context::DrawImage(Rect r, ImageRef image) {
     cairo_pattern_set_filter(p, filter);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     cairo_set_source(mCairo, p);
-    cairo_paint(mCairo);
+    cairo_paint_with_alpha(mCairo, Top().alpha);
     cairo_pattern_destroy(p);
     cairo_restore(mCairo);
 }

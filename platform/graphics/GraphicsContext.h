@@ -48,6 +48,8 @@ public:
     void SetStrokeColor(RGBA c);
     void SetFillColor(RGBA c);
     void SetInterpolationQuality(Interpolation q);
+    // The opacity everything drawn afterwards is laid down with, 0 to 1 (1 at first).
+    void SetAlpha(double alpha);
 
     void FillRect(Rect r);
     void StrokeRect(Rect r);
@@ -64,6 +66,7 @@ private:
         RGBA fill;
         RGBA stroke;
         Interpolation interpolation = Interpolation::Default;
+        double alpha = 1;
     };
     State& Top() { return mStates.back(); }
 

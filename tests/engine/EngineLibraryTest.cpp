@@ -34,6 +34,21 @@ const std::vector<std::string> kExports = {
     "TrackCatch", "TrackDrawEditGrid", "CameraSetTrack", "CameraGetPos", "ScaleRotateTranslate",
     "CameraDrawEditBox", "CameraCheckInEditBox", "CameraDrawPreviewBox", "CameraDrawEditGrid", "CameraTrackDraw",
     "CameraTrackCheck", "CameraTrackCatch", "CameraPercentCatch", "CameraPercentLocate",
+    // mesh building and morph frame rendering
+    "MorphGen", "MorphGetMidPoint", "MorphRenderFrame", "MorphRenderFrameEx",
+    // still frames, animated GIF, SWF movies and picture files
+    "MorphSaveSetQuality", "MorphSaveBMPStart", "MorphSaveBMPFrame", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
+    "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
+    "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd",
+    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize",
+    // preview display, frame-view strip and key-frame display
+    "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphInitFrameView",
+    "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",
+    "KeyFrameShowFrameDirect", "KeyFrameShowFrameThumb", "KeyFrameShowSource",
+    // filters, crop editing and the key frame's previews
+    "MorphSetFilter", "MorphStartFilter", "MorphShowFilter", "MorphEndFilter", "KeyFramePrepareCropDots",
+    "KeyFrameStartCrop", "KeyFrameShowCrop", "KeyFrameCalcCropNewDots", "KeyFrameEndCrop", "KeyFrameStartFilter",
+    "KeyFrameShowFilter", "KeyFrameEndFilter", "KeyFrameStartCaption", "KeyFrameShowCaption", "KeyFrameEndCaption",
 };
 
 class EngineLibrary : public ::testing::Test {

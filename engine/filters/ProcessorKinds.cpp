@@ -1,0 +1,31 @@
+// The filter kinds that run a pixel processor (6, 7, 11 to 14 and 16 to 22): each makes its
+// processor with the values its kind passes and runs it over the caller's pixels, in place.
+#include "Filter.h"
+#include "processors/Processors.h"
+
+#include <numbers>
+
+namespace {
+
+void Run(const filters::PixelProcessor& processor, uint8_t* pixels, int width, int height) {
+    if (!pixels || !FilterSizeOK(width, height)) return;
+    processor.Process(filters::Plane(reinterpret_cast<uint32_t*>(pixels), width, height));
+}
+
+}  // namespace
+
+void FT_Hue(int value, uint8_t* p, int w, int h) { Run(filters::HueSaturation(value, 0), p, w, h); }
+void FT_Saturation(int value, uint8_t* p, int w, int h) { Run(filters::HueSaturation(0, value), p, w, h); }
+void FT_Blur(int value, uint8_t* p, int w, int h) {
+    if (value != 0) Run(filters::BoxBlur(value, true), p, w, h);
+}
+void FT_GaussBlur(int value, uint8_t* p, int w, int h) { Run(filters::GaussBlurIIR(value, value), p, w, h); }
+void FT_ZoomBlur(int value, uint8_t* p, int w, int h) { Run(filters::ZoomBlur(value), p, w, h); }
+void FT_RadialBlur(int value, uint8_t* p, int w, int h) { Run(filters::RadialBlur(value), p, w, h); }
+void FT_Emboss(int value, uint8_t* p, int w, int h) { Run(filters::Emboss(value), p, w, h); }
+void FT_Mosaic(int value, uint8_t* p, int w, int h) { Run(filters::Mosaic(value), p, w, h); }
+void FT_OilPaint(int value, uint8_t* p, int w, int h) { Run(filters::OilPaint(value), p, w, h); }
+void FT_Splash(int value, uint8_t* p, int w, int h) { Run(filters::Splash(value), p, w, h); }
+void FT_Cylinder(uint8_t* p, int w, int h) { Run(filters::Cylinder(), p, w, h); }
+void FT_Whirl(int value, uint8_t* p, int w, int h) { Run(filters::WhirlPinch(value * std::numbers::pi / 180, 0), p, w, h); }
+void FT_Pinch(int value, uint8_t* p, int w, int h) { Run(filters::WhirlPinch(0, value / 100.0), p, w, h); }

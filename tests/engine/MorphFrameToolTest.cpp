@@ -1,0 +1,103 @@
+// The frame tool end to end: two picture files and a dot list in, one rendered frame out as a PNG,
+// read back by ImageMagick.
+#include "tests/support/ExternalTools.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/fixtures/PngFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tool is built beside the engine: <build>/tools/morph_frame next to <build>/app/bin/Blendivore.so.
+std::string ToolPath() {
+#ifdef BV_MORPH_FRAME_TOOL
+    return BV_MORPH_FRAME_TOOL;
+#else
+    const std::filesystem::path library = BV_ENGINE_LIBRARY;
+    return (library.parent_path().parent_path().parent_path() / "tools" / "morph_frame").string();
+#endif
+}
+
+fixtures::Pixels Fill(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    fixtures::Pixels p{w, h, {}};
+    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, 255});
+    return p;
+}
+
+class MorphFrameTool : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(ToolPath())) << ToolPath() << " is not built"; }
+    std::string Picture(const std::string& name, const fixtures::Pixels& p) {
+        fixtures::PngLayout layout;
+        layout.colour = fixtures::PngColour::Rgb;
+        fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
+        return dir.File(name);
+    }
+    std::string Dots(const std::string& text) {
+        std::ofstream(dir.File("dots.txt")) << text;
+        return dir.File("dots.txt");
+    }
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), ToolPath());
+        return testsupport::RunCommand(args).exitCode;
+    }
+    static const uint8_t* At(const fixtures::Pixels& p, int x, int y) { return p.At(x, y); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(MorphFrameTool, WritesTheBlendOfTwoPictures) {
+    const std::string source = Picture("s.png", Fill(40, 30, 200, 40, 100));
+    const std::string target = Picture("t.png", Fill(40, 30, 20, 180, 60));
+    const std::string out = dir.File("frame.png");
+    ASSERT_EQ(Run({source, target, Dots("# two dots\n10 10 14 8\n\n30 20 26 24\n"), "0.25", out}), 0);
+    auto frame = testsupport::ImageMagickPixels(out);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, 40);
+    ASSERT_EQ(frame->height, 30);
+    const uint8_t want[4] = {155, 75, 90, 255};  // 0.25 x target + 0.75 x source
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            for (int c = 0; c < 4; ++c) ASSERT_NEAR(At(*frame, x, y)[c], want[c], 1) << x << "," << y << " " << c;
+}
+
+// The source is red left of x = 32 and blue from there; its dot on the boundary moves right by 16.
+TEST_F(MorphFrameTool, WarpsAtTheSizeAskedAndLeavesHiddenDotsOut) {
+    fixtures::Pixels halves = Fill(64, 64, 0, 0, 255);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) {
+            halves.At(x, y)[0] = 255;
+            halves.At(x, y)[2] = 0;
+        }
+    const std::string source = Picture("s.png", halves);
+    const std::string target = Picture("t.png", Fill(64, 64, 0, 255, 0));
+    const std::string out = dir.File("frame.png");
+    for (auto [status, pulled] : {std::pair{"0", true}, std::pair{"2", false}}) {
+        ASSERT_EQ(Run({source, target, Dots(std::string("32 32 48 32 ") + status + "\n"), "1", out, "--type", "2",
+                       "--size", "128x128"}),
+                  0);
+        auto frame = testsupport::ImageMagickPixels(out);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->width, 128);
+        EXPECT_EQ(At(*frame, 76, 60)[0], pulled ? 255 : 0) << "status " << status;
+        EXPECT_EQ(At(*frame, 112, 60)[2], 255);
+    }
+}
+
+TEST_F(MorphFrameTool, RefusesWhatItCannotRender) {
+    const std::string source = Picture("s.png", Fill(8, 8, 1, 2, 3));
+    const std::string dots = Dots("1 1 2 2\n");
+    const std::string out = dir.File("frame.png");
+    EXPECT_NE(Run({source, source, dots, "1.5", out}), 0);
+    EXPECT_NE(Run({source, dir.File("missing.png"), dots, "0.5", out}), 0);
+    EXPECT_NE(Run({source, source, Dots("1 1 2\n"), "0.5", out}), 0);
+    EXPECT_NE(Run({source, source, dots}), 0);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
