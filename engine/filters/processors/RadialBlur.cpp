@@ -41,13 +41,12 @@ void RadialBlur::Process(const Plane& plane) const {
             std::fill(sum.begin(), sum.end(), Float4{});
             for (int k = 0; k < n; ++k) {
                 const double c = cosines[size_t(k)], s = sines[size_t(k)];
+                const float fc = float(c), fs = float(s);
                 for (int j = 0; j < th; ++j) {
-                    const double dy = ty + j - cy;
+                    const double dy = ty + j - cy, dx = tx - cx;
+                    const float sx = float(cx + dx * c - dy * s), sy = float(cy + dx * s + dy * c);
                     Float4* acc = &sum[size_t(j) * kTile];
-                    for (int i = 0; i < tw; ++i) {
-                        const double dx = tx + i - cx;
-                        acc[i] += source.Sample(float(cx + dx * c - dy * s), float(cy + dx * s + dy * c));
-                    }
+                    for (int i = 0; i < tw; ++i) acc[i] += source.Sample(sx + float(i) * fc, sy + float(i) * fs);
                 }
             }
             for (int j = 0; j < th; ++j) {
