@@ -527,6 +527,8 @@ BV_EXPORT void KeyFrameShowFrameThumb(int64_t keyFrame, BVDrawTarget* context, i
 BV_EXPORT int32_t KeyFrameShowSource(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w,
                                      int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW, int32_t sourceH);
 
+/* ---- Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs ---- */
+
 #ifdef __cplusplus
 } /* extern "C" */
 

@@ -199,6 +199,8 @@ public:
     // The output image for a GIF, after the transparency pass when GIFTrans is on (in place).
     PixelView GIFHandle();
 
+    // Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs.
+
     // Preview display and frame-view strip.
     // Overlays on the frame just rendered, in frame coordinates: the edit grid, the mesh and the
     // dots' tracks at segment position a and sequence position b (mesh and tracks need both key
