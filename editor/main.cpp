@@ -1,6 +1,9 @@
 // The editor Blendivore: makes the application object and the user settings, and runs its event
 // loop; when it ends, the settings are written back. Until the start-up sequence exists, the loop
 // quits as soon as it starts.
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsProfile.h"
@@ -12,6 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The engine's graphics first: without the engine library the editor cannot run, and says so.
+    if (!Declares::StartEngine([](const QString& text) { Common::ErrInfoMsgBox(text); })) return 1;
     Local::PROF = std::make_shared<clsProfile>();
     // What the language tables and the common helpers ask of the settings.
     Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
@@ -26,5 +31,10 @@ int main(int argc, char** argv) {
     const int result = app.exec();
     Local::PROF->WriteBack();
     Local::PROF.reset();
+    try {
+        Declares::libGraphQuit();
+    } catch (const Declares::BindingFailure&) {
+        // The library went away while the editor ran; there is nothing left to stop.
+    }
     return result;
 }

@@ -528,6 +528,35 @@ BV_EXPORT int32_t KeyFrameShowSource(int64_t keyFrame, BVDrawTarget* context, in
                                      int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW, int32_t sourceH);
 
 /* ---- Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs ---- */
+/* Overlay layer slots 0 to 13 (0-5 the movie's, 6-13 the sequence's): a layer picture from a "file://" URL,
+   on/off (lowest bit), two parameters (the second narrowed to a signed 16-bit value), and the re-upload of a
+   slot's texture at the next frame. A slot out of range or no morph view: nothing. */
+BV_EXPORT void MorphStuff(int32_t slot, const char* url);
+BV_EXPORT void MorphTurnOnStuff(int32_t slot, int32_t on);
+BV_EXPORT void MorphStuffParam(int32_t slot, int32_t para1, int32_t para2);
+BV_EXPORT void MorphPrepareStuffForML(int32_t slot);
+/* Captions over every frame, 0 the sequence's and 1 the movie's, laid out for a frame of width x height with
+   their top left at (xPos, yPos) as fractions of it. A null text or font removes the picture (the caption is
+   kept for MorphReCreateCaption); an empty text changes nothing. */
+BV_EXPORT void MorphSetCaption(int32_t slot, const char* text, int32_t width, int32_t height, const char* fontName,
+                               int32_t TSize, float xPos, float yPos, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                               int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                               int32_t SDSize);
+BV_EXPORT void MorphReCreateCaption(int32_t slot, float xPos, float yPos, int32_t width, int32_t height);
+/* The layer morph: the visible sequences drawn as layers of one frame, bottom up (layer blend off for the
+   first), then the movie's layers, filter and caption for the preview or for saving. */
+BV_EXPORT void MorphLayerStart(void);
+BV_EXPORT int32_t MorphLayerPercent(float segment, float sequence, float movie, int32_t sequenceFilter,
+                                    int32_t sequenceCaption, int32_t layerBlend);
+BV_EXPORT void MorphLayerPreview(float segment, float sequence, float movie, int32_t grid, int32_t mesh,
+                                 int32_t tracks, int32_t filter);
+BV_EXPORT void MorphLayerRender(float movie, int32_t movieLayers, int32_t movieFilter, int32_t movieCaption);
+/* The multi-source morph: one face from several key frames of `dots` dots each, its shape the weighted mean of
+   theirs and its picture their weighted sum. */
+BV_EXPORT int32_t MorphMultiComposeStart(int32_t dots);
+BV_EXPORT void MorphMultiCalc(int64_t keyFrame, int32_t dots, float weight);
+BV_EXPORT void MorphMultiCalcTri(int32_t dots);
+BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last);
 
 #ifdef __cplusplus
 } /* extern "C" */

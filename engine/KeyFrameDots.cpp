@@ -27,6 +27,9 @@ bool KeyFrame::SetPoints(int32_t count, const KEYPOINT* points) {
     mTotalPT = total;
     mPT = std::move(pt);
     mTexCoord = std::move(tex);
+    // Crop dots prepared for the old dots no longer belong to these.
+    mCropDots.reset();
+    mCropDotCount = 0;
     return true;
 }
 

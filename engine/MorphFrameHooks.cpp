@@ -1,14 +1,19 @@
-// The frame renderer's hooks into the parts not built yet: each does nothing for now.
+// The frame renderer's hooks into the overlay layers, effects, captions and layer morph; those not
+// built yet do nothing.
 #include "MorphFrameHooks.h"
 
-void HookPrepareStuffForML(MorphView&) {}
+#include "MorphView.h"
 
-void HookRenderEffects(MorphView&, float, int32_t, float) {}
+void HookPrepareStuffForML(MorphView& view) { view.PrepareStuffForML(); }
 
-void HookRenderFilters(MorphView&, int32_t) {}
+void HookRenderEffects(MorphView& view, float position, int32_t level, float fade) {
+    view.RenderEffects(position, level, fade);
+}
 
-void HookRenderCaption(MorphView&, int32_t) {}
+void HookRenderFilters(MorphView& view, int32_t which) { view.RenderFilters(which); }
 
-void HookLayerMorphRead(MorphView&) {}
+void HookRenderCaption(MorphView& view, int32_t which) { view.RenderCaption(which); }
 
-void HookLayerMorphBlend(MorphView&) {}
+void HookLayerMorphRead(MorphView& view) { view.LayerMorphRead(); }
+
+void HookLayerMorphBlend(MorphView& view) { view.LayerMorphBlend(); }

@@ -38,6 +38,9 @@ void MorphView::Clear() {
     ClearFrameView(true);
     mKeyFrame[0] = mKeyFrame[1] = nullptr;
     for (StuffSlot& slot : mStuff) slot.mImage.reset();
+    for (MorphCaption& caption : mCaption) caption.mImage.reset();
+    mEffectScratch.reset();
+    mLayerImage.reset();
     // The pictures of textures 2 to 20 go, their names stay ours: a context shared with the
     // editor's toolkit must not hand them to anyone else while the view lives.
     for (int i = 2; i < 21; ++i)

@@ -200,6 +200,83 @@ public:
     PixelView GIFHandle();
 
     // Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs.
+    // Layer slots (a slot out of 0..13 is ignored): CreateStuff loads a picture stretched to the
+    // slot's texture size and prepares a mask (alpha through the mask curve) or light layer (additive
+    // light or black with alpha) from the Para1 held then; a URL that is null or does not read leaves
+    // the slot as it was. GetFrameStuffSize turns a frame size into a texture size at 1/(k + 1);
+    // CreateFrameStuff makes (or clears, at the same size) a trail or glow slot's half-size image.
+    void CreateStuff(int32_t slot, const char* url);
+    void TurnStuff(int32_t slot, bool on);
+    void SetStuffParam(int32_t slot, int32_t para1, int16_t para2);
+    void ClearStuff(int32_t slot);
+    void GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const;
+    void CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight);
+    // The deferred re-upload: marked by StartPrepareStuffForML, done by PrepareStuffForML at the next
+    // frame for a background or foreground that is on with a non-zero opacity, or a mask or light that is on.
+    void StartPrepareStuffForML(int32_t slot);
+    void PrepareStuffForML();
+
+    // The layers of a level (0 movie, 1 sequence) composed with the frame in the frame buffer at a
+    // position, the colour, background, foreground and light layers scaled by fade: mask, glow
+    // silhouette, trail, glow rings, colour, background, foreground, light. The trail and glow need a
+    // target (off-screen rendering or the preview buffer) and are skipped without one.
+    void RenderEffects(float position, int32_t level, float fade);
+    // The movie's layers, filter and caption as asked, then the preview background.
+    void RenderMovieEffects(float position, bool effects, bool filter, bool caption);
+    // Movie slots (0 to 5) are drawn with the identity modelview, pushed on and popped off.
+    static void TurnStuffGlobal(int32_t slot, bool on);
+    std::unique_ptr<MemImage> mEffectScratch;  // the frame read back for the trail, glow and layer morph
+
+    // The layer morph: the frame so far is saved into texture 20 before a further layer is drawn and
+    // laid behind it afterwards. The target is the render target while rendering off screen, else the
+    // preview; without textures of any size the saved frame is scaled into mLayerImage's power-of-two size.
+    bool LayerMorphStart();
+    void LayerMorphRead();
+    void LayerMorphBlend();
+    std::unique_ptr<MemImage> mLayerImage;
+    // The multi-source morph: mesh points as the weighted mean of several key frames' points and the
+    // pictures warped onto it summed by weight, in the accumulation buffer when there is one with
+    // 8 bits of colour, else by additive blending. A dot count outside 0..2044, or a key frame with
+    // fewer points than the count asks for, is refused (0 points, nothing added).
+    int32_t InitMidPointDirect(int32_t dots);
+    void MultiMorphCalcMidPoint(KeyFrame* keyFrame, int32_t dots, float weight);
+    void MultiMorphCalcTri(int32_t dots);
+    bool MultiMorphAccumAvailable();
+    bool MultiMorph(KeyFrame* keyFrame, float weight, bool last);
+    bool mAccumAvailable = false;
+
+    // Captions over the frame: 0 the sequence's, 1 the movie's (any other index is ignored). The text
+    // is rendered once by the caption callbacks for the frame size it is laid out for; its box is kept
+    // as fractions of that size, so the one textured quad scales with the frame it is drawn on.
+    struct MorphCaption {
+        char mFontName[32] = {};
+        int32_t TSize = 0;
+        uint32_t TColor = 0;
+        int32_t BSize = 0;
+        uint32_t BColor = 0;
+        int32_t Style = 0;
+        int32_t Alignment = 0;
+        int32_t SDAngle = 0;
+        uint32_t SDColor = 0;
+        int32_t SDDistance = 0;
+        int32_t SDSize = 0;
+        std::unique_ptr<char[]> mText;  // none until a caption with text is set
+        float mPos[2] = {};             // the requested top left, fractions of the frame (top-left origin)
+        float mBox[4] = {};             // the picture's left, top, right, bottom as fractions of its frame
+        int32_t mTexWidth = 0, mTexHeight = 0;
+        std::unique_ptr<MemImage> mImage;  // premultiplied, top row first; textureID[18 + index]
+    };
+    MorphCaption mCaption[2];
+    void SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
+                    const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                    int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                    int32_t SDSize);
+    void CreateCaption(int32_t index, int32_t width, int32_t height);
+    void ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height);
+    bool SetCaptionTexture(int32_t index);
+    void ClearCaption(int32_t index);
+    // Draws the caption over the frame with no camera applied; blending and texturing as the caller set them.
+    void RenderCaption(int32_t index);
 
     // Preview display and frame-view strip.
     // Overlays on the frame just rendered, in frame coordinates: the edit grid, the mesh and the

@@ -49,6 +49,10 @@ const std::vector<std::string> kExports = {
     "MorphSetFilter", "MorphStartFilter", "MorphShowFilter", "MorphEndFilter", "KeyFramePrepareCropDots",
     "KeyFrameStartCrop", "KeyFrameShowCrop", "KeyFrameCalcCropNewDots", "KeyFrameEndCrop", "KeyFrameStartFilter",
     "KeyFrameShowFilter", "KeyFrameEndFilter", "KeyFrameStartCaption", "KeyFrameShowCaption", "KeyFrameEndCaption",
+    // overlay layers, overlay effects, morph-view captions, layer and multi-source morphs
+    "MorphStuff", "MorphTurnOnStuff", "MorphStuffParam", "MorphPrepareStuffForML", "MorphSetCaption",
+    "MorphReCreateCaption", "MorphLayerStart", "MorphLayerPercent", "MorphLayerPreview", "MorphLayerRender",
+    "MorphMultiComposeStart", "MorphMultiCalc", "MorphMultiCalcTri", "MorphMultiCompose",
 };
 
 class EngineLibrary : public ::testing::Test {

@@ -373,3 +373,29 @@ TEST(MorphFrameExports, WithoutAMorphViewAnswerZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sequence's filter chain runs on every rendered frame: a negative turns the frame's colours.
+TEST_F(MorphFrame, TheSequenceFilterChainShowsOnTheRenderedFrame) {
+    int64_t source = Load(0, Solid(kW, kH, kSourceColour), kSourceDots);
+    int64_t target = Load(1, Solid(kW, kH, kSourceColour), kTargetDots);
+    ASSERT_TRUE(source && target);
+    Segment(source, target);
+    MorphSetType(0);
+    const uint32_t plain = Render(0.5f)[kW * kH / 2];
+    FILTER chain{};
+    chain.count = 1;
+    chain.block[0] = {8, 1, 0};  // negative, enabled
+    MorphSetFilter(0, &chain);
+    const uint32_t filtered = Render(0.5f)[kW * kH / 2];
+    for (int shift : {0, 8, 16}) {
+        const int before = int((plain >> shift) & 0xFF), after = int((filtered >> shift) & 0xFF);
+        EXPECT_NEAR(after, 255 - before, 1) << "channel at bit " << shift;
+    }
+    chain.block[0].enabled = 0;  // a disabled block leaves the frame as it was
+    MorphSetFilter(0, &chain);
+    EXPECT_EQ(Render(0.5f)[kW * kH / 2], plain);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The by-name lookup of engine exports, the binding failure, file URLs and the block writer.
+#include "editor/bindings/DeclaresBinding.h"
+
+#include "editor/foundation/ResourcesFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QtEndian>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace Declares {
+
+namespace {
+
+QString& OverrideFile() {
+    static QString file;
+    return file;
+}
+
+// Libraries loaded so far, by file; kept open for the life of the process.
+std::map<std::string, void*>& Loaded() {
+    static std::map<std::string, void*> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+BindingFailure::BindingFailure(std::string exportName, std::string library)
+    : std::runtime_error("function not found: " + exportName + " in " + library),
+      mExport(std::move(exportName)),
+      mLibrary(std::move(library)) {}
+
+QString EngineLibraryFile() {
+    if (!OverrideFile().isEmpty()) return OverrideFile();
+    const core::FolderItem application = Local::ApplicationFolder();
+    if (application.IsNull()) return QStringLiteral("bin/Blendivore.so");
+    return application.Child(QStringLiteral("bin")).Child(QStringLiteral("Blendivore.so")).NativePath();
+}
+
+void EngineLibraryFile(const QString& file) { OverrideFile() = file; }
+
+void* FindExport(const char* name) {
+    const std::string library = EngineLibraryFile().toStdString();
+    void*& handle = Loaded()[library];
+    if (handle == nullptr) handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) throw BindingFailure(name, library);
+    void* address = dlsym(handle, name);
+    if (address == nullptr) throw BindingFailure(name, library);
+    return address;
+}
+
+namespace {
+std::exception_ptr& PendingCallbackError() {
+    static std::exception_ptr pending;
+    return pending;
+}
+}  // namespace
+
+void StoreCallbackError(std::exception_ptr error) {
+    if (!PendingCallbackError()) PendingCallbackError() = std::move(error);
+}
+
+void RethrowCallbackError() {
+    std::exception_ptr error = std::exchange(PendingCallbackError(), nullptr);
+    if (error) std::rethrow_exception(error);
+}
+
+QString LinkName(const core::FolderItem& file) {
+    if (file.IsNull()) return {};
+    QString path = QFileInfo(file.NativePath()).absoluteFilePath();
+    if (QFileInfo(path).isDir() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded));
+}
+
+QByteArray Utf8Text(const QString& text, int maxBytes) {
+    QByteArray bytes = text.toUtf8();
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        int cut = maxBytes;
+        // Step back over continuation bytes so no character is split.
+        while (cut > 0 && (static_cast<uint8_t>(bytes[cut]) & 0xC0) == 0x80) --cut;
+        bytes.truncate(cut);
+    }
+    return bytes;  // QByteArray keeps a NUL after its data
+}
+
+void Block::PutFloat(float value) {
+    uint32_t word;
+    std::memcpy(&word, &value, 4);
+    PutInt32(static_cast<int32_t>(word));
+}
+
+void Block::PutInt32(int32_t value) {
+    uint8_t bytes[4];
+    qToLittleEndian(value, bytes);
+    mBytes.insert(mBytes.end(), bytes, bytes + 4);
+}
+
+void Block::PutInt16(int16_t value) {
+    uint8_t bytes[2];
+    qToLittleEndian(value, bytes);
+    mBytes.insert(mBytes.end(), bytes, bytes + 2);
+}
+
+void Block::PutByte(uint8_t value) { mBytes.push_back(value); }
+
+float Block::FloatAt(size_t offset) const {
+    const uint32_t word = qFromLittleEndian<uint32_t>(mBytes.data() + offset);
+    float value;
+    std::memcpy(&value, &word, 4);
+    return value;
+}
+
+}  // namespace Declares

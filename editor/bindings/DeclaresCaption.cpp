@@ -1,0 +1,209 @@
+// Caption measuring and drawing with Qt text layout. Measuring and drawing lay the text out the same
+// way: lines broken at the wrap width by QTextLayout, the first baseline at the given origin.
+#include "editor/bindings/DeclaresCaption.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresKeyFrame.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Declares {
+
+namespace {
+
+struct ShadowOffset {
+    float dx = 0;
+    float dy = 0;  // upward
+};
+
+ShadowOffset Shadow(int32_t SDAngle, int32_t SDDistance) {
+    const float a = static_cast<float>((SDAngle + 180) * 3.1415927 / 180.0);
+    return {static_cast<float>(SDDistance * std::cos(a)), static_cast<float>(SDDistance * std::sin(a))};
+}
+
+// The text's outline, lines broken at the wrap width, the first baseline at (x, y).
+QPainterPath TextPath(const QString& text, const QFont& font, qreal wrap, qreal x, qreal y, qreal* height = nullptr) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    std::vector<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(wrap, 1));
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    if (height) *height = top;
+    QPainterPath path;
+    const qreal ascent = lines.empty() ? 0 : lines.front().ascent();
+    for (const QTextLine& line : lines) {
+        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        path.addText(QPointF(x + line.x(), y - ascent + line.y() + line.ascent()), font, part);
+    }
+    return path;
+}
+
+// A box blur of about `size` pixels over a picture's every channel (premultiplied).
+void Blur(QImage& image, int size) {
+    const int r = size / 2;
+    if (r <= 0) return;
+    QImage source = image.copy();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool horizontal = pass == 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                int sum[4] = {0, 0, 0, 0}, n = 0;
+                for (int k = -r; k <= r; ++k) {
+                    const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
+                    if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height()) continue;
+                    const QRgb p = source.pixel(sx, sy);
+                    sum[0] += qAlpha(p), sum[1] += qRed(p), sum[2] += qGreen(p), sum[3] += qBlue(p);
+                    ++n;
+                }
+                image.setPixel(x, y, qRgba(sum[1] / n, sum[2] / n, sum[3] / n, sum[0] / n));
+            }
+        source = image.copy();
+    }
+}
+
+QColor Packed(uint32_t colour) { return QColor::fromRgba(colour); }
+
+void Measure(const char* text, float* x, float* y, float* w, float* h, const char* fontName, int32_t TSize,
+             int32_t BSize, int32_t Style, int32_t SDAngle, int32_t SDDistance, int32_t SDSize) {
+    const QFont font = CaptionFont(fontName, TSize, Style);
+    const QFontMetricsF metrics(font);
+    int32_t m = static_cast<int32_t>(TSize * 0.25);
+    if (m < BSize) m = BSize;
+    const QString caption = QString::fromUtf8(text);
+    const qreal tw = metrics.horizontalAdvance(caption);
+    const auto twi = static_cast<int32_t>(tw);
+    qreal th = 0;
+    TextPath(caption, font, *w, 0, 0, &th);
+    float width = *w > static_cast<float>(twi) ? static_cast<float>(tw + 2 * m) : static_cast<float>(twi);
+    float height = static_cast<float>(th + 2 * m);
+    *x += static_cast<float>(m);
+    *y += static_cast<float>(metrics.ascent() + m);
+    const ShadowOffset s = Shadow(SDAngle, SDDistance);
+    width += static_cast<float>(SDSize) + std::fabs(s.dx);
+    height += static_cast<float>(SDSize) + std::fabs(s.dy);
+    *x += s.dx < 0 ? -s.dx + SDSize / 2.0f : SDSize / 2.0f;
+    *y += s.dy > 0 ? s.dy + SDSize / 2.0f : SDSize / 2.0f;
+    *w = width;
+    *h = height;
+}
+
+void Draw(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, float wrapWidth, const char* text,
+          const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor, int32_t Style,
+          int32_t SDAngle, uint32_t SDColor, int32_t SDDistance, int32_t SDSize) {
+    if (pixels == nullptr || bw <= 0 || bh <= 0) return;
+    EnginePicture picture(bw, bh);
+    picture.Image().fill(qRgba(0, 0, 0, 1));
+    const QFont font = CaptionFont(fontName, TSize, Style);
+    const QPainterPath path = TextPath(QString::fromUtf8(text), font, wrapWidth, ox, oy);
+    // The engine records the shadow and border with the picture; the drawing itself is done here.
+    BV_BIND(CaptionDrawSetShadow)(picture.Target(), SDAngle, SDColor, SDDistance, SDSize);
+    const bool border = BSize >= 1;
+    if (border) BV_BIND(CaptionDrawSetBorder)(picture.Target(), BSize);
+    QPen pen(Packed(BColor), BSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if ((SDColor >> 24) != 0) {
+        const ShadowOffset s = Shadow(SDAngle, SDDistance);
+        QImage shadow(bw, bh, QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        {
+            QPainter g(&shadow);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.translate(s.dx, -s.dy);
+            g.fillPath(path, Packed(SDColor));
+            if (border) g.strokePath(path, QPen(Packed(SDColor), BSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        Blur(shadow, SDSize);
+        QPainter g(&picture.Image());
+        g.drawImage(0, 0, shadow);
+    }
+    {
+        QPainter g(&picture.Image());
+        g.setRenderHint(QPainter::Antialiasing);
+        g.fillPath(path, Packed(TColor));
+        if (border) g.strokePath(path, pen);
+    }
+    const QImage straight = picture.Image().convertToFormat(QImage::Format_ARGB32);
+    for (int32_t row = 0; row < bh; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(straight.constScanLine(row));
+        std::copy(line, line + bw, pixels + static_cast<size_t>(row) * static_cast<size_t>(bw));
+    }
+}
+
+}  // namespace
+
+QFont CaptionFont(const char* fontName, int32_t TSize, int32_t Style) {
+    QFont font(QString::fromUtf8(fontName ? fontName : ""));
+    font.setPixelSize(std::max(1, TSize));
+    font.setBold((Style & 1) != 0);
+    font.setItalic((Style & 2) != 0);
+    font.setUnderline((Style & 4) != 0);
+    return font;
+}
+
+void CaptionCalcKernel(const char* text, float* x, float* y, float* w, float* h, const char* fontName, int32_t TSize,
+                       int32_t BSize, int32_t Style, int32_t, int32_t SDAngle, int32_t SDDistance, int32_t SDSize) {
+    try {
+        Measure(text, x, y, w, h, fontName, TSize, BSize, Style, SDAngle, SDDistance, SDSize);
+    } catch (...) {
+        StoreCallbackError(std::current_exception());
+    }
+}
+
+void CaptionDrawKernel(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, float wrapWidth,
+                       const char* text, const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize,
+                       uint32_t BColor, int32_t Style, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                       int32_t SDSize) {
+    try {
+        Draw(pixels, ox, oy, bw, bh, wrapWidth, text, fontName, TSize, TColor, BSize, BColor, Style, SDAngle, SDColor,
+             SDDistance, SDSize);
+    } catch (...) {
+        StoreCallbackError(std::current_exception());
+    }
+}
+
+namespace {
+// Plain entry points of exactly the types the engine header declares.
+extern "C" void CaptionCalcEntry(const char* text, float* x, float* y, float* w, float* h, const char* fontName,
+                                 int32_t TSize, int32_t BSize, int32_t Style, int32_t Alignment, int32_t SDAngle,
+                                 int32_t SDDistance, int32_t SDSize) {
+    CaptionCalcKernel(text, x, y, w, h, fontName, TSize, BSize, Style, Alignment, SDAngle, SDDistance, SDSize);
+}
+extern "C" void CaptionDrawEntry(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, float wrapWidth,
+                                 const char* text, const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize,
+                                 uint32_t BColor, int32_t Style, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                                 int32_t SDSize) {
+    CaptionDrawKernel(pixels, ox, oy, bw, bh, wrapWidth, text, fontName, TSize, TColor, BSize, BColor, Style, SDAngle,
+                      SDColor, SDDistance, SDSize);
+}
+}  // namespace
+
+void CaptionCallBackSet() { BV_BIND(SetCaptionDrawKernel)(&CaptionCalcEntry, &CaptionDrawEntry); }
+
+void libCaptionDraw(EnginePicture& pic, float zoom, const QString& text, float& x, float& y, float& w, float& h,
+                    const QString& fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                    int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                    int32_t SDSize) {
+    const QByteArray caption = Utf8Text(text);
+    const QByteArray font = Utf8Text(fontName, kFontNameBytes);
+    auto draw = BV_BIND(CaptionDraw);
+    draw(pic.Target(), zoom, caption.constData(), &x, &y, &w, &h, font.constData(), TSize, TColor, BSize, BColor, Style,
+         Alignment, SDAngle, SDColor, SDDistance, SDSize);
+    RethrowCallbackError();
+}
+
+}  // namespace Declares

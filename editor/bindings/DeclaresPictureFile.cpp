@@ -1,0 +1,52 @@
+// Picture-file wrappers: file URLs in, sizes out by reference.
+#include "editor/bindings/DeclaresPictureFile.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+
+namespace Declares {
+
+void libImageSetViewHeight(int32_t height) { BV_BIND(ImageSetViewHeight)(height); }
+
+bool libImageFileInfo(const core::FolderItem& file, int32_t& width, int32_t& height) {
+    const QByteArray url = LinkName(file).toUtf8();
+    return Truth(BV_BIND(ImageFileInfo)(url.constData(), &width, &height));
+}
+
+bool libImageFileFullInfo(const core::FolderItem& file, int32_t& width, int32_t& height, bool& alpha,
+                          int32_t& videoFrames) {
+    const QByteArray url = LinkName(file).toUtf8();
+    uint8_t hasAlpha = 0;
+    const int32_t result = BV_BIND(ImageFileFullInfo)(url.constData(), &width, &height, &hasAlpha, &videoFrames);
+    alpha = hasAlpha != 0;
+    return Truth(result);
+}
+
+bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& destination, const QString& format,
+                        int32_t& width, int32_t& height) {
+    const QByteArray from = LinkName(source).toUtf8();
+    const QByteArray to = LinkName(destination).toUtf8();
+    const QByteArray kind = Utf8Text(format);
+    auto resize = BV_BIND(ImageFileResize);
+    return Truth(resize(from.constData(), to.constData(), kind.constData(), &width, &height));
+}
+
+bool libImageShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file) {
+    const QByteArray url = LinkName(file).toUtf8();
+    auto show = BV_BIND(ImageShow);
+    return Truth(show(pic.Target(), x, y, w, h, url.constData()));
+}
+
+bool libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file,
+                       int32_t& width, int32_t& height) {
+    const QByteArray url = LinkName(file).toUtf8();
+    auto show = BV_BIND(ImageShowThumb);
+    return Truth(show(pic.Target(), x, y, w, h, url.constData(), &width, &height));
+}
+
+void libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file) {
+    int32_t width = 0;
+    int32_t height = 0;
+    libImageShowThumb(pic, x, y, w, h, file, width, height);
+}
+
+}  // namespace Declares

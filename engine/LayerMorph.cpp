@@ -1,0 +1,239 @@
+// Frames drawn from more than one segment: the layer morph lays the visible sequences one over the
+// other through a saved copy of the frame, and the multi-source morph mixes one face from several
+// key frames warped onto their weighted mean shape.
+#include "KeyFrame.h"
+#include "MorphView.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kLayerTexture = 20;
+constexpr int32_t kMaxDots = 2044;
+
+int32_t PowerOfTwoSide(int32_t side) {
+    int32_t p = 16;
+    while (p < side && p < MaxTextureSize) p *= 2;
+    return p >= side && p <= MaxTextureSize ? p : MaxTextureSize;
+}
+
+}  // namespace
+
+bool MorphView::LayerMorphStart() {
+    const bool offScreen = mRenderImage != nullptr;
+    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    if (w <= 0 || h <= 0) return false;
+    if (HardwareSupportTextureAnySize) {
+        // The frame so far, read back at the target size (bottom row first) and uploaded as texture 20.
+        if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
+            mEffectScratch = std::make_unique<MemImage>(w, h, 32);
+        if (!mEffectScratch->mBits) {
+            mEffectScratch.reset();
+            return false;
+        }
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+        return SetTextureKernel(textureID[kLayerTexture], w, h, mEffectScratch->mBits, GL_LINEAR, GL_MODULATE);
+    }
+    const int32_t pw = PowerOfTwoSide(w), ph = PowerOfTwoSide(h);
+    if (mLayerImage && mLayerImage->mBits && mLayerImage->mWidth == pw && mLayerImage->mHeight == ph) {
+        mLayerImage->Zero();
+        return true;
+    }
+    mLayerImage = std::make_unique<MemImage>(pw, ph, 32);
+    if (!mLayerImage->mContext) {
+        mLayerImage.reset();
+        return false;
+    }
+    return SetTextureKernel(textureID[kLayerTexture], pw, ph, mLayerImage->mBits, GL_LINEAR, GL_MODULATE);
+}
+
+void MorphView::LayerMorphRead() {
+    const bool offScreen = mRenderImage != nullptr;
+    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    if (w <= 0 || h <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
+    if (HardwareSupportTextureAnySize) {
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, w, h, 0);
+        return;
+    }
+    if (!mLayerImage || !mLayerImage->mContext) return;
+    if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
+        mEffectScratch = std::make_unique<MemImage>(w, h, 32);
+    if (!mEffectScratch->mBits) {
+        mEffectScratch.reset();
+        return;
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+    glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (mLayerImage->mWidth == w && mLayerImage->mHeight == h) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+        return;
+    }
+    mLayerImage->Zero();
+    mLayerImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+    mLayerImage->mContext->DrawImage({0, 0, double(mLayerImage->mWidth), double(mLayerImage->mHeight)},
+                                     mEffectScratch->FreshHandle());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mLayerImage->mWidth, mLayerImage->mHeight, GL_BGRA, GL_UNSIGNED_BYTE,
+                    mLayerImage->mBits);
+}
+
+void MorphView::LayerMorphBlend() {
+    const bool offScreen = mRenderImage != nullptr;
+    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    if (w <= 0 || h <= 0) return;
+    TurnStuffGlobal(0, true);
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, h, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 0);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, float(h));
+    glTexCoord2f(1, 0);
+    glVertex2f(float(w), float(h));
+    glTexCoord2f(1, 1);
+    glVertex2f(float(w), 0);
+    glEnd();
+    if (offScreen)
+        SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFlipReadback);
+    else
+        SetSize(mPreviewLeft, mPreviewTop, mPreviewRight, mPreviewBottom, mFrameWidth, mFrameHeight, mPreviewWidth,
+                mPreviewHeight, 0);
+    TurnStuffGlobal(0, false);
+}
+
+int32_t MorphView::InitMidPointDirect(int32_t dots) {
+    if (dots < 0 || dots > kMaxDots) {
+        mMidCount = 0;
+        return 0;
+    }
+    std::fill(mMidPoint, mMidPoint + dots + 4, FPOINT{0, 0});
+    mMidCount = dots + 4;
+    return dots + 4;
+}
+
+void MorphView::MultiMorphCalcMidPoint(KeyFrame* keyFrame, int32_t dots, float weight) {
+    if (dots < 0 || dots > kMaxDots) return;
+    // A key frame is never read past its own points.
+    if (!keyFrame || !keyFrame->mTexCoord || keyFrame->mTotalPT < dots + 4) return;
+    const FPOINT* tex = keyFrame->mTexCoord.get();
+    for (int32_t i = 0; i < dots + 4; ++i) {
+        mMidPoint[i].x += weight * tex[i].x * float(mFrameWidth);
+        mMidPoint[i].y += weight * tex[i].y * float(mFrameHeight);
+    }
+    mMidCount = dots + 4;
+}
+
+void MorphView::MultiMorphCalcTri(int32_t dots) {
+    if (dots < 0 || dots > kMaxDots) return;
+    TotalTri = Triangulate(dots + 4, mMidPoint, Tri, (mMorphFlags & 512) ? 1 : 0);
+    mMidCount = dots + 4;
+}
+
+bool MorphView::MultiMorphAccumAvailable() {
+    GLint r = 0, g = 0, b = 0;
+    glGetIntegerv(GL_ACCUM_RED_BITS, &r);
+    glGetIntegerv(GL_ACCUM_GREEN_BITS, &g);
+    glGetIntegerv(GL_ACCUM_BLUE_BITS, &b);
+    mAccumAvailable = r >= 8 && g >= 8 && b >= 8;
+    if (mAccumAvailable) {
+        glClearAccum(0, 0, 0, 0);
+        glClear(GL_ACCUM_BUFFER_BIT);
+    }
+    return mAccumAvailable;
+}
+
+bool MorphView::MultiMorph(KeyFrame* keyFrame, float weight, bool last) {
+    glEnable(GL_TEXTURE_2D);
+    if (mAccumAvailable) {
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glColor4f(1, 1, 1, 1);
+        if (keyFrame) keyFrame->SetTextureParam(textureID[2]);
+        DrawKeyFrame(keyFrame);
+        glPopMatrix();
+        glAccum(GL_ACCUM, weight);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glColor4f(weight, weight, weight, weight);
+        if (keyFrame) keyFrame->SetTextureParam(textureID[2]);
+        DrawKeyFrame(keyFrame);
+    }
+    if (last) {
+        if (mAccumAvailable) glAccum(GL_RETURN, 1.0f);
+        glEnable(GL_BLEND);
+        RenderEffects(0, 0, 1);
+        RenderFilters(1);
+        RenderCaption(1);
+        RenderPreviewBack();
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    return true;
+}
+
+// ---- exports ----
+
+extern "C" void MorphLayerStart(void) {
+    if (!MV) return;
+    MV->LayerMorphStart();
+    MorphView::ClearFrameBuffer();
+}
+
+extern "C" int32_t MorphLayerPercent(float segment, float sequence, float movie, int32_t sequenceFilter,
+                                     int32_t sequenceCaption, int32_t layerBlend) {
+    if (!MV) return 0;
+    MV->Morph(segment, sequence, movie, sequenceFilter & 1, sequenceCaption & 1, false, false, false, true,
+              layerBlend & 1);
+    return 1;
+}
+
+extern "C" void MorphLayerPreview(float segment, float sequence, float movie, int32_t grid, int32_t mesh,
+                                  int32_t tracks, int32_t filter) {
+    if (!MV) return;
+    MV->RenderMovieEffects(movie, true, filter & 1, true);
+    MV->CalcShapePoint(MV->CalcCurveFramePos(2, 255 * segment));
+    MV->ShowPreview(segment, sequence, grid & 1, mesh & 1, tracks & 1);
+}
+
+extern "C" void MorphLayerRender(float movie, int32_t movieLayers, int32_t movieFilter, int32_t movieCaption) {
+    if (MV) MV->RenderMovieEffects(movie, movieLayers & 1, movieFilter & 1, movieCaption & 1);
+}
+
+extern "C" int32_t MorphMultiComposeStart(int32_t dots) {
+    if (!MV) return 0;
+    MV->MultiMorphAccumAvailable();
+    MorphView::ClearFrameBuffer();
+    return MV->InitMidPointDirect(dots);
+}
+
+extern "C" void MorphMultiCalc(int64_t keyFrame, int32_t dots, float weight) {
+    if (MV) MV->MultiMorphCalcMidPoint(KeyFrameFromHandle(keyFrame), dots, weight);
+}
+
+extern "C" void MorphMultiCalcTri(int32_t dots) {
+    if (MV) MV->MultiMorphCalcTri(dots);
+}
+
+extern "C" int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last) {
+    if (!MV) return 0;
+    return MV->MultiMorph(KeyFrameFromHandle(keyFrame), weight, last & 1) ? 1 : 0;
+}

@@ -1,0 +1,163 @@
+// The morph view's two captions: stored with their style, rendered once into a picture by the caption
+// callbacks for the frame size they are laid out for, and drawn as one textured quad over each frame.
+#include "Caption.h"
+#include "MorphView.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool ValidCaption(int32_t index) { return index == 0 || index == 1; }
+
+// The smallest power of two from 16 upward, not above MaxTextureSize, that holds twice the side;
+// MaxTextureSize when there is none.
+int32_t DoubledPowerOfTwo(int32_t side) {
+    const int64_t need = int64_t(side) * 2;
+    for (int64_t p = 16; p <= MaxTextureSize; p *= 2)
+        if (p >= need) return int32_t(p);
+    return MaxTextureSize;
+}
+
+}  // namespace
+
+void MorphView::SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
+                           const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                           int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                           int32_t SDSize) {
+    if (!ValidCaption(index)) return;
+    if (!text || !fontName) {
+        ClearCaption(index);
+        return;
+    }
+    if (!*text) return;
+    MorphCaption& c = mCaption[index];
+    const size_t fontLength = std::min<size_t>(std::strlen(fontName), sizeof c.mFontName - 1);
+    std::memcpy(c.mFontName, fontName, fontLength);
+    c.mFontName[fontLength] = 0;
+    c.TSize = TSize;
+    c.TColor = TColor;
+    c.BSize = BSize;
+    c.BColor = BColor;
+    c.Style = Style;
+    c.Alignment = Alignment;
+    c.SDAngle = SDAngle;
+    c.SDColor = SDColor;
+    c.SDDistance = SDDistance;
+    c.SDSize = SDSize;
+    const size_t length = std::strlen(text);
+    c.mText = std::make_unique<char[]>(length + 1);
+    std::memcpy(c.mText.get(), text, length + 1);
+    c.mPos[0] = xPos;
+    c.mPos[1] = yPos;
+    CreateCaption(index, width, height);
+}
+
+void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
+    if (!ValidCaption(index) || width <= 0 || height <= 0 || !CaptionKernelsSet()) return;
+    MorphCaption& c = mCaption[index];
+    if (!c.mText || !c.mText[0]) return;
+    const float W = float(width), H = float(height);
+    // The requested position is kept apart from the box, so that a caption that cannot be made
+    // again keeps drawing where its picture was made for.
+    const float x = c.mPos[0] * W, y = c.mPos[1] * H;
+    const float w = std::min(W - x, W), h = std::min(H - y, H);
+    const CaptionStyle style{c.TSize, c.TColor,  c.BSize,   c.BColor,      c.Style,
+                             c.Alignment, c.SDAngle, c.SDColor, c.SDDistance, c.SDSize};
+    // The caption at its own size (measured size rounded up, plus one), premultiplied. When it cannot
+    // be made the caption stays as it was, picture, box and texture.
+    std::unique_ptr<MemImage> drawn = RenderCaptionImage(c.mText.get(), c.mFontName, style, x, y, w, h);
+    if (!drawn) return;
+    const int32_t bw = drawn->mWidth, bh = drawn->mHeight;
+    int32_t tw = bw, th = bh;
+    if (HardwareSupportTextureAnySize) {
+        if (tw > MaxTextureSize || th > MaxTextureSize) CalcBestWH(&tw, &th, MaxTextureSize, MaxTextureSize);
+        tw = std::max(tw, 1);
+        th = std::max(th, 1);
+    } else {
+        tw = DoubledPowerOfTwo(bw);
+        th = DoubledPowerOfTwo(bh);
+    }
+    c.mTexWidth = tw;
+    c.mTexHeight = th;
+    if (tw == bw && th == bh) {
+        c.mImage = std::move(drawn);
+    } else {
+        c.mImage = std::make_unique<MemImage>(tw, th, 32);
+        if (!c.mImage->mContext) {
+            c.mImage.reset();
+            return;
+        }
+        c.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+        c.mImage->mContext->DrawImage({0, 0, double(tw), double(th)}, drawn->FreshHandle());
+    }
+    const float left = AlignCaption(c.Alignment, x, w, bw);
+    c.mBox[0] = left / W;
+    c.mBox[1] = y / H;
+    c.mBox[2] = (left + float(bw)) / W;
+    c.mBox[3] = (y + float(bh)) / H;
+    SetCaptionTexture(index);
+}
+
+void MorphView::ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height) {
+    if (!ValidCaption(index)) return;
+    MorphCaption& c = mCaption[index];
+    if (!c.mText || !c.mText[0]) return;
+    c.mPos[0] = xPos;
+    c.mPos[1] = yPos;
+    CreateCaption(index, width, height);
+}
+
+bool MorphView::SetCaptionTexture(int32_t index) {
+    if (!ValidCaption(index)) return false;
+    MorphCaption& c = mCaption[index];
+    if (!c.mImage || !c.mImage->mBits || c.mImage->mWidth != c.mTexWidth || c.mImage->mHeight != c.mTexHeight)
+        return false;
+    return SetTextureKernel(textureID[18 + index], c.mTexWidth, c.mTexHeight, c.mImage->mBits, GL_LINEAR,
+                            GL_MODULATE);
+}
+
+void MorphView::ClearCaption(int32_t index) {
+    if (ValidCaption(index)) mCaption[index].mImage.reset();
+}
+
+void MorphView::RenderCaption(int32_t index) {
+    if (!ValidCaption(index) || !mCaption[index].mImage) return;
+    const MorphCaption& c = mCaption[index];
+    const float fw = float(mFrameWidth), fh = float(mFrameHeight);
+    // No camera moves a caption.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, textureID[18 + index]);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(c.mBox[0] * fw, c.mBox[1] * fh);
+    glTexCoord2f(0, 1);
+    glVertex2f(c.mBox[0] * fw, c.mBox[3] * fh);
+    glTexCoord2f(1, 1);
+    glVertex2f(c.mBox[2] * fw, c.mBox[3] * fh);
+    glTexCoord2f(1, 0);
+    glVertex2f(c.mBox[2] * fw, c.mBox[1] * fh);
+    glEnd();
+    glPopMatrix();
+}
+
+// ---- exports ----
+
+extern "C" void MorphSetCaption(int32_t slot, const char* text, int32_t width, int32_t height, const char* fontName,
+                                int32_t TSize, float xPos, float yPos, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                                int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor,
+                                int32_t SDDistance, int32_t SDSize) {
+    if (MV)
+        MV->SetCaption(slot, text, xPos, yPos, width, height, fontName, TSize, TColor, BSize, BColor, Style, Alignment,
+                       SDAngle, SDColor, SDDistance, SDSize);
+}
+
+extern "C" void MorphReCreateCaption(int32_t slot, float xPos, float yPos, int32_t width, int32_t height) {
+    if (MV) MV->ReCreateCaption(slot, xPos, yPos, width, height);
+}
