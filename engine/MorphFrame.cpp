@@ -166,16 +166,7 @@ bool MorphView::Morph(float a, float b, float c, bool sequenceFilter, bool seque
             glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
             const float w = float(mFrameWidth), h = float(mFrameHeight);
             glColor4f(1, 1, 1, 1);
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex2f(0, 0);
-            glTexCoord2f(0, 1);
-            glVertex2f(0, h);
-            glTexCoord2f(1, 1);
-            glVertex2f(w, h);
-            glTexCoord2f(1, 0);
-            glVertex2f(w, 0);
-            glEnd();
+            PictureQuad(w, h);
             TurnCamera(10, b, false);
             glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
         }
@@ -230,4 +221,17 @@ bool MorphView::Morph(float a, float b, float c, bool sequenceFilter, bool seque
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     return true;
+}
+
+void PictureQuad(float w, float h) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, h);
+    glTexCoord2f(1, 1);
+    glVertex2f(w, h);
+    glTexCoord2f(1, 0);
+    glVertex2f(w, 0);
+    glEnd();
 }

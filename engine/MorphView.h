@@ -325,6 +325,9 @@ public:
     bool mHasPackInvert = false;  // GL_MESA_pack_invert: read-back can turn the rows itself
 };
 
+// One textured quad over a w x h frame, texture row 0 along its top.
+void PictureQuad(float w, float h);
+
 extern MorphView* MV;
 extern KeyFrame* kf[2];
 extern uint32_t textureID[21];

@@ -24,19 +24,6 @@ ScaledColour Scaled(uint32_t c) {
     return {a, part(c >> 16), part(c >> 8), part(c)};
 }
 
-// One quad over the whole frame, texture row 0 at its top.
-void PictureQuad(float w, float h) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, 0);
-    glTexCoord2f(0, 1);
-    glVertex2f(0, h);
-    glTexCoord2f(1, 1);
-    glVertex2f(w, h);
-    glTexCoord2f(1, 0);
-    glVertex2f(w, 0);
-    glEnd();
-}
 
 // Viewport and a y-down projection over the target, for the read-back layers.
 void TargetProjection(int32_t w, int32_t h) {

@@ -7,20 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/imageio/PictureDecoder.h"
+
 #include <tiffio.h>
 
 namespace picturewriter {
 namespace {
-
-// libtiff reports through process-wide handlers; ours stay silent.
-void SilenceLibtiff() {
-    static const bool installed = [] {
-        TIFFSetErrorHandler(nullptr);
-        TIFFSetWarningHandler(nullptr);
-        return true;
-    }();
-    (void)installed;
-}
 
 // A growable file in memory for libtiff's client procedures.
 struct MemoryFile {
@@ -100,7 +92,7 @@ bool Encode(TIFF* tif, const PixelView& picture, int dpi, std::vector<uint8_t>& 
 
 bool WriteTiff(const PixelView& picture, int dpi, ByteSink& out) {
     if (!picture.Valid()) return false;
-    SilenceLibtiff();
+    imageio::SilenceLibtiff();
     MemoryFile file;
     std::vector<uint8_t> rgba, rgb;
     try {

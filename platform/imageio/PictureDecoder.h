@@ -39,6 +39,9 @@ bool DecodeTiff(Bytes data, Decoded& out);
 bool DecodeBmp(Bytes data, Decoded& out);
 bool DecodeTga(Bytes data, Decoded& out);
 
+// Turns libtiff's process-wide error and warning printers off (once); every user of libtiff calls it.
+void SilenceLibtiff();
+
 // The bytes of the JPEG thumbnail inside a JPEG's EXIF block; empty when there is none.
 Bytes FindExifThumbnail(Bytes jpeg);
 

@@ -11,7 +11,6 @@
 #include <memory>
 
 namespace imageio {
-namespace {
 
 // libtiff reports through process-wide handlers; ours stay silent. Installed once, before the
 // first file is opened.
@@ -23,6 +22,8 @@ void SilenceLibtiff() {
     }();
     (void)installed;
 }
+
+namespace {
 
 // A read-only TIFF stream over the caller's bytes.
 struct MemoryStream {
