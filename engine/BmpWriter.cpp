@@ -64,15 +64,7 @@ bool WriteBmp(const PixelView& picture, int dpi, ByteSink& out) {
 
     std::vector<uint8_t> rgba(size_t(picture.width) * 4), row(size_t(rowBytes), 0);
     for (int32_t y = picture.height - 1; y >= 0; --y) {
-        StraightRgbaRow(picture.Row(y), picture.width, alpha, rgba.data());
-        for (int32_t x = 0; x < picture.width; ++x) {
-            const uint8_t* s = &rgba[size_t(x) * 4];
-            uint8_t* d = &row[size_t(x) * bytesPerPixel];
-            d[0] = s[2];
-            d[1] = s[1];
-            d[2] = s[0];
-            if (alpha) d[3] = s[3];
-        }
+        StraightBgrRow(picture.Row(y), picture.width, alpha, rgba.data(), row.data());
         if (!out.Write(row.data(), row.size())) return false;
     }
     return !out.Failed();

@@ -32,6 +32,9 @@ bool WriteGif(const PixelView& picture, ByteSink& out);
 
 // One row as straight R, G, B, A bytes (alpha 255 for an opaque picture).
 void StraightRgbaRow(const uint32_t* words, int32_t width, bool hasAlpha, uint8_t* rgba);
+// One row as straight B, G, R bytes, with A behind them when `withAlpha` (the order of BMP and TGA);
+// `rgba` is working room of width * 4 bytes.
+void StraightBgrRow(const uint32_t* words, int32_t width, bool withAlpha, uint8_t* rgba, uint8_t* out);
 
 // Dots per inch as dots per metre, rounded.
 inline uint32_t DotsPerMetre(int dpi) { return uint32_t((int64_t(dpi) * 10000 + 127) / 254); }

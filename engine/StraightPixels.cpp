@@ -27,4 +27,17 @@ void StraightRgbaRow(const uint32_t* words, int32_t width, bool hasAlpha, uint8_
     }
 }
 
+void StraightBgrRow(const uint32_t* words, int32_t width, bool withAlpha, uint8_t* rgba, uint8_t* out) {
+    StraightRgbaRow(words, width, withAlpha, rgba);
+    const size_t bytesPerPixel = withAlpha ? 4 : 3;
+    for (int32_t x = 0; x < width; ++x) {
+        const uint8_t* s = &rgba[size_t(x) * 4];
+        uint8_t* d = &out[size_t(x) * bytesPerPixel];
+        d[0] = s[2];
+        d[1] = s[1];
+        d[2] = s[0];
+        if (withAlpha) d[3] = s[3];
+    }
+}
+
 }  // namespace picturewriter
