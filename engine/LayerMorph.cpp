@@ -99,16 +99,7 @@ void MorphView::LayerMorphBlend() {
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(0, 0);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, float(h));
-    glTexCoord2f(1, 0);
-    glVertex2f(float(w), float(h));
-    glTexCoord2f(1, 1);
-    glVertex2f(float(w), 0);
-    glEnd();
+    PictureQuadFlipped(float(w), float(h));
     if (offScreen)
         SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFlipReadback);
     else

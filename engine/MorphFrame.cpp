@@ -235,3 +235,16 @@ void PictureQuad(float w, float h) {
     glVertex2f(w, 0);
     glEnd();
 }
+
+void PictureQuadFlipped(float w, float h) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 0);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, h);
+    glTexCoord2f(1, 0);
+    glVertex2f(w, h);
+    glTexCoord2f(1, 1);
+    glVertex2f(w, 0);
+    glEnd();
+}

@@ -327,6 +327,8 @@ public:
 
 // One textured quad over a w x h frame, texture row 0 along its top.
 void PictureQuad(float w, float h);
+// The same quad with texture row 0 along its bottom: for pictures read back from OpenGL, bottom row first.
+void PictureQuadFlipped(float w, float h);
 
 extern MorphView* MV;
 extern KeyFrame* kf[2];

@@ -154,16 +154,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
         const float v = float(trail.Para2 & 0xFF) / 100.0f;
         glBindTexture(GL_TEXTURE_2D, textureID[4 + 12]);
         glColor4f(v, v, v, v);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
-        glVertex2f(0, 0);
-        glTexCoord2f(0, 0);
-        glVertex2f(0, float(H));
-        glTexCoord2f(1, 0);
-        glVertex2f(float(W), float(H));
-        glTexCoord2f(1, 1);
-        glVertex2f(float(W), 0);
-        glEnd();
+        PictureQuadFlipped(float(W), float(H));
         if (readInto(trail)) {
             const ScaledColour c = Scaled(uint32_t(trail.Para1));
             if (c.a > 0)
