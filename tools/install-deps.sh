@@ -10,6 +10,8 @@ packages=(
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
   imagemagick libjpeg-turbo-progs
+  libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
+  libzip-dev xdg-utils
   gifsicle ffmpeg
   locales
 )

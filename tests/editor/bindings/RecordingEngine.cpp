@@ -1,26 +1,13 @@
 // A stand-in for the engine library in the binding tests: a few exports that keep what they were
 // handed (name, block bytes, numbers, texts) for the test to read back through the Rec* exports.
-#define BV_BUILDING_ENGINE
-#include "engine/Blendivore.h"
+#include "tests/editor/bindings/RecordingEngine.h"
 
 #include <cstring>
-#include <string>
-#include <vector>
 
-namespace {
-
-struct Call {
-    std::string name;
-    std::vector<uint8_t> bytes;
-    std::vector<int64_t> ints;
-    std::vector<float> floats;
-    std::vector<std::string> texts;
-};
+namespace recording {
 
 Call last;
 int32_t calls = 0;
-int32_t ownDots = 0;
-int32_t graphInitAnswer = 1;
 
 Call& Begin(const char* name) {
     last = Call{};
@@ -30,9 +17,28 @@ Call& Begin(const char* name) {
 }
 
 void Keep(Call& call, const void* block, size_t bytes) {
-    const auto* p = static_cast<const uint8_t*>(block);
-    call.bytes.assign(p, p + bytes);
+    call.bytes.clear();
+    AddBytes(call, block, bytes);
 }
+
+void AddBytes(Call& call, const void* block, size_t bytes) {
+    if (block == nullptr || bytes == 0) return;
+    const auto* p = static_cast<const uint8_t*>(block);
+    call.bytes.insert(call.bytes.end(), p, p + bytes);
+}
+
+}  // namespace recording
+
+namespace {
+
+using recording::Begin;
+using recording::Call;
+using recording::Keep;
+using recording::calls;
+using recording::last;
+
+int32_t ownDots = 0;
+int32_t graphInitAnswer = 1;
 
 }  // namespace
 

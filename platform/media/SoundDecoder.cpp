@@ -1,0 +1,201 @@
+// Sound files decoded whole through libavformat and libavcodec: every frame converted to 16-bit
+// samples at the file's rate, channels 0 and 1 kept, then doubled, dropped or resampled as asked.
+#include "platform/media/SoundDecoder.h"
+
+#include "platform/media/FFmpegQuiet.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace media {
+
+namespace {
+
+// The block handed on is counted in 32-bit bytes by its readers.
+constexpr int64_t kMostSamples = INT32_MAX / 2;
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct SwrCloser {
+    void operator()(SwrContext* c) const { swr_free(&c); }
+};
+struct PacketCloser {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameCloser {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// Takes decoded frames in the codec's own sample format and keeps channels 0 and 1 (or 0 alone)
+// as interleaved 16-bit samples at the file's rate.
+class Collector {
+public:
+    bool Open(const AVCodecContext& codec, int keep, std::string* error) {
+        mChannels = codec.ch_layout.nb_channels;
+        mKeep = keep;
+        AVChannelLayout layout{};
+        if (codec.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&layout, mChannels);
+        else if (av_channel_layout_copy(&layout, &codec.ch_layout) < 0)
+            return Fail(error, "channel layout");
+        SwrContext* swr = nullptr;
+        const int made = swr_alloc_set_opts2(&swr, &layout, AV_SAMPLE_FMT_S16, codec.sample_rate, &layout,
+                                             codec.sample_fmt, codec.sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&layout);
+        mSwr.reset(swr);
+        if (made < 0 || !mSwr || swr_init(mSwr.get()) < 0) return Fail(error, "sample conversion");
+        return true;
+    }
+
+    bool Add(const AVFrame& frame, std::vector<int16_t>& out, std::string* error) {
+        if (frame.nb_samples <= 0) return true;
+        mFrame.resize(size_t(frame.nb_samples) * size_t(mChannels));
+        uint8_t* target = reinterpret_cast<uint8_t*>(mFrame.data());
+        const int got = swr_convert(mSwr.get(), &target, frame.nb_samples,
+                                    const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+        if (got < 0) return Fail(error, "sample conversion");
+        if (int64_t(out.size()) + int64_t(got) * mKeep > kMostSamples) return Fail(error, "sound too long");
+        for (int i = 0; i < got; ++i)
+            for (int c = 0; c < mKeep; ++c) out.push_back(mFrame[size_t(i) * size_t(mChannels) + size_t(c)]);
+        return true;
+    }
+
+private:
+    std::unique_ptr<SwrContext, SwrCloser> mSwr;
+    std::vector<int16_t> mFrame;
+    int mChannels = 0;
+    int mKeep = 0;
+};
+
+bool DecodeAll(AVFormatContext& format, int stream, AVCodecContext& codec, Collector& collector,
+               std::vector<int16_t>& out, std::string* error) {
+    std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    if (!packet || !frame) return Fail(error, "out of memory");
+    auto drain = [&]() {
+        for (;;) {
+            const int got = avcodec_receive_frame(&codec, frame.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return 0;
+            if (got < 0) return got;
+            const bool kept = collector.Add(*frame, out, error);
+            av_frame_unref(frame.get());
+            if (!kept) return AVERROR(EINVAL);
+        }
+    };
+    int read = 0;
+    while ((read = av_read_frame(&format, packet.get())) >= 0) {
+        int sent = 0;
+        if (packet->stream_index == stream) sent = avcodec_send_packet(&codec, packet.get());
+        av_packet_unref(packet.get());
+        // A damaged packet is skipped; the rest of the sound still counts.
+        if (sent < 0 && sent != AVERROR_INVALIDDATA) return Fail(error, "decoding failed");
+        if (drain() < 0) return error && !error->empty() ? false : Fail(error, "decoding failed");
+    }
+    if (read != AVERROR_EOF) return Fail(error, "reading failed");
+    avcodec_send_packet(&codec, nullptr);
+    if (drain() < 0) return error && !error->empty() ? false : Fail(error, "decoding failed");
+    return true;
+}
+
+// Channels 0 (and 1) of `from` turned into `channels` channels: a single channel doubled, or
+// channel 0 alone kept.
+std::vector<int16_t> MapChannels(const std::vector<int16_t>& from, int have, int channels) {
+    if (have == channels) return from;
+    std::vector<int16_t> to;
+    const size_t frames = from.size() / size_t(have);
+    to.reserve(frames * size_t(channels));
+    for (size_t i = 0; i < frames; ++i) {
+        to.push_back(from[i * size_t(have)]);
+        if (channels == 2) to.push_back(from[i * size_t(have)]);
+    }
+    return to;
+}
+
+bool Resample(std::vector<int16_t>& samples, int channels, int from, int to, std::string* error) {
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, channels);
+    SwrContext* raw = nullptr;
+    const int made =
+        swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, to, &layout, AV_SAMPLE_FMT_S16, from, 0, nullptr);
+    av_channel_layout_uninit(&layout);
+    std::unique_ptr<SwrContext, SwrCloser> swr(raw);
+    if (made < 0 || !swr || swr_init(swr.get()) < 0) return Fail(error, "resampling");
+    const int64_t inFrames = int64_t(samples.size()) / channels;
+    const int64_t room = av_rescale_rnd(inFrames, to, from, AV_ROUND_UP) + 256;
+    if (room * channels > kMostSamples) return Fail(error, "sound too long");
+    std::vector<int16_t> out(size_t(room) * size_t(channels));
+    int64_t done = 0;
+    constexpr int64_t kChunk = 65536;
+    for (int64_t at = 0;;) {
+        const bool flush = at >= inFrames;
+        const int n = flush ? 0 : int(std::min(kChunk, inFrames - at));
+        const uint8_t* in = flush ? nullptr : reinterpret_cast<const uint8_t*>(samples.data() + at * channels);
+        uint8_t* target = reinterpret_cast<uint8_t*>(out.data() + done * channels);
+        const int got = swr_convert(swr.get(), &target, int(room - done), flush ? nullptr : &in, n);
+        if (got < 0) return Fail(error, "resampling");
+        done += got;
+        if (flush && (got == 0 || done >= room)) break;
+        at += n;
+    }
+    out.resize(size_t(done) * size_t(channels));
+    samples.swap(out);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeSound(const std::string& path, const SoundRequest& request, SoundSamples& out, std::string* error) {
+    out = SoundSamples{};
+    if (error) error->clear();
+    QuietFFmpeg();
+    if (request.rate < 0 || request.channels < 0 || request.channels > 2) return Fail(error, "bad request");
+
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0) return Fail(error, "cannot open " + path);
+    std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0) return Fail(error, "no stream information");
+    const AVCodec* decoder = nullptr;
+    const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (stream < 0 || !decoder) return Fail(error, "no sound stream");
+    std::unique_ptr<AVCodecContext, CodecCloser> codec(avcodec_alloc_context3(decoder));
+    if (!codec || avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) < 0 ||
+        avcodec_open2(codec.get(), decoder, nullptr) < 0)
+        return Fail(error, "cannot open the sound decoder");
+    if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0) return Fail(error, "no samples");
+
+    const int keep = codec->ch_layout.nb_channels >= 2 ? 2 : 1;
+    Collector collector;
+    std::vector<int16_t> samples;
+    if (!collector.Open(*codec, keep, error) || !DecodeAll(*format, stream, *codec, collector, samples, error))
+        return false;
+
+    const int channels = request.channels != 0 ? request.channels : keep;
+    samples = MapChannels(samples, keep, channels);
+    const int rate = request.rate != 0 ? request.rate : codec->sample_rate;
+    if (rate != codec->sample_rate && !Resample(samples, channels, codec->sample_rate, rate, error)) return false;
+
+    out.samples = std::move(samples);
+    out.rate = rate;
+    out.channels = channels;
+    return true;
+}
+
+}  // namespace media
