@@ -320,19 +320,21 @@ BV_EXPORT void TrackDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, in
  * which a key put there belongs (0 for a track of two keys). CameraTrackCheck (the drawing's mapping without
  * x and y): key number + 1 when the point is on a key, -1 on the path, 0 elsewhere. CameraTrackDraw: selected > 0 shows the keys with that 1-based
  * key filled; selected <= 0 is minus the current frame, whose mark is red. CameraDrawEditBox boxes the key
- * at `index` of the caller's keys; CameraCheckInEditBox answers 1 + the first key from first to last whose
- * box holds (x, y), 0 for none. ScaleRotateTranslate (angle in radians; nothing for a count below 1), the key
- * boxes and CameraDrawEditGrid (centred: nonzero) use no morph view. */
+ * at `index` of the caller's `count` keys (an index outside them: nothing drawn, corners untouched);
+ * CameraCheckInEditBox answers 1 + the first key from first to last whose box holds (x, y), 0 for none
+ * and 0 when first or last lies outside the `count` keys. ScaleRotateTranslate (angle in radians; nothing
+ * for a count below 1), the key boxes and CameraDrawEditGrid (centred: nonzero) use no morph view. */
 BV_EXPORT void CameraSetTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension);
 BV_EXPORT void CameraGetPos(int32_t kind, int32_t width, int32_t height, float position, FPOINT* corners,
                             int32_t raw);
 BV_EXPORT void ScaleRotateTranslate(int32_t count, FPOINT* points, float scaleX, float scaleY, float angle,
                                     float moveX, float moveY);
 BV_EXPORT void CameraDrawEditBox(BVDrawTarget* context, int32_t x, int32_t y, const CAMERAPOINT* keys,
-                                 int32_t index, int32_t originX, int32_t originY, int32_t width, int32_t height,
-                                 uint32_t colour, FPOINT* corners);
-BV_EXPORT int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERAPOINT* keys, int32_t originX,
-                                       int32_t originY, int32_t width, int32_t height, float x, float y);
+                                 int32_t count, int32_t index, int32_t originX, int32_t originY, int32_t width,
+                                 int32_t height, uint32_t colour, FPOINT* corners);
+BV_EXPORT int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERAPOINT* keys, int32_t count,
+                                       int32_t originX, int32_t originY, int32_t width, int32_t height, float x,
+                                       float y);
 BV_EXPORT void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, float position,
                                     int32_t originX, int32_t originY, int32_t width, int32_t height,
                                     uint32_t colour, FPOINT* corners);
@@ -557,6 +559,49 @@ BV_EXPORT int32_t MorphMultiComposeStart(int32_t dots);
 BV_EXPORT void MorphMultiCalc(int64_t keyFrame, int32_t dots, float weight);
 BV_EXPORT void MorphMultiCalcTri(int32_t dots);
 BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last);
+
+/* ---- Face detection and face fitting ---- */
+/* Declared for the editor's face tools; the face engine that defines them is not part of the library yet,
+ * so looking them up fails until it is. A face shape is 224 floats for the 112 feature points: x of point i
+ * at element i, y at element 112 + i (FFEditMove's fixed positions instead hold (x, y) pairs, point i at
+ * elements 2i and 2i + 1). Shapes of FFGetMeanShape and FFSearchKernel are in the coordinates of the
+ * fitter's 256 x 256 search picture; the drawings place point i at (xOffset + x * scale, yOffset + y * scale).
+ * Face boxes are x, y, width, height in pixels of the key frame's picture. A null key-frame handle makes
+ * FDDetect answer 0 with its outputs untouched, FFSetAndPrepare answer 0 and FFDrawFaceImage draw nothing.
+ * FDDetect keeps at most 32 faces, answers their number (1 and the best partial box when none is found)
+ * and writes the largest box; FDGetFace writes box `index` of the last detection and leaves the outputs
+ * alone for an index outside it.
+ * FFSetFaceModel copies 112 point kinds (when not null) and `lineCount` connect lines whose dot indices are
+ * points 0 to 111. Selections: point indices 0 to 111, line indices among the model's lines. */
+BV_EXPORT int32_t FDInit(void);
+BV_EXPORT void FDQuit(void);
+BV_EXPORT int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+BV_EXPORT void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+BV_EXPORT int32_t FFInit(void);
+BV_EXPORT void FFQuit(void);
+BV_EXPORT void FFGetMeanShape(float* points);
+BV_EXPORT void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, const CONNECTLINE* lines);
+BV_EXPORT int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
+                                  int32_t sourceHeight);
+BV_EXPORT void FFSearchKernel(float* points);
+/* angle in radians: x' = xOffset + scale (cos a x - sin a y), y' = yOffset + scale (sin a x + cos a y). */
+BV_EXPORT void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset);
+BV_EXPORT void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,
+                               int32_t height, float sourceX, float sourceY, float sourceWidth, float sourceHeight);
+BV_EXPORT void FFDrawFace(BVDrawTarget* context, const float* points, uint32_t lineColour, uint32_t selectedColour,
+                          float scale, float xOffset, float yOffset);
+BV_EXPORT void FFDrawFaceModel(BVDrawTarget* context, const float* points, int32_t selectedPoint,
+                               int32_t selectedLine, uint32_t lineColour, uint32_t highlightColour, float scale,
+                               float xOffset, float yOffset);
+BV_EXPORT void FFDrawDots(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset);
+/* The first connect line within the tolerance of (x, y), -1 for none. */
+BV_EXPORT int32_t FFEditCheck(const float* points, float x, float y, float tolerance);
+BV_EXPORT void FFEditSelectClear(void);
+BV_EXPORT void FFEditSelectSet(int32_t pointCount, const int32_t* points, int32_t lineCount, const int32_t* lines);
+/* fixedFlags: 112 words; with one point selected it is fixed, and moveOnly 0 refits the shape around every
+ * fixed point; otherwise the selected points move by (dx, dy) and flags and positions stay. */
+BV_EXPORT void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, int32_t moveOnly, float dx,
+                          float dy);
 
 #ifdef __cplusplus
 } /* extern "C" */

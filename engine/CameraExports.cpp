@@ -8,11 +8,11 @@
 
 namespace {
 
-// The box of the key at `index` of the caller's keys, moved by the frame's origin; false for an index
-// no track holds.
-bool KeyBox(const CAMERAPOINT* keys, int32_t index, int32_t originX, int32_t originY, int32_t width,
+// The box of the key at `index` of the caller's `count` keys, moved by the frame's origin; false for an
+// index outside them.
+bool KeyBox(const CAMERAPOINT* keys, int32_t count, int32_t index, int32_t originX, int32_t originY, int32_t width,
             int32_t height, FPOINT corners[4]) {
-    if (!keys || index < 0 || index >= kCurveMaxPoints) return false;
+    if (!keys || index < 0 || index >= count) return false;
     const CAMERAPOINT& k = keys[index];
     CameraFrameBox(float(width), float(height), k.offsetX, k.offsetY, k.scaleX, k.scaleY, k.rotation, corners);
     for (int32_t i = 0; i < 4; ++i) {
@@ -58,20 +58,21 @@ extern "C" void ScaleRotateTranslate(int32_t count, FPOINT* points, float scaleX
 }
 
 extern "C" void CameraDrawEditBox(BVDrawTarget* context, int32_t x, int32_t y, const CAMERAPOINT* keys,
-                                  int32_t index, int32_t originX, int32_t originY, int32_t width, int32_t height,
-                                  uint32_t colour, FPOINT* corners) {
+                                  int32_t count, int32_t index, int32_t originX, int32_t originY, int32_t width,
+                                  int32_t height, uint32_t colour, FPOINT* corners) {
     FPOINT box[4];
-    if (!KeyBox(keys, index, originX, originY, width, height, box)) return;
+    if (!KeyBox(keys, count, index, originX, originY, width, height, box)) return;
     CopyCorners(box, corners);
     StrokeBox(context, x, y, box, colour);
 }
 
-extern "C" int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERAPOINT* keys, int32_t originX,
-                                        int32_t originY, int32_t width, int32_t height, float x, float y) {
-    if (!keys || first < 0 || last >= kCurveMaxPoints) return 0;
+extern "C" int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERAPOINT* keys, int32_t count,
+                                        int32_t originX, int32_t originY, int32_t width, int32_t height, float x,
+                                        float y) {
+    if (!keys || first < 0 || last >= count) return 0;
     for (int32_t i = first; i <= last; ++i) {
         FPOINT box[4];
-        KeyBox(keys, i, originX, originY, width, height, box);
+        KeyBox(keys, count, i, originX, originY, width, height, box);
         if (CheckInEditBox(box, x, y)) return i + 1;
     }
     return 0;

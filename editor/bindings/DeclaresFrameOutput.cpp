@@ -1,6 +1,16 @@
-// The frame-output wrappers: the still format from the file's extension, the writers' calls in order.
+// The frame-output wrappers: the still format from the file's extension, the writers' calls in order,
+// and the SWF sound decoded here into one block of 16-bit samples.
 #include "editor/bindings/DeclaresFrameOutput.h"
 
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsProfile.h"
+#include "platform/media/SoundDecoder.h"
+
+#include <QFile>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Declares {
@@ -20,11 +30,76 @@ int32_t StillFormatCode(const QString& fileName) {
 
 void libMorphSaveSetQuality(int32_t quality) { BV_BIND(MorphSaveSetQuality)(quality); }
 
+void libMorphSaveBMPStart(const QString&, bool alpha32) { BV_BIND(MorphSaveBMPStart)(Flag(alpha32)); }
+
 bool libMorphSaveBMPFrame(const core::FolderItem& file, int32_t resolution) {
     if (file.IsNull()) throw std::invalid_argument("nil file passed to libMorphSaveBMPFrame");
     const int32_t code = StillFormatCode(file.Name());
     const QByteArray url = LinkName(file).toUtf8();
     return Truth(BV_BIND(MorphSaveBMPFrame)(url.constData(), code, resolution));
+}
+
+void libMorphSaveGIFSetTrans(bool on, int32_t threshold) { BV_BIND(MorphSaveGIFSetTrans)(Flag(on), threshold); }
+
+bool libMorphSaveGIFStart(const core::FolderItem& file, const QString&, int32_t pictures, bool looping, int32_t rate) {
+    const QByteArray url = LinkName(file).toUtf8();
+    return Truth(BV_BIND(MorphSaveGIFStart)(url.constData(), pictures, Flag(looping), rate));
+}
+
+bool libMorphSaveGIFFrame(int32_t repeat) { return Truth(BV_BIND(MorphSaveGIFFrame)(repeat)); }
+
+bool libImagePackGIFStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t pictures,
+                          bool looping, int32_t rate, const QString&) {
+    const QByteArray url = LinkName(file).toUtf8();
+    return Truth(BV_BIND(ImagePackGIFStart)(url.constData(), width, height, pictures, Flag(looping), rate));
+}
+
+bool libImagePackGIFFrame(const core::FolderItem& file, int32_t repeat) {
+    const QByteArray url = LinkName(file).toUtf8();
+    return Truth(BV_BIND(ImagePackGIFFrame)(url.constData(), repeat));
+}
+
+bool libImagePackGIFEnd() { return Truth(BV_BIND(ImagePackGIFEnd)()); }
+
+bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link) {
+    const QByteArray address = Utf8Text(link);
+    return Truth(BV_BIND(MorphSaveSWFStart)(frames, Flag(looping), Flag(bind), address.constData()));
+}
+
+bool libMorphSaveSWFFrame(int32_t index) { return Truth(BV_BIND(MorphSaveSWFFrame)(index)); }
+
+bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link) {
+    const QByteArray address = Utf8Text(link);
+    auto start = BV_BIND(ImagePackSWFStart);
+    return Truth(start(frames, width, height, Flag(looping), Flag(bind), address.constData()));
+}
+
+bool libImagePackSWFFrame(int32_t index, const core::FolderItem& file) {
+    const QByteArray url = LinkName(file).toUtf8();
+    // The engine takes the quality on the settings' own scale, 0 to 100.
+    const int32_t quality = Local::PROF ? Local::PROF->JPEGQuality() : 75;
+    return Truth(BV_BIND(ImagePackSWFFrame)(index, url.constData(), static_cast<float>(quality)));
+}
+
+bool libImagePackSWFEnd(int32_t frames, const core::FolderItem& file, int32_t rate, bool discard) {
+    const QByteArray path = Utf8Text(file.NativePath());
+    return Truth(BV_BIND(ImagePackSWFEnd)(frames, path.constData(), rate, Flag(discard)));
+}
+
+bool libMorphSaveSWFAddSound(const core::FolderItem& file, float seconds, int32_t fade, int32_t flags) {
+    static_assert(std::endian::native == std::endian::little, "the samples cross as they lie in memory");
+    if (file.IsNull()) return false;
+    media::SoundSamples sound;
+    media::SoundRequest request;
+    request.rate = kSwfSoundRate;
+    request.channels = 0;  // channel 0 of a mono file, channels 0 and 1 of any other
+    if (!media::DecodeSound(QFile::encodeName(file.NativePath()).toStdString(), request, sound)) return false;
+    if (sound.Bytes() > std::numeric_limits<int32_t>::max()) return false;
+    const auto bytes = static_cast<int32_t>(sound.Bytes());
+    static const int16_t kNoSamples = 0;
+    const int16_t* samples = sound.samples.empty() ? &kNoSamples : sound.samples.data();
+    auto add = BV_BIND(MorphSaveSWFAddSound);
+    return Truth(add(samples, bytes, sound.rate, sound.channels, fade, flags, seconds));
 }
 
 }  // namespace Declares

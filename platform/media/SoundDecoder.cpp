@@ -168,8 +168,10 @@ bool DecodeSound(const std::string& path, const SoundRequest& request, SoundSamp
     QuietFFmpeg();
     if (request.rate < 0 || request.channels < 0 || request.channels > 2) return Fail(error, "bad request");
 
+    // Through the file protocol only, so that no name is taken for another protocol ("concat:" ...).
+    const std::string url = "file:" + path;
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0) return Fail(error, "cannot open " + path);
+    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) return Fail(error, "cannot open " + path);
     std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
     if (avformat_find_stream_info(format.get(), nullptr) < 0) return Fail(error, "no stream information");
     const AVCodec* decoder = nullptr;

@@ -183,7 +183,7 @@ TEST_F(CameraTest, KeyBoxesAreTestedFromFirstToLast) {
     keys[0] = Key(0, 0);
     keys[1] = Key(1, 0);  // one frame width to the right
     auto test = [&](int first, int last, float x, float y) {
-        return CameraCheckInEditBox(first, last, keys.get(), 10, 20, 100, 50, x, y);
+        return CameraCheckInEditBox(first, last, keys.get(), 2, 10, 20, 100, 50, x, y);
     };
     EXPECT_EQ(test(1, 1, 160, 40), 2);
     EXPECT_EQ(test(0, 0, 160, 40), 0);  // first = last tests that key alone
@@ -192,8 +192,12 @@ TEST_F(CameraTest, KeyBoxesAreTestedFromFirstToLast) {
     EXPECT_EQ(test(0, 1, 50, 90), 0);
     EXPECT_EQ(test(1, 0, 50, 40), 0);  // first after last tests nothing
     EXPECT_EQ(test(-1, 1, 50, 40), 0);
+    EXPECT_EQ(test(0, 2, 50, 40), 0);  // last beyond the two keys handed over
     EXPECT_EQ(test(0, 100, 50, 40), 0);
-    EXPECT_EQ(CameraCheckInEditBox(0, 1, nullptr, 10, 20, 100, 50, 50, 40), 0);
+    EXPECT_EQ(CameraCheckInEditBox(0, 1, nullptr, 2, 10, 20, 100, 50, 50, 40), 0);
+    // A count smaller than the keys' is believed: key 1 is not there.
+    EXPECT_EQ(CameraCheckInEditBox(0, 1, keys.get(), 1, 10, 20, 100, 50, 160, 40), 0);
+    EXPECT_EQ(CameraCheckInEditBox(0, 0, keys.get(), 0, 10, 20, 100, 50, 50, 40), 0);
 }
 
 TEST_F(CameraTest, HostileCameraInputChangesNothing) {
@@ -227,9 +231,13 @@ TEST_F(CameraTest, HostileCameraInputChangesNothing) {
     CameraGetPos(-1, 100, 100, 0.5f, corners, 0);
     CameraGetPos(0, 100, 100, 0.5f, nullptr, 0);
     Canvas canvas(64, 64);
-    CameraDrawEditBox(&canvas.target, 0, 0, two.get(), 100, 0, 0, 50, 50, 0xFF0000FF, corners);
-    CameraDrawEditBox(&canvas.target, 0, 0, two.get(), -1, 0, 0, 50, 50, 0xFF0000FF, corners);
-    CameraDrawEditBox(&canvas.target, 0, 0, nullptr, 0, 0, 0, 50, 50, 0xFF0000FF, corners);
+    // Key indices outside the keys handed over: the buffer is two keys long, so a read beyond trips
+    // the sanitizer.
+    for (int32_t index : {2, 100, -1})
+        CameraDrawEditBox(&canvas.target, 0, 0, two.get(), 2, index, 0, 0, 50, 50, 0xFF0000FF, corners);
+    CameraDrawEditBox(&canvas.target, 0, 0, two.get(), 1, 1, 0, 0, 50, 50, 0xFF0000FF, corners);
+    CameraDrawEditBox(&canvas.target, 0, 0, two.get(), -3, 0, 0, 0, 50, 50, 0xFF0000FF, corners);
+    CameraDrawEditBox(&canvas.target, 0, 0, nullptr, 2, 0, 0, 0, 50, 50, 0xFF0000FF, corners);
     CameraDrawPreviewBox(15, &canvas.target, 0, 0, 0.5f, 0, 0, 50, 50, 0xFF0000FF, corners);
     for (const FPOINT& c : corners) EXPECT_EQ(c.x, -7);
     CameraTrackDraw(15, &canvas.target, 0, 0, 60, 60, 0, 0, 1, 1, 1);
@@ -255,7 +263,7 @@ TEST_F(CameraTest, WithoutAMorphViewTheCameraExportsDoNothing) {
     EXPECT_EQ(CameraPercentCatch(0, 1), 0);
     // The key boxes need none.
     const CAMERAPOINT key = Key(0, 0);
-    EXPECT_EQ(CameraCheckInEditBox(0, 0, &key, 0, 0, 10, 10, 5, 5), 1);
+    EXPECT_EQ(CameraCheckInEditBox(0, 0, &key, 1, 0, 0, 10, 10, 5, 5), 1);
 }
 
 TEST(Camera, ScaleRotateTranslateTurnsScalesThenMoves) {
@@ -316,7 +324,7 @@ TEST_F(CameraTest, KeyAndPreviewBoxesAreStrokedWhereTheirCornersSay) {
     const CAMERAPOINT keys[2] = {Key(0, 0, 0.5f), Key(0, 0, 2)};
     Canvas canvas(120, 100);
     FPOINT corners[4];
-    CameraDrawEditBox(&canvas.target, 5, 5, keys, 0, 10, 10, 100, 60, 0xFF0000FF, corners);
+    CameraDrawEditBox(&canvas.target, 5, 5, keys, 2, 0, 10, 10, 100, 60, 0xFF0000FF, corners);
     ExpectCorners(corners, {{35, 25}, {85, 25}, {85, 55}, {35, 55}});  // with the origin, without (x, y)
     // Two keys from scale 1 to 2; at 0 the speed curve gives the first.
     Set(0, {Key(0, 0), Key(0, 0, 2)});

@@ -1,0 +1,341 @@
+// The morph and frame-output wrappers against the real engine on an off-screen OpenGL context: a red
+// and a blue key frame morphed halfway, read back, written as stills, as an animated GIF and as an
+// SWF movie with sound, each file checked by a tool that shares nothing with the engine.
+#include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresKeyFrame.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "tests/editor/bindings/BindingSandbox.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/OffscreenGLHost.h"
+#include "tests/support/SwfTags.h"
+
+#include <EGL/egl.h>
+
+#include <QFile>
+#include <QImage>
+
+#include <filesystem>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+
+// The test host's context as the morph view's preview surface.
+class HostSurface : public Declares::PreviewSurface {
+public:
+    explicit HostSurface(testsupport::OffscreenGLHost& host) : mHost(host) {}
+    int64_t ContextHandle() const override { return reinterpret_cast<int64_t>(mHost.Context()); }
+    bool IsCurrent() const override { return mHost.IsCurrent(); }
+    bool MakeCurrent() override { return mHost.MakeCurrent(); }
+    void DoneCurrent() override { eglMakeCurrent(mHost.Display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+
+private:
+    testsupport::OffscreenGLHost& mHost;
+};
+
+class MorphEngineTest : public bindingtest::BindingSandbox {
+protected:
+    void SetUp() override {
+        BindingSandbox::SetUp();
+        ASSERT_TRUE(mHost.IsReady()) << mHost.Error();
+        InstallEngine();
+        ASSERT_TRUE(mHost.MakeCurrent());
+        ASSERT_TRUE(Declares::libGraphInit());
+        mStarted = true;
+        int32_t maxWidth = 0, maxHeight = 0;
+        ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+        EXPECT_GE(maxWidth, kWidth);
+        EXPECT_GE(maxHeight, kHeight);
+        Declares::libMorphSetSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight, 0);
+
+        // Two key frames of one colour each, with the same two dots.
+        mSource = KeyFrame(0, Colour("red.png", QColor(255, 0, 0)));
+        mTarget = KeyFrame(1, Colour("blue.png", QColor(0, 0, 255)));
+        ASSERT_NE(mSource, 0);
+        ASSERT_NE(mTarget, 0);
+        Declares::libMorphSetType(0);
+        Declares::libMorphSegment(mSource, mTarget);
+        Declares::libMorphGen();
+    }
+
+    void TearDown() override {
+        if (mStarted) {
+            mHost.MakeCurrent();
+            Declares::libMorphEnd();
+            if (mSource) Declares::libKeyFrameClear(mSource);
+            if (mTarget) Declares::libKeyFrameClear(mTarget);
+            Declares::libGraphQuit();
+        }
+        BindingSandbox::TearDown();
+    }
+
+    core::FolderItem Colour(const std::string& name, QColor colour) {
+        const QString path = QString::fromStdString(mDir.File(name));
+        QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return core::FolderItem(path);
+    }
+
+    static int64_t KeyFrame(int32_t slot, const core::FolderItem& file) {
+        const int64_t handle = Declares::libKeyFrameSetSource(slot, file);
+        if (handle == 0 || !Declares::libKeyFrameCreateFrame(slot)) return handle;
+        EXPECT_TRUE(Declares::libKeyFrameSetPoints(slot, 2, Dots().data()));
+        return handle;
+    }
+
+    static std::vector<Local::KEYPOINT> Dots() {
+        std::vector<Local::KEYPOINT> dots(2);
+        dots[0].x = 16;
+        dots[0].y = 12;
+        dots[1].x = 40;
+        dots[1].y = 30;
+        return dots;
+    }
+
+    core::FolderItem Place(const std::string& name) const {
+        return core::FolderItem(QString::fromStdString(mDir.File(name)));
+    }
+
+    // Renders the frame at the position off screen and reads it back into `pic`.
+    static void RenderAndShow(float position, Declares::EnginePicture& pic) {
+        ASSERT_TRUE(Declares::libMorphRenderFrame(position, position, position));
+        Declares::libImageSetViewHeight(kHeight);
+        Declares::libMorphRenderFrameShow(pic, 0, 0, kWidth, kHeight);
+    }
+
+    // ImageMagick's mean of a channel of picture `index` of the file, 0 to 1; -1 when unreadable.
+    static double Mean(const core::FolderItem& file, const char* channel, int index = 0) {
+        const std::string format = std::string("%[fx:mean.") + channel + "]";
+        const auto r = testsupport::RunCommand(
+            {"identify", "-format", format, file.NativePath().toStdString() + "[" + std::to_string(index) + "]"});
+        if (r.exitCode != 0) return -1;
+        // identify writes the number in the C locale, whatever the test's own locale is.
+        std::istringstream in(r.out);
+        in.imbue(std::locale::classic());
+        double value = -1;
+        return (in >> value) ? value : -1;
+    }
+
+    static QByteArray Head(const core::FolderItem& file) {
+        QFile f(file.NativePath());
+        return f.open(QIODevice::ReadOnly) ? f.read(4) : QByteArray();
+    }
+
+    // A 5.1 sound at 48 kHz, half a second, made by ffmpeg.
+    core::FolderItem SixChannelSound() const {
+        const std::string path = mDir.File("six.wav");
+        const auto made = testsupport::RunCommand(
+            {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+             "aevalsrc=exprs=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*660*t)|0.3|0.3|0.3|0.3:s=48000:d=0.5:c=5.1", "-c:a",
+             "pcm_s16le", path});
+        return made.exitCode == 0 ? core::FolderItem(QString::fromStdString(path)) : core::FolderItem();
+    }
+
+    testsupport::OffscreenGLHost mHost;
+    HostSurface mSurface{mHost};
+    bool mStarted = false;
+    int64_t mSource = 0;
+    int64_t mTarget = 0;
+};
+
+TEST_F(MorphEngineTest, InitMakesAContextCurrentForTheCallAndGivesItBack) {
+    mSurface.DoneCurrent();
+    ASSERT_FALSE(mHost.IsCurrent());
+    int32_t maxWidth = 0, maxHeight = 0;
+    EXPECT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, true, true), 1);
+    EXPECT_GT(maxWidth, 0);
+    EXPECT_GT(maxHeight, 0);
+    EXPECT_FALSE(mHost.IsCurrent());
+}
+
+TEST_F(MorphEngineTest, MidPointsAreZeroUntilAFrameIsDrawnThenTheDots) {
+    std::vector<Local::FLOATPOINT> points(5);
+    Declares::libMorphGetMidPoint(points);
+    ASSERT_EQ(points.size(), 2u);
+    for (const auto& p : points) {
+        EXPECT_EQ(p.x, 0);
+        EXPECT_EQ(p.y, 0);
+    }
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    ASSERT_TRUE(Declares::libMorphRenderFrame(0.5f, 0.5f, 0.5f));
+    Declares::libMorphGetMidPoint(points);
+    Declares::libMorphRenderEnd();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, 16, 0.01);
+    EXPECT_NEAR(points[0].y, 12, 0.01);
+    EXPECT_NEAR(points[1].x, 40, 0.01);
+    EXPECT_NEAR(points[1].y, 30, 0.01);
+}
+
+TEST_F(MorphEngineTest, HalfwayFrameIsHalfRedHalfBlueInEveryStillFormat) {
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    Declares::EnginePicture pic(kWidth, kHeight);
+    RenderAndShow(0.5f, pic);
+    const QRgb middle = pic.Image().pixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(qRed(middle), 128, 2);
+    EXPECT_NEAR(qGreen(middle), 0, 1);
+    EXPECT_NEAR(qBlue(middle), 128, 2);
+
+    Declares::libMorphSaveSetQuality(90);
+    Declares::libMorphSaveBMPStart(QString(), false);
+    struct Case {
+        const char* name;
+        QByteArray head;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"halfway.png", QByteArray("\x89PNG", 4), 0.01},
+        {"halfway.JPG", QByteArray("\xFF\xD8\xFF", 3), 0.03},
+        {"halfway", QByteArray("BM", 2), 0.01},  // no extension: BMP
+        {"halfway.tiff", QByteArray("II*", 3), 0.01},
+    };
+    for (const Case& c : cases) {
+        const core::FolderItem file = Place(c.name);
+        ASSERT_TRUE(Declares::libMorphSaveBMPFrame(file, 72)) << c.name;
+        EXPECT_TRUE(Head(file).startsWith(c.head)) << c.name;
+        EXPECT_NEAR(Mean(file, "r"), 0.5, c.tolerance) << c.name;
+        EXPECT_NEAR(Mean(file, "g"), 0.0, c.tolerance) << c.name;
+        EXPECT_NEAR(Mean(file, "b"), 0.5, c.tolerance) << c.name;
+    }
+    Declares::libMorphRenderEnd();
+}
+
+TEST_F(MorphEngineTest, AnimatedGifOfTheMorphPlaysFromRedToBlue) {
+    const core::FolderItem gif = Place("Morph ä.gif");
+    Declares::libMorphSaveGIFSetTrans(false, 0);
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    ASSERT_TRUE(Declares::libMorphSaveGIFStart(gif, QStringLiteral("made here"), 3, true, 10));
+    Declares::EnginePicture pic(kWidth, kHeight);
+    for (int i = 0; i < 3; ++i) {
+        RenderAndShow(float(i) / 2, pic);
+        ASSERT_TRUE(Declares::libMorphSaveGIFFrame(0));
+    }
+    EXPECT_TRUE(Declares::libImagePackGIFEnd());
+    Declares::libMorphRenderEnd();
+
+    const auto info = testsupport::RunCommand({"gifsicle", "--info", gif.NativePath().toStdString()});
+    ASSERT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("3 images"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("logical screen 64x48"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("loop forever"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("delay 0.10s"), std::string::npos) << info.out;
+    EXPECT_NEAR(Mean(gif, "r", 0), 1.0, 0.02);
+    EXPECT_NEAR(Mean(gif, "b", 0), 0.0, 0.02);
+    EXPECT_NEAR(Mean(gif, "r", 1), 0.5, 0.03);
+    EXPECT_NEAR(Mean(gif, "b", 2), 1.0, 0.02);
+    EXPECT_NEAR(Mean(gif, "r", 2), 0.0, 0.02);
+}
+
+TEST_F(MorphEngineTest, AnimatedGifOfPictureFilesHoldsEachForItsFrameTimes) {
+    const core::FolderItem gif = Place("pack.gif");
+    Declares::libMorphSaveGIFSetTrans(false, 0);
+    ASSERT_TRUE(Declares::libImagePackGIFStart(gif, 32, 24, 2, false, 5, QString()));
+    EXPECT_TRUE(Declares::libImagePackGIFFrame(Colour("green.png", QColor(0, 255, 0)), 0));
+    EXPECT_FALSE(Declares::libImagePackGIFFrame(Place("missing.png"), 0));
+    EXPECT_TRUE(Declares::libImagePackGIFFrame(Colour("white.png", QColor(255, 255, 255)), 1));
+    EXPECT_TRUE(Declares::libImagePackGIFEnd());
+    const auto info = testsupport::RunCommand({"gifsicle", "--info", gif.NativePath().toStdString()});
+    ASSERT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("2 images"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("logical screen 32x24"), std::string::npos) << info.out;
+    EXPECT_EQ(info.out.find("loop"), std::string::npos) << info.out;  // plays once
+    EXPECT_NE(info.out.find("delay 0.20s"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("delay 0.40s"), std::string::npos) << info.out;
+}
+
+TEST_F(MorphEngineTest, GifEndWithoutAnAnimationReportsFailure) { EXPECT_FALSE(Declares::libImagePackGIFEnd()); }
+
+TEST_F(MorphEngineTest, SwfOfTheMorphCarriesItsFramesAndASixChannelSoundAsStereo) {
+    const core::FolderItem sound = SixChannelSound();
+    ASSERT_FALSE(sound.IsNull()) << "ffmpeg could not make the sound";
+    const core::FolderItem swf = Place("Morph ä.swf");
+    Declares::libMorphSaveSetQuality(80);
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    ASSERT_TRUE(Declares::libMorphSaveSWFStart(3, false, false, QString()));
+    ASSERT_TRUE(Declares::libMorphSaveSWFAddSound(sound, 0.25f, 0, 1));
+    Declares::EnginePicture pic(kWidth, kHeight);
+    for (int i = 0; i < 3; ++i) {
+        RenderAndShow(float(i) / 2, pic);
+        ASSERT_TRUE(Declares::libMorphSaveSWFFrame(i));
+    }
+    ASSERT_TRUE(Declares::libImagePackSWFEnd(3, swf, 12, false));
+    Declares::libMorphRenderEnd();
+
+    const auto movie = testsupport::ReadSwf(swf.NativePath().toStdString());
+    ASSERT_TRUE(movie.has_value());
+    EXPECT_EQ(movie->frameCount, 3);
+    EXPECT_EQ(movie->xMax - movie->xMin, kWidth * 20);
+    EXPECT_EQ(movie->yMax - movie->yMin, kHeight * 20);
+    EXPECT_DOUBLE_EQ(movie->frameRate, 12.0);
+    EXPECT_EQ(movie->FramesWith(testsupport::kTagDefineBitsJPEG2), (std::vector<int>{0, 1, 2}));
+    // Not looping: a stop on the last frame.
+    EXPECT_EQ(movie->FramesWith(testsupport::kTagDoAction), (std::vector<int>{2}));
+    const auto sounds = movie->FramesWith(testsupport::kTagDefineSound);
+    ASSERT_EQ(sounds, (std::vector<int>{0}));
+    for (const auto& tag : movie->tags) {
+        if (tag.code != testsupport::kTagDefineSound) continue;
+        const auto info = testsupport::ReadDefineSound(tag);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->rateHz, 44100);
+        EXPECT_EQ(info->channels, 2);
+        EXPECT_NEAR(double(info->sampleCount), 0.25 * 44100, 2);  // cut to the movie's quarter second
+    }
+}
+
+TEST_F(MorphEngineTest, SwfOfPictureFilesWithALinkButton) {
+    const core::FolderItem swf = Place("pack.swf");
+    ASSERT_TRUE(Declares::libImagePackSWFStart(2, 32, 24, true, true, QStringLiteral("https://example.org/")));
+    EXPECT_FALSE(Declares::libImagePackSWFFrame(0, Place("missing.png")));
+    EXPECT_TRUE(Declares::libImagePackSWFFrame(1, Colour("green.png", QColor(0, 255, 0))));
+    ASSERT_TRUE(Declares::libImagePackSWFEnd(2, swf, 24, false));
+    const auto movie = testsupport::ReadSwf(swf.NativePath().toStdString());
+    ASSERT_TRUE(movie.has_value());
+    EXPECT_EQ(movie->frameCount, 2);
+    EXPECT_EQ(movie->xMax - movie->xMin, 32 * 20);
+    EXPECT_EQ(movie->FramesWith(testsupport::kTagDefineBitsJPEG2), (std::vector<int>{1}));
+    // The link button lies over the stage from the first frame on.
+    EXPECT_EQ(movie->FramesWith(testsupport::kTagDefineButton2), (std::vector<int>{0}));
+    EXPECT_TRUE(movie->FramesWith(testsupport::kTagDoAction).empty());  // looping: no stop
+}
+
+TEST_F(MorphEngineTest, SwfEndReportsAFileThatCannotBeWrittenAndDiscardWritesNone) {
+    const core::FolderItem nowhere = Place("no such folder/movie.swf");
+    ASSERT_TRUE(Declares::libImagePackSWFStart(1, 16, 16, true, false, QString()));
+    EXPECT_TRUE(Declares::libImagePackSWFFrame(0, Colour("green.png", QColor(0, 255, 0))));
+    EXPECT_FALSE(Declares::libImagePackSWFEnd(1, nowhere, 12, false));
+
+    const core::FolderItem dropped = Place("dropped.swf");
+    ASSERT_TRUE(Declares::libImagePackSWFStart(1, 16, 16, true, false, QString()));
+    EXPECT_TRUE(Declares::libImagePackSWFEnd(1, dropped, 12, true));
+    EXPECT_FALSE(std::filesystem::exists(dropped.NativePath().toStdString()));
+    // The writer is free for the next movie.
+    ASSERT_TRUE(Declares::libImagePackSWFStart(1, 16, 16, true, false, QString()));
+    EXPECT_TRUE(Declares::libImagePackSWFEnd(1, dropped, 12, false));
+    EXPECT_TRUE(std::filesystem::exists(dropped.NativePath().toStdString()));
+}
+
+TEST_F(MorphEngineTest, PreviewDrawsIntoTheSurfacesFramebufferAgainAfterARender) {
+    testsupport::OffscreenGLHost::Framebuffer preview(mHost, kWidth, kHeight);
+    ASSERT_TRUE(preview.IsReady()) << preview.Error();
+    Declares::libMorphSetSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight, 0);
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    Declares::EnginePicture pic(kWidth, kHeight);
+    RenderAndShow(1.0f, pic);
+    Declares::libMorphRenderEnd();
+    ASSERT_TRUE(Declares::libMorphPreviewPercent(0.0f, 0.0f, 0.0f, false, false, false, true));
+    const std::vector<uint32_t> pixels = preview.ReadPixels();
+    ASSERT_EQ(pixels.size(), size_t(kWidth * kHeight));
+    const uint32_t middle = pixels[size_t(kHeight / 2 * kWidth + kWidth / 2)];
+    EXPECT_NEAR(int((middle >> 16) & 0xFF), 255, 1);  // the source: red
+    EXPECT_NEAR(int(middle & 0xFF), 0, 1);
+}
+
+}  // namespace
