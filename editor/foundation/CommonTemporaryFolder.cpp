@@ -1,0 +1,47 @@
+// The private temporary folder, made or checked on every call.
+#include "editor/foundation/CommonTemporaryFolder.h"
+
+#include "editor/foundation/ProfilePlaces.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Common {
+
+namespace {
+
+// Makes the folder (mode 0700) when it is missing; true when a folder of the user's own stands there
+// now. With `private_` a link is refused and a folder open to others is closed to them.
+bool OwnFolder(const QByteArray& path, bool private_) {
+    auto look = [&](struct stat& st) { return private_ ? ::lstat(path.constData(), &st) : ::stat(path.constData(), &st); };
+    struct stat st {};
+    if (look(st) != 0) {
+        if (errno != ENOENT) return false;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+        if (look(st) != 0) return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if (private_ && (st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+core::FolderItem TemporaryFolder() {
+    const core::FolderItem data = ProfilePlaces::OfThisProcess().ApplicationData;
+    if (data.IsNull()) return {};
+    // The data folder itself may be missing on a fresh account; the folders above it must exist.
+    const core::FolderItem settings = data.Child(ProfileNames::SettingsFolder);
+    const core::FolderItem temporary = settings.Child(QStringLiteral("Temporary"));
+    if (!data.IsFolder() && (::mkdir(QFile::encodeName(data.NativePath()).constData(), 0700) != 0 || !data.IsFolder()))
+        return {};
+    if (!OwnFolder(QFile::encodeName(settings.NativePath()), false)) return {};
+    if (!OwnFolder(QFile::encodeName(temporary.NativePath()), true)) return {};
+    return temporary;
+}
+
+}  // namespace Common

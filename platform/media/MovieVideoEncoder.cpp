@@ -1,0 +1,199 @@
+// Frames into H.264 or ProRes 4444: the staging of the frame, the colour conversion and the encoder.
+#include "platform/media/MovieVideoEncoder.h"
+
+#include "platform/media/FFmpegErrors.h"
+#include "platform/media/FFmpegQuiet.h"
+#include "platform/media/MovieTimes.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace media {
+
+MovieVideoEncoder::~MovieVideoEncoder() {
+    sws_freeContext(mScaler);
+    av_frame_free(&mFrame);
+    avcodec_free_context(&mContext);
+}
+
+bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::string& error) {
+    QuietFFmpeg();
+    mFormat = format;
+    if (format.width < 1 || format.height < 1) {
+        error = "the movie has no pixels";
+        return false;
+    }
+    const bool proRes = format.codec == MovieVideoCodec::ProRes4444;
+    // 4:2:0 takes even sizes only: an odd side grows by one repeated column or row.
+    mCodedWidth = proRes ? format.width : format.width + (format.width & 1);
+    mCodedHeight = proRes ? format.height : format.height + (format.height & 1);
+    const AVPixelFormat pixelFormat = proRes ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV420P;
+
+    const char* encoderName = proRes ? "prores_ks" : "libx264";
+    const AVCodec* codec = avcodec_find_encoder_by_name(encoderName);
+    if (!codec) {
+        error = std::string("no encoder ") + encoderName;
+        return false;
+    }
+    mContext = avcodec_alloc_context3(codec);
+    if (!mContext) {
+        error = "out of memory";
+        return false;
+    }
+    mContext->width = mCodedWidth;
+    mContext->height = mCodedHeight;
+    mContext->pix_fmt = pixelFormat;
+    mContext->time_base = AVRational{1, kMovieTimeScale};
+    mContext->framerate = AVRational{std::max(1, format.frameRate), 1};
+    mContext->sample_aspect_ratio = AVRational{1, 1};
+    mContext->color_range = AVCOL_RANGE_MPEG;
+    mContext->colorspace = AVCOL_SPC_BT709;
+    mContext->color_primaries = AVCOL_PRI_BT709;
+    mContext->color_trc = AVCOL_TRC_BT709;
+    mContext->thread_count = 0;  // as many as the machine gives
+    if (globalHeader) mContext->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    if (proRes) {
+        av_dict_set(&options, "profile", "4444", 0);
+        av_dict_set(&options, "alpha_bits", "16", 0);
+    } else {
+        // The average holds from the first frame on: a buffer of two frames keeps the rate control
+        // from spending a short movie's budget on its first second.
+        // libx264 counts in whole kilobits: below one it would have no rate at all.
+        const int64_t bitRate = std::max<int64_t>(1000, format.bitRate);
+        mContext->bit_rate = bitRate;
+        mContext->rc_max_rate = bitRate;
+        mContext->rc_buffer_size =
+            int(std::clamp<int64_t>(2 * bitRate / std::max(1, format.frameRate), 1000, INT32_MAX));
+        mContext->gop_size = 1;  // every frame a key frame
+        mContext->max_b_frames = 0;
+        av_dict_set(&options, "profile", "main", 0);
+    }
+    int code = avcodec_open2(mContext, codec, &options);
+    av_dict_free(&options);
+    if (code < 0) {
+        error = FFmpegError("the video encoder does not open", code);
+        return false;
+    }
+
+    mFrame = av_frame_alloc();
+    if (!mFrame) {
+        error = "out of memory";
+        return false;
+    }
+    mFrame->format = pixelFormat;
+    mFrame->width = mCodedWidth;
+    mFrame->height = mCodedHeight;
+    mFrame->color_range = mContext->color_range;
+    mFrame->colorspace = mContext->colorspace;
+    mFrame->color_primaries = mContext->color_primaries;
+    mFrame->color_trc = mContext->color_trc;
+    if ((code = av_frame_get_buffer(mFrame, 0)) < 0) {
+        error = FFmpegError("no frame buffer", code);
+        return false;
+    }
+
+    mScaler = sws_getContext(mCodedWidth, mCodedHeight, AV_PIX_FMT_BGRA, mCodedWidth, mCodedHeight, pixelFormat,
+                             SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!mScaler) {
+        error = "no colour conversion to " + std::string(av_get_pix_fmt_name(pixelFormat));
+        return false;
+    }
+    // Full-range RGB into limited-range BT.709, as the stream is marked.
+    const int* coefficients = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(mScaler, sws_getCoefficients(SWS_CS_DEFAULT), 1, coefficients, 0, 0, 1 << 16, 1 << 16);
+    return true;
+}
+
+const uint8_t* MovieVideoEncoder::Prepare(const uint8_t* pixels, int32_t bytesPerRow, int32_t& stride) {
+    const int32_t width = mFormat.width;
+    const int32_t height = mFormat.height;
+    if (mFormat.codec == MovieVideoCodec::ProRes4444) {
+        // The scaler takes straight colour: divide each channel by the alpha, rounding.
+        stride = width * 4;
+        mStaging.resize(size_t(stride) * size_t(height));
+        for (int32_t y = 0; y < height; ++y) {
+            const uint8_t* in = pixels + int64_t(y) * bytesPerRow;
+            uint8_t* out = mStaging.data() + int64_t(y) * stride;
+            for (int32_t x = 0; x < width; ++x, in += 4, out += 4) {
+                const unsigned a = in[3];
+                if (a == 255) {
+                    std::memcpy(out, in, 4);
+                } else if (a == 0) {
+                    std::memset(out, 0, 4);
+                } else {
+                    for (int c = 0; c < 3; ++c) out[c] = uint8_t(std::min(255u, (in[c] * 255u + a / 2) / a));
+                    out[3] = uint8_t(a);
+                }
+            }
+        }
+        return mStaging.data();
+    }
+    if (mCodedWidth == width && mCodedHeight == height) {
+        stride = bytesPerRow;
+        return pixels;
+    }
+    // Padded to even: the last column and the last row repeated. H.264 keeps the colour as it
+    // stands, the picture over black.
+    stride = mCodedWidth * 4;
+    mStaging.resize(size_t(stride) * size_t(mCodedHeight));
+    for (int32_t y = 0; y < mCodedHeight; ++y) {
+        const uint8_t* in = pixels + int64_t(std::min(y, height - 1)) * bytesPerRow;
+        uint8_t* out = mStaging.data() + int64_t(y) * stride;
+        std::memcpy(out, in, size_t(width) * 4);
+        if (mCodedWidth > width) std::memcpy(out + size_t(width) * 4, in + size_t(width - 1) * 4, 4);
+    }
+    return mStaging.data();
+}
+
+bool MovieVideoEncoder::Send(const uint8_t* pixels, int32_t bytesPerRow, int64_t time, std::string& error) {
+    if (!mContext || !pixels || bytesPerRow < mFormat.width * 4) {
+        error = "no frame to write";
+        return false;
+    }
+    int code = av_frame_make_writable(mFrame);
+    if (code < 0) {
+        error = FFmpegError("no frame buffer", code);
+        return false;
+    }
+    int32_t stride = 0;
+    const uint8_t* source = Prepare(pixels, bytesPerRow, stride);
+    const uint8_t* planes[1] = {source};
+    const int strides[1] = {stride};
+    sws_scale(mScaler, planes, strides, 0, mCodedHeight, mFrame->data, mFrame->linesize);
+    mFrame->pts = time;
+    if ((code = avcodec_send_frame(mContext, mFrame)) < 0) {
+        error = FFmpegError("the video encoder refuses the frame", code);
+        return false;
+    }
+    return true;
+}
+
+bool MovieVideoEncoder::Flush(std::string& error) {
+    const int code = avcodec_send_frame(mContext, nullptr);
+    if (code < 0 && code != AVERROR_EOF) {
+        error = FFmpegError("the video encoder does not finish", code);
+        return false;
+    }
+    return true;
+}
+
+int MovieVideoEncoder::Receive(AVPacket* packet, std::string& error) {
+    const int code = avcodec_receive_packet(mContext, packet);
+    if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return 0;
+    if (code < 0) {
+        error = FFmpegError("the video encoder fails", code);
+        return -1;
+    }
+    return 1;
+}
+
+}  // namespace media

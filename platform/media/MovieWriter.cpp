@@ -1,0 +1,219 @@
+// The movie file: libavformat's mov and mp4 muxers fed by the video and sound encoders, the sound
+// kept in step with the frames so that both tracks end together.
+#include "platform/media/MovieWriter.h"
+
+#include "platform/media/FFmpegErrors.h"
+#include "platform/media/FFmpegQuiet.h"
+#include "platform/media/MovieAudioEncoder.h"
+#include "platform/media/MovieTimes.h"
+#include "platform/media/MovieVideoEncoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+
+namespace media {
+
+struct MovieWriter::State {
+    ~State() {
+        av_packet_free(&packet);
+        av_packet_free(&pendingVideo);
+        if (file) {
+            if (file->pb) avio_closep(&file->pb);
+            avformat_free_context(file);
+        }
+    }
+
+    AVFormatContext* file = nullptr;
+    AVStream* videoStream = nullptr;
+    AVStream* audioStream = nullptr;
+    MovieVideoEncoder video;
+    MovieAudioEncoder audio;
+    SoundSamples sound;
+    int64_t soundSent = 0;  // sample frames handed to the encoder
+    AVPacket* packet = nullptr;
+    AVPacket* pendingVideo = nullptr;  // the last video packet, written once its length is known
+    bool hasPending = false;
+    int64_t lastTime = -1;
+    bool failed = false;
+};
+
+MovieWriter::MovieWriter() = default;
+MovieWriter::~MovieWriter() { Abandon(); }
+
+bool MovieWriter::IsOpen() const { return mState && !mState->failed; }
+
+bool MovieWriter::Fail(const std::string& reason) {
+    mError = reason;
+    if (mState) mState->failed = true;
+    return false;
+}
+
+bool MovieWriter::Open(const std::string& path, const MovieFormat& format, SoundSamples sound) {
+    QuietFFmpeg();
+    Abandon();
+    mError.clear();
+    mState = std::make_unique<State>();
+    State& s = *mState;
+    const bool hasSound = !sound.samples.empty();
+    if (hasSound && (sound.rate != kMovieSoundRate || sound.channels != kMovieSoundChannels)) {
+        Abandon();
+        mError = "the sound is not 44100 Hz stereo";
+        return false;
+    }
+    auto failOpen = [this](const std::string& reason) {
+        Abandon();
+        mError = reason;
+        return false;
+    };
+
+    const char* container = format.container == MovieContainer::Mpeg4 ? "mp4" : "mov";
+    int code = avformat_alloc_output_context2(&s.file, nullptr, container, nullptr);
+    if (code < 0 || !s.file) return failOpen(FFmpegError("no movie container", code));
+    const bool globalHeader = (s.file->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+
+    std::string error;
+    if (!s.video.Open(format, globalHeader, error)) return failOpen(error);
+    s.videoStream = avformat_new_stream(s.file, nullptr);
+    if (!s.videoStream) return failOpen("no video track");
+    s.videoStream->time_base = AVRational{1, kMovieTimeScale};
+    if ((code = avcodec_parameters_from_context(s.videoStream->codecpar, s.video.Context())) < 0)
+        return failOpen(FFmpegError("no video track", code));
+
+    if (hasSound) {
+        if (!s.audio.Open(globalHeader, error)) return failOpen(error);
+        s.audioStream = avformat_new_stream(s.file, nullptr);
+        if (!s.audioStream) return failOpen("no sound track");
+        s.audioStream->time_base = AVRational{1, kMovieSoundRate};
+        if ((code = avcodec_parameters_from_context(s.audioStream->codecpar, s.audio.Context())) < 0)
+            return failOpen(FFmpegError("no sound track", code));
+        s.sound = std::move(sound);
+    }
+
+    s.packet = av_packet_alloc();
+    s.pendingVideo = av_packet_alloc();
+    if (!s.packet || !s.pendingVideo) return failOpen("out of memory");
+
+    // "file:" keeps a name with a colon from being read as another protocol.
+    const std::string url = "file:" + path;
+    if ((code = avio_open(&s.file->pb, url.c_str(), AVIO_FLAG_WRITE)) < 0)
+        return failOpen(FFmpegError("the movie file cannot be created", code));
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "video_track_timescale", "600", 0);
+    code = avformat_write_header(s.file, &options);
+    av_dict_free(&options);
+    if (code < 0) return failOpen(FFmpegError("the movie's head cannot be written", code));
+    return true;
+}
+
+bool MovieWriter::WriteVideo(int64_t nextTime) {
+    State& s = *mState;
+    AVPacket* p = s.pendingVideo;
+    p->duration = std::max<int64_t>(1, nextTime - p->pts);
+    av_packet_rescale_ts(p, AVRational{1, kMovieTimeScale}, s.videoStream->time_base);
+    p->stream_index = s.videoStream->index;
+    s.hasPending = false;
+    const int code = av_interleaved_write_frame(s.file, p);
+    if (code < 0) return Fail(FFmpegError("the movie cannot be written", code));
+    return true;
+}
+
+bool MovieWriter::DrainVideo() {
+    State& s = *mState;
+    std::string error;
+    for (;;) {
+        const int got = s.video.Receive(s.packet, error);
+        if (got < 0) return Fail(error);
+        if (got == 0) return true;
+        // Each packet waits for the next one, which gives its length.
+        if (s.hasPending && !WriteVideo(s.packet->pts)) {
+            av_packet_unref(s.packet);
+            return false;
+        }
+        av_packet_move_ref(s.pendingVideo, s.packet);
+        s.hasPending = true;
+    }
+}
+
+bool MovieWriter::DrainAudio() {
+    State& s = *mState;
+    std::string error;
+    for (;;) {
+        const int got = s.audio.Receive(s.packet, error);
+        if (got < 0) return Fail(error);
+        if (got == 0) return true;
+        av_packet_rescale_ts(s.packet, AVRational{1, kMovieSoundRate}, s.audioStream->time_base);
+        s.packet->stream_index = s.audioStream->index;
+        const int code = av_interleaved_write_frame(s.file, s.packet);
+        if (code < 0) return Fail(FFmpegError("the movie cannot be written", code));
+    }
+}
+
+bool MovieWriter::FeedSound(int64_t untilFrame, bool last) {
+    State& s = *mState;
+    if (!s.audioStream) return true;
+    const int64_t block = s.audio.BlockFrames();
+    const int64_t end = std::min(untilFrame, s.sound.Frames());
+    std::string error;
+    while (s.soundSent < end) {
+        const int64_t frames = std::min(block, end - s.soundSent);
+        if (frames < block && !last) break;  // a short block only at the very end
+        if (!s.audio.Send(s.sound.samples.data() + s.soundSent * kMovieSoundChannels, int32_t(frames), s.soundSent,
+                          error))
+            return Fail(error);
+        s.soundSent += frames;
+        if (!DrainAudio()) return false;
+    }
+    return true;
+}
+
+bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
+    if (!IsOpen()) return Fail(mState ? mError : "no movie is open");
+    State& s = *mState;
+    if (time <= s.lastTime || time < 0) return Fail("the frame's time does not come after the previous frame's");
+    std::string error;
+    if (!s.video.Send(pixels, bytesPerRow, time, error)) return Fail(error);
+    s.lastTime = time;
+    if (!DrainVideo()) return false;
+    // The sound up to the frame's start: the tracks stay in step.
+    return FeedSound(time * kMovieSoundRate / kMovieTimeScale, false);
+}
+
+bool MovieWriter::Finish(int64_t endTime) {
+    if (!IsOpen()) {
+        const std::string reason = mState ? mError : "no movie is open";
+        Abandon();
+        mError = reason;
+        return false;
+    }
+    State& s = *mState;
+    std::string error;
+    const int64_t end = std::max(endTime, s.lastTime + 1);
+    bool ok = s.video.Flush(error) || Fail(error);
+    ok = ok && DrainVideo();
+    if (ok && s.hasPending) ok = WriteVideo(end);
+    if (ok && s.audioStream) {
+        ok = FeedSound(end * kMovieSoundRate / kMovieTimeScale, true);
+        if (ok) ok = s.audio.Flush(error) || Fail(error);
+        ok = ok && DrainAudio();
+    }
+    if (ok) {
+        const int code = av_write_trailer(s.file);
+        if (code < 0) ok = Fail(FFmpegError("the movie cannot be finished", code));
+    }
+    if (ok) {
+        const int code = avio_closep(&s.file->pb);
+        if (code < 0 || s.file->pb) ok = Fail(FFmpegError("the movie file cannot be closed", code));
+    }
+    const std::string reason = mError;
+    Abandon();
+    mError = reason;
+    return ok;
+}
+
+void MovieWriter::Abandon() { mState.reset(); }
+
+}  // namespace media

@@ -1,0 +1,54 @@
+// A QuickTime (.mov) or MPEG-4 (.mp4) movie written through FFmpeg's libraries: the container named
+// by the format, not by the file name; video times in 1/600 s; and, when a sound is given, an AAC
+// track at 44100 Hz in stereo written alongside the frames, cut where the movie ends.
+// Every failure is a false result with the reason in Error(); nothing is printed.
+#pragma once
+
+#include "platform/media/MovieFormat.h"
+#include "platform/media/SoundDecoder.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace media {
+
+class MovieWriter {
+public:
+    MovieWriter();
+    // A movie still open is dropped as Abandon drops it.
+    ~MovieWriter();
+    MovieWriter(const MovieWriter&) = delete;
+    MovieWriter& operator=(const MovieWriter&) = delete;
+
+    // Creates the file (replacing one of that name) and writes the movie's head. `sound`, when it
+    // holds samples, must be 44100 Hz stereo. On failure the writer is closed again.
+    bool Open(const std::string& path, const MovieFormat& format, SoundSamples sound = {});
+    bool IsOpen() const;
+
+    // One frame of width x height premultiplied ARGB32 words (bytes B, G, R, A; rows bytesPerRow
+    // apart) shown from `time` (1/600 s), which must come after the previous frame's.
+    bool AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
+
+    // Ends the movie at `endTime` (1/600 s): the last frame lasts until then, the sound is cut there,
+    // and the file is finished and closed. False when anything could not be written.
+    bool Finish(int64_t endTime);
+
+    // Closes the file as it stands, unfinished (no index: players cannot read it).
+    void Abandon();
+
+    const std::string& Error() const { return mError; }
+
+private:
+    struct State;
+    bool Fail(const std::string& reason);
+    bool DrainVideo();
+    bool DrainAudio();
+    bool WriteVideo(int64_t nextTime);
+    bool FeedSound(int64_t untilFrame, bool last);
+
+    std::unique_ptr<State> mState;
+    std::string mError;
+};
+
+}  // namespace media

@@ -1,0 +1,175 @@
+// ffprobe and ffmpeg run on the tests' movies, their answers parsed.
+#include "tests/platform/media/MovieProbe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <locale>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace movieprobe {
+
+Run RunProgram(const std::vector<std::string>& argv) {
+    Run run;
+    int out[2], err[2];
+    if (argv.empty() || pipe(out) != 0) return run;
+    if (pipe(err) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return run;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        int in = open("/dev/null", O_RDONLY);
+        if (in >= 0) dup2(in, 0);
+        close(out[0]);
+        close(out[1]);
+        close(err[0]);
+        close(err[1]);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    if (pid < 0) {
+        close(out[0]);
+        close(err[0]);
+        return run;
+    }
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    int open = 2;
+    char buf[65536];
+    while (open > 0 && poll(fds, 2, -1) > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, size_t(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::map<std::string, std::string> Stream(const std::string& path, const std::string& which) {
+    std::map<std::string, std::string> fields;
+    const Run run = RunProgram({"ffprobe", "-v", "error", "-select_streams", which, "-show_streams", "-of",
+                                "default=noprint_wrappers=1", path});
+    if (run.exitCode != 0) return fields;
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) fields.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return fields;
+}
+
+double Number(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double v = 0;
+    return (in >> v) ? v : 0.0;
+}
+
+std::string MajorBrand(const std::string& path) {
+    const Run run = RunProgram({"ffprobe", "-v", "error", "-show_entries", "format_tags=major_brand", "-of",
+                                "default=noprint_wrappers=1:nokey=1", path});
+    if (run.exitCode != 0) return {};
+    std::string brand = run.out;
+    while (!brand.empty() && (brand.back() == '\n' || brand.back() == '\r')) brand.pop_back();
+    return brand;
+}
+
+std::vector<Packet> VideoPackets(const std::string& path) {
+    std::vector<Packet> packets;
+    const Run run = RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                "packet=pts,duration,flags", "-of", "csv=p=0", path});
+    if (run.exitCode != 0) return packets;
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        Packet p;
+        char flags[16] = {};
+        long long pts = 0, duration = 0;
+        if (std::sscanf(line.c_str(), "%lld,%lld,%15s", &pts, &duration, flags) != 3) continue;
+        p.pts = pts;
+        p.duration = duration;
+        p.key = flags[0] == 'K';
+        packets.push_back(p);
+    }
+    return packets;
+}
+
+std::vector<std::vector<uint8_t>> Frames(const std::string& path, int width, int height) {
+    std::vector<std::vector<uint8_t>> frames;
+    const Run run = RunProgram({"ffmpeg", "-v", "error", "-i", path, "-map", "0:v:0", "-vsync", "passthrough", "-f", "rawvideo", "-pix_fmt",
+                                "rgba", "-"});
+    const size_t size = size_t(width) * size_t(height) * 4;
+    if (run.exitCode != 0 || size == 0) return frames;
+    for (size_t at = 0; at + size <= run.out.size(); at += size)
+        frames.emplace_back(run.out.begin() + long(at), run.out.begin() + long(at + size));
+    return frames;
+}
+
+std::optional<Loudness> Volume(const std::string& path, double start, double length) {
+    // Seconds with a point, whatever the locale.
+    auto text = [](double seconds) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out.setf(std::ios::fixed);
+        out.precision(3);
+        out << seconds;
+        return out.str();
+    };
+    const std::string from = text(start), span = text(length);
+    const Run run = RunProgram({"ffmpeg", "-nostats", "-hide_banner", "-ss", from, "-t", span, "-i", path, "-map",
+                                "0:a:0", "-af", "volumedetect", "-f", "null", "-"});
+    if (run.exitCode != 0) return std::nullopt;
+    auto value = [&](const char* key) -> std::optional<double> {
+        const size_t at = run.err.find(key);
+        if (at == std::string::npos) return std::nullopt;
+        // ffmpeg prints these with a point whatever the locale; read them the same way.
+        std::istringstream number(run.err.substr(at + std::string(key).size()));
+        number.imbue(std::locale::classic());
+        double v = 0;
+        if (!(number >> v)) return std::nullopt;
+        return v;
+    };
+    const auto mean = value("mean_volume:");
+    const auto max = value("max_volume:");
+    if (!mean || !max) return std::nullopt;
+    return Loudness{*mean, *max};
+}
+
+bool MakeSine(const std::string& path, double seconds, int rate, int channels, int frequency) {
+    // Every channel carries the tone, so that any two of them are heard.
+    std::string exprs;
+    for (int c = 0; c < channels; ++c) exprs += (c ? "|" : "") + std::string("0.5*sin(2*PI*") + std::to_string(frequency) + "*t)";
+    const char* layout = channels == 1 ? "mono" : channels == 2 ? "stereo" : channels == 6 ? "5.1" : "";
+    char tail[96];
+    std::snprintf(tail, sizeof tail, ":s=%d:d=%d.%03d:c=%s", rate, int(seconds), int((seconds - int(seconds)) * 1000 + 0.5),
+                  layout);
+    std::vector<std::string> argv = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "aevalsrc=exprs=" + exprs + tail};
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0) argv.insert(argv.end(), {"-c:a", "pcm_s16le"});
+    argv.push_back(path);
+    return RunProgram(argv).exitCode == 0;
+}
+
+}  // namespace movieprobe
