@@ -1,6 +1,7 @@
 // Stereo 16-bit samples into AAC: each block turned into the encoder's planar floats.
 #include "platform/media/MovieAudioEncoder.h"
 
+#include "platform/media/EncoderPackets.h"
 #include "platform/media/FFmpegErrors.h"
 #include "platform/media/FFmpegQuiet.h"
 #include "platform/media/MovieFormat.h"
@@ -74,23 +75,10 @@ bool MovieAudioEncoder::Send(const int16_t* samples, int32_t frames, int64_t sta
     return true;
 }
 
-bool MovieAudioEncoder::Flush(std::string& error) {
-    const int code = avcodec_send_frame(mContext, nullptr);
-    if (code < 0 && code != AVERROR_EOF) {
-        error = FFmpegError("the sound encoder does not finish", code);
-        return false;
-    }
-    return true;
-}
+bool MovieAudioEncoder::Flush(std::string& error) { return FlushEncoder(mContext, "the sound encoder", error); }
 
 int MovieAudioEncoder::Receive(AVPacket* packet, std::string& error) {
-    const int code = avcodec_receive_packet(mContext, packet);
-    if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return 0;
-    if (code < 0) {
-        error = FFmpegError("the sound encoder fails", code);
-        return -1;
-    }
-    return 1;
+    return ReceiveEncoded(mContext, packet, "the sound encoder", error);
 }
 
 }  // namespace media

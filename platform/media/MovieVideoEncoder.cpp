@@ -1,6 +1,7 @@
 // Frames into H.264 or ProRes 4444: the staging of the frame, the colour conversion and the encoder.
 #include "platform/media/MovieVideoEncoder.h"
 
+#include "platform/media/EncoderPackets.h"
 #include "platform/media/FFmpegErrors.h"
 #include "platform/media/FFmpegQuiet.h"
 #include "platform/media/MovieTimes.h"
@@ -177,23 +178,10 @@ bool MovieVideoEncoder::Send(const uint8_t* pixels, int32_t bytesPerRow, int64_t
     return true;
 }
 
-bool MovieVideoEncoder::Flush(std::string& error) {
-    const int code = avcodec_send_frame(mContext, nullptr);
-    if (code < 0 && code != AVERROR_EOF) {
-        error = FFmpegError("the video encoder does not finish", code);
-        return false;
-    }
-    return true;
-}
+bool MovieVideoEncoder::Flush(std::string& error) { return FlushEncoder(mContext, "the video encoder", error); }
 
 int MovieVideoEncoder::Receive(AVPacket* packet, std::string& error) {
-    const int code = avcodec_receive_packet(mContext, packet);
-    if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return 0;
-    if (code < 0) {
-        error = FFmpegError("the video encoder fails", code);
-        return -1;
-    }
-    return 1;
+    return ReceiveEncoded(mContext, packet, "the video encoder", error);
 }
 
 }  // namespace media

@@ -6,6 +6,7 @@
 #include "Blendivore.h"
 #include "MorphView.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <gtest/gtest.h>
@@ -56,26 +57,6 @@ inline bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// While it lives, no file can grow past `bytes`: writes beyond fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mOld{};
-    void (*mOldHandler)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 }  // namespace outputtest

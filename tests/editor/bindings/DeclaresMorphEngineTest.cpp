@@ -7,6 +7,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
+#include "tests/editor/bindings/HostSurface.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/SwfTags.h"
@@ -27,18 +28,7 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-// The test host's context as the morph view's preview surface.
-class HostSurface : public Declares::PreviewSurface {
-public:
-    explicit HostSurface(testsupport::OffscreenGLHost& host) : mHost(host) {}
-    int64_t ContextHandle() const override { return reinterpret_cast<int64_t>(mHost.Context()); }
-    bool IsCurrent() const override { return mHost.IsCurrent(); }
-    bool MakeCurrent() override { return mHost.MakeCurrent(); }
-    void DoneCurrent() override { eglMakeCurrent(mHost.Display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-private:
-    testsupport::OffscreenGLHost& mHost;
-};
+using bindingtest::HostSurface;
 
 class MorphEngineTest : public bindingtest::BindingSandbox {
 protected:

@@ -6,6 +6,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresMovie.h"
 #include "editor/bindings/DeclaresMovieSound.h"
+#include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/bindings/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -164,18 +165,7 @@ TEST_F(MovieTest, AMovieWithoutFramesLastsOneFrame) {
     EXPECT_NEAR(movieprobe::Number(Stream(Path(movie), "a:0")["duration"]), 0.5, 1024.0 / 44100);
 }
 
-// The test host's context as the morph view's preview surface.
-class HostSurface : public Declares::PreviewSurface {
-public:
-    explicit HostSurface(testsupport::OffscreenGLHost& host) : mHost(host) {}
-    int64_t ContextHandle() const override { return reinterpret_cast<int64_t>(mHost.Context()); }
-    bool IsCurrent() const override { return mHost.IsCurrent(); }
-    bool MakeCurrent() override { return mHost.MakeCurrent(); }
-    void DoneCurrent() override { eglMakeCurrent(mHost.Display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-private:
-    testsupport::OffscreenGLHost& mHost;
-};
+using bindingtest::HostSurface;
 
 TEST_F(MovieTest, RenderedMorphFramesBecomeTheMovie) {
     testsupport::OffscreenGLHost host;

@@ -3,6 +3,7 @@
 // entries, and saves that fail without harming the old file.
 #include "editor/foundation/clsINI.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -449,25 +450,7 @@ TEST_F(IniSave, OverAFolderFailsAndKeepsIt) {
     EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
-// Writes beyond a file-size limit fail (as on a full disk), for root as for anyone else.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        mSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mBefore;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mBefore);
-        std::signal(SIGXFSZ, mSignal);
-    }
-
-private:
-    rlimit mBefore{};
-    void (*mSignal)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(IniSave, FailedWriteKeepsTheOldFile) {
     const QByteArray old("[Old]\nKept=1\n");

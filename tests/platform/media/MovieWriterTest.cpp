@@ -4,6 +4,7 @@
 #include "platform/media/MovieTimes.h"
 #include "platform/media/MovieWriter.h"
 #include "tests/platform/media/MovieProbe.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -277,27 +278,7 @@ TEST_F(MovieWriterTest, RefusalsAreFalseWithAReason) {
     EXPECT_FALSE(writer.Finish(120));
 }
 
-// While it lives, no file grows past `bytes`: writes beyond fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        mHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mOld{};
-    void (*mHandler)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(MovieWriterTest, AFullDiskMakesTheFramesOrTheEndFalse) {
     std::vector<Picture> pictures;
