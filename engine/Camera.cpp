@@ -158,13 +158,9 @@ void MorphView::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, 
 
     PathPoint path[256];
     for (int32_t i = 0; i < 256; ++i) path[i] = map(c.mTable[i].offsetX, c.mTable[i].offsetY);
-    SetDash(context, 1, 1);
-    SetAntialias(context, true);
-    StrokePolyline(context, 0xFF000000, path, 256, false);
+    StrokeTablePath(context, path);
 
     // A cross at every frame of the strip: red for the current frame (-selected), grey for the others.
-    SetDash(context, 0, 0);
-    SetAntialias(context, false);
     const int32_t frames = int32_t(mFrameView.size());
     for (int32_t f = 0; f < frames; ++f) {
         float e[kValues];

@@ -123,13 +123,9 @@ void MorphView::DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32
     PathPoint path[256];
     for (int32_t i = 0; i < 256; ++i)
         path[i] = {left + std::trunc(sx * float(i)), top + std::trunc(sy * float(255 - c.mTable[i]))};
-    SetDash(context, 1, 1);
-    SetAntialias(context, true);
-    StrokePolyline(context, 0xFF000000, path, 256, false);
+    StrokeTablePath(context, path);
 
     // A red cross on the curve at every frame of the strip.
-    SetDash(context, 0, 0);
-    SetAntialias(context, false);
     const int32_t frames = int32_t(mFrameView.size());
     for (int32_t f = 0; f < frames; ++f) {
         const float p = FrameMarkPosition(f, frames);

@@ -108,6 +108,14 @@ void SetGridDash(gfx::Context* context, int64_t k) {
 
 }  // namespace
 
+void StrokeTablePath(gfx::Context* context, const PathPoint* path) {
+    SetDash(context, 1, 1);
+    SetAntialias(context, true);
+    StrokePolyline(context, 0xFF000000, path, 256, false);
+    SetDash(context, 0, 0);
+    SetAntialias(context, false);
+}
+
 void DrawEditGrid(gfx::Context* context, double x, double y, double originX, double originY, float stepX,
                   float stepY, int32_t width, int32_t height) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -15,6 +15,9 @@ void SetAntialias(gfx::Context* context, bool on);
 void SetDash(gfx::Context* context, double on, double off);
 // One path through the points (closed back to the first with `closed`), stroked in the colour.
 void StrokePolyline(gfx::Context* context, uint32_t colour, const PathPoint* points, int count, bool closed);
+// The 256 points of an editor's table path dotted 1-1 in black, antialiased; afterwards lines are
+// solid and not antialiased again, as the frame marks and point boxes are drawn.
+void StrokeTablePath(gfx::Context* context, const PathPoint* path);
 void StrokeLine(gfx::Context* context, uint32_t colour, double x1, double y1, double x2, double y2);
 // Two lines of 2 x arm through (x, y), one across and one down.
 void DrawCross(gfx::Context* context, uint32_t colour, double x, double y, double arm);

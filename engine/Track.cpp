@@ -128,12 +128,8 @@ void MorphView::DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t w
 
     PathPoint path[256];
     for (int32_t i = 0; i < 256; ++i) path[i] = map(mTrack.mTable[i].x * 255.0f, mTrack.mTable[i].y * 255.0f);
-    SetDash(context, 1, 1);
-    SetAntialias(context, true);
-    StrokePolyline(context, 0xFF000000, path, 256, false);
+    StrokeTablePath(context, path);
 
-    SetDash(context, 0, 0);
-    SetAntialias(context, false);
     const int32_t frames = int32_t(mFrameView.size());
     for (int32_t f = 0; f < frames; ++f) {
         const float p = FrameMarkPosition(f, frames);
