@@ -82,7 +82,7 @@ protected:
         MaxTextureSize = savedMaxTexture;
     }
     // Writes the picture (RGB when opaque, RGBA otherwise) and loads it into the slot.
-    int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::string& name) {
+    int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::string& name = "picture.png") {
         bool opaque = true;
         for (size_t i = 3; i < p.rgba.size(); i += 4) opaque = opaque && p.rgba[i] == 255;
         fixtures::PngLayout layout;
@@ -91,6 +91,10 @@ protected:
         const int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
         if (h) owned.push_back(h);
         return h;
+    }
+    void Free(int64_t h) {
+        KeyFrameClear(h);
+        std::erase(owned, h);
     }
     testsupport::TempDir dir;
     std::vector<int64_t> owned;

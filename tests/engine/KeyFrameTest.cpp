@@ -4,6 +4,7 @@
 #include "CaptionTestKernels.h"
 #include "Graph.h"
 #include "KeyFrame.h"
+#include "KeyFrameEditingFixture.h"
 #include "MorphView.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
@@ -24,16 +25,8 @@ namespace {
 
 using captiontest::Registered;
 
-fixtures::Pixels Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    fixtures::Pixels p{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-    for (size_t i = 0; i < p.rgba.size(); i += 4) {
-        p.rgba[i] = r;
-        p.rgba[i + 1] = g;
-        p.rgba[i + 2] = b;
-        p.rgba[i + 3] = a;
-    }
-    return p;
-}
+using keyframeediting::Solid;
+using keyframeediting::WordAt;
 
 // The pixels of an engine picture as words, opaque pictures with their alpha set as uploaded.
 std::vector<uint32_t> Words(MemImage& m) {
@@ -41,46 +34,9 @@ std::vector<uint32_t> Words(MemImage& m) {
     return std::vector<uint32_t>(bits, bits + size_t(m.mWidth) * m.mHeight);
 }
 
-uint32_t WordAt(const MemImage& m, int x, int y) {
-    uint32_t w = reinterpret_cast<const uint32_t*>(m.mBits)[size_t(y) * m.mWidth + x];
-    return m.GetDepth() == 24 ? w | 0xFF000000u : w;
-}
-
 KeyFrame* K(int64_t handle) { return KeyFrameFromHandle(handle); }
 
-class KeyFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        savedAnySize = HardwareSupportTextureAnySize;
-        savedMaxTexture = MaxTextureSize;
-        HardwareSupportTextureAnySize = true;
-        MaxTextureSize = 2048;
-    }
-    void TearDown() override {
-        for (int64_t h : owned) KeyFrameClear(h);
-        HardwareSupportTextureAnySize = savedAnySize;
-        MaxTextureSize = savedMaxTexture;
-    }
-    // Writes the picture (RGB when opaque, RGBA otherwise) and loads it into the slot.
-    int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::string& name = "picture.png") {
-        bool opaque = true;
-        for (size_t i = 3; i < p.rgba.size(); i += 4) opaque = opaque && p.rgba[i] == 255;
-        fixtures::PngLayout layout;
-        layout.colour = opaque ? fixtures::PngColour::Rgb : fixtures::PngColour::Rgba;
-        fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
-        int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
-        if (h) owned.push_back(h);
-        return h;
-    }
-    void Free(int64_t h) {
-        KeyFrameClear(h);
-        std::erase(owned, h);
-    }
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
-    bool savedAnySize = false;
-    int32_t savedMaxTexture = 0;
-};
+class KeyFrameTest : public keyframeediting::KeyFrameEditing {};
 
 void ExpectCrop(const FRECT& c, float l, float t, float r, float b) {
     EXPECT_EQ(c.left, l);
