@@ -30,6 +30,7 @@ struct MovieState {
     std::unique_ptr<EnginePicture> videoFrame;
     std::unique_ptr<media::MovieWriter> fileWriter;
     bool proRes = false;
+    int32_t rate = 1;  // frames a second, as the encoder was opened with
     QString error;
 };
 
@@ -37,8 +38,6 @@ MovieState& Movie() {
     static MovieState state;
     return state;
 }
-
-int32_t Rate() { return Local::PROF ? Local::PROF->MOVRate() : 1; }
 
 // Back to idle: the writer and its picture released, the sound choice dropped, its temporary file
 // deleted.
@@ -83,7 +82,7 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
     image.fill(m.proRes ? 0u : 0xFF000000u);
     libImageSetViewHeight(image.height());
     draw(picture, image.width(), image.height());
-    const int64_t time = media::MovieFrameTime(Rate(), avfExportPosition);
+    const int64_t time = media::MovieFrameTime(m.rate, avfExportPosition);
     if (!m.fileWriter->AddFrame(image.constBits(), int32_t(image.bytesPerLine()), time)) {
         m.error = QString::fromStdString(m.fileWriter->Error());
         return false;
@@ -107,6 +106,8 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     if (width < 1 || height < 1) return FailStart(QStringLiteral("the movie has no pixels"));
     const clsProfile& prof = *Local::PROF;
     m.proRes = prof.MOVFormat() == 0 && prof.MOVOptions();
+    // The rate of the whole movie: a setting changed while it is written cannot break its times.
+    m.rate = prof.MOVRate();
 
     media::MovieFormat format;
     format.container = prof.MOVFormat() == 1 ? media::MovieContainer::Mpeg4 : media::MovieContainer::QuickTime;
@@ -148,7 +149,7 @@ bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {
     } else if (!m.fileWriter || !m.fileWriter->IsOpen()) {
         m.error = QStringLiteral("no movie is open");
     } else {
-        finished = m.fileWriter->Finish(media::MovieFrameTime(Rate(), int64_t(avfExportPosition) + 1));
+        finished = m.fileWriter->Finish(media::MovieFrameTime(m.rate, int64_t(avfExportPosition) + 1));
         m.error = finished ? QString() : QString::fromStdString(m.fileWriter->Error());
     }
     const QString reason = m.error;

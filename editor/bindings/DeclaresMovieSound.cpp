@@ -152,8 +152,11 @@ bool libMorphSaveMOVSound(const core::FolderItem& file, float movieLength, int32
                          (options & (kMovieSoundRepeat | kMovieSoundFadeIn | kMovieSoundFadeOut));
     if (!convert) return media::SoundReadable(path) || DropSound();
 
+    // No more than the movie's length is used, repeated or not.
+    media::SoundRequest request;
+    request.maxSeconds = movieLength > 0 ? double(movieLength) : 1e-6;
     media::SoundSamples sound;
-    if (!media::DecodeSound(path, media::SoundRequest{}, sound) || sound.channels < 1) return DropSound();
+    if (!media::DecodeSound(path, request, sound) || sound.channels < 1) return DropSound();
     const int32_t channels = std::min(sound.channels, 2);
     // The WAVE head counts the bytes in 32 bits.
     const int64_t frames = MovieSoundFrames(movieLength, sound.rate);

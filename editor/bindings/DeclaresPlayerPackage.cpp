@@ -3,6 +3,7 @@
 #include "editor/bindings/DeclaresPlayerPackage.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/PackagePlacement.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -116,18 +117,6 @@ bool MayReplace(const core::FolderItem& target, bool& exists) {
     return Lstat(file, index) && S_ISREG(index.st_mode);
 }
 
-// Puts the finished bundle at the target. An existing target is swapped with the bundle in one
-// step where the file system can, so that it is never missing, and ends up at `bundle`.
-bool MoveIntoPlace(const core::FolderItem& bundle, const core::FolderItem& target, bool targetExists) {
-    const QByteArray from = Encoded(bundle), to = Encoded(target);
-    if (!targetExists) return renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without exchange: the old target goes first.
-    if (Common::ClearFolder(target, core::FolderItem(), false) != 0) return false;
-    return renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
-}
-
 // The names of the folder's items.
 void TakeNamesOf(const core::FolderItem& folder) {
     const QStringList items =
@@ -195,7 +184,9 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
         names.copied.insert(sound.NativePath());
     }
 
-    if (!MoveIntoPlace(bundle, target, targetExists)) return false;
+    // The earlier target ends in the fresh folder, deleted with it.
+    if (!MoveIntoPlace(bundle, target, targetExists, freshFolder.Child(QStringLiteral(".earlier-target")), ::renameat2))
+        return false;
 
     exeFolderRes = target.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
     exeINI = std::make_unique<clsINI>(exeFolderRes.Child(kIndex));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace Local {
 
@@ -36,11 +37,21 @@ bool IsPlainMailAddress(const QString& text) {
     return IsPlainLabelList(QStringView(text).first(at), false) && IsPlainLabelList(QStringView(text).sliced(at + 1), true);
 }
 
+QString MailtoLink(const MailMessage& message) {
+    QString link = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(message.recipient, "@"));
+    QStringList fields;
+    if (!message.subject.isEmpty())
+        fields << QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(message.subject));
+    if (!message.body.isEmpty())
+        fields << QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(message.body));
+    if (!fields.isEmpty()) link += QLatin1Char('?') + fields.join(QLatin1Char('&'));
+    return link;
+}
+
 QStringList MailArguments(const MailMessage& message) {
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject,
-                          QStringLiteral("--body"), message.body};
+    QStringList arguments{QStringLiteral("--utf8")};
     for (const QString& path : message.attachments) arguments << QStringLiteral("--attach") << path;
-    if (!message.recipient.isEmpty()) arguments << message.recipient;
+    arguments << MailtoLink(message);
     return arguments;
 }
 

@@ -20,8 +20,15 @@ struct MailMessage {
 // brackets, double quotes, backslash, backquote).
 bool IsPlainMailAddress(const QString& text);
 
-// The arguments "xdg-email" is given for the message: "--utf8", then "--subject" and "--body" with
-// their texts, one "--attach" and its path per attachment, then the recipient when there is one.
+// The message as a mailto link: the recipient (empty for none), then the subject and the body when
+// they are not empty, every character but the unreserved ones percent-encoded as UTF-8. The mail
+// program takes the link as it stands, so texts reach it unchanged whatever they hold (a "--subject"
+// text would pass through the shell's echo, which eats backslashes and a lone "-n", and an empty one
+// is refused).
+QString MailtoLink(const MailMessage& message);
+
+// The arguments "xdg-email" is given for the message: "--utf8", one "--attach" and its path per
+// attachment, then the mailto link.
 QStringList MailArguments(const MailMessage& message);
 
 // Runs "xdg-email" with MailArguments and waits for it to end, at most `waitMs` milliseconds: a

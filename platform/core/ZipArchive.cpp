@@ -185,7 +185,16 @@ bool WriteEntry(zip_t* archive, const Entry& e, const Descriptor& root, QString&
     if (e.folder) return true;
 
     const mode_t mode = e.executable ? 0755 : 0644;
-    Descriptor out(openat(dir.Get(), e.parts.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+    // A plain file under the name is replaced by a new one, so that no hard link to a file elsewhere
+    // is written through; a link, a pipe or anything else there is refused.
+    struct stat there {};
+    if (fstatat(dir.Get(), e.parts.back().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(there.st_mode) || unlinkat(dir.Get(), e.parts.back().c_str(), 0) != 0) {
+            error = QStringLiteral("entry %1 cannot replace what is there").arg(Quoted(e.name));
+            return false;
+        }
+    }
+    Descriptor out(openat(dir.Get(), e.parts.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (out.Get() < 0 || fchmod(out.Get(), mode) != 0) {
         error = QStringLiteral("entry %1 cannot be written: %2").arg(Quoted(e.name), SystemError(errno));
         return false;

@@ -114,13 +114,22 @@ bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::
     return true;
 }
 
+namespace {
+
+// The scaler's fast paths read up to 16 bytes past the last row of narrow pictures: the staging
+// buffer has room for that, and pictures narrower than this are always staged.
+constexpr size_t kScalerSlack = 64;
+constexpr int32_t kNarrowWidth = 16;
+
+}  // namespace
+
 const uint8_t* MovieVideoEncoder::Prepare(const uint8_t* pixels, int32_t bytesPerRow, int32_t& stride) {
     const int32_t width = mFormat.width;
     const int32_t height = mFormat.height;
     if (mFormat.codec == MovieVideoCodec::ProRes4444) {
         // The scaler takes straight colour: divide each channel by the alpha, rounding.
         stride = width * 4;
-        mStaging.resize(size_t(stride) * size_t(height));
+        mStaging.resize(size_t(stride) * size_t(height) + kScalerSlack);
         for (int32_t y = 0; y < height; ++y) {
             const uint8_t* in = pixels + int64_t(y) * bytesPerRow;
             uint8_t* out = mStaging.data() + int64_t(y) * stride;
@@ -138,14 +147,16 @@ const uint8_t* MovieVideoEncoder::Prepare(const uint8_t* pixels, int32_t bytesPe
         }
         return mStaging.data();
     }
-    if (mCodedWidth == width && mCodedHeight == height) {
+    // Narrow pictures always go through the staging buffer: the scaler reads a little past the end
+    // of the last row of a narrow one.
+    if (mCodedWidth == width && mCodedHeight == height && width >= kNarrowWidth) {
         stride = bytesPerRow;
         return pixels;
     }
     // Padded to even: the last column and the last row repeated. H.264 keeps the colour as it
     // stands, the picture over black.
     stride = mCodedWidth * 4;
-    mStaging.resize(size_t(stride) * size_t(mCodedHeight));
+    mStaging.resize(size_t(stride) * size_t(mCodedHeight) + kScalerSlack);
     for (int32_t y = 0; y < mCodedHeight; ++y) {
         const uint8_t* in = pixels + int64_t(std::min(y, height - 1)) * bytesPerRow;
         uint8_t* out = mStaging.data() + int64_t(y) * stride;

@@ -14,6 +14,7 @@ extern "C" {
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 
 namespace media {
@@ -44,45 +45,92 @@ bool Fail(std::string* error, const std::string& why) {
     return false;
 }
 
-// Takes decoded frames in the codec's own sample format and keeps channels 0 and 1 (or 0 alone)
-// as interleaved 16-bit samples at the file's rate.
+// Takes decoded frames and keeps channels 0 and 1 (or 0 alone) as interleaved 16-bit samples at the
+// rate the stream reports. Every frame is converted from its own format: a stream that changes
+// its channels, sample format or rate midway is converted, resampled where needed, not misread.
+// Collecting stops at `limit` frames.
 class Collector {
 public:
-    bool Open(const AVCodecContext& codec, int keep, std::string* error) {
-        mChannels = codec.ch_layout.nb_channels;
-        mKeep = keep;
-        AVChannelLayout layout{};
-        if (codec.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&layout, mChannels);
-        else if (av_channel_layout_copy(&layout, &codec.ch_layout) < 0)
-            return Fail(error, "channel layout");
-        SwrContext* swr = nullptr;
-        const int made = swr_alloc_set_opts2(&swr, &layout, AV_SAMPLE_FMT_S16, codec.sample_rate, &layout,
-                                             codec.sample_fmt, codec.sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&layout);
-        mSwr.reset(swr);
-        if (made < 0 || !mSwr || swr_init(mSwr.get()) < 0) return Fail(error, "sample conversion");
+    Collector(int keep, int rate, int64_t limit) : mKeep(keep), mRate(rate), mLimit(limit) {}
+
+    // False on failure; `full` once the limit is reached (the rest of the sound is not wanted).
+    bool Add(const AVFrame& frame, std::vector<int16_t>& out, bool& full, std::string* error) {
+        if (frame.nb_samples <= 0) return true;
+        if (!Follow(frame, out, error)) return false;
+        const int room = swr_get_out_samples(mSwr.get(), frame.nb_samples);
+        if (room < 0) return Fail(error, "sample conversion");
+        mFrame.resize(size_t(room) * size_t(mChannels));
+        uint8_t* target = reinterpret_cast<uint8_t*>(mFrame.data());
+        const int got = swr_convert(mSwr.get(), &target, room, const_cast<const uint8_t**>(frame.extended_data),
+                                    frame.nb_samples);
+        if (got < 0) return Fail(error, "sample conversion");
+        full = Keep(got, out);
         return true;
     }
 
-    bool Add(const AVFrame& frame, std::vector<int16_t>& out, std::string* error) {
-        if (frame.nb_samples <= 0) return true;
-        mFrame.resize(size_t(frame.nb_samples) * size_t(mChannels));
-        uint8_t* target = reinterpret_cast<uint8_t*>(mFrame.data());
-        const int got = swr_convert(mSwr.get(), &target, frame.nb_samples,
-                                    const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
-        if (got < 0) return Fail(error, "sample conversion");
-        if (int64_t(out.size()) + int64_t(got) * mKeep > kMostSamples) return Fail(error, "sound too long");
-        for (int i = 0; i < got; ++i)
-            for (int c = 0; c < mKeep; ++c) out.push_back(mFrame[size_t(i) * size_t(mChannels) + size_t(c)]);
-        return true;
+    // What the converter still holds, at the end of the sound.
+    void Finish(std::vector<int16_t>& out) {
+        if (mSwr) Drain(out);
     }
 
 private:
+    // A converter for the frame's own channels, sample format and rate; the earlier one, if the
+    // frame differs from it, is drained first.
+    bool Follow(const AVFrame& frame, std::vector<int16_t>& out, std::string* error) {
+        const int channels = frame.ch_layout.nb_channels;
+        if (channels <= 0 || frame.sample_rate <= 0) return Fail(error, "a sound frame without samples");
+        if (mSwr && channels == mChannels && frame.format == mFormat && frame.sample_rate == mInRate) return true;
+        if (mSwr) Drain(out);
+        AVChannelLayout layout{};
+        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&layout, channels);
+        else if (av_channel_layout_copy(&layout, &frame.ch_layout) < 0)
+            return Fail(error, "channel layout");
+        SwrContext* swr = nullptr;
+        const int made = swr_alloc_set_opts2(&swr, &layout, AV_SAMPLE_FMT_S16, mRate, &layout,
+                                             AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&layout);
+        mSwr.reset(swr);
+        if (made < 0 || !mSwr || swr_init(mSwr.get()) < 0) {
+            mSwr.reset();
+            return Fail(error, "sample conversion");
+        }
+        mChannels = channels;
+        mFormat = frame.format;
+        mInRate = frame.sample_rate;
+        return true;
+    }
+
+    void Drain(std::vector<int16_t>& out) {
+        for (;;) {
+            const int room = swr_get_out_samples(mSwr.get(), 0);
+            if (room <= 0) return;
+            mFrame.resize(size_t(room) * size_t(mChannels));
+            uint8_t* target = reinterpret_cast<uint8_t*>(mFrame.data());
+            const int got = swr_convert(mSwr.get(), &target, room, nullptr, 0);
+            if (got <= 0 || Keep(got, out)) return;
+        }
+    }
+
+    // Appends `got` converted frames, channel 0 doubled where the frame has one channel only; true
+    // once the limit is reached.
+    bool Keep(int got, std::vector<int16_t>& out) {
+        const int64_t have = int64_t(out.size()) / mKeep;
+        const int64_t take = std::min<int64_t>(got, mLimit - have);
+        for (int64_t i = 0; i < take; ++i)
+            for (int c = 0; c < mKeep; ++c)
+                out.push_back(mFrame[size_t(i) * size_t(mChannels) + size_t(std::min(c, mChannels - 1))]);
+        return have + take >= mLimit;
+    }
+
     std::unique_ptr<SwrContext, SwrCloser> mSwr;
     std::vector<int16_t> mFrame;
+    int mKeep;
+    int mRate;
+    int64_t mLimit;
     int mChannels = 0;
-    int mKeep = 0;
+    int mFormat = -1;
+    int mInRate = 0;
 };
 
 bool DecodeAll(AVFormatContext& format, int stream, AVCodecContext& codec, Collector& collector,
@@ -90,28 +138,34 @@ bool DecodeAll(AVFormatContext& format, int stream, AVCodecContext& codec, Colle
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     if (!packet || !frame) return Fail(error, "out of memory");
+    bool full = false;
+    // 0 while frames may follow, 1 once the decoder has none now or the limit is reached, < 0 on failure.
     auto drain = [&]() {
-        for (;;) {
+        while (!full) {
             const int got = avcodec_receive_frame(&codec, frame.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return 0;
             if (got < 0) return got;
-            const bool kept = collector.Add(*frame, out, error);
+            const bool kept = collector.Add(*frame, out, full, error);
             av_frame_unref(frame.get());
             if (!kept) return AVERROR(EINVAL);
         }
+        return 0;
     };
+    auto failed = [&](const char* why) { return error && !error->empty() ? false : Fail(error, why); };
     int read = 0;
-    while ((read = av_read_frame(&format, packet.get())) >= 0) {
+    while (!full && (read = av_read_frame(&format, packet.get())) >= 0) {
         int sent = 0;
         if (packet->stream_index == stream) sent = avcodec_send_packet(&codec, packet.get());
         av_packet_unref(packet.get());
         // A damaged packet is skipped; the rest of the sound still counts.
         if (sent < 0 && sent != AVERROR_INVALIDDATA) return Fail(error, "decoding failed");
-        if (drain() < 0) return error && !error->empty() ? false : Fail(error, "decoding failed");
+        if (drain() < 0) return failed("decoding failed");
     }
+    if (full) return true;
     if (read != AVERROR_EOF) return Fail(error, "reading failed");
     avcodec_send_packet(&codec, nullptr);
-    if (drain() < 0) return error && !error->empty() ? false : Fail(error, "decoding failed");
+    if (drain() < 0) return failed("decoding failed");
+    if (!full) collector.Finish(out);
     return true;
 }
 
@@ -184,15 +238,26 @@ bool DecodeSound(const std::string& path, const SoundRequest& request, SoundSamp
     if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0) return Fail(error, "no samples");
 
     const int keep = codec->ch_layout.nb_channels >= 2 ? 2 : 1;
-    Collector collector;
-    std::vector<int16_t> samples;
-    if (!collector.Open(*codec, keep, error) || !DecodeAll(*format, stream, *codec, collector, samples, error))
-        return false;
-
     const int channels = request.channels != 0 ? request.channels : keep;
-    samples = MapChannels(samples, keep, channels);
     const int rate = request.rate != 0 ? request.rate : codec->sample_rate;
+    // At most the frames asked for, and never more than the block its readers count in 32 bits; the
+    // frames are counted at the sound's own rate until it is resampled, with a little room.
+    int64_t limit = kMostSamples / 2;
+    if (rate != codec->sample_rate) limit = av_rescale(limit - 1024, codec->sample_rate, rate);
+    int64_t wanted = 0;
+    if (request.maxSeconds > 0 && std::isfinite(request.maxSeconds))
+        wanted = int64_t(std::min(std::ceil(request.maxSeconds * rate) + 1, double(kMostSamples)));
+    if (wanted > 0) {
+        const int64_t atSource = av_rescale_rnd(wanted, codec->sample_rate, rate, AV_ROUND_UP) + 64;
+        limit = std::min(limit, atSource);
+    }
+    Collector collector(keep, codec->sample_rate, limit);
+    std::vector<int16_t> samples;
+    if (!DecodeAll(*format, stream, *codec, collector, samples, error)) return false;
+
+    samples = MapChannels(samples, keep, channels);
     if (rate != codec->sample_rate && !Resample(samples, channels, codec->sample_rate, rate, error)) return false;
+    if (wanted > 0 && int64_t(samples.size()) / channels > wanted) samples.resize(size_t(wanted) * size_t(channels));
 
     out.samples = std::move(samples);
     out.rate = rate;

@@ -23,10 +23,16 @@ struct SoundRequest {
     // dropped, not mixed in); 1 or 2 ask for that count (a mono file's channel is doubled for 2, and
     // channel 0 alone is kept for 1).
     int32_t channels = 0;
+    // Above 0: about this many seconds are kept (the frames they span, rounded up, and one more), and
+    // reading stops there.
+    double maxSeconds = 0;
 };
 
-// Decodes the first sound stream of the file at the native path, whole. False, with `out` empty and
-// the reason in `error`, when the file cannot be opened, holds no sound stream, or cannot be decoded.
+// Decodes the first sound stream of the file at the native path, whole or up to the frames asked for,
+// and never beyond 2^30 samples (the block's readers count its bytes in 32 bits): a longer sound is
+// cut there. A stream that changes its channels, sample format or rate midway is converted frame by
+// frame to the one rate the stream reports. False, with `out` empty and the reason in `error`, when the file
+// cannot be opened, holds no sound stream, or cannot be decoded.
 bool DecodeSound(const std::string& path, const SoundRequest& request, SoundSamples& out, std::string* error = nullptr);
 
 }  // namespace media

@@ -7,6 +7,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -77,20 +79,19 @@ TEST_F(MailTest, ReadableAttachmentsGoOneByOneWithTheRecipientLast) {
                                       QStringLiteral("Sieh mal: -- ein Morph"), 6, &files, &error))
         << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
-    std::vector<std::string> expected = {"--utf8", "--subject", "Unser Morph", "--body", "Sieh mal: -- ein Morph",
-                                         "--attach", mDir.File("Bild ä 1.jpg"), "--attach",
+    std::vector<std::string> expected = {"--utf8", "--attach", mDir.File("Bild ä 1.jpg"), "--attach",
                                          mDir.File("Kapitel §2 & mehr.blp")};
     if (lockedReadable) expected.insert(expected.end(), {"--attach", mDir.File("locked.jpg")});
-    expected.push_back("someone@example.org");
+    expected.push_back("mailto:someone@example.org?subject=Unser%20Morph&body=Sieh%20mal%3A%20--%20ein%20Morph");
     EXPECT_EQ(Arguments(), expected);
 }
 
 TEST_F(MailTest, NoRecipientAndNoAttachments) {
     ASSERT_TRUE(Declares::libSendMail(QString(), QStringLiteral("Share"), QStringLiteral("Hint"), 0, nullptr));
-    EXPECT_EQ(Arguments(), (std::vector<std::string>{"--utf8", "--subject", "Share", "--body", "Hint"}));
+    EXPECT_EQ(Arguments(), (std::vector<std::string>{"--utf8", "mailto:?subject=Share&body=Hint"}));
     const std::vector<FolderItem> none = {Item(mDir.File("missing.jpg"))};
     ASSERT_TRUE(Declares::libSendMail(QString(), QString(), QString(), 1, &none));
-    EXPECT_EQ(Arguments(), (std::vector<std::string>{"--utf8", "--subject", "", "--body", ""}));
+    EXPECT_EQ(Arguments(), (std::vector<std::string>{"--utf8", "mailto:"}));
 }
 
 TEST_F(MailTest, AFailingMailProgramIsReported) {
@@ -151,6 +152,41 @@ TEST_F(MailTest, AttachmentArrayMisuseRaises) {
     EXPECT_THROW(Declares::libSendMail(QString(), QString(), QString(), 1, nullptr), std::invalid_argument);
     EXPECT_THROW(Declares::libSendMail(QString(), QString(), QString(), 2, &one), std::out_of_range);
     EXPECT_FALSE(fs::exists(Log()));
+}
+
+// The desktop's own "xdg-email", with a hook that takes the message in place of a mail program: the
+// texts arrive whole, whatever they hold, empty ones included, and each attachment is named.
+TEST_F(MailTest, TheDesktopMailCommandGetsTheTextsUnchanged) {
+    const char* system = "/usr/bin/xdg-email";
+    if (access(system, X_OK) != 0) GTEST_SKIP() << "xdg-email is not installed";
+    fs::remove(mDir.File("bin/xdg-email"));
+    const std::string hook = mDir.File("bin/xdg-email-hook.sh");
+    std::ofstream(hook) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << Log() << "'\n";
+    fs::permissions(hook, fs::perms::owner_all);
+    const std::vector<FolderItem> files = {Attachment("Kapitel §2 & mehr.blp")};
+
+    struct Case {
+        QString subject, body;
+    } cases[] = {{QStringLiteral("C:\\new\\clip"), QStringLiteral("-n")},
+                 {QString(), QStringLiteral("Zeile 1\nZeile 2 \"mit\" 100%")},
+                 {QStringLiteral("Grüße"), QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject.toStdString());
+        fs::remove(Log());
+        QString error;
+        ASSERT_TRUE(Declares::libSendMail(QStringLiteral("someone@example.org"), c.subject, c.body, 1, &files, &error))
+            << error.toStdString();
+        const std::vector<std::string> lines = Arguments();
+        ASSERT_EQ(lines.size(), 1u);
+        const QUrl link(QString::fromStdString(lines[0]));
+        EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+        EXPECT_EQ(link.path(), QStringLiteral("someone@example.org"));
+        const QUrlQuery query(link);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), c.subject);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), c.body);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("attach"), QUrl::FullyDecoded),
+                  QString::fromStdString(mDir.File("Kapitel §2 & mehr.blp")));
+    }
 }
 
 }  // namespace

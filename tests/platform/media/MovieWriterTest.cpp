@@ -175,6 +175,29 @@ TEST_F(MovieWriterTest, OddSizesArePaddedByRepeatingTheLastColumnAndRow) {
     EXPECT_GT(Channel(f, 200, 100, 100, 2), 200);
 }
 
+// Pictures a few pixels wide, where the colour conversion reads ahead of the row: written whole, in
+// both codecs, at their (padded) sizes.
+TEST_F(MovieWriterTest, NarrowPicturesAreWritten) {
+    struct Case {
+        int width, height;
+        MovieVideoCodec codec;
+        int codedWidth, codedHeight;
+    } cases[] = {{2, 2, MovieVideoCodec::H264, 2, 2},      {6, 2, MovieVideoCodec::H264, 6, 2},
+                 {7, 5, MovieVideoCodec::H264, 8, 6},      {2, 2, MovieVideoCodec::ProRes4444, 2, 2},
+                 {7, 6, MovieVideoCodec::ProRes4444, 7, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        MovieFormat format = H264(MovieContainer::QuickTime, c.width, c.height, 50, 15);
+        format.codec = c.codec;
+        const std::string path = dir.File("narrow.mov");
+        MovieWriter writer;
+        ASSERT_TRUE(WriteMovie(writer, path, format, 2, {Noise(c.width, c.height, 3)})) << writer.Error();
+        auto video = movieprobe::Stream(path, "v:0");
+        EXPECT_EQ(video["width"], std::to_string(c.codedWidth));
+        EXPECT_EQ(video["height"], std::to_string(c.codedHeight));
+    }
+}
+
 TEST_F(MovieWriterTest, ProRes4444KeepsStraightColourAndAlpha) {
     // Red at half opacity, premultiplied (0x80800000), with a cleared corner.
     Picture p(64, 48, 0x80800000u);

@@ -126,4 +126,45 @@ TEST_F(SoundDecoderTest, TruncatedFileGivesWhatItHoldsOrFails) {
     }
 }
 
+// Two MP3 streams joined end to end, stereo 44.1 kHz then mono 22.05 kHz: each frame is read in its own
+// format and the whole comes out at one rate, a second of each.
+TEST_F(SoundDecoderTest, AStreamThatChangesItsFormatMidwayIsConverted) {
+    const std::string first = mDir.File("first.mp3"), second = mDir.File("second.mp3");
+    ASSERT_EQ(RunCommand({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                          "sine=frequency=1000:sample_rate=44100:duration=1", "-ac", "2", first})
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunCommand({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                          "sine=frequency=1000:sample_rate=22050:duration=1", "-ac", "1", second})
+                  .exitCode,
+              0);
+    std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+    std::ofstream(mDir.File("joined.mp3"), std::ios::binary) << a.rdbuf() << b.rdbuf();
+
+    media::SoundSamples s;
+    std::string error;
+    ASSERT_TRUE(media::DecodeSound(mDir.File("joined.mp3"), {}, s, &error)) << error;
+    ASSERT_TRUE(s.rate == 44100 || s.rate == 22050) << s.rate;
+    EXPECT_EQ(s.channels, 2);
+    EXPECT_NEAR(double(s.Frames()) / s.rate, 2.0, 0.1);
+    // A tone of 1 kHz throughout: neither half plays at another speed.
+    EXPECT_NEAR(UpwardCrossings(s, 0), 2000, 100);
+    EXPECT_NEAR(UpwardCrossings(s, 1), 2000, 100);
+}
+
+// Reading stops once the seconds asked for are there, counted at the rate asked for.
+TEST_F(SoundDecoderTest, StopsAtTheFramesAskedFor) {
+    const std::string path = MakeSound("long.flac", 48000, 2, 5.0);
+    struct Case {
+        media::SoundRequest request;
+        int64_t frames;
+    } cases[] = {{{0, 0, 0.1}, 4801}, {{44100, 2, 1.0}, 44101}, {{22050, 1, 1000.0}, 5 * 22050}};
+    for (const Case& c : cases) {
+        media::SoundSamples s;
+        ASSERT_TRUE(media::DecodeSound(path, c.request, s));
+        EXPECT_NEAR(double(s.Frames()), double(c.frames), 2) << c.request.maxSeconds;
+        EXPECT_GT(UpwardCrossings(s, 0), 0);
+    }
+}
+
 }  // namespace

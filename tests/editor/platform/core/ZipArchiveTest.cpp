@@ -167,6 +167,22 @@ TEST_F(ZipArchiveTest, ALinkStandingInTheDestinationIsNotFollowed) {
     EXPECT_EQ(ReadAll(Outside() + "/kept"), "kept");
 }
 
+// A hard link to a file elsewhere, or a pipe, standing under an entry's name is never written through.
+TEST_F(ZipArchiveTest, AHardLinkOrPipeStandingInTheDestinationIsNotWrittenThrough) {
+    std::ofstream(Outside() + "/secret") << "secret";
+    fs::create_hard_link(Outside() + "/secret", Destination() + "/a.txt");
+    WriteZip(Archive(), {{"a.txt", "from the archive", S_IFREG | 0644}});
+    QString error;
+    ASSERT_TRUE(Extract(Archive(), Destination(), error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(Destination() + "/a.txt"), "from the archive");
+    EXPECT_EQ(ReadAll(Outside() + "/secret"), "secret");
+
+    ASSERT_EQ(mkfifo((Destination() + "/pipe").c_str(), 0644), 0);
+    WriteZip(Archive(), {{"pipe", "would block", S_IFREG | 0644}});
+    EXPECT_FALSE(Extract(Archive(), Destination(), error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_F(ZipArchiveTest, WhatIsNoArchiveIsReported) {
     QString error;
     EXPECT_FALSE(Extract(mDir.File("missing.zip"), Destination(), error));
