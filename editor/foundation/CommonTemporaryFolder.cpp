@@ -3,7 +3,9 @@
 
 #include "editor/foundation/ProfilePlaces.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -29,16 +31,29 @@ bool OwnFolder(const QByteArray& path, bool private_) {
     return true;
 }
 
+// Makes the folder and any missing folder above it, each with mode 0700; true when it is a folder.
+bool MakeFolders(const core::FolderItem& folder) {
+    QStringList missing;
+    QString path = QDir::cleanPath(folder.NativePath());
+    for (; !path.isEmpty() && !QFileInfo::exists(path); path = QFileInfo(path).path()) {
+        missing.prepend(path);
+        if (path == QFileInfo(path).path()) break;
+    }
+    for (const QString& level : missing)
+        if (::mkdir(QFile::encodeName(level).constData(), 0700) != 0 && errno != EEXIST) return false;
+    return folder.IsFolder();
+}
+
 }  // namespace
 
 core::FolderItem TemporaryFolder() {
     const core::FolderItem data = ProfilePlaces::OfThisProcess().ApplicationData;
     if (data.IsNull()) return {};
-    // The data folder itself may be missing on a fresh account; the folders above it must exist.
+    // The data folder and the folders above it may be missing on a fresh account (no ~/.local yet):
+    // they are made, mode 0700, from the nearest one that exists.
     const core::FolderItem settings = data.Child(ProfileNames::SettingsFolder);
     const core::FolderItem temporary = settings.Child(QStringLiteral("Temporary"));
-    if (!data.IsFolder() && (::mkdir(QFile::encodeName(data.NativePath()).constData(), 0700) != 0 || !data.IsFolder()))
-        return {};
+    if (!MakeFolders(data)) return {};
     if (!OwnFolder(QFile::encodeName(settings.NativePath()), false)) return {};
     if (!OwnFolder(QFile::encodeName(temporary.NativePath()), true)) return {};
     return temporary;

@@ -41,6 +41,15 @@ TEST_F(TemporaryFolderTest, IsMadePrivateWithItsParents) {
     EXPECT_EQ(Common::TemporaryFolder(), folder);  // found again
 }
 
+// A fresh account without "~/.local/share": every missing folder above is made, mode 0700.
+TEST_F(TemporaryFolderTest, MissingFoldersAboveTheDataFolderAreMade) {
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(mDir.File("home/.local/share")));
+    const core::FolderItem folder = Common::TemporaryFolder();
+    ASSERT_FALSE(folder.IsNull());
+    for (const char* level : {"home/.local", "home/.local/share", "home/.local/share/Korvenix Blendivore/Temporary"})
+        EXPECT_EQ(Mode(mDir.File(level)), 0700u) << level;
+}
+
 TEST_F(TemporaryFolderTest, AnOpenFolderIsClosedToOthers) {
     std::filesystem::create_directories(Temporary());
     ::chmod(Temporary().c_str(), 0777);
