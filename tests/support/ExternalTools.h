@@ -13,9 +13,11 @@ namespace testsupport {
 struct CommandResult {
     int exitCode = -1;
     std::string out;
+    std::string err;
 };
 
-// Runs argv[0] found on PATH with the arguments; standard output captured, standard error dropped.
+// Runs argv[0] found on PATH with the arguments, standard input empty; standard output and standard
+// error captured.
 CommandResult RunCommand(const std::vector<std::string>& argv);
 
 struct IdentifiedSize {

@@ -3,6 +3,8 @@
 // of sound (volumedetect). Also sound files made with ffmpeg's generators. Argument vectors only.
 #pragma once
 
+#include "tests/support/ExternalTools.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,13 +13,9 @@
 
 namespace movieprobe {
 
-// Runs the program found on PATH; standard output and standard error both captured, in that order.
-struct Run {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-Run RunProgram(const std::vector<std::string>& argv);
+// Runs the program found on PATH; standard output and standard error both captured.
+using Run = testsupport::CommandResult;
+inline Run RunProgram(const std::vector<std::string>& argv) { return testsupport::RunCommand(argv); }
 
 // The fields ffprobe shows of one stream ("v:0", "a:0"): codec_name, profile, pix_fmt, width,
 // height, time_base, bit_rate, sample_rate, channels, channel_layout, duration, nb_frames...
