@@ -1,5 +1,6 @@
 // Loading a 24-megapixel Jpeg the way the engine does (read, decode, draw into a MemImage), timed
 // against libjpeg-turbo's own djpeg decoding the same file to /dev/null.
+#include "BenchTiming.h"
 #include "engine/MemImage.h"
 #include "platform/imageio/PictureDecoder.h"
 
@@ -24,11 +25,9 @@ namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 7;
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::MillisecondsSince;
 
 // Processor time (user and system) of this process so far, in milliseconds.
 double CpuMilliseconds() {
@@ -38,11 +37,6 @@ double CpuMilliseconds() {
 }
 
 double Milliseconds(const timeval& tv) { return tv.tv_sec * 1e3 + tv.tv_usec / 1e3; }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Broad colour waves along each axis, mixed per pixel with a little sensor noise: a smooth picture
 // like a photograph, made from per-column and per-row tables so that writing it stays quick.

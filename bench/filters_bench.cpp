@@ -3,6 +3,7 @@
 // effect on the same picture in the same run: once limited to one thread like ours, once with all.
 // ImageMagick's time is its run on the picture minus its run that only loads it (median of each).
 // Arguments, when given, are the numbers of the kinds to run (all when none).
+#include "BenchTiming.h"
 #include "engine/Filter.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -23,16 +24,9 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kOurRuns = 5, kTheirRuns = 3;
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::MillisecondsSince;
 
 // A photograph-like frame: smooth colour fields with a little grain.
 fixtures::Pixels Frame() {

@@ -2,6 +2,7 @@
 // against ImageMagick's convert on the same files in the same run: time, file size, and the quality
 // of each (peak signal-to-noise ratio of the decoded frames against the originals).
 #include "BenchFrames.h"
+#include "BenchTiming.h"
 #include "engine/Blendivore.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
@@ -17,9 +18,8 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480, kFrames = 100;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using benchtiming::Clock;
+using benchtiming::Seconds;
 
 // PSNR over all frames, decoded by ImageMagick (each frame composed over the ones before).
 double Psnr(const std::string& gif, const std::vector<std::vector<uint8_t>>& frames) {

@@ -2,6 +2,7 @@
 // libjpeg-turbo's cjpeg writing the same frames at the same quality from PPM files in the same run
 // (cjpeg's time includes reading its PPM and starting the program, once per frame).
 #include "BenchFrames.h"
+#include "BenchTiming.h"
 #include "engine/MorphView.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -18,9 +19,8 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kFrames = 30;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using benchtiming::Clock;
+using benchtiming::Seconds;
 
 }  // namespace
 

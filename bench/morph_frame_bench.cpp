@@ -3,6 +3,7 @@
 // textured triangles from ready vertex arrays and reads back (the most this machine's OpenGL gives),
 // and against a CPU morph that warps each triangle with an affine map and blends, as face-morph
 // scripts commonly do.
+#include "BenchTiming.h"
 #include "engine/KeyFrame.h"
 #include "engine/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -23,16 +24,9 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kDots = 500, kRounds = 5;
 constexpr int kGLFrames = 30, kCPUFrames = 3;
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::MillisecondsSince;
 
 // Two opaque pictures and 500 dots that move up to 40 pixels between them.
 struct Scene {
@@ -69,7 +63,7 @@ double EngineMsPerFrame() {
         MorphRenderFrame(a, a, a);
         MV->GetImage();
     }
-    const double ms = MsSince(start) / kGLFrames;
+    const double ms = MillisecondsSince(start) / kGLFrames;
     MorphRenderEnd();
     return ms;
 }
@@ -132,7 +126,7 @@ double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
     frame(0.5f);
     auto start = Clock::now();
     for (int i = 0; i < kGLFrames; ++i) frame(Position(i, kGLFrames));
-    const double ms = MsSince(start) / kGLFrames;
+    const double ms = MillisecondsSince(start) / kGLFrames;
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(GL_TEXTURE_2D);
@@ -240,7 +234,7 @@ double CpuMsPerFrame(const Scene& scene) {
     CpuMorph morph(scene);
     auto start = Clock::now();
     for (int i = 0; i < kCPUFrames; ++i) morph.Frame(Position(i, kCPUFrames));
-    return MsSince(start) / kCPUFrames;
+    return MillisecondsSince(start) / kCPUFrames;
 }
 
 }  // namespace

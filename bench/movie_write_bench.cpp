@@ -3,6 +3,7 @@
 // libx264, profile Main, every frame a key frame, the same average bit rate and buffer, 15 frames a
 // second, time scale 600. ffmpeg is the floor: both spend nearly all their time inside libx264.
 #include "BenchFrames.h"
+#include "BenchTiming.h"
 #include "platform/media/MovieTimes.h"
 #include "platform/media/MovieWriter.h"
 #include "tests/support/TempDir.h"
@@ -22,9 +23,8 @@ extern char** environ;
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRate = 15, kQuality = 50;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using benchtiming::Clock;
+using benchtiming::Seconds;
 
 // ffmpeg reading the frames from a pipe; false when it could not run or failed.
 bool FfmpegEncode(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {

@@ -1,13 +1,13 @@
 // Off-screen rendering of 1920x1080 frames through the morph view (render start, clear, read-back
 // with the row flip, render end), against a bare framebuffer object on the same EGL context doing
 // clear and glReadPixels alone: the most this machine's OpenGL can give.
+#include "BenchTiming.h"
 #include "engine/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -15,14 +15,9 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kFrames = 60, kRounds = 5;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::Seconds;
 
 // The engine's way: one render session, every frame cleared and read back into its MemImage.
 double EngineFramesPerSecond() {

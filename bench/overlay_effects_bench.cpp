@@ -1,5 +1,6 @@
 // A 1920x1080 morph frame with the sequence's trail and glow layers and a chain of three filters,
 // beside the plain frame of the same two pictures in the same run (frame render and read-back each).
+#include "BenchTiming.h"
 #include "engine/KeyFrame.h"
 #include "engine/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -8,7 +9,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kRounds = 15;
-using Clock = std::chrono::steady_clock;
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::MillisecondsSince;
 
 fixtures::Pixels Picture(double phase) {
     fixtures::Pixels p{kWidth, kHeight, std::vector<uint8_t>(size_t(kWidth) * kHeight * 4)};
@@ -43,10 +45,9 @@ double FrameMilliseconds() {
         const auto start = Clock::now();
         MorphRenderFrame(a, a, a);
         MV->GetImage();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.push_back(MillisecondsSince(start));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(times);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The morph mesh at 100, 500 and 2044 dots: our Triangulate (insertion in index order, every
 // triangle tested at each insertion, so that the same dots always give the same mesh) against
 // Qhull's Delaunay triangulation of the same points, the library a user would reach for.
+#include "BenchTiming.h"
 #include "engine/Triangle.h"
 
 extern "C" {
 #include <libqhull_r/qhull_ra.h>
 }
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -15,12 +15,9 @@ extern "C" {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtiming::Clock;
+using benchtiming::Median;
+using benchtiming::MillisecondsSince;
 
 std::vector<FPOINT> FramePoints(int dots, uint32_t seed) {
     const float w = 1920, h = 1080;
@@ -37,7 +34,7 @@ double OursMs(std::vector<FPOINT> p, int& triangles) {
     std::vector<TRIANGLE> t(kMaxTriangles);
     auto start = Clock::now();
     triangles = Triangulate(int32_t(p.size()) - 3, p.data(), t.data(), 0);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 double QhullMs(const std::vector<FPOINT>& p, int& triangles) {
@@ -60,7 +57,7 @@ double QhullMs(const std::vector<FPOINT>& p, int& triangles) {
             if (!facet->upperdelaunay) ++triangles;
         }
     }
-    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    double ms = MillisecondsSince(start);
     qh_freeqhull(qh, !qh_ALL);
     int curlong, totlong;
     qh_memfreeshort(qh, &curlong, &totlong);

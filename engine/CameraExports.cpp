@@ -8,17 +8,23 @@
 
 namespace {
 
+// The frame box of a camera with these values, moved by the frame's origin.
+void PlacedFrameBox(int32_t width, int32_t height, float offsetX, float offsetY, float scaleX, float scaleY,
+                    float rotation, int32_t originX, int32_t originY, FPOINT corners[4]) {
+    CameraFrameBox(float(width), float(height), offsetX, offsetY, scaleX, scaleY, rotation, corners);
+    for (int32_t i = 0; i < 4; ++i) {
+        corners[i].x += float(originX);
+        corners[i].y += float(originY);
+    }
+}
+
 // The box of the key at `index` of the caller's `count` keys, moved by the frame's origin; false for an
 // index outside them.
 bool KeyBox(const CAMERAPOINT* keys, int32_t count, int32_t index, int32_t originX, int32_t originY, int32_t width,
             int32_t height, FPOINT corners[4]) {
     if (!keys || index < 0 || index >= count) return false;
     const CAMERAPOINT& k = keys[index];
-    CameraFrameBox(float(width), float(height), k.offsetX, k.offsetY, k.scaleX, k.scaleY, k.rotation, corners);
-    for (int32_t i = 0; i < 4; ++i) {
-        corners[i].x += float(originX);
-        corners[i].y += float(originY);
-    }
+    PlacedFrameBox(width, height, k.offsetX, k.offsetY, k.scaleX, k.scaleY, k.rotation, originX, originY, corners);
     return true;
 }
 
@@ -84,11 +90,7 @@ extern "C" void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_
     float ox, oy, sx, sy, rotation;
     if (!MV || !MV->CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) return;
     FPOINT box[4];
-    CameraFrameBox(float(width), float(height), ox, oy, sx, sy, rotation, box);
-    for (FPOINT& p : box) {
-        p.x += float(originX);
-        p.y += float(originY);
-    }
+    PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, box);
     CopyCorners(box, corners);
     StrokeBox(context, x, y, box, colour);
 }

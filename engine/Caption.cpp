@@ -6,7 +6,9 @@
 #include "Graph.h"
 #include "platform/imageio/PixelSurface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 BVCaptionCalcKernel rbCaptionCalcKernel = nullptr;
@@ -38,6 +40,12 @@ TextDrawState* TextStateFor(gfx::Context& context) {
 }  // namespace
 
 bool CaptionKernelsSet() { return rbCaptionCalcKernel && rbCaptionDrawKernel; }
+
+void CopyFontName(char (&to)[kFontNameSize], const char* from) {
+    const size_t n = std::min(std::strlen(from), kFontNameSize - 1);
+    std::memcpy(to, from, n);
+    to[n] = '\0';
+}
 
 std::unique_ptr<MemImage> RenderCaptionImage(const char* text, const char* fontName, const CaptionStyle& s, float x,
                                              float y, float w, float h) {

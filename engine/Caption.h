@@ -6,6 +6,7 @@
 #include "Blendivore.h"
 #include "MemImage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,10 @@ struct CaptionStyle {
 };
 
 bool CaptionKernelsSet();
+
+// A caption's font name is kept in a field of this many bytes, cut to fit and NUL-terminated.
+constexpr size_t kFontNameSize = 32;
+void CopyFontName(char (&to)[kFontNameSize], const char* from);
 
 // Measures the caption for the box (x, y, w, h: top left and room, w also the wrap width) and has it
 // drawn at zoom 1 into a new 32-bit picture, premultiplied: the measured size rounded up, plus one

@@ -191,13 +191,8 @@ bool KeyFrame::CreateTexture() {
     if (HardwareSupportTextureAnySize) {
         if (tw > limit || th > limit) CalcBestWH(&tw, &th, limit, limit);
     } else {
-        auto powerOfTwo = [limit](int32_t side) {
-            for (int32_t p = kSmallestTextureSide; p <= limit; p *= 2)
-                if (p >= side) return p;
-            return limit;
-        };
-        tw = powerOfTwo(tw);
-        th = powerOfTwo(th);
+        tw = PowerOfTwoTextureSide(tw, limit);
+        th = PowerOfTwoTextureSide(th, limit);
     }
     mTextureWidth = tw;
     mTextureHeight = th;

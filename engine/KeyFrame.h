@@ -17,8 +17,6 @@ constexpr int32_t kMaxKeyFrameDots = 2044;
 // The most connect lines: the project file counts them in 16 bits.
 constexpr int32_t kMaxConnectLines = 32767;
 constexpr int32_t kThumbSide = 64;
-// The smallest texture side where textures must be powers of two.
-constexpr int32_t kSmallestTextureSide = 16;
 
 class KeyFrame {
 public:
@@ -81,7 +79,7 @@ public:
     int32_t mRotate = 0;  // degrees, clockwise on screen
     int32_t mFlip = 0;    // 1 horizontal, 2 vertical
     FILTER mFilter{};
-    char mCaptionName[32] = {};
+    char mCaptionName[kFontNameSize] = {};
     CaptionStyle mCaption;
     std::string mCaptionText;  // empty: no caption
     float mCaptionXPos = 0, mCaptionYPos = 0;  // fractions of the frame size

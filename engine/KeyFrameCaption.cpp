@@ -1,17 +1,12 @@
 // KeyFrame: the caption laid over the frame, drawn through the editor's caption callbacks.
 #include "KeyFrame.h"
 
-#include <algorithm>
-#include <cstring>
-
 void KeyFrame::SetCaption(const char* text, float x, float y, const char* fontName, const CaptionStyle& style) {
     if (!text || !fontName) {
         mCaptionText.clear();
         return;
     }
-    const size_t n = std::min(std::strlen(fontName), sizeof mCaptionName - 1);
-    std::memcpy(mCaptionName, fontName, n);
-    mCaptionName[n] = '\0';
+    CopyFontName(mCaptionName, fontName);
     mCaption = style;
     if (*text) mCaptionText = text;  // an empty text keeps the caption set before
     mCaptionXPos = x;

@@ -8,7 +8,7 @@ extern "C" int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32
                                      int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w, int32_t h,
                                      float sourceX, float sourceY, float sourceW, float sourceH, int32_t grid,
                                      int32_t dots, int32_t lines, int32_t triangles) {
-    KeyFrame* k = index == 0 || index == 1 ? kf[index] : nullptr;
+    KeyFrame* k = KeyFrameInSlot(index);
     if (!k) return 0;
     k->ShowFrameImage(ContextForTarget(context), clipX, clipY, clipW, clipH, x, y, w, h, sourceX, sourceY, sourceW,
                       sourceH, grid & 1, dots & 1, lines & 1, triangles & 1);

@@ -6,12 +6,6 @@
 
 #include <utility>
 
-namespace {
-
-KeyFrame* Slot(int32_t index) { return index == 0 || index == 1 ? kf[index] : nullptr; }
-
-}  // namespace
-
 extern "C" int64_t KeyFrameSetSource(int32_t index, const char* url) {
     if (index != 0 && index != 1) return 0;
     auto k = std::make_unique<KeyFrame>();
@@ -24,37 +18,37 @@ extern "C" int64_t KeyFrameSetSource(int32_t index, const char* url) {
 }
 
 extern "C" int32_t KeyFrameReplaceSource(int32_t index, const char* url) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k && k->LoadSourceFile(url) ? 1 : 0;
 }
 
 extern "C" int32_t KeyFrameSetCrop(int32_t index, int32_t rotation, int32_t mirror, const FRECT* crop) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     if (!k) return 0;
     k->SetFramePos(rotation, mirror, crop);
     return 1;
 }
 
 extern "C" void KeyFrameSetFilter(int32_t index, const FILTER* filter) {
-    if (KeyFrame* k = Slot(index)) k->SetFilter(filter);
+    if (KeyFrame* k = KeyFrameInSlot(index)) k->SetFilter(filter);
 }
 
 extern "C" void KeyFrameSetCaption(int32_t index, const char* text, const char* fontName, int32_t TSize,
                                    uint32_t TColor, int32_t BSize, uint32_t BColor, int32_t Style, int32_t Alignment,
                                    int32_t SDAngle, uint32_t SDColor, int32_t SDDistance, int32_t SDSize, float x,
                                    float y) {
-    if (KeyFrame* k = Slot(index))
+    if (KeyFrame* k = KeyFrameInSlot(index))
         k->SetCaption(text, x, y, fontName,
                       {TSize, TColor, BSize, BColor, Style, Alignment, SDAngle, SDColor, SDDistance, SDSize});
 }
 
 extern "C" int32_t KeyFrameCreateFrame(int32_t index) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k && k->CreateFrameImage() ? 1 : 0;
 }
 
 extern "C" int32_t KeyFrameResetTextureParam(int32_t index) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k && k->ResetTextureParam() ? 1 : 0;
 }
 
@@ -63,7 +57,7 @@ extern "C" void KeyFrameReleaseMemory(int64_t keyFrame) {
 }
 
 extern "C" int32_t KeyFrameSetPoints(int32_t index, int32_t count, const KEYPOINT* points) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k && k->SetPoints(count, points) ? 1 : 0;
 }
 
@@ -73,12 +67,12 @@ extern "C" int32_t KeyFrameSetPointsDirect(int64_t keyFrame, int32_t count, cons
 }
 
 extern "C" int32_t KeyFrameSetLines(int32_t index, int32_t count, const CONNECTLINE* lines) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k && k->SetLines(count, lines) ? 1 : 0;
 }
 
 extern "C" int32_t KeyFrameSelectLineCheck(int32_t index, float x, float y, float tolerance) {
-    KeyFrame* k = Slot(index);
+    KeyFrame* k = KeyFrameInSlot(index);
     return k ? k->SelectLineCheck(x, y, tolerance) : -1;
 }
 

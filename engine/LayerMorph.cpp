@@ -12,33 +12,27 @@
 namespace {
 
 constexpr int32_t kLayerTexture = 20;
-constexpr int32_t kMaxDots = 2044;
 
-int32_t PowerOfTwoSide(int32_t side) {
-    int32_t p = 16;
-    while (p < side && p < MaxTextureSize) p *= 2;
-    return p >= side && p <= MaxTextureSize ? p : MaxTextureSize;
+// The size of the target the layers are drawn on: the render target while off-screen rendering runs,
+// else the preview.
+void TargetSize(const MorphView& view, int32_t& w, int32_t& h) {
+    const bool offScreen = view.mRenderImage != nullptr;
+    w = offScreen ? view.mFrameWidth : view.mPreviewWidth;
+    h = offScreen ? view.mFrameHeight : view.mPreviewHeight;
 }
 
 }  // namespace
 
 bool MorphView::LayerMorphStart() {
-    const bool offScreen = mRenderImage != nullptr;
-    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    int32_t w, h;
+    TargetSize(*this, w, h);
     if (w <= 0 || h <= 0) return false;
     if (HardwareSupportTextureAnySize) {
         // The frame so far, read back at the target size (bottom row first) and uploaded as texture 20.
-        if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
-            mEffectScratch = std::make_unique<MemImage>(w, h, 32);
-        if (!mEffectScratch->mBits) {
-            mEffectScratch.reset();
-            return false;
-        }
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+        if (!ReadBackScratch(w, h)) return false;
         return SetTextureKernel(textureID[kLayerTexture], w, h, mEffectScratch->mBits, GL_LINEAR, GL_MODULATE);
     }
-    const int32_t pw = PowerOfTwoSide(w), ph = PowerOfTwoSide(h);
+    const int32_t pw = PowerOfTwoTextureSide(w, MaxTextureSize), ph = PowerOfTwoTextureSide(h, MaxTextureSize);
     if (mLayerImage && mLayerImage->mBits && mLayerImage->mWidth == pw && mLayerImage->mHeight == ph) {
         mLayerImage->Zero();
         return true;
@@ -52,23 +46,15 @@ bool MorphView::LayerMorphStart() {
 }
 
 void MorphView::LayerMorphRead() {
-    const bool offScreen = mRenderImage != nullptr;
-    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    int32_t w, h;
+    TargetSize(*this, w, h);
     if (w <= 0 || h <= 0) return;
     glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
     if (HardwareSupportTextureAnySize) {
         glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, w, h, 0);
         return;
     }
-    if (!mLayerImage || !mLayerImage->mContext) return;
-    if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
-        mEffectScratch = std::make_unique<MemImage>(w, h, 32);
-    if (!mEffectScratch->mBits) {
-        mEffectScratch.reset();
-        return;
-    }
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+    if (!mLayerImage || !mLayerImage->mContext || !ReadBackScratch(w, h)) return;
     glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -85,31 +71,23 @@ void MorphView::LayerMorphRead() {
 }
 
 void MorphView::LayerMorphBlend() {
-    const bool offScreen = mRenderImage != nullptr;
-    const int32_t w = offScreen ? mFrameWidth : mPreviewWidth, h = offScreen ? mFrameHeight : mPreviewHeight;
+    int32_t w, h;
+    TargetSize(*this, w, h);
     if (w <= 0 || h <= 0) return;
     TurnStuffGlobal(0, true);
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, h, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
+    TargetProjection(w, h);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
     glColor4f(1, 1, 1, 1);
     PictureQuadFlipped(float(w), float(h));
-    if (offScreen)
-        SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFlipReadback);
-    else
-        SetSize(mPreviewLeft, mPreviewTop, mPreviewRight, mPreviewBottom, mFrameWidth, mFrameHeight, mPreviewWidth,
-                mPreviewHeight, 0);
+    RestoreProjection();
     TurnStuffGlobal(0, false);
 }
 
 int32_t MorphView::InitMidPointDirect(int32_t dots) {
-    if (dots < 0 || dots > kMaxDots) {
+    if (dots < 0 || dots > kMaxKeyFrameDots) {
         mMidCount = 0;
         return 0;
     }
@@ -119,7 +97,7 @@ int32_t MorphView::InitMidPointDirect(int32_t dots) {
 }
 
 void MorphView::MultiMorphCalcMidPoint(KeyFrame* keyFrame, int32_t dots, float weight) {
-    if (dots < 0 || dots > kMaxDots) return;
+    if (dots < 0 || dots > kMaxKeyFrameDots) return;
     // A key frame is never read past its own points.
     if (!keyFrame || !keyFrame->mTexCoord || keyFrame->mTotalPT < dots + 4) return;
     const FPOINT* tex = keyFrame->mTexCoord.get();
@@ -131,7 +109,7 @@ void MorphView::MultiMorphCalcMidPoint(KeyFrame* keyFrame, int32_t dots, float w
 }
 
 void MorphView::MultiMorphCalcTri(int32_t dots) {
-    if (dots < 0 || dots > kMaxDots) return;
+    if (dots < 0 || dots > kMaxKeyFrameDots) return;
     TotalTri = Triangulate(dots + 4, mMidPoint, Tri, (mMorphFlags & 512) ? 1 : 0);
     mMidCount = dots + 4;
 }
@@ -170,11 +148,7 @@ bool MorphView::MultiMorph(KeyFrame* keyFrame, float weight, bool last) {
     }
     if (last) {
         if (mAccumAvailable) glAccum(GL_RETURN, 1.0f);
-        glEnable(GL_BLEND);
-        RenderEffects(0, 0, 1);
-        RenderFilters(1);
-        RenderCaption(1);
-        RenderPreviewBack();
+        RenderMovieEffects(0, true, true, true);
     }
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);

@@ -1,6 +1,5 @@
 // The morph view's two captions: stored with their style, rendered once into a picture by the caption
 // callbacks for the frame size they are laid out for, and drawn as one textured quad over each frame.
-#include "Caption.h"
 #include "MorphView.h"
 
 #include <GL/gl.h>
@@ -11,15 +10,6 @@
 namespace {
 
 bool ValidCaption(int32_t index) { return index == 0 || index == 1; }
-
-// The smallest power of two from 16 upward, not above MaxTextureSize, that holds twice the side;
-// MaxTextureSize when there is none.
-int32_t DoubledPowerOfTwo(int32_t side) {
-    const int64_t need = int64_t(side) * 2;
-    for (int64_t p = 16; p <= MaxTextureSize; p *= 2)
-        if (p >= need) return int32_t(p);
-    return MaxTextureSize;
-}
 
 }  // namespace
 
@@ -34,19 +24,8 @@ void MorphView::SetCaption(int32_t index, const char* text, float xPos, float yP
     }
     if (!*text) return;
     MorphCaption& c = mCaption[index];
-    const size_t fontLength = std::min<size_t>(std::strlen(fontName), sizeof c.mFontName - 1);
-    std::memcpy(c.mFontName, fontName, fontLength);
-    c.mFontName[fontLength] = 0;
-    c.TSize = TSize;
-    c.TColor = TColor;
-    c.BSize = BSize;
-    c.BColor = BColor;
-    c.Style = Style;
-    c.Alignment = Alignment;
-    c.SDAngle = SDAngle;
-    c.SDColor = SDColor;
-    c.SDDistance = SDDistance;
-    c.SDSize = SDSize;
+    CopyFontName(c.mFontName, fontName);
+    c.mStyle = {TSize, TColor, BSize, BColor, Style, Alignment, SDAngle, SDColor, SDDistance, SDSize};
     const size_t length = std::strlen(text);
     c.mText = std::make_unique<char[]>(length + 1);
     std::memcpy(c.mText.get(), text, length + 1);
@@ -64,11 +43,9 @@ void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
     // again keeps drawing where its picture was made for.
     const float x = c.mPos[0] * W, y = c.mPos[1] * H;
     const float w = std::min(W - x, W), h = std::min(H - y, H);
-    const CaptionStyle style{c.TSize, c.TColor,  c.BSize,   c.BColor,      c.Style,
-                             c.Alignment, c.SDAngle, c.SDColor, c.SDDistance, c.SDSize};
     // The caption at its own size (measured size rounded up, plus one), premultiplied. When it cannot
     // be made the caption stays as it was, picture, box and texture.
-    std::unique_ptr<MemImage> drawn = RenderCaptionImage(c.mText.get(), c.mFontName, style, x, y, w, h);
+    std::unique_ptr<MemImage> drawn = RenderCaptionImage(c.mText.get(), c.mFontName, c.mStyle, x, y, w, h);
     if (!drawn) return;
     const int32_t bw = drawn->mWidth, bh = drawn->mHeight;
     int32_t tw = bw, th = bh;
@@ -77,8 +54,9 @@ void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
         tw = std::max(tw, 1);
         th = std::max(th, 1);
     } else {
-        tw = DoubledPowerOfTwo(bw);
-        th = DoubledPowerOfTwo(bh);
+        // At least twice the picture's size.
+        tw = PowerOfTwoTextureSide(int64_t(bw) * 2, MaxTextureSize);
+        th = PowerOfTwoTextureSide(int64_t(bh) * 2, MaxTextureSize);
     }
     c.mTexWidth = tw;
     c.mTexHeight = th;
@@ -93,7 +71,7 @@ void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
         c.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
         c.mImage->mContext->DrawImage({0, 0, double(tw), double(th)}, drawn->FreshHandle());
     }
-    const float left = AlignCaption(c.Alignment, x, w, bw);
+    const float left = AlignCaption(c.mStyle.Alignment, x, w, bw);
     c.mBox[0] = left / W;
     c.mBox[1] = y / H;
     c.mBox[2] = (left + float(bw)) / W;

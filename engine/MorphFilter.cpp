@@ -64,11 +64,7 @@ void MorphView::RenderFilters(int32_t which) {
         FilterHub(target->mBits, w, h, &chain);
 
         ClearFrameBuffer();
-        glViewport(0, 0, w, h);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, w, h, 0, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
+        TargetProjection(w, h);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
         glRasterPos2i(0, h);  // the bottom-left corner
@@ -77,11 +73,7 @@ void MorphView::RenderFilters(int32_t which) {
         glEnable(GL_TEXTURE_2D);
     }
     target->RefreshHandle();
-    if (offScreen)
-        SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFlipReadback);
-    else
-        SetSize(mPreviewLeft, mPreviewTop, mPreviewRight, mPreviewBottom, mFrameWidth, mFrameHeight, mPreviewWidth,
-                mPreviewHeight, 0);
+    RestoreProjection();
     glPopMatrix();
 }
 

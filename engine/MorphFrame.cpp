@@ -2,7 +2,6 @@
 // cut by the transition layer, moved by the sequence's camera, then handed on to the layers, filters
 // and captions of the sequence and the movie.
 #include "KeyFrame.h"
-#include "MorphFrameHooks.h"
 #include "MorphView.h"
 
 #include <GL/gl.h>
@@ -102,7 +101,7 @@ bool MorphView::Morph(float a, float b, float c, bool sequenceFilter, bool seque
     if (!layer) {
         ClearFrameBuffer();
     } else if (layerBlend) {
-        HookLayerMorphRead(*this);
+        LayerMorphRead();
         ClearFrameBuffer();
     }
     TurnCamera(0, b, true);
@@ -202,20 +201,20 @@ bool MorphView::Morph(float a, float b, float c, bool sequenceFilter, bool seque
         }
     }
 
-    HookPrepareStuffForML(*this);
+    PrepareStuffForML();
     // The sequence's layers at the sequence position, weighted by the master curve; its filter and caption.
-    HookRenderEffects(*this, b, 1, L);
-    if (sequenceFilter) HookRenderFilters(*this, 0);
-    if (sequenceCaption) HookRenderCaption(*this, 0);
+    RenderEffects(b, 1, L);
+    if (sequenceFilter) RenderFilters(0);
+    if (sequenceCaption) RenderCaption(0);
     TurnCamera(0, b, false);
 
     if (!layer) {
-        if (movieLayers) HookRenderEffects(*this, c, 0, 1);
-        if (movieFilter) HookRenderFilters(*this, 1);
-        if (movieCaption) HookRenderCaption(*this, 1);
+        if (movieLayers) RenderEffects(c, 0, 1);
+        if (movieFilter) RenderFilters(1);
+        if (movieCaption) RenderCaption(1);
         RenderPreviewBack();
     } else if (layerBlend) {
-        HookLayerMorphBlend(*this);
+        LayerMorphBlend();
     }
 
     glDisable(GL_TEXTURE_2D);

@@ -1,4 +1,5 @@
-// MorphView: construction, clearing, the key-frame pair and the size settings; the engine globals.
+// MorphView: construction, clearing, the key-frame pair and the size settings; the engine globals
+// and texture sides.
 #include "MorphView.h"
 
 #include <GL/gl.h>
@@ -11,6 +12,12 @@ int32_t TEX_CLAMP_MODE = GL_CLAMP;
 bool HardwareSupportTextureAnySize = false;
 TRIANGLE Tri[4096] = {};
 int32_t TotalTri = 0;
+
+int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
+    for (int64_t p = kSmallestTextureSide; p <= limit; p *= 2)
+        if (p >= side) return int32_t(p);
+    return limit;
+}
 
 // No OpenGL call here: the view may be made before anything is known of the context.
 MorphView::MorphView() {
@@ -70,6 +77,22 @@ void MorphView::SetSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, 
     if (l != r && t != b) glOrtho(l, r, b, t, -1, 1);
     mFlipReadback = flip;
     glMatrixMode(GL_MODELVIEW);
+}
+
+void MorphView::TargetProjection(int32_t w, int32_t h) {
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, h, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void MorphView::RestoreProjection() {
+    if (mRenderImage)
+        SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFlipReadback);
+    else
+        SetSize(mPreviewLeft, mPreviewTop, mPreviewRight, mPreviewBottom, mFrameWidth, mFrameHeight, mPreviewWidth,
+                mPreviewHeight, 0);
 }
 
 void MorphView::SetPreviewSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, int32_t fh, int32_t vw,

@@ -5,6 +5,7 @@
 
 #include "Blendivore.h"
 #include "Camera.h"
+#include "Caption.h"
 #include "Curve.h"
 #include "MemImage.h"
 #include "PictureWriters.h"
@@ -151,6 +152,11 @@ public:
     // Pushes (on) or pops (off) the camera of a kind at a position; nothing for a camera that is the identity.
     void TurnCamera(int32_t kind, float position, bool on);
     static void ClearFrameBuffer();
+    // Viewport and a y-down projection over a w x h target, for drawing straight into its pixels.
+    static void TargetProjection(int32_t w, int32_t h);
+    // The projection of the current target again: the render target's while off-screen rendering
+    // runs, else the preview's.
+    void RestoreProjection();
     // One frame at segment position a, sequence position b and movie position c.
     bool Morph(float a, float b, float c, bool sequenceFilter, bool sequenceCaption, bool movieLayers,
                bool movieFilter, bool movieCaption, bool layer, bool layerBlend);
@@ -226,6 +232,9 @@ public:
     // Movie slots (0 to 5) are drawn with the identity modelview, pushed on and popped off.
     static void TurnStuffGlobal(int32_t slot, bool on);
     std::unique_ptr<MemImage> mEffectScratch;  // the frame read back for the trail, glow and layer morph
+    // Reads the w x h frame in the frame buffer into mEffectScratch (bottom row first), making it
+    // at that size first; false when it cannot be made.
+    bool ReadBackScratch(int32_t w, int32_t h);
 
     // The layer morph: the frame so far is saved into texture 20 before a further layer is drawn and
     // laid behind it afterwards. The target is the render target while rendering off screen, else the
@@ -249,17 +258,8 @@ public:
     // is rendered once by the caption callbacks for the frame size it is laid out for; its box is kept
     // as fractions of that size, so the one textured quad scales with the frame it is drawn on.
     struct MorphCaption {
-        char mFontName[32] = {};
-        int32_t TSize = 0;
-        uint32_t TColor = 0;
-        int32_t BSize = 0;
-        uint32_t BColor = 0;
-        int32_t Style = 0;
-        int32_t Alignment = 0;
-        int32_t SDAngle = 0;
-        uint32_t SDColor = 0;
-        int32_t SDDistance = 0;
-        int32_t SDSize = 0;
+        char mFontName[kFontNameSize] = {};
+        CaptionStyle mStyle;
         std::unique_ptr<char[]> mText;  // none until a caption with text is set
         float mPos[2] = {};             // the requested top left, fractions of the frame (top-left origin)
         float mBox[4] = {};             // the picture's left, top, right, bottom as fractions of its frame
@@ -332,9 +332,17 @@ void PictureQuadFlipped(float w, float h);
 
 extern MorphView* MV;
 extern KeyFrame* kf[2];
+// The key frame in slot 0 or 1; null for an empty slot or any other index.
+inline KeyFrame* KeyFrameInSlot(int32_t index) { return index == 0 || index == 1 ? kf[index] : nullptr; }
 extern uint32_t textureID[21];
 extern int32_t MaxTextureSize;
 extern int32_t TEX_CLAMP_MODE;
 extern bool HardwareSupportTextureAnySize;
 extern TRIANGLE Tri[4096];
 extern int32_t TotalTri;
+
+// The smallest texture side where textures must be powers of two.
+constexpr int32_t kSmallestTextureSide = 16;
+// The smallest power of two from kSmallestTextureSide upward, not above `limit`, that holds `side`;
+// `limit` when there is none.
+int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit);

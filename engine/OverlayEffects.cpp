@@ -24,16 +24,6 @@ ScaledColour Scaled(uint32_t c) {
     return {a, part(c >> 16), part(c >> 8), part(c)};
 }
 
-
-// Viewport and a y-down projection over the target, for the read-back layers.
-void TargetProjection(int32_t w, int32_t h) {
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, h, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-}
-
 void ForEachPixel(MemImage& image, auto&& f) {
     for (int32_t y = 0; y < image.mHeight; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
@@ -42,6 +32,18 @@ void ForEachPixel(MemImage& image, auto&& f) {
 }
 
 }  // namespace
+
+bool MorphView::ReadBackScratch(int32_t w, int32_t h) {
+    if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
+        mEffectScratch = std::make_unique<MemImage>(w, h, 32);
+    if (!mEffectScratch->mBits) {
+        mEffectScratch.reset();
+        return false;
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);  // bottom row first
+    return true;
+}
 
 void MorphView::TurnStuffGlobal(int32_t slot, bool on) {
     if (slot < 0 || slot > 5) return;
@@ -87,20 +89,9 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
         H = mPreviewHeight;
     }
     const bool target = level == 1 && W > 0 && H > 0;
-    auto readBack = [&]() -> bool {
-        if (!mEffectScratch || mEffectScratch->mWidth != W || mEffectScratch->mHeight != H)
-            mEffectScratch = std::make_unique<MemImage>(W, H, 32);
-        if (!mEffectScratch->mBits) {
-            mEffectScratch.reset();
-            return false;
-        }
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, W, H, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);  // bottom row first
-        return true;
-    };
     // Copies the frame read back into a slot's image, scaled to it; false when nothing could be read.
     auto readInto = [&](StuffSlot& slot) -> bool {
-        if (!slot.mImage || !slot.mImage->mContext || !readBack()) return false;
+        if (!slot.mImage || !slot.mImage->mContext || !ReadBackScratch(W, H)) return false;
         slot.mImage->Zero();
         slot.mImage->mContext->DrawImage({0, 0, double(slot.mImage->mWidth), double(slot.mImage->mHeight)},
                                          mEffectScratch->FreshHandle());
@@ -112,14 +103,6 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
         StuffSlot& slot = mStuff[s];
         if (!slot.mImage || slot.mImage->mWidth != w || slot.mImage->mHeight != h) CreateFrameStuff(s, W, H);
         return slot.mImage && slot.mImage->mBits;
-    };
-    auto restoreProjection = [&]() {
-        if (mRenderImage)
-            SetSize(0, 0, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight, mFrameWidth, mFrameHeight,
-                    mFlipReadback);
-        else
-            SetSize(mPreviewLeft, mPreviewTop, mPreviewRight, mPreviewBottom, mFrameWidth, mFrameHeight, mPreviewWidth,
-                    mPreviewHeight, 0);
     };
     auto layerBlend = [](int16_t para2) {
         if ((para2 & 0xFF00) != 0)
@@ -168,7 +151,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
                 });
             SetStuffTexture(12);
         }
-        restoreProjection();
+        RestoreProjection();
         TurnCamera(14, position, false);
         TurnStuffGlobal(0, false);
     }
@@ -198,7 +181,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
             a -= d;
         }
         glEnd();
-        restoreProjection();
+        RestoreProjection();
         TurnStuffGlobal(0, false);
     }
 

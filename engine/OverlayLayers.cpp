@@ -16,13 +16,6 @@ namespace {
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < MorphView::kStuffSlots; }
 
-// The smallest power of two from 16 upward that holds `side`, or MaxTextureSize when the side is larger.
-int32_t PowerOfTwoSide(int32_t side) {
-    int32_t p = 16;
-    while (p < side && p < MaxTextureSize) p *= 2;
-    return p >= side && p <= MaxTextureSize ? p : MaxTextureSize;
-}
-
 }  // namespace
 
 std::array<uint8_t, 256> overlay::MaskTable(int32_t para1) {
@@ -81,8 +74,8 @@ void MorphView::CreateStuff(int32_t slot, const char* url) {
         w = std::max(w, 1);
         h = std::max(h, 1);
     } else {
-        w = PowerOfTwoSide(w);
-        h = PowerOfTwoSide(h);
+        w = PowerOfTwoTextureSide(w, MaxTextureSize);
+        h = PowerOfTwoTextureSide(h, MaxTextureSize);
     }
     StuffSlot& s = mStuff[slot];
     s.mWidth = w;
@@ -131,8 +124,8 @@ void MorphView::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) co
             CalcBestWH(&width, &height, MaxTextureSize, MaxTextureSize);
         return;
     }
-    width = width > MaxTextureSize ? MaxTextureSize : PowerOfTwoSide(width) / d;
-    height = height > MaxTextureSize ? MaxTextureSize : PowerOfTwoSide(height) / d;
+    width = width > MaxTextureSize ? MaxTextureSize : PowerOfTwoTextureSide(width, MaxTextureSize) / d;
+    height = height > MaxTextureSize ? MaxTextureSize : PowerOfTwoTextureSide(height, MaxTextureSize) / d;
 }
 
 void MorphView::CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight) {

@@ -3,6 +3,7 @@
 #include "AnimatedGif.h"
 #include "MorphView.h"
 #include "OutputFile.h"
+#include "StretchedImage.h"
 
 #include <cmath>
 #include <string>
@@ -34,9 +35,7 @@ bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int
     std::string path;
     if (url && !PathFromURL(url, path)) return false;
     // Has-alpha follows the output depth; the GIF gets the transparency pass first.
-    PixelView picture = format == 5 ? GIFHandle()
-                                    : PixelView{mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight,
-                                                mRenderImage->mPitch, mDepth == 32};
+    PixelView picture = format == 5 ? GIFHandle() : ViewOf(*mRenderImage, mDepth == 32);
     const int dpi = resolution > 0 ? resolution : 0;
     const int quality = int(std::lround(mJPEGQuality * 100.0f));
     try {
@@ -66,7 +65,7 @@ PixelView MorphView::GIFHandle() {
         GIFTransparencyPass(mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight, mRenderImage->mPitch);
         mRenderImage->RefreshHandle();
     }
-    return {mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight, mRenderImage->mPitch, mDepth == 32};
+    return ViewOf(*mRenderImage, mDepth == 32);
 }
 
 extern "C" void MorphSaveSetQuality(int32_t quality) {

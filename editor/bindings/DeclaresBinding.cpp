@@ -1,6 +1,7 @@
 // The by-name lookup of engine exports, the binding failure, file URLs and the block writer.
 #include "editor/bindings/DeclaresBinding.h"
 
+#include "editor/foundation/CommonBString.h"
 #include "editor/foundation/ResourcesFolder.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -79,21 +80,11 @@ QString LinkName(const core::FolderItem& file) {
 }
 
 QByteArray Utf8Text(const QString& text, int maxBytes) {
-    QByteArray bytes = text.toUtf8();
-    if (maxBytes >= 0 && bytes.size() > maxBytes) {
-        int cut = maxBytes;
-        // Step back over continuation bytes so no character is split.
-        while (cut > 0 && (static_cast<uint8_t>(bytes[cut]) & 0xC0) == 0x80) --cut;
-        bytes.truncate(cut);
-    }
-    return bytes;  // QByteArray keeps a NUL after its data
+    // QByteArray keeps a NUL after its data.
+    return maxBytes >= 0 ? Common::Utf8Prefix(text, maxBytes) : text.toUtf8();
 }
 
-void Block::PutFloat(float value) {
-    uint32_t word;
-    std::memcpy(&word, &value, 4);
-    PutInt32(static_cast<int32_t>(word));
-}
+void Block::PutFloat(float value) { PutInt32(std::bit_cast<int32_t>(value)); }
 
 void Block::PutInt32(int32_t value) {
     uint8_t bytes[4];
@@ -110,10 +101,7 @@ void Block::PutInt16(int16_t value) {
 void Block::PutByte(uint8_t value) { mBytes.push_back(value); }
 
 float Block::FloatAt(size_t offset) const {
-    const uint32_t word = qFromLittleEndian<uint32_t>(mBytes.data() + offset);
-    float value;
-    std::memcpy(&value, &word, 4);
-    return value;
+    return std::bit_cast<float>(qFromLittleEndian<uint32_t>(mBytes.data() + offset));
 }
 
 }  // namespace Declares

@@ -79,6 +79,11 @@ public:
     float FloatAt(size_t offset) const;
     // Never null, also for a block of no bytes (the export is told a count of 0 and reads nothing).
     uint8_t* Data() { return mBytes.empty() ? &mEmpty : mBytes.data(); }
+    // The block as the records the engine header declares for the export it goes to.
+    template <typename Record>
+    Record* As() {
+        return reinterpret_cast<Record*>(Data());
+    }
     size_t Size() const { return mBytes.size(); }
 
 private:

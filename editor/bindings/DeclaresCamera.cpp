@@ -27,8 +27,6 @@ Block CameraKeyBlock(const std::vector<Local::CAMERAPOINT>& keys, size_t count) 
     return block;
 }
 
-const CAMERAPOINT* AsKeys(Block& block) { return reinterpret_cast<const CAMERAPOINT*>(block.Data()); }
-
 int32_t KeyCount(const std::vector<Local::CAMERAPOINT>& keys) {
     return static_cast<int32_t>(std::min<size_t>(keys.size(), INT32_MAX));
 }
@@ -61,7 +59,7 @@ void libCameraSetTrack(int32_t kind, const CameraPack* track) {
         BV_BIND(CameraSetTrack)(kind, 0, nullptr, 0);
     } else {
         Block block = CameraKeyBlock(track->TSR, static_cast<size_t>(count));
-        BV_BIND(CameraSetTrack)(kind, count, AsKeys(block), track->Tension);
+        BV_BIND(CameraSetTrack)(kind, count, block.As<CAMERAPOINT>(), track->Tension);
     }
     libCurveSetPoint(kind + 3, track->Curve.get(), 0);
 }
@@ -89,8 +87,8 @@ void libCameraDrawEditBox(EnginePicture& pic, int32_t x, int32_t y, const std::v
     Block block = CameraKeyBlock(keys, keys.size());
     FPOINT box[4] = {};
     auto draw = BV_BIND(CameraDrawEditBox);
-    draw(pic.Target(), x, y, AsKeys(block), KeyCount(keys), index, frameLeft, frameTop, frameWidth, frameHeight,
-         colour, box);
+    draw(pic.Target(), x, y, block.As<CAMERAPOINT>(), KeyCount(keys), index, frameLeft, frameTop, frameWidth,
+         frameHeight, colour, box);
     CopyCorners(box, corners);
 }
 
@@ -103,7 +101,8 @@ int32_t libCameraCheckInEditBox(int32_t first, int32_t last, const std::vector<L
     }
     Block block = CameraKeyBlock(keys, keys.size());
     auto check = BV_BIND(CameraCheckInEditBox);
-    return check(first, last, AsKeys(block), KeyCount(keys), frameLeft, frameTop, frameWidth, frameHeight, x, y);
+    return check(first, last, block.As<CAMERAPOINT>(), KeyCount(keys), frameLeft, frameTop, frameWidth, frameHeight,
+                 x, y);
 }
 
 void libCameraDrawEditGrid(EnginePicture& pic, int32_t x, int32_t y, int32_t originX, int32_t originY,

@@ -4,6 +4,7 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresKeyFrame.h"
+#include "editor/foundation/CommonColors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -54,30 +55,36 @@ QPainterPath TextPath(const QString& text, const QFont& font, qreal wrap, qreal 
     return path;
 }
 
-// A box blur of about `size` pixels over a picture's every channel (premultiplied).
+// A box blur of about `size` pixels over every channel of a premultiplied ARGB32 picture, its words
+// read and written as they lie.
 void Blur(QImage& image, int size) {
     const int r = size / 2;
     if (r <= 0) return;
-    QImage source = image.copy();
+    const int width = image.width(), height = image.height();
     for (int pass = 0; pass < 2; ++pass) {
         const bool horizontal = pass == 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
+        const QImage source = image.copy();
+        for (int y = 0; y < height; ++y) {
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
                 int sum[4] = {0, 0, 0, 0}, n = 0;
                 for (int k = -r; k <= r; ++k) {
                     const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
-                    if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height()) continue;
-                    const QRgb p = source.pixel(sx, sy);
+                    if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                    const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(sy))[sx];
                     sum[0] += qAlpha(p), sum[1] += qRed(p), sum[2] += qGreen(p), sum[3] += qBlue(p);
                     ++n;
                 }
-                image.setPixel(x, y, qRgba(sum[1] / n, sum[2] / n, sum[3] / n, sum[0] / n));
+                out[x] = qRgba(sum[1] / n, sum[2] / n, sum[3] / n, sum[0] / n);
             }
-        source = image.copy();
+        }
     }
 }
 
-QColor Packed(uint32_t colour) { return QColor::fromRgba(colour); }
+// The border's pen, round at its ends and corners.
+QPen BorderPen(uint32_t colour, int32_t BSize) {
+    return QPen(Common::RBColor(colour), BSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Measure(const char* text, float* x, float* y, float* w, float* h, const char* fontName, int32_t TSize,
              int32_t BSize, int32_t Style, int32_t SDAngle, int32_t SDDistance, int32_t SDSize) {
@@ -115,7 +122,6 @@ void Draw(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, floa
     BV_BIND(CaptionDrawSetShadow)(picture.Target(), SDAngle, SDColor, SDDistance, SDSize);
     const bool border = BSize >= 1;
     if (border) BV_BIND(CaptionDrawSetBorder)(picture.Target(), BSize);
-    QPen pen(Packed(BColor), BSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if ((SDColor >> 24) != 0) {
         const ShadowOffset s = Shadow(SDAngle, SDDistance);
         QImage shadow(bw, bh, QImage::Format_ARGB32_Premultiplied);
@@ -124,8 +130,8 @@ void Draw(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, floa
             QPainter g(&shadow);
             g.setRenderHint(QPainter::Antialiasing);
             g.translate(s.dx, -s.dy);
-            g.fillPath(path, Packed(SDColor));
-            if (border) g.strokePath(path, QPen(Packed(SDColor), BSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            g.fillPath(path, Common::RBColor(SDColor));
+            if (border) g.strokePath(path, BorderPen(SDColor, BSize));
         }
         Blur(shadow, SDSize);
         QPainter g(&picture.Image());
@@ -134,8 +140,8 @@ void Draw(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, floa
     {
         QPainter g(&picture.Image());
         g.setRenderHint(QPainter::Antialiasing);
-        g.fillPath(path, Packed(TColor));
-        if (border) g.strokePath(path, pen);
+        g.fillPath(path, Common::RBColor(TColor));
+        if (border) g.strokePath(path, BorderPen(BColor, BSize));
     }
     const QImage straight = picture.Image().convertToFormat(QImage::Format_ARGB32);
     for (int32_t row = 0; row < bh; ++row) {

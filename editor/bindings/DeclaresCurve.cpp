@@ -35,9 +35,6 @@ Block PointBlock(const std::vector<Local::FLOATPOINT>& points, int32_t count) {
     return block;
 }
 
-const BYTEPOINT* AsBytePoints(Block& block) { return reinterpret_cast<const BYTEPOINT*>(block.Data()); }
-FPOINT* AsPoints(Block& block) { return reinterpret_cast<FPOINT*>(block.Data()); }
-
 }  // namespace
 
 void libCurveSetPoint(int32_t kind, const CurvePack* curve, int32_t thrownPoint) {
@@ -47,7 +44,7 @@ void libCurveSetPoint(int32_t kind, const CurvePack* curve, int32_t thrownPoint)
         return;
     }
     Block block = CurvePointBlock(*curve, count);
-    BV_BIND(CurveSetPoint)(kind, count, AsBytePoints(block), curve->Style, thrownPoint);
+    BV_BIND(CurveSetPoint)(kind, count, block.As<BYTEPOINT>(), curve->Style, thrownPoint);
 }
 
 void libCurveDraw(int32_t kind, EnginePicture& pic, int32_t x, int32_t y, int32_t width, int32_t height,
@@ -59,7 +56,7 @@ void libCurveDrawThumb(EnginePicture& pic, int32_t width, int32_t height, const 
     if (curve == nullptr) throw std::invalid_argument("nil curve passed to libCurveDrawThumb");
     const int32_t count = PointsSent(curve->Point, curve->XY);
     Block block = CurvePointBlock(*curve, count);
-    BV_BIND(CurveDrawThumb)(pic.Target(), width, height, count, AsBytePoints(block), curve->Style);
+    BV_BIND(CurveDrawThumb)(pic.Target(), width, height, count, block.As<BYTEPOINT>(), curve->Style);
 }
 
 void libTrackSetPoint(const TrackCurvePack* track) {
@@ -69,7 +66,7 @@ void libTrackSetPoint(const TrackCurvePack* track) {
         return;
     }
     Block block = PointBlock(track->XY, count);
-    BV_BIND(TrackSetPoint)(count, AsPoints(block), track->Tension);
+    BV_BIND(TrackSetPoint)(count, block.As<FPOINT>(), track->Tension);
 }
 
 void libTrackDraw(EnginePicture& pic, int32_t x, int32_t y, int32_t width, int32_t height, float viewLeft,
@@ -86,7 +83,7 @@ void libTrackDrawThumb(EnginePicture& pic, int32_t width, int32_t height, const 
     if (track == nullptr) throw std::invalid_argument("nil track passed to libTrackDrawThumb");
     const int32_t count = PointsSent(track->Point, track->XY);
     Block block = PointBlock(track->XY, count);
-    BV_BIND(TrackDrawThumb)(pic.Target(), width, height, count, AsPoints(block), track->Tension);
+    BV_BIND(TrackDrawThumb)(pic.Target(), width, height, count, block.As<FPOINT>(), track->Tension);
 }
 
 bool libTrackCheck(float x, float y, float tolerance) { return Truth(BV_BIND(TrackCheck)(x, y, tolerance)); }
@@ -104,7 +101,7 @@ void libTransformGet(int32_t count, const std::vector<Local::FLOATPOINT>& points
     if (count < 0) throw std::out_of_range("negative point count passed to libTransformGet");
     Block input = PointBlock(points, count);
     Block output(input.Size());
-    BV_BIND(TransformGet)(count, AsPoints(input), AsPoints(output));
+    BV_BIND(TransformGet)(count, input.As<FPOINT>(), output.As<FPOINT>());
     for (int32_t j = 0; j < count; ++j) {
         Local::FLOATPOINT& to = result.at(static_cast<size_t>(j));
         to.x = output.FloatAt(8 * static_cast<size_t>(j));
@@ -134,7 +131,7 @@ void libCalcRotateSize(float width, float height, int32_t angle, float& turnedWi
 bool libCheckInEditBox(Local::FLOATPOINT p1, Local::FLOATPOINT p2, Local::FLOATPOINT p3, Local::FLOATPOINT p4,
                        float x, float y) {
     Block box = PointBlock({p1, p2, p3, p4}, 4);
-    return Truth(BV_BIND(CheckInEditBox)(AsPoints(box), x, y));
+    return Truth(BV_BIND(CheckInEditBox)(box.As<FPOINT>(), x, y));
 }
 
 }  // namespace Declares

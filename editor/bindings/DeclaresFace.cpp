@@ -2,6 +2,8 @@
 // and the face detector and fitter with their shape, flag, position, kind, line and selection blocks.
 #include "editor/bindings/DeclaresFace.h"
 
+#include "editor/bindings/DeclaresKeyFrame.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -28,9 +30,6 @@ void ReadShape(const Block& block, std::vector<float>& shape) {
     for (int32_t k = 0; k < kFaceShapeValues; ++k)
         shape.at(static_cast<size_t>(k)) = block.FloatAt(4 * static_cast<size_t>(k));
 }
-
-float* AsFloats(Block& block) { return reinterpret_cast<float*>(block.Data()); }
-int32_t* AsInts(Block& block) { return reinterpret_cast<int32_t*>(block.Data()); }
 
 Block IndexBlock(const std::vector<int32_t>& indices, int32_t count, const char* what) {
     RequireSize(indices, count, what);
@@ -75,7 +74,7 @@ void libFFQuit() { BV_BIND(FFQuit)(); }
 
 void libFFGetMeanShape(std::vector<float>& shape) {
     Block block(4 * static_cast<size_t>(kFaceShapeValues));
-    BV_BIND(FFGetMeanShape)(AsFloats(block));
+    BV_BIND(FFGetMeanShape)(block.As<float>());
     ReadShape(block, shape);
 }
 
@@ -86,17 +85,14 @@ void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount
     Block kinds;
     for (int32_t i = 0; i < kFacePoints; ++i) kinds.PutByte(pointKinds[static_cast<size_t>(i)]);
     // A line to a point the model does not have is dropped whole.
-    Block block;
-    int32_t kept = 0;
+    std::vector<Local::CONNECTLINE> kept;
     for (int32_t i = 0; i < lineCount; ++i) {
         const Local::CONNECTLINE& line = lines[static_cast<size_t>(i)];
-        if (!IsFacePoint(line.Dot0) || !IsFacePoint(line.Dot1)) continue;
-        block.PutInt16(line.Dot0);
-        block.PutInt16(line.Dot1);
-        block.PutInt16(static_cast<int16_t>(line.Selected));
-        ++kept;
+        if (IsFacePoint(line.Dot0) && IsFacePoint(line.Dot1)) kept.push_back(line);
     }
-    BV_BIND(FFSetFaceModel)(kinds.Data(), kept, reinterpret_cast<const CONNECTLINE*>(block.Data()));
+    const auto count = static_cast<int32_t>(kept.size());
+    Block block = ConnectLineBlock(count, kept.data());
+    BV_BIND(FFSetFaceModel)(kinds.Data(), count, block.As<CONNECTLINE>());
 }
 
 void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
@@ -106,13 +102,13 @@ void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int3
 
 void libFFSearchKernel(std::vector<float>& shape) {
     Block block = ShapeBlock(shape);
-    BV_BIND(FFSearchKernel)(AsFloats(block));
+    BV_BIND(FFSearchKernel)(block.As<float>());
     ReadShape(block, shape);
 }
 
 void libFFGetInitPos(std::vector<float>& shape, float scale, float angle, float xOffset, float yOffset) {
     Block block = ShapeBlock(shape);
-    BV_BIND(FFGetInitPos)(AsFloats(block), scale, angle, xOffset, yOffset);
+    BV_BIND(FFGetInitPos)(block.As<float>(), scale, angle, xOffset, yOffset);
     ReadShape(block, shape);
 }
 
@@ -126,7 +122,7 @@ void libFFDrawFace(EnginePicture& pic, const std::vector<float>& shape, float sc
                    uint32_t lineColour, uint32_t selectedColour) {
     Block block = ShapeBlock(shape);
     // The export takes the colours before the placement.
-    BV_BIND(FFDrawFace)(pic.Target(), AsFloats(block), lineColour, selectedColour, scale, xOffset, yOffset);
+    BV_BIND(FFDrawFace)(pic.Target(), block.As<float>(), lineColour, selectedColour, scale, xOffset, yOffset);
 }
 
 void libFFDrawFaceModel(EnginePicture& pic, const std::vector<float>& shape, float scale, float xOffset,
@@ -134,18 +130,18 @@ void libFFDrawFaceModel(EnginePicture& pic, const std::vector<float>& shape, flo
                         uint32_t highlightColour) {
     Block block = ShapeBlock(shape);
     auto draw = BV_BIND(FFDrawFaceModel);
-    draw(pic.Target(), AsFloats(block), selectedPoint, selectedLine, lineColour, highlightColour, scale, xOffset,
+    draw(pic.Target(), block.As<float>(), selectedPoint, selectedLine, lineColour, highlightColour, scale, xOffset,
          yOffset);
 }
 
 void libFFDrawDots(EnginePicture& pic, const std::vector<float>& shape, float scale, float xOffset, float yOffset) {
     Block block = ShapeBlock(shape);
-    BV_BIND(FFDrawDots)(pic.Target(), AsFloats(block), scale, xOffset, yOffset);
+    BV_BIND(FFDrawDots)(pic.Target(), block.As<float>(), scale, xOffset, yOffset);
 }
 
 int32_t libFFEditCheck(const std::vector<float>& shape, float x, float y, float tolerance) {
     Block block = ShapeBlock(shape);
-    return BV_BIND(FFEditCheck)(AsFloats(block), x, y, tolerance);
+    return BV_BIND(FFEditCheck)(block.As<float>(), x, y, tolerance);
 }
 
 void libFFEditSelectClear() { BV_BIND(FFEditSelectClear)(); }
@@ -155,7 +151,7 @@ void libFFEditSelectSet(int32_t pointCount, const std::vector<int32_t>& points, 
     const int32_t p = std::max(pointCount, 0), l = std::max(lineCount, 0);
     Block pointBlock = IndexBlock(points, p, "fewer selected points than counted");
     Block lineBlock = IndexBlock(lines, l, "fewer selected lines than counted");
-    BV_BIND(FFEditSelectSet)(p, AsInts(pointBlock), l, AsInts(lineBlock));
+    BV_BIND(FFEditSelectSet)(p, pointBlock.As<int32_t>(), l, lineBlock.As<int32_t>());
 }
 
 void libFFEditMove(std::vector<float>& shape, std::vector<bool>& fixedFlags, std::vector<float>& fixedPositions,
@@ -165,7 +161,7 @@ void libFFEditMove(std::vector<float>& shape, std::vector<bool>& fixedFlags, std
     Block flags;
     for (int32_t i = 0; i < kFacePoints; ++i) flags.PutInt32(Flag(fixedFlags[static_cast<size_t>(i)]));
     Block positions = ShapeBlock(fixedPositions, "fixed positions of fewer than 224 values");
-    BV_BIND(FFEditMove)(AsFloats(shapeBlock), AsInts(flags), AsFloats(positions), Flag(moveOnly), dx, dy);
+    BV_BIND(FFEditMove)(shapeBlock.As<float>(), flags.As<int32_t>(), positions.As<float>(), Flag(moveOnly), dx, dy);
     ReadShape(shapeBlock, shape);
     for (int32_t i = 0; i < kFacePoints; ++i)
         fixedFlags[static_cast<size_t>(i)] = qFromLittleEndian<int32_t>(flags.Data() + 4 * i) != 0;

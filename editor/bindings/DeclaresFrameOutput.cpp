@@ -6,8 +6,6 @@
 #include "editor/foundation/clsProfile.h"
 #include "platform/media/SoundDecoder.h"
 
-#include <QFile>
-
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -95,7 +93,7 @@ bool libMorphSaveSWFAddSound(const core::FolderItem& file, float seconds, int32_
     request.channels = 0;  // channel 0 of a mono file, channels 0 and 1 of any other
     // Fitted to the movie, the sound is used up to the movie's length at most, repeated or not.
     if ((flags & 1) != 0 && seconds > 0) request.maxSeconds = double(seconds);
-    if (!media::DecodeSound(QFile::encodeName(file.NativePath()).toStdString(), request, sound)) return false;
+    if (!media::DecodeSound(file.EncodedPath().toStdString(), request, sound)) return false;
     if (sound.Bytes() > std::numeric_limits<int32_t>::max()) return false;
     const auto bytes = static_cast<int32_t>(sound.Bytes());
     static const int16_t kNoSamples = 0;

@@ -51,8 +51,7 @@ void libDotStyleMake(const DotStyleSettings& settings, const QByteArray& sheet) 
         styles.PutInt32(style);
         colours.PutInt32(static_cast<int32_t>(settings.colours[kind]));
     }
-    BV_BIND(DotStyleMake)(reinterpret_cast<const int32_t*>(styles.Data()),
-                          reinterpret_cast<const uint32_t*>(colours.Data()), Flag(settings.multiColor),
+    BV_BIND(DotStyleMake)(styles.As<int32_t>(), colours.As<uint32_t>(), Flag(settings.multiColor),
                           reinterpret_cast<const uint8_t*>(sheet.constData()), static_cast<int32_t>(sheet.size()));
 }
 

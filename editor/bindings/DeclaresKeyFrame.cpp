@@ -12,12 +12,6 @@ void RequireArray(const T* array) {
     if (array == nullptr) throw std::invalid_argument("nil array passed to an engine wrapper");
 }
 
-// A Block read by the engine as the record type the header declares.
-template <typename Record>
-const Record* As(Block& block) {
-    return reinterpret_cast<const Record*>(block.Data());
-}
-
 }  // namespace
 
 Block KeyPointBlock(int32_t count, const Local::KEYPOINT* dots) {
@@ -78,7 +72,7 @@ bool libKeyFrameResetTextureParam(int32_t slot) { return Truth(BV_BIND(KeyFrameR
 
 bool libKeyFrameSetCrop(int32_t slot, int32_t rotation, int32_t flip, const Local::EDITRECT& zone) {
     Block block = CropZoneBlock(zone);
-    return Truth(BV_BIND(KeyFrameSetCrop)(slot, rotation, flip, As<FRECT>(block)));
+    return Truth(BV_BIND(KeyFrameSetCrop)(slot, rotation, flip, block.As<FRECT>()));
 }
 
 // Exports that may draw a caption through the callbacks raise what a callback caught afterwards.
@@ -99,19 +93,19 @@ void libKeyFrameSwap() { BV_BIND(KeyFrameSwap)(); }
 bool libKeyFrameSetPoints(int32_t slot, int32_t count, const Local::KEYPOINT* dots) {
     RequireArray(dots);
     Block block = KeyPointBlock(count, dots);
-    return Truth(BV_BIND(KeyFrameSetPoints)(slot, count, As<KEYPOINT>(block)));
+    return Truth(BV_BIND(KeyFrameSetPoints)(slot, count, block.As<KEYPOINT>()));
 }
 
 bool libKeyFrameSetPointsDirect(int64_t keyFrame, int32_t count, const Local::KEYPOINT* dots) {
     RequireArray(dots);
     Block block = KeyPointBlock(count, dots);
-    return Truth(BV_BIND(KeyFrameSetPointsDirect)(keyFrame, count, As<KEYPOINT>(block)));
+    return Truth(BV_BIND(KeyFrameSetPointsDirect)(keyFrame, count, block.As<KEYPOINT>()));
 }
 
 bool libKeyFrameSetLines(int32_t slot, int32_t count, const Local::CONNECTLINE* lines) {
     RequireArray(lines);
     Block block = ConnectLineBlock(count, lines);
-    return Truth(BV_BIND(KeyFrameSetLines)(slot, count, As<CONNECTLINE>(block)));
+    return Truth(BV_BIND(KeyFrameSetLines)(slot, count, block.As<CONNECTLINE>()));
 }
 
 int32_t libKeyFrameSelectLineCheck(int32_t slot, float x, float y, float tolerance) {
@@ -166,7 +160,7 @@ void libKeyFrameCalcCropNewDots(int32_t slot, int32_t count, Local::KEYPOINT* do
     Block block(static_cast<size_t>(records) * sizeof(KEYPOINT));
     auto calc = BV_BIND(KeyFrameCalcCropNewDots);
     // The engine is told how many records the block holds, so more dots of its own cannot overrun it.
-    calc(slot, reinterpret_cast<KEYPOINT*>(block.Data()), records);
+    calc(slot, block.As<KEYPOINT>(), records);
     for (int32_t i = 0; i < records; ++i) {
         dots[i].x = block.FloatAt(12 * static_cast<size_t>(i));
         dots[i].y = block.FloatAt(12 * static_cast<size_t>(i) + 4);
@@ -179,7 +173,7 @@ bool libKeyFrameStartFilter(int32_t slot) { return Truth(BV_BIND(KeyFrameStartFi
 
 void libKeyFrameSetFilter(int32_t slot, const Local::FILTER_PARAM& chain) {
     Block block = FilterBlock(chain);
-    BV_BIND(KeyFrameSetFilter)(slot, As<FILTER>(block));
+    BV_BIND(KeyFrameSetFilter)(slot, block.As<FILTER>());
 }
 
 void libKeyFrameShowFilter(int32_t slot, EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h) {

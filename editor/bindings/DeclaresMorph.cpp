@@ -32,7 +32,7 @@ void libMorphGen() { BV_BIND(MorphGen)(); }
 
 void libMorphGetMidPoint(std::vector<Local::FLOATPOINT>& points) {
     Block block(static_cast<size_t>(kMidPointCapacity) * sizeof(FPOINT));
-    const int32_t answered = BV_BIND(MorphGetMidPoint)(reinterpret_cast<FPOINT*>(block.Data()));
+    const int32_t answered = BV_BIND(MorphGetMidPoint)(block.As<FPOINT>());
     // Never read past the block, whatever number comes back.
     const int32_t n = std::clamp(answered, 0, kMidPointCapacity);
     points.resize(static_cast<size_t>(n));
@@ -117,7 +117,7 @@ void libMorphPrepareStuffForML(int32_t slot) { BV_BIND(MorphPrepareStuffForML)(s
 
 void libMorphSetFilter(int32_t level, const Local::FILTER_PARAM& chain) {
     Block block = FilterBlock(chain);
-    BV_BIND(MorphSetFilter)(level, reinterpret_cast<const FILTER*>(block.Data()));
+    BV_BIND(MorphSetFilter)(level, block.As<FILTER>());
 }
 
 bool libMorphStartFilter() { return Truth(BV_BIND(MorphStartFilter)()); }

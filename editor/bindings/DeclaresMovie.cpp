@@ -11,8 +11,6 @@
 #include "platform/media/MovieWriter.h"
 #include "platform/media/SoundDecoder.h"
 
-#include <QFile>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -40,7 +38,7 @@ MovieState& Movie() {
 }
 
 // Back to idle: the writer and its picture released, the sound choice dropped, its temporary file
-// deleted.
+// deleted. The last error stays.
 void Clear() {
     MovieState& m = Movie();
     m.fileWriter.reset();
@@ -56,8 +54,6 @@ int32_t FailStart(const QString& reason) {
     return 0;
 }
 
-std::string NativeName(const core::FolderItem& file) { return QFile::encodeName(file.NativePath()).toStdString(); }
-
 // The movie's sound as the track takes it; nothing when there is none or it cannot be read (the
 // movie is then written without sound).
 media::SoundSamples MovieSound() {
@@ -67,7 +63,7 @@ media::SoundSamples MovieSound() {
     media::SoundRequest request;
     request.rate = media::kMovieSoundRate;
     request.channels = media::kMovieSoundChannels;
-    if (!media::DecodeSound(NativeName(from), request, sound)) sound = media::SoundSamples{};
+    if (!media::DecodeSound(from.EncodedPath().toStdString(), request, sound)) sound = media::SoundSamples{};
     return sound;
 }
 
@@ -120,7 +116,7 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     m.videoFrame = std::make_unique<EnginePicture>(width, height);
     if (m.videoFrame->Image().isNull()) return FailStart(QStringLiteral("the movie picture is too large"));
     m.fileWriter = std::make_unique<media::MovieWriter>();
-    if (!m.fileWriter->Open(NativeName(file), format, MovieSound()))
+    if (!m.fileWriter->Open(file.EncodedPath().toStdString(), format, MovieSound()))
         return FailStart(QString::fromStdString(m.fileWriter->Error()));
     avfExportPosition = 0;
     m.error.clear();
@@ -152,9 +148,7 @@ bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {
         finished = m.fileWriter->Finish(media::MovieFrameTime(m.rate, int64_t(avfExportPosition) + 1));
         m.error = finished ? QString() : QString::fromStdString(m.fileWriter->Error());
     }
-    const QString reason = m.error;
     Clear();
-    m.error = reason;
     return finished;
 }
 

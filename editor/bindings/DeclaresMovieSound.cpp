@@ -7,7 +7,6 @@
 #include "platform/media/SoundDecoder.h"
 #include "platform/media/SoundProbe.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -119,7 +118,7 @@ core::FolderItem WriteTemporarySound(const core::FolderItem& folder, const std::
     if (folder.IsNull()) return {};
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const core::FolderItem file = folder.Child(QStringLiteral("bl%1.wav").arg(TemporarySoundNumber(fraction())));
-        const QByteArray path = QFile::encodeName(file.NativePath());
+        const QByteArray path = file.EncodedPath();
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;  // another file (or a link) of that name: pick again
@@ -146,7 +145,7 @@ bool libMorphSaveMOVSound(const core::FolderItem& file, float movieLength, int32
     if (!avfAudioFileTempWAV.IsNull()) Common::ForceDeleteFile(avfAudioFileTempWAV);
     avfAudioFileTempWAV = core::FolderItem();
     avfAudioFile = file;
-    const std::string path = QFile::encodeName(file.NativePath()).toStdString();
+    const std::string path = file.EncodedPath().toStdString();
 
     const bool convert = (options & kMovieSoundCut) &&
                          (options & (kMovieSoundRepeat | kMovieSoundFadeIn | kMovieSoundFadeOut));

@@ -12,12 +12,10 @@
 #include "platform/core/ZipArchive.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -48,9 +46,7 @@ PackedNames names;
 
 QString Folded(const QString& name) { return name.toCaseFolded(); }
 
-QByteArray Encoded(const core::FolderItem& item) { return QFile::encodeName(item.NativePath()); }
-
-bool Lstat(const core::FolderItem& item, struct stat& st) { return lstat(Encoded(item).constData(), &st) == 0; }
+bool Lstat(const core::FolderItem& item, struct stat& st) { return lstat(item.EncodedPath().constData(), &st) == 0; }
 
 bool IsRenderedFrameName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^frame[0-9]+\\.jpg$"),
@@ -97,8 +93,8 @@ QString PackedName(const core::FolderItem& file, bool avoidFrameNames = false) {
 // Copies the file's bytes to a new file; a copy that fails leaves nothing behind.
 bool CopyNew(const core::FolderItem& from, const core::FolderItem& to) {
     std::error_code error;
-    const std::filesystem::path destination(Encoded(to).toStdString());
-    if (std::filesystem::copy_file(std::filesystem::path(Encoded(from).toStdString()), destination,
+    const std::filesystem::path destination(to.EncodedPath().toStdString());
+    if (std::filesystem::copy_file(std::filesystem::path(from.EncodedPath().toStdString()), destination,
                                    std::filesystem::copy_options::none, error))
         return true;
     if (error != std::errc::file_exists) std::filesystem::remove(destination, error);
@@ -238,7 +234,7 @@ bool libImagePackEXEEnd(const core::FolderItem& target) {
     if (!exeINI) throw std::logic_error("libImagePackEXEEnd called without a started package");
     const bool saved = exeINI->Save();
     exeINI.reset();
-    const bool timed = utimensat(AT_FDCWD, Encoded(target).constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool timed = utimensat(AT_FDCWD, target.EncodedPath().constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
     return saved && timed;
 }
 

@@ -1,8 +1,6 @@
 // The finished package moved to its target without ever leaving the target missing or deleted.
 #include "editor/bindings/PackagePlacement.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,15 +10,13 @@ namespace Declares {
 
 namespace {
 
-QByteArray Encoded(const core::FolderItem& item) { return QFile::encodeName(item.NativePath()); }
-
 // The file system takes no flags (EINVAL on NFS, ENOSYS on old kernels).
 bool NoFlags() { return errno == EINVAL || errno == ENOSYS; }
 
 }  // namespace
 
 bool RenameNoReplace(const core::FolderItem& from, const core::FolderItem& to, RenameWithFlags renameWithFlags) {
-    const QByteArray source = Encoded(from), destination = Encoded(to);
+    const QByteArray source = from.EncodedPath(), destination = to.EncodedPath();
     if (renameWithFlags(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (!NoFlags()) return false;
@@ -36,7 +32,7 @@ bool RenameNoReplace(const core::FolderItem& from, const core::FolderItem& to, R
 bool MoveIntoPlace(const core::FolderItem& bundle, const core::FolderItem& target, bool targetExists,
                    const core::FolderItem& aside, RenameWithFlags renameWithFlags) {
     if (!targetExists) return RenameNoReplace(bundle, target, renameWithFlags);
-    const QByteArray from = Encoded(bundle), to = Encoded(target);
+    const QByteArray from = bundle.EncodedPath(), to = target.EncodedPath();
     if (renameWithFlags(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) return true;
     if (!NoFlags()) return false;
     if (!RenameNoReplace(target, aside, renameWithFlags)) return false;

@@ -1,8 +1,6 @@
 // BString reading and writing on a QDataStream.
 #include "editor/foundation/CommonBString.h"
 
-#include <QByteArray>
-
 #include <cstdint>
 
 namespace Common {
@@ -19,13 +17,18 @@ QString ReadBString(QDataStream& stream) {
     return QString::fromUtf8(bytes);
 }
 
-void WriteBString(QDataStream& stream, const QString& text) {
+QByteArray Utf8Prefix(const QString& text, qsizetype maxBytes) {
     QByteArray bytes = text.toUtf8();
-    if (bytes.size() > kBStringMaxBytes) {
-        qsizetype cut = kBStringMaxBytes;
+    if (bytes.size() > maxBytes) {
+        qsizetype cut = maxBytes;
         while (cut > 0 && (uint8_t(bytes[cut]) & 0xC0) == 0x80) --cut;  // byte `cut` opens a character
         bytes.truncate(cut);
     }
+    return bytes;
+}
+
+void WriteBString(QDataStream& stream, const QString& text) {
+    const QByteArray bytes = Utf8Prefix(text, kBStringMaxBytes);
     stream << qint16(bytes.size());
     if (!bytes.isEmpty()) stream.writeRawData(bytes.constData(), int(bytes.size()));
 }

@@ -1,7 +1,9 @@
 // Common's BString, the text field of the editor's binary files: an Int16 byte count in the
-// stream's byte order, then that many bytes of UTF-8; a count below 1 is the empty text.
+// stream's byte order, then that many bytes of UTF-8; a count below 1 is the empty text. Also the
+// cut of a text to a byte count that BString and the fixed text fields of the records share.
 #pragma once
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QString>
 
@@ -9,6 +11,9 @@ namespace Common {
 
 // The most bytes a BString holds.
 constexpr int kBStringMaxBytes = 32767;
+
+// The UTF-8 bytes of the text, cut to at most `maxBytes` at the last character boundary that fits.
+QByteArray Utf8Prefix(const QString& text, qsizetype maxBytes);
 
 // Reads one BString. A stream that ends before the text does gives the empty text and the stream's
 // status ReadPastEnd.

@@ -7,7 +7,6 @@
 
 #include <QFileDialog>
 
-
 namespace Common {
 
 namespace {

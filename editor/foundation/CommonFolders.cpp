@@ -91,7 +91,7 @@ int32_t Clear(int dirFd, const QString& path, int parentFd, const std::string& n
 }
 
 bool Lstat(const core::FolderItem& item, struct stat& st) {
-    return !item.IsNull() && lstat(QFile::encodeName(item.NativePath()).constData(), &st) == 0;
+    return !item.IsNull() && lstat(item.EncodedPath().constData(), &st) == 0;
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool Lstat(const core::FolderItem& item, struct stat& st) {
 int32_t ClearFolder(const core::FolderItem& folder, const core::FolderItem& keep, bool continueOnError) {
     struct stat st {};
     if (!Lstat(folder, st)) return 0;
-    const QByteArray path = QFile::encodeName(folder.NativePath());
+    const QByteArray path = folder.EncodedPath();
     if (!S_ISDIR(st.st_mode)) {  // a link or a file: deleted as itself
         if (folder == keep) return 0;
         return unlink(path.constData()) == 0 ? 0 : errno;
@@ -116,7 +116,7 @@ void DeleteFolder(const core::FolderItem& item) { ClearFolder(item, core::Folder
 void ForceDeleteFile(const core::FolderItem& file) {
     struct stat st {};
     if (!Lstat(file, st) || S_ISDIR(st.st_mode)) return;
-    unlink(QFile::encodeName(file.NativePath()).constData());
+    unlink(file.EncodedPath().constData());
 }
 
 int32_t GetFileList(const core::FolderItem& folder, const QString& extensions, QStringList& names) {

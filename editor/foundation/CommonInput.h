@@ -6,8 +6,8 @@
 
 namespace Common {
 
-// The Ctrl, Shift and Alt keys as the last CheckKeyMode found them (the design's Command and
-// Option keys are Ctrl and Alt here).
+// The Ctrl, Shift and Alt keys as the last CheckKeyMode found them (Ctrl also stands for the
+// Command key, Alt for the Option key).
 extern bool CtrlKey;
 extern bool ShiftKey;
 extern bool AltKey;

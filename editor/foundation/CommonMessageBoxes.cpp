@@ -27,17 +27,21 @@ QPushButton* AddButton(QMessageBox& box, QMessageBox::StandardButton button, int
     return b;
 }
 
-// On a window: modal to that window alone; without one, modal to the application.
-void Place(QMessageBox& box, QWidget* window) {
+// Shows the box until a button closes it, with its default and Escape buttons (no Escape button
+// leaves the toolkit's choice); on a window, modal to that window alone, without one, modal to the
+// application. The button that closed it.
+QAbstractButton* Ask(QMessageBox& box, QPushButton* byDefault, QPushButton* onEscape, QWidget* window) {
+    box.setDefaultButton(byDefault);
+    if (onEscape) box.setEscapeButton(onEscape);
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton();
 }
 
 void Note(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QString(), text, QMessageBox::NoButton);
     SetTitle(box, Resource::LAN_INFOTITLE);
-    box.setDefaultButton(AddButton(box, QMessageBox::Ok, -1));
-    Place(box, nullptr);
-    box.exec();
+    Ask(box, AddButton(box, QMessageBox::Ok, -1), nullptr, nullptr);
 }
 
 }  // namespace
@@ -52,22 +56,14 @@ bool ErrorMsgBox(const QString& text) {
     SetTitle(box, Resource::LAN_ERRORTITLE);
     QPushButton* retry = AddButton(box, QMessageBox::Retry, -1);
     QPushButton* cancel = AddButton(box, QMessageBox::Cancel, Resource::LAN_CANCEL);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    Place(box, nullptr);
-    box.exec();
-    return box.clickedButton() == retry;
+    return Ask(box, cancel, cancel, nullptr) == retry;
 }
 
 bool YesNoMsgBox(const QString& text, QWidget* window) {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, window);
     QPushButton* yes = AddButton(box, QMessageBox::Yes, Resource::LAN_YES);
     QPushButton* no = AddButton(box, QMessageBox::No, Resource::LAN_NO);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    Place(box, window);
-    box.exec();
-    return box.clickedButton() == yes;
+    return Ask(box, yes, no, window) == yes;
 }
 
 int32_t YesNoCancelMsgBox(const QString& text, QWidget* window) {
@@ -75,12 +71,9 @@ int32_t YesNoCancelMsgBox(const QString& text, QWidget* window) {
     QPushButton* yes = AddButton(box, QMessageBox::Yes, Resource::LAN_YES);
     AddButton(box, QMessageBox::No, Resource::LAN_NO);
     QPushButton* cancel = AddButton(box, QMessageBox::Cancel, -1);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    Place(box, window);
-    box.exec();
-    if (box.clickedButton() == yes) return 1;
-    if (box.clickedButton() == cancel) return -1;
+    const QAbstractButton* clicked = Ask(box, yes, cancel, window);
+    if (clicked == yes) return 1;
+    if (clicked == cancel) return -1;
     return 0;
 }
 

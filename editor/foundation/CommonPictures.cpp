@@ -1,8 +1,6 @@
 // Picture helpers of Common over QImage and QPainter.
 #include "editor/foundation/CommonPictures.h"
 
-#include "editor/foundation/CommonValues.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,9 +12,7 @@ std::array<uint8_t, 256> ChannelTable(float scale, int32_t offset) {
     std::array<uint8_t, 256> table{};
     for (int v = 0; v < 256; ++v) {
         const double mapped = std::trunc(double(v) * double(scale) + offset);
-        int32_t c = std::isnan(mapped) ? 0 : int32_t(std::clamp(mapped, -1.0, 256.0));
-        ClipValue(c, 0, 255);
-        table[size_t(v)] = uint8_t(c);
+        table[size_t(v)] = std::isnan(mapped) ? 0 : uint8_t(std::clamp(mapped, 0.0, 255.0));
     }
     return table;
 }

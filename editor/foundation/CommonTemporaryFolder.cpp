@@ -54,8 +54,8 @@ core::FolderItem TemporaryFolder() {
     const core::FolderItem settings = data.Child(ProfileNames::SettingsFolder);
     const core::FolderItem temporary = settings.Child(QStringLiteral("Temporary"));
     if (!MakeFolders(data)) return {};
-    if (!OwnFolder(QFile::encodeName(settings.NativePath()), false)) return {};
-    if (!OwnFolder(QFile::encodeName(temporary.NativePath()), true)) return {};
+    if (!OwnFolder(settings.EncodedPath(), false)) return {};
+    if (!OwnFolder(temporary.EncodedPath(), true)) return {};
     return temporary;
 }
 

@@ -8,13 +8,18 @@
 #include <utility>
 
 namespace Common {
+namespace {
+
+// 2^63: the first double past the 64-bit integer range.
+constexpr double kTwo63 = 9223372036854775808.0;
+
+}  // namespace
 
 int32_t CInt(double value) {
     if (std::isnan(value)) return 0;
     // floor(x + 0.5) without the sum's rounding: 0.49999999999999994 must give 0.
     double r = std::floor(value);
     if (value - r >= 0.5) r += 1;
-    constexpr double kTwo63 = 9223372036854775808.0;
     int64_t whole;
     if (r >= kTwo63) whole = std::numeric_limits<int64_t>::max();
     else if (r < -kTwo63) whole = std::numeric_limits<int64_t>::min();
@@ -41,7 +46,6 @@ bool CBoolStr(const QString& text) { return text.toUpper() == QLatin1String("TRU
 
 uint8_t CByte(double value) {
     if (std::isnan(value)) return 0;
-    constexpr double kTwo63 = 9223372036854775808.0;
     if (value >= kTwo63 || value < -kTwo63) return 0;
     return CByte(int64_t(value));
 }

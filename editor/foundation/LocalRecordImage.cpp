@@ -2,6 +2,8 @@
 // is the record's bytes with its listed fields reversed.
 #include "editor/foundation/LocalRecordImage.h"
 
+#include "editor/foundation/CommonBString.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -32,13 +34,9 @@ bool Assign(void* record, size_t size, std::span<const NumberField> fields, bool
 }
 
 void SetFixedText(char* field, size_t size, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    size_t n = std::min(size, size_t(utf8.size()));
-    // Never keep the first bytes of a character whose last bytes do not fit.
-    if (n < size_t(utf8.size()))
-        while (n > 0 && (static_cast<unsigned char>(utf8[qsizetype(n)]) & 0xC0) == 0x80) --n;
+    const QByteArray utf8 = Common::Utf8Prefix(text, qsizetype(size));
     std::memset(field, 0, size);
-    std::memcpy(field, utf8.constData(), n);
+    std::memcpy(field, utf8.constData(), size_t(utf8.size()));
 }
 
 QString FixedText(const char* field, size_t size) {

@@ -3,6 +3,8 @@
 // folder, and the print layout.
 #include "editor/foundation/ProfileCatalogueRows.h"
 
+#include <limits>
+
 using namespace ProfileRows;
 using namespace ProfileKinds;
 
@@ -10,15 +12,7 @@ void clsProfile::CatalogueMovie(std::vector<ProfileKey>& keys) {
     const QString s = QStringLiteral("Movie");
     keys.push_back(FlagKey(s, QStringLiteral("ForceSoftware"), &clsProfile::mForceSoftware));
     keys.push_back(FlagKey(s, QStringLiteral("AutoLoopAndReverse"), &clsProfile::mAutoLoopAndReverse));
-    keys.push_back({s, QStringLiteral("CustomSize"), ProfileWritten::AtExit,
-                    [](clsProfile& p, const clsPreferences& r) {
-                        // The record is packed: test copies of its fields, not the fields.
-                        int32_t width = Field(r, 0, 100), height = Field(r, 1, 100);
-                        ValidateValue(width, 1, 8192, 100);
-                        ValidateValue(height, 1, 8192, 100);
-                        p.mCustomSize = {width, height};
-                    },
-                    [](const clsProfile& p) -> std::optional<QString> { return PointText(p.mCustomSize); }});
+    keys.push_back(SizeKey(s, QStringLiteral("CustomSize"), &clsProfile::mCustomSize, 1, 8192, 100));
     // A portable reference; no text, or no folder behind it, gives the kind folder of the installed
     // stuff, and a folder that does not exist gives the settings folder. Kind 5 has no folder.
     for (size_t kind = 0; kind < kStuffKinds; ++kind)
@@ -120,12 +114,8 @@ void clsProfile::CatalogueFileAndPrint(std::vector<ProfileKey>& keys) {
                     [](const clsProfile& p) { return FolderText(p.mProjectPath); }});
 
     const QString s = QStringLiteral("Print");
-    keys.push_back({s, QStringLiteral("FramesPerRow"), ProfileWritten::AtExit,
-                    [](clsProfile& p, const clsPreferences& r) {
-                        p.mFramesPerRow = Number(r);
-                        if (p.mFramesPerRow <= 0) p.mFramesPerRow = 3;
-                    },
-                    [](const clsProfile& p) -> std::optional<QString> { return QString::number(p.mFramesPerRow); }});
+    keys.push_back(NumberKey(s, QStringLiteral("FramesPerRow"), &clsProfile::mFramesPerRow, 1,
+                             std::numeric_limits<int32_t>::max(), 3));
     for (size_t i = 0; i < 4; ++i)
         keys.push_back({s, QStringLiteral("CaptionFormat%1").arg(i + 1), ProfileWritten::AtExit,
                         [i](clsProfile& p, const clsPreferences& r) { p.mCaptionFormat[i] = r.Content(); },

@@ -1,6 +1,6 @@
 // The common shapes of a settings key, built over a field of the settings object: flags, numbers
-// with a range, texts with a default, colours, rectangles and positions written at once, and a flag
-// guarded by a number. Used by the catalogue files only.
+// with a range, texts with a default, colours, sizes with a range, rectangles and positions written
+// at once, and a flag guarded by a number. Used by the catalogue files only.
 #pragma once
 
 #include "editor/foundation/ProfileValueKinds.h"
@@ -28,8 +28,8 @@ inline ProfileKey FlagKey(const QString& section, const QString& key, Member<boo
 
 // A number tested against minimum..maximum; a missing entry takes the default too.
 inline ProfileKey NumberKey(const QString& section, const QString& key, Member<int32_t> field, int64_t minimum,
-                            int32_t maximum, int32_t deflt) {
-    return {section, key, ProfileWritten::AtExit,
+                            int32_t maximum, int32_t deflt, ProfileWritten written = ProfileWritten::AtExit) {
+    return {section, key, written,
             [=](clsProfile& p, const clsPreferences& r) {
                 p.*field = ProfileKinds::Number(r, deflt);
                 ProfileKinds::ValidateValue(p.*field, minimum, maximum, deflt);
@@ -60,6 +60,21 @@ ProfileKey ColourKey(const QString& section, const QString& key, Member<std::arr
     return {section, key, ProfileWritten::AtExit,
             [=](clsProfile& p, const clsPreferences& r) { (p.*field)[index] = ProfileKinds::Colour(r.Content(), deflt); },
             [=](const clsProfile& p) -> std::optional<QString> { return ProfileKinds::ColourText((p.*field)[index]); }};
+}
+
+// A width and height "w,h", each tested against minimum..maximum on its own; a missing field takes
+// the default too.
+inline ProfileKey SizeKey(const QString& section, const QString& key, Member<Local::POINTAPI> field, int32_t minimum,
+                          int32_t maximum, int32_t deflt) {
+    return {section, key, ProfileWritten::AtExit,
+            [=](clsProfile& p, const clsPreferences& r) {
+                // The record is packed: test copies of its fields, not the fields.
+                int32_t width = ProfileKinds::Field(r, 0, deflt), height = ProfileKinds::Field(r, 1, deflt);
+                ProfileKinds::ValidateValue(width, minimum, maximum, deflt);
+                ProfileKinds::ValidateValue(height, minimum, maximum, deflt);
+                p.*field = {width, height};
+            },
+            [field](const clsProfile& p) -> std::optional<QString> { return ProfileKinds::PointText(p.*field); }};
 }
 
 // A window rectangle x, y, w, h, unchecked, written at once by its setter.

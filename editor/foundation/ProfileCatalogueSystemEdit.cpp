@@ -114,12 +114,8 @@ void clsProfile::CatalogueEdit(std::vector<ProfileKey>& keys) {
     keys.push_back(RectKey(s, QStringLiteral("OpenWindowPos"), &clsProfile::mOpenWindowPos));
     for (size_t i = 0; i < kCurveWindows; ++i)
         keys.push_back(PointKey(s, QStringLiteral("CurveWindowPos%1").arg(i), &clsProfile::mCurveWindowPos, i));
-    keys.push_back({s, QStringLiteral("StoryBoardWindowPos"), ProfileWritten::AtOnce,
-                    [](clsProfile& p, const clsPreferences& r) {
-                        p.mStoryBoardWindowPos = Number(r);
-                        ValidateValue(p.mStoryBoardWindowPos, 0, 1, 0);
-                    },
-                    [](const clsProfile& p) -> std::optional<QString> { return QString::number(p.mStoryBoardWindowPos); }});
+    keys.push_back(NumberKey(s, QStringLiteral("StoryBoardWindowPos"), &clsProfile::mStoryBoardWindowPos, 0, 1, 0,
+                             ProfileWritten::AtOnce));
     keys.push_back(PointKey(s, QStringLiteral("EffectWindowPos"), &clsProfile::mEffectWindowPos));
     keys.push_back(PointKey(s, QStringLiteral("CameraEffectWindowPos"), &clsProfile::mCameraEffectWindowPos));
     for (size_t i = 0; i < kCameraWindows; ++i)
@@ -133,15 +129,7 @@ void clsProfile::CatalogueEdit(std::vector<ProfileKey>& keys) {
                         if (p.mWarningSize.y < 100) p.mWarningSize.y = 768;
                     },
                     [](const clsProfile& p) -> std::optional<QString> { return PointText(p.mWarningSize); }});
-    keys.push_back({s, QStringLiteral("FrameShowSize"), ProfileWritten::AtExit,
-                    [](clsProfile& p, const clsPreferences& r) {
-                        // The record is packed: test copies of its fields, not the fields.
-                        int32_t width = Field(r, 0, 200), height = Field(r, 1, 200);
-                        ValidateValue(width, 64, 512, 200);
-                        ValidateValue(height, 64, 512, 200);
-                        p.mFrameShowSize = {width, height};
-                    },
-                    [](const clsProfile& p) -> std::optional<QString> { return PointText(p.mFrameShowSize); }});
+    keys.push_back(SizeKey(s, QStringLiteral("FrameShowSize"), &clsProfile::mFrameShowSize, 64, 512, 200));
     keys.push_back(FlagKey(s, QStringLiteral("SyncSource"), &clsProfile::mSyncSource));
     keys.push_back(FlagKey(s, QStringLiteral("SyncPreview"), &clsProfile::mSyncPreview));
     keys.push_back(FlagKey(s, QStringLiteral("AddDotSync"), &clsProfile::mAddDotSync));

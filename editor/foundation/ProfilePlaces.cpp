@@ -4,7 +4,6 @@
 #include "editor/foundation/ResourcesFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 ProfilePlaces ProfilePlaces::OfThisProcess() {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -72,11 +73,11 @@ clsINI::clsINI(const core::FolderItem& file) : mFileInfo(file) {
 clsINI::clsINI(const core::MemoryBlock& block, int32_t offset) {
     INI_Data.emplace();
     if (!block.Holds(offset, 4)) return;
-    core::MemoryBlock littleEndian(block.StringValue(offset, 4));
-    const int32_t length = littleEndian.Int32Value(0);
+    // Little-endian whatever byte order the block is set to.
+    const QByteArray& bytes = block.Bytes();
+    const int32_t length = qFromLittleEndian<qint32>(bytes.constData() + offset);
     const qsizetype begin = qsizetype(offset) + 4;
     const qsizetype end = std::min<qsizetype>(begin + std::max<qsizetype>(length, 0), block.Size());
-    const QByteArray& bytes = block.Bytes();
     QString section;
     for (qsizetype pos = begin; pos < end;) {
         qsizetype nul = bytes.indexOf('\0', pos);

@@ -54,8 +54,19 @@ const QString kSectionMenu = QStringLiteral("Menu");
 const QString kSectionTooltip = QStringLiteral("TOOLTIP");
 const QString kSectionMain = QStringLiteral("MAIN");
 
+QString LanguageSetting() {
+    return Local::Neighbours.GetLanguage ? Local::Neighbours.GetLanguage() : QString();
+}
+
 void SetLanguageSetting(const QString& name) {
     if (Local::Neighbours.SetLanguage) Local::Neighbours.SetLanguage(name);
+}
+
+// The argument in place of the text's first "%s", when it has one.
+QString WithArgument(QString text, const QString& argument) {
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0) text.replace(at, 2, argument);
+    return text;
 }
 
 }  // namespace
@@ -98,7 +109,7 @@ void clsLanguage::InitLangueges() {
 }
 
 void clsLanguage::CheckLanguage() {
-    QString language = Local::Neighbours.GetLanguage ? Local::Neighbours.GetLanguage() : QString();
+    QString language = LanguageSetting();
     if (language.isEmpty()) {
         const QString system = Common::WindowsLanguage();
         for (int32_t i = 0; i < mintTotal && i < mstrINI.size(); ++i) {
@@ -114,8 +125,7 @@ void clsLanguage::CheckLanguage() {
 }
 
 void clsLanguage::InitCommon() {
-    const QString language = Local::Neighbours.GetLanguage ? Local::Neighbours.GetLanguage() : QString();
-    INI = std::make_unique<clsINI>(LanguageFile(language));
+    INI = std::make_unique<clsINI>(LanguageFile(LanguageSetting()));
     for (int32_t i = 0; i < Resource::kLanCommonTotal; ++i) {
         const QString key = CommonKey(i);
         mstrCommon[i] = key.isEmpty() ? QString() : Lookup(QStringLiteral("COMMON"), key);
@@ -147,19 +157,13 @@ QString clsLanguage::GetFormatStr(const QString& section, const QString& key, co
     QString text = Lookup(section, key);
     text.replace(QLatin1String("\\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\\t"), QLatin1String("\t"));
-    if (argument.isEmpty()) return text;
-    const qsizetype at = text.indexOf(QLatin1String("%s"));
-    if (at >= 0) text.replace(at, 2, argument);
-    return text;
+    return argument.isEmpty() ? text : WithArgument(text, argument);
 }
 
 QString clsLanguage::SplitStr(const QString& section, const QString& key, const QString& argument) {
     const QStringList parts = Lookup(section, key).split(QLatin1String("\\t"));
     if (argument.isEmpty()) return parts.first();
-    QString text = parts.size() >= 2 ? parts[1] : parts.join(QLatin1String("\\t"));
-    const qsizetype at = text.indexOf(QLatin1String("%s"));
-    if (at >= 0) text.replace(at, 2, argument);
-    return text;
+    return WithArgument(parts.size() >= 2 ? parts[1] : parts.join(QLatin1String("\\t")), argument);
 }
 
 bool clsLanguage::LanExist(const QString& name) const {

@@ -49,7 +49,6 @@ clsProfile::clsProfile(const ProfilePlaces& places) {
     if (!file.IsNull() && !file.Exists())
         CopyDefaultFile(mSystemPath.Child(ProfileNames::Resources).Child(ProfileNames::SettingsFile), file);
     mReg = std::make_unique<clsINI>(file);
-    mReg->Section(QStringLiteral("System"));
     MakeFolder(mFaceLibPath);
     MakeFolder(mTempPath);
     MakeFolder(mCurvePath);

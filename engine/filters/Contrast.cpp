@@ -12,8 +12,5 @@ void FT_Contrast(int value, uint8_t* pixels, int width, int height) {
     const float k = f * f;
     uint8_t table[256];
     for (int c = 0; c < 256; ++c) table[c] = uint8_t(std::clamp(int((float(c) - 128.0f) * k + 128.0f), 0, 255));
-    auto* px = reinterpret_cast<uint32_t*>(pixels);
-    for (size_t i = 0, n = size_t(width) * height; i < n; ++i)
-        px[i] = filters::WithColour(px[i], table[filters::Red(px[i])], table[filters::Green(px[i])],
-                                    table[filters::Blue(px[i])]);
+    filters::MapColours(reinterpret_cast<uint32_t*>(pixels), size_t(width) * height, table);
 }

@@ -7,7 +7,7 @@ void FT_Gray(uint8_t* pixels, int width, int height) {
     if (!pixels || !FilterSizeOK(width, height)) return;
     auto* px = reinterpret_cast<uint32_t*>(pixels);
     for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
-        const int g = int(0.299 * filters::Red(px[i]) + 0.587 * filters::Green(px[i]) + 0.114 * filters::Blue(px[i]));
+        const int g = int(filters::Luminance(px[i]));
         px[i] = filters::WithColour(px[i], g, g, g);
     }
 }

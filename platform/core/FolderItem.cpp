@@ -2,11 +2,14 @@
 #include "platform/core/FolderItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace core {
 
 FolderItem::FolderItem(const QString& path) : mPath(path.isEmpty() ? QString() : QDir::cleanPath(path)) {}
+
+QByteArray FolderItem::EncodedPath() const { return QFile::encodeName(mPath); }
 
 QString FolderItem::Name() const { return QFileInfo(mPath).fileName(); }
 

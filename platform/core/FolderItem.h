@@ -2,6 +2,7 @@
 // and writes. The empty reference stands for "no item".
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace core {
@@ -16,6 +17,8 @@ public:
     bool IsNull() const { return mPath.isEmpty(); }
     // The path, "/"-separated; empty for the empty reference.
     const QString& NativePath() const { return mPath; }
+    // The path in the file system's encoding, for system calls; empty for the empty reference.
+    QByteArray EncodedPath() const;
     // The last part of the path.
     QString Name() const;
     bool Exists() const;

@@ -3,10 +3,21 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace core {
+
+namespace {
+
+// The unsigned word of a number's size, which the byte order is swapped on.
+template <typename T>
+using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>;
+
+}  // namespace
 
 MemoryBlock::MemoryBlock(qsizetype size) : mBytes(size > 0 ? size : 0, '\0') {}
 
@@ -17,18 +28,16 @@ bool MemoryBlock::Holds(qsizetype offset, qsizetype length) const {
 }
 
 template <typename T> T MemoryBlock::Read(qsizetype offset) const {
-    using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>;
     if (!Holds(offset, sizeof(T))) return T{};
-    Bits bits;
+    Bits<T> bits;
     std::memcpy(&bits, mBytes.constData() + offset, sizeof bits);
     bits = mLittleEndian ? qFromLittleEndian(bits) : qFromBigEndian(bits);
     return std::bit_cast<T>(bits);
 }
 
 template <typename T> bool MemoryBlock::Write(qsizetype offset, T value) {
-    using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>;
     if (!Holds(offset, sizeof(T))) return false;
-    Bits bits = std::bit_cast<Bits>(value);
+    Bits<T> bits = std::bit_cast<Bits<T>>(value);
     bits = mLittleEndian ? qToLittleEndian(bits) : qToBigEndian(bits);
     std::memcpy(mBytes.data() + offset, &bits, sizeof bits);
     return true;

@@ -4,6 +4,12 @@
 #include <cstdint>
 
 namespace gfx {
+namespace {
+
+// A colour as the source, its alpha scaled by the state's overall alpha.
+void SetSourceColour(cairo_t* cr, const RGBA& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha); }
+
+}  // namespace
 
 std::unique_ptr<Context> Context::CreateBitmap(unsigned char* data, int width, int height, int bytesPerRow,
                                                bool opaque) {
@@ -78,7 +84,7 @@ void Context::FillRect(Rect r) {
     const RGBA& c = Top().fill;
     cairo_new_path(mCairo);
     cairo_rectangle(mCairo, r.x, r.y, r.w, r.h);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
+    SetSourceColour(mCairo, c, Top().alpha);
     cairo_fill(mCairo);
 }
 
@@ -88,7 +94,7 @@ void Context::StrokeRect(Rect r) {
     const RGBA& c = Top().stroke;
     cairo_new_path(mCairo);
     cairo_rectangle(mCairo, r.x, r.y, r.w, r.h);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
+    SetSourceColour(mCairo, c, Top().alpha);
     cairo_stroke(mCairo);
 }
 
@@ -98,7 +104,7 @@ void Context::StrokeLineSegment(double x1, double y1, double x2, double y2) {
     cairo_new_path(mCairo);
     cairo_move_to(mCairo, x1, y1);
     cairo_line_to(mCairo, x2, y2);
-    cairo_set_source_rgba(mCairo, c.r, c.g, c.b, c.a * Top().alpha);
+    SetSourceColour(mCairo, c, Top().alpha);
     cairo_stroke(mCairo);
 }
 

@@ -222,14 +222,7 @@ bool DecodeUncompressed(Bytes d, const BmpLayout& l, cairo_surface_t* s, bool& h
     }
 
     hasAlpha = withAlpha && alphaSeen != 0;
-    if (!withAlpha) return true;
-    for (int y = 0; y < int(l.height); ++y) {
-        uint32_t* row = SurfaceRow(s, y);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            row[x] = hasAlpha ? PremultipliedArgb(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF, p >> 24) : p | kOpaqueBlack;
-        }
-    }
+    if (withAlpha) PremultiplyOrMakeOpaque(s, hasAlpha);
     return true;
 }
 

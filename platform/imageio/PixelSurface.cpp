@@ -16,4 +16,15 @@ SurfacePtr NewArgbSurface(int width, int height) {
     return s;
 }
 
+void PremultiplyOrMakeOpaque(cairo_surface_t* s, bool keepAlpha) {
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = SurfaceRow(s, y);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            row[x] = keepAlpha ? PremultipliedArgb(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF, p >> 24) : p | 0xFF000000u;
+        }
+    }
+}
+
 }  // namespace imageio

@@ -39,4 +39,8 @@ inline uint32_t PremultipliedArgb(uint32_t r, uint32_t g, uint32_t b, uint32_t a
     return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
 }
 
+// Turns a surface holding straight ARGB words into Cairo's form: premultiplied when keepAlpha,
+// else made opaque.
+void PremultiplyOrMakeOpaque(cairo_surface_t* s, bool keepAlpha);
+
 }  // namespace imageio

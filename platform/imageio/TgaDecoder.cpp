@@ -223,16 +223,7 @@ bool DecodeTga(Bytes data, Decoded& out) {
     // The pixels hold straight words. A picture whose alpha is zero everywhere comes from a writer
     // that left the alpha unset: it is shown opaque.
     const bool keepAlpha = hasAlpha && sink.AnyAlpha();
-    for (int y = 0; y < h.height; ++y) {
-        uint32_t* row = SurfaceRow(s, y);
-        for (int x = 0; x < h.width; ++x) {
-            uint32_t w = row[x];
-            if (!keepAlpha)
-                row[x] = w | 0xFF000000u;
-            else
-                row[x] = PremultipliedArgb(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF, w >> 24);
-        }
-    }
+    PremultiplyOrMakeOpaque(s, keepAlpha);
     cairo_surface_mark_dirty(s);
     out.surface = std::move(surface);
     out.hasAlpha = keepAlpha;

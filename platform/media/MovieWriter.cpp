@@ -58,17 +58,14 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     mError.clear();
     mState = std::make_unique<State>();
     State& s = *mState;
-    const bool hasSound = !sound.samples.empty();
-    if (hasSound && (sound.rate != kMovieSoundRate || sound.channels != kMovieSoundChannels)) {
-        Abandon();
-        mError = "the sound is not 44100 Hz stereo";
-        return false;
-    }
     auto failOpen = [this](const std::string& reason) {
         Abandon();
         mError = reason;
         return false;
     };
+    const bool hasSound = !sound.samples.empty();
+    if (hasSound && (sound.rate != kMovieSoundRate || sound.channels != kMovieSoundChannels))
+        return failOpen("the sound is not 44100 Hz stereo");
 
     const char* container = format.container == MovieContainer::Mpeg4 ? "mp4" : "mov";
     int code = avformat_alloc_output_context2(&s.file, nullptr, container, nullptr);
@@ -184,9 +181,8 @@ bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t t
 
 bool MovieWriter::Finish(int64_t endTime) {
     if (!IsOpen()) {
-        const std::string reason = mState ? mError : "no movie is open";
+        if (!mState) mError = "no movie is open";
         Abandon();
-        mError = reason;
         return false;
     }
     State& s = *mState;
@@ -208,9 +204,7 @@ bool MovieWriter::Finish(int64_t endTime) {
         const int code = avio_closep(&s.file->pb);
         if (code < 0 || s.file->pb) ok = Fail(FFmpegError("the movie file cannot be closed", code));
     }
-    const std::string reason = mError;
-    Abandon();
-    mError = reason;
+    Abandon();  // the reason of a failure stays in mError
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "KeyFrameEditingFixture.h"
 #include "MorphView.h"
 #include "DrawTarget.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DotCase{"pairedSelected", 0, 1, Argb(255, 0, 0, 255)},
                       DotCase{"unpairedSelected", 1, 1, Argb(255, 0, 0, 255)}, DotCase{"outOfMorph", 2, 0, 0},
                       DotCase{"outOfMorphSelected", 2, 1, 0}, DotCase{"unknownStatus", 3, 0, 0}),
-    [](const ::testing::TestParamInfo<DotCase>& c) { return std::string(c.param.name); });
+    testsupport::CaseName());
 
 TEST_F(KeyFrameDisplay, DotsKeepTheirSizeAtAnyZoom) {
     KeyFrame* k = Built(0, Solid(20, 20, 0, 0, 0), {{5.375f, 5.375f, 0, 0, 0, 0}});

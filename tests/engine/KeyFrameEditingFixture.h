@@ -4,13 +4,13 @@
 
 #include "KeyFrame.h"
 #include "MorphView.h"
+#include "tests/support/NearWord.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,16 +20,7 @@ constexpr uint32_t Argb(int a, int r, int g, int b) {
     return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-inline fixtures::Pixels Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    fixtures::Pixels p{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-    for (size_t i = 0; i < p.rgba.size(); i += 4) {
-        p.rgba[i] = r;
-        p.rgba[i + 1] = g;
-        p.rgba[i + 2] = b;
-        p.rgba[i + 3] = a;
-    }
-    return p;
-}
+using fixtures::Solid;
 
 inline void Paint(fixtures::Pixels& p, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g, uint8_t b) {
     for (int y = y0; y < y1; ++y)
@@ -45,15 +36,7 @@ inline uint32_t WordAt(const MemImage& m, int x, int y) {
     return m.GetDepth() == 24 ? w | 0xFF000000u : w;
 }
 
-// Each of the four bytes within `tolerance`.
-inline ::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance = 1) {
-    for (int c = 0; c < 4; ++c) {
-        const int a = int((actual >> (8 * c)) & 0xFF), e = int((expected >> (8 * c)) & 0xFF);
-        if (std::abs(a - e) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
-    }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::Near;
 
 // A caller's picture of 0xAARRGGBB words, rows from the top.
 struct Target {

@@ -6,6 +6,7 @@
 #include "KeyFrame.h"
 #include "KeyFrameEditingFixture.h"
 #include "MorphView.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{"Turned90WholeBox", 90, 0, {0, 0, 300, 400}, false},
                       AlphaCase{"Turned90MirroredWholeBox", 90, 2, {0, 0, 300, 400}, false},
                       AlphaCase{"Turned180WholePicture", 180, 0, {0, 0, 400, 300}, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::CaseName());
 
 TEST_F(KeyFrameTest, APictureWithItsOwnAlphaAlwaysHasAlpha) {
     ASSERT_NE(Load(0, fixtures::Noise(40, 30, 3, true)), 0);
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"TurnMinus90", -90, 0, {"-rotate", "-90"}}, TurnCase{"MirrorHorizontal", 0, 1, {"-flop"}},
                       TurnCase{"MirrorVertical", 0, 2, {"-flip"}}, TurnCase{"MirrorBoth", 0, 3, {"-flop", "-flip"}},
                       TurnCase{"Turn90ThenMirror", 90, 1, {"-rotate", "90", "-flop"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::CaseName());
 
 TEST_F(KeyFrameTest, ATurnedPictureKeepsItsCornersWhereTheTurnPutsThem) {
     fixtures::Pixels p = Solid(400, 300, 0, 0, 255);

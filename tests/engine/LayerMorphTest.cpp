@@ -2,6 +2,7 @@
 // sequences composed as layers, and the multi-source morph's mean shape and weighted sum.
 #include "KeyFrame.h"
 #include "MorphView.h"
+#include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -10,21 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testsupport::Near;
 using testsupport::OffscreenGLHost;
 
 constexpr int kW = 64, kH = 64;
-
-bool Near(uint32_t a, uint32_t b) {
-    for (int s = 0; s < 32; s += 8)
-        if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > 1) return false;
-    return true;
-}
 
 class LayerAndMultiMorph : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // empty or missing text and a zero frame size do, and the caption drawn over a frame, camera or not.
 #include "CaptionTestKernels.h"
 #include "MorphView.h"
+#include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testsupport::Near;
 using testsupport::OffscreenGLHost;
 
 class MorphCaptions : public ::testing::Test {
@@ -168,11 +170,6 @@ TEST_F(MorphCaptions, DrawnOverTheFrameScaledAndUnmovedByTheCamera) {
     auto pixel = [](const MemImage* image, int x, int y) {
         return reinterpret_cast<const uint32_t*>(image->mBits + int64_t(y) * image->mPitch)[x];
     };
-    auto near = [](uint32_t a, uint32_t b) {
-        for (int s = 0; s < 32; s += 8)
-            if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > 1) return false;
-        return true;
-    };
     for (bool camera : {false, true}) {
         if (camera) {
             const CAMERAPOINT keys[2] = {{0.25f, 0.25f, 0.5f, 0.5f, 30, 0}, {0.25f, 0.25f, 0.5f, 0.5f, 30, 0}};
@@ -183,13 +180,13 @@ TEST_F(MorphCaptions, DrawnOverTheFrameScaledAndUnmovedByTheCamera) {
         ASSERT_EQ(image->mWidth, 64);
         // The box on this frame: (32, 24) to (64.1, 36.1), top-left origin.
         for (auto [x, y] : {std::pair{33, 25}, {62, 25}, {33, 35}, {50, 30}})
-            EXPECT_TRUE(near(pixel(image, x, y), 0xFF2040C0u)) << camera << " at " << x << "," << y << std::hex << " "
+            EXPECT_TRUE(Near(pixel(image, x, y), 0xFF2040C0u)) << camera << " at " << x << "," << y << std::hex << " "
                                                                << pixel(image, x, y);
         for (auto [x, y] : {std::pair{30, 30}, {50, 22}, {50, 38}, {5, 5}})
-            EXPECT_FALSE(near(pixel(image, x, y), 0xFF2040C0u)) << camera << " at " << x << "," << y;
+            EXPECT_FALSE(Near(pixel(image, x, y), 0xFF2040C0u)) << camera << " at " << x << "," << y;
     }
     const MemImage* without = render(false);
-    EXPECT_FALSE(near(pixel(without, 50, 30), 0xFF2040C0u)) << "no caption without its flag";
+    EXPECT_FALSE(Near(pixel(without, 50, 30), 0xFF2040C0u)) << "no caption without its flag";
     MorphRenderEnd();
 }
 

@@ -2,6 +2,7 @@
 // buffer (off screen and in the preview) and drawn back the right way up, the OpenGL state left as
 // it was found, empty chains that read nothing back, and the filter preview of a rendered frame.
 #include "MorphView.h"
+#include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>
@@ -10,12 +11,12 @@
 
 #include <array>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+using testsupport::Near;
 using testsupport::OffscreenGLHost;
 
 constexpr int kW = 40, kH = 30;
@@ -45,15 +46,6 @@ void FillGLRows(int y0, int y1, uint32_t word) {
 void FillFrame() {
     FillGLRows(0, kH / 2, kBottom);
     FillGLRows(kH / 2, kH, kTop);
-}
-
-::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance = 1) {
-    for (int c = 0; c < 4; ++c) {
-        int a = int((actual >> (8 * c)) & 0xFF), e = int((expected >> (8 * c)) & 0xFF);
-        if (std::abs(a - e) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 uint32_t At(const MemImage& m, int x, int y) { return reinterpret_cast<const uint32_t*>(m.mBits + y * m.mPitch)[x]; }

@@ -2,6 +2,7 @@
 // over the mesh, the transition layer, the sequence's camera, and frames with missing pictures.
 #include "KeyFrame.h"
 #include "MorphView.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -26,11 +27,7 @@ struct Rgba {
     uint8_t r, g, b, a;
 };
 
-fixtures::Pixels Solid(int w, int h, Rgba c) {
-    fixtures::Pixels p{w, h, {}};
-    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {c.r, c.g, c.b, c.a});
-    return p;
-}
+fixtures::Pixels Solid(int w, int h, Rgba c) { return fixtures::Solid(w, h, c.r, c.g, c.b, c.a); }
 
 // Red left of x = 32, blue from there on.
 fixtures::Pixels Halves(int w, int h) {
@@ -170,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"TargetAlone", 3, true, 0.6f, 200, TargetAtMaster},
         BlendCase{"SourceFading", 4, true, 0.3f, 255, SourceFading},
         BlendCase{"TargetGrowing", 5, true, 0.3f, 200, TargetGrowing}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testsupport::CaseName());
 
 TEST_F(MorphFrame, Type1OfTwoOpaquePicturesIsDrawnAsType0) {
     int64_t source = Load(0, Halves(kW, kH), kSourceDots);
@@ -268,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransitionCase{"HardEdge", 0, 0, true, false},            // softness 0: no ramp, no division
                       TransitionCase{"Reversed", 0, 0x100, false, true},        // light pixels turn first
                       TransitionCase{"NotForTheTargetAlone", 3, 0, true, true}),  // type 3 skips the transition
-    [](const auto& param) { return std::string(param.param.name); });
+    testsupport::CaseName());
 
 TEST_F(MorphFrame, TheTransitionAtTheSequencesEndsShowsOnePicture) {
     int64_t source = Load(0, Solid(kW, kH, kSourceColour), kSourceDots);

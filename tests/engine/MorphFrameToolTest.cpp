@@ -24,12 +24,6 @@ std::string ToolPath() {
 #endif
 }
 
-fixtures::Pixels Fill(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    fixtures::Pixels p{w, h, {}};
-    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, 255});
-    return p;
-}
-
 class MorphFrameTool : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(ToolPath())) << ToolPath() << " is not built"; }
@@ -52,8 +46,8 @@ protected:
 };
 
 TEST_F(MorphFrameTool, WritesTheBlendOfTwoPictures) {
-    const std::string source = Picture("s.png", Fill(40, 30, 200, 40, 100));
-    const std::string target = Picture("t.png", Fill(40, 30, 20, 180, 60));
+    const std::string source = Picture("s.png", fixtures::Solid(40, 30, 200, 40, 100));
+    const std::string target = Picture("t.png", fixtures::Solid(40, 30, 20, 180, 60));
     const std::string out = dir.File("frame.png");
     ASSERT_EQ(Run({source, target, Dots("# two dots\n10 10 14 8\n\n30 20 26 24\n"), "0.25", out}), 0);
     auto frame = testsupport::ImageMagickPixels(out);
@@ -68,14 +62,14 @@ TEST_F(MorphFrameTool, WritesTheBlendOfTwoPictures) {
 
 // The source is red left of x = 32 and blue from there; its dot on the boundary moves right by 16.
 TEST_F(MorphFrameTool, WarpsAtTheSizeAskedAndLeavesHiddenDotsOut) {
-    fixtures::Pixels halves = Fill(64, 64, 0, 0, 255);
+    fixtures::Pixels halves = fixtures::Solid(64, 64, 0, 0, 255);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 32; ++x) {
             halves.At(x, y)[0] = 255;
             halves.At(x, y)[2] = 0;
         }
     const std::string source = Picture("s.png", halves);
-    const std::string target = Picture("t.png", Fill(64, 64, 0, 255, 0));
+    const std::string target = Picture("t.png", fixtures::Solid(64, 64, 0, 255, 0));
     const std::string out = dir.File("frame.png");
     for (auto [status, pulled] : {std::pair{"0", true}, std::pair{"2", false}}) {
         ASSERT_EQ(Run({source, target, Dots(std::string("32 32 48 32 ") + status + "\n"), "1", out, "--type", "2",
@@ -90,7 +84,7 @@ TEST_F(MorphFrameTool, WarpsAtTheSizeAskedAndLeavesHiddenDotsOut) {
 }
 
 TEST_F(MorphFrameTool, RefusesWhatItCannotRender) {
-    const std::string source = Picture("s.png", Fill(8, 8, 1, 2, 3));
+    const std::string source = Picture("s.png", fixtures::Solid(8, 8, 1, 2, 3));
     const std::string dots = Dots("1 1 2 2\n");
     const std::string out = dir.File("frame.png");
     EXPECT_NE(Run({source, source, dots, "1.5", out}), 0);

@@ -4,6 +4,7 @@
 #include "KeyFrame.h"
 #include "MorphView.h"
 #include "Triangle.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_P(HiddenDot, IsLeftOutOfTheMesh) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HiddenDot,
                          ::testing::Values(HiddenCase{"Source", true}, HiddenCase{"Target", false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(MorphMesh, UnequalDotCountsUseTheSmallerList) {
     auto source = MakeKeyFrame(200, 100, {{10, 10}, {20, 80}, {50, 50}, {120, 30}, {180, 60}, {90, 90}});

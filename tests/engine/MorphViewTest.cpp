@@ -1,6 +1,7 @@
 // The morph view on a real OpenGL context (the off-screen host): its life cycle, what it learns of
 // the context, the preview's checkerboard, and off-screen rendering with read-back.
 #include "MorphView.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>
@@ -351,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
                      GL_CLAMP_TO_EDGE, true, false},
         FallbackCase{"NoNonPowerOfTwoTextures", nullptr, "-GL_ARB_texture_non_power_of_two", GL_CLAMP_TO_EDGE,
                      false, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

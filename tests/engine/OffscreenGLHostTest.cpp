@@ -1,5 +1,6 @@
 // The off-screen OpenGL host: a compatibility context without a display, framebuffers read back
 // the right way up, several hosts in one process, and Mesa's override variables passed through.
+#include "tests/support/CaseName.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
@@ -397,6 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "1.1",
                         {"GL_ARB_framebuffer_object", "GL_EXT_framebuffer_object", "GL_ARB_texture_non_power_of_two"},
                         false}),
-    [](const testing::TestParamInfo<EnvironmentCase>& param) { return std::string(param.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

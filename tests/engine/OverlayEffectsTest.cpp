@@ -1,6 +1,7 @@
 // Overlay layers composed with the frame on the test host: mask, colour, background, foreground and
 // light, the glow's rings and the trail of earlier frames, and the GL state they leave behind.
 #include "MorphView.h"
+#include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -9,18 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
+using testsupport::Near;
 using testsupport::OffscreenGLHost;
-
-bool Near(uint32_t a, uint32_t b) {
-    for (int s = 0; s < 32; s += 8)
-        if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > 1) return false;
-    return true;
-}
 
 class OverlayEffects : public ::testing::Test {
 protected:
@@ -36,9 +31,7 @@ protected:
     }
     // A layer picture of one opaque grey loaded into a slot with its parameter set first.
     void Layer(int32_t slot, int grey, int32_t para1, int16_t para2 = 0) {
-        fixtures::Pixels p{16, 16, {}};
-        for (int i = 0; i < 256; ++i)
-            p.rgba.insert(p.rgba.end(), {uint8_t(grey), uint8_t(grey), uint8_t(grey), 255});
+        const fixtures::Pixels p = fixtures::Solid(16, 16, uint8_t(grey), uint8_t(grey), uint8_t(grey));
         const std::string name = "l" + std::to_string(count++) + ".png";
         fixtures::WriteFile(dir.File(name), fixtures::MakeSamplePng(p));
         MorphStuffParam(slot, para1, para2);

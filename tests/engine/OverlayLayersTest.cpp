@@ -93,9 +93,7 @@ protected:
     }
     // A PNG of one opaque colour (straight r, g, b) and its URL.
     std::string Picture(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-        fixtures::Pixels p{w, h, {}};
-        p.rgba.reserve(size_t(w) * size_t(h) * 4);
-        for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, 255});
+        const fixtures::Pixels p = fixtures::Solid(w, h, r, g, b);
         fixtures::PngLayout layout;
         layout.colour = fixtures::PngColour::Rgb;
         const std::string name = "p" + std::to_string(count++) + ".png";

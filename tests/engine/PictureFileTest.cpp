@@ -10,20 +10,10 @@
 
 namespace {
 
+using fixtures::Solid;
 using outputtest::FileExists;
 using outputtest::Identify;
 using testsupport::TempDir;
-
-fixtures::Pixels Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    fixtures::Pixels p{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-    for (size_t i = 0; i < p.rgba.size(); i += 4) {
-        p.rgba[i] = r;
-        p.rgba[i + 1] = g;
-        p.rgba[i + 2] = b;
-        p.rgba[i + 3] = a;
-    }
-    return p;
-}
 
 class PictureFile : public ::testing::Test {
 protected:

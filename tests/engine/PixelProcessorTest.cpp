@@ -4,6 +4,7 @@
 // agree with ImageMagick's -modulate.
 #include "Filter.h"
 #include "filters/processors/Processors.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -113,7 +114,7 @@ TEST_P(ProcessorKind, StaysInBoundsAtExtremeValuesOnTinyAndOddPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ProcessorKind, ::testing::ValuesIn(kProcessorKinds),
-                         [](const ::testing::TestParamInfo<Kind>& i) { return std::string(i.param.name); });
+                         testsupport::CaseName());
 
 TEST(PixelProcessors, NeutralValuesLeaveThePictureAlone) {
     const struct {

@@ -1,6 +1,7 @@
 // The edit-box transform (steps appended about a turned box, read back, set, applied to points) and
 // the geometry tests: rotated sizes and points, points in four-cornered boxes, points near segments.
 #include "Transform.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Kind5DoesNothing", 5, 3, 3, 1, 1, 10, {4, 7}, {4, 7}},
                       StepCase{"Kind6DoesNothing", 6, 3, 3, 1, 1, 10, {4, 7}, {4, 7}},
                       StepCase{"UnknownKindDoesNothing", 42, 3, 3, 1, 1, 10, {4, 7}, {4, 7}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::CaseName());
 
 TEST(Transform, StepsCompose) {
     TransformReset();

@@ -11,31 +11,30 @@ namespace filters {
 
 namespace {
 
-// Means over windows [i - r, i + r] of a line of n values read through get(i), written through
-// put(i, mean). Running sums, so each position costs the same whatever r is.
-template <typename Get, typename Put>
-void WindowMeans(int n, int64_t r, bool copyEdge, Get get, Put put) {
+// Slides the window [i - r, i + r] along n positions, keeping one running sum: add(j, times) adds
+// position j's values `times` over, take(i, count) reads the sum of position i's window of `count`
+// values. With copyEdge the positions beyond the ends count as copies of the end ones; without it
+// the window is cut to the line. Each position costs the same whatever r is.
+template <typename Add, typename Take>
+void SlideWindow(int64_t n, int64_t r, bool copyEdge, Add add, Take take) {
     const int64_t last = n - 1;
-    auto value = [&](int64_t j) { return get(int(std::clamp<int64_t>(j, 0, last))); };
-    double sum = 0;
     if (copyEdge) {
         // Window of position 0: r + 1 copies of the first value, then values 1..r (beyond the end,
         // copies of the last one).
-        sum = double(r + 1) * get(0);
-        for (int64_t j = 1; j <= std::min(r, last); ++j) sum += get(int(j));
-        if (r > last) sum += double(r - last) * get(int(last));
-        const double size = double(2 * r + 1);
-        for (int64_t i = 0; i < n; ++i) {
-            put(int(i), sum / size);
-            sum += value(i + r + 1) - value(i - r);
-        }
+        add(0, double(r + 1));
+        for (int64_t j = 1; j <= std::min(r, last); ++j) add(j, 1);
+        if (r > last) add(last, double(r - last));
     } else {
-        for (int64_t j = 0; j <= std::min(r, last); ++j) sum += get(int(j));
-        for (int64_t i = 0; i < n; ++i) {
-            const int64_t count = std::min(i + r, last) - std::max<int64_t>(i - r, 0) + 1;
-            put(int(i), sum / double(count));
-            if (i + r + 1 <= last) sum += get(int(i + r + 1));
-            if (i - r >= 0) sum -= get(int(i - r));
+        for (int64_t j = 0; j <= std::min(r, last); ++j) add(j, 1);
+    }
+    for (int64_t i = 0; i < n; ++i) {
+        take(i, copyEdge ? double(2 * r + 1) : double(std::min(i + r, last) - std::max<int64_t>(i - r, 0) + 1));
+        if (copyEdge) {
+            add(std::clamp<int64_t>(i + r + 1, 0, last), 1);
+            add(std::clamp<int64_t>(i - r, 0, last), -1);
+        } else {
+            if (i + r + 1 <= last) add(i + r + 1, 1);
+            if (i - r >= 0) add(i - r, -1);
         }
     }
 }
@@ -52,42 +51,28 @@ void BoxBlur::Process(const Plane& plane) const {
         float* out = rows.data() + size_t(y) * w * 3;
         for (int c = 0; c < 3; ++c) {
             const int shift = 16 - 8 * c;
-            WindowMeans(
-                w, mRadius, mCopyEdge, [&](int x) { return double((line[x] >> shift) & 0xFF); },
-                [&](int x, double m) { out[size_t(x) * 3 + c] = float(m); });
+            double sum = 0;
+            SlideWindow(
+                w, mRadius, mCopyEdge, [&](int64_t x, double times) { sum += times * double((line[x] >> shift) & 0xFF); },
+                [&](int64_t x, double count) { out[size_t(x) * 3 + c] = float(sum / count); });
         }
     }
     // Column means of the row means, all columns at once, row by row: a running sum per column.
-    const int64_t r = mRadius, last = h - 1;
     const size_t stride = size_t(w) * 3;
-    auto row = [&](int64_t y) { return rows.data() + size_t(std::clamp<int64_t>(y, 0, last)) * stride; };
     std::vector<double> sums(stride, 0.0);
-    auto add = [&](const float* from, double times) {
-        for (size_t i = 0; i < stride; ++i) sums[i] += times * from[i];
-    };
-    if (mCopyEdge) {
-        add(row(0), double(r + 1));
-        for (int64_t j = 1; j <= std::min(r, last); ++j) add(row(j), 1);
-        if (r > last) add(row(last), double(r - last));
-    } else {
-        for (int64_t j = 0; j <= std::min(r, last); ++j) add(row(j), 1);
-    }
-    for (int64_t y = 0; y < h; ++y) {
-        const double count =
-            mCopyEdge ? double(2 * r + 1) : double(std::min(y + r, last) - std::max<int64_t>(y - r, 0) + 1);
-        uint32_t* line = plane.Bits() + size_t(y) * w;
-        for (int x = 0; x < w; ++x) {
-            const double* s = sums.data() + size_t(x) * 3;
-            line[x] = WithColour(line[x], ToComponent(s[0] / count), ToComponent(s[1] / count), ToComponent(s[2] / count));
-        }
-        if (mCopyEdge) {
-            add(row(y + r + 1), 1);
-            add(row(y - r), -1);
-        } else {
-            if (y + r + 1 <= last) add(row(y + r + 1), 1);
-            if (y - r >= 0) add(row(y - r), -1);
-        }
-    }
+    SlideWindow(
+        h, mRadius, mCopyEdge,
+        [&](int64_t y, double times) {
+            const float* from = rows.data() + size_t(y) * stride;
+            for (size_t i = 0; i < stride; ++i) sums[i] += times * from[i];
+        },
+        [&](int64_t y, double count) {
+            uint32_t* line = plane.Bits() + size_t(y) * w;
+            for (int x = 0; x < w; ++x) {
+                const double* s = sums.data() + size_t(x) * 3;
+                line[x] = WithColour(line[x], ToComponent(s[0] / count), ToComponent(s[1] / count), ToComponent(s[2] / count));
+            }
+        });
 }
 
 }  // namespace filters

@@ -25,7 +25,7 @@ void Emboss::Process(const Plane& plane) const {
     for (int y = 0; y < h; ++y) {
         const uint32_t* line = plane.Line(y);
         for (int x = 0; x < w; ++x)
-            lum[size_t(y) * w + x] = float(0.299 * Red(line[x]) + 0.587 * Green(line[x]) + 0.114 * Blue(line[x]));
+            lum[size_t(y) * w + x] = float(Luminance(line[x]));
     }
     for (int y = 0; y < h; ++y) {
         uint32_t* line = plane.Line(y);

@@ -10,13 +10,18 @@
 
 namespace filters {
 
-constexpr int Alpha(uint32_t p) { return int(p >> 24); }
 constexpr int Red(uint32_t p) { return int((p >> 16) & 0xFF); }
 constexpr int Green(uint32_t p) { return int((p >> 8) & 0xFF); }
 constexpr int Blue(uint32_t p) { return int(p & 0xFF); }
 // The colour r, g, b (each 0..255) with the alpha of `keep`.
 constexpr uint32_t WithColour(uint32_t keep, int r, int g, int b) {
     return (keep & 0xFF000000u) | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+// Luminance 0.299 R + 0.587 G + 0.114 B, in double precision.
+constexpr double Luminance(uint32_t p) { return 0.299 * Red(p) + 0.587 * Green(p) + 0.114 * Blue(p); }
+// Each pixel's red, green and blue through `table`; alpha stays.
+inline void MapColours(uint32_t* px, size_t count, const uint8_t (&table)[256]) {
+    for (size_t i = 0; i < count; ++i) px[i] = WithColour(px[i], table[Red(px[i])], table[Green(px[i])], table[Blue(px[i])]);
 }
 // A component from a real value: rounded to the nearest, clamped to 0..255, 0 for NaN.
 inline int ToComponent(double v) {

@@ -13,6 +13,7 @@
 #include "tests/editor/bindings/BindingSandbox.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tests/support/ReadAll.h"
 
 #include <QColor>
 #include <QImage>
@@ -39,12 +40,7 @@ using Index = std::map<std::string, std::string>;
 
 FolderItem Item(const std::string& path) { return FolderItem(QString::fromStdString(path)); }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadAll;
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());

@@ -2,6 +2,7 @@
 // systems), as well as where it does: the earlier target is never lost.
 #include "editor/bindings/PackagePlacement.h"
 
+#include "tests/support/ReadAll.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -23,12 +23,7 @@ int RefuseFlags(int, const char*, int, const char*, unsigned int) {
 
 core::FolderItem Item(const std::string& path) { return core::FolderItem(QString::fromStdString(path)); }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadAll;
 
 class PackagePlacementTest : public ::testing::TestWithParam<bool> {
 protected:

@@ -5,6 +5,7 @@
 
 #include "editor/foundation/clsProfile.h"
 #include "tests/editor/QtPrinters.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
@@ -49,10 +50,7 @@ QByteArray ReadFile(const core::FolderItem& file);
 // 0xC000FF00 as "C000FF00".
 QString Hex(uint32_t value);
 
-// Test names from the cases' own names.
-struct CaseName {
-    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& c) const { return c.param.name; }
-};
+using testsupport::CaseName;
 
 }  // namespace profiletest
 

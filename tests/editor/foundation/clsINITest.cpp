@@ -3,6 +3,7 @@
 // entries, and saves that fail without harming the old file.
 #include "editor/foundation/clsINI.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
@@ -23,11 +24,7 @@ namespace {
 using core::FolderItem;
 using core::MemoryBlock;
 
-// Test names from the cases' own names.
-struct {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& c) const { return c.param.name; }
-} CaseName;
+using testsupport::CaseName;
 
 QString Path(const testsupport::TempDir& dir, const char* name) { return QString::fromStdString(dir.File(name)); }
 
@@ -101,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NoCommentSyntax", "[S]\n; K=1\n# note\n", "S", "; K", "1", 1},
         LoadCase{"Utf8NamesAndValues", "[Größe]\nNäme=Wert ü\n", "GRÖßE", "NÄME", "Wert ü", 1},
         LoadCase{"MissingEntryIsEmpty", "[S]\nK=1\n", "S", "Other", "", 1}),
-    CaseName);
+    CaseName());
 
 TEST(IniFile, MissingFileIsAnEmptyStoreThatSaveCreates) {
     testsupport::TempDir dir;
@@ -170,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"ExactBeyondDoublePrecision", "9007199254740993", kMax32, 9007199254740993},
         NumberCase{"HugeExponent", "1.5e300", kMax32, kMax64},
         NumberCase{"ExactIntegerPartOfLongFraction", "-9007199254740993.9", kMin32, -9007199254740993}),
-    CaseName);
+    CaseName());
 
 TEST(IniValues, NumbersAssignedReadBackAsDecimalText) {
     clsINI ini(MemoryBlock(QByteArray(4, '\0')), 0);
@@ -423,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NulInSection", QStringLiteral("S") + QChar(0), "K", "1"},
         RefusedCase{"EqualsInKey", "S", "K=injected", "1"},
         RefusedCase{"KeyOpeningWithBracket", "S", "[Hack", "x]"}),
-    CaseName);
+    CaseName());
 
 TEST(IniRefusedNames, RefuseNumbersToo) {
     clsINI ini(MemoryBlock(QByteArray(4, '\0')), 0);

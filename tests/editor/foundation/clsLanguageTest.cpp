@@ -4,6 +4,7 @@
 #include "editor/foundation/clsLanguage.h"
 
 #include "tests/editor/foundation/LanguageTestFolder.h"
+#include "tests/support/CaseName.h"
 
 #include <QFile>
 
@@ -17,11 +18,7 @@ namespace {
 
 using Files = std::vector<std::pair<const char*, QByteArray>>;
 
-// Test names from the cases' own names.
-struct {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& c) const { return c.param.name; }
-} CaseName;
+using testsupport::CaseName;
 
 const QByteArray kEnglish =
     "[DESC]\nName=English\n"
@@ -89,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {QStringLiteral("French"), QStringLiteral("German")},
                  2}),
-    CaseName);
+    CaseName());
 
 // ---- Settling the language setting.
 
@@ -116,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SettleCase{"FolderNotFile", "Folder", "English"},
                       SettleCase{"PathOutsideFolder", "../Language/German", "English"},
                       SettleCase{"PathInsideFolder", "./German", "English"}),
-    CaseName);
+    CaseName());
 
 TEST_F(LanguageTables, LanExistTakesPlainNamesOnly) {
     clsLanguage lan(Folder());
@@ -200,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"ArgumentWithPlaceMark", "Twice", "%s!", "%s! and %s"},
                       FormatCase{"FromTheLanguage", "Both", "x", "Deutsch beide"},
                       FormatCase{"MissingEverywhere", "Nowhere", "x", ""}),
-    CaseName);
+    CaseName());
 
 struct SplitCase {
     const char* name;
@@ -226,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NoSeparatorNoArgument", "Plain", "", "Anzahl %s"},
                       SplitCase{"EmptyText", "Empty", "", ""},
                       SplitCase{"EnglishFallback", "EnglishPair", "7", "Value 7"}),
-    CaseName);
+    CaseName());
 
 // ---- Menu shortcut marks.
 

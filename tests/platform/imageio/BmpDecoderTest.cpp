@@ -1,6 +1,7 @@
 // Bmp decoding: each layout against ImageMagick's reading of the same file, files ImageMagick writes,
 // bit-field scaling, palette and RLE edge cases, and corrupt headers and streams.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -25,11 +26,7 @@ using testsupport::SurfaceWords;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000u, kOpaqueGreen = 0xFF00FF00u, kOpaqueBlack = 0xFF000000u;
 
-// Test names from the cases' own names.
-struct {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& c) const { return c.param.name; }
-} CaseName;
+using testsupport::CaseName;
 
 imageio::Bytes AsBytes(const std::vector<uint8_t>& v) { return {v.data(), v.size()}; }
 
@@ -128,7 +125,7 @@ TEST_P(BmpKindTest, GivesBackThePictureWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BmpKindTest, ::testing::ValuesIn(kKindCases),
-                         CaseName);
+                         CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Files written by another writer: ImageMagick.
@@ -186,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"Rle8", With(kPlasma, {"-colors", "40", "-type", "Palette", "-compress", "RLE"}), "BMP3:", false, 0},
         WrittenCase{"Rgb565", With(kPlasma, {"-define", "bmp:subtype=RGB565"}), "", false, 1},
         WrittenCase{"Rgb555", With(kPlasma, {"-define", "bmp:subtype=RGB555"}), "", false, 1}),
-    CaseName);
+    CaseName());
 
 // ImageMagick's usual alpha file: a 124-byte header with masks. It stores half alpha as 127.
 TEST(BmpDecoderTest, HalfTransparentRedFromImageMagick) {
@@ -345,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0x40102030},
                  {{{0x10, 0x20, 0x30, 0x40}}},
                  true}),
-    CaseName);
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Palettes.
@@ -568,7 +565,7 @@ TEST_P(BmpCorruptTest, IsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BmpCorruptTest, ::testing::ValuesIn(kCorruptCases),
-                         CaseName);
+                         CaseName());
 
 // The files the corrupt cases start from are themselves good, so each case fails for its own fault.
 TEST(BmpDecoderTest, CorruptCasesStartFromGoodFiles) {

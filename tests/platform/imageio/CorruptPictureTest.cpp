@@ -2,6 +2,7 @@
 // garbage behind a valid signature. Truncated pictures must fail; nothing may crash or overrun
 // (the sanitizer build runs this too).
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/fixtures/BmpFixture.h"
 #include "tests/support/fixtures/GifFixture.h"
 #include "tests/support/fixtures/JpegFixture.h"
@@ -100,6 +101,6 @@ TEST_P(CorruptPicture, GarbageAfterTheSignatureFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, CorruptPicture, ::testing::ValuesIn(kFormats),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::CaseName());
 
 }  // namespace

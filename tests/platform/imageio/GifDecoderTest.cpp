@@ -1,6 +1,7 @@
 // Gif decoding: the first frame of varied files against ImageMagick's own decode, its place on the
 // logical screen, colour maps and transparent indices, and the damage particular to Gif files.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -110,7 +111,7 @@ TEST_P(GifVariants, MatchImageMagickThroughBothEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GifVariants, ::testing::ValuesIn(kGifCases),
-                         [](const ::testing::TestParamInfo<GifCase>& param) { return std::string(param.param.name); });
+                         testsupport::CaseName());
 
 // A first frame smaller than the screen. `identify` and `convert` describe such a frame by its own
 // size plus a page offset (%w x %h at %X,%Y on a %W x %H page); the picture we want is the whole

@@ -1,5 +1,6 @@
 // Jpeg decoding checked against ImageMagick, the EXIF thumbnail, and truncated or corrupt files.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -17,6 +18,7 @@ namespace {
 using fixtures::ExifFault;
 using fixtures::JpegKind;
 using fixtures::Pixels;
+using fixtures::Solid;
 using testsupport::SameWords;
 using testsupport::SurfaceMatches;
 using testsupport::SurfaceWords;
@@ -32,17 +34,6 @@ Pixels Photo(int width, int height) {
     Pixels n = fixtures::Noise(width, height, 7);
     for (size_t i = 0; i < p.rgba.size(); ++i)
         if (i % 4 != 3) p.rgba[i] = uint8_t(std::clamp(p.rgba[i] + n.rgba[i] / 16 - 8, 0, 255));
-    return p;
-}
-
-Pixels Flat(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    Pixels p{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
-    for (size_t i = 0; i < p.rgba.size(); i += 4) {
-        p.rgba[i] = r;
-        p.rgba[i + 1] = g;
-        p.rgba[i + 2] = b;
-        p.rgba[i + 3] = 255;
-    }
     return p;
 }
 
@@ -147,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JpegAgainstImageMagick,
                                          KindCase{"Progressive17x9", JpegKind::Progressive, 17, 9},
                                          KindCase{"AdobeCmyk", JpegKind::AdobeCmyk, 64, 48},
                                          KindCase{"AdobeCmyk17x9", JpegKind::AdobeCmyk, 17, 9}),
-                         [](const testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+                         testsupport::CaseName());
 
 // CMYK inks stored inverted (Adobe) and as they are (no Adobe marker) both come back as the colour
 // they were made from.
@@ -159,7 +150,7 @@ TEST(JpegCmyk, BothInkConventionsGiveTheOriginalColour) {
                                             << c.g << "," << c.b);
             imageio::Decoded d;
             ASSERT_TRUE(imageio::DecodePicture(
-                fixtures::MakeJpeg(Flat(24, 16, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)), kind, 95), d));
+                fixtures::MakeJpeg(Solid(24, 16, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)), kind, 95), d));
             Rgba got = PixelAt(d, 12, 8);
             EXPECT_NEAR(got.r, c.r, 3);
             EXPECT_NEAR(got.g, c.g, 3);
@@ -173,8 +164,8 @@ TEST(JpegCmyk, BothInkConventionsGiveTheOriginalColour) {
 constexpr Rgba kMainColour{30, 90, 220, 255};
 constexpr Rgba kThumbColour{230, 40, 20, 255};
 
-std::vector<uint8_t> MainPicture() { return fixtures::MakeSampleJpeg(Flat(640, 480, 30, 90, 220)); }
-std::vector<uint8_t> ThumbPicture() { return fixtures::MakeSampleJpeg(Flat(160, 120, 230, 40, 20)); }
+std::vector<uint8_t> MainPicture() { return fixtures::MakeSampleJpeg(Solid(640, 480, 30, 90, 220)); }
+std::vector<uint8_t> ThumbPicture() { return fixtures::MakeSampleJpeg(Solid(160, 120, 230, 40, 20)); }
 
 void ExpectColour(const imageio::Decoded& d, Rgba want) {
     Rgba got = PixelAt(d, Width(d) / 2, Height(d) / 2);
@@ -263,7 +254,7 @@ TEST_P(JpegExif, SpoiledBlocksGiveNoThumbnail) {
 // past the cut); cut after it, the thumbnail is there.
 TEST_P(JpegExif, EveryCutThroughTheBlockIsSafe) {
     std::vector<uint8_t> thumb = ThumbPicture();
-    std::vector<uint8_t> main = fixtures::MakeSampleJpeg(Flat(16, 16, 1, 2, 3));
+    std::vector<uint8_t> main = fixtures::MakeSampleJpeg(Solid(16, 16, 1, 2, 3));
     std::vector<uint8_t> file = fixtures::WithExifThumbnail(main, thumb, GetParam());
     size_t app1End = 2 + (file.size() - main.size());
     for (size_t cut = 0; cut <= app1End + 8; ++cut) {

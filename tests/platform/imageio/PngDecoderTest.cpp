@@ -1,6 +1,7 @@
 // Png decoding: every colour type, bit depth, interlacing and tRNS form against ImageMagick's own
 // decode, what hasAlpha says for each, the size limits, and the damage particular to Png files.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -124,7 +125,7 @@ TEST_P(PngVariants, MatchImageMagickThroughBothEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PngVariants, ::testing::ValuesIn(kPngCases),
-                         [](const ::testing::TestParamInfo<PngCase>& param) { return std::string(param.param.name); });
+                         testsupport::CaseName());
 
 // A keyed 16-bit picture is compared on all 16 bits: samples that only share the high byte with
 // the key stay opaque.

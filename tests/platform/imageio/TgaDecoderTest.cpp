@@ -1,6 +1,7 @@
 // Tga decoding: every layout we write agrees with ImageMagick on size and pixels (where ImageMagick
 // is right), alpha follows the header, and malformed packets, maps and sizes fail cleanly.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -142,7 +143,7 @@ TEST_P(TgaVariants, DecodePictureSniffsAndGivesTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TgaVariants, ::testing::ValuesIn(kCases),
-                         [](const auto& tp) { return std::string(tp.param.name); });
+                         testsupport::CaseName());
 
 // The 8-bit layouts hold the very picture written.
 TEST(TgaDecoder, EightBitLayoutsGiveBackThePicture) {
@@ -391,7 +392,7 @@ TEST_P(TgaBroken, FailsWithNothingOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TgaBroken, ::testing::ValuesIn(BrokenFiles()),
-                         [](const auto& tp) { return std::string(tp.param.name); });
+                         testsupport::CaseName());
 
 // The broken files differ from good ones only in the fault: the same shapes with it mended decode.
 TEST(TgaDecoder, MendedBrokenFilesDecode) {

@@ -1,6 +1,7 @@
 // Tiff decoding: every layout we write agrees with ImageMagick on size and pixels, alpha is reported
 // from the pixel format, and damaged files fail quietly.
 #include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
@@ -107,7 +108,7 @@ TEST_P(TiffVariants, DecodePictureSniffsAndGivesTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TiffVariants, ::testing::ValuesIn(kCases),
-                         [](const auto& tp) { return std::string(tp.param.name); });
+                         testsupport::CaseName());
 
 // An RGB picture whose fourth sample is declared "unspecified" is read, as libtiff reads it, as
 // associated alpha. Straight data in such a file can hold colour above alpha: the decoder clamps it
@@ -259,7 +260,7 @@ TEST_P(TiffDamage, FailsQuietlyWithNothingOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TiffDamage, ::testing::ValuesIn(kDamages),
-                         [](const auto& tp) { return std::string(tp.param.name); });
+                         testsupport::CaseName());
 
 // The damage table only means something if the same edits on an undamaged file decode, i.e. the
 // helpers find the fields they patch.

@@ -3,6 +3,7 @@
 // link already standing in the destination is never followed.
 #include "platform/core/ZipArchive.h"
 
+#include "tests/support/ReadAll.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -48,12 +48,7 @@ void WriteZip(const std::string& path, const std::vector<ZipItem>& items) {
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadAll;
 
 // Every item under the folder, as paths relative to it, links included and not followed.
 std::vector<std::string> Tree(const fs::path& folder) {
