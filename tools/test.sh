@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole suite in the normal
-# build, then the engine's tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, then the engine's tests and the editor's project-record tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,4 +15,4 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBV_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan -L engine --output-on-failure -j "$jobs" --timeout 900
+ctest --test-dir build-asan -L 'engine|editor' --output-on-failure -j "$jobs" --timeout 900

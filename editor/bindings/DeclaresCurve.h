@@ -4,7 +4,9 @@
 #pragma once
 
 #include "editor/bindings/DeclaresBinding.h"
-#include "editor/bindings/DeclaresPacks.h"
+#include "editor/project/records/CameraPack.h"
+#include "editor/project/records/CurvePack.h"
+#include "editor/project/records/TrackCurvePack.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalPoints.h"
 

@@ -1,7 +1,8 @@
-// BString reading and writing on a QDataStream.
+// BString reading and writing on a QDataStream and on the checked binary stream.
 #include "editor/foundation/CommonBString.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace Common {
 
@@ -31,6 +32,19 @@ void WriteBString(QDataStream& stream, const QString& text) {
     const QByteArray bytes = Utf8Prefix(text, kBStringMaxBytes);
     stream << qint16(bytes.size());
     if (!bytes.isEmpty()) stream.writeRawData(bytes.constData(), int(bytes.size()));
+}
+
+QString ReadBString(core::BinaryStream& stream) {
+    const int16_t n = stream.ReadInt16();
+    if (n < 1) return {};
+    return QString::fromUtf8(stream.Read(n));
+}
+
+void WriteBString(core::BinaryStream& stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kBStringMaxBytes) throw std::length_error("a text is longer than a binary file can hold");
+    stream.WriteInt16(int16_t(bytes.size()));
+    stream.Write(bytes);
 }
 
 }  // namespace Common

@@ -3,6 +3,8 @@
 // cut of a text to a byte count that BString and the fixed text fields of the records share.
 #pragma once
 
+#include "platform/core/BinaryStream.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QString>
@@ -21,5 +23,11 @@ QString ReadBString(QDataStream& stream);
 // Writes one BString. A text longer than kBStringMaxBytes in UTF-8 is cut at the last character
 // boundary that fits.
 void WriteBString(QDataStream& stream, const QString& text);
+
+// The same on the editor's checked binary stream: a short stream throws core::StreamError, and a
+// text longer than kBStringMaxBytes in UTF-8 throws std::length_error before anything is written,
+// so a file is never left with a count that does not match its bytes.
+QString ReadBString(core::BinaryStream& stream);
+void WriteBString(core::BinaryStream& stream, const QString& text);
 
 }  // namespace Common

@@ -1,25 +1,19 @@
-// XML helpers over Qt's DOM.
+// XML helpers over the editor's element tree.
 #include "editor/foundation/LocalXml.h"
 
 #include "platform/core/LeadingNumber.h"
-
-#include <QDomDocument>
 
 #include <cmath>
 #include <limits>
 
 namespace Local {
 
-QDomElement CreateChildXmlNode(const QString& name, QDomNode& parent) {
-    if (parent.isNull()) return {};
-    QDomDocument document = parent.isDocument() ? parent.toDocument() : parent.ownerDocument();
-    QDomElement element = document.createElement(name);
-    parent.appendChild(element);
-    return element;
-}
+core::XmlNode& CreateChildXmlNode(const QString& name, core::XmlNode& parent) { return parent.AppendChild(name); }
 
-int32_t GetAttrInt_XML(const QString& name, const QDomNode& node) {
-    const double number = core::Val(node.toElement().attribute(name));
+int32_t GetAttrInt_XML(const QString& name, const core::XmlNode& node) { return XmlInt(node.Attribute(name)); }
+
+int32_t XmlInt(const QString& text) {
+    const double number = core::Val(text);
     if (!std::isfinite(number)) return 0;
     const double rounded = std::floor(number + 0.5);
     if (rounded >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();

@@ -2,7 +2,6 @@
 // as decimal numbers rounded half up.
 #include "editor/foundation/LocalXml.h"
 
-#include <QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -11,22 +10,16 @@
 namespace {
 
 TEST(LocalXml, CreateChildXmlNodeAppendsLast) {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("Project"));
-    doc.appendChild(root);
-    QDomNode rootNode = root;
-    const QDomElement first = Local::CreateChildXmlNode(QStringLiteral("Movie"), rootNode);
-    const QDomElement second = Local::CreateChildXmlNode(QStringLiteral("Sequence"), rootNode);
-    EXPECT_EQ(first.tagName(), QStringLiteral("Movie"));
-    EXPECT_EQ(root.lastChild().toElement().tagName(), QStringLiteral("Sequence"));
-    EXPECT_EQ(root.firstChild().toElement().tagName(), QStringLiteral("Movie"));
-    EXPECT_EQ(second.ownerDocument(), doc);
-    QDomNode secondNode = second;
-    Local::CreateChildXmlNode(QStringLiteral("Frame"), secondNode);
-    EXPECT_EQ(doc.toString(-1), QStringLiteral("<Project><Movie/><Sequence><Frame/></Sequence></Project>"));
-
-    QDomNode none;
-    EXPECT_TRUE(Local::CreateChildXmlNode(QStringLiteral("X"), none).isNull());
+    core::XmlDocument doc(QStringLiteral("Project"));
+    core::XmlNode& first = Local::CreateChildXmlNode(QStringLiteral("Movie"), doc.Root());
+    core::XmlNode& second = Local::CreateChildXmlNode(QStringLiteral("Sequence"), doc.Root());
+    EXPECT_EQ(first.Name(), QStringLiteral("Movie"));
+    ASSERT_EQ(doc.Root().ChildCount(), 2);
+    EXPECT_EQ(doc.Root().Child(0), &first);
+    EXPECT_EQ(doc.Root().Child(1), &second);
+    Local::CreateChildXmlNode(QStringLiteral("Frame"), second);
+    EXPECT_EQ(doc.ToBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<Project>\n  <Movie/>\n  <Sequence>\n    <Frame/>\n  </Sequence>\n</Project>\n"));
 }
 
 TEST(LocalXml, GetAttrIntRoundsHalfUp) {
@@ -36,14 +29,12 @@ TEST(LocalXml, GetAttrIntRoundsHalfUp) {
         {"2147483647", std::numeric_limits<int32_t>::max()},   {"-2147483648", std::numeric_limits<int32_t>::min()},
         {"1e20", std::numeric_limits<int32_t>::max()},         {"-1e20", std::numeric_limits<int32_t>::min()},
     };
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("Frame"));
+    core::XmlNode e(QStringLiteral("Frame"));
     for (const auto& [text, value] : cases) {
-        e.setAttribute(QStringLiteral("X"), QString::fromLatin1(text));
+        e.SetAttribute(QStringLiteral("X"), QString::fromLatin1(text));
         EXPECT_EQ(Local::GetAttrInt_XML(QStringLiteral("X"), e), value) << text;
     }
     EXPECT_EQ(Local::GetAttrInt_XML(QStringLiteral("Missing"), e), 0);
-    EXPECT_EQ(Local::GetAttrInt_XML(QStringLiteral("X"), QDomNode()), 0);
 }
 
 }  // namespace

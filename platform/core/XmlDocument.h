@@ -1,0 +1,77 @@
+// An XML document held in memory as a tree of elements, in the form the project file's records read
+// and write: attributes keep the order they were set in, children are reached by position, and the
+// text written is the same for the same tree. Reading refuses document type declarations and caps
+// the nesting and the number of elements, since documents come from outside.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+class XmlNode {
+public:
+    explicit XmlNode(QString name) : mName(std::move(name)) {}
+    XmlNode(const XmlNode&) = delete;
+    XmlNode& operator=(const XmlNode&) = delete;
+
+    const QString& Name() const { return mName; }
+
+    // Sets the attribute: in its place when it exists, else after the others.
+    void SetAttribute(const QString& name, const QString& value);
+    bool HasAttribute(const QString& name) const;
+    // The attribute's text, matched exactly; "" when it is missing.
+    QString Attribute(const QString& name) const;
+    const std::vector<std::pair<QString, QString>>& Attributes() const { return mAttributes; }
+
+    // A new element appended as the last child.
+    XmlNode& AppendChild(const QString& name);
+    qsizetype ChildCount() const { return qsizetype(mChildren.size()); }
+    // Child element `index` counted from 0; null outside the children.
+    XmlNode* Child(qsizetype index) const;
+
+    // The text directly inside the element; HasText tells an element that holds text (even an
+    // empty one read from a file as such) from one that holds none.
+    void AppendText(const QString& text);
+    const QString& Text() const { return mText; }
+    bool HasText() const { return mHasText; }
+    // Drops text that is only the blanks between child elements.
+    void DropLayoutText();
+
+private:
+    QString mName;
+    std::vector<std::pair<QString, QString>> mAttributes;
+    std::vector<std::unique_ptr<XmlNode>> mChildren;
+    QString mText;
+    bool mHasText = false;
+};
+
+struct XmlLimits {
+    int maxDepth = 64;                // elements nested deeper make the document unreadable
+    qint64 maxElements = 4'000'000;   // elements in the whole document
+};
+
+class XmlDocument {
+public:
+    explicit XmlDocument(const QString& rootName) : mRoot(std::make_unique<XmlNode>(rootName)) {}
+
+    XmlNode& Root() { return *mRoot; }
+    const XmlNode& Root() const { return *mRoot; }
+
+    // The document as UTF-8 text with an XML declaration, elements indented by two blanks. Throws
+    // std::invalid_argument when a name or a text holds a character XML cannot carry.
+    QByteArray ToBytes() const;
+
+    // The document the bytes hold, or null with the reason in `error`: malformed XML, a document
+    // type declaration, nesting or element counts beyond the limits, or no root element.
+    static std::unique_ptr<XmlDocument> Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error);
+
+private:
+    std::unique_ptr<XmlNode> mRoot;
+};
+
+}  // namespace core
