@@ -12,7 +12,7 @@ packages=(
   imagemagick libjpeg-turbo-progs
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libzip-dev xdg-utils
-  gifsicle ffmpeg
+  gifsicle ffmpeg libxml2-utils
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

@@ -31,6 +31,26 @@ clsProfile::clsProfile(DefaultsOnly) : mReg(std::make_unique<clsINI>(core::Folde
 clsProfile::clsProfile(const ProfilePlaces& places) {
     // Every default that depends on the places is set before anything is made or read, so that
     // whatever fails later leaves a usable value.
+    SetPlaces(places);
+    if (!mUserPath.IsNull() && !mUserPath.Exists()) QDir().mkpath(mUserPath.NativePath());
+    const core::FolderItem file = mUserPath.Child(ProfileNames::SettingsFile);
+    if (!file.IsNull() && !file.Exists())
+        CopyDefaultFile(mSystemPath.Child(ProfileNames::Resources).Child(ProfileNames::SettingsFile), file);
+    mReg = std::make_unique<clsINI>(file);
+    MakeFolder(mFaceLibPath);
+    MakeFolder(mTempPath);
+    MakeFolder(mCurvePath);
+    ReadEveryKey();
+}
+
+clsProfile::clsProfile(const ProfilePlaces& places, NothingMade) {
+    SetPlaces(places);
+    const core::FolderItem file = mUserPath.Child(ProfileNames::SettingsFile);
+    mReg = std::make_unique<clsINI>(file.Exists() ? file : core::FolderItem());
+    ReadEveryKey();
+}
+
+void clsProfile::SetPlaces(const ProfilePlaces& places) {
     mSystemPath = places.Application;
     mUserPath = places.ApplicationData.Child(ProfileNames::SettingsFolder);
     mDocumentsPath = places.Documents;
@@ -43,16 +63,9 @@ clsProfile::clsProfile(const ProfilePlaces& places) {
     mProjectPath = mUserPath.Child(QStringLiteral("Project"));
     for (int32_t kind = 0; kind < kStuffKinds; ++kind)
         if (!StuffKindFolder(kind).isEmpty()) mStuffPath[size_t(kind)] = StuffLibPath().Child(StuffKindFolder(kind));
+}
 
-    if (!mUserPath.IsNull() && !mUserPath.Exists()) QDir().mkpath(mUserPath.NativePath());
-    const core::FolderItem file = mUserPath.Child(ProfileNames::SettingsFile);
-    if (!file.IsNull() && !file.Exists())
-        CopyDefaultFile(mSystemPath.Child(ProfileNames::Resources).Child(ProfileNames::SettingsFile), file);
-    mReg = std::make_unique<clsINI>(file);
-    MakeFolder(mFaceLibPath);
-    MakeFolder(mTempPath);
-    MakeFolder(mCurvePath);
-
+void clsProfile::ReadEveryKey() {
     // Reading never changes the store.
     for (const ProfileKey& key : Catalogue()) {
         mReg->Section(key.Section);

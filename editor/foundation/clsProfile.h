@@ -37,6 +37,10 @@ public:
     // Curve, and reads every key. Nothing fails: what cannot be read or made leaves its default.
     clsProfile();
     explicit clsProfile(const ProfilePlaces& places);
+    // The same places and settings for a tool that only reads: the settings file is read when it
+    // exists, and nothing is made or copied.
+    struct NothingMade {};
+    clsProfile(const ProfilePlaces& places, NothingMade);
     // Writes nothing; the settings reach the file through WriteBack.
     ~clsProfile();
     clsProfile(const clsProfile&) = delete;
@@ -324,6 +328,9 @@ public:
 private:
     struct DefaultsOnly {};
     explicit clsProfile(DefaultsOnly);
+    // Every folder that follows from the places; nothing is made.
+    void SetPlaces(const ProfilePlaces& places);
+    void ReadEveryKey();
 
     static void CatalogueSystem(std::vector<ProfileKey>& keys);
     static void CatalogueEdit(std::vector<ProfileKey>& keys);

@@ -185,8 +185,7 @@ void FramePack::ReadFromFile(core::BinaryStream& stream) {
 void FramePack::WriteToFile(core::XmlNode& parent, RefFileTable& project) const {
     RequireHeld(PT, TotalPT);
     RequireHeld(CL, TotalCL);
-    const QString reference = RecordIO::Profile().GetTempPosFileName(File);
-    if (!File.IsNull()) project.SaveFrameFileToXml(reference, File);
+    const QString reference = File.IsNull() ? QString() : project.SaveFrameFileToXml(XmlFileReference(File), File);
     core::XmlNode& e = Local::CreateChildXmlNode(QStringLiteral("Frame"), parent);
     e.SetAttribute(QStringLiteral("File"), reference);
     Local::WriteXML_POINTAPI(QStringLiteral("SrcSize"), mSourceSize, e);

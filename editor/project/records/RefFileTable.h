@@ -1,6 +1,7 @@
-// The files an XML project refers to, registered by the records while the project is written:
-// each reference text names one file, the first registered under it, and the project embeds one
-// copy of each. References compare exactly, as the file system does.
+// The files an XML project refers to, registered by the records while the project is written: each
+// reference text names one file, and the project embeds one copy of each. A file registered under
+// a reference that already names another file gets a reference of its own ("face-2.jpg"), so no
+// picture is ever written in place of another. References compare exactly, as the file system does.
 #pragma once
 
 #include "platform/core/FolderItem.h"
@@ -22,17 +23,31 @@ class RefFileTable {
 public:
     virtual ~RefFileTable() = default;
 
-    // Registers the picture of a key frame; a reference registered before keeps its first file.
-    void SaveFrameFileToXml(const QString& reference, const core::FolderItem& file) { Register(reference, file); }
+    // Registers the picture of a key frame and answers the reference it is embedded under: the one
+    // asked for, unless that already names a different file.
+    QString SaveFrameFileToXml(const QString& reference, const core::FolderItem& file) { return Register(reference, file); }
     // Registers the file of an effect layer, by the same rule.
-    void SaveStuffFileToXml(const QString& reference, const core::FolderItem& file) { Register(reference, file); }
+    QString SaveStuffFileToXml(const QString& reference, const core::FolderItem& file) { return Register(reference, file); }
 
     // The registered files in the order they were first registered.
     const std::vector<std::pair<QString, core::FolderItem>>& RefFiles() const { return mRefFiles; }
-    void ClearRefFiles() { mRefFiles.clear(); }
 
 private:
-    void Register(const QString& reference, const core::FolderItem& file);
+    QString Register(const QString& reference, const core::FolderItem& file);
+    const core::FolderItem* Find(const QString& reference) const;
 
     std::vector<std::pair<QString, core::FolderItem>> mRefFiles;
 };
+
+// The reference under which the XML writers name a file: for a copy unpacked from an XML project
+// the reference it was embedded under, else the settings' reference of Local.PROF.
+QString XmlFileReference(const core::FolderItem& file);
+
+// The copies unpacked from XML projects and the references they were embedded under.
+namespace ExtractedFiles {
+void Add(const core::FolderItem& file, const QString& reference);
+// Forgets every copy inside the folder.
+void ForgetFolder(const core::FolderItem& folder);
+// The reference of an unpacked copy; empty for any other file.
+QString ReferenceOf(const core::FolderItem& file);
+}  // namespace ExtractedFiles

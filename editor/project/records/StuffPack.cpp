@@ -36,11 +36,7 @@ void StuffPack::ReadFromFile(core::BinaryStream& stream) {
 
 void StuffPack::WriteToFile(core::XmlNode& parent, RefFileTable& project) const {
     core::XmlNode& e = Local::CreateChildXmlNode(QStringLiteral("Stuff"), parent);
-    QString reference;
-    if (!File.IsNull()) {
-        reference = RecordIO::Profile().GetTempPosFileName(File);
-        project.SaveStuffFileToXml(reference, File);
-    }
+    const QString reference = File.IsNull() ? QString() : project.SaveStuffFileToXml(XmlFileReference(File), File);
     e.SetAttribute(QStringLiteral("File"), reference);
     e.SetAttribute(QStringLiteral("On"), On ? QStringLiteral("True") : QStringLiteral("False"));
     e.SetAttribute(QStringLiteral("Para1"), Local::XmlText(Para1));

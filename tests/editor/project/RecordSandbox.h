@@ -50,6 +50,9 @@ template <typename Record> void ReadBinary(Record& record, const std::string& by
     EXPECT_TRUE(stream.AtEnd()) << "bytes left after the record";
 }
 
+// A field of a packed record by value: a reference to it may be misaligned.
+template <typename T> T Value(T field) { return field; }
+
 std::string Hex(const std::string& bytes);
 std::string FromHex(const char* hex);
 

@@ -205,8 +205,8 @@ TEST_F(RecordsBinary, RoundTripsKeepEveryValueAndClearSelections) {
         EXPECT_EQ(back.PT[i].LineGroup, frame.PT[i].LineGroup);
         EXPECT_EQ(back.PT[i].Selected, 0);
     }
-    EXPECT_EQ(back.CL[0].Selected, 0);
-    EXPECT_EQ(back.CL[1].Dot1, 2);
+    EXPECT_EQ(Value(back.CL[0].Selected), 0);
+    EXPECT_EQ(Value(back.CL[1].Dot1), 2);
 
     // Written again (without selections) the bytes are the same: the form is canonical.
     FramePack unselected = frame;
@@ -222,7 +222,7 @@ TEST_F(RecordsBinary, RoundTripsKeepEveryValueAndClearSelections) {
     ReadBinary(cameraBack, BinaryOf(camera));
     EXPECT_EQ(cameraBack.Point, 255);
     EXPECT_EQ(cameraBack.Tension, 255);
-    EXPECT_EQ(cameraBack.TSR[254].Aspect, -6);
+    EXPECT_EQ(Value(cameraBack.TSR[254].Aspect), -6);
     EXPECT_FALSE(cameraBack.Curve);
 }
 
@@ -398,7 +398,7 @@ TEST_F(RecordsBinary, CopiesAndRestoresAreIndependent) {
     const auto clone = camera.Clone();
     clone->TSR[0].OffsetX = 9;
     clone->Curve->XY[0].y = 1;
-    EXPECT_EQ(camera.TSR[0].OffsetX, 0);
+    EXPECT_EQ(Value(camera.TSR[0].OffsetX), 0);
     EXPECT_EQ(camera.Curve->XY[0].y, 255);
 
     CameraPack five;
@@ -434,7 +434,7 @@ TEST_F(RecordsBinary, CopiesAndRestoresAreIndependent) {
     const auto stuffClone = stuff.Clone();
     EXPECT_EQ(stuffClone->File, stuff.File);
     stuffClone->Camera->TSR[1].Rotate = 90;
-    EXPECT_EQ(stuff.Camera->TSR[1].Rotate, 0);
+    EXPECT_EQ(Value(stuff.Camera->TSR[1].Rotate), 0);
 
     CaptionPack a, b;
     EXPECT_EQ(a.Operator_Compare(&b), 0);

@@ -132,7 +132,7 @@ TEST(XmlForms, StructuresAsElements) {
     EXPECT_EQ(Local::ReadXML_KEYPOINT(&status).Status, 44);
     XmlNode aspect(Q("CameraPoint"));
     aspect.SetAttribute(Q("Aspect"), Q("1.9"));
-    EXPECT_EQ(Local::ReadXML_CameraPoint(&aspect).Aspect, 1);
+    EXPECT_EQ(Value(Local::ReadXML_CameraPoint(&aspect).Aspect), 1);
     XmlNode point(Q("P"));
     point.SetAttribute(Q("x"), Q("2.7"));
     point.SetAttribute(Q("y"), Q("-2.7"));
@@ -230,7 +230,7 @@ TEST_F(RecordsXml, CurveTrackAndCameraElements) {
     cameraBack.ReadFromFile(back->Root().Child(2));
     EXPECT_EQ(cameraBack.Point, 255);
     EXPECT_EQ(cameraBack.Tension, 255);
-    EXPECT_EQ(cameraBack.TSR[254].Rotate, -33.5f);
+    EXPECT_EQ(Value(cameraBack.TSR[254].Rotate), -33.5f);
     EXPECT_FALSE(cameraBack.Curve);
 }
 
@@ -254,7 +254,7 @@ TEST_F(RecordsXml, CountsAgainstChildren) {
     CameraPack read;
     read.ReadFromFile(&camera);
     EXPECT_EQ(read.TSR.size(), 3u);
-    EXPECT_EQ(read.TSR[2].OffsetX, 2.0f);
+    EXPECT_EQ(Value(read.TSR[2].OffsetX), 2.0f);
     camera.SetAttribute(Q("PointNum"), Q(""));
     CameraPack noKeys;
     noKeys.ReadFromFile(&camera);
@@ -418,8 +418,8 @@ TEST_F(RecordsXml, FrameElementsInTheirOrder) {
     EXPECT_EQ(read.PT[0].x, 1.25f);
     EXPECT_EQ(read.PT[0].LineIndex, 4);
     EXPECT_EQ(read.PT[0].Selected, 0);
-    EXPECT_EQ(read.CL[0].Selected, 0);
-    EXPECT_EQ(read.CL[0].Dot1, 1);
+    EXPECT_EQ(Value(read.CL[0].Selected), 0);
+    EXPECT_EQ(Value(read.CL[0].Dot1), 1);
 
     // Other names in the same order read the same; SrcSize and Crop swapped do not.
     XmlDocument renamed(Q("Root"));

@@ -1,0 +1,175 @@
+// The XML container's document, its positions, and the embedded files.
+#include "editor/project/file/ProjectFileXML.h"
+
+#include "editor/project/file/SafeFileWrite.h"
+#include "editor/project/records/RecordErrors.h"
+#include "editor/project/records/XmlForms.h"
+
+#include <QFile>
+
+namespace {
+
+QString S(const char* latin1) { return QString::fromLatin1(latin1); }
+
+}  // namespace
+
+QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
+    const QByteArray text = bytes.toBase64();
+    QString lines;
+    lines.reserve(text.size() + text.size() / 76 + 1);
+    for (qsizetype at = 0; at < text.size(); at += 76) {
+        if (at > 0) lines += QLatin1Char('\n');
+        lines += QLatin1String(text.constData() + at, std::min<qsizetype>(76, text.size() - at));
+    }
+    return lines;
+}
+
+QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
+    QByteArray compact;
+    compact.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
+        if (c.unicode() > 0x7F) throw RecordReadError("an embedded file is not base64");
+        compact += char(c.unicode());
+        if (compact.size() / 4 * 3 > maxBytes + 3) throw RecordReadError("an embedded file is too large");
+    }
+    auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) throw RecordReadError("an embedded file is not base64");
+    if (decoded.decoded.size() > maxBytes) throw RecordReadError("an embedded file is too large");
+    return decoded.decoded;
+}
+
+core::XmlNode& ProjectFileXML::Root() {
+    if (!mXml) throw std::logic_error("the project file is not open");
+    return mXml->Root();
+}
+
+const core::XmlNode& ProjectFileXML::RootChild(int position, const char* what) {
+    return Local::Required(Root().Child(position), what);
+}
+
+// ---- Writing.
+
+void ProjectFileXML::Create(const core::FolderItem& file, bool) {
+    mXml = std::make_unique<core::XmlDocument>(S("Project"));
+    mFolderItem = file;
+}
+
+void ProjectFileXML::WriteHead(const HeadPack& head) { head.WriteToFile(Root()); }
+
+void ProjectFileXML::WriteThumb(const std::optional<QByteArray>& thumb) {
+    core::XmlNode& e = Root().AppendChild(S("Thumb"));
+    if (!thumb || thumb->isEmpty()) return;
+    if (thumb->size() > ProjectFileLimits::kMaxThumbBytes) throw RecordWriteError("the thumbnail is too large");
+    e.AppendText(Base64Lines(*thumb));
+}
+
+void ProjectFileXML::WriteMovie(const MoviePack& movie) { movie.WriteToFile(Root(), *this); }
+
+void ProjectFileXML::WriteSequenceListTag() { mSeqList = &Root().AppendChild(S("SequenceList")); }
+
+void ProjectFileXML::WriteSequence(const SequencePack& sequence) {
+    if (!mSeqList) throw std::logic_error("the sequence list is not written");
+    sequence.WriteToFile(*mSeqList, *this);
+    mCurFrameList = &mSeqList->Child(mSeqList->ChildCount() - 1)->AppendChild(S("FrameList"));
+}
+
+void ProjectFileXML::WriteFrame(const FramePack& frame) {
+    if (!mCurFrameList) throw std::logic_error("no sequence is written");
+    frame.WriteToFile(*mCurFrameList, *this);
+}
+
+void ProjectFileXML::WriteRefFiles() {
+    core::XmlNode& list = Root().AppendChild(S("RefFiles"));
+    qint64 total = 0;
+    for (const auto& [reference, file] : RefFiles()) {
+        const QByteArray bytes = mRefFileMgr.ReadFile(file);
+        total += bytes.size();
+        if (total * 4 / 3 > ProjectFileLimits::kMaxXmlDocumentBytes * 9 / 10)
+            throw RecordWriteError("the embedded files are too large for one project file");
+        core::XmlNode& e = list.AppendChild(S("File"));
+        e.SetAttribute(S("Name"), reference);
+        e.AppendText(Base64Lines(bytes));
+    }
+}
+
+void ProjectFileXML::Close() {
+    if (mXml && !mFolderItem.IsNull()) {
+        QByteArray bytes;
+        try {
+            bytes = mXml->ToBytes();
+        } catch (const std::invalid_argument& e) {
+            throw RecordWriteError(e.what());
+        }
+        if (bytes.size() > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordWriteError("the project file is too large");
+        ProjectFiles::WriteWholeFile(mFolderItem, bytes);
+    }
+    mXml.reset();
+    mFolderItem = {};
+    mSeqList = mCurFrameList = nullptr;
+}
+
+// ---- Reading.
+
+void ProjectFileXML::Open(const core::FolderItem& file) {
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
+    if (in.size() > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
+    const QByteArray bytes = in.read(in.size());
+    if (!in.atEnd()) throw RecordReadError("the project file changes while it is read");
+    QString error;
+    mXml = core::XmlDocument::Parse(bytes, {}, &error);
+    if (!mXml) throw RecordReadError("the project file is not XML we read: " + error.toStdString());
+    mFolderItem = {};
+}
+
+void ProjectFileXML::ReadHead(HeadPack& head) {
+    head.ReadFromFile(Root().Child(0));
+    mHeadVersion = head.Version;
+}
+
+void ProjectFileXML::ReadRefFiles() {
+    if (mHeadVersion != HeadPack::kWrittenVersion && mHeadVersion != HeadPack::kOlderVersion)
+        throw ProjectVersionError("the project's version is not read");
+    const core::XmlNode& list = RootChild(4, "RefFiles");
+    mExtraction = mRefFileMgr.MakeFolder();
+    std::set<QString> used;
+    for (qsizetype i = 0; i < list.ChildCount(); ++i) {
+        const core::XmlNode& e = *list.Child(i);
+        if (!e.HasText()) throw RecordReadError("an embedded file holds no text");
+        const QString reference = e.Attribute(S("Name"));
+        const QByteArray bytes = FromBase64Lines(e.Text(), ProjectFileLimits::kMaxEmbeddedFileBytes);
+        const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, bytes, used);
+        if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
+    }
+}
+
+core::FolderItem ProjectFileXML::ResolveRefFile(const QString& reference) const {
+    const auto found = mExtracted.find(reference);
+    if (found != mExtracted.end()) return found->second;
+    // Inside a folder that is never made, so it names nothing that exists.
+    const core::FolderItem base = mExtraction.IsNull() ? core::FolderItem(QStringLiteral("/nonexistent")) : mExtraction;
+    return base.Child(QStringLiteral("missing")).Child(RefFileManager::EmbeddedName(reference));
+}
+
+std::optional<QByteArray> ProjectFileXML::ReadThumb() {
+    const core::XmlNode& thumb = RootChild(1, "Thumb");
+    if (!thumb.HasText() || thumb.Text().trimmed().isEmpty()) return std::nullopt;
+    return FromBase64Lines(thumb.Text(), ProjectFileLimits::kMaxThumbBytes);
+}
+
+void ProjectFileXML::ReadMovie(MoviePack& movie) { movie.ReadFromFile(Root().Child(2), *this); }
+
+void ProjectFileXML::ReadSequence(int32_t index, SequencePack& sequence) {
+    if (!mSeqList) mSeqList = const_cast<core::XmlNode*>(&RootChild(3, "SequenceList"));
+    const core::XmlNode* element = mSeqList->Child(index);
+    sequence.ReadFromFile(element, *this);
+    mCurFrameList = element->Child(11);
+    mCurFrameIndex = 0;
+}
+
+void ProjectFileXML::ReadFrame(FramePack& frame) {
+    const core::XmlNode& list = Local::Required(mCurFrameList, "FrameList");
+    frame.ReadFromFile(list.Child(mCurFrameIndex), *this);
+    ++mCurFrameIndex;
+}

@@ -1,0 +1,63 @@
+// The XML project file: one document "Project" holding the head, the thumbnail, the movie, the
+// sequences with their key frames, and a base64 copy of every file the records refer to. The
+// reader finds everything by position. Opening unpacks the embedded files into a fresh folder of
+// the project's own, and the records read back find their copies there.
+#pragma once
+
+#include "editor/project/file/IProjectFile.h"
+#include "editor/project/file/RefFileManager.h"
+#include "editor/project/records/RefFileTable.h"
+#include "platform/core/XmlDocument.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class ProjectFileXML : public IProjectFile, public RefFileTable, public RefFileResolver {
+public:
+    void Close() override;
+    void Create(const core::FolderItem& file, bool overwrite) override;
+    void Open(const core::FolderItem& file) override;
+    void PassThumbData(int32_t) override {}
+    void ReadFrame(FramePack& frame) override;
+    void ReadHead(HeadPack& head) override;
+    void ReadMovie(MoviePack& movie) override;
+    // Unpacks every embedded file; refused unless the head read has a version that is read.
+    void ReadRefFiles() override;
+    void ReadSequence(int32_t index, SequencePack& sequence) override;
+    std::optional<QByteArray> ReadThumb() override;
+    void WriteFrame(const FramePack& frame) override;
+    void WriteHead(const HeadPack& head) override;
+    void WriteMovie(const MoviePack& movie) override;
+    // Embeds each registered file; one that may not be embedded fails the save.
+    void WriteRefFiles() override;
+    void WriteSequence(const SequencePack& sequence) override;
+    void WriteSequenceListTag() override;
+    void WriteThumb(const std::optional<QByteArray>& thumb) override;
+
+    // The copy unpacked for the reference; for a reference that embedded nothing, a file of that
+    // name that does not exist.
+    core::FolderItem ResolveRefFile(const QString& reference) const override;
+    // Where ReadRefFiles unpacked the files; the empty reference before.
+    const core::FolderItem& ExtractionFolder() const { return mExtraction; }
+
+    // The bytes as base64 text in lines of 76 characters, and back (line ends and blanks ignored);
+    // decoding fails with std::runtime_error on anything that is not base64 or is over `maxBytes`.
+    static QString Base64Lines(const QByteArray& bytes);
+    static QByteArray FromBase64Lines(const QString& text, qint64 maxBytes);
+
+private:
+    core::XmlNode& Root();
+    const core::XmlNode& RootChild(int position, const char* what);
+
+    std::unique_ptr<core::XmlDocument> mXml;
+    core::FolderItem mFolderItem;                 // where Close writes a created document
+    core::XmlNode* mSeqList = nullptr;
+    core::XmlNode* mCurFrameList = nullptr;
+    int32_t mCurFrameIndex = 0;
+    int32_t mHeadVersion = -1;                    // the version ReadHead found
+    RefFileManager mRefFileMgr;
+    core::FolderItem mExtraction;
+    std::map<QString, core::FolderItem> mExtracted;
+};

@@ -1,0 +1,122 @@
+// Reading embeddable files, and writing unpacked ones with openat, O_EXCL and O_NOFOLLOW.
+#include "editor/project/file/RefFileManager.h"
+
+#include "editor/foundation/CommonBString.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/CommonTemporaryFolder.h"
+#include "editor/project/file/IProjectFile.h"
+#include "platform/imageio/PictureDecoder.h"
+#include "platform/media/SoundProbe.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kMaxNameBytes = 200;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : mFd(fd) {}
+    ~Descriptor() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return mFd; }
+    int release() { return std::exchange(mFd, -1); }
+
+private:
+    int mFd;
+};
+
+QString WithSuffix(const QString& name, int n) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > 0 ? dot : name.size();
+    return name.left(at) + QLatin1Char('-') + QString::number(n) + name.mid(at);
+}
+
+void WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) throw std::runtime_error("an embedded file cannot be written");
+        done += put;
+    }
+}
+
+}  // namespace
+
+QString RefFileManager::EmbeddedName(const QString& reference) {
+    QString name = reference;
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char('_');
+    }
+    if (name.toUtf8().size() > kMaxNameBytes) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        QString extension = dot > 0 ? name.mid(dot) : QString();
+        if (extension.toUtf8().size() > 16) extension.clear();
+        const QByteArray head = Common::Utf8Prefix(name.left(dot > 0 && !extension.isEmpty() ? dot : name.size()),
+                                                   kMaxNameBytes - extension.toUtf8().size());
+        name = QString::fromUtf8(head) + extension;
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) name = QStringLiteral("file");
+    return name;
+}
+
+QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
+    struct stat info {};
+    if (file.IsNull() || ::stat(file.EncodedPath().constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw std::runtime_error("a referenced file is missing or not a plain file");
+    if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw std::runtime_error("a referenced file is too large");
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a referenced file cannot be read");
+    const QByteArray bytes = in.read(info.st_size);
+    if (bytes.size() != info.st_size || !in.atEnd()) throw std::runtime_error("a referenced file changes while it is read");
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return bytes;
+    if (media::SoundReadable(file.NativePath().toStdString())) return bytes;
+    throw std::runtime_error("a referenced file is neither a picture nor a sound");
+}
+
+core::FolderItem RefFileManager::MakeFolder() const {
+    const core::FolderItem temporary = Common::TemporaryFolder();
+    if (temporary.IsNull()) throw std::runtime_error("the temporary folder cannot be made");
+    QByteArray pattern = temporary.EncodedPath() + "/xml-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("a folder for the embedded files cannot be made");
+    return core::FolderItem(QFile::decodeName(pattern));
+}
+
+core::FolderItem RefFileManager::SaveFile(const core::FolderItem& folder, const QString& reference, const QByteArray& bytes,
+                                          std::set<QString>& used) const {
+    Descriptor dir(::open(folder.EncodedPath().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.get() < 0) throw std::runtime_error("the folder of the embedded files cannot be opened");
+    const QString base = EmbeddedName(reference);
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base : WithSuffix(base, n);
+        if (used.count(name)) continue;
+        Descriptor out(::openat(dir.get(), QFile::encodeName(name).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (out.get() < 0) {
+            if (errno == EEXIST) {
+                used.insert(name);
+                continue;
+            }
+            throw std::runtime_error("an embedded file cannot be created");
+        }
+        used.insert(name);
+        WriteAll(out.get(), bytes);
+        if (::close(out.release()) != 0) throw std::runtime_error("an embedded file cannot be written");
+        return folder.Child(name);
+    }
+}
+
+void RefFileManager::RemoveFolder(const core::FolderItem& folder) const {
+    if (!folder.IsNull()) Common::DeleteFolder(folder);
+}

@@ -1,0 +1,337 @@
+// The XML project file: the document the save builds (checked by xmllint and base64), its files
+// unpacked into a folder of the project's own, hostile names, round trips, what may be embedded,
+// and project_tool, the command-line entry point.
+#include "editor/project/file/ProjectFileXML.h"
+#include "editor/project/file/RefFileManager.h"
+#include "editor/project/records/RecordErrors.h"
+#include "tests/editor/project/ProjectFixture.h"
+#include "tests/support/ExternalTools.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace recordtest {
+namespace {
+
+using ProjectXml = ProjectSandbox;
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+std::unique_ptr<core::XmlDocument> ParseFile(const core::FolderItem& file) {
+    QFile in(file.NativePath());
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QString error;
+    auto doc = core::XmlDocument::Parse(in.readAll(), {}, &error);
+    EXPECT_TRUE(doc) << error.toStdString();
+    return doc;
+}
+
+std::string Names(const core::XmlNode& e) {
+    std::string names;
+    for (qsizetype i = 0; i < e.ChildCount(); ++i) names += (i ? " " : "") + e.Child(i)->Name().toStdString();
+    return names;
+}
+
+// Every file below a folder, with the folder's own path cut off.
+QStringList FilesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next().mid(folder.size() + 1);
+    files.sort();
+    return files;
+}
+
+QString TemporaryRoot() { return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Korvenix Blendivore/Temporary"); }
+
+TEST_F(ProjectXml, TheSavedDocument) {
+    const ProjectContent project = TwoSequences();
+    const core::FolderItem file = Out(QStringLiteral("p.xml"));
+    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+
+    const auto lint = testsupport::RunCommand({"xmllint", "--noout", file.NativePath().toStdString()});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+
+    const auto doc = ParseFile(file);
+    ASSERT_TRUE(doc);
+    const core::XmlNode& root = doc->Root();
+    EXPECT_EQ(root.Name(), Q("Project"));
+    EXPECT_EQ(Names(root), "Head Thumb Movie SequenceList RefFiles");
+    EXPECT_EQ(root.Child(0)->Attribute(Q("Id")), Q("Blendivore"));
+    EXPECT_EQ(root.Child(0)->Attribute(Q("Version")), Q("11"));
+    EXPECT_EQ(Names(*root.Child(2)), "Size CustomSize StuffList RectWH FilterParam Caption");
+    const core::XmlNode& sequences = *root.Child(3);
+    ASSERT_EQ(sequences.ChildCount(), 2);
+    EXPECT_EQ(Names(*sequences.Child(0)), "StayFrames EditNo EditZone EditViewMode EditViewScale Curves TrackCurve StuffList "
+                                          "FilterParam Caption Camera FrameList");
+    EXPECT_EQ(Names(*sequences.Child(0)->Child(11)), "Frame Frame");
+    EXPECT_EQ(Names(*sequences.Child(1)->Child(11)), "Frame");
+    EXPECT_EQ(sequences.Child(1)->Child(1)->Child(0)->Text(), Q("-1"));
+
+    // One embedded file per referenced file, in the order first referenced; each decodes to the
+    // file's bytes.
+    const core::XmlNode& files = *root.Child(4);
+    QStringList names;
+    for (qsizetype i = 0; i < files.ChildCount(); ++i) names << files.Child(i)->Attribute(Q("Name"));
+    EXPECT_EQ(names, (QStringList{Q("Project/background.png"), Q("Project/tone.wav"), Q("Project/mask.png"),
+                                  Q("Project/anna.png"), Q("Project/ben.jpg")}));
+    for (qsizetype i = 0; i < files.ChildCount(); ++i) {
+        const core::XmlNode& e = *files.Child(i);
+        const QString text = e.Text();
+        for (const QString& line : text.split(QLatin1Char('\n'))) EXPECT_LE(line.size(), 76);
+        const std::string encoded = Out(QStringLiteral("encoded.txt")).NativePath().toStdString();
+        WriteBytes(Out(QStringLiteral("encoded.txt")), text.toStdString());
+        const auto decoded = testsupport::RunCommand({"base64", "-d", encoded});
+        ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+        const QString reference = e.Attribute(Q("Name"));
+        EXPECT_EQ(decoded.out, ReadBytes(ProjectFolder().Child(reference.section(QLatin1Char('/'), 1)))) << reference.toStdString();
+    }
+    EXPECT_EQ(ProjectFileXML::Base64Lines(QByteArray(100, 'x')).size(), 76 + 1 + 60);
+}
+
+TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {
+    const core::FolderItem file = Out(QStringLiteral("p.xml"));
+    ASSERT_EQ(SaveProjectRecords(file, TwoSequences()), ProjectError::None);
+    const QStringList before = FilesBelow(TemporaryRoot());
+
+    ProjectContent back;
+    ASSERT_EQ(OpenProjectRecords(file, back, true), ProjectError::None);
+    ASSERT_FALSE(back.Extraction.IsNull());
+    EXPECT_EQ(back.Extraction.Parent().NativePath(), TemporaryRoot());
+    EXPECT_EQ(QFile::permissions(back.Extraction.NativePath()) & 0x0077, 0);
+    EXPECT_EQ(FilesBelow(back.Extraction.NativePath()),
+              (QStringList{Q("Project_anna.png"), Q("Project_background.png"), Q("Project_ben.jpg"), Q("Project_mask.png"),
+                           Q("Project_tone.wav")}));
+    const StoredSequence& s = *back.Sequences[0];
+    EXPECT_EQ(s.Frames[0]->File, back.Extraction.Child(Q("Project_anna.png")));
+    EXPECT_EQ(back.Sequences[1]->Frames[1]->File, s.Frames[0]->File);  // one copy for both
+    EXPECT_EQ(ReadBytes(s.Frames[1]->File), ReadBytes(ProjectFolder().Child(Q("ben.jpg"))));
+    EXPECT_EQ(back.Movie.mStuff[6]->File, back.Extraction.Child(Q("Project_tone.wav")));
+    EXPECT_EQ(back.Thumb, TwoSequences().Thumb);
+
+    // A second project opened beside it (as when appending) leaves the first one's files alone.
+    ProjectContent second;
+    ASSERT_EQ(OpenProjectRecords(file, second), ProjectError::None);
+    EXPECT_NE(second.Extraction, back.Extraction);
+    EXPECT_TRUE(s.Frames[0]->File.Exists());
+
+    // Saved again from the unpacked copies, the document is the same as the first.
+    back.Movie.mNowSeqNo = back.Movie.mpSeqNo;
+    const core::FolderItem again = Out(QStringLiteral("again.xml"));
+    ASSERT_EQ(SaveProjectRecords(again, back), ProjectError::None);
+    EXPECT_EQ(ReadBytes(again), ReadBytes(file));
+
+    RemoveExtraction(back);
+    RemoveExtraction(second);
+    EXPECT_EQ(FilesBelow(TemporaryRoot()), before);
+}
+
+TEST_F(ProjectXml, HostileNamesStayInsideTheProjectsFolder) {
+    const core::FolderItem picture = Picture(QStringLiteral("p.png"), 4, 4, qRgb(1, 2, 3));
+    const QString overlong = QString(300, QLatin1Char('n')) + Q(".png");
+    const QStringList names = {Q(""), Q("."), Q(".."), Q("../../escape.png"), Q("/etc/passwd"), Q("a/b.png"),
+                               Q("a_b.png"), Q("sub\\dir.png"), Q("line\nbreak.png"), overlong, Q("same"), Q("same")};
+    // A document written by hand: one frame per name, each file with its own bytes.
+    QString files;
+    QString frames;
+    for (int i = 0; i < names.size(); ++i) {
+        QString name = names[i];
+        name.replace(Q("&"), Q("&amp;")).replace(Q("\""), Q("&quot;")).replace(Q("\n"), Q("&#10;"));
+        files += Q("<File Name=\"%1\">%2</File>").arg(name, QString::fromLatin1(QByteArray("file ").append(QByteArray::number(i)).toBase64()));
+        frames += Q("<Sequence Frames=\"1\"><A/><EditNo><Item>-1</Item><Item>0</Item></EditNo><Z><R/><R/><R/></Z><A/><A/>"
+                    "<C><Curve/><Curve/><Curve/></C><TrackCurve/><S>%1</S><F/><Caption/><Camera><L/><Curve/></Camera>"
+                    "<FrameList><Frame File=\"%2\"><P/><Crop><Zone/></Crop><F/><Caption/><PT/><CL/></Frame></FrameList>"
+                    "</Sequence>")
+                      .arg(QString(Q("<Stuff><Camera><L/><Curve/></Camera></Stuff>")).repeated(8), name);
+    }
+    const QString xml = Q("<?xml version=\"1.0\"?><Project><Head Id=\"x\" Version=\"11\"/><Thumb/>"
+                          "<Movie SeqTotal=\"%1\"><P/><P/><S>%2</S><R/><F/><Caption/></Movie><SequenceList>%3</SequenceList>"
+                          "<RefFiles>%4</RefFiles></Project>")
+                            .arg(names.size())
+                            .arg(QString(Q("<Stuff><Camera><L/><Curve/></Camera></Stuff>")).repeated(7), frames, files);
+    const core::FolderItem file = Out(QStringLiteral("hostile.xml"));
+    WriteBytes(file, xml.toStdString());
+    const QStringList outsideBefore = FilesBelow(QString::fromStdString(mOut.Path()));
+
+    ProjectContent back;
+    ASSERT_EQ(OpenProjectRecords(file, back), ProjectError::None);
+    const QStringList unpacked = FilesBelow(back.Extraction.NativePath());
+    EXPECT_EQ(unpacked.size(), names.size());
+    for (const QString& name : unpacked) {
+        EXPECT_FALSE(name.contains(QLatin1Char('/'))) << name.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 200);
+    }
+    EXPECT_TRUE(unpacked.contains(Q("file")));
+    EXPECT_TRUE(unpacked.contains(Q("a_b.png")));
+    EXPECT_TRUE(unpacked.contains(Q("a_b-2.png")));
+    EXPECT_EQ(FilesBelow(QString::fromStdString(mOut.Path())), outsideBefore);
+    // Each frame reads the bytes embedded under its own name; the second "same" has no file of its
+    // own and reads the first's.
+    for (int i = 0; i < names.size(); ++i) {
+        const FramePack& frame = *back.Sequences[size_t(i)]->Frames[1];
+        if (names[i].isEmpty()) {
+            EXPECT_TRUE(frame.File.IsNull());
+            continue;
+        }
+        const int expected = i == names.size() - 1 ? i - 1 : i;
+        EXPECT_EQ(ReadBytes(frame.File), "file " + std::to_string(expected)) << names[i].toStdString();
+        EXPECT_TRUE(frame.File.NativePath().startsWith(back.Extraction.NativePath() + QLatin1Char('/')));
+    }
+    RemoveExtraction(back);
+    Q_UNUSED(picture);
+}
+
+TEST_F(ProjectXml, DocumentsThatAreRefused) {
+    const core::FolderItem file = Out(QStringLiteral("r.xml"));
+    const QStringList before = FilesBelow(TemporaryRoot());
+    const struct {
+        const char* name;
+        const char* text;
+        ProjectError error;
+    } cases[] = {
+        {"version 12", "<Project><Head Version=\"12\"/><Thumb/><Movie/><SequenceList/><RefFiles><File Name=\"a\">YQ==</File></RefFiles></Project>",
+         ProjectError::VersionError},
+        {"a document type", "<!DOCTYPE Project [<!ENTITY x \"11\">]><Project><Head Version=\"&x;\"/></Project>", ProjectError::OpenError},
+        {"not XML", "Blendivore\0\0", ProjectError::OpenError},
+        {"no files element", "<Project><Head Version=\"11\"/><Thumb/><Movie/><SequenceList/></Project>", ProjectError::OpenError},
+        {"a file that is not base64", "<Project><Head Version=\"11\"/><Thumb/><Movie/><SequenceList/><RefFiles><File Name=\"a\">@@@</File></RefFiles></Project>",
+         ProjectError::OpenError},
+        {"a file without text", "<Project><Head Version=\"11\"/><Thumb/><Movie/><SequenceList/><RefFiles><File Name=\"a\"/></RefFiles></Project>",
+         ProjectError::OpenError},
+        {"a huge sequence count",
+         "<Project><Head Version=\"11\"/><Thumb/><Movie SeqTotal=\"2000000000\"/><SequenceList/><RefFiles/></Project>",
+         ProjectError::OpenError},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.text);
+        ProjectContent back;
+        EXPECT_EQ(OpenProjectRecords(file, back), c.error) << c.name;
+        EXPECT_TRUE(back.Extraction.IsNull()) << c.name;
+        EXPECT_EQ(FilesBelow(TemporaryRoot()), before) << c.name;
+    }
+}
+
+TEST_F(ProjectXml, OnlyPicturesAndSoundsAreEmbedded) {
+    ProjectContent project = TwoSequences();
+    const core::FolderItem secret = ProjectFolder().Child(QStringLiteral("notes.txt"));
+    WriteBytes(secret, "not a picture at all");
+    const core::FolderItem file = Out(QStringLiteral("e.xml"));
+    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    const std::string before = ReadBytes(file);
+
+    const core::FolderItem fifo = Out(QStringLiteral("fifo.png"));
+    ASSERT_EQ(::mkfifo(fifo.EncodedPath().constData(), 0600), 0);
+    for (const core::FolderItem& bad : {secret, fifo, ProjectFolder().Child(QStringLiteral("gone.png")), core::FolderItem(QStringLiteral("/dev/zero")),
+                                        ProjectFolder()}) {
+        ProjectContent withBad = TwoSequences();
+        withBad.Sequences[0]->Frames[0]->File = bad;
+        EXPECT_EQ(SaveProjectRecords(file, withBad), ProjectError::SaveError) << bad.NativePath().toStdString();
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+    // A binary project names files without carrying them, so any reference may be saved there.
+    ProjectContent withText = TwoSequences();
+    withText.Sequences[0]->Frames[0]->File = secret;
+    EXPECT_EQ(SaveProjectRecords(Out(QStringLiteral("e.blp")), withText), ProjectError::None);
+}
+
+TEST_F(ProjectXml, EveryPrefixOfAProjectFailsCleanly) {
+    const core::FolderItem file = Out(QStringLiteral("whole.xml"));
+    ProjectContent project = TwoSequences();
+    project.Movie.mStuff[6].reset();  // keep the document small
+    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    const std::string bytes = ReadBytes(file);
+    const core::FolderItem cut = Out(QStringLiteral("cut.xml"));
+    for (size_t n = 0; n < bytes.size(); n += 7) {
+        WriteBytes(cut, bytes.substr(0, n));
+        ProjectContent back;
+        const ProjectError error = OpenProjectRecords(cut, back);
+        EXPECT_NE(error, ProjectError::None) << n;
+        EXPECT_TRUE(back.Extraction.IsNull());
+    }
+}
+
+// project_tool, run as a user would, with the settings of a sandboxed home.
+class ProjectTool : public ProjectSandbox {
+protected:
+    struct Run {
+        int exitCode;
+        QByteArray out, err;
+    };
+    Run Tool(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(BV_PROJECT_TOOL), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+    static QByteArray LastLine(const QByteArray& text) { return text.trimmed().split('\n').last(); }
+};
+
+TEST_F(ProjectTool, ConvertsBetweenTheKindsAndBack) {
+    const core::FolderItem blp = Out(QStringLiteral("p.blp"));
+    ASSERT_EQ(SaveProjectRecords(blp, TwoSequences()), ProjectError::None);
+    const QString xml = Out(QStringLiteral("p.xml")).NativePath();
+    const QString blp2 = Out(QStringLiteral("p2.blp")).NativePath();
+    const QString xml2 = Out(QStringLiteral("p2.xml")).NativePath();
+    Run r = Tool({blp.NativePath(), xml});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = Tool({xml, blp2});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = Tool({xml, xml2});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(core::FolderItem(xml2)), ReadBytes(core::FolderItem(xml)));
+    r = Tool({blp.NativePath(), Out(QStringLiteral("p3.blp")).NativePath()});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(ReadBytes(Out(QStringLiteral("p3.blp"))), ReadBytes(blp));
+    // The unpacked copies are gone again.
+    EXPECT_TRUE(FilesBelow(mSandbox.Data().NativePath() + Q("/Korvenix Blendivore/Temporary")).isEmpty());
+
+    r = Tool({Q("--dump"), xml});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(dump[Q("version")].toInt(), 11);
+    const QJsonArray sequences = dump[Q("sequences")].toArray();
+    ASSERT_EQ(sequences.size(), 2);
+    const QJsonObject frame = sequences[0].toObject()[Q("keyFrames")].toArray()[0].toObject();
+    EXPECT_EQ(frame[Q("dots")].toArray().size(), 2);
+    EXPECT_EQ(frame[Q("dots")].toArray()[0].toArray()[1].toDouble(), 12.25);
+    EXPECT_EQ(frame[Q("lines")].toArray()[0].toArray()[1].toInt(), 1);
+    EXPECT_TRUE(sequences[1].toObject()[Q("keyFrames")].toArray()[0].isNull());
+}
+
+TEST_F(ProjectTool, FailuresEndWithTheirKey) {
+    const core::FolderItem old = Out(QStringLiteral("v12.blp"));
+    WriteBytes(old, handmade::Head(12));
+    const core::FolderItem broken = Out(QStringLiteral("broken.blp"));
+    WriteBytes(broken, handmade::Head(11) + "\x05");
+    const core::FolderItem good = Out(QStringLiteral("good.blp"));
+    ASSERT_EQ(SaveProjectRecords(good, TwoSequences()), ProjectError::None);
+    const struct {
+        QStringList args;
+        const char* key;
+    } cases[] = {
+        {{Out(Q("nothing.blp")).NativePath(), Out(Q("x.blp")).NativePath()}, "FileLost"},
+        {{old.NativePath(), Out(Q("x.blp")).NativePath()}, "VersionError"},
+        {{broken.NativePath(), Out(Q("x.blp")).NativePath()}, "OpenError"},
+        {{good.NativePath(), Out(Q("x.txt")).NativePath()}, "SaveError"},
+        {{good.NativePath(), Q("/nonexistent-folder/x.blp")}, "SaveError"},
+    };
+    for (const auto& c : cases) {
+        const Run r = Tool(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.key;
+        EXPECT_EQ(LastLine(r.err), QByteArray(c.key));
+    }
+    EXPECT_FALSE(Out(Q("x.blp")).Exists());
+    EXPECT_NE(Tool({Q("only-one")}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace recordtest
