@@ -24,6 +24,7 @@ void zorScaleMatrixRowCol(ZORarr* m, int32_t r, int32_t c, float s);
 int32_t zorMirHalfRows(ZORarr* m, int32_t k);
 void zorPrintMatrix(const ZORarr* m, int32_t framed);
 int32_t zorPrintMatrixDiag(const ZORarr* m, int32_t framed);
+// The result of closing the file (0 when written), or 3 when it cannot be created.
 int32_t zorPrintMatrixToFile(const ZORarr* m, const char* path);
 
 // Element access of a float matrix, walking rows by the matrix's stride.

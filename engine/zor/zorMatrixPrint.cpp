@@ -24,7 +24,7 @@ int32_t zorPrintMatrixDiag(const ZORarr* m, int32_t framed) {
 
 int32_t zorPrintMatrixToFile(const ZORarr* m, const char* path) {
     FILE* f = path ? std::fopen(path, "wb") : nullptr;
-    if (!f) return 0;
+    if (!f) return ZOR_NULL_ARG;  // a file that cannot be created is not reported as a success
     for (int32_t i = 0; i < m->height; ++i) {
         for (int32_t j = 0; j < m->width; ++j) std::fprintf(f, "%f ", double(zorRow(m, i)[j]));
         std::fputc('\n', f);

@@ -170,7 +170,7 @@ TEST(ZorMatrix, PrintedText) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "1.000000 2.500000 \n-3.000000 0.000000 \n");
-    EXPECT_EQ(zorPrintMatrixToFile(m, dir.File("missing/m.txt").c_str()), 0);
+    EXPECT_EQ(zorPrintMatrixToFile(m, dir.File("missing/m.txt").c_str()), ZOR_NULL_ARG);
 }
 
 }  // namespace
