@@ -47,9 +47,7 @@ ZORpointflist* zorGetMeanPoints(const ZORpointfrows* shapes) {
 void zorGetPointsWeight(const ZORpointfrows* shapes, float* weights) {
     int32_t n = shapes->points, count = shapes->shapes;
     if (n <= 0) return;
-    auto* dist = static_cast<float*>(zorAlloc(sizeof(float) * size_t(count > 0 ? count : 1)));
-    if (!dist || count <= 0) {
-        zorFree(dist);
+    if (count <= 0) {
         for (int32_t i = 0; i < n; ++i) weights[i] = 1;
         return;
     }
@@ -57,20 +55,22 @@ void zorGetPointsWeight(const ZORpointfrows* shapes, float* weights) {
     for (int32_t i = 0; i < n; ++i) {
         float sum = 0;
         for (int32_t j = 0; j < n; ++j) {
-            float mean = 0;
+            // Population variance of the distance over the shapes, taken about the first shape's
+            // distance so that equal distances give exactly 0; held at 0 against rounding below it.
+            float shift = 0, square = 0;
             for (int32_t s = 0; s < count; ++s) {
-                dist[s] = zorTwoPointsDst(Shape(shapes, s)[i], Shape(shapes, s)[j]);
-                mean += dist[s];
+                float d = zorTwoPointsDst(Shape(shapes, s)[i], Shape(shapes, s)[j]) -
+                          zorTwoPointsDst(Shape(shapes, 0)[i], Shape(shapes, 0)[j]);
+                shift += d;
+                square += d * d;
             }
-            mean /= float(count);
-            float var = 0;
-            for (int32_t s = 0; s < count; ++s) var += (dist[s] - mean) * (dist[s] - mean);
-            sum += var / float(count);
+            shift /= float(count);
+            float var = square / float(count) - shift * shift;
+            sum += var > 0 ? var : 0.0f;
         }
         weights[i] = sum > 0 ? 1.0f / sum : 0.0f;  // 0 marks a point that never moves, settled below
         if (weights[i] > largest) largest = weights[i];
     }
-    zorFree(dist);
     // A point whose distances never vary would weigh infinitely: it takes the largest finite weight,
     // and a set whose shapes are all equal weighs every point 1.
     for (int32_t i = 0; i < n; ++i)
