@@ -85,8 +85,8 @@ ZORpca* zorLoadPCA(const char* path) {
     if (tokens.Int(&n) && tokens.Int(&m) && n > 0 && m > 0 && m <= n) {
         // Every value takes at least a digit and a separator: a file too short for its sizes is
         // refused before anything is allocated for them.
-        int64_t values = 2 * int64_t(n) + int64_t(n) * m;
-        if (2 * values - 1 <= tokens.Left()) pca = zorMakePCA(n, m);
+        int64_t room = (tokens.Left() + 1) / 2;  // values that the rest of the text can hold
+        if (int64_t(m) + 2 <= room / n) pca = zorMakePCA(n, m);
         bool ok = pca != nullptr;
         for (int32_t i = 0; ok && i < n; ++i) ok = tokens.Float(&pca->mean[i]);
         for (int32_t i = 0; ok && i < n; ++i) ok = tokens.Float(&pca->eigenvalues[i]);

@@ -81,7 +81,7 @@ ZORimginfo* zorLoadRawFormat(const char* path, int32_t code) {
               in.Int(&width) && in.Int(&height) && width > 0 && height > 0 && channels > 0;
     // Four numbers a pixel, each at least a digit and a separator: a file too short for its size is
     // refused before the pixels are allocated.
-    ok = ok && 8 * int64_t(width) * height - 1 <= in.end - in.p;
+    ok = ok && int64_t(width) <= (in.end - in.p + 1) / 8 / height;  // 8 w h - 1 bytes at least, by division
     ZORimginfo* rgba = ok ? zorImgCreate(nullptr, ZOR_RGBA32, width, height) : nullptr;
     if (rgba) {
         for (int32_t r = 0; ok && r < height; ++r) {

@@ -147,6 +147,7 @@ TEST(ZorImage, RawFileRoundTripAndEveryTruncation) {
     }
     const char* damaged[] = {"zor-raw-formatX\n1\n1\n1 2 3 4\n", "zor-raw-format\n0\n1\n",
                              "zor-raw-format\n1\n-1\n1 2 3 4\n", "zor-raw-format\n65536\n65536\n1 2 3 4\n",
+                             "zor-raw-format\n2147483647\n2147483647\n1 2 3 4\n",
                              "zor-raw-format\n1\n1\n1 2 3 99999999999\n", "zor-raw-format\n1\n1\n1 2 x 4\n"};
     for (const char* d : damaged) {
         std::ofstream(cut, std::ios::binary) << d;
