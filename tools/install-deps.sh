@@ -12,6 +12,7 @@ packages=(
   imagemagick libjpeg-turbo-progs
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libzip-dev xdg-utils
+  libeigen3-dev
   gifsicle ffmpeg libxml2-utils
   locales
 )
