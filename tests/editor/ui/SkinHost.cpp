@@ -8,6 +8,7 @@
 #include "editor/foundation/NeighbourServices.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
@@ -109,6 +110,7 @@ void SkinHost::SetUp() {
     mCanvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mCanvas));
     Common::ReleaseCapture();
+    QCursor::setPos(mCanvas.mapToGlobal(QPoint(-100, -100)));  // the pointer off the canvas
     Painted();
 }
 
