@@ -193,8 +193,8 @@ void CanvasAR::Print(const QString& text, int32_t x, int32_t y, const QColor& co
     auto g = Graph();
     if (!g) return;
     const QFont font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-    const QFontMetricsF metrics(font);
     g->setFont(font);
+    const QFontMetricsF metrics(g->fontMetrics());  // as the painter draws it
     g->setPen(colour);
     const int32_t textWidth = int32_t(std::trunc(metrics.horizontalAdvance(text)));
     const int32_t baseline = y + OrigiY() + int32_t(std::trunc(metrics.height()));
