@@ -5,11 +5,16 @@
 // and layout, the holder of the mouse alone gets the moves, and only dirty rectangles are painted.
 #include "editor/foundation/CommonInput.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UICheckBox.h"
+#include "editor/ui/UICommandButton.h"
 #include "editor/ui/UIScroll.h"
+#include "editor/ui/UISlider.h"
 #include "tests/editor/ui/LoggingControl.h"
 #include "tests/editor/ui/SkinHost.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -220,6 +225,76 @@ TEST_F(UIMainCanvasTest, AnEventThatFailsEndsThereAndTheNextIsHandled) {
     UI::Neighbours.txtFrames = nullptr;
     Press({25, 25});
     EXPECT_EQ(mButton->Events(), Events({"MouseDown 5,5"}));
+}
+
+// A small skin: picture n of w x h cells, `columns` across and four states down, each cell a flat
+// colour of its own.
+QImage Cells(int w, int h, int columns, int seed) {
+    QImage picture(w * columns, h * 4, QImage::Format_ARGB32_Premultiplied);
+    for (int column = 0; column < columns; ++column)
+        for (int state = 0; state < 4; ++state)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    picture.setPixelColor(column * w + x, state * h + y,
+                                          QColor((seed * 70 + column * 50) % 256, (state * 80 + 40) % 256,
+                                                 (seed * 30 + column * 90 + state * 20) % 256));
+    return picture;
+}
+
+TEST_F(UIMainCanvasTest, AUserClickingAndDraggingSeesTheSkinRedrawnAsRecorded) {
+    Local::uiCont[30].reset();
+    AddPicture(3, Cells(40, 20, 1, 1));
+    AddPicture(4, Cells(20, 20, 1, 2));
+    AddPicture(5, Cells(20, 16, 1, 3));
+    AddPicture(10, Cells(4, 17, 1, 4).copy(0, 0, 4, 17));
+    AddPicture(11, Cells(17, 17, 2, 5));
+    AddPicture(12, Cells(7, 17, 4, 6));
+    auto button = Place<UICommandButton>(24, 10, 10, 40, 20, 3);
+    auto box = Place<UICheckBox>(16, 60, 10, 20, 20, 4);
+    auto bar = Place<UIScroll>(67, 10, 60, 200, 17);
+    bar->Picture(10);
+    bar->PictureSlider(12);
+    bar->PictureButton(11);
+    bar->MaxValue = 1000;
+    bar->ValueLength(100);
+    bar->Draw();
+    auto slider = Place<UISlider>(74, 10, 100, 100, 16);
+    slider->PictureSlider(5);
+    slider->MaxValue = 100;
+    slider->Draw();
+    mCanvas.Invalidate();
+    Painted();
+
+    auto click = [this](QPoint p) {
+        Move(p);
+        Move(p);  // the first move may only let the last control go
+        Press(p);
+        QCursor::setPos(mCanvas.mapToGlobal(p));  // the pointer stays where it was released
+        Release(p);
+    };
+    click({20, 15});
+    click({65, 15});
+    Move({35, 68});
+    Move({35, 68});
+    Press({35, 68});  // on the scroll bar's slider
+    Move({120, 70}, Qt::LeftButton);
+    Release({120, 70});
+    click({80, 108});  // beside the slider's knob
+    EXPECT_EQ(Calls(), std::vector<std::string>({"DOButtonAction 24", "DOButtonAction 16", "ChangeViewport 0 0",
+                                                 "ChangeMoviePos True"}));
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(bar->Value(), 512);
+    EXPECT_EQ(slider->Value(), 75);
+
+    // The whole window as the user sees it.
+    const QImage shown = mCanvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage recorded =
+        QImage(QStringLiteral(BV_UI_TEST_DIR "/SkinnedScene.png")).convertToFormat(QImage::Format_ARGB32);
+    if (shown != recorded) {
+        const QString saved = QDir::temp().filePath(QStringLiteral("SkinnedScene.actual.png"));
+        shown.save(saved);
+        ADD_FAILURE() << "the canvas differs from SkinnedScene.png; it is saved as " << saved.toStdString();
+    }
 }
 
 }  // namespace
