@@ -13,9 +13,11 @@ namespace Resource {
 
 namespace {
 
+// The cursors live until the application ends: never destroyed, so that none outlives the
+// application object that its picture needs.
 std::array<std::optional<QCursor>, kCursorCount>& Cache() {
-    static std::array<std::optional<QCursor>, kCursorCount> cache;
-    return cache;
+    static auto* cache = new std::array<std::optional<QCursor>, kCursorCount>;
+    return *cache;
 }
 
 }  // namespace

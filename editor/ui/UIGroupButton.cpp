@@ -6,8 +6,9 @@
 #include <algorithm>
 
 std::vector<UIGroupButton*>& UIGroupButton::ButtonList() {
-    static std::vector<UIGroupButton*> list;
-    return list;
+    // Never destroyed: buttons still held by the globals at exit leave it after it would have gone.
+    static auto* list = new std::vector<UIGroupButton*>;
+    return *list;
 }
 
 UIGroupButton::~UIGroupButton() { std::erase(ButtonList(), this); }

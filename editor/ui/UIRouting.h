@@ -6,8 +6,7 @@
 
 namespace UI {
 
-// The first id of the controls and the number that names none (Common.CaptureID when no control
-// holds the mouse).
+// The ids of the first and the last control.
 constexpr int32_t kFirstControl = 0;
 constexpr int32_t kLastControl = 90;
 

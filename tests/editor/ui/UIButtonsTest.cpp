@@ -1,6 +1,9 @@
 // The skin's clickable controls: the command button runs its command on a release on it, the
 // check box flips and runs its command on the press, and the radio buttons keep one checked button
 // per group, checked on the press and told to the editor on the click.
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/ui/UICheckBox.h"
 #include "editor/ui/UICommandButton.h"
 #include "editor/ui/UIGroupButton.h"
@@ -143,6 +146,21 @@ TEST_F(UIButtonsTest, AMissingEditorFailsTheClickAfterTheButtonWasChecked) {
     Group(12).CheckDown(245, 5);
     EXPECT_THROW(Group(12).CheckUp(245, 5), UI::MissingNeighbour);
     EXPECT_TRUE(Group(12).Checked());
+}
+
+TEST_F(UIButtonsTest, TheLanguageTablesGiveTheControlsTheirTooltips) {
+    UI::FillFoundationNeighbours();
+    auto play = Place<UICommandButton>(24, 0, 0, 20, 20, 3);
+    auto add = Place<UICommandButton>(80, 0, 30, 20, 20, 3);
+    Local::Neighbours.SetLanguage(QStringLiteral("English"));
+    clsLanguage lan(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR "/Language")));
+    lan.LoadLanguage();  // also reaches controls that are not there
+    EXPECT_EQ(play->Tooltip, QStringLiteral("Play"));
+    EXPECT_EQ(add->Tooltip, QStringLiteral("Add a sequence"));
+    play->CheckEnter(0, 5, 5);
+    EXPECT_EQ(mCanvas.HelpTag(), QStringLiteral("Play"));
+    Local::Neighbours.SetTooltip(-1, QStringLiteral("none"));
+    Local::Neighbours.SetTooltip(91, QStringLiteral("none"));
 }
 
 }  // namespace
