@@ -69,7 +69,8 @@ bool UICanvas::IsStoryboard() const { return ID == kStoryboard; }
 
 bool UICanvas::Event_MouseDown(int32_t x, int32_t y) {
     const int32_t view = EditView();
-    if (view >= 0) return UI::Need(UI::Neighbours.CheckMouseDown, "clsEdit.CheckMouseDown")(view, LogicalX(x), LogicalY(y));
+    if (view >= 0)
+        return UI::Need(UI::Neighbours.CheckMouseDown, "clsEdit.CheckMouseDown")(view, LogicalX(x), LogicalY(y));
     if (IsStoryboard()) return UI::Need(UI::Neighbours.SeqMouseDown, "clsSequenceList.CheckMouseDown")(x, y);
     return false;
 }

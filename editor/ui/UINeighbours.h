@@ -29,7 +29,8 @@ struct UINeighbours {
     // ---- clsSkin (Local.SKIN)
     // Cell `state` of skin picture n (a vertical strip of w x h cells) copied unscaled to (x, y) of
     // Local.MainImage; nothing when picture n does not exist.
-    std::function<void(int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture, int32_t state)> FaceGraphControlDraw;
+    std::function<void(int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture, int32_t state)>
+        FaceGraphControlDraw;
     // Skin picture n over the rectangle; mode 2 tiles it from the top-left corner, cut at the edges.
     std::function<void(int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture, int32_t mode)> FaceGraphDraw;
     // The w x h part of skin picture n starting at (sx, sy) copied unscaled to (x, y).

@@ -117,7 +117,9 @@ void UIScroll::DrawSlider(int32_t state) {
     enum { kLead = 0, kMiddle = 1, kGrip = 2, kTrail = 3 };
     if (Direction == Local::SLIDER_HORIZONTAL) {
         const int32_t w = m_Slider.w;
-        auto piece = [&](int32_t at, int32_t kind) { drawFree(at, y, s.x, s.y, m_PictureSlider, kind * s.x, state * s.y); };
+        auto piece = [&](int32_t at, int32_t kind) {
+            drawFree(at, y, s.x, s.y, m_PictureSlider, kind * s.x, state * s.y);
+        };
         piece(x, kLead);
         // Middle tiles up to the slider's end; none can be drawn from cells of no width.
         if (s.x > 0 && w - 2 * s.x >= 0)
@@ -126,7 +128,9 @@ void UIScroll::DrawSlider(int32_t state) {
         piece(Trunc32(x + (w - s.x) / 2.0), kGrip);
     } else if (Direction == Local::SLIDER_VERTICAL) {
         const int32_t h = m_Slider.h;
-        auto piece = [&](int32_t at, int32_t kind) { drawFree(x, at, s.x, s.y, m_PictureSlider, state * s.x, kind * s.y); };
+        auto piece = [&](int32_t at, int32_t kind) {
+            drawFree(x, at, s.x, s.y, m_PictureSlider, state * s.x, kind * s.y);
+        };
         piece(y, kLead);
         if (s.y > 0 && h - 2 * s.y >= 0)
             for (int32_t i = 0; i <= (h - 2 * s.y) / s.y; ++i) piece(y + s.y + i * s.y, kMiddle);

@@ -36,7 +36,8 @@ TEST_F(CustomMouseCursorTest, AMissingPictureFailsTheRequestAndIsLookedForAgainN
 TEST_F(CustomMouseCursorTest, EachCursorIsMadeOnceWithItsPicturesHotSpot) {
     for (int32_t n = 0; n < Resource::kCursorCount; ++n) {
         const QCursor& cursor = Resource::LoadCustomMouseCursor(n);
-        const Resource::CursorPicture& picture = Resource::kCursorPictures[size_t(Resource::kCursorPictureOf[size_t(n)])];
+        const size_t index = size_t(Resource::kCursorPictureOf[size_t(n)]);
+        const Resource::CursorPicture& picture = Resource::kCursorPictures[index];
         EXPECT_EQ(cursor.hotSpot(), QPoint(picture.hotX, picture.hotY)) << n;
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << n;
         EXPECT_EQ(&Resource::LoadCustomMouseCursor(n), &cursor) << "the same object again";

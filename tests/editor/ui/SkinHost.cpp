@@ -87,12 +87,16 @@ void SkinHost::SetUp() {
         Log("ChangeViewport " + std::to_string(window) + " " + std::to_string(direction));
     };
     n.ReshowMagZone = [this](float factor) { Log("ReshowMagZone " + Num(factor)); };
-    n.ChangeMoviePos = [this](bool switchSequence) { Log(std::string("ChangeMoviePos ") + (switchSequence ? "True" : "False")); };
+    n.ChangeMoviePos = [this](bool switchSequence) {
+        Log(std::string("ChangeMoviePos ") + (switchSequence ? "True" : "False"));
+    };
     n.SeqMouseDown = [this](int32_t x, int32_t y) {
         Log("SeqMouseDown " + std::to_string(x) + " " + std::to_string(y));
         return mStoryboardTakesPress;
     };
-    n.SeqMouseDrag = [this](int32_t x, int32_t y) { Log("SeqMouseDrag " + std::to_string(x) + " " + std::to_string(y)); };
+    n.SeqMouseDrag = [this](int32_t x, int32_t y) {
+        Log("SeqMouseDrag " + std::to_string(x) + " " + std::to_string(y));
+    };
     n.SeqMouseUp = [this](int32_t x, int32_t y) { Log("SeqMouseUp " + std::to_string(x) + " " + std::to_string(y)); };
     n.SeqDoubleClick = [this] { Log("SeqDoubleClick"); };
     n.SeqScrollList = [this] { Log("SeqScrollList"); };
