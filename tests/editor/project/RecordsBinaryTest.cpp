@@ -206,7 +206,7 @@ TEST_F(RecordsBinary, RoundTripsKeepEveryValueAndClearSelections) {
         EXPECT_EQ(back.PT[i].Selected, 0);
     }
     EXPECT_EQ(back.CL[0].Selected, 0);
-    EXPECT_EQ(back.CL[1].Dot1, 2);
+    EXPECT_EQ(int16_t(back.CL[1].Dot1), 2);  // a copy: the packed field is not aligned
 
     // Written again (without selections) the bytes are the same: the form is canonical.
     FramePack unselected = frame;
@@ -434,7 +434,7 @@ TEST_F(RecordsBinary, CopiesAndRestoresAreIndependent) {
     const auto stuffClone = stuff.Clone();
     EXPECT_EQ(stuffClone->File, stuff.File);
     stuffClone->Camera->TSR[1].Rotate = 90;
-    EXPECT_EQ(stuff.Camera->TSR[1].Rotate, 0);
+    EXPECT_EQ(float(stuff.Camera->TSR[1].Rotate), 0);  // a copy: the packed field is not aligned
 
     CaptionPack a, b;
     EXPECT_EQ(a.Operator_Compare(&b), 0);
