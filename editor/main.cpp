@@ -7,6 +7,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsProfile.h"
+#include "editor/ui/UINeighbours.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     Local::Neighbours.SetExportPath = [](const core::FolderItem& folder) {
         if (Local::PROF) Local::PROF->ExportPath(folder);
     };
+    UI::FillFoundationNeighbours();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
     Local::PROF->WriteBack();

@@ -1,6 +1,8 @@
 // Draws the pictures of the application's Resources/ folder that are easier drawn than painted:
-// the dot-style sheet, the transparency checker tile and the crop handles.
+// the dot-style sheet, the transparency checker tile, the crop handles and the custom cursors.
 //   make_resource_pictures <Resources folder>
+#include "tools/cursor_pictures.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -182,7 +184,7 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     bool ok = DrawDotStyleSheet(dir + "/DotStyle.png") && DrawCheckerTile(dir + "/alphaback.png") &&
-              DrawCropHandles(dir + "/Cropborder.png");
+              DrawCropHandles(dir + "/Cropborder.png") && DrawCursorPictures(dir);
     if (!ok) std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], dir.c_str());
     return ok ? 0 : 1;
 }

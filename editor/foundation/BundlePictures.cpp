@@ -4,24 +4,20 @@
 
 #include "editor/foundation/ResourcesFolder.h"
 
-namespace {
-
-const QImage& Kept(QImage& picture, const char* fileName) {
-    if (picture.isNull()) {
-        picture.load(Local::ResourcesFolder().Child(QString::fromLatin1(fileName)).NativePath(), "PNG");
-        if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+const QImage& BundlePicture(QImage& kept, const QString& fileName) {
+    if (kept.isNull()) {
+        kept.load(Local::ResourcesFolder().Child(fileName).NativePath(), "PNG");
+        if (!kept.isNull()) kept = kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    return picture;
+    return kept;
 }
-
-}  // namespace
 
 const QImage& CHECKER_BOARD() {
     static QImage picture;
-    return Kept(picture, "alphaback.png");
+    return BundlePicture(picture, QStringLiteral("alphaback.png"));
 }
 
 const QImage& ICON_CROPBORDER() {
     static QImage picture;
-    return Kept(picture, "Cropborder.png");
+    return BundlePicture(picture, QStringLiteral("Cropborder.png"));
 }

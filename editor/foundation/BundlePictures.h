@@ -3,6 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+
+// The picture `fileName` of the Resources folder, kept in `kept`: read on the first call that finds
+// `kept` empty, returned as it is on later calls. A picture that cannot be read leaves `kept` null
+// (premultiplied ARGB once read), so the next call looks for it again.
+const QImage& BundlePicture(QImage& kept, const QString& fileName);
 
 // "alphaback.png": a tile drawn repeatedly behind transparent pictures.
 const QImage& CHECKER_BOARD();

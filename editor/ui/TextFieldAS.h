@@ -1,0 +1,33 @@
+// The text field of the dialogs and of the main window's inline editors: taking the focus, by Tab,
+// by a click or from code, it selects its whole text, ready to be overwritten; once it has the
+// focus, clicks and drags place the caret and select as usual.
+#pragma once
+
+#include <QLineEdit>
+
+class TextFieldAS : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TextFieldAS(QWidget* parent = nullptr);
+
+    // The field has the focus and has selected its text on taking it.
+    bool HasSelectedOnFocus() const { return fGotFocus; }
+
+signals:
+    // After the text was selected.
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool fGotFocus = false;
+    bool mTakeNextPress = false;  // the click that brought the focus places no caret
+    bool mPressTaken = false;
+};

@@ -1,0 +1,195 @@
+// The main canvas: painting of the skin picture, the help tag, and Qt's mouse events offered to
+// the skinned controls.
+#include "editor/ui/UIMainCanvas.h"
+
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/UIRouting.h"
+#include "editor/ui/UIScroll.h"
+
+#include <QCursor>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <exception>
+
+namespace {
+
+constexpr int32_t kFrameViewMode = 3;
+constexpr int kNotch = 120;  // eighths of a degree in one wheel notch
+
+// Runs one canvas event; an error ends it and is dropped.
+template <typename Handler>
+bool Guarded(Handler handler, bool failed) {
+    try {
+        return handler();
+    } catch (const std::exception&) {
+        return failed;
+    }
+}
+
+}  // namespace
+
+UIMainCanvas::UIMainCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    Common::ReleaseCapture();  // no control holds the mouse while the window opens
+}
+
+void UIMainCanvas::Invalidate(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w > 0 && h > 0) update(QRect(x, y, w, h));
+}
+
+void UIMainCanvas::Invalidate() { update(); }
+
+void UIMainCanvas::ShowHelpTag(const QRect& rect, const QString& text) {
+    mHelpTagRect = rect;
+    mHelpTag = text;
+    mHelpTagVisible = true;
+}
+
+void UIMainCanvas::HideHelpTag() {
+    const bool shown = mHelpTagVisible;
+    mHelpTag.clear();
+    mHelpTagVisible = false;
+    if (shown) QToolTip::hideText();
+}
+
+QPoint UIMainCanvas::PointerPosition() const { return mapFromGlobal(QCursor::pos()); }
+
+// ---- The default routing to the skinned controls.
+
+void UIMainCanvas::PB_MouseMove(int32_t x, int32_t y) {
+    if (UI::OfferCapture(x, y)) return;
+    const UI::CanvasLayout layout = UI::Need(UI::Neighbours.Layout, "main window layout")();
+    if (layout.ViewMode == kFrameViewMode) {
+        // The frame slider stands alone beside the storyboard; both let go of the pointer here.
+        if (UI::OfferLeave(x, y, 80, 90) || UI::OfferEnter(3, x, y, 90, 90)) return;
+    } else {
+        if (UI::OfferLeave(x, y, UI::kFirstControl, UI::kLastControl)) return;
+        if (layout.EditArea && UI::OfferEnter(0, x, y, 0, 77)) return;
+        if (layout.Preview && UI::OfferEnter(1, x, y, 22, 78)) return;
+        setCursor(Qt::ArrowCursor);
+    }
+    if (layout.Storyboard) UI::OfferEnter(2, x, y, 80, 89);
+}
+
+bool UIMainCanvas::PB_MouseDown(int32_t x, int32_t y) {
+    setFocus(Qt::MouseFocusReason);
+    if (UI::Neighbours.txtFrames) UI::Neighbours.txtFrames->hide();
+    // A press that no control takes is still taken by the canvas.
+    return UI::OfferDown(x, y) != -1;
+}
+
+void UIMainCanvas::PB_MouseDrag(int32_t x, int32_t y) { UI::OfferDrag(x, y); }
+
+void UIMainCanvas::PB_MouseUp(int32_t x, int32_t y) { UI::OfferUp(x, y); }
+
+void UIMainCanvas::PB_DoubleClick(int32_t x, int32_t y) { UI::OfferDoubleClick(x, y); }
+
+bool UIMainCanvas::PB_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+    if (UI::OfferWheel(x, y, deltaX, deltaY)) return true;
+    // Over the frame page no control takes the wheel: it scrolls the page.
+    UIScroll* bar = Local::scrPF.get();
+    if (bar && bar->Visible && UI::Need(UI::Neighbours.Layout, "main window layout")().ViewMode == kFrameViewMode) {
+        const int32_t step = bar->ValueStep() > 1 ? bar->ValueStep() : 1;
+        int64_t value = int64_t(bar->Value()) + int64_t(deltaY) * step;
+        if (value < 0) value = 0;
+        if (value > bar->MaxValue) value = bar->MaxValue;
+        bar->Value(int32_t(value));
+    }
+    return true;
+}
+
+// ---- Qt's events.
+
+void UIMainCanvas::paintEvent(QPaintEvent* event) {
+    QPainter g(this);
+    const QImage& picture = Local::MainImage;
+    for (const QRect& rect : event->region()) {
+        const QRect covered = rect.intersected(picture.rect());
+        if (!covered.isEmpty()) g.drawImage(covered.topLeft(), picture, covered);
+        // Beyond the picture (a window larger than its skin) the window's own colour.
+        for (const QRect& bare : QRegion(rect).subtracted(QRegion(covered))) g.fillRect(bare, palette().window());
+    }
+}
+
+void UIMainCanvas::Press(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    event->accept();
+    if (mHeldButton != Qt::NoButton || (button != Qt::LeftButton && button != Qt::RightButton)) return;
+    mHeldButton = button;
+    mDoubleClickPending = false;
+    const QPoint p = event->position().toPoint();
+    UI::ContextualClickScope contextual(button == Qt::RightButton);
+    mPressTaken = Guarded([&] { return PB_MouseDown(p.x(), p.y()); }, false);
+}
+
+void UIMainCanvas::mousePressEvent(QMouseEvent* event) { Press(event); }
+
+void UIMainCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool free = mHeldButton == Qt::NoButton;
+    Press(event);
+    if (free && event->button() == Qt::LeftButton) {
+        mDoubleClickPending = true;
+        mDoubleClickPoint = event->position().toPoint();
+    }
+}
+
+void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint p = event->position().toPoint();
+    if (mHeldButton != Qt::NoButton) {
+        if (mPressTaken) Guarded([&] { PB_MouseDrag(p.x(), p.y()); return true; }, false);
+        return;
+    }
+    Guarded([&] { PB_MouseMove(p.x(), p.y()); return true; }, false);
+}
+
+void UIMainCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != mHeldButton) return;
+    mHeldButton = Qt::NoButton;
+    const QPoint p = event->position().toPoint();
+    if (mPressTaken) Guarded([&] { PB_MouseUp(p.x(), p.y()); return true; }, false);
+    mPressTaken = false;
+    if (mDoubleClickPending) {
+        mDoubleClickPending = false;
+        Guarded([&] { PB_DoubleClick(mDoubleClickPoint.x(), mDoubleClickPoint.y()); return true; }, false);
+    }
+}
+
+void UIMainCanvas::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    mWheelRest += event->angleDelta();
+    const QPoint notches(mWheelRest.x() / kNotch, mWheelRest.y() / kNotch);
+    mWheelRest -= notches * kNotch;
+    if (notches.isNull()) return;
+    const QPoint p = event->position().toPoint();
+    // Qt counts a turn away from the user as positive; the controls count scrolling down (and
+    // right) as positive.
+    Guarded([&] { return PB_MouseWheel(p.x(), p.y(), -notches.x(), -notches.y()); }, true);
+}
+
+void UIMainCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (mHeldButton == Qt::NoButton && Common::CaptureID == Common::kNoCapture)
+        Guarded([&] { PB_MouseMove(-1, -1); return true; }, false);
+}
+
+bool UIMainCanvas::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (mHelpTagVisible && !mHelpTag.isEmpty() && mHelpTagRect.contains(help->pos()))
+        QToolTip::showText(help->globalPos(), mHelpTag, this, mHelpTagRect);
+    else
+        QToolTip::hideText();
+    return true;
+}

@@ -1,0 +1,81 @@
+// The canvas that covers the main window (frmMAIN.PB): it shows Local.MainImage, repaints only the
+// rectangles the skinned controls ask for, and turns Qt's mouse events into the canvas events
+// that it offers to the controls of Local.uiCont.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+// How Qt's events become canvas events:
+// - A left or right press is one press; a press that PB_MouseDown refuses is followed by no drag
+//   and no release (they are swallowed until the button goes up). The right button is the
+//   contextual click (UI::IsContextualClick while the press is offered).
+// - Moves with no button held are hover moves (mouse tracking is on); moves while a taken press
+//   is held are drags. Leaving the canvas with no button held is a move to (-1, -1), so the
+//   control under the pointer lets go of it.
+// - The second press of a double click is a press like the first; PB_DoubleClick follows its
+//   release.
+// - Wheel turns are counted in whole notches (15 degrees): deltaY is positive when the wheel turns
+//   toward the user (scrolling down), deltaX positive when scrolling right. Partial turns are
+//   kept until they make a notch.
+// - Tooltips: the help tag a hovered control placed (ShowHelpTag) shows while the pointer rests
+//   inside its rectangle.
+// An error raised while an event is handled ends that event and is dropped, as the application's
+// unhandled-error handler does; a press whose handling failed is refused.
+class UIMainCanvas : public QWidget {
+public:
+    explicit UIMainCanvas(QWidget* parent = nullptr);
+
+    // Asks for a repaint of the rectangle, or of the whole canvas, without erasing.
+    void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
+    void Invalidate();
+
+    // frmMAIN.lblHelpTag: the help tag over a control's rectangle, and its removal.
+    void ShowHelpTag(const QRect& rect, const QString& text);
+    void HideHelpTag();
+    bool HelpTagVisible() const { return mHelpTagVisible; }
+    QRect HelpTagRect() const { return mHelpTagRect; }
+    QString HelpTag() const { return mHelpTag; }
+
+    // Where the mouse pointer is now, in canvas pixels.
+    QPoint PointerPosition() const;
+
+protected:
+    // The canvas events, in canvas pixels. The defaults offer them to the skinned controls in the
+    // main window's order: a move to the control holding the mouse alone, else leave then enter by
+    // the layout's sections; presses, drags, releases, double clicks and wheel turns to ids 0 to
+    // 90 until one answers.
+    virtual void PB_MouseMove(int32_t x, int32_t y);
+    // True asks for the drag and the release of this press.
+    virtual bool PB_MouseDown(int32_t x, int32_t y);
+    virtual void PB_MouseDrag(int32_t x, int32_t y);
+    virtual void PB_MouseUp(int32_t x, int32_t y);
+    virtual void PB_DoubleClick(int32_t x, int32_t y);
+    virtual bool PB_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Press(QMouseEvent* event);
+
+    Qt::MouseButton mHeldButton = Qt::NoButton;  // the button of the press under way
+    bool mPressTaken = false;                    // that press asked for drags and release
+    bool mDoubleClickPending = false;            // a double click follows the release
+    QPoint mDoubleClickPoint;
+    QPoint mWheelRest;                           // eighths of a degree not yet a notch
+
+    bool mHelpTagVisible = false;
+    QRect mHelpTagRect;
+    QString mHelpTag;
+};
