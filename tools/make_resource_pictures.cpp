@@ -175,6 +175,29 @@ bool DrawCropHandles(const std::string& path) {
     return ok;
 }
 
+// "magcross.png": the magnifier's cross-hair, 21 x 21 pixels, a thin white cross with a dark rim and
+// a gap at its centre, so the pixel under it stays visible.
+bool DrawMagnifierCross(const std::string& path) {
+    const int size = 21, centre = 10, gap = 2;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    auto arms = [&](double grow) {
+        cairo_rectangle(cr, 0 - grow, centre - grow, centre - gap + 2 * grow, 1 + 2 * grow);
+        cairo_rectangle(cr, centre + gap + 1 - grow, centre - grow, centre - gap + 2 * grow, 1 + 2 * grow);
+        cairo_rectangle(cr, centre - grow, 0 - grow, 1 + 2 * grow, centre - gap + 2 * grow);
+        cairo_rectangle(cr, centre - grow, centre + gap + 1 - grow, 1 + 2 * grow, centre - gap + 2 * grow);
+        cairo_fill(cr);
+    };
+    cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.8);
+    arms(1);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    arms(0);
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,7 +207,8 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     bool ok = DrawDotStyleSheet(dir + "/DotStyle.png") && DrawCheckerTile(dir + "/alphaback.png") &&
-              DrawCropHandles(dir + "/Cropborder.png") && DrawCursorPictures(dir);
+              DrawCropHandles(dir + "/Cropborder.png") && DrawMagnifierCross(dir + "/magcross.png") &&
+              DrawCursorPictures(dir);
     if (!ok) std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], dir.c_str());
     return ok ? 0 : 1;
 }

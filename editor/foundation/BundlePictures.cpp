@@ -21,3 +21,8 @@ const QImage& ICON_CROPBORDER() {
     static QImage picture;
     return BundlePicture(picture, QStringLiteral("Cropborder.png"));
 }
+
+const QImage& MAG_CROSS() {
+    static QImage picture;
+    return BundlePicture(picture, QStringLiteral("magcross.png"));
+}

@@ -15,3 +15,5 @@ const QImage& CHECKER_BOARD();
 // "Cropborder.png": 3 x 3 cells of 18 x 18 pixels, the eight handles around a rectangle, the
 // centre cell empty.
 const QImage& ICON_CROPBORDER();
+// "magcross.png": the magnifier's cross-hair, drawn over the middle of the magnified picture.
+const QImage& MAG_CROSS();

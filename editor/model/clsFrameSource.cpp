@@ -1,0 +1,174 @@
+// A key frame's picture: found again when it moved, pointed to by the user when it cannot be read,
+// offered as a reduced copy when it is larger than the warning size, and loaded into the engine key
+// frame; a frame record unpacked into the key frame; the engine key frame rebuilt.
+#include "editor/model/clsFrame.h"
+
+#include "editor/bindings/DeclaresKeyFrame.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/DeclaresUnavailable.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/clsProfile.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString Text(const char* key, const QString& argument = {}) {
+    const QString section = QStringLiteral("MAIN");
+    if (!Local::LAN) return argument;
+    return argument.isEmpty() ? Local::LAN->GetLanStr(section, QString::fromLatin1(key))
+                              : Local::LAN->GetFormatStr(section, QString::fromLatin1(key), argument);
+}
+
+bool Ask(const char* key, const QString& argument) {
+    return Common::YesNoMsgBox(Text(key, argument), Local::Neighbours.frmMAIN);
+}
+
+// A new, empty file for the reduced copy beside the picture: head + "_s" + n + "." + extension for
+// the first n from 1 to 1000 whose name is free. Made exclusively, so no file is ever replaced;
+// the empty reference when every name is taken or none can be made.
+core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString& extension) {
+    QString head, ignored;
+    Common::GetNameFromString(picture.Name(), head, ignored);
+    const core::FolderItem folder = picture.Parent();
+    for (int n = 1; n <= 1000; ++n) {
+        const core::FolderItem copy = folder.Child(head + QStringLiteral("_s") + QString::number(n) + QLatin1Char('.') + extension);
+        const int fd = ::open(copy.EncodedPath().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return copy;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+float Rescaled(float position, float oldOrigin, int32_t oldSide, int32_t newSide) {
+    const double v = double(position + oldOrigin) / double(oldSide) * double(newSide);
+    return std::isfinite(v) ? float(v) : position;
+}
+
+}  // namespace
+
+bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, bool resetCrop) {
+    if (mIndex < 0 || file.IsNull()) return false;
+    core::FolderItem g;
+    int32_t w = 0, h = 0, frames = 0;
+    bool alpha = false;
+    for (;;) {
+        g = Local::PROF ? Local::PROF->GetFullPosFileReplaced(file) : file;
+        if (!g.IsNull() && Declares::libImageFileFullInfo(g, w, h, alpha, frames)) break;
+        if (!Ask("SourceError", file.NativePath())) return false;
+        Declares::libSetOpenAVIIndex(mIndex);
+        const core::FolderItem chosen =
+            Common::OpenGraphFile(nullptr, file.Parent(), file.Name(), Text("LocateImage"), true, false);
+        if (chosen.IsNull()) return false;
+        file = chosen;
+        Local::SourceReplacePath = chosen.Parent();
+    }
+    mAVIFrames = frames;
+
+    const Local::POINTAPI limit = Local::PROF ? Local::PROF->WarningSize() : Local::POINTAPI{};
+    if (checkSize && Local::PROF && (limit.x < w || limit.y < h) &&
+        Ask("ResizeImage", QString::number(w) + QStringLiteral(" x ") + QString::number(h))) {
+        const core::FolderItem copy = ReservedCopyName(g, alpha ? QStringLiteral("png") : QStringLiteral("jpg"));
+        if (!copy.IsNull()) {
+            Common::MouseWait();
+            int32_t cw = limit.x, ch = limit.y;
+            if (Declares::libImageFileResize(g, copy, alpha ? QStringLiteral("png") : QStringLiteral("jpg"), cw, ch)) {
+                g = copy;
+                w = cw;
+                h = ch;
+            } else {
+                QFile::remove(copy.NativePath());
+            }
+            Common::MouseNormal();
+        }
+        resetCrop = true;
+    }
+
+    const float oldX1 = mCrop.Zone.x1, oldY1 = mCrop.Zone.y1;
+    const Local::POINTAPI oldSize = mSourceSize;
+    File = g;
+    mSourceSize = {w, h};
+    if (resetCrop) {
+        mCrop = {};
+        mCrop.Zone = {0, 0, float(w), float(h)};
+        mFilter.Total = 0;
+        mShowSrc.x = 0;
+        mShowSrc.y = 0;
+        mShowSrc.w = w;
+        mShowSrc.h = h;
+    }
+    Declares::libSetOpenAVIIndex(mIndex);
+    bool success;
+    if (!replace) {
+        mKFClass = EngineKeyFrame::Own(Declares::libKeyFrameSetSource(mIndex, g));
+        success = mKFClass != nullptr;
+    } else {
+        success = Declares::libKeyFrameReplaceSource(mIndex, g);
+        // Each dot keeps its place relative to the whole picture; a picture of no size had none.
+        if (oldSize.x != 0 && oldSize.y != 0) {
+            for (int32_t i = 0; i < TotalPT; ++i) {
+                Local::KEYPOINT& dot = PT[size_t(i)];
+                dot.x = Rescaled(dot.x, oldX1, oldSize.x, w);
+                dot.y = Rescaled(dot.y, oldY1, oldSize.y, h);
+            }
+        }
+    }
+    ClearSelect();
+    return success;
+}
+
+bool clsFrame::UnPack(bool replace) {
+    const std::shared_ptr<FramePack> r = Local::NowFramePack;
+    if (!r) return false;
+    File = r->File;
+    if (!LoadSource(File, replace, false, true)) return false;
+    if (mSourceSize.x != r->SourceWidth() || mSourceSize.y != r->SourceHeight()) {
+        const QString sizes = QStringLiteral("(%1x%2) --> (%3x%4)")
+                                  .arg(r->SourceWidth())
+                                  .arg(r->SourceHeight())
+                                  .arg(mSourceSize.x)
+                                  .arg(mSourceSize.y);
+        if (!Ask("SizeError", File.NativePath() + QLatin1Char('\n') + sizes)) return false;
+        r->SourceWidth(mSourceSize.x);
+        r->SourceHeight(mSourceSize.y);
+    }
+    mCrop = r->mCrop;
+    mFilter = r->mFilter;
+    mCaption = r->mCaption;
+    if (r->TotalPT < 0 || r->TotalPT > Local::kMaxDots || size_t(std::max(r->TotalPT, 0)) > r->PT.size()) return false;
+    TotalPT = r->TotalPT;
+    if (TotalPT > 0) PT.assign(r->PT.begin(), r->PT.begin() + TotalPT);
+    const int32_t lines = std::clamp<int32_t>(r->TotalCL, 0, int32_t(r->CL.size()));
+    TotalCL = lines;
+    if (lines > 0) CL.assign(r->CL.begin(), r->CL.begin() + lines);
+    DropLinesOutsideDots();
+    CropTrans();
+    FilterTrans();
+    CaptionTrans();
+    CreateFrame();
+    return true;
+}
+
+bool clsFrame::RecreateFrame() {
+    if (!LoadSource(File, false, false, false)) return false;
+    CropTrans();
+    FilterTrans();
+    CaptionTrans();
+    CreateFrame();
+    return true;
+}
+
+bool clsFrame::LoadAVIFrame(int32_t frame) { return mIndex >= 0 && Declares::libKeyFrameReplaceAVIFrame(mIndex, frame); }

@@ -1,0 +1,357 @@
+// A key frame's life with the real engine: construction, clearing, clones and the engine key frame
+// they share, drawing into the edit view's canvas, pictures found, replaced and reduced, frame
+// records unpacked, and the crop, filter and caption edits with dots that follow the crop.
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsProfile.h"
+#include "editor/ui/UICanvas.h"
+#include "tests/editor/foundation/ModalHelper.h"
+#include "tests/editor/model/FrameSandbox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace frametest {
+namespace {
+
+using FrameSource = FrameSandbox;
+
+// Answers the next question box with Yes or No and keeps its text.
+void AnswerNextQuestion(QString& text, bool yes) {
+    WhenShown<QMessageBox>([&text, yes](QMessageBox* box) {
+        text = box->text();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+}
+
+// The colour the engine draws the middle of a frame with.
+QRgb CentreColour(clsFrame& frame) {
+    Declares::EnginePicture picture(20, 20);
+    frame.ShowFrameDirect(picture, 0, 0, 20, 20);
+    return picture.Image().pixel(10, 10);
+}
+
+TEST_F(FrameSource, ANewFrameAndACleanedOne) {
+    clsFrame frame;
+    EXPECT_EQ(frame.Index(), -1);
+    EXPECT_EQ(frame.KFClass(), 0);
+    EXPECT_EQ(frame.TotalPT, 0);
+    EXPECT_EQ(frame.ViewMode(), 0);
+    EXPECT_EQ(frame.TransMatrix(), (std::array<float, 6>{1, 0, 0, 1, 0, 0}));
+    frame.CreateFrame();
+    frame.SourceSet();
+    frame.ResetTextureParam();
+    frame.ShowRefresh();
+    Declares::EnginePicture picture(4, 4);
+    EXPECT_FALSE(frame.PrintFrame(picture, 0, 0, 4, 4));
+
+    auto loaded = LoadedFrame(0, Picture(QStringLiteral("clear.png"), 40, 30));
+    AddDots(*loaded, {{1, 2}});
+    const int64_t handle = loaded->KFClass();
+    loaded->Clear();
+    EXPECT_EQ(loaded->Index(), -1);
+    EXPECT_EQ(loaded->ViewMode(), 11);
+    EXPECT_TRUE(loaded->File.IsNull());
+    EXPECT_EQ(loaded->TotalPT, 1);
+    EXPECT_EQ(loaded->KFClass(), handle);
+    EXPECT_EQ(loaded->FrameWidth(), 0);
+
+    auto zone = SizedFrame(0, 0);
+    zone->mCrop.Zone = {0, 0, 99.9f, 10};
+    EXPECT_EQ(zone->FrameWidth(), 99);
+}
+
+TEST_F(FrameSource, ClonesOwnTheirCaptionAndShareTheEngineKeyFrameSafely) {
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("clone.png"), 40, 30));
+    AddDots(*frame, {{5, 6}, {7, 8}});
+    frame->TotalCL = 1;
+    frame->CL = {{0, 1, 0}};
+    frame->mCaption = std::make_shared<CaptionPack>();
+    frame->mCaption->Text = QStringLiteral("Anna");
+    frame->BLEFile(core::FolderItem(QStringLiteral("/x/frame.ble")));
+    frame->DotSelect(1);
+
+    const auto fresh = frame->Clone(true);
+    EXPECT_EQ(fresh->KFClass(), 0);
+    EXPECT_TRUE(fresh->BLEFile().IsNull());
+    EXPECT_EQ(fresh->Index(), 0);
+    EXPECT_EQ(fresh->TotalPT, 2);
+    EXPECT_EQ(Value(fresh->PT[1].Selected), 1);
+    EXPECT_EQ(fresh->SelPTTotal(), 1);
+    ASSERT_TRUE(fresh->mCaption);
+    EXPECT_NE(fresh->mCaption, frame->mCaption);
+    fresh->mCaption->Text = QStringLiteral("changed");
+    EXPECT_EQ(frame->mCaption->Text, QStringLiteral("Anna"));
+
+    // The undo copy holds the same engine key frame, which outlives the frame letting it go.
+    auto undo = frame->Clone(false);
+    EXPECT_EQ(undo->KFClass(), frame->KFClass());
+    frame->ClearClass();
+    EXPECT_EQ(frame->KFClass(), 0);
+    EXPECT_EQ(CentreColour(*undo), qRgb(30, 120, 200));
+}
+
+TEST_F(FrameSource, DrawingIntoTheEditViewCanvas) {
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("draw.png"), 100, 100));
+    Local::MainImage = QImage(200, 120, QImage::Format_ARGB32_Premultiplied);
+    Local::MainImage.fill(qRgb(255, 0, 0));
+    Local::MainHeight = 120;
+    Declares::libFaceGraphBackup();
+    Local::MainImage.fill(qRgb(0, 255, 0));
+    auto canvas = std::make_shared<UICanvas>();
+    canvas->Left = 20;
+    canvas->Top = 10;
+    canvas->Width = 100;
+    canvas->Height = 100;
+    Local::PSF[0] = canvas;
+    Local::ShowDots = Local::ShowLines = Local::ShowGrid = Local::ShowTriangle = false;
+
+    frame->ShowFrame(0, 0, 100, 100, 10.9f, 20.2f, 50.99f, 50.5f);
+    EXPECT_EQ(frame->GetShowSrc().x, 10);
+    EXPECT_EQ(frame->GetShowSrc().y, 20);
+    EXPECT_EQ(frame->GetShowSrc().w, 50);
+    EXPECT_EQ(frame->GetShowSrc().h, 50);
+    EXPECT_EQ(Local::MainImage.pixel(70, 60), qRgb(30, 120, 200));   // the picture, scaled
+    EXPECT_EQ(Local::MainImage.pixel(10, 60), qRgb(0, 255, 0));      // outside the canvas: untouched
+
+    // A destination that leaves part of the canvas uncovered puts the skin back there first.
+    frame->ShowFrame(50, 0, 50, 100, 0, 0, 100, 100);
+    EXPECT_EQ(Local::MainImage.pixel(30, 60), qRgb(255, 0, 0));
+    EXPECT_EQ(Local::MainImage.pixel(90, 60), qRgb(30, 120, 200));
+    EXPECT_EQ(Local::MainImage.pixel(10, 60), qRgb(0, 255, 0));
+}
+
+TEST_F(FrameSource, FindingAPictureThatMoved) {
+    clsFrame detached;
+    EXPECT_FALSE(detached.LoadSource(Picture(QStringLiteral("a.png"), 8, 8), false, false, true));
+
+    // A picture moved into the project folder is found there without a question.
+    const core::FolderItem moved = Picture(QStringLiteral("moved.png"), 30, 20);
+    ASSERT_TRUE(QDir().mkpath(Local::PROF->ProjectPath().NativePath()));
+    ASSERT_TRUE(QFile::rename(moved.NativePath(), Local::PROF->ProjectPath().Child(QStringLiteral("moved.png")).NativePath()));
+    auto frame = std::make_shared<clsFrame>();
+    frame->Index(0);
+    ASSERT_TRUE(frame->LoadSource(moved, false, false, true));
+    EXPECT_EQ(frame->File, Local::PROF->ProjectPath().Child(QStringLiteral("moved.png")));
+    EXPECT_EQ(frame->FrameWidth(), 30);
+
+    // Nowhere to be found: No gives up; Yes and a chosen file loads that one and remembers its folder.
+    const core::FolderItem lost(mSandbox.Documents().NativePath() + QStringLiteral("/gone/lost.png"));
+    QString question;
+    AnswerNextQuestion(question, false);
+    EXPECT_FALSE(frame->LoadSource(lost, false, false, true));
+    EXPECT_TRUE(question.contains(lost.NativePath()));
+    EXPECT_EQ(frame->FrameWidth(), 30);
+
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath() + QStringLiteral("/found")));
+    const core::FolderItem chosen(mSandbox.Documents().NativePath() + QStringLiteral("/found/lost.png"));
+    QImage(12, 10, QImage::Format_RGB32).save(chosen.NativePath());
+    const core::FolderItem sibling(mSandbox.Documents().NativePath() + QStringLiteral("/found/other.png"));
+    QImage(14, 10, QImage::Format_RGB32).save(sibling.NativePath());
+    AnswerNextQuestion(question, true);
+    WhenShown<QFileDialog>([chosen](QFileDialog* d) {
+        d->selectFile(chosen.NativePath());
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    ASSERT_TRUE(frame->LoadSource(lost, false, false, true));
+    EXPECT_EQ(frame->File, chosen);
+    EXPECT_EQ(Local::SourceReplacePath, chosen.Parent());
+    auto next = std::make_shared<clsFrame>();
+    next->Index(1);
+    ASSERT_TRUE(next->LoadSource(core::FolderItem(QStringLiteral("/elsewhere/other.png")), false, false, true));
+    EXPECT_EQ(next->File, sibling);
+}
+
+TEST_F(FrameSource, LargePicturesOfferAReducedCopy) {
+    Local::PROF->WarningSize({800, 600});
+    const struct {
+        const char* name;
+        int w, h;
+        bool alpha;
+        const char* copy;
+        int cw, ch;
+    } cases[] = {
+        {"wide.png", 1600, 1000, false, "wide_s1.jpg", 800, 500},
+        {"tall.png", 1000, 1600, false, "tall_s1.jpg", 375, 600},
+        {"clear.png", 1600, 1000, true, "clear_s1.png", 800, 500},
+    };
+    for (const auto& c : cases) {
+        const core::FolderItem picture = Picture(QString::fromLatin1(c.name), c.w, c.h, c.alpha);
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(0);
+        QString question;
+        AnswerNextQuestion(question, true);
+        ASSERT_TRUE(frame->LoadSource(picture, false, true, false)) << c.name;
+        EXPECT_TRUE(question.contains(QStringLiteral("%1 x %2").arg(c.w).arg(c.h))) << question.toStdString();
+        EXPECT_EQ(frame->File, mSandbox.Documents().Child(QString::fromLatin1(c.copy))) << c.name;
+        EXPECT_EQ(frame->SourceWidth(), c.cw);
+        EXPECT_EQ(frame->SourceHeight(), c.ch);
+        EXPECT_EQ(QImageReader(frame->File.NativePath()).size(), QSize(c.cw, c.ch));
+        EXPECT_EQ(frame->mCrop.Zone.x2, float(c.cw));  // the crop was reset
+    }
+    // The next copy takes the next free number and never replaces a file.
+    const std::string before = "not a picture";
+    QFile taken(mSandbox.Documents().Child(QStringLiteral("wide_s2.jpg")).NativePath());
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write(before.c_str());
+    taken.close();
+    auto again = std::make_shared<clsFrame>();
+    again->Index(0);
+    QString question;
+    AnswerNextQuestion(question, true);
+    ASSERT_TRUE(again->LoadSource(mSandbox.Documents().Child(QStringLiteral("wide.png")), false, true, false));
+    EXPECT_EQ(again->File.Name(), QStringLiteral("wide_s3.jpg"));
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll().toStdString(), before);
+
+    // No keeps the whole picture; a picture of exactly the warning size is not offered.
+    AnswerNextQuestion(question, false);
+    ASSERT_TRUE(again->LoadSource(mSandbox.Documents().Child(QStringLiteral("wide.png")), false, true, false));
+    EXPECT_EQ(again->SourceWidth(), 1600);
+    ASSERT_TRUE(again->LoadSource(Picture(QStringLiteral("exact.png"), 800, 600), false, true, false));
+    EXPECT_EQ(again->File.Name(), QStringLiteral("exact.png"));
+}
+
+TEST_F(FrameSource, ReplacingAPictureRescalesTheDots) {
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("square.png"), 100, 100));
+    AddDots(*frame, {{10, 20}});
+    ASSERT_TRUE(frame->LoadSource(Picture(QStringLiteral("wide.png"), 200, 50), true, false, true));
+    EXPECT_EQ(frame->PT[0].x, 20);
+    EXPECT_EQ(frame->PT[0].y, 10);
+
+    // A frame that had no picture size keeps its dots as they are.
+    auto sizeless = std::make_shared<clsFrame>();
+    sizeless->Index(1);
+    AddDots(*sizeless, {{3, 4}});
+    sizeless->LoadSource(Picture(QStringLiteral("next.png"), 50, 50), true, false, true);
+    EXPECT_EQ(sizeless->PT[0].x, 3);
+}
+
+TEST_F(FrameSource, UnpackingAFrameRecord) {
+    const core::FolderItem picture = Picture(QStringLiteral("record.png"), 64, 48);
+    auto record = std::make_shared<FramePack>();
+    record->File = picture;
+    record->mSourceSize = {64, 48};
+    record->mCrop.Zone = {0, 0, 64, 48};
+    record->DotCount(Local::kMaxDots);
+    for (int32_t i = 0; i < Local::kMaxDots; ++i) record->PT[size_t(i)] = {float(i % 64), float(i % 48), 0, 0, 0, 0};
+    record->TotalCL = 3;
+    record->CL = {{0, 1, 0}, {1, 4000, 0}, {2, 3, 0}};  // one line to no dot
+    Local::NowFramePack = record;
+    auto frame = std::make_shared<clsFrame>();
+    frame->Index(0);
+    ASSERT_TRUE(frame->UnPack(false));
+    EXPECT_EQ(frame->TotalPT, Local::kMaxDots);
+    EXPECT_EQ(Lines(*frame), (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}));
+    EXPECT_NE(frame->KFClass(), 0);
+
+    record->DotCount(Local::kMaxDots + 1);
+    auto refused = std::make_shared<clsFrame>();
+    refused->Index(1);
+    AddDots(*refused, {{1, 1}});
+    EXPECT_FALSE(refused->UnPack(false));
+    EXPECT_EQ(refused->TotalPT, 1);
+
+    // A picture of another size: No stops, Yes fits the record to it.
+    record->DotCount(2);
+    record->mSourceSize = {100, 100};
+    QString question;
+    AnswerNextQuestion(question, false);
+    EXPECT_FALSE(frame->UnPack(false));
+    EXPECT_TRUE(question.contains(QStringLiteral("(100x100) --> (64x48)"))) << question.toStdString();
+    AnswerNextQuestion(question, true);
+    ASSERT_TRUE(frame->UnPack(false));
+    EXPECT_EQ(record->SourceWidth(), 64);
+    EXPECT_EQ(record->mCrop.Zone.x2, 64);
+}
+
+TEST_F(FrameSource, DotsFollowTheCropAndLeaveWithIt) {
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("crop.png"), 64, 48));
+    AddDots(*frame, {{20, 20}, {40, 30}, {2, 2}});
+    frame->DotTrans();
+    auto other = SizedFrame(64, 48);
+    AddDots(*other, {{1, 1}, {2, 2}, {3, 3}});
+    Local::EF = {frame, other};
+
+    frame->CropPrepare();
+    frame->CropPrepareDots(64, 48);
+    Local::EditCrop.Zone = {16, 12, 48, 36};
+    frame->CropSet();
+    EXPECT_EQ(frame->FrameWidth(), 32);
+    Local::PROF->CropDeleteOutside(true);
+    frame->CropChange();
+    // The dots keep their places on the picture; the one now outside goes from both frames.
+    ASSERT_EQ(frame->TotalPT, 2);
+    EXPECT_NEAR(frame->PT[0].x, 4, 0.01);
+    EXPECT_NEAR(frame->PT[0].y, 8, 0.01);
+    EXPECT_NEAR(frame->PT[1].y, 18, 0.01);
+    EXPECT_EQ(other->TotalPT, 2);
+    EXPECT_EQ(other->PT[1].x, 2);
+
+    // With the setting off, dots outside stay.
+    Local::PROF->CropDeleteOutside(false);
+    auto kept = SizedFrame(10, 10);
+    AddDots(*kept, {{-5, -5}});
+    kept->ExtractorChange(0, 0);
+    EXPECT_EQ(kept->TotalPT, 1);
+    Local::PROF->CropDeleteOutside(true);
+
+    // The edges stay; just beyond them goes.
+    auto edges = SizedFrame(0, 0);
+    edges->mCrop.Zone = {0, 0, 100.5f, 50};
+    AddDots(*edges, {{100.5f, 1}, {100.6f, 1}, {0, 1}, {-0.1f, 1}});
+    edges->ExtractorChange(0, 0);
+    ASSERT_EQ(edges->TotalPT, 2);
+    EXPECT_EQ(edges->PT[0].x, 100.5f);
+    EXPECT_EQ(edges->PT[1].x, 0);
+    EXPECT_EQ(edges->mCrop.Aspect, 7);
+
+    Local::PROF->CropDeleteOutside(false);
+    auto moved = SizedFrame(200, 200);
+    AddDots(*moved, {{50, 50}});
+    moved->mCrop.Scape = 1;
+    moved->ExtractorChange(-20, 10);
+    EXPECT_EQ(moved->PT[0].x, 30);
+    EXPECT_EQ(moved->PT[0].y, 60);
+    EXPECT_EQ(moved->mCrop.Scape, 0);
+}
+
+TEST_F(FrameSource, FilterAndCaption) {
+    auto detached = SizedFrame(10, 10);
+    detached->mFilter.Total = 3;
+    Local::EditFilter.Total = 9;
+    EXPECT_FALSE(detached->FilterStart());
+    EXPECT_EQ(Local::EditFilter.Total, 9);
+    detached->FilterPrepare();
+    EXPECT_EQ(Local::EditFilter.Total, 3);
+    EXPECT_FALSE(detached->CaptionStart());
+
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("caption.png"), 64, 48));
+    frame->mFilter.Total = 0;
+    EXPECT_TRUE(frame->FilterStart());
+    Local::EditFilter.Total = 1;
+    Local::EditFilter.Blocks[0] = {1, 1, 30};
+    frame->FilterSet();
+    EXPECT_EQ(frame->mFilter.Total, 1);
+    frame->FilterEnd();
+
+    auto caption = std::make_shared<CaptionPack>();
+    caption->Text = QStringLiteral("Hi");
+    frame->Caption(caption);
+    EXPECT_EQ(frame->Caption(), caption);  // the very object
+    auto second = std::make_shared<CaptionPack>();
+    second->Text = QStringLiteral("Bye");
+    frame->Caption(second);
+    EXPECT_EQ(frame->Caption(), caption);
+    EXPECT_EQ(caption->Text, QStringLiteral("Bye"));
+    EXPECT_TRUE(frame->CaptionStart());
+    frame->CaptionEnd(false);
+    EXPECT_THROW(frame->Caption(nullptr), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace frametest
