@@ -67,9 +67,10 @@ float SequencePack::WrittenViewScale(int view) const {
 void SequencePack::WriteToFile(core::BinaryStream& stream) const {
     RecordIO::WriteText(stream, Description);
     stream.WriteInt16(Visible ? 1 : 0);
-    stream.WriteInt16(int16_t(mFrames));
-    stream.WriteInt16(int16_t(StayFrames[0]));
-    stream.WriteInt16(int16_t(StayFrames[1]));
+    // Frame counts beyond the 16-bit fields fail the save rather than wrap into other lengths.
+    stream.WriteInt16(RecordIO::CountInt16(mFrames, "frames"));
+    stream.WriteInt16(RecordIO::CountInt16(StayFrames[0], "held frames"));
+    stream.WriteInt16(RecordIO::CountInt16(StayFrames[1], "held frames"));
     stream.WriteInt32(WrittenEditNo(0));
     stream.WriteInt32(WrittenEditNo(1));
     for (int view = 0; view < 3; ++view) WriteRect(stream, ShownZone(view));

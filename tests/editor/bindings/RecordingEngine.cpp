@@ -3,16 +3,20 @@
 #include "tests/editor/bindings/RecordingEngine.h"
 
 #include <cstring>
+#include <string>
 
 namespace recording {
 
 Call last;
 int32_t calls = 0;
+// The names of the calls since the journal was last cleared, for tests of call sequences.
+std::string journal;
 
 Call& Begin(const char* name) {
     last = Call{};
     last.name = name;
     ++calls;
+    journal += (journal.empty() ? "" : ",") + std::string(name);
     return last;
 }
 
@@ -39,6 +43,8 @@ using recording::last;
 
 int32_t ownDots = 0;
 int32_t graphInitAnswer = 1;
+int64_t nextKeyFrame = 77;
+int32_t pictureWidth = 64, pictureHeight = 48;  // 0 x 0: no picture can be read
 
 }  // namespace
 
@@ -57,6 +63,15 @@ BV_EXPORT const char* RecLastText(int32_t i) { return last.texts.at(static_cast<
 // How many dots the stand-in's key frame holds for KeyFrameCalcCropNewDots.
 BV_EXPORT void RecSetOwnDots(int32_t n) { ownDots = n; }
 BV_EXPORT void RecSetGraphInitAnswer(int32_t answer) { graphInitAnswer = answer; }
+BV_EXPORT const char* RecJournal() { return recording::journal.c_str(); }
+BV_EXPORT void RecJournalClear() { recording::journal.clear(); }
+// The size every picture reads as; 0 x 0 makes every picture unreadable.
+BV_EXPORT void RecSetPictureSize(int32_t width, int32_t height) {
+    pictureWidth = width;
+    pictureHeight = height;
+}
+// Key-frame handles count up from 77 after every reset.
+BV_EXPORT void RecResetKeyFrames() { nextKeyFrame = 77; }
 
 int32_t GraphInit(void) {
     Begin("GraphInit");
@@ -122,7 +137,39 @@ int64_t KeyFrameSetSource(int32_t index, const char* url) {
     Call& c = Begin("KeyFrameSetSource");
     c.ints = {index};
     c.texts = {url};
-    return 77;
+    return pictureWidth > 0 ? nextKeyFrame++ : 0;
+}
+
+int32_t KeyFrameReplaceSource(int32_t index, const char* url) {
+    Call& c = Begin("KeyFrameReplaceSource");
+    c.ints = {index};
+    c.texts = {url};
+    return pictureWidth > 0;
+}
+
+int32_t KeyFrameCreateFrame(int32_t index) {
+    Begin("KeyFrameCreateFrame").ints = {index};
+    return 1;
+}
+
+void KeyFrameClear(int64_t keyFrame) { Begin("KeyFrameClear").ints = {keyFrame}; }
+void KeyFrameReleaseMemory(int64_t keyFrame) { Begin("KeyFrameReleaseMemory").ints = {keyFrame}; }
+
+int32_t KeyFrameSetPointsDirect(int64_t keyFrame, int32_t count, const KEYPOINT* points) {
+    Call& c = Begin("KeyFrameSetPointsDirect");
+    c.ints = {keyFrame, count};
+    Keep(c, points, sizeof(KEYPOINT) * size_t(count > 0 ? count : 0));
+    return 1;
+}
+
+int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint8_t* hasAlpha, int32_t* frames) {
+    Begin("ImageFileFullInfo").texts = {url};
+    if (pictureWidth <= 0) return 0;
+    *width = pictureWidth;
+    *height = pictureHeight;
+    *hasAlpha = 0;
+    *frames = 0;
+    return 1;
 }
 
 int32_t KeyFrameSetCrop(int32_t index, int32_t rotation, int32_t mirror, const FRECT* crop) {

@@ -1,0 +1,18 @@
+// The model's one host.
+#include "editor/model/ModelHost.h"
+
+namespace Model {
+namespace {
+
+std::shared_ptr<ModelHost>& Current() {
+    static std::shared_ptr<ModelHost> host = std::make_shared<ModelHost>();
+    return host;
+}
+
+}  // namespace
+
+ModelHost& Host() { return *Current(); }
+
+void SetHost(std::shared_ptr<ModelHost> host) { Current() = host ? std::move(host) : std::make_shared<ModelHost>(); }
+
+}  // namespace Model
