@@ -14,6 +14,7 @@ packages=(
   libzip-dev xdg-utils
   libeigen3-dev
   gifsicle ffmpeg libxml2-utils
+  xvfb xauth
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

@@ -112,7 +112,8 @@ void clsMovie::SeqSwitchCheck() {
         }
         if (j < 0) return;
         mMoviePercent = float(double(mFrame) / double(mFrames - 1));
-        double e = ((double(mPercent) - double(l) / double(mFrames)) * double(mFrames - 1)) / double(f - 1);
+        // The place of the position inside sequence j: its first frame is 0, its last 1.
+        double e = ((double(mPercent) - double(l) / double(mFrames - 1)) * double(mFrames - 1)) / double(f - 1);
         e = std::clamp(e, 0.0, 1.0);
         mEffectPercent = float(e);
         if (j != mNowSeqNo) {

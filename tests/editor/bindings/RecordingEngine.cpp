@@ -9,10 +9,15 @@ namespace recording {
 
 Call last;
 int32_t calls = 0;
-// The names of the calls since the journal was last cleared, for tests of call sequences.
+// The names of the calls since the journal was last cleared, for tests of call sequences; the
+// calls before the last one themselves in `history`.
 std::string journal;
+std::vector<Call> history;
+bool lastInJournal = false;
 
 Call& Begin(const char* name) {
+    if (lastInJournal) history.push_back(last);
+    lastInJournal = true;
     last = Call{};
     last.name = name;
     ++calls;
@@ -64,7 +69,22 @@ BV_EXPORT const char* RecLastText(int32_t i) { return last.texts.at(static_cast<
 BV_EXPORT void RecSetOwnDots(int32_t n) { ownDots = n; }
 BV_EXPORT void RecSetGraphInitAnswer(int32_t answer) { graphInitAnswer = answer; }
 BV_EXPORT const char* RecJournal() { return recording::journal.c_str(); }
-BV_EXPORT void RecJournalClear() { recording::journal.clear(); }
+BV_EXPORT void RecJournalClear() {
+    recording::journal.clear();
+    recording::history.clear();
+    recording::lastInJournal = false;
+}
+// Number i of call k of the journal (0 the first since it was cleared).
+BV_EXPORT int64_t RecJournalInt(int32_t k, int32_t i) {
+    const size_t n = static_cast<size_t>(k);
+    const Call& c = n < recording::history.size() ? recording::history[n] : last;
+    return c.ints.at(static_cast<size_t>(i));
+}
+BV_EXPORT float RecJournalFloat(int32_t k, int32_t i) {
+    const size_t n = static_cast<size_t>(k);
+    const Call& c = n < recording::history.size() ? recording::history[n] : last;
+    return c.floats.at(static_cast<size_t>(i));
+}
 // The size every picture reads as; 0 x 0 makes every picture unreadable.
 BV_EXPORT void RecSetPictureSize(int32_t width, int32_t height) {
     pictureWidth = width;

@@ -159,6 +159,23 @@ TEST_F(MovieLength, RenderFractionsAcrossSequences) {
     EXPECT_TRUE(Movie().SeqNotMatch());
     EXPECT_FALSE(Movie().SeqNotMatch());
 
+    // Inside a later sequence the first frame is its start and its last its end.
+    MovieOf(2);
+    Lengths(Movie(), {{0, 15, 0}, {0, 15, 0}});
+    Movie().AutoAll = true;
+    Movie().AutoSwitch = false;
+    Movie().CalcFrames();
+    Movie().PosMax(100);
+    const struct {
+        int32_t frame;
+        float effect;
+    } inside[] = {{15, 0}, {22, 0.5f}, {29, 1}, {14, 1}, {0, 0}};
+    for (const auto& c : inside) {
+        Movie().PosFrame(c.frame);
+        EXPECT_FLOAT_EQ(Movie().PosEffectPercent(), c.effect) << c.frame;
+        EXPECT_FLOAT_EQ(Movie().PosSeqPercent(), c.effect) << c.frame;
+    }
+
     // A sequence's movie position counts the visible sequences before it.
     MovieOf(3);
     Lengths(Movie(), {{0, 10, 0}, {0, 20, 0}, {0, 30, 0}});

@@ -36,6 +36,26 @@ void MovieSandbox::TearDown() {
 std::string MovieSandbox::Journal() { return Declares::Bind<const char*()>("RecJournal")(); }
 void MovieSandbox::ClearJournal() { Declares::Bind<void()>("RecJournalClear")(); }
 int64_t MovieSandbox::LastInt(int32_t i) { return Declares::Bind<int64_t(int32_t)>("RecLastInt")(i); }
+int64_t MovieSandbox::JournalInt(int32_t k, int32_t i) {
+    return Declares::Bind<int64_t(int32_t, int32_t)>("RecJournalInt")(k, i);
+}
+float MovieSandbox::JournalFloat(int32_t k, int32_t i) {
+    return Declares::Bind<float(int32_t, int32_t)>("RecJournalFloat")(k, i);
+}
+std::vector<int32_t> MovieSandbox::JournalCalls(const std::string& name) {
+    std::vector<int32_t> found;
+    const std::string journal = Journal();
+    int32_t k = 0;
+    size_t start = 0;
+    while (start <= journal.size() && !journal.empty()) {
+        const size_t end = std::min(journal.find(',', start), journal.size());
+        if (journal.compare(start, end - start, name) == 0) found.push_back(k);
+        ++k;
+        start = end + 1;
+    }
+    return found;
+}
+
 void MovieSandbox::SetPictureSize(int32_t width, int32_t height) {
     Declares::Bind<void(int32_t, int32_t)>("RecSetPictureSize")(width, height);
 }

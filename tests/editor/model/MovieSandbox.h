@@ -22,6 +22,8 @@ public:
     std::vector<std::string> calls;
     bool storyboardVisible = false;
     bool flashRunning = false;
+    bool pvVisible = true;
+    bool faceMixerVisible = false;
     int32_t previewWidth = 320, previewHeight = 240;
 
     void SeqAppendList(int32_t lastRow) override { calls.push_back("SeqAppendList " + std::to_string(lastRow)); }
@@ -42,6 +44,10 @@ public:
     }
     void StartPlayTimer(int32_t periodMs) override { calls.push_back("StartPlayTimer " + std::to_string(periodMs)); }
     void ForceStopPlay() override { calls.push_back("ForceStopPlay"); }
+    bool PVVisible() const override { return pvVisible; }
+    void CheckFrameViewRefresh() override { calls.push_back("CheckFrameViewRefresh"); }
+    bool FaceMixerVisible() const override { return faceMixerVisible; }
+    void FaceMixerComposite() override { calls.push_back("FaceMixerComposite"); }
 };
 
 class MovieSandbox : public ::testing::Test {
@@ -53,6 +59,10 @@ protected:
     static std::string Journal();
     static void ClearJournal();
     static int64_t LastInt(int32_t i);
+    // Number i of journal call k, and the journal positions of the calls of that name.
+    static int64_t JournalInt(int32_t k, int32_t i);
+    static float JournalFloat(int32_t k, int32_t i);
+    static std::vector<int32_t> JournalCalls(const std::string& name);
     static void SetPictureSize(int32_t width, int32_t height);
 
     clsMovie& Movie() { return *Local::MORPH; }
