@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libimagequant-dev zlib1g-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   imagemagick libjpeg-turbo-progs fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libzip-dev xdg-utils

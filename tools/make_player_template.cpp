@@ -1,8 +1,9 @@
 // Build-time tool: writes the player template Resources/Player.zip, the player application folder
 // BlendivorePlayer.app holding the player executable (mode 0755) and a default index
-// Contents/Resources/list.ini, which the editor unpacks for every player package it writes.
+// Contents/Resources/list.ini, which the editor unpacks for every player package it writes. Files
+// after --beside go next to the executable, files after --resource into Contents/Resources.
 //
-//   make_player_template OUTPUT.zip PLAYER_EXECUTABLE
+//   make_player_template OUTPUT.zip PLAYER_EXECUTABLE [--beside FILE...] [--resource FILE...]
 #include <zip.h>
 
 #include <cstdio>
@@ -52,11 +53,17 @@ bool AddFile(zip_t* archive, const std::string& name, zip_source_t* source, mode
     return SetMode(archive, index, S_IFREG | mode);
 }
 
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: make_player_template OUTPUT.zip PLAYER_EXECUTABLE\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: make_player_template OUTPUT.zip PLAYER_EXECUTABLE [--beside FILE...] [--resource FILE...]\n",
+                   stderr);
         return 2;
     }
     struct stat player {};
@@ -73,6 +80,15 @@ int main(int argc, char** argv) {
     if (!AddFile(archive, bundle + "Contents/Resources/list.ini",
                  zip_source_buffer(archive, kDefaultIndex, std::strlen(kDefaultIndex), 0), 0644))
         return Fail(archive, "cannot add the index");
+    std::string folder;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--beside") folder = bundle;
+        else if (arg == "--resource") folder = bundle + "Contents/Resources/";
+        else if (folder.empty()) return Fail(archive, "a file before --beside or --resource: " + arg);
+        else if (!AddFile(archive, folder + BaseName(arg), zip_source_file(archive, arg.c_str(), 0, -1), 0644))
+            return Fail(archive, "cannot add " + arg);
+    }
     if (zip_close(archive) != 0) return Fail(archive, std::string("cannot write ") + argv[1]);
     return 0;
 }

@@ -111,7 +111,8 @@ protected:
 
     // What the template holds, as Tree lists an unpacked package.
     static std::vector<std::string> TemplateTree() {
-        return {"BlendivorePlayer", "Contents", "Contents/Resources", "Contents/Resources/list.ini"};
+        return {"BlendivorePlayer", "Contents", "Contents/Resources", "Contents/Resources/Icon32x32.png",
+                "Contents/Resources/list.ini", "RuntimePackages.txt"};
     }
     static std::vector<std::string> With(std::vector<std::string> items, const std::vector<std::string>& more) {
         items.insert(items.end(), more.begin(), more.end());

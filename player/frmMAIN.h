@@ -1,0 +1,144 @@
+// The player's main window frmMAIN: the frame canvas PS above the control panel panCont with the
+// position slider, the speed group and the play controls; its fields hold the run's state.
+#pragma once
+
+#include "editor/foundation/clsINI.h"
+#include "player/FrameStore.h"
+#include "player/PlayerSound.h"
+#include "player/frmFullScreen.h"
+#include "platform/core/FolderItem.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QTimer;
+class PushButtonCP;
+
+namespace player {
+
+class PlayerCanvas;
+
+class frmMAIN : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Laid-out sizes of the window's content and of the control panel.
+    static constexpr int kContentWidth = 448, kContentHeight = 325;
+    static constexpr int kMinWidth = 448, kMinHeight = 200;
+    static constexpr int kPanelWidth = 406, kPanelHeight = 117;
+
+    // The window of the player whose executable is `executable` (its package lies around it). The
+    // sound comes from `makeSound`.
+    explicit frmMAIN(const QString& executable, SoundFactory makeSound = MediaSoundFactory());
+    ~frmMAIN() override;
+
+    // Start-up: reads the package, places and shows the window, starts loading and playing. False
+    // when the player ends instead (QuitRequested has been sent).
+    bool Event_Open();
+
+    // 32.101: the description and one frame; the play settings; the exit for a broken package.
+    void ImportPicRes(bool init);
+    void GetDisplaySetting();
+    void ErrorQuit();
+    // 32.103: playback.
+    void StartPlay();
+    void SoundPlay();
+    void SoundStop();
+    void tmrDisplay_Action();
+    void tmrInit_Action();
+    // 32.104: layout of the window for its size.
+    void ResizeForm(bool force);
+    // 32.105: the About menu item's handler; True, the command was handled.
+    bool FileAbout_Action();
+
+    // The exit code once the player has ended.
+    int ExitCode() const { return mExitCode; }
+
+    // The window's fields.
+    core::FolderItem folderRes;
+    std::unique_ptr<clsINI> INI;
+    QString MorphName;
+    int64_t TotalFrames = 0;
+    int64_t PlaySteps = 0;
+    bool AutoLoop = false;
+    bool AutoReverse = false;
+    int64_t DisplaySpeed = 0;
+    bool HaveSound = false;
+    std::unique_ptr<PlayerSound> AddedSound;
+    bool FormLoaded = false;
+    // Bytes of decoded frames the loader keeps in memory at most.
+    int64_t FrameBudget = FrameStore::kDefaultBudget;
+
+    // The controls, as the window creates them.
+    QTimer* tmrInit = nullptr;
+    QTimer* tmrDisplay = nullptr;
+    PlayerCanvas* PS = nullptr;
+    QWidget* panCont = nullptr;
+    std::array<QGroupBox*, 2> fraOption{};
+    std::array<QLabel*, 3> lblSpeed{};
+    QSlider* scrSpeed = nullptr;
+    std::array<QLabel*, 2> lblP{};
+    QCheckBox* chkFullScreen = nullptr;
+    std::array<QCheckBox*, 2> chkReverse{};
+    PushButtonCP* cmdAbout = nullptr;
+    PushButtonCP* cmdPlay = nullptr;
+    QSlider* scrP = nullptr;
+
+    // The full-screen view while it is open.
+    frmFullScreen* FullScreen() const { return mFullScreen; }
+    // The content area (the window less its menu bar).
+    QWidget* Content() const { return mContent; }
+
+signals:
+    // The player ends with this exit code.
+    void QuitRequested(int code);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The content's resizes (Event_Resized and Event_Resizing) lay it out again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    // Places the window at its first size for the screen.
+    void PlaceFirst();
+    // Ends the player with the exit code after the message.
+    void EndWith(const QString& message, int code);
+    // The frame the loader takes next, or 0 for none this tick.
+    int64_t NextToLoad();
+    // Loads frame n into Local.pica, or marks it failed.
+    void LoadFrame(int64_t n);
+
+    void PS_MouseDown();
+    void scrSpeed_ValueChanged();
+    void scrP_ValueChanged();
+    void chkReverse_Action(int index);
+    void chkFullScreen_Action();
+    void cmdAbout_Action();
+    void cmdPlay_Action();
+
+    QString mExecutable;
+    SoundFactory mMakeSound;
+    QWidget* mContent = nullptr;
+    QPointer<frmFullScreen> mFullScreen;
+    bool mClosed = false;
+    bool mEnded = false;
+    int mExitCode = 0;
+    bool mCorruptReported = false;
+
+    friend class frmFullScreen;
+};
+
+}  // namespace player

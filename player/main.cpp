@@ -1,0 +1,13 @@
+// The standalone player BlendivorePlayer: finds its package from its own path, plays it, and ends
+// when its window closes or its package cannot be played.
+#include "player/BlendivorePlayer.h"
+#include "player/frmMAIN.h"
+
+int main(int argc, char** argv) {
+    player::BlendivorePlayer app(argc, argv);
+    player::frmMAIN window(QCoreApplication::applicationFilePath());
+    QObject::connect(&window, &player::frmMAIN::QuitRequested, &app, [](int code) { QCoreApplication::exit(code); },
+                     Qt::QueuedConnection);
+    if (!window.Event_Open()) return window.ExitCode();
+    return app.exec();
+}

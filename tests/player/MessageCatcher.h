@@ -1,0 +1,33 @@
+// For tests of the player's message boxes: while a catcher lives, every message box that appears is
+// recorded with its text and title and closed with its OK button, as a user would.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+class MessageCatcher {
+public:
+    MessageCatcher() {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || box->property("caught").toBool()) continue;
+                box->setProperty("caught", true);
+                texts << box->text();
+                titles << box->windowTitle();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+                else box->accept();
+            }
+        });
+        mTimer.start(2);
+    }
+
+    QStringList texts;
+    QStringList titles;
+
+private:
+    QTimer mTimer;
+};

@@ -1,0 +1,111 @@
+// The real player program, as the template carries it, in a package written by the editor's writer:
+// started on an X server (Xvfb, through xvfb-run), it shows its first frame. The screen is read back
+// with ImageMagick's import and the frame found there compared with the frame file, pixel by pixel.
+#include "tests/player/PlayerPackages.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace playertest;
+
+// The screen as ImageMagick reads it.
+QImage Screenshot(const std::string& path) {
+    const auto run = testsupport::RunCommand({"import", "-window", "root", "png:" + path});
+    if (run.exitCode != 0) return {};
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+bool NearColour(QRgb p, Rgb c, int tolerance) {
+    return std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance &&
+           std::abs(qBlue(p) - c.b) <= tolerance;
+}
+
+// The bounding box of the pixels near the colour.
+std::optional<QRect> FindColour(const QImage& screen, Rgb c) {
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x)
+            if (NearColour(row[x], c, 24)) box |= QRect(x, y, 1, 1);
+    }
+    if (box.isEmpty()) return std::nullopt;
+    return box;
+}
+
+TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    testsupport::TempDir dir;
+    const std::string package = dir.File("Shown.app");
+    CopyPackage(RenderedPackage(), package);
+    // Forward and back once, then paused on the first frame.
+    SetEntry(package, "SETTINGS", "AutoLoop", "0");
+    SetEntry(package, "SETTINGS", "AutoReverse", "1");
+    SetEntry(package, "SETTINGS", "Speed", "30");
+
+    QProcess player;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    player.setProcessEnvironment(env);
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.start(QString::fromStdString(PlayerOf(package)), {});
+    ASSERT_TRUE(player.waitForStarted(10000));
+
+    // The first frame, settled: the same picture in two screenshots a moment apart.
+    const auto frame = testsupport::ImageMagickPixels(ResourcesOf(package) + "/frame00001.jpg");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, kRenderedWidth);
+    QImage screen, previous;
+    std::optional<QRect> found;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QThread::msleep(400);
+        previous = screen;
+        screen = Screenshot(dir.File("screen.png"));
+        ASSERT_FALSE(screen.isNull()) << "import could not read the screen";
+        found = FindColour(screen, kRenderedColours[0]);
+        if (found && found->size() == QSize(kRenderedWidth, kRenderedHeight) && !previous.isNull() &&
+            previous.copy(*found) == screen.copy(*found))
+            break;
+    }
+    player.terminate();
+    player.waitForFinished(5000);
+    ASSERT_TRUE(found) << "no frame on the screen";
+    ASSERT_EQ(found->size(), QSize(kRenderedWidth, kRenderedHeight));
+    // The frame is drawn at its own size: every pixel as the file holds it (JPEG decoders may
+    // round a step apart).
+    int off = 0;
+    for (int y = 0; y < kRenderedHeight; ++y)
+        for (int x = 0; x < kRenderedWidth; ++x) {
+            const uint8_t* p = frame->At(x, y);
+            if (!NearColour(screen.pixel(found->x() + x, found->y() + y), {p[0], p[1], p[2]}, 2)) ++off;
+        }
+    EXPECT_EQ(off, 0) << "pixels unlike the frame file, of " << kRenderedWidth * kRenderedHeight;
+    // The window stands centred on the 1280 x 1024 screen, the frame centred in its width.
+    EXPECT_EQ(found->x(), (1280 - 448) / 2 + (448 - kRenderedWidth) / 2);
+    // Neither the blend nor the last frame is showing.
+    EXPECT_FALSE(FindColour(screen, kRenderedColours[2]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // This program writes the package off screen; the player it starts uses the X server.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
