@@ -3,8 +3,6 @@
 // text, as the skin's values do; every operator's result is the decimal text of an Int32.
 #include "editor/ui/skin/SkinExpression.h"
 
-#include "editor/foundation/CommonValues.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,6 +20,15 @@ int32_t TruncInt32(double v) {
     const double t = std::trunc(v);
     if (t < -2147483648.0 || t > 2147483647.0) return kOutOfRange;
     return int32_t(t);
+}
+
+// A quotient rounded as skins have always had it: plus one half, truncated toward zero to a 64-bit
+// whole number, of which the low 32 bits are kept (so -3.5 gives -3 and -2.7 gives -2, unlike the
+// editor's own rounding). Beyond 64 bits the low 32 bits of the exact whole number are kept.
+int32_t QuotientRound(double q) {
+    const double t = std::trunc(q + 0.5);
+    if (!std::isfinite(t)) return kOutOfRange;
+    return int32_t(uint32_t(uint64_t(int64_t(std::fmod(t, 4294967296.0)))));
 }
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -130,7 +137,7 @@ private:
         else if (op == u"*")
             result = TruncInt32(a * b);
         else if (op == u"/")
-            result = b == 0 ? 0 : Common::CInt(a / b);
+            result = b == 0 ? 0 : QuotientRound(a / b);
         else if (op == u"&")
             result = TruncInt32(a);
         return QString::number(result);
