@@ -57,6 +57,12 @@ public:
 
     // ---- Layout expressions
     int32_t GetExpValue(const QString& expression) const;
+    // Told each expression the layout evaluates: where it is written, its text and its value.
+    using ExpressionObserver = std::function<void(const QString& entry, const QString& expression, int32_t value)>;
+    // Object i's rectangle for the current view mode, stored in OBJ(i): width and height first, held
+    // between their limits for the edit panels and the preview, then left and top from the layout
+    // origin. A view mode outside 0 to 5 throws std::out_of_range.
+    void ComputeFaceObject(int32_t i, const ExpressionObserver& observe = {});
 
     // ---- Skin pictures
     // The set starting at picture n over (x, y, w, h) of g in drawing mode `mode` (0 to 9).
@@ -93,6 +99,7 @@ public:
     // ---- Fields
     std::vector<QImage> FaceGraph;     // skin pictures by number; a null picture is an empty slot
     int32_t FaceGraphTotal = 0;        // picture numbers given out
+    std::vector<QString> FaceGraphEntry;  // the entry each picture number was read from
     bool mDontUseHue = false;          // pictures are added without tint while set
     QString CSkinPath;                 // the folder of a skin under development
     std::array<OBJ_POS_STR, Skin::kLabels> LabelPos;     // caption boxes

@@ -26,6 +26,7 @@ QImage& MainImage() {
 
 void clsSkin::FaceGraphClear() {
     FaceGraph.clear();
+    FaceGraphEntry.clear();
     FaceGraphTotal = 0;
 }
 
@@ -43,6 +44,7 @@ void clsSkin::FaceGraphAdd(const QString& name) {
     // Without a package there is nothing to report: its refusal was reported when it was read.
     if (mSkinData.Entries().empty()) {
         FaceGraph.emplace_back();
+        FaceGraphEntry.push_back(used);
         ++FaceGraphTotal;
         return;
     }
@@ -54,6 +56,7 @@ void clsSkin::FaceGraphAdd(const QString& name) {
         Skin::Tint(picture, hue(0), hue(1), hue(2));
     }
     FaceGraph.push_back(std::move(picture));
+    FaceGraphEntry.push_back(used);
     ++FaceGraphTotal;
 }
 
