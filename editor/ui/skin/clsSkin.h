@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -99,7 +100,7 @@ public:
     // ---- Fields
     std::vector<QImage> FaceGraph;     // skin pictures by number; a null picture is an empty slot
     int32_t FaceGraphTotal = 0;        // picture numbers given out
-    std::vector<QString> FaceGraphEntry;  // the entry each picture number was read from
+    QStringList FaceGraphEntry;        // the entry each picture number was read from
     bool mDontUseHue = false;          // pictures are added without tint while set
     QString CSkinPath;                 // the folder of a skin under development
     std::array<OBJ_POS_STR, Skin::kLabels> LabelPos;     // caption boxes
