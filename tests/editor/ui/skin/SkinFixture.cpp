@@ -45,6 +45,18 @@ void SkinFixture::SetUp() {
 
 void SkinFixture::TearDown() {
     Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
     Local::PROF.reset();
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();

@@ -24,7 +24,9 @@ protected:
         skin->InitSkin();
         return skin;
     }
+    // The controls' picture names, read from the controls a skin makes.
     static QStringList ControlPictures() {
+        if (!Local::uiCont[0]) RecordingSkin maker{Skin::Package()};
         QStringList names{"dropdown", "spinup", "spindown", "ESLOAD", "ESCROP", "ESFILTER", "ESCAPTION"};
         for (int id = 8; id <= 19; ++id) names << Local::uiCont[size_t(id)]->ContStr;
         for (int id = 24; id <= 51; ++id) names << Local::uiCont[size_t(id)]->ContStr;
@@ -37,8 +39,6 @@ protected:
 
 TEST_F(SkinSettings, PicturesAreNumberedInTheFixedOrder) {
     OpenProfile();
-    // Make the controls first, so that their names are known.
-    auto probe = std::make_shared<RecordingSkin>(Skin::Package());
     const QStringList objects{"BK", "ES_LT", "ES_MT", "ES_RT", "ES_LM", "ES_RM", "ES_LB", "ES_MB", "ES_RB", "ES_MM",
                               "ET_LT", "ET_LM", "ET_LB", "SL"};
     auto skin = Read("[TYPE]\nBK=2\nES=9\nET=6\nMG=0\nPV=10\nPE=-1\nPP=abc\nSL=1\n", objects + ControlPictures());
