@@ -263,8 +263,16 @@ bool Overlap(const Local::RECTWH& a, const Local::RECTWH& b) {
            int64_t(b.y) < int64_t(a.y) + a.h;
 }
 
+// The largest window a skin may ask for.
+constexpr int32_t kMaxWindowSide = 16384;
+
 // The first fault of one walk, or the empty text.
 QString Check(clsSkin& s, const WalkResult& r) {
+    if (r.windowWidth > kMaxWindowSide || r.windowHeight > kMaxWindowSide)
+        return QStringLiteral("DIM%1/MinSize: a window of %2x%3 is larger than any screen")
+            .arg(s.ViewMode())
+            .arg(r.windowWidth)
+            .arg(r.windowHeight);
     for (const Evaluation& e : r.evaluations)
         if (e.value == kOutOfRange) return QStringLiteral("%1: \"%2\" is out of range").arg(e.entry, e.expression);
     const int64_t areaX = s.UI.x, areaY = s.UI.y, areaW = s.Width, areaH = s.Height;

@@ -54,8 +54,9 @@ struct WalkResult {
 };
 
 // Lays the skin out for the case. With `paint`, the window is painted into it at the window's
-// size (panels, captions with the texts given, and the controls in their normal state); the skin's
-// controls are left where the pass placed them.
+// size (panels, captions in the language's texts, and the controls in their normal state). The
+// skin's view mode, splitter offsets, layout area, object rectangles and controls are left as the
+// pass set them.
 WalkResult WalkLayout(clsSkin& skin, const WalkCase& c, QImage* paint = nullptr);
 
 // Checks the skin at the case: every expression in range, every drawn or placed rectangle of a

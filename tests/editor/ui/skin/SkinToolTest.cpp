@@ -82,9 +82,10 @@ TEST(SkinTool, LintNamesTheFirstBadEntry) {
         {"PVFRAMES=40,20,PVL+PVW-64", "PVFRAMES=40,20,2147483647+PVL"},                  // out of range
         {"FC=FCW+8,FCH+26,4,4", "FC=FCW+8,FCH-26,4,4"},                                  // the number box leaves the cell
         {"ESLOAD=24,24", "ESLOAD=25,24"},                                                 // a picture too narrow
+        {"MinSize=636,560", "MinSize=636,56000"},                                         // beyond any screen
     };
     const char* named[] = {"DIM0/ET", "CONTROL/PPAUTOSWITCH", "CONTROL/SQCLOSE", "DIM0/EXYZ X",
-                           "CONTROL/PVFRAMES", "CONTROL/FVCAP", "CONTROL/ESLOAD"};
+                           "CONTROL/PVFRAMES", "CONTROL/FVCAP", "CONTROL/ESLOAD", "DIM0/MinSize"};
     for (size_t i = 0; i < faults.size(); ++i) {
         const ToolRun lint = lintWith(faults[i].first, faults[i].second);
         EXPECT_EQ(lint.exit, 1) << named[i];
