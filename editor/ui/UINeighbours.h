@@ -14,6 +14,7 @@
 #include <string>
 
 class TextFieldAS;
+class UIMainCanvas;
 
 namespace UI {
 
@@ -44,6 +45,9 @@ struct UINeighbours {
     std::function<void(int32_t offset)> ShowFramePage;
 
     // ---- frmMAIN
+    // frmMAIN.PB: the canvas that shows Local.MainImage, the container of every skinned control. The
+    // main window puts it here before the skin is made.
+    QPointer<UIMainCanvas> PB;
     // frmMAIN.DOButtonAction: runs the command of skin control id.
     std::function<void(int32_t id)> DOButtonAction;
     // frmMAIN.txtFrames: the hidden frame-count field over label 66.

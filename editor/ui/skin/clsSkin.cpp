@@ -1,0 +1,154 @@
+// The window skin's life cycle: choosing and loading the package at start, a change of skin or of
+// colours, importing a user package, and the first and later readings of its settings.
+#include "editor/ui/skin/clsSkin.h"
+
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/clsProfile.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinBundle.h"
+#include "editor/ui/skin/SkinExpression.h"
+#include "editor/ui/skin/SkinFolder.h"
+
+#include <QFile>
+
+namespace {
+clsSkin* gCurrent = nullptr;
+}  // namespace
+
+clsSkin* clsSkin::Current() { return gCurrent; }
+
+clsSkin::clsSkin() {
+    gCurrent = this;
+    Skin::FillUINeighbours();
+    InitUIControls();
+    Construct();
+}
+
+clsSkin::clsSkin(Skin::Package package) : mSkinData(std::move(package)) {
+    gCurrent = this;
+    Skin::FillUINeighbours();
+    InitUIControls();
+}
+
+clsSkin::~clsSkin() {
+    FaceGraphClear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+void clsSkin::Construct() {
+    const clsProfile* profile = Local::PROF.get();
+    if (profile && profile->DebugSkin()) {
+        CSkinPath = profile->SystemPath().Child(QStringLiteral("Skin")).Child(QStringLiteral("Debug")).NativePath();
+        // A skin under development that cannot be read gives way to the chosen one.
+        if (LoadDebugFolder()) return;
+    }
+    const QString now = profile ? profile->NowSkin() : QStringLiteral("Standard");
+    if (!Skin::BuiltInName(now).isEmpty()) {
+        ExtractSkin();
+        return;
+    }
+    if (!ImportSkin(core::FolderItem(now))) {
+        if (Local::PROF) Local::PROF->NowSkin(QStringLiteral("Standard"));
+        ExtractSkin();
+    }
+}
+
+bool clsSkin::LoadDebugFolder() {
+    QString reason;
+    QByteArray bytes = Skin::PackFolder(CSkinPath, &reason);
+    if (bytes.isEmpty()) return false;
+    std::optional<Skin::Package> package = Skin::Package::Read(std::move(bytes), &reason);
+    if (!package) return false;
+    mSkinData = std::move(*package);
+    return true;
+}
+
+bool clsSkin::TakePackage(QByteArray bytes, const QString& name) {
+    QString reason;
+    std::optional<Skin::Package> package = Skin::Package::Read(std::move(bytes), &reason);
+    if (!package) {
+        ReportSkinError(name);
+        return false;
+    }
+    mSkinData = std::move(*package);
+    return true;
+}
+
+void clsSkin::ExtractSkin() {
+    const QString now = Local::PROF ? Local::PROF->NowSkin() : QStringLiteral("Standard");
+    const QString builtIn = Skin::BuiltInName(now);
+    // Any other name is the user package already in memory, indexed when it was read.
+    if (builtIn.isEmpty()) return;
+    TakePackage(Skin::SKDATA(builtIn), builtIn + QStringLiteral(".bls"));
+}
+
+bool clsSkin::ImportSkin(const core::FolderItem& file) {
+    if (file.IsNull() || !file.Exists()) return false;
+    QFile stream(file.NativePath());
+    if (!stream.open(QIODevice::ReadOnly) || stream.size() > Skin::kMaxPackageBytes) {
+        ReportSkinError(file.Name());
+        return false;
+    }
+    return TakePackage(stream.readAll(), file.Name());
+}
+
+void clsSkin::OpenSettings() {
+    const std::optional<int32_t> at = mSkinData.Offset(QStringLiteral("skin"));
+    INI = at ? std::make_unique<clsINI>(mSkinData.Block(), *at) : std::make_unique<clsINI>(core::FolderItem());
+}
+
+void clsSkin::InitSkin() {
+    OpenSettings();
+    ReadFaceData();
+    InitControls();
+    mEditPanelVisible = true;
+    mPreviewPanelVisible = true;
+    mViewMode = 0;
+    ReadViewData();
+    INI.reset();
+}
+
+void clsSkin::UpdateSkin() {
+    Common::MouseWait();
+    struct Normal {
+        ~Normal() { Common::MouseNormal(); }
+    } normal;
+    FaceGraphClear();
+    OpenSettings();
+    ReadFaceData();
+    InitControls();
+    ReadViewData();
+    INI.reset();
+    InitView();
+    const auto& hasFrame = UI::Neighbours.HasFrame;
+    if (mEditPanelVisible && hasFrame && UI::Neighbours.ReshowMagZone && (hasFrame(0) || hasFrame(1)))
+        UI::Neighbours.ReshowMagZone(0);
+}
+
+int32_t clsSkin::GetExpValue(const QString& expression) const { return Skin::GetExpValue(expression, *this); }
+
+void clsSkin::ReportSkinError(const QString& name) {
+    const QString text = Local::LAN
+                             ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SkinErr1"), name)
+                             : QStringLiteral("The skin picture \"%1\" cannot be read.").arg(name);
+    Common::ErrInfoMsgBox(text);
+}
+
+void clsSkin::BatchRefresh(bool value) {
+    mBatchRefresh = value;
+    if (value || mWaitRefresh) return;
+    if (UIMainCanvas* canvas = UI::Neighbours.PB.data()) canvas->Invalidate();
+}
+
+void clsSkin::ViewMode(int32_t mode) {
+    mViewMode = mode;
+    static constexpr bool kEdit[5] = {true, true, false, false, true};
+    static constexpr bool kPreview[5] = {true, false, true, false, true};
+    if (mode < 0 || mode > 4) return;
+    mEditPanelVisible = kEdit[mode];
+    mPreviewPanelVisible = kPreview[mode];
+}

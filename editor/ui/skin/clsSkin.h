@@ -1,0 +1,168 @@
+// The window skin (Local.SKIN): the skin package in memory, its settings read into the objects,
+// captions, fonts, colours and limits of the layout, the numbered skin pictures tinted by the
+// user's colour offsets, the 91 skinned controls of the main window, and the drawing of skin
+// pictures into the main window's picture.
+#pragma once
+
+#include "editor/foundation/LocalFontProp.h"
+#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/clsINI.h"
+#include "editor/ui/skin/SkinLayoutFields.h"
+#include "editor/ui/skin/SkinPackage.h"
+#include "platform/core/FolderItem.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class clsSkin : public Skin::LayoutFields {
+public:
+    using OBJ_SET = Skin::OBJ_SET;
+    using OBJ_POS_STR = Skin::OBJ_POS_STR;
+
+    // Makes the 91 skinned controls, fills the object codes and loads the package that the setting
+    // NowSkin names (Local.PROF): a built-in name, or the path of an imported package, which falls
+    // back to "Standard" when it cannot be used. With DebugSkin on, the skin folder under
+    // development ("Skin/Debug" of the settings folder) is used instead while it reads.
+    clsSkin();
+    // The same with this package, whatever the settings say (tools and tests).
+    explicit clsSkin(Skin::Package package);
+    virtual ~clsSkin();
+    clsSkin(const clsSkin&) = delete;
+    clsSkin& operator=(const clsSkin&) = delete;
+
+    // The skin made last and not yet destroyed: the one the skinned controls draw with.
+    static clsSkin* Current();
+
+    // ---- Loading (the first reading, a change of skin or colours, an import)
+    // First reading of settings and pictures; both panels shown, view mode 0.
+    virtual void InitSkin();
+    // Loads the built-in package that NowSkin names; any other name keeps the package in memory. A
+    // built-in package that is missing or damaged is refused with MAIN/"SkinErr1" and the package in
+    // memory stays.
+    virtual void ExtractSkin();
+    // Loads a user package: False when there is no such file, and False after MAIN/"SkinErr1" when
+    // it cannot be read or is damaged; the package in memory then stays.
+    virtual bool ImportSkin(const core::FolderItem& file);
+    // Re-reads settings and pictures of the package in memory and lays the window out again.
+    virtual void UpdateSkin();
+
+    // ---- Layout expressions
+    int32_t GetExpValue(const QString& expression) const;
+    // Told each expression the layout evaluates: where it is written, its text and its value.
+    using ExpressionObserver = std::function<void(const QString& entry, const QString& expression, int32_t value)>;
+    // Object i's rectangle for the current view mode, stored in OBJ(i): width and height first, held
+    // between their limits for the edit panels and the preview, then left and top from the layout
+    // origin. A view mode outside 0 to 5 throws std::out_of_range.
+    void ComputeFaceObject(int32_t i, const ExpressionObserver& observe = {});
+
+    // ---- Skin pictures
+    // The set starting at picture n over (x, y, w, h) of g in drawing mode `mode` (0 to 9).
+    virtual void FaceGraphDrawKernel(QPainter& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n,
+                                     int32_t mode);
+    // The same into Local.MainImage.
+    virtual void FaceGraphDraw(int32_t x, int32_t y, int32_t w, int32_t h, int32_t n, int32_t mode);
+    // Cell s of picture n (rows s x h to s x h + h - 1) copied unscaled to (x, y) of Local.MainImage;
+    // nothing when picture n is absent.
+    virtual void FaceGraphControlDraw(int32_t x, int32_t y, int32_t w, int32_t h, int32_t n, int32_t s);
+    // The w x h part of picture n at (sx, sy) copied unscaled to (x, y) of Local.MainImage.
+    virtual void FaceGraphDrawFree(int32_t x, int32_t y, int32_t w, int32_t h, int32_t n, int32_t sx, int32_t sy);
+    // The size of picture n; w and h unchanged when it is absent.
+    virtual void FaceGraphSize(int32_t n, int32_t& w, int32_t& h) const;
+
+    // ---- Window state that the controls and the editor read
+    bool BatchRefresh() const { return mBatchRefresh; }
+    // False repaints the whole main canvas once (not while WaitRefresh holds).
+    void BatchRefresh(bool value);
+    int32_t ViewMode() const { return mViewMode; }
+    // 0 to 4 also set which panels are shown; other values are kept and leave the panels.
+    void ViewMode(int32_t mode);
+    bool ESVisible() const { return mEditPanelVisible; }
+    bool PVVisible() const { return mPreviewPanelVisible; }
+    void ResizeOn(int32_t value) { mDualResizeOn = value; }
+    // Storyboard colour k (0 to 4); out of bounds throws.
+    QColor SeqColor(int32_t k) const { return mSeqColors.at(size_t(k)); }
+    // The layout pass of the main window; its panel steps come with the window layout.
+    virtual void InitView() {}
+
+    // The package in memory (empty before one was loaded).
+    const Skin::Package& SkinPackage() const { return mSkinData; }
+
+    // ---- Fields
+    std::vector<QImage> FaceGraph;     // skin pictures by number; a null picture is an empty slot
+    int32_t FaceGraphTotal = 0;        // picture numbers given out
+    QStringList FaceGraphEntry;        // the entry each picture number was read from
+    bool mDontUseHue = false;          // pictures are added without tint while set
+    QString CSkinPath;                 // the folder of a skin under development
+    std::array<OBJ_POS_STR, Skin::kLabels> LabelPos;     // caption boxes
+    std::array<Local::FontProp, Skin::kLabels> LabelFont;
+    std::array<int32_t, Skin::kViewModes> MinWidth{};    // least window size per view mode
+    std::array<int32_t, Skin::kViewModes> MinHeight{};
+    QString ESWMin, ESWMax, ESHMin, ESHMax, PVWMin, PVWMax;  // panel limits (expressions)
+    std::array<QString, 3> EXYZ;                              // splitter start expressions
+    std::array<QColor, 5> mSeqColors;                         // storyboard colours
+    int32_t mViewMode = 0;
+    bool mEditPanelVisible = false;
+    bool mPreviewPanelVisible = false;
+    bool mDualViewVisible = false;
+    int32_t mDualResizeOn = 0;
+    bool mBatchRefresh = false;
+    bool mWaitRefresh = false;
+    Local::RECTWH FramesRect;          // frame-sequence view
+    Local::RECTWH FramesTextRect;
+    int32_t FramesColWidth = 0;
+    int32_t FramesRowHeight = 0;
+    int32_t FramesPerRow = 0;
+    int32_t FramesViewDX = 0;
+    QString FramesFName;
+    int32_t FramesFSize = 0;
+    int32_t FramesFColor = 0;
+    QImage FrameViewFrame;
+
+protected:
+    // Tells the user that a skin entry cannot be used: MAIN/"SkinErr1" with the entry's name in a
+    // modal box. Tools replace it to collect the names.
+    virtual void ReportSkinError(const QString& name);
+    // Empties the picture list.
+    void FaceGraphClear();
+    // Adds one picture by entry name, with the fallback names of edit window 2, the preview and
+    // their picture areas; an entry missing or not decoding reports itself and leaves an empty slot.
+    void FaceGraphAdd(const QString& name);
+    // The settings readers, over INI.
+    void ReadFaceData();
+    void InitControls();
+    void ReadViewData();
+    // Creates the 91 controls of the main window into Local.uiCont and the module-level names.
+    void InitUIControls();
+
+    std::unique_ptr<clsINI> INI;  // the settings store; exists only while the settings are read
+
+private:
+    // The parts of the constructor after the controls exist.
+    void Construct();
+    // Makes the settings store over the package's "skin" entry (an empty store when none).
+    void OpenSettings();
+    // Reads a skin folder under development into a package; False when it cannot.
+    bool LoadDebugFolder();
+    // Takes a package read from `bytes`, or reports `name` and keeps the current one.
+    bool TakePackage(QByteArray bytes, const QString& name);
+
+    Skin::Package mSkinData;
+};
+
+namespace Skin {
+
+// Puts the skin's entries into the skinned controls' neighbour services; each goes through
+// clsSkin::Current() at the moment of the call.
+void FillUINeighbours();
+
+}  // namespace Skin

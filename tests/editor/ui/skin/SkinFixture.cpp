@@ -1,0 +1,85 @@
+// The window-skin tests' fixture.
+#include "tests/editor/ui/skin/SkinFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/ui/skin/SkinPackage.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace skintest {
+
+QByteArray Png(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage Solid(int w, int h, QColor colour) {
+    QImage picture(w, h, QImage::Format_ARGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+QByteArray PackageBytes(const QString& settings, const std::vector<std::pair<QString, QByteArray>>& pictures) {
+    std::vector<std::pair<QString, QByteArray>> entries{{QStringLiteral("skin"), Skin::SettingsEntry(settings)}};
+    entries.insert(entries.end(), pictures.begin(), pictures.end());
+    return Skin::PackBytes(entries, nullptr);
+}
+
+Skin::Package MakePackage(const QString& settings, const std::vector<std::pair<QString, QByteArray>>& pictures) {
+    QString reason;
+    std::optional<Skin::Package> package = Skin::Package::Read(PackageBytes(settings, pictures), &reason);
+    EXPECT_TRUE(package) << reason.toStdString();
+    return package ? std::move(*package) : Skin::Package();
+}
+
+void SkinFixture::SetUp() {
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::MainImage = QImage();
+    Local::MainImageCopy = QImage();
+}
+
+void SkinFixture::TearDown() {
+    Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
+    Local::PROF.reset();
+    Local::MainImage = QImage();
+    Local::MainImageCopy = QImage();
+    Local::ResourcesFolder(core::FolderItem());
+}
+
+void SkinFixture::OpenProfile(const QByteArray& systemLines) {
+    mSandbox.WriteSettings("[System]\n" + systemLines);
+    Local::PROF = mSandbox.Open();
+}
+
+std::shared_ptr<RecordingSkin> SkinFixture::StartSkin() {
+    auto skin = std::make_shared<RecordingSkin>();
+    Local::SKIN = skin;
+    skin->InitSkin();
+    return skin;
+}
+
+QString SkinFixture::WriteFile(const QString& name, const QByteArray& bytes) const {
+    profiletest::MakeFolder(mSandbox.Documents());
+    const core::FolderItem file = mSandbox.Documents().Child(name);
+    profiletest::WriteFile(file, bytes);
+    return file.NativePath();
+}
+
+}  // namespace skintest

@@ -1,0 +1,58 @@
+// The window-skin tests' fixture: a settings sandbox in Local.PROF, the build's Resources folder
+// with the built-in skins, skins whose entry errors are recorded instead of shown, and packages
+// made in the test from settings text and solid pictures.
+#pragma once
+
+#include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/foundation/ProfileSandbox.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace skintest {
+
+// A skin that records the entries it reports instead of showing message boxes.
+class RecordingSkin : public clsSkin {
+public:
+    RecordingSkin() = default;
+    explicit RecordingSkin(Skin::Package package) : clsSkin(std::move(package)) {}
+    QStringList reported;
+    using clsSkin::InitControls;
+
+protected:
+    void ReportSkinError(const QString& name) override { reported << name; }
+};
+
+// Entry bytes of a PNG picture.
+QByteArray Png(const QImage& picture);
+QImage Solid(int w, int h, QColor colour);
+
+// A package of the settings text and the pictures, the pictures given by entry name.
+QByteArray PackageBytes(const QString& settings, const std::vector<std::pair<QString, QByteArray>>& pictures);
+Skin::Package MakePackage(const QString& settings, const std::vector<std::pair<QString, QByteArray>>& pictures);
+
+class SkinFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the settings file with these lines in [System] and opens Local.PROF over it.
+    void OpenProfile(const QByteArray& systemLines = {});
+    // A skin made as the start-up makes it (from Local.PROF), stored in Local.SKIN, read once.
+    std::shared_ptr<RecordingSkin> StartSkin();
+    // Writes the bytes into the sandbox's documents folder as `name` and gives its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
+
+    profiletest::ProfileSandbox mSandbox;
+};
+
+}  // namespace skintest
