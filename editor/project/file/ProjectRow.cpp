@@ -1,0 +1,65 @@
+// A row of a list of project files.
+#include "editor/project/file/ProjectRow.h"
+
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalDrawing.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/records/HeadPack.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+
+#include <cmath>
+#include <exception>
+
+namespace ProjectRows {
+
+namespace {
+
+QColor TextColour() { return QGuiApplication::palette().color(QPalette::Text); }
+QColor SelectedTextColour() { return QGuiApplication::palette().color(QPalette::HighlightedText); }
+
+QString VersionMessage(const QString& fileName) {
+    if (!Local::LAN) return fileName;
+    return Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("VersionError"), fileName);
+}
+
+}  // namespace
+
+void DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar) {
+    const int32_t w = target.width(), h = target.height();
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(QRect(0, 0, w, h), Qt::transparent);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!noBar) Local::DrawOptListBar(g, w, h, 13, status);
+    g.setPen(status == 1 ? TextColour() : SelectedTextColour());
+    g.setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    const QFontMetricsF metrics(g.fontMetrics());
+    const double textHeight = std::trunc(metrics.height());
+    g.drawText(QPointF(2, textHeight), Common::FilePureName(file.Name()));
+    try {
+        auto io = ProjectFileFactory::CreateFileIO(file);
+        io->Open(file);
+        HeadPack head;
+        io->ReadHead(head);
+        if (head.Version != HeadPack::kWrittenVersion) {
+            g.setPen(TextColour());
+            const QRectF box(24, 16 + textHeight - metrics.ascent(), std::max(w - 24, 0), h);
+            g.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, VersionMessage(file.Name()));
+        } else if (const auto thumb = io->ReadThumb()) {
+            QImage picture;
+            if (picture.loadFromData(*thumb)) g.drawImage(QPoint(24, 16), picture);
+        }
+    } catch (const std::exception&) {
+        // A row whose file cannot be read keeps what is drawn so far.
+    }
+    g.restore();
+}
+
+}  // namespace ProjectRows

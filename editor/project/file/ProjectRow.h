@@ -1,0 +1,20 @@
+// One row of a list of project files (the visual-open list, the wizard's recent projects): the
+// selection bar, the project's name and under it the thumbnail stored in the file, or the version
+// message for a file of another version. Only the head and the thumbnail are read.
+#pragma once
+
+#include "platform/core/FolderItem.h"
+
+#include <QPainter>
+#include <QSize>
+
+#include <cstdint>
+
+namespace ProjectRows {
+
+// Draws the row of `file` over the whole target of that size; status 1 an unselected row, 2 the
+// selected one (other statuses draw no bar and colour the name as selected). `noBar` leaves the bar
+// out. A file that cannot be read shows its name and no more; nothing is reported.
+void DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar);
+
+}  // namespace ProjectRows
