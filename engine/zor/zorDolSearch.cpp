@@ -4,6 +4,7 @@
 #include "engine/zor/zorDol.h"
 #include "engine/zor/zorFloatToInt.h"
 #include "engine/zor/zorImage.h"
+#include "engine/zor/zorNestCasOffsets.h"
 
 #include <algorithm>
 
@@ -30,7 +31,9 @@ struct SearchWork {
     ZORarr* integral = nullptr;
     ZORarr* squared = nullptr;
     ZORlist* hits = nullptr;
+    zor::NestCasOffsets::Classifier* offsets = nullptr;
     ~SearchWork() {
+        zorFree(offsets);
         zorFreeArr(&grey);
         zorFreeArr(&integral);
         zorFreeArr(&squared);
@@ -82,7 +85,9 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
     work.integral = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
     work.squared = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
     work.hits = zorMakeList(sizeof(ZORrect));
-    if (!work.integral || !work.squared || !work.hits) return ZOR_NO_MEMORY;
+    work.offsets = static_cast<zor::NestCasOffsets::Classifier*>(
+        zorAlloc(sizeof(zor::NestCasOffsets::Classifier) * size_t(handle->work->total)));
+    if (!work.integral || !work.squared || !work.hits || !work.offsets) return ZOR_NO_MEMORY;
     zorIntegImageC1I64(work.grey, work.integral);
     zorIntegImageC1I64SQ(work.grey, work.squared);
 
@@ -97,13 +102,16 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
         const zor::DolScale& scale = scales[k];
         const int32_t g = scale.side;
         zorNestCasScaleUp(base, cascade, scale.s);
+        zor::NestCasOffsets prepared{};
+        prepared.classifiers = work.offsets;
+        zor::PrepareNestCasOffsets(&prepared, cascade, size_t(work.integral->stride) / sizeof(int64_t));
         // The rescaled window never passes g, but a window must lie inside the picture either way.
         const int32_t extent = std::max(g, cascade->window);
         for (int32_t y = 0; y <= h - extent; y += scale.step) {
             for (int32_t x = 0; x <= w - extent; x += scale.step) {
                 float score = 0;
                 int32_t depth = 0;
-                if (zorRunNestCas(cascade, work.integral, work.squared, x, y, &score, nullptr, &depth)) {
+                if (zor::RunNestCasOffsets(&prepared, work.integral, work.squared, x, y, &score, &depth)) {
                     const ZORrect hit{x, y, g, g};
                     zorListAddData(work.hits, &hit);
                 } else if (depth > bestDepth || (depth == bestDepth && score > bestScore)) {

@@ -193,6 +193,45 @@ TEST_F(ZorDolOpenCV, PhotoWindowsDecideAsTheOriginal) {
     EXPECT_GT(accepted, 50);
 }
 
+TEST_F(ZorDolOpenCV, SearchesFindTheFacesOfTrainingPortraits) {
+    // The first portraits of the training list, searched as the face locator does (colour picture,
+    // faces of at least 64 pixels): a face on the teacher box of each.
+    const std::string faces = BV_FACE_DATA_DIR;
+    std::ifstream boxes(faces + "/portraits/boxes.txt");
+    std::ifstream train(faces + "/splits/detect-train.txt");
+    std::vector<std::string> trainList;
+    std::string line;
+    while (std::getline(train, line)) trainList.push_back(line);
+    int searched = 0, found = 0;
+    while (searched < 12 && std::getline(boxes, line)) {
+        std::istringstream in(line);
+        std::string file;
+        int x, y, w, h;
+        if (!(in >> file >> x >> y >> w >> h)) continue;
+        if (std::find(trainList.begin(), trainList.end(), "portraits/" + file) == trainList.end()) continue;
+        cv::Mat bgr = cv::imread(faces + "/portraits/" + file, cv::IMREAD_COLOR), rgba;
+        if (bgr.empty()) continue;
+        cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+        ZORimginfo image = zorImginfo(rgba.data, ZOR_RGBA32, rgba.cols, rgba.rows, int32_t(rgba.step));
+        ZORdolresult result{};
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(zorDolSearch(mDol, &image, 64, &result), 0);
+        testing::internal::GetCapturedStdout();
+        ++searched;
+        const cv::Point centre(x + w / 2, y + h / 2);
+        for (int i = 0; i < result.count; ++i) {
+            const ZORrect& f = result.faces[i];
+            if (cv::Rect(f.x, f.y, f.width, f.height).contains(centre) && f.width > w / 2 && f.width < 2 * w) {
+                ++found;
+                break;
+            }
+        }
+        zorFree(result.faces);
+    }
+    if (searched == 0) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    EXPECT_GE(found, searched - 1);
+}
+
 TEST_F(ZorDolOpenCV, ModelFolderLoadsAsTheBuiltInCascade) {
     ZORnestcas* folder = zorDolLoadCascadeFromFile(BV_FACE_MODEL_DIR);
     ASSERT_NE(folder, nullptr);

@@ -2,12 +2,14 @@
 // small and odd pictures with model folders that accept or reject everything, damaged model folders,
 // and the source-code form of a cascade compiled by the C compiler.
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorNestCasOffsets.h"
 
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -205,6 +207,50 @@ TEST(ZorDol, TheBuiltInDetectorRunsOnColourPictures) {
     zorDolRelease(&dol);
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_NE(said.find("libzor: zorDolSearch\nlibzor: zorDolResultClear\n"), std::string::npos);
+}
+
+TEST(ZorDol, PreparedOffsetsDecideAsTheCascadeRunner) {
+    testing::internal::CaptureStdout();
+    ZORdol* dol = zorDolCreate(nullptr);
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(dol, nullptr);
+    // A picture of smooth shapes and noise, so windows reach several layers.
+    const int w = 160, h = 120;
+    ZORarr* grey = zorMakeArr(w, h, ZOR_C1B8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            grey->data[y * grey->stride + x] =
+                uint8_t(128 + 60 * std::sin(x / 7.0) * std::cos(y / 5.0) + ((x * 131 + y * 71) % 23) - 11);
+    ZORarr* in = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
+    ZORarr* sq = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
+    zorIntegImageC1I64(grey, in);
+    zorIntegImageC1I64SQ(grey, sq);
+    std::vector<zor::NestCasOffsets::Classifier> storage(size_t(dol->work->total));
+    int deeper = 0;
+    for (float s : {1.0f, 1.25f, 2.4f, 5.0f}) {
+        zorNestCasScaleUp(dol->base, dol->work, s);
+        zor::NestCasOffsets prepared{};
+        prepared.classifiers = storage.data();
+        zor::PrepareNestCasOffsets(&prepared, dol->work, size_t(in->stride) / sizeof(int64_t));
+        for (int y = 0; y + dol->work->window <= h; y += 3)
+            for (int x = 0; x + dol->work->window <= w; x += 3) {
+                float a = 0, b = 0;
+                int32_t da = 0, db = 0;
+                const int32_t ra = zorRunNestCas(dol->work, in, sq, x, y, &a, nullptr, &da);
+                const int32_t rb = zor::RunNestCasOffsets(&prepared, in, sq, x, y, &b, &db);
+                ASSERT_EQ(ra, rb) << s << " " << x << " " << y;
+                ASSERT_EQ(da, db) << s << " " << x << " " << y;
+                ASSERT_EQ(a, b) << s << " " << x << " " << y;
+                if (da > 1) ++deeper;
+            }
+    }
+    EXPECT_GT(deeper, 10);
+    zorFreeArr(&grey);
+    zorFreeArr(&in);
+    zorFreeArr(&sq);
+    testing::internal::CaptureStdout();
+    zorDolRelease(&dol);
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(ZorDol, DamagedModelFoldersGiveNull) {
