@@ -29,8 +29,9 @@ enum : int32_t {
 extern const int32_t ZOR_HAAR_HBLOCKS[ZOR_HAAR_TYPES];
 extern const int32_t ZOR_HAAR_VBLOCKS[ZOR_HAAR_TYPES];
 
-// One rectangle feature: 26 int32. A rectangle is x, y (offset from the window's top-left pixel),
-// wm1, hm1 (width and height less one) and its weight; spec is type, x, y, wm1, hm1 of the whole box.
+// One rectangle feature: 26 int32. count rectangles are in use (0 to 4); a rectangle is x, y (offset
+// from the window's top-left pixel), wm1, hm1 (width and height less one) and its weight; spec is
+// type, x, y, wm1, hm1 of the whole box.
 struct ZORhaar {
     int32_t count;
     int32_t rects[4][5];
@@ -89,6 +90,9 @@ int32_t zorCountHaarFeatures(int32_t side, int32_t n, const int32_t* types);
 ZORweaklist* zorMakeWeakList(int32_t n, int32_t bins, int32_t windowWidth, int32_t windowHeight);
 ZORweaklist* zorCloneWeakList(const ZORweaklist* list, int32_t mode);
 void zorFreeWeakList(ZORweaklist** list);
+// The score of the window whose top-left pixel is (x, y): each value is the feature's sum over the
+// window's standard deviation (0 for a window of one brightness). Both integral images 64-bit or
+// both 32-bit, else 0.
 float zorRunWeakList(const ZORweaklist* list, const ZORarr* integral, const ZORarr* squared, int32_t x, int32_t y);
 // 0, or 6 when the file cannot be created or a write fails.
 int32_t zorSaveWeakList(const char* path, const ZORweaklist* list);
@@ -102,6 +106,8 @@ ZORnestcas* zorMakeNestCas(int32_t window, int32_t bins, int32_t layers, const i
 void zorFreeNestCas(ZORnestcas** cascade);
 ZORnestcas* zorNestCasClone(const ZORnestcas* cascade);
 void zorNestCasScaleUp(const ZORnestcas* source, ZORnestcas* target, float s);
+// 1 when the window passes every layer, else 0; score is the last layer's score, margin the score
+// less the last threshold when accepted (else 0), depth the layers passed. Outputs may be null.
 int32_t zorRunNestCas(const ZORnestcas* cascade, const ZORarr* integral, const ZORarr* squared, int32_t x,
                       int32_t y, float* score, float* margin, int32_t* depth);
 
