@@ -1,0 +1,257 @@
+// The built-in cascade against OpenCV's CascadeClassifier on the cascade file it was converted from:
+// for random windows and windows cut from training photos, every layer decides as the original's
+// stage does (checked by cutting the original after each stage), and accepted windows end on the
+// same score.
+#include "engine/zor/zorDol.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWindow = 20;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The original cascade cut after its first `stages` stages, loaded by OpenCV from memory.
+cv::CascadeClassifier CutCascade(const std::string& xml, int stages) {
+    std::vector<size_t> starts;
+    for (size_t p = xml.find("\n    <_>\n      <maxWeakCount>"); p != std::string::npos;
+         p = xml.find("\n    <_>\n      <maxWeakCount>", p + 1))
+        starts.push_back(p + 1);
+    std::string text = xml;
+    if (size_t(stages) < starts.size())
+        text = xml.substr(0, starts[size_t(stages)]) + "  </stages>\n" + xml.substr(xml.find("  <features>"));
+    cv::FileStorage fs(text, cv::FileStorage::READ | cv::FileStorage::MEMORY);
+    cv::CascadeClassifier c;
+    EXPECT_TRUE(c.read(fs.getFirstTopLevelNode()));
+    return c;
+}
+
+// OpenCV's verdict on one 20 x 20 window: accepted, with the last stage's score. (Its reject levels
+// alone cannot tell: a window too flat to run reports the same level as one rejected by stage 1.)
+bool OpenCVAccepts(cv::CascadeClassifier& c, const cv::Mat& window, double* score) {
+    std::vector<cv::Rect> found;
+    c.detectMultiScale(window, found, 1.1, 0);
+    if (found.empty()) return false;
+    std::vector<int> levels;
+    std::vector<double> weights;
+    c.detectMultiScale(window, found, levels, weights, 1.1, 0, 0, cv::Size(), cv::Size(), true);
+    if (found.size() != 1) return false;
+    *score = weights[0];
+    return true;
+}
+
+struct Verdict {
+    int depth;
+    float score;
+    bool accepted;
+};
+
+Verdict OursOn(const ZORnestcas* cascade, const cv::Mat& window) {
+    ZORarr grey;
+    cv::Mat padded(kWindow, 20, CV_8U);  // rows of 20 bytes are already whole 32-bit words
+    window.copyTo(padded);
+    zorSetArr(&grey, ZOR_C1B8, kWindow, kWindow, padded.data);
+    ZORarr* in = zorMakeArr(kWindow + 1, kWindow + 1, ZOR_C1I64);
+    ZORarr* sq = zorMakeArr(kWindow + 1, kWindow + 1, ZOR_C1I64);
+    zorIntegImageC1I64(&grey, in);
+    zorIntegImageC1I64SQ(&grey, sq);
+    Verdict v{};
+    v.accepted = zorRunNestCas(cascade, in, sq, 0, 0, &v.score, nullptr, &v.depth) == 1;
+    zorFreeArr(&in);
+    zorFreeArr(&sq);
+    return v;
+}
+
+// Random windows: noise of every contrast, smooth ramps, blobs, and windows just either side of
+// the flatness limit.
+std::vector<cv::Mat> RandomWindows(int count) {
+    std::mt19937 gen(39);
+    std::vector<cv::Mat> windows;
+    for (int n = 0; n < count; ++n) {
+        cv::Mat w(kWindow, kWindow, CV_8U);
+        std::uniform_real_distribution<double> u(0, 1);
+        const int kind = n % 4;
+        const double mean = 40 + 170 * u(gen), spread = kind == 3 ? 9 + 4 * u(gen) : 5 + 120 * u(gen);
+        const double ax = u(gen) - 0.5, ay = u(gen) - 0.5, cx = 20 * u(gen), cy = 20 * u(gen);
+        std::normal_distribution<double> noise(0, 1);
+        for (int y = 0; y < kWindow; ++y)
+            for (int x = 0; x < kWindow; ++x) {
+                double v = mean;
+                if (kind == 0 || kind == 3) v += spread * noise(gen);
+                if (kind == 1) v += spread * (ax * (x - 10) + ay * (y - 10)) / 5 + 3 * noise(gen);
+                if (kind == 2) v += spread * std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / 30.0) - spread / 3;
+                w.at<uint8_t>(y, x) = cv::saturate_cast<uint8_t>(v);
+            }
+        windows.push_back(w);
+    }
+    return windows;
+}
+
+// Windows from the training photos of the face data: the face square of each portrait at a few
+// shifts and sizes (most of them faces), and squares from elsewhere in the picture.
+std::vector<cv::Mat> PhotoWindows() {
+    std::vector<cv::Mat> windows;
+    const std::string faces = BV_FACE_DATA_DIR;
+    std::ifstream boxes(faces + "/portraits/boxes.txt");
+    std::ifstream train(faces + "/splits/detect-train.txt");
+    std::string line;
+    std::vector<std::string> trainList;
+    while (std::getline(train, line)) trainList.push_back(line);
+    std::mt19937 gen(7);
+    int used = 0;
+    while (used < 120 && std::getline(boxes, line)) {
+        std::istringstream in(line);
+        std::string file;
+        int x, y, w, h;
+        if (!(in >> file >> x >> y >> w >> h)) continue;
+        if (std::find(trainList.begin(), trainList.end(), "portraits/" + file) == trainList.end()) continue;
+        cv::Mat photo = cv::imread(faces + "/portraits/" + file, cv::IMREAD_GRAYSCALE);
+        if (photo.empty()) continue;
+        ++used;
+        std::uniform_int_distribution<int> shift(-w / 8, w / 8), size(-w / 8, w / 8);
+        for (int k = 0; k < 8; ++k) {
+            cv::Rect r(x + (k ? shift(gen) : 0), y + (k ? shift(gen) : 0), 0, 0);
+            r.width = r.height = w + (k ? size(gen) : 0);
+            if (k >= 6) r = cv::Rect(std::uniform_int_distribution<int>(0, photo.cols - 40)(gen),
+                                     std::uniform_int_distribution<int>(0, photo.rows - 40)(gen), 40, 40);
+            r &= cv::Rect(0, 0, photo.cols, photo.rows);
+            if (r.width < kWindow || r.height < kWindow) continue;
+            cv::Mat window;
+            cv::resize(photo(r), window, cv::Size(kWindow, kWindow), 0, 0, cv::INTER_AREA);
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+class ZorDolOpenCV : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mXml = ReadText(BV_FACE_CASCADE_XML);
+        ASSERT_FALSE(mXml.empty());
+        mDol = zorDolCreate(nullptr);
+        ASSERT_NE(mDol, nullptr);
+    }
+    void TearDown() override { zorDolRelease(&mDol); }
+
+    // Every layer's verdict against OpenCV cut after that many stages; returns how many windows
+    // passed the whole cascade.
+    int Compare(const std::vector<cv::Mat>& windows) {
+        const int layers = mDol->base->layers;
+        std::vector<cv::CascadeClassifier> cut;
+        for (int k = 1; k <= layers; ++k) cut.push_back(CutCascade(mXml, k));
+        int accepted = 0;
+        for (size_t n = 0; n < windows.size(); ++n) {
+            const Verdict ours = OursOn(mDol->base, windows[n]);
+            for (int k = 1; k <= layers; ++k) {
+                double score = 0;
+                const bool theirs = OpenCVAccepts(cut[size_t(k - 1)], windows[n], &score);
+                EXPECT_EQ(ours.depth >= k, theirs) << "window " << n << ", after " << k << " layers";
+                if (k == layers && theirs) {
+                    EXPECT_EQ(ours.score, float(score)) << "window " << n;
+                }
+                if (ours.depth < k && !theirs) break;  // every later stage rejects too
+            }
+            if (ours.accepted) ++accepted;
+        }
+        return accepted;
+    }
+
+    std::string mXml;
+    ZORdol* mDol = nullptr;
+};
+
+TEST_F(ZorDolOpenCV, RandomWindowsDecideAsTheOriginal) {
+    const std::vector<cv::Mat> windows = RandomWindows(3000);
+    Compare(windows);
+}
+
+TEST_F(ZorDolOpenCV, PhotoWindowsDecideAsTheOriginal) {
+    const std::vector<cv::Mat> windows = PhotoWindows();
+    if (windows.empty()) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    const int accepted = Compare(windows);
+    // The face squares make the comparison reach the last layers.
+    EXPECT_GT(accepted, 50);
+}
+
+TEST_F(ZorDolOpenCV, SearchesFindTheFacesOfTrainingPortraits) {
+    // The first portraits of the training list, searched as the face locator does (colour picture,
+    // faces of at least 64 pixels): a face on the teacher box of each.
+    const std::string faces = BV_FACE_DATA_DIR;
+    std::ifstream boxes(faces + "/portraits/boxes.txt");
+    std::ifstream train(faces + "/splits/detect-train.txt");
+    std::vector<std::string> trainList;
+    std::string line;
+    while (std::getline(train, line)) trainList.push_back(line);
+    int searched = 0, found = 0;
+    while (searched < 12 && std::getline(boxes, line)) {
+        std::istringstream in(line);
+        std::string file;
+        int x, y, w, h;
+        if (!(in >> file >> x >> y >> w >> h)) continue;
+        if (std::find(trainList.begin(), trainList.end(), "portraits/" + file) == trainList.end()) continue;
+        cv::Mat bgr = cv::imread(faces + "/portraits/" + file, cv::IMREAD_COLOR), rgba;
+        if (bgr.empty()) continue;
+        cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+        ZORimginfo image = zorImginfo(rgba.data, ZOR_RGBA32, rgba.cols, rgba.rows, int32_t(rgba.step));
+        ZORdolresult result{};
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(zorDolSearch(mDol, &image, 64, &result), 0);
+        testing::internal::GetCapturedStdout();
+        ++searched;
+        const cv::Point centre(x + w / 2, y + h / 2);
+        for (int i = 0; i < result.count; ++i) {
+            const ZORrect& f = result.faces[i];
+            if (cv::Rect(f.x, f.y, f.width, f.height).contains(centre) && f.width > w / 2 && f.width < 2 * w) {
+                ++found;
+                break;
+            }
+        }
+        zorFree(result.faces);
+    }
+    if (searched == 0) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    EXPECT_GE(found, searched - 1);
+}
+
+TEST_F(ZorDolOpenCV, ModelFolderLoadsAsTheBuiltInCascade) {
+    ZORnestcas* folder = zorDolLoadCascadeFromFile(BV_FACE_MODEL_DIR);
+    ASSERT_NE(folder, nullptr);
+    const ZORnestcas* b = mDol->base;
+    ASSERT_EQ(folder->layers, b->layers);
+    ASSERT_EQ(folder->total, b->total);
+    EXPECT_EQ(folder->window, 20);
+    EXPECT_EQ(folder->bins, 48);
+    for (int k = 0; k < b->layers; ++k) {
+        EXPECT_EQ(folder->counts[k], b->counts[k]);
+        EXPECT_EQ(folder->thresholds[k], b->thresholds[k]);
+    }
+    for (int i = 0; i < b->total; ++i) {
+        EXPECT_EQ(0, std::memcmp(&folder->features[i], &b->features[i], sizeof(ZORhaar))) << i;
+        EXPECT_EQ(folder->min[i], b->min[i]);
+        EXPECT_EQ(folder->max[i], b->max[i]);
+        EXPECT_EQ(folder->scale[i], b->scale[i]);
+        EXPECT_EQ(0, std::memcmp(folder->table + i * 48, b->table + i * 48, 48 * sizeof(float))) << i;
+    }
+    zorFreeNestCas(&folder);
+}
+
+}  // namespace
