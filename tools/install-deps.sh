@@ -13,7 +13,7 @@ packages=(
   imagemagick libjpeg-turbo-progs fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libzip-dev xdg-utils
-  libeigen3-dev libxml2-dev opencv-data libopencv-dev
+  libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
   xvfb xauth
   locales
