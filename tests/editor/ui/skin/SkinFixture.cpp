@@ -3,6 +3,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/ui/skin/SkinPackage.h"
 
 #include <QBuffer>
@@ -41,6 +42,9 @@ void SkinFixture::SetUp() {
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
+    mWindow = std::make_unique<MainWindowStandIn>();
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
 }
 
 void SkinFixture::TearDown() {
@@ -58,6 +62,8 @@ void SkinFixture::TearDown() {
     Local::panSeq.reset();
     Local::scrPF.reset();
     Local::PROF.reset();
+    Local::LAN.reset();
+    mWindow.reset();
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
     Local::ResourcesFolder(core::FolderItem());

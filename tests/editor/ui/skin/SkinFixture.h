@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/ui/skin/MainWindowStandIn.h"
 #include "tests/editor/foundation/ProfileSandbox.h"
 
 #include <QColor>
@@ -53,6 +54,8 @@ protected:
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
     profiletest::ProfileSandbox mSandbox;
+    // The main window the skin lays out, made before the skin's controls; and Local.LAN in English.
+    std::unique_ptr<MainWindowStandIn> mWindow;
 };
 
 }  // namespace skintest
