@@ -18,9 +18,6 @@
 namespace {
 
 constexpr int32_t kStripWidth = 164;  // the storyboard strip
-// A window that keeps refusing the size asked of it is laid out at the size it has after at most
-// this many requests.
-constexpr int kSizeRequests = 4;
 
 void InvalidateCanvas() {
     if (UIMainCanvas* canvas = UI::Neighbours.PB.data()) canvas->Invalidate();
@@ -45,15 +42,15 @@ void clsSkin::InitView() {
     UI = {0, 0};
     SEQW = {0, 0};
     bool storyboard = false;
-    // The size pass: a window below the least size is enlarged and laid out again. A window that
-    // does not take the size asked (the screen is smaller) ends the pass at the size it has.
-    QSize previous;  // the window's size before the last request
-    for (int requests = 0;; ++requests) {
+    // The size pass: a window below the least size is enlarged, width first, and read again. Each
+    // side is asked for once: a window that does not take it (a screen smaller than the least size)
+    // is laid out at the size it has.
+    bool widthAsked = false, heightAsked = false;
+    for (;;) {
         const QSize now = windowSize();
         Width = now.width();
         Height = now.height();
-        int32_t leastWidth = minWidth;
-        if (n.MinimumSize) n.MinimumSize(leastWidth, minHeight);
+        if (n.MinimumSize) n.MinimumSize(minWidth, minHeight);
         if (LastWidth != Width || LastHeight != Height || Local::MainImage.isNull()) {
             Local::MainImage = QImage(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32_Premultiplied);
             Local::MainImage.fill(Qt::transparent);
@@ -62,21 +59,20 @@ void clsSkin::InitView() {
             LastHeight = Height;
         }
         storyboard = storyboardVisible();
+        int32_t leastWidth = minWidth;
         if (storyboard) {
             leastWidth = int32_t(std::min<int64_t>(int64_t(minWidth) + kStripWidth, INT32_MAX));
             if (n.MinimumSize) n.MinimumSize(leastWidth, minHeight);
         }
-        QSize wanted = now;
-        if (Width < leastWidth)
-            wanted.setWidth(leastWidth);
-        else if (Height < minHeight)
-            wanted.setHeight(minHeight);
-        if (wanted == now) break;
-        // The window kept its size at the last request: its least size cannot be reached here.
-        if (requests > 0 && now == previous) break;
-        if (requests >= kSizeRequests) break;
-        previous = now;
-        UI::Need(n.ResizeWindow, "frmMAIN")(wanted.width(), wanted.height());
+        if (Width < leastWidth && !widthAsked) {
+            widthAsked = true;
+            UI::Need(n.ResizeWindow, "frmMAIN")(leastWidth, Height);
+        } else if (Height < minHeight && !heightAsked) {
+            heightAsked = true;
+            UI::Need(n.ResizeWindow, "frmMAIN")(Width, minHeight);
+        } else {
+            break;
+        }
     }
 
     if (storyboard) {

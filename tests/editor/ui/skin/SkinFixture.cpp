@@ -1,13 +1,18 @@
 // The window-skin tests' fixture.
 #include "tests/editor/ui/skin/SkinFixture.h"
 
+#include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/skin/SkinPackage.h"
 
 #include <QBuffer>
 #include <QFile>
+
+#include <filesystem>
 
 namespace skintest {
 
@@ -61,13 +66,30 @@ void SkinFixture::TearDown() {
     Local::scrSeq.reset();
     Local::panSeq.reset();
     Local::scrPF.reset();
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
     Local::PROF.reset();
     Local::LAN.reset();
     mWindow.reset();
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
     Local::ResourcesFolder(core::FolderItem());
+    if (mEngine) Declares::EngineLibraryFile(QString());
+    mEngine.reset();
 }
+
+void SkinFixture::UseRecordingEngine() {
+    mEngine = std::make_unique<testsupport::TempDir>();
+    std::filesystem::create_directories(mEngine->File("bin"));
+    std::filesystem::copy_file(BV_RECORDING_ENGINE, mEngine->File("bin/Blendivore.so"));
+    Declares::EngineLibraryFile(QString::fromStdString(mEngine->File("bin/Blendivore.so")));
+    Declares::Bind<void()>("RecResetKeyFrames")();
+    ClearJournal();
+}
+
+std::string SkinFixture::Journal() { return Declares::Bind<const char*()>("RecJournal")(); }
+void SkinFixture::ClearJournal() { Declares::Bind<void()>("RecJournalClear")(); }
+int64_t SkinFixture::LastInt(int32_t i) { return Declares::Bind<int64_t(int32_t)>("RecLastInt")(i); }
 
 void SkinFixture::OpenProfile(const QByteArray& systemLines) {
     mSandbox.WriteSettings("[System]\n" + systemLines);

@@ -6,6 +6,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/ui/skin/MainWindowStandIn.h"
 #include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/support/TempDir.h"
 
 #include <QColor>
 #include <QImage>
@@ -50,12 +51,20 @@ protected:
     void OpenProfile(const QByteArray& systemLines = {});
     // A skin made as the start-up makes it (from Local.PROF), stored in Local.SKIN, read once.
     std::shared_ptr<RecordingSkin> StartSkin();
+    // Binds the engine's recording stand-in (its journal shows the engine calls) for the movie model.
+    void UseRecordingEngine();
+    // The names of the engine calls since the journal was last cleared, comma-separated; and number
+    // i of the last call.
+    static std::string Journal();
+    static void ClearJournal();
+    static int64_t LastInt(int32_t i);
     // Writes the bytes into the sandbox's documents folder as `name` and gives its path.
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
     profiletest::ProfileSandbox mSandbox;
     // The main window the skin lays out, made before the skin's controls; and Local.LAN in English.
     std::unique_ptr<MainWindowStandIn> mWindow;
+    std::unique_ptr<testsupport::TempDir> mEngine;
 };
 
 }  // namespace skintest
