@@ -91,6 +91,18 @@ std::string SkinFixture::Journal() { return Declares::Bind<const char*()>("RecJo
 void SkinFixture::ClearJournal() { Declares::Bind<void()>("RecJournalClear")(); }
 int64_t SkinFixture::LastInt(int32_t i) { return Declares::Bind<int64_t(int32_t)>("RecLastInt")(i); }
 
+int64_t SkinFixture::LastIntOf(const std::string& name, int32_t i) {
+    const std::string journal = Journal();
+    int32_t k = 0, found = -1;
+    for (size_t start = 0; start <= journal.size() && !journal.empty(); ++k) {
+        const size_t end = std::min(journal.find(',', start), journal.size());
+        if (journal.compare(start, end - start, name) == 0) found = k;
+        start = end + 1;
+    }
+    EXPECT_GE(found, 0) << name << " is not in the journal";
+    return found < 0 ? -1 : Declares::Bind<int64_t(int32_t, int32_t)>("RecJournalInt")(found, i);
+}
+
 void SkinFixture::OpenProfile(const QByteArray& systemLines) {
     mSandbox.WriteSettings("[System]\n" + systemLines);
     Local::PROF = mSandbox.Open();

@@ -58,6 +58,8 @@ protected:
     static std::string Journal();
     static void ClearJournal();
     static int64_t LastInt(int32_t i);
+    // Number i of the last call of that name in the journal.
+    static int64_t LastIntOf(const std::string& name, int32_t i);
     // Writes the bytes into the sandbox's documents folder as `name` and gives its path.
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
