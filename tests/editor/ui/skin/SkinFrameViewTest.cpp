@@ -13,6 +13,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+
 namespace skintest {
 namespace {
 
@@ -143,6 +146,35 @@ TEST_F(FrameView, CellsAboveThePageAreSkipped) {
     skin->DrawFrameViewBack();
     EXPECT_NE(Local::MainImage.pixelColor(skin->FramesViewDX + 20, 0), reached);
     EXPECT_EQ(reached, skin->FrameViewFrame.pixelColor(20, 120));
+}
+
+TEST_F(FrameView, FramesAreNumberedFrom1) {
+    // The skin's own cells (thumbnail plus 8 and 26) with the number box under the thumbnail.
+    skin->OBJ[Skin::OBJ_FC].PosStr[3].w = QStringLiteral("FCW+8");
+    skin->OBJ[Skin::OBJ_FC].PosStr[3].h = QStringLiteral("FCH+26");
+    mWindow->size = QSize(800, 800);
+    Layout();
+    ASSERT_EQ(skin->FramesPerRow, 3);
+    ASSERT_FALSE(Local::scrPF->Visible);
+    const QImage numbered = Local::MainImage.copy();
+    skin->FramesFColor = 0;  // fully transparent numbers
+    skin->ShowFramePage(0);
+    // The width of the ink in frame i's number box.
+    auto inkWidth = [&](int i) {
+        const int x0 = skin->FramesViewDX + (i % 3) * skin->FramesColWidth + skin->FramesTextRect.x;
+        const int y0 = 12 + (i / 3) * skin->FramesRowHeight + skin->FramesTextRect.y;
+        int left = INT32_MAX, right = -1;
+        for (int y = y0; y < y0 + skin->FramesTextRect.h; ++y)
+            for (int x = x0; x < x0 + skin->FramesTextRect.w; ++x)
+                if (numbered.pixel(x, y) != Local::MainImage.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right < 0 ? 0 : right - left + 1;
+    };
+    // The ninth frame carries "9", the tenth "10": two digits.
+    EXPECT_GT(inkWidth(8), 0);
+    EXPECT_GT(inkWidth(9), inkWidth(8) + 3);
 }
 
 TEST_F(FrameView, AnAreaNarrowerThanACellStillHasOneColumn) {

@@ -192,6 +192,8 @@ TEST_F(LayoutPass, TheViewModesShowTheirPanelsAndControls) {
         const auto shown = Shown();
         for (int id : {0, 8, 19, 20, 54, 61, 73, 77}) EXPECT_EQ(shown.count(id) == 1, c.edit) << id;
         for (int id : {22, 26, 37, 51, 62, 66, 74}) EXPECT_EQ(shown.count(id) == 1, c.preview) << id;
+        // The magnifier's canvas lies on "MC".
+        if (c.edit) EXPECT_EQ(RectText(shown.at(77)), RectText(Rect(skin->OBJ[Skin::OBJ_MC])));
         // Play shows while stopped; nothing of the strip while the storyboard is hidden.
         EXPECT_EQ(shown.count(24) == 1, c.preview);
         EXPECT_EQ(shown.count(25), 0u);
