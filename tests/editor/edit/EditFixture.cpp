@@ -102,6 +102,13 @@ void EditFixture::TearDown() {
     Local::EFView = {};
     Local::PScale = {};
     Local::NoAutoChange = false;
+    Local::CurveWindowLoaded = {};
+    Local::CameraWindowLoaded = {};
+    Local::TrackWindowLoaded = false;
+    Local::SeqEffectWindowLoaded = false;
+    Local::SeqLengthWindowLoaded = false;
+    Local::SeqMorphTypeWindowLoaded = false;
+    Local::EditObjectTotal = 0;
     Local::ResourcesFolder(core::FolderItem());
     MovieSandbox::TearDown();
 }
