@@ -1,0 +1,14 @@
+// The drawing of the sample pictures: shaded heads of people and animals and butterflies, traced
+// along their feature points, so that a picture shows its features where its points say.
+#pragma once
+
+#include "tools/sample_catalogue.h"
+
+#include <QImage>
+
+namespace samples {
+
+// The picture at kPictureWidth x kPictureHeight, opaque. The same picture gives the same pixels.
+QImage Draw(const SamplePicture& picture);
+
+}  // namespace samples

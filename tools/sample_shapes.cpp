@@ -1,0 +1,119 @@
+// The feature points of the sample heads and butterflies, worked out from their shape numbers.
+#include "tools/sample_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace samples {
+
+namespace {
+
+void AddLoop(std::vector<std::pair<int, int>>& lines, int first, int count) {
+    for (int i = 0; i < count; ++i) lines.emplace_back(first + i, first + (i + 1) % count);
+}
+
+void AddRun(std::vector<std::pair<int, int>>& lines, int first, int count) {
+    for (int i = 0; i + 1 < count; ++i) lines.emplace_back(first + i, first + i + 1);
+}
+
+}  // namespace
+
+std::vector<QPointF> HeadPoints::All() const {
+    std::vector<QPointF> all;
+    for (const auto* part : {&outline, &leftEye, &rightEye, &leftBrow, &rightBrow, &nose, &mouth})
+        all.insert(all.end(), part->begin(), part->end());
+    return all;
+}
+
+HeadPoints PointsOf(const HeadShape& h) {
+    HeadPoints p;
+    const double cx = h.centre.x(), cy = h.centre.y(), hw = h.halfWidth, hh = h.halfHeight;
+    for (int i = 0; i < HeadPoints::kOutline; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / HeadPoints::kOutline;
+        const double below = std::max(0.0, std::sin(angle));
+        const double narrow = 1 - h.jaw * 0.35 * below * below;
+        p.outline.emplace_back(cx + hw * std::cos(angle) * narrow, cy + hh * std::sin(angle));
+    }
+    const double eyeY = cy - h.eyeLevel * hh;
+    const double eyeW = h.eyeSize * hw, eyeH = eyeW * h.eyeOpen;
+    const double browY = eyeY - h.browLift * hh;
+    // side -1 is the picture's left: its outer corner lies further left.
+    for (const int side : {-1, 1}) {
+        const double ex = cx + side * h.eyeSpacing * hw;
+        auto& eye = side < 0 ? p.leftEye : p.rightEye;
+        eye = {{ex + side * eyeW / 2, eyeY}, {ex, eyeY - eyeH / 2}, {ex - side * eyeW / 2, eyeY}, {ex, eyeY + eyeH / 2}};
+        auto& brow = side < 0 ? p.leftBrow : p.rightBrow;
+        brow = {{ex + side * eyeW * 0.65, browY + 0.03 * hh}, {ex, browY - 0.02 * hh}, {ex - side * eyeW * 0.55, browY + 0.01 * hh}};
+    }
+    const double tipY = eyeY + h.noseLength * hh;
+    p.nose = {{cx, eyeY + 0.06 * hh}, {cx - h.noseWidth * hw, tipY - 0.03 * hh}, {cx, tipY}, {cx + h.noseWidth * hw, tipY - 0.03 * hh}};
+    const double mouthY = cy + h.mouthLevel * hh;
+    const double mouthX = h.mouthWidth * hw;
+    p.mouth = {{cx - mouthX, mouthY - h.smile * hh},
+               {cx, mouthY - 0.035 * hh - h.mouthOpen * hh / 2},
+               {cx + mouthX, mouthY - h.smile * hh},
+               {cx, mouthY + 0.06 * hh + h.mouthOpen * hh / 2}};
+    return p;
+}
+
+std::vector<std::pair<int, int>> HeadLines() {
+    std::vector<std::pair<int, int>> lines;
+    int at = 0;
+    AddLoop(lines, at, HeadPoints::kOutline);
+    at += HeadPoints::kOutline;
+    AddLoop(lines, at, HeadPoints::kEye);
+    at += HeadPoints::kEye;
+    AddLoop(lines, at, HeadPoints::kEye);
+    at += HeadPoints::kEye;
+    AddRun(lines, at, HeadPoints::kBrow);
+    at += HeadPoints::kBrow;
+    AddRun(lines, at, HeadPoints::kBrow);
+    at += HeadPoints::kBrow;
+    // The bridge runs down to the tip; the wings meet at the tip.
+    lines.emplace_back(at, at + 2);
+    lines.emplace_back(at + 1, at + 2);
+    lines.emplace_back(at + 2, at + 3);
+    at += HeadPoints::kNose;
+    AddLoop(lines, at, HeadPoints::kMouth);
+    return lines;
+}
+
+std::vector<QPointF> ButterflyPoints::All() const {
+    std::vector<QPointF> all = body;
+    for (const auto& wing : wings) all.insert(all.end(), wing.begin(), wing.end());
+    return all;
+}
+
+ButterflyPoints PointsOf(const ButterflyShape& b) {
+    ButterflyPoints p;
+    const double cx = b.centre.x(), cy = b.centre.y(), s = b.span, bl = b.bodyLength;
+    p.body = {{cx, cy - 0.45 * bl}, {cx, cy - 0.1 * bl}, {cx, cy + 0.55 * bl}};
+    for (const bool hind : {false, true}) {
+        for (const int side : {-1, 1}) {
+            std::vector<QPointF> wing;
+            if (!hind) {
+                wing = {{cx + side * 10, cy - 0.3 * bl},
+                        {cx + side * s, cy - b.foreLift * s},
+                        {cx + side * 0.8 * s, cy - 0.05 * s},
+                        {cx + side * 0.25 * s, cy + 0.02 * s}};
+            } else {
+                wing = {{cx + side * 10, cy + 0.02 * bl},
+                        {cx + side * b.hindWidth * s, cy + 0.2 * s},
+                        {cx + side * b.hindWidth * 0.75 * s, cy + b.hindDrop * s},
+                        {cx + side * 0.12 * s, cy + 0.45 * bl}};
+            }
+            p.wings.push_back(std::move(wing));
+        }
+    }
+    return p;
+}
+
+std::vector<std::pair<int, int>> ButterflyLines() {
+    std::vector<std::pair<int, int>> lines;
+    AddRun(lines, 0, ButterflyPoints::kBody);
+    for (int w = 0; w < 4; ++w) AddLoop(lines, ButterflyPoints::kBody + w * ButterflyPoints::kWing, ButterflyPoints::kWing);
+    return lines;
+}
+
+}  // namespace samples
