@@ -92,6 +92,7 @@ ProjectContent Project(const core::FolderItem& folder, const samples::SampleProj
         sequence->Visible = true;
         sequence->mFrames = s.frames;
         sequence->StayFrames = {s.stayBefore, s.stayAfter};
+        sequence->mMorphType = s.morphType;
         sequence->EditNo = {0, 1};
         sequence->EditViewMode = {kViewFit, kViewFit, kViewFit};
         sequence->Frames[0] = KeyFrame(folder, s.source, s.lines);

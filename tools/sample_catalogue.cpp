@@ -59,8 +59,12 @@ std::vector<SamplePicture> MakePictures() {
         h.clothes = QColor(230, 230, 240);
     });
     p.push_back({QStringLiteral("Girl.jpg"), girl});
+    // Her shadow on the wall behind her: the same head a little larger, lower and to the right.
     HeadShape shadow = girl;
     shadow.silhouette = true;
+    shadow.centre += QPointF(22, 14);
+    shadow.halfWidth *= 1.08;
+    shadow.halfHeight *= 1.06;
     p.push_back({QStringLiteral("Girl Shadow.jpg"), shadow});
     p.push_back({QStringLiteral("Woman.jpg"), Person([](HeadShape& h) {
                      h.hair = Hair::Long;
@@ -336,6 +340,7 @@ SampleSequence Warp(const QString& picture, const std::function<void(HeadShape&)
     s.frames = frames;
     s.stayBefore = 2;
     s.stayAfter = 2;
+    s.morphType = 2;
     return s;
 }
 

@@ -38,6 +38,7 @@ struct SampleSequence {
     int frames = 40;
     int stayBefore = 4;
     int stayAfter = 4;
+    int morphType = 0;  // 0 both pictures warped and blended, 2 the source alone warped
 };
 
 struct SampleProject {
