@@ -17,11 +17,53 @@ void AddRun(std::vector<std::pair<int, int>>& lines, int first, int count) {
     for (int i = 0; i + 1 < count; ++i) lines.emplace_back(first + i, first + i + 1);
 }
 
+// Five points over the head: the hair's edge at both sides, its upper corners and its top; for a
+// cat or a cheetah the ears' outer bases and tips, for a dog its ears.
+std::vector<QPointF> CrownOf(const HeadShape& h) {
+    const double cx = h.centre.x(), cy = h.centre.y(), hw = h.halfWidth, hh = h.halfHeight;
+    if (h.species == Species::Cat || h.species == Species::Cheetah) {
+        const double tall = h.species == Species::Cat ? 0.75 : 0.35;
+        return {{cx - 0.92 * hw, cy - 0.45 * hh}, {cx - 0.75 * hw, cy - (0.95 + tall) * hh}, {cx, cy - 1.05 * hh},
+                {cx + 0.75 * hw, cy - (0.95 + tall) * hh}, {cx + 0.92 * hw, cy - 0.45 * hh}};
+    }
+    if (h.species == Species::Dog) {
+        return {{cx - 1.2 * hw, cy + 0.05 * hh}, {cx - 0.95 * hw, cy - 0.6 * hh}, {cx, cy - 1.06 * hh},
+                {cx + 0.95 * hw, cy - 0.6 * hh}, {cx + 1.2 * hw, cy + 0.05 * hh}};
+    }
+    // The ellipse the hair's edge follows.
+    QPointF centre(cx, cy);
+    double rx = 1.08 * hw, ry = 1.08 * hh;
+    switch (h.hair) {
+    case Hair::Long:
+        centre = {cx, cy - 0.1 * hh};
+        rx = 1.3 * hw;
+        ry = 1.15 * hh;
+        break;
+    case Hair::Short:
+        centre = {cx, cy - 0.05 * hh};
+        rx = 1.04 * hw;
+        ry = 0.97 * hh;
+        break;
+    case Hair::Curls:
+        centre = {cx, cy - 0.05 * hh};
+        rx = 1.08 * hw + 0.28 * hw;
+        ry = 1.02 * hh + 0.28 * hw;
+        break;
+    case Hair::None: break;
+    }
+    std::vector<QPointF> crown;
+    for (int i = 0; i < HeadPoints::kCrown; ++i) {
+        const double angle = std::numbers::pi * (1 + i / 4.0);
+        crown.emplace_back(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
+    }
+    return crown;
+}
+
 }  // namespace
 
 std::vector<QPointF> HeadPoints::All() const {
     std::vector<QPointF> all;
-    for (const auto* part : {&outline, &leftEye, &rightEye, &leftBrow, &rightBrow, &nose, &mouth})
+    for (const auto* part : {&outline, &leftEye, &rightEye, &leftBrow, &rightBrow, &nose, &mouth, &crown, &shoulders})
         all.insert(all.end(), part->begin(), part->end());
     return all;
 }
@@ -54,6 +96,11 @@ HeadPoints PointsOf(const HeadShape& h) {
                {cx, mouthY - 0.035 * hh - h.mouthOpen * hh / 2},
                {cx + mouthX, mouthY - h.smile * hh},
                {cx, mouthY + 0.06 * hh + h.mouthOpen * hh / 2}};
+    p.crown = CrownOf(h);
+    // Where the shoulders meet the body's ellipse (centre 1.7 half heights down, 1.9 x 0.75 wide).
+    const double across = 1.2 / 1.9;
+    const double shoulderY = cy + 1.7 * hh - 0.75 * hh * std::sqrt(1 - across * across);
+    p.shoulders = {{cx - 1.2 * hw, shoulderY}, {cx + 1.2 * hw, shoulderY}};
     return p;
 }
 
@@ -76,6 +123,8 @@ std::vector<std::pair<int, int>> HeadLines() {
     lines.emplace_back(at + 2, at + 3);
     at += HeadPoints::kNose;
     AddLoop(lines, at, HeadPoints::kMouth);
+    at += HeadPoints::kMouth;
+    AddRun(lines, at, HeadPoints::kCrown);
     return lines;
 }
 

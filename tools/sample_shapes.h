@@ -51,9 +51,11 @@ struct HeadPoints {
     static constexpr int kBrow = 3;       // outer end, middle, inner end
     static constexpr int kNose = 4;       // bridge, left wing, tip, right wing
     static constexpr int kMouth = 4;      // left corner, top, right corner, bottom
-    static constexpr int kCount = kOutline + 2 * kEye + 2 * kBrow + kNose + kMouth;
+    static constexpr int kCrown = 5;      // round the hair (or ears) from the left side over the top
+    static constexpr int kShoulders = 2;  // left, right
+    static constexpr int kCount = kOutline + 2 * kEye + 2 * kBrow + kNose + kMouth + kCrown + kShoulders;
 
-    std::vector<QPointF> outline, leftEye, rightEye, leftBrow, rightBrow, nose, mouth;
+    std::vector<QPointF> outline, leftEye, rightEye, leftBrow, rightBrow, nose, mouth, crown, shoulders;
 
     // Every point in the order above (left means the picture's left).
     std::vector<QPointF> All() const;
@@ -62,7 +64,7 @@ struct HeadPoints {
 HeadPoints PointsOf(const HeadShape& head);
 
 // Dot index pairs that the sample projects join with connect lines: the outline, both eyes and
-// the mouth closed round, the brows and the nose as open runs.
+// the mouth closed round, the brows, the nose and the crown as open runs.
 std::vector<std::pair<int, int>> HeadLines();
 
 struct ButterflyShape {

@@ -193,9 +193,6 @@ TEST_F(SampleOnEngine, MorphAndWarpSamplesRenderBetweenTheirPictures) {
         // The middle is neither end: a morph blends the whole frame, a warp moves its features.
         EXPECT_GT(ChangedPixels(middle, start), 400);
         EXPECT_GT(ChangedPixels(middle, end), 400);
-        if (qEnvironmentVariableIsSet("BV_SAMPLE_FRAMES"))
-            for (const auto& [image, what] : {std::pair{start, "0"}, {middle, "1"}, {end, "2"}})
-                image.save(qEnvironmentVariable("BV_SAMPLE_FRAMES") + QStringLiteral("/%1-%2.png").arg(QLatin1String(c.file), QLatin1String(what)));
     }
 }
 
