@@ -1,4 +1,5 @@
-// make_sample_pictures: draws the pictures of the sample projects into a folder as JPEG files.
+// make_sample_pictures: draws the pictures of the sample projects into a folder as JPEG files,
+// and the cut-out figures of the layered samples as PNG files.
 //
 //   make_sample_pictures FOLDER
 //
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     }
     for (const samples::SamplePicture& picture : samples::Pictures()) {
         const QString file = folder.filePath(picture.file);
-        if (!samples::Draw(picture).save(file, "JPG", 90)) {
+        // Cut-out figures keep their transparency in PNG; everything else is a JPEG.
+        const bool png = picture.file.endsWith(QLatin1String(".png"));
+        if (!samples::Draw(picture).save(file, png ? "PNG" : "JPG", png ? -1 : 90)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }

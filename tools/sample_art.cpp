@@ -76,6 +76,12 @@ void DrawBody(QPainter& g, const HeadFrame& f, QColor colour) {
     FillShaded(g, neck, f.h.species == Species::Person ? f.h.skin.darker(115) : f.h.skin, QPointF(f.cx, top), f.hw);
     QPainterPath body;
     body.addEllipse(QPointF(f.cx, top + f.hh * 0.95), f.hw * 1.9, f.hh * 0.75);
+    if (f.h.cutout) {
+        // A smaller figure stands on the picture's bottom edge rather than float above it.
+        body.addRect(QRectF(f.cx - 1.9 * f.hw, top + f.hh * 0.95, 3.8 * f.hw, kPictureHeight));
+        body.setFillRule(Qt::WindingFill);
+        body = body.simplified();
+    }
     FillShaded(g, body, colour, QPointF(f.cx - f.hw * 0.6, top + f.hh * 0.3), f.hw * 2.2);
 }
 
@@ -355,7 +361,7 @@ void DrawHead(QPainter& g, const HeadShape& h) {
         g.fillPath(all, fill);
         return;
     }
-    Background(g, h.backTop, h.backBottom);
+    if (!h.cutout) Background(g, h.backTop, h.backBottom);
     DrawHairBack(g, f);
     DrawBody(g, f, h.species == Species::Person ? h.clothes : h.skin.darker(115));
     DrawEars(g, f);
@@ -426,15 +432,50 @@ void DrawButterfly(QPainter& g, const ButterflyShape& b) {
     }
 }
 
+void DrawScene(QPainter& g, const SceneShape& s) {
+    Background(g, s.skyTop, s.skyBottom);
+    QRadialGradient glow(s.sun, s.sunRadius * 3);
+    glow.setColorAt(0, s.sunColour);
+    glow.setColorAt(0.33, s.sunColour);
+    glow.setColorAt(0.36, QColor(s.sunColour.red(), s.sunColour.green(), s.sunColour.blue(), 90));
+    glow.setColorAt(1, QColor(s.sunColour.red(), s.sunColour.green(), s.sunColour.blue(), 0));
+    g.setPen(Qt::NoPen);
+    g.setBrush(glow);
+    g.drawEllipse(s.sun, s.sunRadius * 3, s.sunRadius * 3);
+    // The hills: a smooth line through the points, from beyond the left edge to beyond the right.
+    std::vector<QPointF> line = PointsOf(s);
+    line.insert(line.begin(), line.front() - QPointF(40, 0));
+    line.push_back(line.back() + QPointF(40, 0));
+    QPainterPath hills;
+    hills.moveTo(line[1]);
+    for (size_t i = 1; i + 2 < line.size(); ++i)
+        hills.cubicTo(line[i] + (line[i + 1] - line[i - 1]) / 6, line[i + 1] - (line[i + 2] - line[i]) / 6, line[i + 1]);
+    hills.lineTo(kPictureWidth, kPictureHeight);
+    hills.lineTo(0, kPictureHeight);
+    hills.closeSubpath();
+    QLinearGradient fill(0, kPictureHeight * 0.5, 0, kPictureHeight);
+    fill.setColorAt(0, s.hillColour);
+    fill.setColorAt(1, s.groundColour);
+    g.fillPath(hills, fill);
+    // Tufts of grass, the same on every build.
+    Dice dice(11);
+    g.setPen(QPen(s.groundColour.darker(130), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 90; ++i) {
+        const QPointF at(dice.Next() * kPictureWidth, kPictureHeight * (0.7 + 0.3 * dice.Next()));
+        g.drawLine(at, at + QPointF(dice.Next() * 6 - 3, -8 - 6 * dice.Next()));
+    }
+}
+
 }  // namespace
 
 QImage Draw(const SamplePicture& picture) {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     if (const auto* head = std::get_if<HeadShape>(&picture.shape)) DrawHead(g, *head);
-    else DrawButterfly(g, std::get<ButterflyShape>(picture.shape));
+    else if (const auto* butterfly = std::get_if<ButterflyShape>(&picture.shape)) DrawButterfly(g, *butterfly);
+    else DrawScene(g, std::get<SceneShape>(picture.shape));
     g.end();
     return image;
 }

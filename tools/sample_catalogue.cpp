@@ -37,6 +37,12 @@ HeadShape Animal(Species species, const std::function<void(HeadShape&)>& change)
     return h;
 }
 
+size_t Index(const std::vector<SamplePicture>& pictures, const QString& file) {
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].file == file) return i;
+    throw std::out_of_range("no sample picture " + file.toStdString());
+}
+
 std::vector<SamplePicture> MakePictures() {
     std::vector<SamplePicture> p;
     const HeadShape girl = Person([](HeadShape& h) {
@@ -297,6 +303,32 @@ std::vector<SamplePicture> MakePictures() {
                      h.backTop = QColor(235, 215, 150);
                      h.backBottom = QColor(150, 120, 60);
                  })});
+    // The layered samples: figures cut out of their backgrounds over a landscape from day to dusk.
+    const auto cutout = [&p](const QString& from, const QString& name, QPointF centre, double scale) {
+        HeadShape h = std::get<HeadShape>(p[Index(p, from)].shape);
+        h.cutout = true;
+        h.centre = centre;
+        h.halfWidth *= scale;
+        h.halfHeight *= scale;
+        p.push_back({name, h});
+    };
+    cutout(QStringLiteral("Girl.jpg"), QStringLiteral("Girl Cutout.png"), {240, 300}, 0.8);
+    cutout(QStringLiteral("Woman.jpg"), QStringLiteral("Woman Cutout.png"), {240, 300}, 0.8);
+    cutout(QStringLiteral("Child 1.jpg"), QStringLiteral("Child 1 Left.png"), {135, 330}, 0.55);
+    cutout(QStringLiteral("Child 2.jpg"), QStringLiteral("Child 2 Left.png"), {135, 330}, 0.55);
+    cutout(QStringLiteral("Child 3.jpg"), QStringLiteral("Child 3 Right.png"), {345, 345}, 0.55);
+    cutout(QStringLiteral("Child 4.jpg"), QStringLiteral("Child 4 Right.png"), {345, 345}, 0.55);
+    p.push_back({QStringLiteral("Meadow.jpg"), SceneShape()});
+    SceneShape dusk;
+    dusk.hills = {0.6, 0.6, 0.56, 0.53, 0.55, 0.58, 0.6};
+    dusk.sun = {110, 300};
+    dusk.sunRadius = 55;
+    dusk.skyTop = QColor(60, 40, 110);
+    dusk.skyBottom = QColor(250, 140, 70);
+    dusk.sunColour = QColor(255, 120, 50);
+    dusk.hillColour = QColor(60, 70, 60);
+    dusk.groundColour = QColor(30, 40, 35);
+    p.push_back({QStringLiteral("Sunset.jpg"), dusk});
     ButterflyShape monarch;
     p.push_back({QStringLiteral("Butterfly 1.jpg"), monarch});
     ButterflyShape blue;
@@ -321,8 +353,9 @@ std::vector<QPointF> HeadDots(const QString& picture, const std::function<void(H
 }
 
 // A morph from one picture to another, each key frame's dots on its own picture's features.
-SampleSequence Morph(const QString& from, const QString& to, int frames = 40) {
+SampleSequence Morph(const QString& from, const QString& to, int frames = 40, int morphType = 0) {
     SampleSequence s;
+    s.morphType = morphType;
     s.source = {from, PictureNamed(from).Points()};
     s.target = {to, PictureNamed(to).Points()};
     s.lines = PictureNamed(from).Lines();
@@ -368,16 +401,22 @@ std::vector<SampleProject> MakeProjects() {
     p.push_back({QStringLiteral("Butterfly"), 0, {Morph(QStringLiteral("Butterfly 1.jpg"), QStringLiteral("Butterfly 2.jpg"))}});
     p.push_back({QStringLiteral("Dream"), 0, {Morph(QStringLiteral("Dream 1.jpg"), QStringLiteral("Dream 2.jpg"))}});
     p.push_back({QStringLiteral("Girl"), 0, {Morph(QStringLiteral("Girl.jpg"), QStringLiteral("Woman.jpg"))}});
+    // Layers: the first sequence is the top layer. Cut-out figures morph with morph type 1 (the
+    // target over the source, both with their transparency) above the landscape.
+    const SampleSequence landscape = Morph(QStringLiteral("Meadow.jpg"), QStringLiteral("Sunset.jpg"));
     p.push_back({QStringLiteral("Girl (Layer)"), 1,
-                 {Morph(QStringLiteral("Girl.jpg"), QStringLiteral("Woman.jpg")),
-                  Morph(QStringLiteral("Miss 1.jpg"), QStringLiteral("Miss 2.jpg"))}});
+                 {Morph(QStringLiteral("Girl Cutout.png"), QStringLiteral("Woman Cutout.png"), 40, 1), landscape}});
     p.push_back({QStringLiteral("Girl (Shadow)"), 0, {Morph(QStringLiteral("Girl.jpg"), QStringLiteral("Girl Shadow.jpg"))}});
     p.push_back({QStringLiteral("Head"), 0, {Morph(QStringLiteral("Head 1.jpg"), QStringLiteral("Head 2.jpg"))}});
     p.push_back({QStringLiteral("Cheetah"), 0, {Morph(QStringLiteral("Woman.jpg"), QStringLiteral("Cheetah.jpg"))}});
     p.push_back({QStringLiteral("Miss"), 0, {Morph(QStringLiteral("Miss 1.jpg"), QStringLiteral("Miss 2.jpg"))}});
     p.push_back({QStringLiteral("Monalisa"), 0, {Morph(QStringLiteral("Portrait.jpg"), QStringLiteral("Girl.jpg"))}});
     p.push_back({QStringLiteral("Children"), 0, children()});
-    p.push_back({QStringLiteral("Children (Layer)"), 1, children()});
+    SampleSequence landscape30 = landscape;
+    landscape30.frames = 30;
+    p.push_back({QStringLiteral("Children (Layer)"), 1,
+                 {Morph(QStringLiteral("Child 1 Left.png"), QStringLiteral("Child 2 Left.png"), 30, 1),
+                  Morph(QStringLiteral("Child 3 Right.png"), QStringLiteral("Child 4 Right.png"), 30, 1), landscape30}});
     p.push_back({QStringLiteral("Cat"), 0, {Warp(QStringLiteral("Cat.jpg"), {}, Smile)}});
     p.push_back({QStringLiteral("Dog"), 0, {Warp(QStringLiteral("Dog.jpg"), {}, Surprise)}});
     p.push_back({QStringLiteral("Baby Face"), 0,
@@ -390,11 +429,14 @@ std::vector<SampleProject> MakeProjects() {
 
 std::vector<QPointF> SamplePicture::Points() const {
     if (const auto* head = std::get_if<HeadShape>(&shape)) return PointsOf(*head).All();
-    return PointsOf(std::get<ButterflyShape>(shape)).All();
+    if (const auto* butterfly = std::get_if<ButterflyShape>(&shape)) return PointsOf(*butterfly).All();
+    return PointsOf(std::get<SceneShape>(shape));
 }
 
 std::vector<std::pair<int, int>> SamplePicture::Lines() const {
-    return std::holds_alternative<HeadShape>(shape) ? HeadLines() : ButterflyLines();
+    if (std::holds_alternative<HeadShape>(shape)) return HeadLines();
+    if (std::holds_alternative<ButterflyShape>(shape)) return ButterflyLines();
+    return SceneLines();
 }
 
 const std::vector<SamplePicture>& Pictures() {

@@ -15,7 +15,7 @@ namespace samples {
 
 struct SamplePicture {
     QString file;  // its name in the samples folder
-    std::variant<HeadShape, ButterflyShape> shape;
+    std::variant<HeadShape, ButterflyShape, SceneShape> shape;
 
     // The feature points the picture shows, and the lines that join them.
     std::vector<QPointF> Points() const;

@@ -196,4 +196,40 @@ TEST_F(SampleOnEngine, MorphAndWarpSamplesRenderBetweenTheirPictures) {
     }
 }
 
+// A layer morph draws its layers at once: the cut-out figure of the top layer over the landscape
+// of the lowest, each at the same position of its own morph.
+TEST_F(SampleOnEngine, LayeredSampleShowsItsFigureOverItsLandscape) {
+    Open(QStringLiteral("Girl (Layer).blp"));
+    if (HasFatalFailure()) return;
+    clsMovie& movie = *Local::MORPH;
+    ASSERT_EQ(movie.ProjectType, 1);
+    ASSERT_EQ(movie.SeqTotal, 2);
+    const struct {
+        float position;
+        int slot;
+    } ends[] = {{0.0f, 0}, {1.0f, 1}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.position);
+        const QImage frame = Render(0, end.position);
+        const QImage figure = Picture(0, end.slot);
+        const QImage landscape = Picture(1, end.slot);
+        ASSERT_EQ(frame.size(), landscape.size());
+        // The sky in a top corner, the face in the middle.
+        for (const QPoint at : {QPoint(8, 8), QPoint(frame.width() - 8, 8)}) {
+            const QColor seen = frame.pixelColor(at), expected = landscape.pixelColor(at);
+            EXPECT_NEAR(seen.red(), expected.red(), 4) << at.x();
+            EXPECT_NEAR(seen.green(), expected.green(), 4) << at.x();
+            EXPECT_NEAR(seen.blue(), expected.blue(), 4) << at.x();
+        }
+        const QPoint face(frame.width() / 2, frame.height() / 2);
+        ASSERT_EQ(figure.pixelColor(face).alpha(), 255);
+        EXPECT_NEAR(frame.pixelColor(face).red(), figure.pixelColor(face).red(), 4);
+        EXPECT_NEAR(frame.pixelColor(face).green(), figure.pixelColor(face).green(), 4);
+        EXPECT_NEAR(frame.pixelColor(face).blue(), figure.pixelColor(face).blue(), 4);
+    }
+    const QImage middle = Render(0, 0.5f);
+    EXPECT_GT(ChangedPixels(middle, Render(0, 0.0f)), 400);
+    EXPECT_GT(ChangedPixels(middle, Render(0, 1.0f)), 400);
+}
+
 }  // namespace

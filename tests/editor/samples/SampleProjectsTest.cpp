@@ -115,9 +115,17 @@ TEST_F(SampleProjects, EverySampleOpensWithPairedDotsOnItsPictures) {
             const FramePack& source = *sequence->Frames[0];
             const FramePack& target = *sequence->Frames[1];
             EXPECT_EQ(source.File == target.File, item.warp);
-            // A warp draws its source alone, warped onto the target's dots.
-            EXPECT_EQ(sequence->mMorphType, item.warp ? 2 : 0);
-            EXPECT_GE(source.DotCount(), 12);
+            // A warp draws its source alone, warped onto the target's dots. The upper layers of a
+            // layer morph are cut-out figures (PNG, with transparency) drawn with morph type 1
+            // over the lowest layer, an opaque picture.
+            const bool upperLayer = item.projectType == 1 && sequence != project.Sequences.back();
+            EXPECT_EQ(sequence->mMorphType, item.warp ? 2 : upperLayer ? 1 : 0);
+            for (const FramePack* frame : {&source, &target}) {
+                const QImage picture(frame->File.NativePath());
+                EXPECT_EQ(picture.hasAlphaChannel() && picture.pixelColor(0, 0).alpha() == 0, upperLayer)
+                    << frame->File.NativePath().toStdString();
+            }
+            EXPECT_GE(source.DotCount(), 6);
             EXPECT_EQ(source.DotCount(), target.DotCount());
             EXPECT_EQ(source.LineCount(), target.LineCount());
             bool moved = false;
