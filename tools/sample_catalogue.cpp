@@ -363,9 +363,13 @@ SampleSequence Morph(const QString& from, const QString& to, int frames = 40, in
     return s;
 }
 
-// A warp of one picture: both key frames show it, the target's dots in another pose of the face.
+// A warp of one picture: both key frames show it, and one of them has its dots in another pose of
+// the face. Only the key frame whose dots lie on the drawn features is drawn, warped (morph type 2
+// the source, 3 the target), so a warp into a pose starts on the picture itself and a warp back
+// out of it ends there: the sequences of a long warp follow on without a jump.
 SampleSequence Warp(const QString& picture, const std::function<void(HeadShape&)>& from,
                     const std::function<void(HeadShape&)>& to, int frames = 24) {
+    if (from && to) throw std::logic_error("a warp goes into a pose or out of it");
     SampleSequence s;
     s.source = {picture, HeadDots(picture, from)};
     s.target = {picture, HeadDots(picture, to)};
@@ -373,7 +377,7 @@ SampleSequence Warp(const QString& picture, const std::function<void(HeadShape&)
     s.frames = frames;
     s.stayBefore = 2;
     s.stayAfter = 2;
-    s.morphType = 2;
+    s.morphType = from ? 3 : 2;
     return s;
 }
 
@@ -420,8 +424,8 @@ std::vector<SampleProject> MakeProjects() {
     p.push_back({QStringLiteral("Cat"), 0, {Warp(QStringLiteral("Cat.jpg"), {}, Smile)}});
     p.push_back({QStringLiteral("Dog"), 0, {Warp(QStringLiteral("Dog.jpg"), {}, Surprise)}});
     p.push_back({QStringLiteral("Baby Face"), 0,
-                 {Warp(QStringLiteral("Baby.jpg"), {}, Smile), Warp(QStringLiteral("Baby.jpg"), Smile, Surprise),
-                  Warp(QStringLiteral("Baby.jpg"), Surprise, {})}});
+                 {Warp(QStringLiteral("Baby.jpg"), {}, Smile), Warp(QStringLiteral("Baby.jpg"), Smile, {}),
+                  Warp(QStringLiteral("Baby.jpg"), {}, Surprise), Warp(QStringLiteral("Baby.jpg"), Surprise, {})}});
     return p;
 }
 

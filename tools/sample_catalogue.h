@@ -38,7 +38,8 @@ struct SampleSequence {
     int frames = 40;
     int stayBefore = 4;
     int stayAfter = 4;
-    int morphType = 0;  // 0 both pictures warped and blended, 2 the source alone warped
+    int morphType = 0;  // 0 both pictures warped and blended, 1 the same for pictures with
+                        // transparency, 2 the source alone warped, 3 the target alone warped
 };
 
 struct SampleProject {

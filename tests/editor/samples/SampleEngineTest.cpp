@@ -196,6 +196,23 @@ TEST_F(SampleOnEngine, MorphAndWarpSamplesRenderBetweenTheirPictures) {
     }
 }
 
+// A long morph or warp plays its sequences one after another: each ends on the frame the next one
+// starts with.
+TEST_F(SampleOnEngine, LongSamplesFollowOnFromSequenceToSequence) {
+    for (const char* name : {"Children.blp", "Baby Face.blp"}) {
+        SCOPED_TRACE(name);
+        Open(QString::fromLatin1(name));
+        if (HasFatalFailure()) return;
+        clsMovie& movie = *Local::MORPH;
+        ASSERT_GE(movie.SeqTotal, 3);
+        for (int32_t n = 0; n + 1 < movie.SeqTotal; ++n) {
+            const QImage end = Render(n, 1.0f);
+            EXPECT_LT(MeanDifference(end, Render(n + 1, 0.0f)), 1.0) << "after sequence " << n;
+            EXPECT_GT(ChangedPixels(Render(n, 0.5f), end), 400) << "sequence " << n;
+        }
+    }
+}
+
 // A layer morph draws its layers at once: the cut-out figure of the top layer over the landscape
 // of the lowest, each at the same position of its own morph.
 TEST_F(SampleOnEngine, LayeredSampleShowsItsFigureOverItsLandscape) {

@@ -46,7 +46,7 @@ constexpr SampleItem kItems[] = {
     {"&Cheetah", 1, 0, false},       {"&Miss", 1, 0, false},           {"M&onalisa", 1, 0, false},
     {"&Children", 3, 0, false},      {"Children (&Layer)", 3, 1, false},
     {"&Cat", 1, 0, true},            {"&Dog", 1, 0, true},
-    {"&Baby Face", 3, 0, true},
+    {"&Baby Face", 4, 0, true},
 };
 
 QByteArray Bytes(const QString& path) {
@@ -115,11 +115,15 @@ TEST_F(SampleProjects, EverySampleOpensWithPairedDotsOnItsPictures) {
             const FramePack& source = *sequence->Frames[0];
             const FramePack& target = *sequence->Frames[1];
             EXPECT_EQ(source.File == target.File, item.warp);
-            // A warp draws its source alone, warped onto the target's dots. The upper layers of a
-            // layer morph are cut-out figures (PNG, with transparency) drawn with morph type 1
-            // over the lowest layer, an opaque picture.
+            // A warp draws one key frame alone, warped (2 the source, 3 the target). The upper
+            // layers of a layer morph are cut-out figures (PNG, with transparency) drawn with
+            // morph type 1 over the lowest layer, an opaque picture.
             const bool upperLayer = item.projectType == 1 && sequence != project.Sequences.back();
-            EXPECT_EQ(sequence->mMorphType, item.warp ? 2 : upperLayer ? 1 : 0);
+            if (item.warp) {
+                EXPECT_TRUE(sequence->mMorphType == 2 || sequence->mMorphType == 3) << sequence->mMorphType;
+            } else {
+                EXPECT_EQ(sequence->mMorphType, upperLayer ? 1 : 0);
+            }
             for (const FramePack* frame : {&source, &target}) {
                 const QImage picture(frame->File.NativePath());
                 EXPECT_EQ(picture.hasAlphaChannel() && picture.pixelColor(0, 0).alpha() == 0, upperLayer)
