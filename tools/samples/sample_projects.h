@@ -1,31 +1,14 @@
-// The sample pictures and the sample projects made of them: what each picture shows (its shape)
-// and, for each project of the File menu's samples, its kind and its sequences with the dots and
-// connect lines of both key frames.
+// The sample projects of the File menu: for each its kind and its sequences with the dots and
+// connect lines of both key frames, on the sample pictures.
 #pragma once
 
-#include "tools/sample_shapes.h"
-
+#include <QPointF>
 #include <QString>
 
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace samples {
-
-struct SamplePicture {
-    QString file;  // its name in the samples folder
-    std::variant<HeadShape, ButterflyShape, SceneShape> shape;
-
-    // The feature points the picture shows, and the lines that join them.
-    std::vector<QPointF> Points() const;
-    std::vector<std::pair<int, int>> Lines() const;
-};
-
-// Every picture the sample projects use.
-const std::vector<SamplePicture>& Pictures();
-// The picture of that file name; std::out_of_range for none.
-const SamplePicture& PictureNamed(const QString& file);
 
 struct SampleKeyFrame {
     QString picture;

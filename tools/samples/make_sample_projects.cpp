@@ -9,7 +9,8 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsProfile.h"
 #include "editor/project/file/ProjectRecords.h"
-#include "tools/sample_catalogue.h"
+#include "tools/samples/picture_size.h"
+#include "tools/samples/sample_projects.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
-// The feature points of the sample heads and butterflies, worked out from their shape numbers.
-#include "tools/sample_shapes.h"
+// The feature points of a sample head, worked out from its shape numbers.
+#include "tools/samples/head_shape.h"
+
+#include "tools/samples/dot_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +10,6 @@
 namespace samples {
 
 namespace {
-
-void AddLoop(std::vector<std::pair<int, int>>& lines, int first, int count) {
-    for (int i = 0; i < count; ++i) lines.emplace_back(first + i, first + (i + 1) % count);
-}
-
-void AddRun(std::vector<std::pair<int, int>>& lines, int first, int count) {
-    for (int i = 0; i + 1 < count; ++i) lines.emplace_back(first + i, first + i + 1);
-}
 
 // Five points over the head: the hair's edge at both sides, its upper corners and its top; for a
 // cat or a cheetah the ears' outer bases and tips, for a dog its ears.
@@ -125,60 +119,6 @@ std::vector<std::pair<int, int>> HeadLines() {
     AddLoop(lines, at, HeadPoints::kMouth);
     at += HeadPoints::kMouth;
     AddRun(lines, at, HeadPoints::kCrown);
-    return lines;
-}
-
-std::vector<QPointF> ButterflyPoints::All() const {
-    std::vector<QPointF> all = body;
-    for (const auto& wing : wings) all.insert(all.end(), wing.begin(), wing.end());
-    return all;
-}
-
-ButterflyPoints PointsOf(const ButterflyShape& b) {
-    ButterflyPoints p;
-    const double cx = b.centre.x(), cy = b.centre.y(), s = b.span, bl = b.bodyLength;
-    p.body = {{cx, cy - 0.45 * bl}, {cx, cy - 0.1 * bl}, {cx, cy + 0.55 * bl}};
-    for (const bool hind : {false, true}) {
-        for (const int side : {-1, 1}) {
-            std::vector<QPointF> wing;
-            if (!hind) {
-                wing = {{cx + side * 10, cy - 0.3 * bl},
-                        {cx + side * s, cy - b.foreLift * s},
-                        {cx + side * 0.8 * s, cy - 0.05 * s},
-                        {cx + side * 0.25 * s, cy + 0.02 * s}};
-            } else {
-                wing = {{cx + side * 10, cy + 0.02 * bl},
-                        {cx + side * b.hindWidth * s, cy + 0.2 * s},
-                        {cx + side * b.hindWidth * 0.75 * s, cy + b.hindDrop * s},
-                        {cx + side * 0.12 * s, cy + 0.45 * bl}};
-            }
-            p.wings.push_back(std::move(wing));
-        }
-    }
-    return p;
-}
-
-std::vector<std::pair<int, int>> ButterflyLines() {
-    std::vector<std::pair<int, int>> lines;
-    AddRun(lines, 0, ButterflyPoints::kBody);
-    for (int w = 0; w < 4; ++w) AddLoop(lines, ButterflyPoints::kBody + w * ButterflyPoints::kWing, ButterflyPoints::kWing);
-    return lines;
-}
-
-std::vector<QPointF> PointsOf(const SceneShape& scene) {
-    std::vector<QPointF> points;
-    const size_t n = scene.hills.size();
-    for (size_t i = 0; i < n; ++i) {
-        // The ends sit a few pixels inside the picture's edges.
-        const double x = 4 + (kPictureWidth - 8) * double(i) / double(n - 1);
-        points.emplace_back(x, scene.hills[i] * kPictureHeight);
-    }
-    return points;
-}
-
-std::vector<std::pair<int, int>> SceneLines() {
-    std::vector<std::pair<int, int>> lines;
-    AddRun(lines, 0, int(SceneShape().hills.size()));
     return lines;
 }
 

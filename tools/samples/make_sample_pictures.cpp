@@ -4,7 +4,7 @@
 //   make_sample_pictures FOLDER
 //
 // The same build draws the same bytes; nothing but the pictures is written.
-#include "tools/sample_art.h"
+#include "tools/samples/sample_art.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,17 +1,15 @@
-// The shapes of the sample pictures: heads (people and animals) and butterflies as a few numbers,
-// and the feature points that follow from them. The drawing traces these points and the sample
-// projects put their dots on them, so a dot sits on the eye, nose, mouth or outline it names.
+// A sample head (a person, a cat, a dog or a cheetah) as a few numbers, and the feature points that
+// follow from them. The drawing traces these points and the sample projects put their dots on them,
+// so a dot sits on the eye, nose, mouth or outline it names.
 #pragma once
 
 #include <QColor>
 #include <QPointF>
 
+#include <utility>
 #include <vector>
 
 namespace samples {
-
-constexpr int kPictureWidth = 480;
-constexpr int kPictureHeight = 600;
 
 enum class Species { Person, Cat, Dog, Cheetah };
 enum class Hair { None, Short, Long, Curls };
@@ -67,52 +65,5 @@ HeadPoints PointsOf(const HeadShape& head);
 // Dot index pairs that the sample projects join with connect lines: the outline, both eyes and
 // the mouth closed round, the brows, the nose and the crown as open runs.
 std::vector<std::pair<int, int>> HeadLines();
-
-struct ButterflyShape {
-    QPointF centre{240, 300};
-    double span = 200;           // from the body to a fore wing's tip
-    double foreLift = 0.9;       // fore wing tips above the centre, in spans
-    double hindDrop = 0.75;      // hind wing tips below the centre, in spans
-    double hindWidth = 0.7;      // hind wing tips from the body, in spans
-    double bodyLength = 150;
-    QColor wing{235, 140, 40};
-    QColor edge{40, 30, 30};
-    QColor spots{250, 240, 220};
-    QColor backTop{200, 230, 190};
-    QColor backBottom{70, 130, 70};
-};
-
-// The body (head, thorax, tail) and, per wing, four points round its edge: the left fore wing,
-// the right fore wing, the left hind wing, the right hind wing.
-struct ButterflyPoints {
-    static constexpr int kBody = 3;
-    static constexpr int kWing = 4;
-    static constexpr int kCount = kBody + 4 * kWing;
-
-    std::vector<QPointF> body;
-    std::vector<std::vector<QPointF>> wings;
-
-    std::vector<QPointF> All() const;
-};
-
-ButterflyPoints PointsOf(const ButterflyShape& butterfly);
-std::vector<std::pair<int, int>> ButterflyLines();
-
-// A landscape for the lowest layer of a layer morph: sky, sun and a line of hills over a meadow.
-struct SceneShape {
-    std::vector<double> hills{0.62, 0.58, 0.55, 0.6, 0.56, 0.52, 0.58};  // the hill line across, in picture heights
-    QPointF sun{360, 130};
-    double sunRadius = 40;
-    QColor skyTop{110, 170, 240};
-    QColor skyBottom{220, 235, 250};
-    QColor sunColour{255, 240, 150};
-    QColor hillColour{90, 160, 80};
-    QColor groundColour{60, 120, 50};
-};
-
-// The hill line from the left edge to the right, inside the picture. The sun has no dot: it fades
-// from one place to the other, where a dot moving across the sky would fold the mesh over.
-std::vector<QPointF> PointsOf(const SceneShape& scene);
-std::vector<std::pair<int, int>> SceneLines();
 
 }  // namespace samples
