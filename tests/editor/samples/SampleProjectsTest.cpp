@@ -9,6 +9,7 @@
 #include "tests/editor/QtPrinters.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
+#include "tools/samples/head_shape.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,39 @@ TEST_F(SampleProjects, EverySampleOpensWithPairedDotsOnItsPictures) {
         EXPECT_EQ((strip.width() + 2) % 34, 0) << strip.width();
         RemoveExtraction(project);
     }
+}
+
+// The dots sit on what the pictures show: in every head, the middle between the corner dots of
+// each eye is the dark pupil, darker by far than the skin or fur at the top of the nose.
+TEST_F(SampleProjects, HeadDotsSitOnTheDrawnEyes) {
+    using samples::HeadPoints;
+    constexpr int kLeftEye = HeadPoints::kOutline;
+    constexpr int kRightEye = kLeftEye + HeadPoints::kEye;
+    constexpr int kBridge = kRightEye + HeadPoints::kEye + 2 * HeadPoints::kBrow;
+    int heads = 0;
+    for (const SampleItem& item : kItems) {
+        const QString name = SampleName(QString::fromUtf8(item.caption));
+        ProjectContent project;
+        ASSERT_EQ(OpenProjectRecords(Samples().Child(name + QStringLiteral(".blp")), project), ProjectError::None);
+        for (const auto& sequence : project.Sequences) {
+            for (const auto& frame : sequence->Frames) {
+                if (!frame || frame->DotCount() != HeadPoints::kCount) continue;
+                const QImage picture(frame->File.NativePath());
+                ASSERT_FALSE(picture.isNull());
+                const auto lightness = [&](QPointF at) { return picture.pixelColor(at.toPoint()).lightness(); };
+                const auto dot = [&](int i) { return QPointF(frame->PT[size_t(i)].x, frame->PT[size_t(i)].y); };
+                for (const int eye : {kLeftEye, kRightEye}) {
+                    const QPointF pupil = (dot(eye) + dot(eye + 2)) / 2;
+                    // A shadow is dark all over: only its outline is drawn.
+                    if (frame->File.Name().contains(QLatin1String("Shadow"))) continue;
+                    EXPECT_LT(lightness(pupil) + 60, lightness(dot(kBridge)))
+                        << name.toStdString() << " " << frame->File.Name().toStdString() << " eye " << eye;
+                }
+                ++heads;
+            }
+        }
+    }
+    EXPECT_GE(heads, 20);
 }
 
 // The build's tools run again into another application folder write the same bytes: pictures and
