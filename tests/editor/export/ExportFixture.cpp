@@ -1,0 +1,91 @@
+// The export tests' project and tool runs.
+#include "tests/editor/export/ExportFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsProfile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace exporttest {
+
+void ExportSandbox::SetUp() {
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    ExportSettings("JPEGQuality=75\n");
+}
+
+void ExportSandbox::TearDown() { Local::PROF.reset(); }
+
+void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSettings("[Export]\n" + lines); }
+
+core::FolderItem ExportSandbox::Project(bool transparent) {
+    auto picture = [&](const QString& name, QRgb colour) {
+        QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+        image.fill(transparent ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), 128) : colour);
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        EXPECT_TRUE(image.save(file.NativePath()));
+        return file;
+    };
+    auto frame = [&](const core::FolderItem& file) {
+        auto f = std::make_unique<FramePack>();
+        f->File = file;
+        f->mSourceSize = {kWidth, kHeight};
+        f->mCrop.Zone = {0, 0, float(kWidth), float(kHeight)};
+        f->DotCount(4);
+        f->PT[0] = {16, 12, 1, 0, 0, 0};
+        f->PT[1] = {48, 12, 1, 0, 0, 0};
+        f->PT[2] = {16, 36, 1, 0, 0, 0};
+        f->PT[3] = {48, 36, 1, 0, 0, 0};
+        return f;
+    };
+    ProjectContent p;
+    p.Head.ID = HeadPack::kProjectID;
+    p.Head.Version = HeadPack::kWrittenVersion;
+    p.Movie.ProjectType = 0;
+    p.Movie.Width(kWidth);
+    p.Movie.Height(kHeight);
+    p.Movie.SeqTotal = 2;
+    const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
+    const int frames[2] = {5, 7};
+    const std::array<int32_t, 2> stays[2] = {{2, 1}, {0, 0}};
+    for (int s = 0; s < 2; ++s) {
+        auto seq = std::make_unique<StoredSequence>();
+        seq->Visible = true;
+        seq->mFrames = frames[s];
+        seq->StayFrames = stays[s];
+        seq->Frames[0] = frame(picture(QStringLiteral("a%1.png").arg(s), colours[s].first));
+        seq->Frames[1] = frame(picture(QStringLiteral("b%1.png").arg(s), colours[s].second));
+        p.Sequences.push_back(std::move(seq));
+    }
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("two.blp"));
+    EXPECT_EQ(SaveProjectRecords(file, p), ProjectError::None);
+    return file;
+}
+
+ToolRun ExportSandbox::Run(const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+    ToolRun run;
+    if (!tool.waitForFinished(120000)) return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+core::FolderItem ExportSandbox::Out(const QString& name) const {
+    return core::FolderItem(QString::fromStdString(mOut.Path())).Child(name);
+}
+
+QStringList ExportSandbox::OutNames() const {
+    return QDir(QString::fromStdString(mOut.Path())).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                             QDir::Name);
+}
+
+}  // namespace exporttest
