@@ -1,6 +1,7 @@
 // export_project on the two-sequence project of 15 frames, in every format, checked by independent
 // tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
 // package; the backward pass; a stop after k frames; and what is left after a stop or a failure.
+#include "editor/export/clsExport.h"
 #include "editor/foundation/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
 #include "tests/support/SwfTags.h"
@@ -197,6 +198,30 @@ TEST_F(ExportTool, ARangeExportsOnlyItsSequences) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(OutNames().size(), 7);
     EXPECT_TRUE(Out(QStringLiteral("s7.png")).Exists());
+}
+
+}  // namespace
+}  // namespace exporttest
+
+namespace exporttest {
+namespace {
+
+TEST_F(ExportTool, TheHtmlPageStandsBesideItsSwfUnderTheMoviesName) {
+    const core::FolderItem project = Project();
+    const ToolRun run = Run({project.NativePath(), QStringLiteral("html"), Out(QStringLiteral("clip.html")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("clip.html"), QStringLiteral("clip.swf")}));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("clip.html"))), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight));
+    EXPECT_TRUE(testsupport::ReadSwf(Path(Out(QStringLiteral("clip.swf")))));
+
+    // A hostile name is written as it is, and the page refers to it only percent-encoded.
+    const QString hostile = QStringLiteral("x\" onload=\"alert(1) <b>");
+    const ToolRun bad = Run({project.NativePath(), QStringLiteral("html"), Out(hostile + QStringLiteral(".html")).NativePath()});
+    ASSERT_EQ(bad.exitCode, 0) << bad.err.toStdString();
+    const QByteArray page = profiletest::ReadFile(Out(hostile + QStringLiteral(".html")));
+    EXPECT_TRUE(Out(hostile + QStringLiteral(".swf")).Exists());
+    EXPECT_TRUE(page.contains("VALUE=\"x%22%20onload%3D%22alert%281%29%20%3Cb%3E.swf\">")) << page.toStdString();
+    EXPECT_EQ(page.count('"'), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight).count('"'));
 }
 
 }  // namespace
