@@ -180,6 +180,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         Local::NowFramePack.reset();
         movie.SeqSwitch(std::clamp<int32_t>(record.mpSeqNo, 0, movie.SeqTotal - 1));
         movie.SetSegment();
+        Local::NOWSEQ->CalcMidFrmaes();
         movie.CalcFrames();
         if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
         return true;

@@ -21,7 +21,7 @@ void ExportSandbox::TearDown() { Local::PROF.reset(); }
 
 void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSettings("[Export]\n" + lines); }
 
-core::FolderItem ExportSandbox::Project(bool transparent) {
+core::FolderItem ExportSandbox::Project(bool transparent, bool dots) {
     auto picture = [&](const QString& name, QRgb colour) {
         QImage image(kWidth, kHeight, QImage::Format_ARGB32);
         image.fill(transparent ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), 128) : colour);
@@ -34,6 +34,7 @@ core::FolderItem ExportSandbox::Project(bool transparent) {
         f->File = file;
         f->mSourceSize = {kWidth, kHeight};
         f->mCrop.Zone = {0, 0, float(kWidth), float(kHeight)};
+        if (!dots) return f;
         f->DotCount(4);
         f->PT[0] = {16, 12, 1, 0, 0, 0};
         f->PT[1] = {48, 12, 1, 0, 0, 0};

@@ -31,7 +31,7 @@ protected:
     // The settings file's [Export] entries ("Key=Value" lines), written before the tool runs.
     void ExportSettings(const QByteArray& lines);
     // The two-sequence project; `transparent` gives the pictures an alpha channel.
-    core::FolderItem Project(bool transparent = false);
+    core::FolderItem Project(bool transparent = false, bool dots = true);
     ToolRun Run(const QStringList& args);
     core::FolderItem Out(const QString& name) const;
     QStringList OutNames() const;
