@@ -49,8 +49,15 @@ double LeadingNumber(const QString& text) {
     return ok ? v : 0;
 }
 
-// A Single as text: plain digits for a whole value, else its shortest decimal form.
-QString SingleText(float v) { return QString::number(double(v), 'g', 7); }
+// A Single as text in the user's locale: plain digits for a whole value, else its shortest form.
+QString SingleText(float v) { return QLocale().toString(double(v), 'g', 7); }
+
+// The AVI rate field: a number in the user's locale, or failing that its leading number.
+double RateValue(const QString& text) {
+    bool ok = false;
+    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    return ok ? v : LeadingNumber(text);
+}
 
 }  // namespace
 
@@ -216,7 +223,7 @@ void frmExport::GetOptions() {
     p.ExportSourceVideo(chkOption[9]->isChecked());
     p.RemoveDuplicateFrame(chkOption[10]->isChecked());
     p.ExportForceSoftware(!chkOption[5]->isChecked());
-    p.AVIRate(float(std::clamp(LeadingNumber(txtOption[0]->text()), 1.0, 120.0)));
+    p.AVIRate(float(std::clamp(RateValue(txtOption[0]->text()), 1.0, 120.0)));
     p.AVICodec(chkOption[6]->isChecked());
     p.AVI32Bit(chkOption[11]->isChecked());
     p.GIFRate(whole(1, 1, 60));
@@ -240,9 +247,8 @@ void frmExport::txtOption_LostFocus(int index) {
     TextFieldAS* field = txtOption[size_t(index)];
     if (index == 5) return;
     if (index == 0) {
-        double v = QLocale().toDouble(field->text().trimmed());
-        if (!(v >= 1)) v = std::max(v, 1.0);
-        v = std::clamp(v, 1.0, 120.0);
+        double v = RateValue(field->text());
+        v = std::isfinite(v) ? std::clamp(v, 1.0, 120.0) : 1.0;
         field->setText(SingleText(float(v)));
         GetOptions();
         ShowMovieSettings();

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -118,7 +119,7 @@ void frmExport::Event_Open() {
     chkOption[11]->setChecked(p.AVI32Bit());
     chkOption[12]->setChecked(p.Image32Bit());
     chkOption[13]->setChecked(p.GIFTrans());
-    txtOption[0]->setText(QString::number(double(p.AVIRate()), 'g', 7));
+    txtOption[0]->setText(QLocale().toString(double(p.AVIRate()), 'g', 7));
     txtOption[1]->setText(QString::number(p.GIFRate()));
     txtOption[2]->setText(QString::number(p.FlashRate()));
     txtOption[3]->setText(QString::number(p.JPEGQuality()));
@@ -296,7 +297,7 @@ void frmExport::cmdOK_Action() {
 
 void frmExport::DrawProgress(float fraction) {
     if (fraction > 1) fraction = 1;
-    const int value = int(std::trunc(double(fraction * 100.0f) + 0.5));
+    const int value = int(std::trunc(double(fraction) * 100.0 + 0.5));
     PG->setValue(std::clamp(value, PG->minimum(), PG->maximum()));
     QPalette palette = lblPG->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
