@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace exporttest {
 
 void ExportSandbox::SetUp() {
@@ -21,9 +24,9 @@ void ExportSandbox::TearDown() { Local::PROF.reset(); }
 
 void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSettings("[Export]\n" + lines); }
 
-core::FolderItem ExportSandbox::Project(bool transparent, bool dots) {
+core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, int height) {
     auto picture = [&](const QString& name, QRgb colour) {
-        QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+        QImage image(width, height, QImage::Format_ARGB32);
         image.fill(transparent ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), 128) : colour);
         const core::FolderItem file = mSandbox.Documents().Child(name);
         EXPECT_TRUE(image.save(file.NativePath()));
@@ -32,8 +35,8 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots) {
     auto frame = [&](const core::FolderItem& file) {
         auto f = std::make_unique<FramePack>();
         f->File = file;
-        f->mSourceSize = {kWidth, kHeight};
-        f->mCrop.Zone = {0, 0, float(kWidth), float(kHeight)};
+        f->mSourceSize = {width, height};
+        f->mCrop.Zone = {0, 0, float(width), float(height)};
         if (!dots) return f;
         f->DotCount(4);
         f->PT[0] = {16, 12, 1, 0, 0, 0};
@@ -46,8 +49,8 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots) {
     p.Head.ID = HeadPack::kProjectID;
     p.Head.Version = HeadPack::kWrittenVersion;
     p.Movie.ProjectType = 0;
-    p.Movie.Width(kWidth);
-    p.Movie.Height(kHeight);
+    p.Movie.Width(width);
+    p.Movie.Height(height);
     p.Movie.SeqTotal = 2;
     const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
     const int frames[2] = {5, 7};
@@ -77,6 +80,29 @@ ToolRun ExportSandbox::Run(const QStringList& args) {
     if (!tool.waitForFinished(120000)) return run;
     run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
     run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+ToolRun ExportSandbox::RunInterrupted(const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    tool.setProcessEnvironment(env);
+    tool.setReadChannel(QProcess::StandardError);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+    ToolRun run;
+    QByteArray err;
+    bool sent = false;
+    while (tool.state() != QProcess::NotRunning && tool.waitForReadyRead(120000)) {
+        err += tool.readAllStandardError();
+        if (!sent && err.contains("progress")) {
+            ::kill(pid_t(tool.processId()), SIGINT);
+            sent = true;
+        }
+    }
+    if (tool.state() != QProcess::NotRunning && !tool.waitForFinished(120000)) return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.err = QString::fromUtf8(err + tool.readAllStandardError());
     return run;
 }
 

@@ -31,8 +31,10 @@ protected:
     // The settings file's [Export] entries ("Key=Value" lines), written before the tool runs.
     void ExportSettings(const QByteArray& lines);
     // The two-sequence project; `transparent` gives the pictures an alpha channel.
-    core::FolderItem Project(bool transparent = false, bool dots = true);
+    core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
     ToolRun Run(const QStringList& args);
+    // Runs the tool and sends it SIGINT as soon as it reports its first frame.
+    ToolRun RunInterrupted(const QStringList& args);
     core::FolderItem Out(const QString& name) const;
     QStringList OutNames() const;
 

@@ -172,6 +172,22 @@ TEST_F(ExportTool, AStopAfterKFramesWritesNothingLaterAndReportsCancelled) {
     EXPECT_EQ(profiletest::ReadFile(keep), QByteArray("mine"));
 }
 
+TEST_F(ExportTool, SigintStopsTheRunAfterTheFrameUnderWay) {
+    // Frames large enough that the signal arrives long before the run could end.
+    const core::FolderItem project = Project(false, true, 1280, 720);
+    const ToolRun run = RunInterrupted({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("i.png")).NativePath()});
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Cancelled\n")));
+    const QStringList names = OutNames();
+    ASSERT_GE(names.size(), 1);
+    EXPECT_LT(names.size(), kFrames);
+    for (int n = 1; n <= names.size(); ++n) EXPECT_EQ(names[n - 1], QStringLiteral("i%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    // A single-file output leaves nothing.
+    const ToolRun movie = RunInterrupted({project.NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("i.mp4")).NativePath()});
+    EXPECT_EQ(movie.exitCode, 2) << movie.err.toStdString();
+    EXPECT_EQ(OutNames(), names);
+}
+
 TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
     const core::FolderItem project = Project();
     // A folder stands where the GIF is to go: the writer cannot make its file there.
