@@ -115,3 +115,39 @@ TEST_F(StillExport, WithoutDotsTheEditFrameFailsAndTheDotFileIsSkipped) {
 
 }  // namespace
 }  // namespace exporttest
+
+namespace exporttest {
+namespace {
+
+TEST_F(StillExport, AnImageSequenceOfEditFramesOrDotFilesWritesOneAFrame) {
+    Open();
+    clsExport& exporter = *Local::EXPORT;
+    Local::PROF->ExportFormat(clsExport::kImages);
+    exporter.ExportHub(clsExport::kImages, 0, 0, Out(QStringLiteral("e.ble")));
+    ASSERT_EQ(exporter.ErrorCode(), clsExport::kSuccessful);
+    QStringList expected;
+    for (int n = 1; n <= 8; ++n) expected << QStringLiteral("e%1.ble").arg(n) << QStringLiteral("e%1.png").arg(n);
+    expected.sort();
+    EXPECT_EQ(OutNames(), expected);
+    FramePack frame;
+    Local::FrameView view;
+    EditFrameFiles::Read(Out(QStringLiteral("e5.ble")), frame, view);
+    EXPECT_EQ(frame.File, Out(QStringLiteral("e5.png")));
+    EXPECT_EQ(frame.DotCount(), 4);
+    EXPECT_EQ(exporter.ResultFiles().size(), 8);
+    EXPECT_EQ(Local::PROF->StillImageFormat(), QStringLiteral("ble"));
+
+    // Erasing the results removes the files the run names, and nothing else.
+    EXPECT_TRUE(exporter.EraseResults());
+    EXPECT_EQ(OutNames().size(), 8);
+    for (const QString& name : OutNames()) EXPECT_TRUE(name.endsWith(QStringLiteral(".png"))) << name.toStdString();
+
+    exporter.ExportHub(clsExport::kImages, 1, 1, Out(QStringLiteral("d.BLD")));
+    ASSERT_EQ(exporter.ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("d7.BLD"))),
+              QByteArray("   16.00000    12.00000\n   48.00000    12.00000\n   16.00000    36.00000\n   48.00000    36.00000\n"));
+    EXPECT_FALSE(Out(QStringLiteral("d8.BLD")).Exists());
+}
+
+}  // namespace
+}  // namespace exporttest
