@@ -60,7 +60,8 @@ void frmExportFormat::Event_Open() {
     for (int i = 0; i < 8; ++i) {
         if (!lan) continue;
         optFormat[size_t(i)]->setText(lan->CommonStr(Resource::LAN_FORMAT0 + i));
-        lblFormat[size_t(i)]->setText(lan->GetLanStr(QStringLiteral("EXPORTFORMAT"), QStringLiteral("Desc%1").arg(i)));
+        const QString description = QStringLiteral("Desc") + QString::number(i);
+        lblFormat[size_t(i)]->setText(lan->GetLanStr(QStringLiteral("EXPORTFORMAT"), description));
     }
     if (lan) {
         cmdOK->setText(lan->CommonStr(Resource::LAN_OK));
