@@ -370,6 +370,47 @@ TEST_F(ExportDialog, AviAndScreenSaversAreRefusedAtTheStart) {
     EXPECT_TRUE(mDialog->lblPG->text().isEmpty());
 }
 
+TEST_F(ExportDialog, OpeningAndClosingKeepTheSettings) {
+    Open("ExportFormat=1\nReverse=0\nExportWindowPos=40,60\nGIFRate=20\n");
+    EXPECT_EQ(mDialog->pos(), QPoint(40, 60));
+    EXPECT_EQ(mDialog->cboFormat->currentIndex(), 0);
+    EXPECT_EQ(mDialog->txtOption[1]->text(), QStringLiteral("20"));
+    // The reverse option starts from the movie's own auto-reverse flag.
+    mDialog.reset();
+    Local::MORPH->AutoReverse = true;
+    mDialog = std::make_unique<frmExport>();
+    mDialog->show();
+    EXPECT_TRUE(mDialog->chkOption[0]->isChecked());
+    // The close stores the options and the place; Escape is the close button.
+    mDialog->move(70, 90);
+    Type(mDialog->txtOption[1], QStringLiteral("25"));
+    QTest::mouseClick(mDialog->chkOption[10], Qt::LeftButton);
+    QTest::keyClick(mDialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(mDialog->isVisible());
+    EXPECT_FALSE(Local::ExportWindowLoaded);
+    EXPECT_EQ(Local::PROF->GIFRate(), 25);
+    EXPECT_TRUE(Local::PROF->RemoveDuplicateFrame());
+    EXPECT_EQ(Local::PROF->ExportWindowPos().x, mDialog->x());
+    EXPECT_EQ(Local::PROF->ExportWindowPos().y, mDialog->y());
+}
+
+TEST_F(ExportDialog, ReturnStartsTheExportAndTheWindowStaysWhileItRuns) {
+    Open("ExportFormat=1\n");
+    mUi->output = Out(QStringLiteral("r.png"));
+    bool refused = false;
+    mUi->onFrame = [&](int frame) {
+        if (frame != 2) return;
+        mDialog->close();
+        QTest::keyClick(mDialog.get(), Qt::Key_Escape);
+        refused = mDialog->isVisible();
+    };
+    QTest::keyClick(mDialog.get(), Qt::Key_Return);
+    EXPECT_EQ(mUi->chooses, 1);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(OutNames().size(), kFrames);
+}
+
 class FormatChooser : public ExportDialog {};
 
 TEST_F(FormatChooser, OpensOnTheStoredFormatAndStoresOnlyOnOk) {
