@@ -48,7 +48,7 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
     ProjectContent p;
     p.Head.ID = HeadPack::kProjectID;
     p.Head.Version = HeadPack::kWrittenVersion;
-    p.Movie.ProjectType = 0;
+    p.Movie.ProjectType = mLayered ? 1 : 0;
     p.Movie.Width(width);
     p.Movie.Height(height);
     p.Movie.SeqTotal = 2;

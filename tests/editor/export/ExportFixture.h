@@ -38,6 +38,7 @@ protected:
     core::FolderItem Out(const QString& name) const;
     QStringList OutNames() const;
 
+    bool mLayered = false;  // the project Project() writes is a layered one
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;
 };

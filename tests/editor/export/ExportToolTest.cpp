@@ -208,6 +208,20 @@ TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
     EXPECT_EQ(OutNames(), QStringList{QStringLiteral("taken.gif")});
 }
 
+TEST_F(ExportTool, ALayeredProjectExportsItsLayersTogether) {
+    mLayered = true;
+    const core::FolderItem project = Project();
+    const ToolRun run = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("l.png")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // As long as the longest layer: the first, of 8 frames.
+    EXPECT_EQ(OutNames().size(), 8);
+    EXPECT_TRUE(Out(QStringLiteral("l8.png")).Exists());
+    const ToolRun range = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("m.png")).NativePath(),
+                               QStringLiteral("--from"), QStringLiteral("2")});
+    EXPECT_EQ(range.exitCode, 1);
+    EXPECT_EQ(OutNames().size(), 8);
+}
+
 TEST_F(ExportTool, ARangeExportsOnlyItsSequences) {
     const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("s.png")).NativePath(),
                              QStringLiteral("--from"), QStringLiteral("2"), QStringLiteral("--to"), QStringLiteral("2")});
