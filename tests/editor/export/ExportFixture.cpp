@@ -52,6 +52,23 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
     p.Movie.Width(width);
     p.Movie.Height(height);
     p.Movie.SeqTotal = 2;
+    if (mSound) {
+        // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
+        QByteArray samples;
+        for (int i = 0; i < 22050; ++i) {
+            const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
+            samples.append(reinterpret_cast<const char*>(&v), 2);
+        }
+        auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                                le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+        const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("tone.wav"));
+        profiletest::WriteFile(sound, wave);
+        p.Movie.mStuff[6] = std::make_shared<StuffPack>();
+        p.Movie.mStuff[6]->File = sound;
+        p.Movie.mStuff[6]->On = true;
+    }
     const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
     const int frames[2] = {5, 7};
     const std::array<int32_t, 2> stays[2] = {{2, 1}, {0, 0}};

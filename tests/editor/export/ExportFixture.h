@@ -38,7 +38,8 @@ protected:
     core::FolderItem Out(const QString& name) const;
     QStringList OutNames() const;
 
-    bool mLayered = false;  // the project Project() writes is a layered one
+    bool mLayered = false;
+    bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;
 };

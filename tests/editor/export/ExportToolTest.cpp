@@ -116,6 +116,20 @@ TEST_F(ExportTool, TheMp4MovieIsH264AtTheSettingsRate) {
     EXPECT_EQ(OutNames(), QStringList{QStringLiteral("m.mp4")});
 }
 
+TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {
+    mSound = true;
+    const core::FolderItem project = Project();
+    for (const char* format : {"mp4", "swf"}) {
+        SCOPED_TRACE(format);
+        const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "stream=codec_type",
+                                       "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
+        EXPECT_EQ(audio.out, "audio\n") << audio.err;
+    }
+}
+
 TEST_F(ExportTool, ATransparentProjectsMovIsProRes4444WithAlpha) {
     ExportSettings("MOVRate=15\nMOVFormat=0,1\n");
     const ToolRun run = Run({Project(true).NativePath(), QStringLiteral("mov"), Out(QStringLiteral("t.mov")).NativePath()});
