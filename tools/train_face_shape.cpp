@@ -114,7 +114,17 @@ void BuildShapeModel(const std::vector<Face>& faces, ZORapetables* t) {
             mean[size_t(i)] = ZORpointf{float(sum[size_t(i)] / double(n)), float(sum[size_t(kApePoints + i)] / double(n))};
         normalise(mean);
     }
-    // The mean upright, in the middle of the level-0 frame, its larger side kMeanBox pixels.
+    // The mean upright (its pupils level) and exactly symmetric: the set holds every face and its mirror
+    // image, so it is symmetric but for rounding and the pose the alignment started from.
+    const double tilt = std::atan2(mean[40].y - mean[29].y, mean[40].x - mean[29].x);
+    for (ZORpointf& p : mean)
+        p = ZORpointf{float(std::cos(tilt) * p.x + std::sin(tilt) * p.y), float(-std::sin(tilt) * p.x + std::cos(tilt) * p.y)};
+    std::vector<ZORpointf> upright = mean;
+    for (int i = 0; i < kApePoints; ++i) {
+        const ZORpointf a = upright[size_t(i)], b = upright[size_t(kApeMirrorPartner[i])];
+        mean[size_t(i)] = ZORpointf{(a.x - b.x) / 2, (a.y + b.y) / 2};
+    }
+    // In the middle of the level-0 frame, its larger side kMeanBox pixels.
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const ZORpointf& p : mean) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     const double k = kMeanBox / std::max(maxX - minX, maxY - minY);
