@@ -175,6 +175,32 @@ TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
     }
 }
 
+TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
+    // A small face on the left, a larger one on the right.
+    fixtures::Pixels small = DrawnFace(200, 100, 100, 56), large = DrawnFace(280, 140, 130, 90);
+    fixtures::Pixels both = fixtures::Solid(480, 280, 150, 135, 120);
+    for (int y = 0; y < 200; ++y)
+        std::copy(small.At(0, y), small.At(0, y) + 4 * 200, both.At(0, y + 40));
+    for (int y = 0; y < 280; ++y)
+        std::copy(large.At(0, y), large.At(0, y) + 4 * 280, both.At(200, y));
+    const int64_t h = Load(0, both);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GE(n, 2);
+    int32_t widest = 0;
+    bool left = false, right = false;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t bx = 0, by = 0, bw = 0, bh = 0;
+        FDGetFace(i, &bx, &by, &bw, &bh);
+        widest = std::max(widest, bw);
+        left = left || bx + bw / 2 < 200;
+        right = right || bx + bw / 2 > 200;
+    }
+    EXPECT_TRUE(left && right);
+    EXPECT_EQ(w, widest);
+    EXPECT_GT(x + w / 2, 200);
+}
+
 TEST_F(FaceEngine, TheSearchPictureIsClearedForEveryBox) {
     const int64_t h = Load(0, fixtures::Solid(200, 200, 250, 250, 250));
     ASSERT_EQ(FFSetAndPrepare(h, 0, 0, 200, 200), 0);
@@ -433,7 +459,10 @@ TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
     const double pd = std::hypot(tem[2] - tem[0], tem[3] - tem[1]);
     EXPECT_LT(std::hypot(x + points[29] * k - tem[0], y + points[kApePoints + 29] * k - tem[1]), 0.1 * pd);
     EXPECT_LT(std::hypot(x + points[40] * k - tem[2], y + points[kApePoints + 40] * k - tem[3]), 0.1 * pd);
-    // Dragging the chin 12 pixels down refits the face around it.
+    // Dragging the chin 12 pixels down refits the face around it, whatever the chin's kind.
+    uint8_t kinds[kApePoints];
+    std::fill(kinds, kinds + kApePoints, 3);
+    FFSetFaceModel(kinds, 0, nullptr);
     const int32_t chin[1] = {9};
     FFEditSelectSet(1, chin, 0, nullptr);
     int32_t held[kApePoints] = {};
