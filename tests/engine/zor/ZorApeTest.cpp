@@ -153,6 +153,19 @@ TEST_F(ZorApe, AHeldPointPullsTheShape) {
     EXPECT_NEAR(out[9].y, before[9].y, 0.05);
 }
 
+TEST_F(ZorApe, ShapesReachingPastThePictureAreSearchedInsideIt) {
+    SetImage();
+    // Poses that put the face across each edge and corner of the picture, and one far outside it.
+    const float poses[][2][2] = {{{10, 10}, {-40, 10}},   {{290, 250}, {240, 250}}, {{300, 20}, {250, 20}},
+                                 {{20, 300}, {-30, 300}}, {{900, 900}, {850, 900}}};
+    for (const auto& pose : poses) {
+        ASSERT_EQ(zorApeResetModel(ape, 0, pose), 0);
+        ZORpointf out[kApePoints];
+        ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 0);
+        for (const ZORpointf& p : out) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+}
+
 TEST_F(ZorApe, ASearchStartsFromTheStateTheLastOneStored) {
     SetImage();
     ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
