@@ -561,8 +561,7 @@ BV_EXPORT void MorphMultiCalcTri(int32_t dots);
 BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last);
 
 /* ---- Face detection and face fitting ---- */
-/* Declared for the editor's face tools; the face engine that defines them is not part of the library yet,
- * so looking them up fails until it is. A face shape is 224 floats for the 112 feature points: x of point i
+/* The editor's face tools. A face shape is 224 floats for the 112 feature points: x of point i
  * at element i, y at element 112 + i (FFEditMove's fixed positions instead hold (x, y) pairs, point i at
  * elements 2i and 2i + 1). Shapes of FFGetMeanShape and FFSearchKernel are in the coordinates of the
  * fitter's 256 x 256 search picture; the drawings place point i at (xOffset + x * scale, yOffset + y * scale).
@@ -571,8 +570,11 @@ BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last
  * FDDetect keeps at most 32 faces, answers their number (1 and the best partial box when none is found)
  * and writes the largest box; FDGetFace writes box `index` of the last detection and leaves the outputs
  * alone for an index outside it.
- * FFSetFaceModel copies 112 point kinds (when not null) and `lineCount` connect lines whose dot indices are
- * points 0 to 111. Selections: point indices 0 to 111, line indices among the model's lines. */
+ * FDInit answers 1, or 0 when the detector cannot be made. FFSetFaceModel copies 112 point kinds (when not
+ * null) and `lineCount` connect lines whose dot indices are points 0 to 111; a model with a kind above 3, a
+ * line outside those points or a negative count is refused whole and the previous one stays. Selections:
+ * point indices 0 to 111, line indices among the model's lines; others are ignored. FFSetAndPrepare clears
+ * the search picture before it draws the box into it. */
 BV_EXPORT int32_t FDInit(void);
 BV_EXPORT void FDQuit(void);
 BV_EXPORT int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
