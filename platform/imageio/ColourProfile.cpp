@@ -35,16 +35,17 @@ struct ProfileClose {
 };
 using ProfilePtr = std::unique_ptr<void, ProfileClose>;
 
+// A big-endian signature of the profile's header, read from its bytes: Little CMS hands header fields
+// back as enumerations, which cannot hold every value a file may carry.
+uint32_t HeaderSignature(std::span<const uint8_t> profile, size_t at) {
+    return uint32_t(profile[at]) << 24 | uint32_t(profile[at + 1]) << 16 | uint32_t(profile[at + 2]) << 8 | profile[at + 3];
+}
+
 // Pictures carry input, display, output or colour-space profiles; links, abstract and named-colour
 // profiles describe no pixels of their own.
-bool DescribesPixels(cmsHPROFILE p) {
-    switch (cmsGetDeviceClass(p)) {
-        case cmsSigInputClass:
-        case cmsSigDisplayClass:
-        case cmsSigOutputClass:
-        case cmsSigColorSpaceClass: return true;
-        default: return false;
-    }
+bool DescribesPixels(uint32_t deviceClass) {
+    return deviceClass == uint32_t(cmsSigInputClass) || deviceClass == uint32_t(cmsSigDisplayClass) ||
+           deviceClass == uint32_t(cmsSigOutputClass) || deviceClass == uint32_t(cmsSigColorSpaceClass);
 }
 
 // A header (128 bytes) and a tag count at least; Little CMS checks the rest against the size.
@@ -59,13 +60,14 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     if (profile.size() < kSmallestProfile || profile.size() > UINT_MAX) return;
     QuietContext quiet;
     if (!quiet.ctx) return;
+    if (!DescribesPixels(HeaderSignature(profile, 12))) return;
+    const uint32_t space = HeaderSignature(profile, 16);
     ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
-    if (!in || !DescribesPixels(in.get())) return;
+    if (!in) return;
     ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
     if (!srgb) return;
 
-    const cmsColorSpaceSignature space = cmsGetColorSpace(in.get());
-    if (space == cmsSigRgbData) {
+    if (space == uint32_t(cmsSigRgbData)) {
         const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
         cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL,
                                                 cmsFLAGS_COPY_ALPHA);
@@ -76,7 +78,7 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
         quiet.ctx = nullptr;
         return;
     }
-    if (space == cmsSigGrayData && greyPixels) {
+    if (space == uint32_t(cmsSigGrayData) && greyPixels) {
         // 256 levels only: worked out in floating point, since Little CMS's 8-bit grey transforms
         // interpolate coarsely where the curves are steep (near black).
         cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), TYPE_GRAY_FLT, srgb.get(), TYPE_RGB_FLT,
