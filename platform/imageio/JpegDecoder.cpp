@@ -105,6 +105,25 @@ bool StartDecoding(JpegJob& job, Bytes data) {
            cinfo.output_height == cinfo.image_height;
 }
 
+// Reads the header alone, keeping the ICC profile's chunks. No object with a destructor may live in
+// this frame.
+bool ReadProfileOnly(JpegJob& job, Bytes data) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = FailDecoding;
+    job.err.pub.emit_message = OnMessage;
+    job.err.pub.output_message = PrintNothing;
+    if (setjmp(job.err.jump)) return false;
+
+    jpeg_create_decompress(&cinfo);
+    job.created = true;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    job.grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    return jpeg_read_icc_profile(&cinfo, &job.profile, &job.profileSize) != 0;
+}
+
 // Decodes every row straight into the surface and reads on to the end of the picture, so a file
 // that stops just short of it fails too. No object with a destructor may live in this frame.
 bool ReadRows(JpegJob& job) {
@@ -198,6 +217,17 @@ bool DecodeJpeg(Bytes data, Decoded& out) {
     out.surface = std::move(job.surface);
     out.hasAlpha = false;
     return true;
+}
+
+std::vector<uint8_t> JpegIccProfile(Bytes data) {
+    if (data.empty() || data.size() > ULONG_MAX) return {};
+    JpegJob job;
+    const bool ok = ReadProfileOnly(job, data);
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    std::vector<uint8_t> profile;
+    if (ok && job.profile) profile.assign(job.profile, job.profile + job.profileSize);
+    std::free(job.profile);
+    return profile;
 }
 
 }  // namespace imageio

@@ -206,6 +206,27 @@ TEST_F(ColourProfileTest, GreyJpegWithAGreyProfileLoadsInSrgb) {
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
 }
 
+// A phone's EXIF thumbnail carries no profile of its own: it is in the colours of its photo's.
+TEST_F(ColourProfileTest, TheExifThumbnailOfAProfiledJpegLoadsInSrgbToo) {
+    const std::vector<uint8_t> thumb = fixtures::MakeJpeg(Vivid(32, 24), fixtures::JpegKind::Baseline, 100);
+    const std::vector<uint8_t> profiled = fixtures::ReadFile(Profiled(Vivid(96, 64), "jpg"));
+    const std::vector<uint8_t> photo = fixtures::WithExifThumbnail(profiled, thumb, false);
+    // The thumbnail as a file of its own with the photo's profile, converted by ImageMagick.
+    fixtures::WriteFile(dir.File("thumb.jpg"), WithIccSegment(thumb, DisplayP3Profile()));
+    const Pixels expected = MagickInSrgb(dir.File("thumb.jpg"));
+    ASSERT_GT(LargestDifference(MagickPixels(dir.File("thumb.jpg")), expected), 20);
+
+    imageio::Decoded d;
+    ASSERT_TRUE(imageio::DecodeEmbeddedThumbnail(photo, d));
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+    // Without a profile in the photo, the thumbnail is taken as stored.
+    imageio::Decoded stored;
+    ASSERT_TRUE(
+        imageio::DecodeEmbeddedThumbnail(fixtures::WithExifThumbnail(WithoutIccSegments(profiled), thumb, false), stored));
+    fixtures::WriteFile(dir.File("bare-thumb.jpg"), thumb);
+    EXPECT_TRUE(SurfaceMatches(stored.surface.get(), MagickPixels(dir.File("bare-thumb.jpg")), 1));
+}
+
 // --- Pictures taken as stored ---
 
 TEST_F(ColourProfileTest, TheSameJpegWithoutItsProfileLoadsAsStored) {
