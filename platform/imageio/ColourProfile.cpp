@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace imageio {
 namespace {
@@ -69,8 +71,8 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
 
     if (space == uint32_t(cmsSigRgbData)) {
         const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
-        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL,
-                                                cmsFLAGS_COPY_ALPHA);
+        // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
+        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, 0);
         if (!t) return;
         // Keep the context alive for as long as the transform: it is released with the transform.
         mTransform = t;
@@ -150,11 +152,36 @@ void SrgbConversion::ConvertRow(void* row, int width) {
 
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;
-    SrgbConversion conversion(profile, ProfiledRows::PremultipliedArgb, greyPixels);
-    if (!conversion.Ready()) return false;
+    auto first = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+    if (!first->Ready()) return false;
     cairo_surface_flush(s);
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    for (int y = 0; y < height; ++y) conversion.ConvertRow(SurfaceRow(s, y), width);
+    // A large picture is converted in bands on several threads, each with a conversion of its own.
+    constexpr int64_t kPixelsWorthThreads = int64_t(1) << 20;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int bands = int64_t(width) * height >= kPixelsWorthThreads ? int(std::min(cores, 8u)) : 1;
+    std::vector<std::unique_ptr<SrgbConversion>> conversions;
+    conversions.push_back(std::move(first));
+    for (int b = 1; b < bands; ++b) {
+        auto more = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+        if (!more->Ready()) break;
+        conversions.push_back(std::move(more));
+    }
+    const int used = int(conversions.size());
+    auto convertBand = [&](int b) {
+        for (int y = height * b / used; y < height * (b + 1) / used; ++y) conversions[size_t(b)]->ConvertRow(SurfaceRow(s, y), width);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(used));
+    for (int b = 1; b < used; ++b) {
+        try {
+            workers.emplace_back(convertBand, b);
+        } catch (...) {
+            convertBand(b);  // no thread to be had: this band on the calling thread
+        }
+    }
+    convertBand(0);
+    for (std::thread& w : workers) w.join();
     cairo_surface_mark_dirty(s);
     return true;
 }
