@@ -9,17 +9,23 @@
 
 namespace UI {
 
-void DrawOnMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw) {
+void LendMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw) {
     if (Local::MainImage.isNull()) return;
     Declares::EnginePicture picture(std::exchange(Local::MainImage, QImage()));
     struct GiveBack {
         Declares::EnginePicture& picture;
         ~GiveBack() { Local::MainImage = picture.Image(); }
     } giveBack{picture};
-    // The engine's own origin is the bottom-left corner: turn it to the canvas's.
-    Declares::libFaceGraphDrawBegin(picture, picture.Image().height());
     draw(picture);
-    Declares::libFaceGraphDrawEnd(picture);
+}
+
+void DrawOnMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw) {
+    LendMainImage([&](Declares::EnginePicture& picture) {
+        // The engine's own origin is the bottom-left corner: turn it to the canvas's.
+        Declares::libFaceGraphDrawBegin(picture, picture.Image().height());
+        draw(picture);
+        Declares::libFaceGraphDrawEnd(picture);
+    });
 }
 
 }  // namespace UI
