@@ -25,6 +25,14 @@ void EditHost::BatchRefresh(bool on) {
     if (Local::SKIN) Local::SKIN->BatchRefresh(on);
 }
 
+void EditHost::DualViewClose() {
+    if (Local::SKIN) Local::SKIN->DualViewClose();
+}
+
+void EditHost::CheckFrameViewRefresh() {
+    if (Local::SKIN) Local::SKIN->CheckFrameViewRefresh();
+}
+
 QRect EditHost::PreviewGeometry() const {
     const QWidget* surface = Local::Neighbours.frmMAIN_P;
     return surface ? surface->geometry() : mPreview;

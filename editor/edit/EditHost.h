@@ -26,9 +26,9 @@ public:
     virtual void InitView();
     virtual void BatchRefresh(bool on);
     // Ends the dual view (view mode 4) before another view mode is set.
-    virtual void DualViewClose() {}
+    virtual void DualViewClose();
     // Lays the window out again when the frame page depends on a movie size that changed.
-    virtual void CheckFrameViewRefresh() {}
+    virtual void CheckFrameViewRefresh();
 
     // ---- The preview surface (frmMAIN.P), in main-window pixels. The stand-ins work on the
     // surface the main window registered (Local::Neighbours.frmMAIN_P), else on a kept rectangle.

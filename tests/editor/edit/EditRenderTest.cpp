@@ -18,8 +18,7 @@
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/UISlider.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
-#include "editor/ui/skin/SkinObjects.h"
+#include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/ProfileSandbox.h"
@@ -36,31 +35,12 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-// The skin's layout pass into Local.MainImage, and the preview surface as a framebuffer. The
-// controls' background snapshot is taken after the pass painted them, so a control that moves
-// (the play slider's knob) leaves its first place painted in this picture.
+// The skin's layout pass into Local.MainImage, and the preview surface as a framebuffer.
 class OffscreenHost : public EditHost {
 public:
     explicit OffscreenHost(testsupport::OffscreenGLHost& gl) : mGL(gl) {}
 
-    void InitView() override {
-        clsSkin& skin = *Local::SKIN;
-        Skin::WalkCase c;
-        c.viewMode = skin.ViewMode();
-        QImage window;
-        const Skin::WalkResult r = Skin::WalkLayout(skin, c, &window);
-        Local::MainImage = window;
-        Local::MainHeight = window.height();
-        Declares::libFaceGraphBackup();
-        Local::RECTWH rects[3];
-        for (const Skin::PlacedRect& o : r.objects) {
-            if (o.id == Skin::OBJ_SC) rects[0] = o.rect;
-            if (o.id == Skin::OBJ_DC) rects[1] = o.rect;
-            if (o.id == Skin::OBJ_PC) rects[2] = o.rect;
-        }
-        Local::EDIT->InitEditWin(rects[0], rects[1]);
-        Local::EDIT->InitPreviewWin(rects[2]);
-    }
+    void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {
         const QRect g = PreviewGeometry();
         if (g.width() < 1 || g.height() < 1) return;
@@ -98,6 +78,12 @@ protected:
         mCanvas->resize(1024, 768);
         UI::Neighbours.PB = mCanvas.get();
         Skin::FillUINeighbours();
+        Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+        Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+        Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+        Skin::Neighbours.Playing = [] { return false; };
+        Skin::Neighbours.StoryboardVisible = [] { return false; };
+        Skin::Neighbours.SeqWindowShow = [] {};
         Local::SKIN = std::make_shared<clsSkin>();
         Local::SKIN->InitSkin();
         Edit::SetHost(mHost);
@@ -106,6 +92,7 @@ protected:
         Local::MORPH->Clear();
         Local::EDIT = std::make_shared<clsEdit>();
         Edit::FillUINeighbours();
+        Edit::FillSkinNeighbours();
     }
 
     void TearDown() override {
@@ -130,6 +117,7 @@ protected:
         Local::panSeq.reset();
         Local::scrPF.reset();
         UI::Neighbours = UI::UINeighbours();
+        Skin::Neighbours = Skin::SkinNeighbours();
         mCanvas.reset();
         Local::LAN.reset();
         Local::MainImage = QImage();
