@@ -64,4 +64,10 @@ void DrawOnMainImage(const std::function<void(Declares::EnginePicture& picture)>
     draw(*picture);
 }
 
+void LendMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw) {
+    Declares::EnginePicture* picture = Local::MainHandle();
+    if (!picture) return;
+    draw(*picture);
+}
+
 }  // namespace UI

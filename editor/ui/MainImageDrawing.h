@@ -24,5 +24,8 @@ namespace UI {
 // Runs `draw` with Local.MainHandle, the engine turned to the canvas's top-left origin around it.
 // Nothing happens while there is no main picture. Errors of the engine binding pass to the caller.
 void DrawOnMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw);
+// The same without the bracket, for the engine's drawing that takes top-left rectangles through
+// the view height it was given (ImageSetViewHeight): key frames drawn into the edit views.
+void LendMainImage(const std::function<void(Declares::EnginePicture& picture)>& draw);
 
 }  // namespace UI
