@@ -15,7 +15,7 @@ packages=(
   libzip-dev xdg-utils
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
-  xvfb xauth
+  xvfb xauth x11-utils
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'
