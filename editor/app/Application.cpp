@@ -89,7 +89,7 @@ void Startup::OpenDocument(const core::FolderItem& file) {
         mWindow->raise();
         mWindow->activateWindow();
     }
-    const bool go = Local::EDIT && Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
+    const bool go = Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
     if (go && Hooks().ProjectOpen) Hooks().ProjectOpen(file, false);
 }
 

@@ -51,8 +51,8 @@ struct EditorHooks {
     std::function<void()> AutoSaveCheck;
     std::function<void()> FlashSelectDot;
     std::function<void(bool altHeld)> ALTZoom;
-    // clsEdit.ProjectCheckChange: offers to save a changed project; False when the user cancelled.
-    // Stand-in: True (nothing to save).
+    // clsEdit.ProjectCheckChange on Local.EDIT: offers to save a changed project; False when the user
+    // cancelled. Stand-in (no editor controller): True, nothing to save.
     std::function<bool()> ProjectCheckChange;
     // The session ends (the system logs out or the editor is told to stop): the autosave project is
     // written now, before the window closes. Stand-in: nothing.

@@ -159,9 +159,10 @@ bool frmMain::RequestClose(CloseKind kind) {
 }
 
 bool frmMain::Event_CancelClose(CloseKind kind) {
-    if (!Local::EDIT) return false;
+    // No editor controller to ask (its hook unset): nothing to save.
+    if (!App::Hooks().ProjectCheckChange) return false;
     if (kind == CloseKind::SessionEnd) return false;  // the autosave holds the changes
-    const bool answer = App::Hooks().ProjectCheckChange ? App::Hooks().ProjectCheckChange() : true;
+    const bool answer = App::Hooks().ProjectCheckChange();
     // Cancel in the save question keeps the window, and cancels a quit too: nothing is lost.
     return !answer;
 }
