@@ -16,6 +16,8 @@
 #include "tests/support/fixtures/FixturePixels.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
@@ -75,6 +77,19 @@ TEST_F(StartupTest, AMorphViewCodeBelowOneShowsTheCodeClosesTheSplashAndEndsWith
         EXPECT_FALSE(Local::PROF);
         startup.reset();
     }
+}
+
+// Run on its own on a screen 799 pixels wide (Editor.AppOnANarrowScreen).
+TEST_F(StartupTest, NarrowScreenSaysSoAfterTheSettingsAndEndsWithAFailure) {
+    if (QGuiApplication::primaryScreen()->geometry().width() >= 800) GTEST_SKIP() << "needs a screen under 800 pixels";
+    UseRecordingEngine();
+    SetGraphInitAnswer(1);
+    EXPECT_EQ(Start(), App::kExitScreen);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Blendivore needs a screen at least 800 pixels wide."));
+    EXPECT_TRUE(NoEditorWindowLeft());
+    EXPECT_FALSE(Local::PROF);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(SettingsFile()))) << "the settings were never read";
 }
 
 TEST_F(StartupTest, TheMainWindowComesUpWithTheStandardSkinAndAnEmptyProject) {
