@@ -254,14 +254,20 @@ int Startup::Steps() {
     // 17 to 19.
     CallBack::StartupDone = true;
     Common::MouseNormal();
+    if (mEndRequested) {
+        window->RequestClose(frmMain::CloseKind::SessionEnd);
+        return kExitDone;
+    }
     CheckUpdate();
     if (!recorded) {
         if (!Local::PROF->Diagnosed() && Hooks().ConfigDiagnosis) {
             Local::ConfigTask = 4;
             Hooks().ConfigDiagnosis();
         }
-        if (!Local::PROF->DontShowWizard() && Hooks().ProjectWizard) Hooks().ProjectWizard();
+        if (Local::PROF && !Local::PROF->DontShowWizard() && Hooks().ProjectWizard) Hooks().ProjectWizard();
     }
+    // The session may have ended while a dialog was up: the editor is shut down already.
+    if (!mWindow || mWindow->ShutDown()) return kExitDone;
     return -1;
 }
 
@@ -281,11 +287,14 @@ void Startup::WatchSessionSignals() {
 }
 
 void Startup::EndSession() {
-    if (mWindow && !mWindow->ShutDown()) {
-        mWindow->RequestClose(frmMain::CloseKind::SessionEnd);
+    // While starting, the end waits for the window to be whole (the start-up then closes it).
+    if (!CallBack::StartupDone) {
+        mEndRequested = true;
+        // Nobody will answer a message box now: it closes, and its step ends the start-up.
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         return;
     }
-    if (!mWindow) QCoreApplication::exit(0);  // still starting: ends when the event loop runs
+    if (mWindow && !mWindow->ShutDown()) mWindow->RequestClose(frmMain::CloseKind::SessionEnd);
 }
 
 }  // namespace App

@@ -71,6 +71,7 @@ private:
     std::unique_ptr<SingleInstance> mInstance;
     QPointer<frmMain> mWindow;
     QSocketNotifier* mSignals = nullptr;
+    bool mEndRequested = false;  // the session ended during start-up
 };
 
 }  // namespace App

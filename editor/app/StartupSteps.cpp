@@ -55,6 +55,8 @@ QImage PlainSplash() {
 }  // namespace
 
 void LoadSplash() {
+    // An earlier overlay still up (an about box opened again) gives way to the new one.
+    if (Local::frmSplash) Local::frmSplash->close();
     SplashPicture = SPLASH_PICTURE().isNull() ? PlainSplash() : SPLASH_PICTURE().copy();
     const int32_t w = SplashPicture.width(), h = SplashPicture.height();
     QScreen* screen = QGuiApplication::primaryScreen();

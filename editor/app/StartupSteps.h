@@ -30,7 +30,7 @@ inline bool ScreenWideEnough(int32_t width) { return width >= 800; }
 // The overlay's place on a screen of that size: the truncated half of each difference.
 int32_t CentredOffset(int32_t screen, int32_t picture);
 // A new overlay with a copy of the splash picture, centred on the main screen, shown and kept in
-// Local.frmSplash. The picture is SPLASH_PICTURE; a missing file gives a plain picture of the least
+// Local.frmSplash; an earlier overlay still up is closed. The picture is SPLASH_PICTURE; a missing file gives a plain picture of the least
 // size with the product's name, so that start-up goes on.
 void LoadSplash();
 // Restores the version line's regions from SplashPicture and draws the text at (393, 94) in 10

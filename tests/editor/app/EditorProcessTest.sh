@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The editor program as a user starts it, on the X server xvfb-run gives it (run under xvfb-run):
 #   EditorProcessTest.sh EDITOR ARTEFACT_FOLDER
-# 1. A first start shows the main window with the Standard skin; a screenshot of it is kept as
-#    ARTEFACT_FOLDER/main-window.png.
+# 1. A first start makes the settings file and the data folders and shows the main window with the
+#    Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
 # 2. A second start with a document hands it to the first and ends with status 0, while the first
 #    runs on.
 # 3. Told to end (SIGTERM, as a session end), the first closes cleanly with status 0 and has written
@@ -57,6 +57,11 @@ size=$(identify -format '%wx%h' "$artefacts/main-window.png")
 colours=$(identify -format '%k' "$artefacts/main-window.png")
 [ "$colours" -gt 40 ] || fail "the main window shows $colours colours: it is not painted"
 kill -0 $first || fail "the first start ended"
+# The first start made the settings file from the defaults, and the data folders.
+for folder in FaceLib Temp Curve Export Project; do
+  [ -d "$data/Korvenix Blendivore/$folder" ] || fail "no folder $folder in the settings folder"
+done
+grep -q '^PreviewRate=15$' "$settings" || fail "the settings file does not hold the default preview rate"
 
 # 2.
 document="$data/Some project.blp"
@@ -74,6 +79,7 @@ wait $first
 status=$?
 [ $status -eq 0 ] || fail "the first start ended with $status after SIGTERM"
 grep -q '^WindowPos=240,212,800,600$' "$settings" || fail "the settings were not written at the end: $(grep WindowPos= "$settings")"
+grep -qFx "ExportPath=$data/Korvenix Blendivore/Export" "$settings" || fail "the export folder is not the settings folder's"
 
 # 4.
 "$editor" &

@@ -192,6 +192,22 @@ TEST_F(StartupTest, AtTheEndOfTheSessionTheAutosaveIsWrittenFirstAndNothingIsAsk
     EXPECT_TRUE(startup->MainWindow()->ShutDown());
 }
 
+TEST_F(StartupTest, ASessionEndDuringStartUpClosesTheWindowOnceItIsWhole) {
+    UseRealEngine();
+    std::vector<std::string> order;
+    App::Hooks().MakeEditor = [&] {
+        order.push_back("editor");
+        startup->EndSession();  // the signal comes while the objects are being made
+    };
+    App::Hooks().WriteAutoSaveNow = [&] { order.push_back("autosave"); };
+    App::Hooks().ConfigDiagnosis = [&] { order.push_back("diagnosis"); };
+    EXPECT_EQ(Start(), App::kExitDone);
+    EXPECT_EQ(order, (std::vector<std::string>{"editor", "autosave"}));
+    EXPECT_TRUE(startup->MainWindow()->ShutDown());
+    EXPECT_FALSE(Local::PROF);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(SettingsFile())));
+}
+
 TEST_F(StartupTest, WithNothingToOpenTheDiagnosisThenTheWizardAreOffered) {
     UseRealEngine();
     std::vector<std::string> order;
