@@ -131,6 +131,70 @@ TEST_F(StartupTest, TheMainWindowComesUpWithTheStandardSkinAndAnEmptyProject) {
     window->grab().save(QString::fromStdString(folder + "/main-window-in-process.png"));
 }
 
+// Counts the paint events an object receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+TEST_F(StartupTest, AnIdleWindowIsNotPaintedAgainAndAgain) {
+    UseRealEngine();
+    ASSERT_EQ(Start(), -1);
+    RunEventsFor(300);
+    PaintCounter counter;
+    startup->MainWindow()->PB->installEventFilter(&counter);
+    startup->MainWindow()->PB->update();
+    RunEventsFor(500);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 2) << "painting the canvas asks for more painting";
+}
+
+TEST_F(StartupTest, TheKeyTimerReadsTheAltKeyAsItIsHeldNow) {
+    UseRealEngine();
+    ASSERT_EQ(Start(), -1);
+    std::vector<bool> seen;
+    App::Hooks().ALTZoom = [&](bool alt) { seen.push_back(alt); };
+    startup->MainWindow()->tmrKey.start();
+    RunEventsFor(180);
+    startup->MainWindow()->tmrKey.stop();
+    EXPECT_GE(seen.size(), 2u);
+    for (const bool alt : seen) EXPECT_FALSE(alt);
+}
+
+TEST_F(StartupTest, TheLanguagePageComesBeforeTheSplashOnTheFirstRunOnly) {
+    UseRealEngine();
+    int asked = 0;
+    App::Hooks().ConfigFirstRun = [&] {
+        ++asked;
+        EXPECT_EQ(Local::ConfigTask, 0);
+        EXPECT_TRUE(Local::PROF);
+        EXPECT_FALSE(Local::frmSplash) << "the splash came first";
+        EXPECT_EQ(Local::PROF->Language(), QStringLiteral("English")) << "the language was not settled first";
+    };
+    ASSERT_EQ(Start(), -1);
+    EXPECT_EQ(asked, 1);
+    auto hooks = App::Hooks();
+    Close(frmMain::CloseKind::Window);
+    delete startup->MainWindow();
+    startup.reset();
+    App::Hooks() = hooks;
+    ASSERT_EQ(Start(), -1);
+    EXPECT_EQ(asked, 1) << "asked again although the settings hold a language";
+}
+
 TEST_F(StartupTest, ClosingTheWindowShutsDownInOrderAndWritesTheSettings) {
     UseRealEngine();
     ASSERT_EQ(Start(), -1);
