@@ -128,7 +128,7 @@ int Startup::Steps() {
     mInstance = std::make_unique<SingleInstance>(Common::TemporaryFolder());
     switch (mInstance->TryClaim()) {
         case SingleInstance::Claim::Running: {
-            if (mInstance->HandOff(mDocuments, 20000)) return kExitDone;
+            if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
             if (mDocuments.isEmpty()) return kExitDone;
             std::fprintf(stderr, "Blendivore is running but did not take the documents to open.\n");
             return kExitHandOff;

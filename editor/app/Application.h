@@ -58,6 +58,9 @@ public:
     // closes without asking, and the editor ends as it does when the window is closed.
     void EndSession();
 
+    // How long a later start waits for the running editor to take its documents.
+    int HandOffTimeoutMs = 20000;
+
     frmMain* MainWindow() const { return mWindow; }
     SingleInstance* Instance() const { return mInstance.get(); }
 

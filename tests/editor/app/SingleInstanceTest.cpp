@@ -7,6 +7,7 @@
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,6 +161,39 @@ TEST_F(HandOffTest, TheRunningEditorOpensALaterStartsDocumentAfterTheSaveQuestio
     EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/p/three.blp")}));
     EXPECT_EQ(opened.size(), 1u) << "opened although the user cancelled";
     EXPECT_EQ(Local::OpenProjectFile.NativePath(), QStringLiteral("/p/three.blp"));
+}
+
+// A later start as a whole: it ends with status 0 once the running editor took its documents, and
+// with a failure when nobody took them; without documents there is nothing to lose.
+TEST_F(HandOffTest, ALaterStartEndsWithZeroOnceTheRunningEditorTookItsDocument) {
+    UseRealEngine();
+    ASSERT_EQ(Start(), -1);
+    std::vector<std::string> opened;
+    App::Hooks().ProjectOpen = [&](const core::FolderItem& file, bool) { opened.push_back(file.NativePath().toStdString()); };
+    std::atomic<int> status{-1};
+    std::thread later([&] {
+        App::Startup second({QStringLiteral("/q/doc.blp")});
+        status = second.Start();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (status < 0 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    later.join();
+    EXPECT_EQ(status, App::kExitDone);
+    EXPECT_EQ(opened, std::vector<std::string>{"/q/doc.blp"});
+    EXPECT_FALSE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(HandOffTest, ALaterStartWhoseDocumentNobodyTookEndsWithAFailure) {
+    App::SingleInstance holder{core::FolderItem(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")))};
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")));
+    ASSERT_EQ(holder.TryClaim(), App::SingleInstance::Claim::First);  // a hung editor: holds, never answers
+    for (const bool withDocument : {true, false}) {
+        App::Startup later(withDocument ? QStringList{QStringLiteral("/q/doc.blp")} : QStringList{});
+        later.HandOffTimeoutMs = 300;
+        EXPECT_EQ(later.Start(), withDocument ? App::kExitHandOff : App::kExitDone);
+        EXPECT_FALSE(Local::PROF) << "a later start went on starting";
+    }
 }
 
 }  // namespace
