@@ -120,6 +120,8 @@ int Startup::Start() {
         return Steps();
     } catch (const std::exception& error) {
         return FailWith(QStringLiteral("InitErr4"), QString::fromUtf8(error.what()), kExitStartupError);
+    } catch (...) {
+        return FailWith(QStringLiteral("InitErr4"), QStringLiteral("unknown error"), kExitStartupError);
     }
 }
 

@@ -92,6 +92,17 @@ TEST_F(StartupTest, NarrowScreenSaysSoAfterTheSettingsAndEndsWithAFailure) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(SettingsFile()))) << "the settings were never read";
 }
 
+TEST_F(StartupTest, AnUnexpectedErrorShowsAMessageInsteadOfAHalfMadeWindow) {
+    UseRealEngine();
+    App::Hooks().MakeSequenceList = [] { throw std::runtime_error("no storyboard"); };
+    EXPECT_EQ(Start(), App::kExitStartupError);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Blendivore could not start: no storyboard"));
+    EXPECT_TRUE(NoEditorWindowLeft());
+    EXPECT_FALSE(Local::SKIN);
+    EXPECT_FALSE(Local::PROF);
+}
+
 TEST_F(StartupTest, TheMainWindowComesUpWithTheStandardSkinAndAnEmptyProject) {
     UseRealEngine();
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
