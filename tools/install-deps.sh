@@ -15,6 +15,7 @@ packages=(
   libzip-dev xdg-utils
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils
   locales
 )
