@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 #include <csignal>
 #include <cstdio>
@@ -274,6 +275,11 @@ int Startup::Steps() {
 }
 
 void Startup::WatchSessionSignals() {
+    // The desktop's session manager asks for unsaved work before it ends the session: the autosave.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+            if (CallBack::StartupDone && Hooks().WriteAutoSaveNow) Hooks().WriteAutoSaveNow();
+        });
     if (mSignals || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
     mSignals = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, this);
     connect(mSignals, &QSocketNotifier::activated, this, [this] {
