@@ -12,6 +12,7 @@
 #include "editor/foundation/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/skin/SkinLayoutWalk.h"
+#include "editor/ui/UIControl.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/support/fixtures/FixturePixels.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 #include <QFile>
 
@@ -171,6 +173,30 @@ TEST_F(StartupTest, AnIdleWindowIsNotPaintedAgainAndAgain) {
     RunEventsFor(500);
     EXPECT_GE(counter.paints, 1);
     EXPECT_LE(counter.paints, 2) << "painting the canvas asks for more painting";
+}
+
+TEST_F(StartupTest, AControlUnderThePointerDrawsItselfOnTheCanvas) {
+    UseRealEngine();
+    ASSERT_EQ(Start(), -1);
+    frmMain* window = startup->MainWindow();
+    RunEventsFor(200);
+    // The first live control of the tool bar (the part common to every view).
+    std::shared_ptr<UIControl> control;
+    for (const auto& c : Local::uiCont)
+        if (c && c->Live() && c->FaceGraphNo > 0 && c->Width > 4 && c->Height > 4 && c->Top < 60) {
+            control = c;
+            break;
+        }
+    if (!control) GTEST_SKIP() << "the skin enables no tool bar control before the menus are there";
+    const QRect area(control->Left, control->Top, control->Width, control->Height);
+    const QImage before = Local::MainImage.copy(area);
+    QTest::mouseMove(window->PB, QPoint(2, window->PB->height() - 2));
+    RunEventsFor(50);
+    QTest::mouseMove(window->PB, area.center());
+    RunEventsFor(100);
+    EXPECT_NE(Local::MainImage.copy(area), before) << "control " << control->ID << " shows no hover";
+    const QImage shown = window->PB->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+    EXPECT_EQ(shown, Local::MainImage.copy(area).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(StartupTest, TheKeyTimerReadsTheAltKeyAsItIsHeldNow) {
