@@ -4,7 +4,9 @@
 // clean end that writes the settings.
 #include "tests/editor/app/AppSandbox.h"
 
+#include "editor/app/EditorAttach.h"
 #include "editor/app/EditorHooks.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
@@ -230,6 +232,31 @@ TEST_F(StartupTest, TheLanguagePageComesBeforeTheSplashOnTheFirstRunOnly) {
     App::Hooks() = hooks;
     ASSERT_EQ(Start(), -1);
     EXPECT_EQ(asked, 1) << "asked again although the settings hold a language";
+}
+
+TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWindows) {
+    UseRealEngine();
+    App::AttachEditController();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(Local::EDIT);
+    EXPECT_EQ(Local::MainImage.size(), window->PB->size());
+    // The edit views and the preview lie inside the canvas, side by side and below.
+    const QRect canvas(QPoint(0, 0), window->PB->size());
+    for (const Local::RECTWH& r : Local::EDIT->EFWin) {
+        const QRect rect(r.x, r.y, r.w, r.h);
+        EXPECT_FALSE(rect.isEmpty());
+        EXPECT_TRUE(canvas.contains(rect)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+    EXPECT_LT(Local::EDIT->EFWin[0].x, Local::EDIT->EFWin[1].x);
+    EXPECT_GT(Local::EDIT->EFWin[2].y, Local::EDIT->EFWin[0].y);
+    // A larger window is laid out again at its size.
+    window->resize(1000, 720);
+    RunEventsFor(100);
+    EXPECT_EQ(Local::MainImage.size(), window->PB->size());
+    // Closing releases the controller first.
+    App::Hooks().QuitFaceEngine = [] { EXPECT_FALSE(Local::EDIT); };
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
 TEST_F(StartupTest, ClosingTheWindowShutsDownInOrderAndWritesTheSettings) {
