@@ -5,6 +5,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -94,18 +95,14 @@ void AttachEditController() {
             if (w) w->PB->setMinimumSize(width, height);
         };
         skin.Playing = [w] { return w && w->tmrPlay.isActive(); };
-        skin.InitEditWin = [](const Local::RECTWH& sc, const Local::RECTWH& dc) {
-            if (Local::EDIT) Local::EDIT->InitEditWin(sc, dc);
-        };
-        skin.InitPreviewWin = [](const Local::RECTWH& pc) {
-            if (Local::EDIT) Local::EDIT->InitPreviewWin(pc);
-        };
         // No storyboard yet.
         skin.StoryboardVisible = [] { return false; };
         skin.SeqWindowShow = [] {};
         Local::EDIT = std::make_shared<clsEdit>();
         Edit::FillUINeighbours();
+        Edit::FillSkinNeighbours();
     };
+    hooks.MakeExporter = [] { Local::EXPORT = std::make_shared<clsExport>(); };
     hooks.ChangeFormSize = [](frmMain& window) {
         if (!Local::EDIT) return;
         Local::EDIT->ChangeFormSize();

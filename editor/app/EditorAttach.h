@@ -6,7 +6,8 @@
 namespace App {
 
 // Fills the hooks MakeEditor (after the skin: the host, the skin's neighbours, Local.EDIT and the
-// controls' entries), ChangeFormSize and Preview. The program calls it before the start-up.
+// controls' entries), MakeExporter (Local.EXPORT), ChangeFormSize and Preview. The program calls it
+// before the start-up.
 void AttachEditController();
 
 }  // namespace App

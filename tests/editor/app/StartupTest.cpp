@@ -240,6 +240,7 @@ TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWi
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(Local::EDIT);
+    EXPECT_TRUE(Local::EXPORT);
     EXPECT_EQ(Local::MainImage.size(), window->PB->size());
     // The edit views and the preview lie inside the canvas, side by side and below.
     const QRect canvas(QPoint(0, 0), window->PB->size());
