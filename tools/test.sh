@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the whole suite in the normal
+# Installs what is missing, checks that the install list holds every package the configure step
+# asks for, builds everything and runs every test: the whole suite in the normal
 # build, then the engine's tests and the editor's project-record tests again under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
@@ -10,6 +11,7 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/check-deps.sh build
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
