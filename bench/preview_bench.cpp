@@ -8,7 +8,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"

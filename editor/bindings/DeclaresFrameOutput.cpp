@@ -3,7 +3,7 @@
 #include "editor/bindings/DeclaresFrameOutput.h"
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "platform/media/SoundDecoder.h"
 
 #include <bit>

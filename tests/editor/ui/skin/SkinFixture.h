@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/ui/skin/clsSkin.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 
 #include <QColor>
 #include <QImage>
