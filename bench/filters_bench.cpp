@@ -4,7 +4,7 @@
 // ImageMagick's time is its run on the picture minus its run that only loads it (median of each).
 // Arguments, when given, are the numbers of the kinds to run (all when none).
 #include "BenchTiming.h"
-#include "engine/Filter.h"
+#include "engine/filters/Filter.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 // (cjpeg's time includes reading its PPM and starting the program, once per frame).
 #include "BenchFrames.h"
 #include "BenchTiming.h"
-#include "engine/MorphView.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"

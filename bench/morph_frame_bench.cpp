@@ -4,8 +4,8 @@
 // and against a CPU morph that warps each triangle with an affine map and blends, as face-morph
 // scripts commonly do.
 #include "BenchTiming.h"
-#include "engine/KeyFrame.h"
-#include "engine/MorphView.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"

@@ -2,7 +2,7 @@
 // with the row flip, render end), against a bare framebuffer object on the same EGL context doing
 // clear and glReadPixels alone: the most this machine's OpenGL can give.
 #include "BenchTiming.h"
-#include "engine/MorphView.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>

@@ -1,8 +1,8 @@
 // A 1920x1080 morph frame with the sequence's trail and glow layers and a chain of three filters,
 // beside the plain frame of the same two pictures in the same run (frame render and read-back each).
 #include "BenchTiming.h"
-#include "engine/KeyFrame.h"
-#include "engine/MorphView.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"

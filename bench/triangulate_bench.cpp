@@ -2,7 +2,7 @@
 // triangle tested at each insertion, so that the same dots always give the same mesh) against
 // Qhull's Delaunay triangulation of the same points, the library a user would reach for.
 #include "BenchTiming.h"
-#include "engine/Triangle.h"
+#include "engine/geometry/Triangle.h"
 
 extern "C" {
 #include <libqhull_r/qhull_ra.h>

@@ -1,0 +1,323 @@
+// MorphView: the one morph renderer of the process (reached through MV). It warps and blends the
+// two key frames of the current segment on the OpenGL context that is current, shows frames in the
+// editor's preview or renders them off screen into a framebuffer object for saving.
+#pragma once
+
+#include "engine/Blendivore.h"
+#include "engine/captions/Caption.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Drawing.h"
+#include "engine/gl/Textures.h"
+#include "engine/image/MemImage.h"
+#include "engine/output/PictureWriters.h"
+#include "engine/timing/Camera.h"
+#include "engine/timing/Curve.h"
+#include "engine/timing/Track.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KeyFrame;
+
+class MorphView {
+public:
+    MorphView();
+    ~MorphView();
+    MorphView(const MorphView&) = delete;
+    MorphView& operator=(const MorphView&) = delete;
+
+    // Life cycle and sizes.
+    void Clear();
+    void ClearFrameView(bool freeArray);
+    void SetKeyFrame(int32_t which, KeyFrame* keyFrame);
+    void SetSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, int32_t fh, int32_t vw, int32_t vh,
+                 int32_t flip);
+    void SetPreviewSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, int32_t fh, int32_t vw, int32_t vh);
+    void SetType(int32_t typeWord);
+
+    // The OpenGL context, textures and off-screen rendering.
+    int32_t Init(int64_t context, int32_t* maxViewportWidth, int32_t* maxViewportHeight);
+    bool CheckOpenGLComp();
+    bool CreatePreviewBack();
+    bool SetPreviewBackTexture();
+    void RenderPreviewBack();
+    bool RenderToFrameBuffer(int32_t width, int32_t height);
+    bool RenderStart(int32_t width, int32_t height);
+    void RenderEnd();
+    void SetDepth(int32_t depth);
+    void GetImage();
+    // Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name.
+    bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter,
+                          int32_t mode) {
+        return ::SetTextureKernel(name, width, height, pixels, filter, mode);
+    }
+
+    bool mAccelerated = false;
+    float mCameraScaleX;  // set when a camera is switched on
+    float mCameraScaleY;
+    int32_t mFrameWidth = 0;
+    int32_t mFrameHeight = 0;
+    int32_t mPendingPrepare = 0;
+    uint32_t mFramebuffer = 0;
+    uint32_t mRenderbuffer = 0;
+    bool mHasFramebufferObject = false;
+    std::unique_ptr<MemImage> mRenderImage;
+    std::unique_ptr<MemImage> mPreviewImage;
+    KeyFrame* mKeyFrame[2] = {nullptr, nullptr};
+    int32_t mDepth = 32;
+    int32_t mFlipReadback = 0;
+    int32_t mMorphType = 0;
+    int32_t mMorphFlags = 0;
+    // Mesh points of the frame being drawn: the four corners, the dots, and room for the three
+    // points of an enclosing triangle.
+    FPOINT mMidPoint[2048 + 3] = {};
+    int32_t mMidCount = 0;
+    float mJPEGQuality = 0.75f;
+    std::unique_ptr<MemImage> mPreviewBack;
+    int32_t mPreviewWidth = 0, mPreviewHeight = 0;
+    int32_t mPreviewLeft = 0, mPreviewTop = 0, mPreviewRight = 0, mPreviewBottom = 0;
+    int32_t mPreviewFrameWidth = 0, mPreviewFrameHeight = 0;
+    // The frame-view strip: each entry absent or one thumbnail's pixels.
+    std::vector<std::unique_ptr<uint8_t[]>> mFrameView;
+    int32_t mFrameViewWidth = 0, mFrameViewHeight = 0;
+
+    // Key frames of the segment.
+    // Uploads the segment's key frames again into textures 2 and 3, after work that used those textures.
+    void LoadKeyFramesToGLTexture();
+
+    // Timing curves, track curve and camera tracks. Curve numbers 0 to 17 and camera kinds 0 to 14;
+    // counts above 100, indexes out of range and points that are not finite are refused (false, 0 or
+    // nothing drawn) and change nothing. Positions outside 0..1 (0..255 for curves) are clamped.
+    bool SetCurvePoint(int32_t curve, int32_t count, const BYTEPOINT* points, int32_t linear, int32_t skip);
+    static int32_t Paraboic_V2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x);
+    // The curve's value (0 to 1) at a position from 0 to 255; 0 for a curve number out of range.
+    float CalcCurveFramePos(int32_t curve, float position) const;
+    void DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                   int32_t xRange, int32_t yRange, int32_t selected) const;
+    static void DrawCurveThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
+                               const BYTEPOINT* points, int32_t linear);
+    bool SetTrackPoint(int32_t count, const FPOINT* points, int32_t tension);
+    void DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height, float originX,
+                   float originY, float xRange, float yRange, int32_t selected) const;
+    static void DrawTrackThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
+                               const FPOINT* points, int32_t tension);
+    bool TrackLineCheck(float x, float y, float tolerance) const;
+    int32_t TrackPointCatch(float x, float y) const;
+    bool SetCameraTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension);
+    // The camera of a kind at a position 0 to 1, through its speed curve unless raw; false (outputs
+    // untouched) for a kind out of range.
+    bool CalcCameraPos(int32_t kind, float position, float& offsetX, float& offsetY, float& scaleX, float& scaleY,
+                       float& rotation, bool raw) const;
+    void DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                         float originX, float originY, float xRange, float yRange, int32_t selected) const;
+    int32_t CameraTrackLineCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
+                                 float xRange, float yRange, float x, float y, float tolerance) const;
+    int32_t CameraTrackPointCatch(int32_t kind, float x, float y) const;
+    float CameraTrackPercentCatch(int32_t kind, int32_t index) const;
+    bool CameraTrackPercentLocate(int32_t kind, float position, float& x, float& y) const;
+    // Every curve, the track and every camera in their default state (what fewer than two points give).
+    void ResetCurves();
+    void ResetCameras();
+
+    CURVEDATA mCurve[kCurveCount];
+    TRACKDATA mTrack;
+    CAMERADATA mCamera[kCameraKinds];
+    uint8_t mCameraSegment[kCameraKinds][256] = {};
+    float mCameraKeyPos[kCameraKinds][kCurveMaxPoints] = {};
+
+    // Mesh building and morph frame rendering.
+    // The segment's mesh from the dots of its key frames, dots of status 2 left out; the point count.
+    int32_t InitMidPoint();
+    // The mesh points at shape position s (0 the source's dots, 1 the target's), in frame pixels;
+    // the mesh is built again from them when the type word asks for it.
+    void CalcShapePoint(float s);
+    static void ScaleRotateTranslateBasic(float& x, float& y, float scale, float angle, float dx, float dy);
+    // The transition layer's alpha at a sequence position, from its mask picture's grey levels.
+    void SetTransition(float position);
+    // The key frame warped over the mesh, weighted by the colour set before the call.
+    void DrawKeyFrame(KeyFrame* keyFrame);
+    // The key frame unwarped over the whole frame, at a weight.
+    void DrawKeyFrameSource(KeyFrame* keyFrame, float weight);
+    // Pushes (on) or pops (off) the camera of a kind at a position; nothing for a camera that is the identity.
+    void TurnCamera(int32_t kind, float position, bool on);
+    static void ClearFrameBuffer() { ::ClearFrameBuffer(); }
+    // Viewport and a y-down projection over a w x h target, for drawing straight into its pixels.
+    static void TargetProjection(int32_t w, int32_t h) { ::TargetProjection(w, h); }
+    // The projection of the current target again: the render target's while off-screen rendering
+    // runs, else the preview's.
+    void RestoreProjection();
+    // One frame at segment position a, sequence position b and movie position c.
+    bool Morph(float a, float b, float c, bool sequenceFilter, bool sequenceCaption, bool movieLayers,
+               bool movieFilter, bool movieCaption, bool layer, bool layerBlend);
+    // Points of the segment: the smaller of the key frames' counts, so that neither list is read past its end.
+    int32_t MeshPointCount() const;
+    // Point i takes part in the mesh: its status is not 2 in either key frame.
+    bool TakesPart(int32_t i) const;
+    // The track bends the dots' paths: it is set and is not the straight line from source to target.
+    bool HasTrackCurve() const;
+    // Triangulates the first n entries of mMeshPoint into Tri and turns their indices into mesh point
+    // indices through mMeshIndex; triangles left on an enclosing triangle by an overflow are dropped.
+    void BuildMesh(int32_t n);
+
+    // An overlay layer slot, as far as the frame renderer reads it: the transition layer is slot 9, its
+    // picture uploaded to textureID[4 + 9]. The slots' loading and the other layers come with the
+    // overlay layers; until then the slots are filled by whoever needs them (the tests).
+    struct StuffSlot {
+        bool mOn = false;
+        int32_t mWidth = 0;
+        int32_t mHeight = 0;
+        std::unique_ptr<MemImage> mImage;  // premultiplied ARGB words; the transition reads its red
+        int32_t Para1 = 0;                 // transition: bits 0-7 softness, bits 8-15 reversed
+        int16_t Para2 = 0;
+    };
+    static constexpr int32_t kStuffSlots = 14;
+    static constexpr int32_t kTransitionSlot = 9;
+    StuffSlot mStuff[kStuffSlots];
+    // Uploads a slot's picture as its texture; false without a picture or when the upload fails.
+    bool SetStuffTexture(int32_t slot);
+    // Working room of the mesh builders: the points that take part, with room for an enclosing
+    // triangle, and each one's index among the mesh points.
+    FPOINT mMeshPoint[2048 + 3] = {};
+    uint16_t mMeshIndex[2048] = {};
+
+    // Still frames, animated GIF, SWF movies and picture files.
+    // The JPEG quality of saved frames, 0 to 100; any other value gives 75.
+    void SetJPEGQuality(int32_t quality);
+    // Writes the output image (the frame last read back into mRenderImage) as format 0 BMP, 1 JPEG,
+    // 2 TIFF, 3 PNG, 4 TGA or 5 GIF: to the file of a "file://" URL, or without one into `data`.
+    // Alpha is kept at output depth 32; resolution in dots per inch, 0 or less for none. False for
+    // another format, no output image, or a file that was not written completely (it is then not there).
+    bool SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int32_t format, int32_t resolution);
+    bool SaveFrameToFile(const char* url, int32_t format, int32_t resolution);
+    // The output image as a JPEG at mJPEGQuality, for a movie frame.
+    bool SaveFrameToMemory(std::vector<uint8_t>& data);
+    // The output image for a GIF, after the transparency pass when GIFTrans is on (in place).
+    PixelView GIFHandle();
+
+    // Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs.
+    // Layer slots (a slot out of 0..13 is ignored): CreateStuff loads a picture stretched to the
+    // slot's texture size and prepares a mask (alpha through the mask curve) or light layer (additive
+    // light or black with alpha) from the Para1 held then; a URL that is null or does not read leaves
+    // the slot as it was. GetFrameStuffSize turns a frame size into a texture size at 1/(k + 1);
+    // CreateFrameStuff makes (or clears, at the same size) a trail or glow slot's half-size image.
+    void CreateStuff(int32_t slot, const char* url);
+    void TurnStuff(int32_t slot, bool on);
+    void SetStuffParam(int32_t slot, int32_t para1, int16_t para2);
+    void ClearStuff(int32_t slot);
+    void GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const;
+    void CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight);
+    // The deferred re-upload: marked by StartPrepareStuffForML, done by PrepareStuffForML at the next
+    // frame for a background or foreground that is on with a non-zero opacity, or a mask or light that is on.
+    void StartPrepareStuffForML(int32_t slot);
+    void PrepareStuffForML();
+
+    // The layers of a level (0 movie, 1 sequence) composed with the frame in the frame buffer at a
+    // position, the colour, background, foreground and light layers scaled by fade: mask, glow
+    // silhouette, trail, glow rings, colour, background, foreground, light. The trail and glow need a
+    // target (off-screen rendering or the preview buffer) and are skipped without one.
+    void RenderEffects(float position, int32_t level, float fade);
+    // The movie's layers, filter and caption as asked, then the preview background.
+    void RenderMovieEffects(float position, bool effects, bool filter, bool caption);
+    // Movie slots (0 to 5) are drawn with the identity modelview, pushed on and popped off.
+    static void TurnStuffGlobal(int32_t slot, bool on);
+    std::unique_ptr<MemImage> mEffectScratch;  // the frame read back for the trail, glow and layer morph
+    // Reads the w x h frame in the frame buffer into mEffectScratch (bottom row first), making it
+    // at that size first; false when it cannot be made.
+    bool ReadBackScratch(int32_t w, int32_t h);
+
+    // The layer morph: the frame so far is saved into texture 20 before a further layer is drawn and
+    // laid behind it afterwards. The target is the render target while rendering off screen, else the
+    // preview; without textures of any size the saved frame is scaled into mLayerImage's power-of-two size.
+    bool LayerMorphStart();
+    void LayerMorphRead();
+    void LayerMorphBlend();
+    std::unique_ptr<MemImage> mLayerImage;
+    // The multi-source morph: mesh points as the weighted mean of several key frames' points and the
+    // pictures warped onto it summed by weight, in the accumulation buffer when there is one with
+    // 8 bits of colour, else by additive blending. A dot count outside 0..2044, or a key frame with
+    // fewer points than the count asks for, is refused (0 points, nothing added).
+    int32_t InitMidPointDirect(int32_t dots);
+    void MultiMorphCalcMidPoint(KeyFrame* keyFrame, int32_t dots, float weight);
+    void MultiMorphCalcTri(int32_t dots);
+    bool MultiMorphAccumAvailable();
+    bool MultiMorph(KeyFrame* keyFrame, float weight, bool last);
+    bool mAccumAvailable = false;
+
+    // Captions over the frame: 0 the sequence's, 1 the movie's (any other index is ignored). The text
+    // is rendered once by the caption callbacks for the frame size it is laid out for; its box is kept
+    // as fractions of that size, so the one textured quad scales with the frame it is drawn on.
+    struct MorphCaption {
+        char mFontName[kFontNameSize] = {};
+        CaptionStyle mStyle;
+        std::unique_ptr<char[]> mText;  // none until a caption with text is set
+        float mPos[2] = {};             // the requested top left, fractions of the frame (top-left origin)
+        float mBox[4] = {};             // the picture's left, top, right, bottom as fractions of its frame
+        int32_t mTexWidth = 0, mTexHeight = 0;
+        std::unique_ptr<MemImage> mImage;  // premultiplied, top row first; textureID[18 + index]
+    };
+    MorphCaption mCaption[2];
+    void SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
+                    const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                    int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                    int32_t SDSize);
+    void CreateCaption(int32_t index, int32_t width, int32_t height);
+    void ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height);
+    bool SetCaptionTexture(int32_t index);
+    void ClearCaption(int32_t index);
+    // Draws the caption over the frame with no camera applied; blending and texturing as the caller set them.
+    void RenderCaption(int32_t index);
+
+    // Preview display and frame-view strip.
+    // Overlays on the frame just rendered, in frame coordinates: the edit grid, the mesh and the
+    // dots' tracks at segment position a and sequence position b (mesh and tracks need both key
+    // frames and at least one dot).
+    void ShowPreview(float a, float b, bool grid, bool mesh, bool tracks);
+    // The frame last read back into mRenderImage, drawn on a caller's context: into a rectangle given
+    // in top-left coordinates (flipped with CurrentViewHeight), over the checkerboard at its own size
+    // from the context's origin, or at its own size over cleared pixels. Nothing without a render image.
+    void ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
+    void ShowRender(gfx::Context* context);
+    void ShowRenderDirect(gfx::Context* context);
+    // The strip: mFrameView holds one entry per frame of the sequence (its size is the frame count),
+    // each absent or mFrameViewWidth x mFrameViewHeight pixels read back from the render target.
+    // SetFrames makes `count` absent entries (a negative count makes none); CreateFrameViewStart
+    // starts off-screen rendering at the thumbnail size and empties the entries (false, strip left
+    // alone, when rendering cannot start); CreateFrameViewFrame copies the frame just rendered into
+    // entry `index` (nothing for an index outside the strip or a render target of another size);
+    // DrawFrameView draws the entries as rows of thumbnails, rows wholly outside the view skipped.
+    void SetFrames(int32_t count);
+    bool CreateFrameViewStart(int32_t w, int32_t h);
+    void CreateFrameViewFrame(int32_t index);
+    void DrawFrameView(gfx::Context* context, int32_t columns, int32_t columnStep, int32_t rowStep, int32_t xOffset,
+                       int32_t yOffset, int32_t xOrigin, int32_t scroll, int32_t rowHeight, int32_t viewHeight);
+
+    // Filters, crop editing and the key frame's previews.
+    // The filter chains: 0 the current sequence's, 1 the movie's (a `which` of any other value is
+    // ignored). RenderFilters runs one over the frame in the current OpenGL target (the render
+    // target while off-screen rendering runs, else the preview) and draws it back; nothing for an
+    // empty chain. The filter preview: CreateFilterImage takes the frame rendered off screen as its
+    // source and ends the off-screen rendering; ShowFilterFrame draws the source with a chain
+    // applied afresh, scaled into (x, y, w, h) of the context; ClearFilterImage ends it.
+    void SetFilter(int32_t which, const FILTER* chain);
+    void RenderFilters(int32_t which);
+    bool CreateFilterImage();
+    void ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
+    void ClearFilterImage();
+    FILTER mFilter[2] = {};
+    std::unique_ptr<MemImage> mFilterImage;   // the filter preview's work picture, the source's size
+    std::unique_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
+
+    // What framebuffer and viewport were in use when off-screen rendering started, to go back to.
+    int32_t mOuterFramebuffer = 0;
+    int32_t mOuterViewport[4] = {0, 0, 0, 0};
+    FramebufferApi mFramebufferApi;
+    bool mHasPackInvert = false;  // GL_MESA_pack_invert: read-back can turn the rows itself
+};
+
+extern MorphView* MV;
+extern KeyFrame* kf[2];
+// The key frame in slot 0 or 1; null for an empty slot or any other index.
+inline KeyFrame* KeyFrameInSlot(int32_t index) { return index == 0 || index == 1 ? kf[index] : nullptr; }
+extern TRIANGLE Tri[4096];
+extern int32_t TotalTri;
