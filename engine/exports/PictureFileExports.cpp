@@ -5,7 +5,8 @@
 #include "engine/draw/Graph.h"
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
-#include "engine/output/OutputFile.h"
+#include "platform/imageio/OutputFile.h"
+#include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -80,7 +81,7 @@ extern "C" int32_t ImageFileResize(const char* sourceUrl, const char* destinatio
         auto copy = StretchedImage(picture.mImage, w, h, alpha ? 32 : 24, gfx::Interpolation::Default);
         if (!copy) return 0;
         std::string path;
-        if (!PathFromURL(destinationUrl, path)) return 0;
+        if (!imageio::PathFromFileURL(destinationUrl, path)) return 0;
         OutputFile file;
         if (!file.Open(path)) return 0;
         const PixelView view = ViewOf(*copy, alpha);

@@ -5,10 +5,10 @@
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
 #include "engine/output/AnimatedGif.h"
-#include "engine/output/OutputFile.h"
-#include "engine/output/SwfMovie.h"
-#include "engine/output/SwfSound.h"
+#include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/swf/SwfMovie.h"
+#include "platform/swf/SwfSound.h"
 
 #include <algorithm>
 #include <cctype>

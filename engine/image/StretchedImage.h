@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/image/MemImage.h"
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <memory>
 

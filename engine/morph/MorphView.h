@@ -9,10 +9,10 @@
 #include "engine/gl/Drawing.h"
 #include "engine/gl/Textures.h"
 #include "engine/image/MemImage.h"
-#include "engine/output/PictureWriters.h"
 #include "engine/timing/Camera.h"
 #include "engine/timing/Curve.h"
 #include "engine/timing/Track.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
+#include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ int32_t output::ImagePackGIFStart(const char* url, int32_t width, int32_t height
     if (framesPerSecond <= 0) return 0;
     GIFSpeed = 1.0f / float(framesPerSecond);
     std::string path;
-    if (!PathFromURL(url, path) || !imageio::FitsPixelLimit(width, height)) return 0;
+    if (!imageio::PathFromFileURL(url, path) || !imageio::FitsPixelLimit(width, height)) return 0;
     try {
         auto destination = std::make_unique<GifDestination>();
         if (!destination->file.Open(path)) return 0;

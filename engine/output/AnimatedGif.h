@@ -2,8 +2,8 @@
 // animation to the next. PackWidth and PackHeight are the frame size of the GIF and SWF writers.
 #pragma once
 
-#include "engine/output/GifEncoder.h"
-#include "engine/output/OutputFile.h"
+#include "platform/imageio/GifEncoder.h"
+#include "platform/imageio/OutputFile.h"
 
 #include <cstdint>
 #include <memory>

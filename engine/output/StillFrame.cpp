@@ -3,7 +3,8 @@
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
 #include "engine/output/AnimatedGif.h"
-#include "engine/output/OutputFile.h"
+#include "platform/imageio/OutputFile.h"
+#include "platform/imageio/PictureDecoder.h"
 
 #include <cmath>
 #include <string>
@@ -33,7 +34,7 @@ bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int
     if (format < 0 || format > 5 || (!url && !data)) return false;
     if (!mRenderImage || !mRenderImage->mBits || mRenderImage->mWidth <= 0 || mRenderImage->mHeight <= 0) return false;
     std::string path;
-    if (url && !PathFromURL(url, path)) return false;
+    if (url && !imageio::PathFromFileURL(url, path)) return false;
     // Has-alpha follows the output depth; the GIF gets the transparency pass first.
     PixelView picture = format == 5 ? GIFHandle() : ViewOf(*mRenderImage, mDepth == 32);
     const int dpi = resolution > 0 ? resolution : 0;

@@ -1,6 +1,6 @@
 // Straight colour for the writers of formats that keep alpha: premultiplied words divided back by
 // their alpha, rounded, and kept within 255 where a word's colour exceeds its alpha.
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 namespace picturewriter {
 

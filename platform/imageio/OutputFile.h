@@ -3,7 +3,7 @@
 // A file that is dropped, or that failed, leaves no trace and the destination untouched.
 #pragma once
 
-#include "engine/output/ByteSink.h"
+#include "platform/imageio/ByteSink.h"
 
 #include <string>
 
@@ -31,6 +31,3 @@ private:
     std::string mTempPath;
     std::vector<uint8_t> mBuffer;
 };
-
-// The local path of a picture's "file://" URL; false for a null string or any other URL.
-bool PathFromURL(const char* url, std::string& path);

@@ -1,7 +1,7 @@
 // TGA files, written by hand: uncompressed true colour, 24-bit, or 32-bit with eight bits of
 // straight alpha; rows from the top; the version 2 footer without extension area. TGA has no
 // field for a resolution.
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <cstring>
 #include <vector>

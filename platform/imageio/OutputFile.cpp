@@ -1,7 +1,5 @@
 // Files written through a temporary name and renamed into place once complete.
-#include "engine/output/OutputFile.h"
-
-#include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/OutputFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -110,8 +108,4 @@ void OutputFile::Discard() {
         mTempPath.clear();
     }
     mBuffer.clear();
-}
-
-bool PathFromURL(const char* url, std::string& path) {
-    return url && imageio::PathFromFileURL(url, path) && !path.empty();
 }

@@ -1,6 +1,6 @@
 // JPEG files with libjpeg-turbo: baseline, 4:2:0, the quality asked for, and the resolution in the
 // JFIF header. The engine's words go in as they are (bytes B, G, R and an ignored fourth byte).
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <bit>
 #include <csetjmp>

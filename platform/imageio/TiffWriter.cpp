@@ -1,7 +1,7 @@
 // TIFF files with libtiff: 8-bit RGB, or RGBA with unassociated (straight) alpha, LZW with the
 // horizontal predictor, and the resolution in inches. libtiff seeks back while it writes, so the
 // file is built in memory and handed to the sink whole.
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <algorithm>
 #include <cstring>

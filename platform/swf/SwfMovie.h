@@ -3,7 +3,7 @@
 // WriteMovie lays the tags out frame by frame as the public SWF format defines them.
 #pragma once
 
-#include "engine/output/ByteSink.h"
+#include "platform/imageio/ByteSink.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // alpha get straight (un-premultiplied) colour; an opaque picture's fourth byte is never read.
 #pragma once
 
-#include "engine/output/ByteSink.h"
+#include "platform/imageio/ByteSink.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // frames that each carry their own palette, delay and transparent colour.
 #pragma once
 
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // SWF records: bit fields, rectangles, matrices and tag headers.
-#include "engine/output/SwfEncoding.h"
+#include "platform/swf/SwfEncoding.h"
 
 #include <algorithm>
 

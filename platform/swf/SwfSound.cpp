@@ -1,7 +1,7 @@
 // SWF sound: fitting a sound to the movie, resampling to 44100 Hz, and ADPCM compression.
-#include "engine/output/SwfSound.h"
+#include "platform/swf/SwfSound.h"
 
-#include "engine/output/SwfEncoding.h"
+#include "platform/swf/SwfEncoding.h"
 
 #include <algorithm>
 #include <cmath>

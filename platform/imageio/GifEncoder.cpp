@@ -1,6 +1,6 @@
 // GIF encoding: libimagequant makes each frame's palette and dithers the frame onto it; giflib
 // writes the blocks through the sink, so a failed write is seen at once.
-#include "engine/output/GifEncoder.h"
+#include "platform/imageio/GifEncoder.h"
 
 #include <gif_lib.h>
 #include <libimagequant.h>

@@ -1,9 +1,9 @@
 // SWF movies: the header, then per frame the picture (a JPEG bitmap and a shape filled with it,
 // replacing the previous frame's), the link button and the sound on the first frame, the stop
 // action, and the frame's end.
-#include "engine/output/SwfMovie.h"
+#include "platform/swf/SwfMovie.h"
 
-#include "engine/output/SwfEncoding.h"
+#include "platform/swf/SwfEncoding.h"
 
 #include <algorithm>
 #include <limits>

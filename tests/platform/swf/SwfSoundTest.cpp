@@ -1,6 +1,6 @@
 // The sound of SWF movies: fitting it to the movie (cut, silence, repeats, fades), resampling to
 // 44100 Hz, and the ADPCM compression, decoded by FFmpeg's own decoder.
-#include "engine/output/SwfSound.h"
+#include "platform/swf/SwfSound.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"

@@ -1,7 +1,7 @@
 // BMP files, written by hand: 24-bit rows under a BITMAPINFOHEADER, or 32-bit rows with straight
 // alpha under a BITMAPV5HEADER whose bit fields name the alpha byte. Rows from the bottom, padded to
 // four bytes; the resolution in pixels per metre.
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <vector>
 

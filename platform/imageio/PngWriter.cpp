@@ -1,5 +1,5 @@
 // PNG files with libpng: 8-bit RGB, or RGBA with straight alpha, and a pHYs chunk for the resolution.
-#include "engine/output/PictureWriters.h"
+#include "platform/imageio/PictureWriters.h"
 
 #include <bit>
 #include <csetjmp>
