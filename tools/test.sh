@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that the install list holds every package the configure step
-# asks for, builds everything and runs every test: the whole suite in the normal
+# Installs what is missing, checks that dependencies point one way (tools/check-layers.sh) and that
+# the install list holds every package the configure step asks for, builds everything and runs every
+# test: the whole suite in the normal
 # build, then the engine's tests and the editor's project-record tests again under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/check-layers.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

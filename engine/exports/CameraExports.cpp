@@ -49,13 +49,13 @@ void CopyCorners(const FPOINT from[4], FPOINT* to) {
 }  // namespace
 
 extern "C" void CameraSetTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension) {
-    if (MV) MV->SetCameraTrack(kind, count, keys, tension);
+    if (MV) MV->mTiming.SetCameraTrack(kind, count, keys, tension);
 }
 
 extern "C" void CameraGetPos(int32_t kind, int32_t width, int32_t height, float position, FPOINT* corners,
                              int32_t raw) {
     float ox, oy, sx, sy, rotation;
-    if (!MV || !corners || !MV->CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, raw & 1)) return;
+    if (!MV || !corners || !MV->mTiming.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, raw & 1)) return;
     CameraFrameBox(float(width), float(height), ox, oy, sx, sy, rotation, corners);
 }
 
@@ -89,7 +89,7 @@ extern "C" void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_
                                      int32_t originX, int32_t originY, int32_t width, int32_t height,
                                      uint32_t colour, FPOINT* corners) {
     float ox, oy, sx, sy, rotation;
-    if (!MV || !MV->CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) return;
+    if (!MV || !MV->mTiming.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) return;
     FPOINT box[4];
     PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, box);
     CopyCorners(box, corners);
@@ -125,26 +125,27 @@ extern "C" void CameraTrackDraw(int32_t kind, BVDrawTarget* context, int32_t x, 
                                 int32_t height, float originX, float originY, float xRange, float yRange,
                                 int32_t selected) {
     if (MV)
-        MV->DrawCameraTrack(kind, ContextForTarget(context), x, y, width, height, originX, originY, xRange, yRange,
-                            selected);
+        MV->mTiming.DrawCameraTrack(kind, ContextForTarget(context), x, y, width, height, originX, originY, xRange,
+                                    yRange, selected, MV->mStrip.Frames());
 }
 
 extern "C" int32_t CameraTrackCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
                                     float xRange, float yRange, float x, float y, float tolerance) {
-    return MV ? MV->CameraTrackLineCheck(kind, width, height, originX, originY, xRange, yRange, x, y, tolerance) : 0;
+    return MV ? MV->mTiming.CameraTrackLineCheck(kind, width, height, originX, originY, xRange, yRange, x, y, tolerance)
+              : 0;
 }
 
 extern "C" int32_t CameraTrackCatch(int32_t kind, float x, float y) {
-    return MV ? MV->CameraTrackPointCatch(kind, x, y) : 0;
+    return MV ? MV->mTiming.CameraTrackPointCatch(kind, x, y) : 0;
 }
 
 extern "C" float CameraPercentCatch(int32_t kind, int32_t index) {
-    return MV ? MV->CameraTrackPercentCatch(kind, index) : 0;
+    return MV ? MV->mTiming.CameraTrackPercentCatch(kind, index) : 0;
 }
 
 extern "C" void CameraPercentLocate(int32_t kind, float position, float* x, float* y) {
     float px, py;
-    if (!MV || !x || !y || !MV->CameraTrackPercentLocate(kind, position, px, py)) return;
+    if (!MV || !x || !y || !MV->mTiming.CameraTrackPercentLocate(kind, position, px, py)) return;
     *x = px;
     *y = py;
 }

@@ -5,19 +5,19 @@
 #include "engine/morph/MorphView.h"
 
 extern "C" void MorphStuff(int32_t slot, const char* url) {
-    if (MV) MV->CreateStuff(slot, url);
+    if (MV) MV->mOverlays.CreateStuff(slot, url);
 }
 
 extern "C" void MorphTurnOnStuff(int32_t slot, int32_t on) {
-    if (MV) MV->TurnStuff(slot, (on & 1) != 0);
+    if (MV) MV->mOverlays.TurnStuff(slot, (on & 1) != 0);
 }
 
 extern "C" void MorphStuffParam(int32_t slot, int32_t para1, int32_t para2) {
-    if (MV) MV->SetStuffParam(slot, para1, int16_t(uint16_t(uint32_t(para2) & 0xFFFFu)));
+    if (MV) MV->mOverlays.SetStuffParam(slot, para1, int16_t(uint16_t(uint32_t(para2) & 0xFFFFu)));
 }
 
 extern "C" void MorphPrepareStuffForML(int32_t slot) {
-    if (MV) MV->StartPrepareStuffForML(slot);
+    if (MV) MV->mOverlays.StartPrepareStuffForML(slot);
 }
 
 extern "C" void MorphSetCaption(int32_t slot, const char* text, int32_t width, int32_t height, const char* fontName,
@@ -25,12 +25,12 @@ extern "C" void MorphSetCaption(int32_t slot, const char* text, int32_t width, i
                                 int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor,
                                 int32_t SDDistance, int32_t SDSize) {
     if (MV)
-        MV->SetCaption(slot, text, xPos, yPos, width, height, fontName, TSize, TColor, BSize, BColor, Style, Alignment,
-                       SDAngle, SDColor, SDDistance, SDSize);
+        MV->mCaptions.SetCaption(slot, text, xPos, yPos, width, height, fontName, TSize, TColor, BSize, BColor, Style,
+                                 Alignment, SDAngle, SDColor, SDDistance, SDSize);
 }
 
 extern "C" void MorphReCreateCaption(int32_t slot, float xPos, float yPos, int32_t width, int32_t height) {
-    if (MV) MV->ReCreateCaption(slot, xPos, yPos, width, height);
+    if (MV) MV->mCaptions.ReCreateCaption(slot, xPos, yPos, width, height);
 }
 
 extern "C" void MorphLayerStart(void) {
@@ -51,7 +51,7 @@ extern "C" void MorphLayerPreview(float segment, float sequence, float movie, in
                                   int32_t tracks, int32_t filter) {
     if (!MV) return;
     MV->RenderMovieEffects(movie, true, filter & 1, true);
-    MV->CalcShapePoint(MV->CalcCurveFramePos(2, 255 * segment));
+    MV->CalcShapePoint(MV->mTiming.CalcCurveFramePos(2, 255 * segment));
     MV->ShowPreview(segment, sequence, grid & 1, mesh & 1, tracks & 1);
 }
 

@@ -15,8 +15,8 @@ extern "C" int32_t MorphPreviewPercent(float segment, float sequence, float movi
 
 extern "C" int32_t MorphInitFrameView(int32_t count) {
     if (!MV) return 0;
-    MV->SetFrames(count);
-    return int32_t(MV->mFrameView.size());
+    MV->mStrip.SetFrames(count);
+    return MV->mStrip.Frames();
 }
 
 extern "C" int32_t MorphCreateFrameViewStart(int32_t width, int32_t height) {
@@ -31,8 +31,8 @@ extern "C" void MorphDrawFrameView(BVDrawTarget* context, int32_t columns, int32
                                    int32_t xOffset, int32_t yOffset, int32_t xOrigin, int32_t scroll,
                                    int32_t rowHeight, int32_t viewHeight) {
     if (MV)
-        MV->DrawFrameView(ContextForTarget(context), columns, columnStep, rowStep, xOffset, yOffset, xOrigin, scroll,
-                          rowHeight, viewHeight);
+        MV->mStrip.DrawFrameView(ContextForTarget(context), columns, columnStep, rowStep, xOffset, yOffset, xOrigin,
+                                 scroll, rowHeight, viewHeight);
 }
 
 extern "C" void MorphShowRender(BVDrawTarget* context) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+TRIANGLE Tri[4096] = {};
+int32_t TotalTri = 0;
+
 namespace {
 
 constexpr double kTolerance = 1e-6;

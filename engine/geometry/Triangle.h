@@ -11,6 +11,10 @@ constexpr int32_t kMaxEdges = 8192;
 // The largest point list: the four corners and 2044 dots (room for three more behind them).
 constexpr int32_t kMaxMeshPoints = 2048;
 
+// The mesh of the segment being drawn: its triangles, indices into the mesh points.
+extern TRIANGLE Tri[4096];
+extern int32_t TotalTri;
+
 // True when (xp, yp) lies inside or on the circle through the three points.
 bool InCircle(double xp, double yp, double x1, double y1, double x2, double y2, double x3, double y3);
 // A vertex's coordinate as the circle test sees it: the corners lie just outside the frame.

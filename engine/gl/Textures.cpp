@@ -7,6 +7,7 @@
 #include <GL/glext.h>
 
 uint32_t textureID[21] = {};
+bool TextureNamesLive = false;
 
 int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
     for (int64_t p = kSmallestTextureSide; p <= limit; p *= 2)

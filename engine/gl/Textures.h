@@ -6,6 +6,8 @@
 // 0 the preview's checkerboard, 2 and 3 the segment's key frames, 4 + k overlay slot k, 18 + k
 // caption k, 20 the layer morph's saved frame.
 extern uint32_t textureID[21];
+// True while a morph view owns the texture names: key frames upload their pictures only then.
+extern bool TextureNamesLive;
 
 // The smallest texture side where textures must be powers of two.
 constexpr int32_t kSmallestTextureSide = 16;

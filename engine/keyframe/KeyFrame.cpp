@@ -5,7 +5,8 @@
 #include "engine/draw/Graph.h"
 #include "engine/filters/Filter.h"
 #include "engine/geometry/Transform.h"
-#include "engine/morph/MorphView.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Textures.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // lines and dots for the edit views, the thumbnail, and regions of the source picture or the frame
 // for the face tools.
 #include "engine/draw/Graph.h"
+#include "engine/geometry/Triangle.h"
 #include "engine/keyframe/KeyFrame.h"
-#include "engine/morph/MorphView.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 // KeyFrame on OpenGL: its texture picture uploaded to one of the morph view's texture names.
 #include "engine/keyframe/KeyFrame.h"
 
-#include "engine/morph/MorphView.h"
+#include "engine/gl/Textures.h"
 
 #include <GL/gl.h>
 
 namespace {
 
 bool Upload(KeyFrame& k, uint32_t name) {
-    return MV && MV->SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight, k.mTextureImage->PixelsForUpload(),
-                                      GL_LINEAR, GL_MODULATE);
+    return TextureNamesLive && SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
+                                                k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ bool MorphView::TakesPart(int32_t i) const {
 }
 
 bool MorphView::HasTrackCurve() const {
-    if (mTrack.mCount < 2) return false;
-    const FPOINT& first = mTrack.mPoint[0];
-    const FPOINT& second = mTrack.mPoint[1];
+    if (mTiming.mTrack.mCount < 2) return false;
+    const FPOINT& first = mTiming.mTrack.mPoint[0];
+    const FPOINT& second = mTiming.mTrack.mPoint[1];
     return !(first.x == 0 && first.y == 0 && second.x == 255 && second.y == 0);
 }
 
@@ -91,7 +91,7 @@ void MorphView::CalcShapePoint(float s) {
         // dot's move as it is seen, whatever the frame's aspect (the preview draws it the same way).
         const float position = s >= 0 ? std::min(s, 1.0f) * 255.0f : 0.0f;
         const int32_t k = int32_t(position);
-        const FPOINT a = mTrack.mTable[k], b = mTrack.mTable[k < 255 ? k + 1 : k];
+        const FPOINT a = mTiming.mTrack.mTable[k], b = mTiming.mTrack.mTable[k < 255 ? k + 1 : k];
         const float f = position - float(k);
         for (int32_t i = 0; i < c; ++i) {
             const float px = source->mTexCoord[i].x * w, py = source->mTexCoord[i].y * h;

@@ -5,18 +5,16 @@
 
 MorphView* MV = nullptr;
 KeyFrame* kf[2] = {nullptr, nullptr};
-TRIANGLE Tri[4096] = {};
-int32_t TotalTri = 0;
 
 // No OpenGL call here: the view may be made before anything is known of the context.
 MorphView::MorphView() {
     HardwareSupportTextureAnySize = false;
     for (uint32_t& name : textureID) name = 0;
-    ResetCurves();
-    ResetCameras();
+    TextureNamesLive = true;
 }
 
 MorphView::~MorphView() {
+    TextureNamesLive = false;
     Clear();
     // Clear keeps every name; the view's end gives them all back.
     for (uint32_t& name : textureID)
@@ -28,13 +26,13 @@ MorphView::~MorphView() {
 
 void MorphView::Clear() {
     mPreviewImage.reset();
-    mFilter[0] = mFilter[1] = FILTER{};
-    ClearFilterImage();
+    mFilters.mFilter[0] = mFilters.mFilter[1] = FILTER{};
+    mFilters.ClearFilterImage();
     mMidCount = 0;
-    ClearFrameView(true);
+    mStrip.ClearFrameView(true);
     mKeyFrame[0] = mKeyFrame[1] = nullptr;
-    for (StuffSlot& slot : mStuff) slot.mImage.reset();
-    for (MorphCaption& caption : mCaption) caption.mImage.reset();
+    for (LayerSlots::StuffSlot& slot : mOverlays.mStuff) slot.mImage.reset();
+    for (ViewCaptions::MorphCaption& caption : mCaptions.mCaption) caption.mImage.reset();
     mEffectScratch.reset();
     mLayerImage.reset();
     // The pictures of textures 2 to 20 go, their names stay ours: a context shared with the
@@ -44,12 +42,6 @@ void MorphView::Clear() {
             glBindTexture(GL_TEXTURE_2D, textureID[i]);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
-}
-
-void MorphView::ClearFrameView(bool freeArray) {
-    if (mFrameView.empty()) return;
-    for (auto& entry : mFrameView) entry.reset();
-    if (freeArray) mFrameView.clear();
 }
 
 void MorphView::SetKeyFrame(int32_t which, KeyFrame* keyFrame) { mKeyFrame[which == 0 ? 0 : 1] = keyFrame; }

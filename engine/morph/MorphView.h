@@ -5,13 +5,16 @@
 
 #include "engine/Blendivore.h"
 #include "engine/captions/Caption.h"
+#include "engine/captions/ViewCaptions.h"
+#include "engine/filters/MorphFilters.h"
+#include "engine/geometry/Triangle.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Drawing.h"
 #include "engine/gl/Textures.h"
 #include "engine/image/MemImage.h"
-#include "engine/timing/Camera.h"
-#include "engine/timing/Curve.h"
-#include "engine/timing/Track.h"
+#include "engine/morph/FrameStrip.h"
+#include "engine/overlays/LayerSlots.h"
+#include "engine/timing/Timing.h"
 #include "platform/imageio/PictureWriters.h"
 
 #include <cstdint>
@@ -29,7 +32,6 @@ public:
 
     // Life cycle and sizes.
     void Clear();
-    void ClearFrameView(bool freeArray);
     void SetKeyFrame(int32_t which, KeyFrame* keyFrame);
     void SetSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, int32_t fh, int32_t vw, int32_t vh,
                  int32_t flip);
@@ -58,7 +60,6 @@ public:
     float mCameraScaleY;
     int32_t mFrameWidth = 0;
     int32_t mFrameHeight = 0;
-    int32_t mPendingPrepare = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mRenderbuffer = 0;
     bool mHasFramebufferObject = false;
@@ -78,53 +79,15 @@ public:
     int32_t mPreviewWidth = 0, mPreviewHeight = 0;
     int32_t mPreviewLeft = 0, mPreviewTop = 0, mPreviewRight = 0, mPreviewBottom = 0;
     int32_t mPreviewFrameWidth = 0, mPreviewFrameHeight = 0;
-    // The frame-view strip: each entry absent or one thumbnail's pixels.
-    std::vector<std::unique_ptr<uint8_t[]>> mFrameView;
-    int32_t mFrameViewWidth = 0, mFrameViewHeight = 0;
+    // The frame-view strip.
+    FrameStrip mStrip;
 
     // Key frames of the segment.
     // Uploads the segment's key frames again into textures 2 and 3, after work that used those textures.
     void LoadKeyFramesToGLTexture();
 
-    // Timing curves, track curve and camera tracks. Curve numbers 0 to 17 and camera kinds 0 to 14;
-    // counts above 100, indexes out of range and points that are not finite are refused (false, 0 or
-    // nothing drawn) and change nothing. Positions outside 0..1 (0..255 for curves) are clamped.
-    bool SetCurvePoint(int32_t curve, int32_t count, const BYTEPOINT* points, int32_t linear, int32_t skip);
-    static int32_t Paraboic_V2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x);
-    // The curve's value (0 to 1) at a position from 0 to 255; 0 for a curve number out of range.
-    float CalcCurveFramePos(int32_t curve, float position) const;
-    void DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
-                   int32_t xRange, int32_t yRange, int32_t selected) const;
-    static void DrawCurveThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
-                               const BYTEPOINT* points, int32_t linear);
-    bool SetTrackPoint(int32_t count, const FPOINT* points, int32_t tension);
-    void DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height, float originX,
-                   float originY, float xRange, float yRange, int32_t selected) const;
-    static void DrawTrackThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
-                               const FPOINT* points, int32_t tension);
-    bool TrackLineCheck(float x, float y, float tolerance) const;
-    int32_t TrackPointCatch(float x, float y) const;
-    bool SetCameraTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension);
-    // The camera of a kind at a position 0 to 1, through its speed curve unless raw; false (outputs
-    // untouched) for a kind out of range.
-    bool CalcCameraPos(int32_t kind, float position, float& offsetX, float& offsetY, float& scaleX, float& scaleY,
-                       float& rotation, bool raw) const;
-    void DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
-                         float originX, float originY, float xRange, float yRange, int32_t selected) const;
-    int32_t CameraTrackLineCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
-                                 float xRange, float yRange, float x, float y, float tolerance) const;
-    int32_t CameraTrackPointCatch(int32_t kind, float x, float y) const;
-    float CameraTrackPercentCatch(int32_t kind, int32_t index) const;
-    bool CameraTrackPercentLocate(int32_t kind, float position, float& x, float& y) const;
-    // Every curve, the track and every camera in their default state (what fewer than two points give).
-    void ResetCurves();
-    void ResetCameras();
-
-    CURVEDATA mCurve[kCurveCount];
-    TRACKDATA mTrack;
-    CAMERADATA mCamera[kCameraKinds];
-    uint8_t mCameraSegment[kCameraKinds][256] = {};
-    float mCameraKeyPos[kCameraKinds][kCurveMaxPoints] = {};
+    // Timing curves, track curve and camera tracks.
+    Timing mTiming;
 
     // Mesh building and morph frame rendering.
     // The segment's mesh from the dots of its key frames, dots of status 2 left out; the point count.
@@ -133,8 +96,6 @@ public:
     // the mesh is built again from them when the type word asks for it.
     void CalcShapePoint(float s);
     static void ScaleRotateTranslateBasic(float& x, float& y, float scale, float angle, float dx, float dy);
-    // The transition layer's alpha at a sequence position, from its mask picture's grey levels.
-    void SetTransition(float position);
     // The key frame warped over the mesh, weighted by the colour set before the call.
     void DrawKeyFrame(KeyFrame* keyFrame);
     // The key frame unwarped over the whole frame, at a weight.
@@ -160,22 +121,6 @@ public:
     // indices through mMeshIndex; triangles left on an enclosing triangle by an overflow are dropped.
     void BuildMesh(int32_t n);
 
-    // An overlay layer slot, as far as the frame renderer reads it: the transition layer is slot 9, its
-    // picture uploaded to textureID[4 + 9]. The slots' loading and the other layers come with the
-    // overlay layers; until then the slots are filled by whoever needs them (the tests).
-    struct StuffSlot {
-        bool mOn = false;
-        int32_t mWidth = 0;
-        int32_t mHeight = 0;
-        std::unique_ptr<MemImage> mImage;  // premultiplied ARGB words; the transition reads its red
-        int32_t Para1 = 0;                 // transition: bits 0-7 softness, bits 8-15 reversed
-        int16_t Para2 = 0;
-    };
-    static constexpr int32_t kStuffSlots = 14;
-    static constexpr int32_t kTransitionSlot = 9;
-    StuffSlot mStuff[kStuffSlots];
-    // Uploads a slot's picture as its texture; false without a picture or when the upload fails.
-    bool SetStuffTexture(int32_t slot);
     // Working room of the mesh builders: the points that take part, with room for an enclosing
     // triangle, and each one's index among the mesh points.
     FPOINT mMeshPoint[2048 + 3] = {};
@@ -196,21 +141,8 @@ public:
     PixelView GIFHandle();
 
     // Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs.
-    // Layer slots (a slot out of 0..13 is ignored): CreateStuff loads a picture stretched to the
-    // slot's texture size and prepares a mask (alpha through the mask curve) or light layer (additive
-    // light or black with alpha) from the Para1 held then; a URL that is null or does not read leaves
-    // the slot as it was. GetFrameStuffSize turns a frame size into a texture size at 1/(k + 1);
-    // CreateFrameStuff makes (or clears, at the same size) a trail or glow slot's half-size image.
-    void CreateStuff(int32_t slot, const char* url);
-    void TurnStuff(int32_t slot, bool on);
-    void SetStuffParam(int32_t slot, int32_t para1, int16_t para2);
-    void ClearStuff(int32_t slot);
-    void GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const;
-    void CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight);
-    // The deferred re-upload: marked by StartPrepareStuffForML, done by PrepareStuffForML at the next
-    // frame for a background or foreground that is on with a non-zero opacity, or a mask or light that is on.
-    void StartPrepareStuffForML(int32_t slot);
-    void PrepareStuffForML();
+    // The overlay layer slots.
+    LayerSlots mOverlays;
 
     // The layers of a level (0 movie, 1 sequence) composed with the frame in the frame buffer at a
     // position, the colour, background, foreground and light layers scaled by fade: mask, glow
@@ -244,29 +176,8 @@ public:
     bool MultiMorph(KeyFrame* keyFrame, float weight, bool last);
     bool mAccumAvailable = false;
 
-    // Captions over the frame: 0 the sequence's, 1 the movie's (any other index is ignored). The text
-    // is rendered once by the caption callbacks for the frame size it is laid out for; its box is kept
-    // as fractions of that size, so the one textured quad scales with the frame it is drawn on.
-    struct MorphCaption {
-        char mFontName[kFontNameSize] = {};
-        CaptionStyle mStyle;
-        std::unique_ptr<char[]> mText;  // none until a caption with text is set
-        float mPos[2] = {};             // the requested top left, fractions of the frame (top-left origin)
-        float mBox[4] = {};             // the picture's left, top, right, bottom as fractions of its frame
-        int32_t mTexWidth = 0, mTexHeight = 0;
-        std::unique_ptr<MemImage> mImage;  // premultiplied, top row first; textureID[18 + index]
-    };
-    MorphCaption mCaption[2];
-    void SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
-                    const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
-                    int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
-                    int32_t SDSize);
-    void CreateCaption(int32_t index, int32_t width, int32_t height);
-    void ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height);
-    bool SetCaptionTexture(int32_t index);
-    void ClearCaption(int32_t index);
-    // Draws the caption over the frame with no camera applied; blending and texturing as the caller set them.
-    void RenderCaption(int32_t index);
+    // Captions over the frame: 0 the sequence's, 1 the movie's.
+    ViewCaptions mCaptions;
 
     // Preview display and frame-view strip.
     // Overlays on the frame just rendered, in frame coordinates: the edit grid, the mesh and the
@@ -279,34 +190,21 @@ public:
     void ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
     void ShowRender(gfx::Context* context);
     void ShowRenderDirect(gfx::Context* context);
-    // The strip: mFrameView holds one entry per frame of the sequence (its size is the frame count),
-    // each absent or mFrameViewWidth x mFrameViewHeight pixels read back from the render target.
-    // SetFrames makes `count` absent entries (a negative count makes none); CreateFrameViewStart
-    // starts off-screen rendering at the thumbnail size and empties the entries (false, strip left
-    // alone, when rendering cannot start); CreateFrameViewFrame copies the frame just rendered into
-    // entry `index` (nothing for an index outside the strip or a render target of another size);
-    // DrawFrameView draws the entries as rows of thumbnails, rows wholly outside the view skipped.
-    void SetFrames(int32_t count);
+    // Filling the strip (mStrip): CreateFrameViewStart starts off-screen rendering at the thumbnail
+    // size and empties the entries (false, strip left alone, when rendering cannot start);
+    // CreateFrameViewFrame copies the frame just rendered into entry `index` (nothing for an index
+    // outside the strip or a render target of another size).
     bool CreateFrameViewStart(int32_t w, int32_t h);
     void CreateFrameViewFrame(int32_t index);
-    void DrawFrameView(gfx::Context* context, int32_t columns, int32_t columnStep, int32_t rowStep, int32_t xOffset,
-                       int32_t yOffset, int32_t xOrigin, int32_t scroll, int32_t rowHeight, int32_t viewHeight);
 
-    // Filters, crop editing and the key frame's previews.
-    // The filter chains: 0 the current sequence's, 1 the movie's (a `which` of any other value is
-    // ignored). RenderFilters runs one over the frame in the current OpenGL target (the render
-    // target while off-screen rendering runs, else the preview) and draws it back; nothing for an
-    // empty chain. The filter preview: CreateFilterImage takes the frame rendered off screen as its
-    // source and ends the off-screen rendering; ShowFilterFrame draws the source with a chain
-    // applied afresh, scaled into (x, y, w, h) of the context; ClearFilterImage ends it.
-    void SetFilter(int32_t which, const FILTER* chain);
+    // Filters: the chains, 0 the current sequence's, 1 the movie's (a `which` of any other value is
+    // ignored), and the filter preview. RenderFilters runs one over the frame in the current OpenGL
+    // target (the render target while off-screen rendering runs, else the preview) and draws it back;
+    // nothing for an empty chain. CreateFilterImage takes the frame rendered off screen as the filter
+    // preview's source and ends the off-screen rendering.
+    MorphFilters mFilters;
     void RenderFilters(int32_t which);
     bool CreateFilterImage();
-    void ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
-    void ClearFilterImage();
-    FILTER mFilter[2] = {};
-    std::unique_ptr<MemImage> mFilterImage;   // the filter preview's work picture, the source's size
-    std::unique_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
 
     // What framebuffer and viewport were in use when off-screen rendering started, to go back to.
     int32_t mOuterFramebuffer = 0;
@@ -319,5 +217,3 @@ extern MorphView* MV;
 extern KeyFrame* kf[2];
 // The key frame in slot 0 or 1; null for an empty slot or any other index.
 inline KeyFrame* KeyFrameInSlot(int32_t index) { return index == 0 || index == 1 ? kf[index] : nullptr; }
-extern TRIANGLE Tri[4096];
-extern int32_t TotalTri;

@@ -7,28 +7,18 @@
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/GifTransparency.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <cmath>
 #include <string>
 
-bool GIFTrans = false;
-int32_t GIFThreshold = 0;
 float GIFSpeed = 0.1f;
 int32_t GIFLooping = 1;
 int32_t PackWidth = 0;
 int32_t PackHeight = 0;
 std::unique_ptr<GifDestination> gifDestination;
-
-void GIFTransparencyPass(uint8_t* bits, int32_t width, int32_t height, int32_t pitch) {
-    if (!bits) return;
-    for (int32_t y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(bits + int64_t(y) * pitch);
-        for (int32_t x = 0; x < width; ++x)
-            if (int32_t(row[x] >> 24) <= GIFThreshold) row[x] = 0;
-    }
-}
 
 bool GifDestination::AddImage(const PixelView& picture, double seconds, int32_t times) {
     GifIndexedFrame frame;

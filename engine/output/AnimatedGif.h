@@ -2,14 +2,13 @@
 // animation to the next. PackWidth and PackHeight are the frame size of the GIF and SWF writers.
 #pragma once
 
+#include "engine/output/GifTransparency.h"
 #include "platform/imageio/GifEncoder.h"
 #include "platform/imageio/OutputFile.h"
 
 #include <cstdint>
 #include <memory>
 
-extern bool GIFTrans;
-extern int32_t GIFThreshold;
 extern float GIFSpeed;
 extern int32_t GIFLooping;
 extern int32_t PackWidth;
@@ -27,9 +26,6 @@ struct GifDestination {
     bool AddImage(const PixelView& picture, double seconds, int32_t times);
 };
 extern std::unique_ptr<GifDestination> gifDestination;
-
-// The transparency pass: every pixel whose alpha is at most GIFThreshold becomes 0 (all four bytes).
-void GIFTransparencyPass(uint8_t* bits, int32_t width, int32_t height, int32_t pitch);
 
 // What the exports of this part forward to.
 namespace output {

@@ -2,7 +2,7 @@
 // resolution, JPEG quality and output depth, or encoded as JPEG in memory for a movie frame.
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
-#include "engine/output/AnimatedGif.h"
+#include "engine/output/GifTransparency.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
 

@@ -1,13 +1,15 @@
 // The sequence's transition layer: a grey mask picture whose alpha, worked out at each sequence
 // position, lets the target in where the mask is dark first; and the upload of a layer's texture.
-#include "engine/morph/MorphView.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Textures.h"
+#include "engine/overlays/LayerSlots.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-void MorphView::SetTransition(float position) {
+void LayerSlots::SetTransition(float position) {
     StuffSlot& slot = mStuff[kTransitionSlot];
     const int32_t e = slot.Para1 & 0xFF;  // softness in grey levels
     const bool reversed = (slot.Para1 & 0xFF00) != 0;
@@ -31,7 +33,7 @@ void MorphView::SetTransition(float position) {
     }
 }
 
-bool MorphView::SetStuffTexture(int32_t slot) {
+bool LayerSlots::SetStuffTexture(int32_t slot) {
     if (slot < 0 || slot >= kStuffSlots) return false;
     StuffSlot& s = mStuff[slot];
     if (!s.mImage || !s.mImage->mBits) return false;

@@ -3,8 +3,11 @@
 // images, and the deferred re-upload of one slot's texture.
 #include "engine/overlays/OverlayLayers.h"
 
+#include "engine/Blendivore.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Textures.h"
 #include "engine/image/PowerImage.h"
-#include "engine/morph/MorphView.h"
+#include "engine/overlays/LayerSlots.h"
 
 #include <GL/gl.h>
 
@@ -14,7 +17,7 @@
 
 namespace {
 
-bool ValidSlot(int32_t slot) { return slot >= 0 && slot < MorphView::kStuffSlots; }
+bool ValidSlot(int32_t slot) { return slot >= 0 && slot < LayerSlots::kStuffSlots; }
 
 }  // namespace
 
@@ -64,7 +67,7 @@ uint32_t overlay::LightPixel(uint32_t word, int32_t para1) {
     return d << 24;
 }
 
-void MorphView::CreateStuff(int32_t slot, const char* url) {
+void LayerSlots::CreateStuff(int32_t slot, const char* url) {
     if (!ValidSlot(slot) || !url) return;
     PowerImage picture(url);
     if (picture.mFailed || !picture.mImage || picture.mWidth <= 0 || picture.mHeight <= 0) return;
@@ -101,21 +104,21 @@ void MorphView::CreateStuff(int32_t slot, const char* url) {
     SetStuffTexture(slot);
 }
 
-void MorphView::TurnStuff(int32_t slot, bool on) {
+void LayerSlots::TurnStuff(int32_t slot, bool on) {
     if (ValidSlot(slot)) mStuff[slot].mOn = on;
 }
 
-void MorphView::SetStuffParam(int32_t slot, int32_t para1, int16_t para2) {
+void LayerSlots::SetStuffParam(int32_t slot, int32_t para1, int16_t para2) {
     if (!ValidSlot(slot)) return;
     mStuff[slot].Para1 = para1;
     mStuff[slot].Para2 = para2;
 }
 
-void MorphView::ClearStuff(int32_t slot) {
+void LayerSlots::ClearStuff(int32_t slot) {
     if (ValidSlot(slot)) mStuff[slot].mImage.reset();
 }
 
-void MorphView::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const {
+void LayerSlots::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const {
     const int32_t d = std::max(k + 1, 1);
     if (HardwareSupportTextureAnySize) {
         width /= d;
@@ -128,7 +131,7 @@ void MorphView::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) co
     height = height > MaxTextureSize ? MaxTextureSize : PowerOfTwoTextureSide(height, MaxTextureSize) / d;
 }
 
-void MorphView::CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight) {
+void LayerSlots::CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight) {
     if (!ValidSlot(slot)) return;
     int32_t w = frameWidth, h = frameHeight;
     GetFrameStuffSize(w, h, 1);
@@ -148,11 +151,11 @@ void MorphView::CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frame
     SetStuffTexture(slot);
 }
 
-void MorphView::StartPrepareStuffForML(int32_t slot) {
+void LayerSlots::StartPrepareStuffForML(int32_t slot) {
     if (ValidSlot(slot)) mPendingPrepare = slot + 1;
 }
 
-void MorphView::PrepareStuffForML() {
+void LayerSlots::PrepareStuffForML() {
     if (mPendingPrepare > 0 && mPendingPrepare <= kStuffSlots) {
         const int32_t s = mPendingPrepare - 1;
         const StuffSlot& slot = mStuff[s];

@@ -101,7 +101,7 @@ void MorphView::ShowPreview(float a, float b, bool grid, bool mesh, bool tracks)
         const float r = mPreviewWidth > 0 && span != 0 ? 3.0f * span / float(mPreviewWidth) : 3.0f;
         const float rx = mCameraScaleX != 0 ? r / mCameraScaleX : r;
         const float ry = mCameraScaleY != 0 ? r / mCameraScaleY : r;
-        const float f = CalcCurveFramePos(1, 255 * a);
+        const float f = mTiming.CalcCurveFramePos(1, 255 * a);
         for (int32_t i = 4; i < n; ++i) {
             if (!TakesPart(i)) continue;
             const FPOINT p{source->mTexCoord[i].x * fw, source->mTexCoord[i].y * fh};
@@ -118,7 +118,7 @@ void MorphView::ShowPreview(float a, float b, bool grid, bool mesh, bool tracks)
             Stipple(true);
             const float length = std::hypot(q.x - p.x, q.y - p.y), angle = std::atan2(q.y - p.y, q.x - p.x);
             glBegin(GL_LINE_STRIP);
-            for (const FPOINT& entry : mTrack.mTable) {
+            for (const FPOINT& entry : mTiming.mTrack.mTable) {
                 float x = entry.x, y = entry.y;
                 ScaleRotateTranslateBasic(x, y, length, angle, p.x, p.y);
                 glVertex2f(x, y);

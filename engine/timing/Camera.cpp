@@ -2,7 +2,7 @@
 // frame box a camera shows, and the camera editor's track drawing and hit tests.
 #include "engine/timing/Camera.h"
 
-#include "engine/morph/MorphView.h"
+#include "engine/timing/Timing.h"
 #include "engine/timing/CurveDrawing.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ void CameraFrameBox(float width, float height, float offsetX, float offsetY, flo
     }
 }
 
-bool MorphView::SetCameraTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension) {
+bool Timing::SetCameraTrack(int32_t kind, int32_t count, const CAMERAPOINT* keys, int32_t tension) {
     if (!ValidKind(kind) || count < 0 || count > kCurveMaxPoints) return false;
     if (count >= 2 && (!keys || !AllFinite(keys, count))) return false;
     CAMERADATA& c = mCamera[kind];
@@ -128,8 +128,8 @@ bool MorphView::SetCameraTrack(int32_t kind, int32_t count, const CAMERAPOINT* k
     return true;
 }
 
-bool MorphView::CalcCameraPos(int32_t kind, float position, float& offsetX, float& offsetY, float& scaleX,
-                              float& scaleY, float& rotation, bool raw) const {
+bool Timing::CalcCameraPos(int32_t kind, float position, float& offsetX, float& offsetY, float& scaleX, float& scaleY,
+                           float& rotation, bool raw) const {
     if (!ValidKind(kind)) return false;
     if (!raw) position = CalcCurveFramePos(3 + kind, ClampUnit(position) * 255.0f);
     float e[kValues];
@@ -142,9 +142,9 @@ bool MorphView::CalcCameraPos(int32_t kind, float position, float& offsetX, floa
     return true;
 }
 
-void MorphView::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, int32_t y, int32_t width,
-                                int32_t height, float originX, float originY, float xRange, float yRange,
-                                int32_t selected) const {
+void Timing::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                             float originX, float originY, float xRange, float yRange, int32_t selected,
+                             int32_t stripFrames) const {
     if (!ValidKind(kind) || !context) return;
     const float sx = float(width) / xRange, sy = float(height) / yRange;
     if (!std::isfinite(sx) || !std::isfinite(sy)) return;
@@ -161,7 +161,7 @@ void MorphView::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, 
     StrokeTablePath(context, path);
 
     // A cross at every frame of the strip: red for the current frame (-selected), grey for the others.
-    const int32_t frames = int32_t(mFrameView.size());
+    const int32_t frames = stripFrames;
     for (int32_t f = 0; f < frames; ++f) {
         float e[kValues];
         InterpolateEntry(c.mTable, FrameMarkPosition(f, frames), e);
@@ -179,8 +179,8 @@ void MorphView::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, 
     FinishDrawing(context);
 }
 
-int32_t MorphView::CameraTrackLineCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
-                                        float xRange, float yRange, float x, float y, float tolerance) const {
+int32_t Timing::CameraTrackLineCheck(int32_t kind, int32_t width, int32_t height, float originX, float originY,
+                                     float xRange, float yRange, float x, float y, float tolerance) const {
     if (!ValidKind(kind)) return 0;
     const float sx = float(width) / xRange, sy = float(height) / yRange;
     if (!std::isfinite(sx) || !std::isfinite(sy)) return 0;
@@ -199,7 +199,7 @@ int32_t MorphView::CameraTrackLineCheck(int32_t kind, int32_t width, int32_t hei
     return 0;
 }
 
-int32_t MorphView::CameraTrackPointCatch(int32_t kind, float x, float y) const {
+int32_t Timing::CameraTrackPointCatch(int32_t kind, float x, float y) const {
     if (!ValidKind(kind) || mCamera[kind].mCount <= 2) return 0;
     // The point comes in edit-view units; the table holds offsets from the frame's centre.
     const float px = x - 0.5f, py = y - 0.5f;
@@ -217,12 +217,12 @@ int32_t MorphView::CameraTrackPointCatch(int32_t kind, float x, float y) const {
     return mCameraSegment[kind][winner];
 }
 
-float MorphView::CameraTrackPercentCatch(int32_t kind, int32_t index) const {
+float Timing::CameraTrackPercentCatch(int32_t kind, int32_t index) const {
     if (!ValidKind(kind) || index < 0 || index >= mCamera[kind].mCount) return 0;
     return mCameraKeyPos[kind][index];
 }
 
-bool MorphView::CameraTrackPercentLocate(int32_t kind, float position, float& x, float& y) const {
+bool Timing::CameraTrackPercentLocate(int32_t kind, float position, float& x, float& y) const {
     if (!ValidKind(kind)) return false;
     float e[kValues];
     InterpolateEntry(mCamera[kind].mTable, ClampUnit(position) * 255.0f, e);
@@ -231,6 +231,6 @@ bool MorphView::CameraTrackPercentLocate(int32_t kind, float position, float& x,
     return true;
 }
 
-void MorphView::ResetCameras() {
+void Timing::ResetCameras() {
     for (int32_t kind = 0; kind < kCameraKinds; ++kind) SetCameraTrack(kind, 0, nullptr, 0);
 }

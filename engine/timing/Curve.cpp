@@ -1,7 +1,7 @@
 // The timing curves of the morph view: their tables from the control points (straight segments or
 // blended parabolas), the lookup every frame makes, the curve editor's box and the curve thumbnails.
 #include "engine/draw/Graph.h"
-#include "engine/morph/MorphView.h"
+#include "engine/timing/Timing.h"
 #include "engine/timing/CurveDrawing.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ int32_t TruncToInt(float v) {
 }
 
 int32_t Parabola(const BYTEPOINT& a, const BYTEPOINT& b, const BYTEPOINT& c, int32_t x) {
-    return MorphView::Paraboic_V2(a.x, a.y, b.x, b.y, c.x, c.y, x);
+    return Timing::Paraboic_V2(a.x, a.y, b.x, b.y, c.x, c.y, x);
 }
 
 // The table of n >= 1 points: the first point's value before it, the segments between the points,
@@ -54,7 +54,7 @@ void BuildCurveTable(const BYTEPOINT* p, int32_t n, bool linear, uint8_t table[2
 
 }  // namespace
 
-int32_t MorphView::Paraboic_V2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x) {
+int32_t Timing::Paraboic_V2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x) {
     // Two points on one x leave no parabola: the line through the two that differ, else the middle value.
     if (x1 == x2 || x1 == x3 || x2 == x3) {
         int32_t ax = x1, ay = y1, bx = x2, by = y2;
@@ -71,7 +71,7 @@ int32_t MorphView::Paraboic_V2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, i
     return TruncToInt((s12 + c * float(x - x2)) * float(x - x1) + float(y1));
 }
 
-bool MorphView::SetCurvePoint(int32_t curve, int32_t count, const BYTEPOINT* points, int32_t linear, int32_t skip) {
+bool Timing::SetCurvePoint(int32_t curve, int32_t count, const BYTEPOINT* points, int32_t linear, int32_t skip) {
     if (!ValidCurve(curve) || count < 0 || count > kCurveMaxPoints) return false;
     if (count >= 2 && (!points || skip < 0 || skip > count)) return false;
     CURVEDATA& c = mCurve[curve];
@@ -90,7 +90,7 @@ bool MorphView::SetCurvePoint(int32_t curve, int32_t count, const BYTEPOINT* poi
     return true;
 }
 
-float MorphView::CalcCurveFramePos(int32_t curve, float position) const {
+float Timing::CalcCurveFramePos(int32_t curve, float position) const {
     if (!ValidCurve(curve)) return 0;
     position = position >= 0 ? std::min(position, 255.0f) : 0.0f;  // NaN goes to 0 too
     const uint8_t* table = mCurve[curve].mTable;
@@ -100,8 +100,8 @@ float MorphView::CalcCurveFramePos(int32_t curve, float position) const {
     return v / 255.0f;
 }
 
-void MorphView::DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
-                          int32_t xRange, int32_t yRange, int32_t selected) const {
+void Timing::DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                       int32_t xRange, int32_t yRange, int32_t selected, int32_t stripFrames) const {
     if (!ValidCurve(curve) || !context) return;
     const float sx = float(width) / float(xRange), sy = float(height) / float(yRange);
     if (!std::isfinite(sx) || !std::isfinite(sy)) return;
@@ -126,7 +126,7 @@ void MorphView::DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32
     StrokeTablePath(context, path);
 
     // A red cross on the curve at every frame of the strip.
-    const int32_t frames = int32_t(mFrameView.size());
+    const int32_t frames = stripFrames;
     for (int32_t f = 0; f < frames; ++f) {
         const float p = FrameMarkPosition(f, frames);
         const float v = CalcCurveFramePos(curve, p) * 255.0f;
@@ -141,8 +141,8 @@ void MorphView::DrawCurve(int32_t curve, gfx::Context* context, int32_t x, int32
     FinishDrawing(context);
 }
 
-void MorphView::DrawCurveThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
-                               const BYTEPOINT* points, int32_t linear) {
+void Timing::DrawCurveThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
+                            const BYTEPOINT* points, int32_t linear) {
     if (!context || !points || count < 2 || count > kCurveMaxPoints) return;
     uint8_t table[256];
     BuildCurveTable(points, count, linear != 0, table);
@@ -159,7 +159,7 @@ void MorphView::DrawCurveThumb(gfx::Context* context, int32_t width, int32_t hei
     FinishDrawing(context);
 }
 
-void MorphView::ResetCurves() {
+void Timing::ResetCurves() {
     for (int32_t curve = 0; curve < kCurveCount; ++curve) SetCurvePoint(curve, 0, nullptr, 0, 0);
     SetTrackPoint(0, nullptr, 0);
 }

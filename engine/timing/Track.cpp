@@ -1,7 +1,7 @@
 // The track curve of the morph view: the spline sampling it shares with the camera tracks, its table,
 // the track editor's drawing and hit tests, and the track thumbnails.
 #include "engine/draw/Graph.h"
-#include "engine/morph/MorphView.h"
+#include "engine/timing/Timing.h"
 #include "engine/timing/CurveDrawing.h"
 
 #include <algorithm>
@@ -101,7 +101,7 @@ float Distance(float ax, float ay, float bx, float by) {
 
 }  // namespace
 
-bool MorphView::SetTrackPoint(int32_t count, const FPOINT* points, int32_t tension) {
+bool Timing::SetTrackPoint(int32_t count, const FPOINT* points, int32_t tension) {
     if (count < 0 || count > kCurveMaxPoints) return false;
     if (count >= 2 && (!points || !AllFinite(points, count))) return false;
     mTrack.mTension = tension;
@@ -117,8 +117,8 @@ bool MorphView::SetTrackPoint(int32_t count, const FPOINT* points, int32_t tensi
     return true;
 }
 
-void MorphView::DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height, float originX,
-                          float originY, float xRange, float yRange, int32_t selected) const {
+void Timing::DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height, float originX,
+                       float originY, float xRange, float yRange, int32_t selected, int32_t stripFrames) const {
     if (!context) return;
     const float sx = float(width) / xRange, sy = float(height) / yRange;
     if (!std::isfinite(sx) || !std::isfinite(sy)) return;
@@ -130,7 +130,7 @@ void MorphView::DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t w
     for (int32_t i = 0; i < 256; ++i) path[i] = map(mTrack.mTable[i].x * 255.0f, mTrack.mTable[i].y * 255.0f);
     StrokeTablePath(context, path);
 
-    const int32_t frames = int32_t(mFrameView.size());
+    const int32_t frames = stripFrames;
     for (int32_t f = 0; f < frames; ++f) {
         const float p = FrameMarkPosition(f, frames);
         const int32_t a = int32_t(p);
@@ -151,8 +151,8 @@ void MorphView::DrawTrack(gfx::Context* context, int32_t x, int32_t y, int32_t w
     FinishDrawing(context);
 }
 
-void MorphView::DrawTrackThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count,
-                               const FPOINT* points, int32_t tension) {
+void Timing::DrawTrackThumb(gfx::Context* context, int32_t width, int32_t height, int32_t count, const FPOINT* points,
+                            int32_t tension) {
     if (!context || !points || count < 2 || count > kCurveMaxPoints || !AllFinite(points, count)) return;
     // The points' box in whole numbers, widened by 40 and centred.
     double minX = 10000, minY = 10000, maxX = 0, maxY = 0;
@@ -187,7 +187,7 @@ void MorphView::DrawTrackThumb(gfx::Context* context, int32_t width, int32_t hei
     FinishDrawing(context);
 }
 
-bool MorphView::TrackLineCheck(float x, float y, float tolerance) const {
+bool Timing::TrackLineCheck(float x, float y, float tolerance) const {
     const FPOINT* t = mTrack.mTable;
     for (int32_t i = 0; i < 255; ++i)
         if (CheckDotCloseToLine(t[i].x * 255.0f, t[i].y * 255.0f, t[i + 1].x * 255.0f, t[i + 1].y * 255.0f, x, y,
@@ -196,7 +196,7 @@ bool MorphView::TrackLineCheck(float x, float y, float tolerance) const {
     return false;
 }
 
-int32_t MorphView::TrackPointCatch(float x, float y) const {
+int32_t Timing::TrackPointCatch(float x, float y) const {
     if (mTrack.mCount <= 2) return 0;
     const float px = x / 255.0f, py = y / 255.0f;
     const FPOINT* t = mTrack.mTable;

@@ -47,7 +47,7 @@ TEST_F(MorphCaptions, BoxIsKeptAsFractionsOfTheFrameItWasMadeFor) {
     captiontest::Registered kernels;
     HardwareSupportTextureAnySize = true;
     Set(0, "Hello", 0.5f, 0.9f);
-    const MorphView::MorphCaption& c = MV->mCaption[0];
+    const ViewCaptions::MorphCaption& c = MV->mCaptions.mCaption[0];
     ASSERT_TRUE(c.mImage);
     EXPECT_EQ(c.mTexWidth, 101);
     EXPECT_EQ(c.mTexHeight, 21);
@@ -72,63 +72,63 @@ TEST_F(MorphCaptions, BoxIsKeptAsFractionsOfTheFrameItWasMadeFor) {
     EXPECT_EQ(th, 21);
 
     Set(1, "Hello", 0.0f, 0.9f, 640, 480, 1);
-    EXPECT_FLOAT_EQ(MV->mCaption[1].mBox[0] * 640, 269.5f) << "centred in the room";
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[1].mBox[0] * 640, 269.5f) << "centred in the room";
     Set(1, "Hello", 0.0f, 0.9f, 640, 480, 2);
-    EXPECT_FLOAT_EQ(MV->mCaption[1].mBox[0] * 640, 539.0f) << "right aligned";
-    EXPECT_FLOAT_EQ(MV->mCaption[1].mBox[1], 0.9f) << "y never moves";
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[1].mBox[0] * 640, 539.0f) << "right aligned";
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[1].mBox[1], 0.9f) << "y never moves";
 }
 
 TEST_F(MorphCaptions, WithoutNonPowerOfTwoTexturesThePictureIsAtLeastTwiceAsLarge) {
     captiontest::Registered kernels;
     HardwareSupportTextureAnySize = false;
     Set(0, "Hello", 0.5f, 0.9f);
-    EXPECT_EQ(MV->mCaption[0].mTexWidth, 256);
-    EXPECT_EQ(MV->mCaption[0].mTexHeight, 64);
-    ASSERT_TRUE(MV->mCaption[0].mImage);
-    EXPECT_EQ(MV->mCaption[0].mImage->mWidth, 256);
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mTexWidth, 256);
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mTexHeight, 64);
+    ASSERT_TRUE(MV->mCaptions.mCaption[0].mImage);
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mImage->mWidth, 256);
     int tw = 0, th = 0;
     TextureSize(0, tw, th);
     EXPECT_EQ(tw, 256);
     EXPECT_EQ(th, 64);
     // The box is the caption's own size whatever the texture's.
-    EXPECT_NEAR(MV->mCaption[0].mBox[2], 0.6578125f, 1e-6);
+    EXPECT_NEAR(MV->mCaptions.mCaption[0].mBox[2], 0.6578125f, 1e-6);
 }
 
 TEST_F(MorphCaptions, EmptyAndMissingTextsAndZeroFrameSizes) {
     captiontest::Registered kernels;
     HardwareSupportTextureAnySize = true;
     Set(0, "Hello", 0.5f, 0.9f);
-    const MemImage* picture = MV->mCaption[0].mImage.get();
+    const MemImage* picture = MV->mCaptions.mCaption[0].mImage.get();
     ASSERT_NE(picture, nullptr);
 
     Set(0, "", 0.1f, 0.1f);
-    EXPECT_EQ(MV->mCaption[0].mImage.get(), picture) << "an empty text changes nothing";
-    EXPECT_STREQ(MV->mCaption[0].mText.get(), "Hello");
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mImage.get(), picture) << "an empty text changes nothing";
+    EXPECT_STREQ(MV->mCaptions.mCaption[0].mText.get(), "Hello");
 
     // Width 0: the text and values are stored, the picture and its box stay.
     Set(0, "Other", 0.1f, 0.2f, 0, 480, 0, "Liberation Serif");
-    EXPECT_EQ(MV->mCaption[0].mImage.get(), picture);
-    EXPECT_STREQ(MV->mCaption[0].mText.get(), "Other");
-    EXPECT_STREQ(MV->mCaption[0].mFontName, "Liberation Serif");
-    EXPECT_FLOAT_EQ(MV->mCaption[0].mBox[0], 0.5f);
-    EXPECT_FLOAT_EQ(MV->mCaption[0].mBox[1], 0.9f);
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mImage.get(), picture);
+    EXPECT_STREQ(MV->mCaptions.mCaption[0].mText.get(), "Other");
+    EXPECT_STREQ(MV->mCaptions.mCaption[0].mFontName, "Liberation Serif");
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[0].mBox[0], 0.5f);
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[0].mBox[1], 0.9f);
 
     Set(0, nullptr, 0, 0);
-    EXPECT_FALSE(MV->mCaption[0].mImage) << "a null text removes the picture";
+    EXPECT_FALSE(MV->mCaptions.mCaption[0].mImage) << "a null text removes the picture";
     MorphReCreateCaption(0, 0.25f, 0.5f, 640, 480);
-    ASSERT_TRUE(MV->mCaption[0].mImage) << "and the caption comes back";
+    ASSERT_TRUE(MV->mCaptions.mCaption[0].mImage) << "and the caption comes back";
     EXPECT_EQ(captiontest::drawn.back().text, "Other");
-    EXPECT_FLOAT_EQ(MV->mCaption[0].mBox[0], 0.25f);
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[0].mBox[0], 0.25f);
 
     MorphClear();
-    EXPECT_FALSE(MV->mCaption[0].mImage);
+    EXPECT_FALSE(MV->mCaptions.mCaption[0].mImage);
     MorphReCreateCaption(0, 0.25f, 0.5f, 640, 480);
-    EXPECT_TRUE(MV->mCaption[0].mImage) << "the text outlives a clear";
+    EXPECT_TRUE(MV->mCaptions.mCaption[0].mImage) << "the text outlives a clear";
 
     // A font name is cut to 31 bytes; captions other than 0 and 1 are ignored.
     const std::string longName(40, 'f');
     Set(1, "Hi", 0, 0, 640, 480, 0, longName.c_str());
-    EXPECT_EQ(std::string(MV->mCaption[1].mFontName), longName.substr(0, 31));
+    EXPECT_EQ(std::string(MV->mCaptions.mCaption[1].mFontName), longName.substr(0, 31));
     const size_t calls = captiontest::drawn.size();
     Set(2, "Hi", 0, 0);
     Set(-1, "Hi", 0, 0);
@@ -141,11 +141,11 @@ TEST_F(MorphCaptions, WithoutCallbacksTheCaptionStaysAsItWas) {
         captiontest::Registered kernels;
         Set(0, "Hello", 0.5f, 0.9f);
     }
-    const MemImage* picture = MV->mCaption[0].mImage.get();
+    const MemImage* picture = MV->mCaptions.mCaption[0].mImage.get();
     ASSERT_NE(picture, nullptr);
     MorphReCreateCaption(0, 0.1f, 0.1f, 640, 480);
-    EXPECT_EQ(MV->mCaption[0].mImage.get(), picture);
-    EXPECT_FLOAT_EQ(MV->mCaption[0].mBox[0], 0.5f);
+    EXPECT_EQ(MV->mCaptions.mCaption[0].mImage.get(), picture);
+    EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[0].mBox[0], 0.5f);
 }
 
 // A caption laid out for 640 x 480 drawn on a frame of 64 x 48: it scales with the frame, and

@@ -157,12 +157,12 @@ TEST_F(MorphFilter, KeepsTheTwoChainsAndClearForgetsThem) {
     MorphSetFilter(0, nullptr);
     MorphSetFilter(2, &b);
     MorphSetFilter(-1, &b);
-    EXPECT_EQ(std::memcmp(&MV->mFilter[0], &a, sizeof a), 0);
-    EXPECT_EQ(std::memcmp(&MV->mFilter[1], &b, sizeof b), 0);
+    EXPECT_EQ(std::memcmp(&MV->mFilters.mFilter[0], &a, sizeof a), 0);
+    EXPECT_EQ(std::memcmp(&MV->mFilters.mFilter[1], &b, sizeof b), 0);
     MorphClear();
     const FILTER zero{};
-    EXPECT_EQ(std::memcmp(&MV->mFilter[0], &zero, sizeof zero), 0);
-    EXPECT_EQ(std::memcmp(&MV->mFilter[1], &zero, sizeof zero), 0);
+    EXPECT_EQ(std::memcmp(&MV->mFilters.mFilter[0], &zero, sizeof zero), 0);
+    EXPECT_EQ(std::memcmp(&MV->mFilters.mFilter[1], &zero, sizeof zero), 0);
 }
 
 // A caller's picture of 0xAARRGGBB words, rows from the top.
@@ -185,10 +185,11 @@ TEST_F(MorphFilter, PreviewShowsTheRenderedFrameFilteredAfreshAtTheRenderSize) {
     // The start ended the off-screen rendering.
     EXPECT_FALSE(MV->mRenderImage);
     EXPECT_EQ(Integer(GL_FRAMEBUFFER_BINDING_EXT), 0);
-    ASSERT_TRUE(MV->mFilterSource && MV->mFilterImage);
-    EXPECT_EQ(MV->mFilterImage->mWidth, kW);
-    EXPECT_EQ(MV->mFilterImage->mHeight, kH);
-    const std::vector<uint8_t> source(MV->mFilterSource->mBits, MV->mFilterSource->mBits + MV->mFilterSource->mSize);
+    ASSERT_TRUE(MV->mFilters.mFilterSource && MV->mFilters.mFilterImage);
+    EXPECT_EQ(MV->mFilters.mFilterImage->mWidth, kW);
+    EXPECT_EQ(MV->mFilters.mFilterImage->mHeight, kH);
+    const std::vector<uint8_t> source(MV->mFilters.mFilterSource->mBits,
+                                      MV->mFilters.mFilterSource->mBits + MV->mFilters.mFilterSource->mSize);
 
     const FILTER chain = Negative();
     MorphSetFilter(0, &chain);
@@ -196,7 +197,7 @@ TEST_F(MorphFilter, PreviewShowsTheRenderedFrameFilteredAfreshAtTheRenderSize) {
     MorphShowFilter(0, &first.t, 0, 0, 2 * kW, 2 * kH);
     MorphShowFilter(0, &second.t, 0, 0, 2 * kW, 2 * kH);
     EXPECT_EQ(first.words, second.words);  // the source is never filtered twice
-    EXPECT_TRUE(std::equal(source.begin(), source.end(), MV->mFilterSource->mBits));
+    EXPECT_TRUE(std::equal(source.begin(), source.end(), MV->mFilters.mFilterSource->mBits));
     EXPECT_TRUE(Near(first.At(kW, 2 * kH - 2), kBottomNegative));
     // The half-transparent top lies over the checkerboard: opaque, and not the plain colour.
     EXPECT_EQ(first.At(kW, 2), first.At(kW, 2) | 0xFF000000u);
@@ -214,8 +215,8 @@ TEST_F(MorphFilter, PreviewShowsTheRenderedFrameFilteredAfreshAtTheRenderSize) {
     EXPECT_TRUE(Near(placed.At(30, 2 * kH - 12), kBottomNegative));
 
     MorphEndFilter();
-    EXPECT_FALSE(MV->mFilterSource);
-    EXPECT_FALSE(MV->mFilterImage);
+    EXPECT_FALSE(MV->mFilters.mFilterSource);
+    EXPECT_FALSE(MV->mFilters.mFilterImage);
     Target after(8, 8);
     MorphShowFilter(0, &after.t, 0, 0, 8, 8);
     EXPECT_EQ(after.words, std::vector<uint32_t>(64, 0u));
@@ -223,8 +224,8 @@ TEST_F(MorphFilter, PreviewShowsTheRenderedFrameFilteredAfreshAtTheRenderSize) {
 
 TEST_F(MorphFilter, PreviewWithoutARenderedFrameDoesNotStart) {
     EXPECT_EQ(MorphStartFilter(), 0);
-    EXPECT_FALSE(MV->mFilterSource);
-    EXPECT_FALSE(MV->mFilterImage);
+    EXPECT_FALSE(MV->mFilters.mFilterSource);
+    EXPECT_FALSE(MV->mFilters.mFilterImage);
     Target t(8, 8);
     MorphShowFilter(0, &t.t, 0, 0, 8, 8);
     EXPECT_EQ(t.words, std::vector<uint32_t>(64, 0u));
@@ -236,7 +237,7 @@ TEST_F(MorphFilter, PreviewWithoutARenderedFrameDoesNotStart) {
     FillFrame();
     EXPECT_EQ(MorphStartFilter(), 1);
     MorphClear();  // clearing the view ends the preview too
-    EXPECT_FALSE(MV->mFilterSource);
+    EXPECT_FALSE(MV->mFilters.mFilterSource);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_P(Blend, EachTypeWeighsItsPictures) {
     Segment(source, target);
     MorphSetType(c.type);
     SetMaster(c.master);
-    const float F = MV->CalcCurveFramePos(1, 255 * c.a), L = MV->CalcCurveFramePos(0, 255 * c.a);
+    const float F = MV->mTiming.CalcCurveFramePos(1, 255 * c.a), L = MV->mTiming.CalcCurveFramePos(0, 255 * c.a);
     const uint32_t want =
         Compose(Texel(source), Texel(target), [&](float s, float t, float ta) { return c.frame(s, t, ta, F, L); });
     EXPECT_TRUE(testsupport::SameWords(Render(c.a), std::vector<uint32_t>(kW * kH, want), kW, 1));
@@ -234,7 +234,7 @@ TEST_P(TransitionLayer, LetsTheTargetInWhereTheMaskIsDarkFirst) {
     ASSERT_TRUE(source && target);
     Segment(source, target);
     MorphSetType(c.type);
-    MorphView::StuffSlot& slot = MV->mStuff[MorphView::kTransitionSlot];
+    LayerSlots::StuffSlot& slot = MV->mOverlays.mStuff[LayerSlots::kTransitionSlot];
     slot.mOn = true;
     slot.Para1 = c.para1;
     slot.mWidth = 16;
@@ -272,7 +272,7 @@ TEST_F(MorphFrame, TheTransitionAtTheSequencesEndsShowsOnePicture) {
     int64_t target = Load(1, Solid(kW, kH, kTargetColour), kTargetDots);
     ASSERT_TRUE(source && target);
     Segment(source, target);
-    MorphView::StuffSlot& slot = MV->mStuff[MorphView::kTransitionSlot];
+    LayerSlots::StuffSlot& slot = MV->mOverlays.mStuff[LayerSlots::kTransitionSlot];
     slot.mOn = true;
     slot.Para1 = 30;
     slot.mWidth = slot.mHeight = 4;

@@ -234,7 +234,7 @@ TEST_F(StraightShape, BetweenTheEndsTheDotsMoveInAStraightLine) {
 
 TEST_F(StraightShape, TheStraightTrackIsNoTrackCurve) {
     const FPOINT straight[3] = {{0, 0}, {255, 0}, {300, 40}};  // points after the target play no part
-    ASSERT_TRUE(MV->SetTrackPoint(3, straight, 5));
+    ASSERT_TRUE(MV->mTiming.SetTrackPoint(3, straight, 5));
     EXPECT_FALSE(MV->HasTrackCurve());
     MV->CalcShapePoint(0.000005f);
     ExpectPoints(*source);
@@ -252,7 +252,7 @@ TEST_F(StraightShape, OneKeyFrameKeepsItsOwnDots) {
 // move to the side, measured in frame pixels whatever the frame's aspect.
 TEST_F(MorphMesh, TheTrackBendsTheDotsPathsSideways) {
     const FPOINT bump[3] = {{0, 0}, {127.5f, 63.75f}, {255, 0}};
-    ASSERT_TRUE(MV->SetTrackPoint(3, bump, 5));
+    ASSERT_TRUE(MV->mTiming.SetTrackPoint(3, bump, 5));
     ASSERT_TRUE(MV->HasTrackCurve());
     // 200 x 100: one dot moves 100 pixels right, another 100 pixels down.
     auto source = MakeKeyFrame(200, 100, {{50, 50}, {150, 0}});
@@ -319,7 +319,7 @@ class Transition : public MorphMesh, public ::testing::WithParamInterface<Transi
 
 TEST_P(Transition, AlphaFollowsTheGreyLevels) {
     const TransitionCase c = GetParam();
-    MorphView::StuffSlot& slot = MV->mStuff[MorphView::kTransitionSlot];
+    LayerSlots::StuffSlot& slot = MV->mOverlays.mStuff[LayerSlots::kTransitionSlot];
     slot.mImage = std::make_unique<MemImage>(3, 2, 32);
     slot.mWidth = 3;
     slot.mHeight = 2;
@@ -327,7 +327,7 @@ TEST_P(Transition, AlphaFollowsTheGreyLevels) {
     const uint32_t word = 0x7F000000u | uint32_t(c.grey) << 16 | 0x3456u;
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) reinterpret_cast<uint32_t*>(slot.mImage->mBits + y * slot.mImage->mPitch)[x] = word;
-    MV->SetTransition(c.position);
+    MV->mOverlays.SetTransition(c.position);
     const uint32_t got = reinterpret_cast<uint32_t*>(slot.mImage->mBits + slot.mImage->mPitch)[2];
     EXPECT_EQ(got >> 24, c.alpha);
     EXPECT_EQ(got & 0x00FFFFFFu, word & 0x00FFFFFFu);  // colour untouched
@@ -346,14 +346,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TransitionCase{0, false, -3.0f, 0, 0}, TransitionCase{0, false, 7.0f, 255, 255}));
 
 TEST_F(MorphMesh, TransitionWithoutAPictureChangesNothing) {
-    MV->mStuff[MorphView::kTransitionSlot].Para1 = 0;
-    MV->SetTransition(0.5f);
-    EXPECT_FALSE(MV->SetStuffTexture(MorphView::kTransitionSlot));
-    EXPECT_FALSE(MV->SetStuffTexture(14));
+    MV->mOverlays.mStuff[LayerSlots::kTransitionSlot].Para1 = 0;
+    MV->mOverlays.SetTransition(0.5f);
+    EXPECT_FALSE(MV->mOverlays.SetStuffTexture(LayerSlots::kTransitionSlot));
+    EXPECT_FALSE(MV->mOverlays.SetStuffTexture(14));
 }
 
 TEST_F(MorphMesh, ClearFreesTheSlotPicturesAndKeepsTheirSettings) {
-    MorphView::StuffSlot& slot = MV->mStuff[MorphView::kTransitionSlot];
+    LayerSlots::StuffSlot& slot = MV->mOverlays.mStuff[LayerSlots::kTransitionSlot];
     slot.mImage = std::make_unique<MemImage>(4, 4, 32);
     slot.mOn = true;
     slot.Para1 = 0x120;

@@ -145,8 +145,8 @@ TEST_F(OverlayEffects, GlowRingsSpreadTheSilhouetteInTheGlowColour) {
     Effects(1);
     EXPECT_TRUE(Near(Pixel(32, 32), 0xFF00FF00u)) << std::hex << Pixel(32, 32);
     EXPECT_EQ(Pixel(44, 32), 0u);
-    ASSERT_TRUE(MV->mStuff[13].mImage);
-    EXPECT_EQ(MV->mStuff[13].mImage->mWidth, kSize / 2);
+    ASSERT_TRUE(MV->mOverlays.mStuff[13].mImage);
+    EXPECT_EQ(MV->mOverlays.mStuff[13].mImage->mWidth, kSize / 2);
 
     // Twenty rings behind: the last ones, enlarged up to 1/0.81 and faint, reach past the subject.
     MorphStuffParam(13, int32_t(0xFF00FF00u), 20);
@@ -193,7 +193,7 @@ TEST_F(OverlayEffects, TrailShowsThePreviousCompositeAndRestartsOnResize) {
     Frame({0, 0, 0, 0});
     Effects(1);
     EXPECT_EQ(Pixel(2, 2), 0u);
-    EXPECT_EQ(MV->mStuff[12].mImage->mWidth, 24);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].mImage->mWidth, 24);
 }
 
 TEST_F(OverlayEffects, TrailTintIsAddedUpToTheAlpha) {

@@ -131,8 +131,8 @@ TEST_F(OverlaySlots, TextureSizeFollowsNonPowerOfTwoSupportAndTheLargestTexture)
     const std::string small = Picture(300, 200, 10, 20, 30);
     HardwareSupportTextureAnySize = false;
     MorphStuff(0, small.c_str());
-    EXPECT_EQ(MV->mStuff[0].mWidth, 512);
-    EXPECT_EQ(MV->mStuff[0].mHeight, 256);
+    EXPECT_EQ(MV->mOverlays.mStuff[0].mWidth, 512);
+    EXPECT_EQ(MV->mOverlays.mStuff[0].mHeight, 256);
     int tw = 0, th = 0;
     EXPECT_EQ(Texel(0, &tw, &th), 0xFF0A141Eu);  // stretched over the whole texture
     EXPECT_EQ(tw, 512);
@@ -140,54 +140,54 @@ TEST_F(OverlaySlots, TextureSizeFollowsNonPowerOfTwoSupportAndTheLargestTexture)
 
     HardwareSupportTextureAnySize = true;
     MorphStuff(6, small.c_str());
-    EXPECT_EQ(MV->mStuff[6].mWidth, 300);
-    EXPECT_EQ(MV->mStuff[6].mHeight, 200);
+    EXPECT_EQ(MV->mOverlays.mStuff[6].mWidth, 300);
+    EXPECT_EQ(MV->mOverlays.mStuff[6].mHeight, 200);
 
     const std::string large = Picture(3000, 2000, 200, 100, 0);
     MaxTextureSize = 2048;
     MorphStuff(2, large.c_str());
-    EXPECT_EQ(MV->mStuff[2].mWidth, 2048);
-    EXPECT_EQ(MV->mStuff[2].mHeight, 1365);
+    EXPECT_EQ(MV->mOverlays.mStuff[2].mWidth, 2048);
+    EXPECT_EQ(MV->mOverlays.mStuff[2].mHeight, 1365);
     HardwareSupportTextureAnySize = false;
     MorphStuff(8, large.c_str());
-    EXPECT_EQ(MV->mStuff[8].mWidth, 2048);
-    EXPECT_EQ(MV->mStuff[8].mHeight, 2048);
+    EXPECT_EQ(MV->mOverlays.mStuff[8].mWidth, 2048);
+    EXPECT_EQ(MV->mOverlays.mStuff[8].mHeight, 2048);
 }
 
 TEST_F(OverlaySlots, MaskAndLightArePreparedFromTheParameterHeldAtLoading) {
     const std::string grey = Picture(16, 16, 128, 128, 128);
     MorphStuffParam(1, 50, 0);
     MorphStuff(1, grey.c_str());
-    ASSERT_TRUE(MV->mStuff[1].mImage);
-    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mStuff[1].mImage->mBits) >> 24, 221u);
+    ASSERT_TRUE(MV->mOverlays.mStuff[1].mImage);
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mOverlays.mStuff[1].mImage->mBits) >> 24, 221u);
     EXPECT_EQ(Texel(1) >> 24, 221u) << "the prepared picture is what was uploaded";
     // A later parameter changes nothing until the picture is loaded again.
     MorphStuffParam(1, 156, 0);
-    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mStuff[1].mImage->mBits) >> 24, 221u);
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mOverlays.mStuff[1].mImage->mBits) >> 24, 221u);
     MorphStuff(1, grey.c_str());
-    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mStuff[1].mImage->mBits) >> 24, 233u);
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mOverlays.mStuff[1].mImage->mBits) >> 24, 233u);
 
     const std::string bright = Picture(16, 16, 228, 228, 228);
     MorphStuffParam(10, 0x3232, 0);
     MorphStuff(10, bright.c_str());
-    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mStuff[10].mImage->mBits), 0x00646464u);
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mOverlays.mStuff[10].mImage->mBits), 0x00646464u);
     // The same picture in a slot of another kind stays as drawn.
     MorphStuffParam(0, 0x3232, 0);
     MorphStuff(0, bright.c_str());
-    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mStuff[0].mImage->mBits), Grey(228));
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(MV->mOverlays.mStuff[0].mImage->mBits), Grey(228));
 }
 
 TEST_F(OverlaySlots, NoUrlOrAnUnreadablePictureLeavesTheSlotAsItWas) {
     HardwareSupportTextureAnySize = true;
     MorphStuff(0, Picture(40, 30, 0, 255, 0).c_str());
-    const MemImage* image = MV->mStuff[0].mImage.get();
+    const MemImage* image = MV->mOverlays.mStuff[0].mImage.get();
     ASSERT_NE(image, nullptr);
     fixtures::WriteFile(dir.File("broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
     for (const std::string& url : {std::string(), dir.FileURL("broken.png"), dir.FileURL("missing.png")}) {
         MorphStuff(0, url.empty() ? nullptr : url.c_str());
-        EXPECT_EQ(MV->mStuff[0].mImage.get(), image) << url;
-        EXPECT_EQ(MV->mStuff[0].mWidth, 40);
-        EXPECT_EQ(MV->mStuff[0].mHeight, 30);
+        EXPECT_EQ(MV->mOverlays.mStuff[0].mImage.get(), image) << url;
+        EXPECT_EQ(MV->mOverlays.mStuff[0].mWidth, 40);
+        EXPECT_EQ(MV->mOverlays.mStuff[0].mHeight, 30);
         int tw = 0, th = 0;
         EXPECT_EQ(Texel(0, &tw, &th), 0xFF00FF00u);
         EXPECT_EQ(tw, 40);
@@ -197,14 +197,14 @@ TEST_F(OverlaySlots, NoUrlOrAnUnreadablePictureLeavesTheSlotAsItWas) {
 
 TEST_F(OverlaySlots, ExportsSetStateAndIgnoreSlotsOutOfRange) {
     MorphStuffParam(12, 0x80FF0000, 0x10132);
-    EXPECT_EQ(MV->mStuff[12].Para1, int32_t(0x80FF0000));
-    EXPECT_EQ(MV->mStuff[12].Para2, 0x0132);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].Para1, int32_t(0x80FF0000));
+    EXPECT_EQ(MV->mOverlays.mStuff[12].Para2, 0x0132);
     MorphStuffParam(13, 0, 0xFFFF);
-    EXPECT_EQ(MV->mStuff[13].Para2, -1);
+    EXPECT_EQ(MV->mOverlays.mStuff[13].Para2, -1);
     MorphTurnOnStuff(3, 3);
-    EXPECT_TRUE(MV->mStuff[3].mOn);
+    EXPECT_TRUE(MV->mOverlays.mStuff[3].mOn);
     MorphTurnOnStuff(3, 2);  // only the lowest bit counts
-    EXPECT_FALSE(MV->mStuff[3].mOn);
+    EXPECT_FALSE(MV->mOverlays.mStuff[3].mOn);
 
     const std::string url = Picture(16, 16, 1, 2, 3);
     for (int32_t slot : {-1, 14, 1000}) {
@@ -212,11 +212,11 @@ TEST_F(OverlaySlots, ExportsSetStateAndIgnoreSlotsOutOfRange) {
         MorphTurnOnStuff(slot, 1);
         MorphStuffParam(slot, 5, 5);
         MorphPrepareStuffForML(slot);
-        MV->ClearStuff(slot);
-        MV->CreateFrameStuff(slot, 64, 64);
+        MV->mOverlays.ClearStuff(slot);
+        MV->mOverlays.CreateFrameStuff(slot, 64, 64);
     }
-    EXPECT_EQ(MV->mPendingPrepare, 0);
-    for (const auto& s : MV->mStuff) {
+    EXPECT_EQ(MV->mOverlays.mPendingPrepare, 0);
+    for (const auto& s : MV->mOverlays.mStuff) {
         EXPECT_FALSE(s.mImage);
         EXPECT_NE(s.Para1, 5);
     }
@@ -226,50 +226,50 @@ TEST_F(OverlaySlots, ClearingFreesPicturesButKeepsStateAndParameters) {
     MorphStuffParam(7, 40, 3);
     MorphTurnOnStuff(7, 1);
     MorphStuff(7, Picture(16, 16, 9, 9, 9).c_str());
-    ASSERT_TRUE(MV->mStuff[7].mImage);
-    MV->ClearStuff(7);
-    EXPECT_FALSE(MV->mStuff[7].mImage);
-    EXPECT_EQ(MV->mStuff[7].mWidth, 16);
+    ASSERT_TRUE(MV->mOverlays.mStuff[7].mImage);
+    MV->mOverlays.ClearStuff(7);
+    EXPECT_FALSE(MV->mOverlays.mStuff[7].mImage);
+    EXPECT_EQ(MV->mOverlays.mStuff[7].mWidth, 16);
     MorphStuff(7, Picture(16, 16, 9, 9, 9).c_str());
     MorphClear();
-    EXPECT_FALSE(MV->mStuff[7].mImage);
-    EXPECT_TRUE(MV->mStuff[7].mOn);
-    EXPECT_EQ(MV->mStuff[7].Para1, 40);
-    EXPECT_EQ(MV->mStuff[7].Para2, 3);
+    EXPECT_FALSE(MV->mOverlays.mStuff[7].mImage);
+    EXPECT_TRUE(MV->mOverlays.mStuff[7].mOn);
+    EXPECT_EQ(MV->mOverlays.mStuff[7].Para1, 40);
+    EXPECT_EQ(MV->mOverlays.mStuff[7].Para2, 3);
 }
 
 TEST_F(OverlaySlots, FrameStuffIsHalfTheFrameAndClearedInPlaceAtTheSameSize) {
     for (bool anySize : {true, false}) {
         HardwareSupportTextureAnySize = anySize;
         int32_t w = 640, h = 480;
-        MV->GetFrameStuffSize(w, h, 1);
+        MV->mOverlays.GetFrameStuffSize(w, h, 1);
         EXPECT_EQ(w, anySize ? 320 : 512);
         EXPECT_EQ(h, anySize ? 240 : 256);
     }
     MaxTextureSize = 2048;
     HardwareSupportTextureAnySize = false;
     int32_t w = 4000, h = 100;
-    MV->GetFrameStuffSize(w, h, 1);
+    MV->mOverlays.GetFrameStuffSize(w, h, 1);
     EXPECT_EQ(w, 2048) << "a side above the largest texture is not divided";
     EXPECT_EQ(h, 64);
     HardwareSupportTextureAnySize = true;
     w = 9000, h = 3000;
-    MV->GetFrameStuffSize(w, h, 1);
+    MV->mOverlays.GetFrameStuffSize(w, h, 1);
     EXPECT_EQ(w, 2048);
     EXPECT_EQ(h, 682);
 
-    MV->CreateFrameStuff(12, 64, 48);
-    ASSERT_TRUE(MV->mStuff[12].mImage);
-    EXPECT_EQ(MV->mStuff[12].mWidth, 32);
-    EXPECT_EQ(MV->mStuff[12].mHeight, 24);
-    MemImage* image = MV->mStuff[12].mImage.get();
+    MV->mOverlays.CreateFrameStuff(12, 64, 48);
+    ASSERT_TRUE(MV->mOverlays.mStuff[12].mImage);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].mWidth, 32);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].mHeight, 24);
+    MemImage* image = MV->mOverlays.mStuff[12].mImage.get();
     Fill(*image, 0xFF123456u);
-    MV->CreateFrameStuff(12, 64, 48);
-    EXPECT_EQ(MV->mStuff[12].mImage.get(), image) << "the same image, cleared";
+    MV->mOverlays.CreateFrameStuff(12, 64, 48);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].mImage.get(), image) << "the same image, cleared";
     EXPECT_EQ(*reinterpret_cast<uint32_t*>(image->mBits), 0u);
     EXPECT_EQ(Texel(12), 0u);
-    MV->CreateFrameStuff(12, 128, 48);
-    EXPECT_EQ(MV->mStuff[12].mImage->mWidth, 64);
+    MV->mOverlays.CreateFrameStuff(12, 128, 48);
+    EXPECT_EQ(MV->mOverlays.mStuff[12].mImage->mWidth, 64);
 }
 
 struct PrepareCase {
@@ -284,19 +284,19 @@ class DeferredUpload : public OverlaySlots, public ::testing::WithParamInterface
 TEST_P(DeferredUpload, OnlyListedSlotsAreUploadedAgainAtTheNextFrame) {
     const PrepareCase c = GetParam();
     ASSERT_EQ(MorphRenderStart(32, 32, 1), 1);
-    MorphView::StuffSlot& slot = MV->mStuff[c.slot];
+    LayerSlots::StuffSlot& slot = MV->mOverlays.mStuff[c.slot];
     slot.mImage = std::make_unique<MemImage>(16, 16, 32);
     slot.mWidth = slot.mHeight = 16;
     Fill(*slot.mImage, 0xFFFF0000u);
-    ASSERT_TRUE(MV->SetStuffTexture(c.slot));
+    ASSERT_TRUE(MV->mOverlays.SetStuffTexture(c.slot));
     Fill(*slot.mImage, 0xFF0000FFu);
     MorphStuffParam(c.slot, c.para1, 0);
     MorphTurnOnStuff(c.slot, c.on ? 1 : 0);
     MorphPrepareStuffForML(c.slot);
-    EXPECT_EQ(MV->mPendingPrepare, c.slot + 1);
+    EXPECT_EQ(MV->mOverlays.mPendingPrepare, c.slot + 1);
     EXPECT_EQ(Texel(c.slot), 0xFFFF0000u) << "nothing happens before the frame";
     EXPECT_EQ(MorphRenderFrame(0.5f, 0.5f, 0.5f), 1);
-    EXPECT_EQ(MV->mPendingPrepare, 0);
+    EXPECT_EQ(MV->mOverlays.mPendingPrepare, 0);
     EXPECT_EQ(Texel(c.slot), c.uploaded ? 0xFF0000FFu : 0xFFFF0000u);
     MorphRenderEnd();
 }

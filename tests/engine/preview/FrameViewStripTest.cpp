@@ -81,16 +81,16 @@ protected:
 
 TEST_F(FrameViewStrip, InitMakesTheCountTheCurvesMarkAndNoMore) {
     EXPECT_EQ(MorphInitFrameView(6), 6);
-    EXPECT_EQ(MV->mFrameView.size(), 6u);
-    for (const auto& entry : MV->mFrameView) EXPECT_EQ(entry, nullptr);
+    EXPECT_EQ(MV->mStrip.mFrameView.size(), 6u);
+    for (const auto& entry : MV->mStrip.mFrameView) EXPECT_EQ(entry, nullptr);
     EXPECT_EQ(MorphInitFrameView(-3), 0);
-    EXPECT_TRUE(MV->mFrameView.empty());
+    EXPECT_TRUE(MV->mStrip.mFrameView.empty());
     EXPECT_EQ(MorphInitFrameView(0), 0);
 }
 
 TEST_F(FrameViewStrip, FillsAndDrawsRowsOfThumbnailsUpright) {
     Fill(6, {0, 1, 2, 3, 4, 5});
-    for (const auto& entry : MV->mFrameView) EXPECT_NE(entry, nullptr);
+    for (const auto& entry : MV->mStrip.mFrameView) EXPECT_NE(entry, nullptr);
     Target target(100, 60);
     // 4 columns 20 apart, rows 20 apart from 12 below the top, shifted 2 right.
     MorphDrawFrameView(&target.t, 4, 20, 20, 2, 0, 0, 0, 16, 60);
@@ -129,7 +129,7 @@ TEST_F(FrameViewStrip, EmptyEntriesAndBadIndexesAreSkipped) {
     ASSERT_EQ(MorphRenderFrame(1, 0, 0), 1);
     for (int32_t bad : {-1, 4, 5, INT_MAX, INT_MIN}) MorphCreateFrameViewFrame(bad);
     MorphRenderEnd();
-    for (const auto& entry : MV->mFrameView) EXPECT_EQ(entry, nullptr);  // the start emptied them
+    for (const auto& entry : MV->mStrip.mFrameView) EXPECT_EQ(entry, nullptr);  // the start emptied them
     Fill(4, {0, 2});
     Target target(100, 40);
     MorphDrawFrameView(&target.t, 4, 20, 20, 0, 0, 0, 0, 16, 40);
@@ -145,15 +145,15 @@ TEST_F(FrameViewStrip, EmptyEntriesAndBadIndexesAreSkipped) {
 TEST_F(FrameViewStrip, AFrameBeforeTheStartOrOfAnotherSizeIsNotKept) {
     ASSERT_EQ(MorphInitFrameView(2), 2);
     MorphCreateFrameViewFrame(0);  // no off-screen rendering yet
-    EXPECT_EQ(MV->mFrameView[0], nullptr);
+    EXPECT_EQ(MV->mStrip.mFrameView[0], nullptr);
     Fill(2, {0});
     // Rendering restarted at another size: its frames do not fit the strip's entries.
     ASSERT_EQ(MorphRenderStart(32, 32, 0), 1);
     ASSERT_EQ(MorphRenderFrame(1, 0, 0), 1);
     MorphCreateFrameViewFrame(1);
     MorphRenderEnd();
-    EXPECT_EQ(MV->mFrameView[1], nullptr);
-    EXPECT_NE(MV->mFrameView[0], nullptr);
+    EXPECT_EQ(MV->mStrip.mFrameView[1], nullptr);
+    EXPECT_NE(MV->mStrip.mFrameView[0], nullptr);
 }
 
 TEST_F(FrameViewStrip, ASecondFrameReplacesTheEntry) {
@@ -172,15 +172,15 @@ TEST_F(FrameViewStrip, ASecondFrameReplacesTheEntry) {
 TEST_F(FrameViewStrip, AFailedStartLeavesTheStripAsItWas) {
     Fill(3, {1});
     EXPECT_EQ(MorphCreateFrameViewStart(0, 0), 0);
-    EXPECT_EQ(MV->mFrameView.size(), 3u);
-    EXPECT_NE(MV->mFrameView[1], nullptr);
-    EXPECT_EQ(MV->mFrameViewWidth, kThumbW);
+    EXPECT_EQ(MV->mStrip.mFrameView.size(), 3u);
+    EXPECT_NE(MV->mStrip.mFrameView[1], nullptr);
+    EXPECT_EQ(MV->mStrip.mFrameViewWidth, kThumbW);
 }
 
 TEST_F(FrameViewStrip, ClearingTheViewFreesTheStrip) {
     Fill(3, {0, 1, 2});
     MorphClear();
-    EXPECT_TRUE(MV->mFrameView.empty());
+    EXPECT_TRUE(MV->mStrip.mFrameView.empty());
 }
 
 }  // namespace

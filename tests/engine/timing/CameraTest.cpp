@@ -31,7 +31,7 @@ protected:
     };
     Values At(int kind, float position, bool raw) {
         Values v;
-        MV->CalcCameraPos(kind, position, v.ox, v.oy, v.sx, v.sy, v.rotation, raw);
+        MV->mTiming.CalcCameraPos(kind, position, v.ox, v.oy, v.sx, v.sy, v.rotation, raw);
         return v;
     }
 };
@@ -47,9 +47,9 @@ TEST_F(CameraTest, DefaultTrackStandsStill) {
     Set(4, {Key(0.3f, 0.1f, 2, 45), {0.5f, 0, 1, 1, 0, 7}});
     CameraSetTrack(4, 0, nullptr, 5);
     for (int kind : {0, 4, 14}) {
-        EXPECT_EQ(MV->mCamera[kind].mCount, 2);
+        EXPECT_EQ(MV->mTiming.mCamera[kind].mCount, 2);
         for (int i = 0; i < 256; ++i) {
-            const CAMERAPOINT& e = MV->mCamera[kind].mTable[i];
+            const CAMERAPOINT& e = MV->mTiming.mCamera[kind].mTable[i];
             ASSERT_TRUE(e.offsetX == 0 && e.offsetY == 0 && e.scaleX == 1 && e.scaleY == 1 && e.rotation == 0)
                 << kind << " entry " << i;
         }
@@ -57,7 +57,7 @@ TEST_F(CameraTest, DefaultTrackStandsStill) {
         CameraGetPos(kind, 640, 480, 0.37f, corners, 0);
         ExpectCorners(corners, {{0, 0}, {640, 0}, {640, 480}, {0, 480}});
     }
-    EXPECT_EQ(MV->mCamera[4].mPoint[1].aspect, 7);  // the default keys keep their aspect
+    EXPECT_EQ(MV->mTiming.mCamera[4].mPoint[1].aspect, 7);  // the default keys keep their aspect
 }
 
 TEST_F(CameraTest, FrameBoxOfACamera) {
@@ -152,8 +152,8 @@ TEST_F(CameraTest, PathPointsInEditViewUnits) {
 TEST_F(CameraTest, APathOfNoLengthShowsTheLastKey) {
     // A zoom on the spot: every key on one offset.
     Set(5, {Key(0.1f, 0.1f, 1), Key(0.1f, 0.1f, 2), Key(0.1f, 0.1f, 3)});
-    EXPECT_EQ(MV->mCamera[5].mTable[0].scaleX, 1);
-    for (int i = 1; i < 256; ++i) ASSERT_EQ(MV->mCamera[5].mTable[i].scaleX, 3) << i;
+    EXPECT_EQ(MV->mTiming.mCamera[5].mTable[0].scaleX, 1);
+    for (int i = 1; i < 256; ++i) ASSERT_EQ(MV->mTiming.mCamera[5].mTable[i].scaleX, 3) << i;
     EXPECT_EQ(CameraPercentCatch(5, 0), 0);
     EXPECT_EQ(CameraPercentCatch(5, 1), 0);
     EXPECT_EQ(CameraPercentCatch(5, 2), 1);
@@ -202,9 +202,9 @@ TEST_F(CameraTest, KeyBoxesAreTestedFromFirstToLast) {
 
 TEST_F(CameraTest, HostileCameraInputChangesNothing) {
     Set(6, {Key(0, 0), Key(0.2f, 0.1f, 2), Key(0.3f, 0.3f)});
-    std::vector<CAMERADATA> cameras(MV->mCamera, MV->mCamera + 15);
-    std::vector<uint8_t> segments(&MV->mCameraSegment[0][0], &MV->mCameraSegment[0][0] + 15 * 256);
-    std::vector<float> keyPos(&MV->mCameraKeyPos[0][0], &MV->mCameraKeyPos[0][0] + 15 * 100);
+    std::vector<CAMERADATA> cameras(MV->mTiming.mCamera, MV->mTiming.mCamera + 15);
+    std::vector<uint8_t> segments(&MV->mTiming.mCameraSegment[0][0], &MV->mTiming.mCameraSegment[0][0] + 15 * 256);
+    std::vector<float> keyPos(&MV->mTiming.mCameraKeyPos[0][0], &MV->mTiming.mCameraKeyPos[0][0] + 15 * 100);
 
     auto two = std::make_unique<CAMERAPOINT[]>(2);
     two[0] = Key(0, 0);
@@ -222,9 +222,9 @@ TEST_F(CameraTest, HostileCameraInputChangesNothing) {
     CameraSetTrack(6, 2, two.get(), 5);
 
     for (int k = 0; k < 15; ++k)
-        EXPECT_EQ(std::memcmp(&cameras[k], &MV->mCamera[k], sizeof(CAMERADATA)), 0) << "kind " << k;
-    EXPECT_EQ(std::memcmp(segments.data(), MV->mCameraSegment, segments.size()), 0);
-    EXPECT_EQ(std::memcmp(keyPos.data(), MV->mCameraKeyPos, keyPos.size() * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(&cameras[k], &MV->mTiming.mCamera[k], sizeof(CAMERADATA)), 0) << "kind " << k;
+    EXPECT_EQ(std::memcmp(segments.data(), MV->mTiming.mCameraSegment, segments.size()), 0);
+    EXPECT_EQ(std::memcmp(keyPos.data(), MV->mTiming.mCameraKeyPos, keyPos.size() * sizeof(float)), 0);
 
     FPOINT corners[4] = {{-7, -7}, {-7, -7}, {-7, -7}, {-7, -7}};
     CameraGetPos(15, 100, 100, 0.5f, corners, 0);
@@ -277,7 +277,7 @@ TEST(Camera, ScaleRotateTranslateTurnsScalesThenMoves) {
 
 TEST_F(CameraTest, TrackDrawingMarksTheCurrentFrame) {
     Set(0, {Key(0, 0), Key(0.4f, 0)});
-    MV->mFrameView.resize(5);  // frames at 0, 0.25, 0.5, 0.75 and 1: x = 50, 60, 70, 80, 90
+    MV->mStrip.mFrameView.resize(5);  // frames at 0, 0.25, 0.5, 0.75 and 1: x = 50, 60, 70, 80, 90
     {
         Canvas canvas(120, 100);
         CameraTrackDraw(0, &canvas.target, 0, 0, 100, 100, 0, 0, 1, 1, 0);
@@ -289,7 +289,7 @@ TEST_F(CameraTest, TrackDrawingMarksTheCurrentFrame) {
     }
     {
         // The path, dotted, between the marks of a two-frame strip.
-        MV->mFrameView.resize(2);
+        MV->mStrip.mFrameView.resize(2);
         Canvas canvas(120, 100);
         CameraTrackDraw(0, &canvas.target, 0, 0, 100, 100, 0, 0, 1, 1, 0);
         canvas.Done();
@@ -298,7 +298,7 @@ TEST_F(CameraTest, TrackDrawingMarksTheCurrentFrame) {
         EXPECT_GE(onPath, 10);
         EXPECT_LE(onPath, 20);
         EXPECT_EQ(canvas.At(70, 40), 0u);
-        MV->mFrameView.resize(5);
+        MV->mStrip.mFrameView.resize(5);
     }
     {
         Canvas canvas(120, 100);

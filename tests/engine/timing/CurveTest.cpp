@@ -20,7 +20,7 @@ class CurveTest : public ::testing::Test {
 protected:
     void SetUp() override { MV = new MorphView(); }  // the curves need no OpenGL
     void TearDown() override { MorphEnd(); }
-    const uint8_t* Table(int curve) const { return MV->mCurve[curve].mTable; }
+    const uint8_t* Table(int curve) const { return MV->mTiming.mCurve[curve].mTable; }
 };
 
 bool Dark(uint32_t p) { return (p >> 24) > 0x20 && ((p >> 16) & 0xFF) < 0x50 && (p & 0xFFFF) < 0x5050; }
@@ -28,7 +28,7 @@ bool Dark(uint32_t p) { return (p >> 24) > 0x20 && ((p >> 16) & 0xFF) < 0x50 && 
 TEST_F(CurveTest, FewerThanTwoPointsGiveTheDefaults) {
     auto check = [this](const std::string& when) {
         for (int curve = 0; curve < 18; ++curve) {
-            EXPECT_EQ(MV->mCurve[curve].mCount, 2) << when << curve;
+            EXPECT_EQ(MV->mTiming.mCurve[curve].mCount, 2) << when << curve;
             for (int x = 0; x < 256; ++x)
                 ASSERT_EQ(Table(curve)[x], curve == 0 ? 255 : x) << when << " curve " << curve << " x " << x;
         }
@@ -99,13 +99,13 @@ TEST_F(CurveTest, SkipLeavesOneGivenPointOut) {
         CurveSetPoint(2, 3, three.data(), linear, 0);
         std::vector<uint8_t> expected(Table(2), Table(2) + 256);
         CurveSetPoint(2, 4, four.data(), linear, 2);
-        EXPECT_EQ(MV->mCurve[2].mCount, 3);
+        EXPECT_EQ(MV->mTiming.mCurve[2].mCount, 3);
         EXPECT_EQ(std::vector<uint8_t>(Table(2), Table(2) + 256), expected) << "linear " << linear;
-        EXPECT_EQ(MV->mCurve[2].mPoint[1].x, 128);
+        EXPECT_EQ(MV->mTiming.mCurve[2].mPoint[1].x, 128);
     }
     // Leaving one of two points out keeps a flat curve at the other.
     CurveSetPoint(2, 2, three.data(), 0, 1);
-    EXPECT_EQ(MV->mCurve[2].mCount, 1);
+    EXPECT_EQ(MV->mTiming.mCurve[2].mCount, 1);
     for (int x = 0; x < 256; ++x) ASSERT_EQ(Table(2)[x], 100) << x;
 }
 
@@ -117,8 +117,8 @@ TEST_F(CurveTest, PointsOnOneXDoNotFail) {
         EXPECT_EQ(Table(1)[0], 0);
         EXPECT_EQ(Table(1)[255], 255);
     }
-    EXPECT_EQ(MorphView::Paraboic_V2(5, 10, 5, 10, 5, 10, 7), 10);
-    EXPECT_EQ(MorphView::Paraboic_V2(0, 0, 0, 50, 100, 150, 50), 100);  // the line through the two that differ
+    EXPECT_EQ(Timing::Paraboic_V2(5, 10, 5, 10, 5, 10, 7), 10);
+    EXPECT_EQ(Timing::Paraboic_V2(0, 0, 0, 50, 100, 150, 50), 100);  // the line through the two that differ
 }
 
 TEST_F(CurveTest, LookupInterpolatesAndClamps) {
@@ -140,7 +140,8 @@ TEST_F(CurveTest, LookupInterpolatesAndClamps) {
         {-1, 100, 0},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(MV->CalcCurveFramePos(c.curve, c.position), c.expected) << c.curve << " at " << c.position;
+        EXPECT_FLOAT_EQ(MV->mTiming.CalcCurveFramePos(c.curve, c.position), c.expected)
+            << c.curve << " at " << c.position;
 }
 
 TEST_F(CurveTest, HostileCurveAndTrackInputChangesNothing) {
@@ -148,8 +149,8 @@ TEST_F(CurveTest, HostileCurveAndTrackInputChangesNothing) {
     CurveSetPoint(4, 3, rising.data(), 0, 0);
     const std::vector<FPOINT> bent = {{0, 0}, {100, 40}, {255, 0}};
     TrackSetPoint(3, bent.data(), 5);
-    std::vector<CURVEDATA> curves(MV->mCurve, MV->mCurve + 18);
-    TRACKDATA track = MV->mTrack;
+    std::vector<CURVEDATA> curves(MV->mTiming.mCurve, MV->mTiming.mCurve + 18);
+    TRACKDATA track = MV->mTiming.mTrack;
 
     // Buffers exactly as large as the counts they come with: reading past them trips the sanitizer.
     auto bytes = std::make_unique<BYTEPOINT[]>(2);
@@ -179,8 +180,8 @@ TEST_F(CurveTest, HostileCurveAndTrackInputChangesNothing) {
     TrackSetPoint(2, floats.get(), 5);
 
     for (int c = 0; c < 18; ++c)
-        EXPECT_EQ(std::memcmp(&curves[c], &MV->mCurve[c], sizeof(CURVEDATA)), 0) << "curve " << c;
-    EXPECT_EQ(std::memcmp(&track, &MV->mTrack, sizeof(TRACKDATA)), 0);
+        EXPECT_EQ(std::memcmp(&curves[c], &MV->mTiming.mCurve[c], sizeof(CURVEDATA)), 0) << "curve " << c;
+    EXPECT_EQ(std::memcmp(&track, &MV->mTiming.mTrack, sizeof(TRACKDATA)), 0);
 
     Canvas canvas(64, 64);
     CurveDraw(18, &canvas.target, 0, 0, 60, 60, 255, 255, 0);
@@ -218,18 +219,18 @@ TEST_F(CurveTest, TwoPointTrackIsTheStraightLine) {
     const std::vector<FPOINT> bent = {{0, 0}, {128, 90}, {255, 0}};
     TrackSetPoint(3, bent.data(), 5);
     TrackSetPoint(0, nullptr, 0);
-    EXPECT_EQ(MV->mTrack.mCount, 2);
+    EXPECT_EQ(MV->mTiming.mTrack.mCount, 2);
     for (int i = 0; i < 256; ++i) {
-        EXPECT_FLOAT_EQ(MV->mTrack.mTable[i].x, float(i) / 255) << i;
-        EXPECT_EQ(MV->mTrack.mTable[i].y, 0) << i;
+        EXPECT_FLOAT_EQ(MV->mTiming.mTrack.mTable[i].x, float(i) / 255) << i;
+        EXPECT_EQ(MV->mTiming.mTrack.mTable[i].y, 0) << i;
     }
-    EXPECT_EQ(MV->mTrack.mSegment[250], 1);  // the segments keep what the bent track left
+    EXPECT_EQ(MV->mTiming.mTrack.mSegment[250], 1);  // the segments keep what the bent track left
 }
 
 TEST_F(CurveTest, BentTrackPassesItsPointsAtEvenSpacing) {
     const std::vector<FPOINT> bent = {{0, 0}, {128, 64}, {255, 0}};
     TrackSetPoint(3, bent.data(), 5);
-    const FPOINT* t = MV->mTrack.mTable;
+    const FPOINT* t = MV->mTiming.mTrack.mTable;
     EXPECT_EQ(t[0].x, 0);
     EXPECT_EQ(t[0].y, 0);
     EXPECT_FLOAT_EQ(t[255].x, 1);
@@ -244,8 +245,8 @@ TEST_F(CurveTest, BentTrackPassesItsPointsAtEvenSpacing) {
     EXPECT_LT(longest / shortest, 1.01);
     EXPECT_LE(nearest, longest);  // one entry within a table step of the middle point
     // Entries before the middle point lie on segment 0, those after on segment 1.
-    EXPECT_EQ(MV->mTrack.mSegment[10], 0);
-    EXPECT_EQ(MV->mTrack.mSegment[250], 1);
+    EXPECT_EQ(MV->mTiming.mTrack.mSegment[10], 0);
+    EXPECT_EQ(MV->mTiming.mTrack.mSegment[250], 1);
 }
 
 TEST_F(CurveTest, OnlyTheFirstTwoPointsMakeATrackStraight) {
@@ -253,13 +254,13 @@ TEST_F(CurveTest, OnlyTheFirstTwoPointsMakeATrackStraight) {
     // segments keep what an earlier bent track left in them.
     const std::vector<FPOINT> bent = {{0, 0}, {128, 60}, {255, 0}};
     TrackSetPoint(3, bent.data(), 5);
-    ASSERT_EQ(MV->mTrack.mSegment[250], 1);
+    ASSERT_EQ(MV->mTiming.mTrack.mSegment[250], 1);
     const std::vector<FPOINT> points = {{0, 0}, {255, 0}, {255, 128}};
     TrackSetPoint(3, points.data(), 5);
-    EXPECT_FLOAT_EQ(MV->mTrack.mTable[255].x, 1);
-    EXPECT_FLOAT_EQ(MV->mTrack.mTable[255].y, 0);
-    EXPECT_FLOAT_EQ(MV->mTrack.mTable[51].x, 51.0f / 255);
-    EXPECT_EQ(MV->mTrack.mSegment[250], 1);
+    EXPECT_FLOAT_EQ(MV->mTiming.mTrack.mTable[255].x, 1);
+    EXPECT_FLOAT_EQ(MV->mTiming.mTrack.mTable[255].y, 0);
+    EXPECT_FLOAT_EQ(MV->mTiming.mTrack.mTable[51].x, 51.0f / 255);
+    EXPECT_EQ(MV->mTiming.mTrack.mSegment[250], 1);
 }
 
 TEST(CalcSplinePath, APathOfNoLengthTakesTheLastKey) {
@@ -311,7 +312,7 @@ TEST_F(CurveTest, TrackHitTests) {
 }
 
 TEST_F(CurveTest, CurveEditorMarksEveryFrame) {
-    MV->mFrameView.resize(10);  // the frame-view strip of a ten-frame sequence
+    MV->mStrip.mFrameView.resize(10);  // the frame-view strip of a ten-frame sequence
     Canvas canvas(280, 280);
     CurveDraw(1, &canvas.target, 10, 10, 255, 255, 255, 255, 0);
     canvas.Done();
@@ -334,7 +335,7 @@ TEST_F(CurveTest, CurveEditorMarksEveryFrame) {
 }
 
 TEST_F(CurveTest, CurveEditorFillsTheSelectedPoint) {
-    MV->mFrameView.resize(3);
+    MV->mStrip.mFrameView.resize(3);
     Canvas canvas(280, 280);
     CurveDraw(1, &canvas.target, 10, 10, 255, 255, 255, 255, 2);
     canvas.Done();
@@ -345,7 +346,7 @@ TEST_F(CurveTest, CurveEditorFillsTheSelectedPoint) {
 
 TEST_F(CurveTest, CurveEditorScalesByTheRanges) {
     // Half-size box: the range of 255 squeezed into 128 pixels.
-    MV->mFrameView.resize(2);
+    MV->mStrip.mFrameView.resize(2);
     Canvas canvas(140, 140);
     CurveDraw(0, &canvas.target, 5, 5, 128, 128, 255, 255, 0);
     canvas.Done();
@@ -372,7 +373,7 @@ TEST_F(CurveTest, CurveThumbnail) {
 }
 
 TEST_F(CurveTest, TrackEditorDrawsPathMarksAndPoints) {
-    MV->mFrameView.resize(3);
+    MV->mStrip.mFrameView.resize(3);
     Canvas canvas(280, 120);
     // Track units one to one, origin (0, -50): the straight track runs along y = 60 from x = 10 to 265.
     TrackDraw(&canvas.target, 10, 10, 255, 100, 0, -50, 255, 100, 2);

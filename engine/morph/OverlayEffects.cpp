@@ -71,7 +71,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     };
 
     // 1. The mask cuts every channel by its alpha, further for a negative strength.
-    const StuffSlot& mask = mStuff[base + 1];
+    const LayerSlots::StuffSlot& mask = mOverlays.mStuff[base + 1];
     if (mask.mOn) {
         glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
         const float v = float(mask.Para1) / 100.0f;
@@ -90,7 +90,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
     const bool target = level == 1 && W > 0 && H > 0;
     // Copies the frame read back into a slot's image, scaled to it; false when nothing could be read.
-    auto readInto = [&](StuffSlot& slot) -> bool {
+    auto readInto = [&](LayerSlots::StuffSlot& slot) -> bool {
         if (!slot.mImage || !slot.mImage->mContext || !ReadBackScratch(W, H)) return false;
         slot.mImage->Zero();
         slot.mImage->mContext->DrawImage({0, 0, double(slot.mImage->mWidth), double(slot.mImage->mHeight)},
@@ -99,9 +99,9 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     };
     auto frameStuff = [&](int32_t s) -> bool {
         int32_t w = W, h = H;
-        GetFrameStuffSize(w, h, 1);
-        StuffSlot& slot = mStuff[s];
-        if (!slot.mImage || slot.mImage->mWidth != w || slot.mImage->mHeight != h) CreateFrameStuff(s, W, H);
+        mOverlays.GetFrameStuffSize(w, h, 1);
+        LayerSlots::StuffSlot& slot = mOverlays.mStuff[s];
+        if (!slot.mImage || slot.mImage->mWidth != w || slot.mImage->mHeight != h) mOverlays.CreateFrameStuff(s, W, H);
         return slot.mImage && slot.mImage->mBits;
     };
     auto layerBlend = [](int16_t para2) {
@@ -112,7 +112,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     };
 
     // 2. The glow's silhouette: the frame's alpha in the glow colour, premultiplied.
-    StuffSlot& glow = mStuff[13];
+    LayerSlots::StuffSlot& glow = mOverlays.mStuff[13];
     bool glowReady = false;
     if (target && glow.mOn && frameStuff(13) && readInto(glow)) {
         const ScaledColour c = Scaled(uint32_t(glow.Para1));
@@ -128,7 +128,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 3. The trail: the previous composite faded and moved by its camera, and the new one kept.
-    StuffSlot& trail = mStuff[12];
+    LayerSlots::StuffSlot& trail = mOverlays.mStuff[12];
     if (target && trail.mOn && frameStuff(12)) {
         TurnStuffGlobal(0, true);
         TargetProjection(W, H);
@@ -149,7 +149,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
                     const uint32_t b = uint32_t(std::min(A, int32_t(p & 0xFF) + c.b));
                     p = (p & 0xFF000000u) | r << 16 | g << 8 | b;
                 });
-            SetStuffTexture(12);
+            mOverlays.SetStuffTexture(12);
         }
         RestoreProjection();
         TurnCamera(14, position, false);
@@ -160,7 +160,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     if (glowReady) {
         TurnStuffGlobal(0, true);
         TargetProjection(W, H);
-        SetStuffTexture(13);
+        mOverlays.SetStuffTexture(13);
         glBindTexture(GL_TEXTURE_2D, textureID[4 + 13]);
         const int32_t n = std::max(glow.Para2 & 0xFF, 1);
         layerBlend(glow.Para2);
@@ -186,7 +186,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 5. The colour fills what the frame leaves transparent.
-    const StuffSlot& colour = mStuff[base + 5];
+    const LayerSlots::StuffSlot& colour = mOverlays.mStuff[base + 5];
     const uint32_t c = uint32_t(colour.Para1);
     const float ca = float(c >> 24) / 255.0f;
     if (ca > 0 && colour.mOn) {
@@ -204,7 +204,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 6. The background, behind everything so far.
-    const StuffSlot& background = mStuff[base];
+    const LayerSlots::StuffSlot& background = mOverlays.mStuff[base];
     if (background.Para1 != 0 && background.mOn) {
         glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
         const float v = float(background.Para1) / 100.0f * fade;
@@ -212,7 +212,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 7. The foreground, over everything.
-    const StuffSlot& foreground = mStuff[base + 2];
+    const LayerSlots::StuffSlot& foreground = mOverlays.mStuff[base + 2];
     if (foreground.Para1 != 0 && foreground.mOn) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         const float v = float(foreground.Para1) / 100.0f * fade;
@@ -220,7 +220,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 8. The light adds where its picture was bright and darkens where it was dark.
-    if (mStuff[base + 4].mOn) {
+    if (mOverlays.mStuff[base + 4].mOn) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         picture(base + 4, base + 5, fade, fade, fade, fade);
     }
@@ -231,7 +231,7 @@ void MorphView::RenderMovieEffects(float position, bool effects, bool filter, bo
     glEnable(GL_BLEND);
     if (effects) RenderEffects(position, 0, 1.0f);
     if (filter) RenderFilters(1);
-    if (caption) RenderCaption(1);
+    if (caption) mCaptions.RenderCaption(1, mFrameWidth, mFrameHeight);
     RenderPreviewBack();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);

@@ -1,8 +1,11 @@
-// MorphView's filter chains: the sequence's and the movie's chain run over every rendered frame in
-// the frame buffer, and the filter preview the editor's filter dialog shows on a rendered frame.
+// The morph view's filter chains: the sequence's and the movie's chain run over a frame read back
+// from the frame buffer and drawn into it again, and the filter preview the editor's filter dialog
+// shows on a rendered frame.
+#include "engine/filters/MorphFilters.h"
+
 #include "engine/draw/Graph.h"
 #include "engine/filters/Filter.h"
-#include "engine/morph/MorphView.h"
+#include "engine/gl/Drawing.h"
 
 #include <GL/gl.h>
 
@@ -37,55 +40,32 @@ private:
 
 }  // namespace
 
-void MorphView::SetFilter(int32_t which, const FILTER* chain) {
+void MorphFilters::SetFilter(int32_t which, const FILTER* chain) {
     if (chain && (which == 0 || which == 1)) mFilter[which] = *chain;
 }
 
-void MorphView::RenderFilters(int32_t which) {
-    if (which != 0 && which != 1) return;
+void MorphFilters::RunOnFrameBuffer(int32_t which, MemImage& target, int32_t w, int32_t h) {
     const FILTER& chain = mFilter[which];
-    if (FilterChainCount(&chain) == 0) return;
-    // The drawing target: the render target while off-screen rendering runs, else the preview buffer.
-    const bool offScreen = mRenderImage != nullptr;
-    MemImage* target = offScreen ? mRenderImage.get() : mPreviewImage.get();
-    if (!target || !target->mBits) return;
-    // Never more than the target holds, whatever the sizes were set to since it was made.
-    const int32_t w = std::min(offScreen ? mFrameWidth : mPreviewWidth, target->mWidth);
-    const int32_t h = std::min(offScreen ? mFrameHeight : mPreviewHeight, target->mHeight);
-    if (w <= 0 || h <= 0) return;
-
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
     {
         TightPixelRows rows;
         // Rows bottom first, words 0xAARRGGBB, w words a row.
-        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, target->mBits);
-        FilterHub(target->mBits, w, h, &chain);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, target.mBits);
+        FilterHub(target.mBits, w, h, &chain);
 
         ClearFrameBuffer();
         TargetProjection(w, h);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
         glRasterPos2i(0, h);  // the bottom-left corner
-        glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, target->mBits);
+        glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_BYTE, target.mBits);
         glEnable(GL_BLEND);
         glEnable(GL_TEXTURE_2D);
     }
-    target->RefreshHandle();
-    RestoreProjection();
-    glPopMatrix();
+    target.RefreshHandle();
 }
 
-bool MorphView::CreateFilterImage() {
-    ClearFilterImage();
-    SetDepth(32);
-    GetImage();
-    mFilterSource = std::move(mRenderImage);
-    // An empty stand-in, so that ending the rendering still finds it running and gives the viewport back.
-    if (mFilterSource) mRenderImage = std::make_unique<MemImage>();
-    RenderEnd();
-    LoadKeyFramesToGLTexture();
+bool MorphFilters::StartPreview(std::unique_ptr<MemImage> source) {
+    mFilterSource = std::move(source);
     // The work picture takes the size of the frame it copies (the render size), which the preview's
     // frame size set since need not match.
     if (!mFilterSource || !mFilterSource->mBits || mFilterSource->mWidth <= 0 || mFilterSource->mHeight <= 0) {
@@ -100,7 +80,7 @@ bool MorphView::CreateFilterImage() {
     return true;
 }
 
-void MorphView::ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
+void MorphFilters::ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!mFilterImage || !mFilterSource || !context || (which != 0 && which != 1)) return;
     if (mFilterImage->mBits && mFilterSource->mBits && mFilterImage->mSize == mFilterSource->mSize)
         std::memcpy(mFilterImage->mBits, mFilterSource->mBits, size_t(mFilterImage->mSize));
@@ -109,7 +89,7 @@ void MorphView::ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x,
     context->DrawImage({double(x), double(y), double(w), double(h)}, mFilterImage->FreshHandle());
 }
 
-void MorphView::ClearFilterImage() {
+void MorphFilters::ClearFilterImage() {
     mFilterSource.reset();
     mFilterImage.reset();
 }

@@ -1,6 +1,10 @@
 // The morph view's two captions: stored with their style, rendered once into a picture by the caption
 // callbacks for the frame size they are laid out for, and drawn as one textured quad over each frame.
-#include "engine/morph/MorphView.h"
+#include "engine/captions/ViewCaptions.h"
+
+#include "engine/draw/Graph.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Textures.h"
 
 #include <GL/gl.h>
 
@@ -13,10 +17,10 @@ bool ValidCaption(int32_t index) { return index == 0 || index == 1; }
 
 }  // namespace
 
-void MorphView::SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
-                           const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
-                           int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
-                           int32_t SDSize) {
+void ViewCaptions::SetCaption(int32_t index, const char* text, float xPos, float yPos, int32_t width, int32_t height,
+                              const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize, uint32_t BColor,
+                              int32_t Style, int32_t Alignment, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
+                              int32_t SDSize) {
     if (!ValidCaption(index)) return;
     if (!text || !fontName) {
         ClearCaption(index);
@@ -34,7 +38,7 @@ void MorphView::SetCaption(int32_t index, const char* text, float xPos, float yP
     CreateCaption(index, width, height);
 }
 
-void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
+void ViewCaptions::CreateCaption(int32_t index, int32_t width, int32_t height) {
     if (!ValidCaption(index) || width <= 0 || height <= 0 || !CaptionKernelsSet()) return;
     MorphCaption& c = mCaption[index];
     if (!c.mText || !c.mText[0]) return;
@@ -79,7 +83,7 @@ void MorphView::CreateCaption(int32_t index, int32_t width, int32_t height) {
     SetCaptionTexture(index);
 }
 
-void MorphView::ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height) {
+void ViewCaptions::ReCreateCaption(int32_t index, float xPos, float yPos, int32_t width, int32_t height) {
     if (!ValidCaption(index)) return;
     MorphCaption& c = mCaption[index];
     if (!c.mText || !c.mText[0]) return;
@@ -88,23 +92,23 @@ void MorphView::ReCreateCaption(int32_t index, float xPos, float yPos, int32_t w
     CreateCaption(index, width, height);
 }
 
-bool MorphView::SetCaptionTexture(int32_t index) {
+bool ViewCaptions::SetCaptionTexture(int32_t index) {
     if (!ValidCaption(index)) return false;
     MorphCaption& c = mCaption[index];
     if (!c.mImage || !c.mImage->mBits || c.mImage->mWidth != c.mTexWidth || c.mImage->mHeight != c.mTexHeight)
         return false;
-    return SetTextureKernel(textureID[18 + index], c.mTexWidth, c.mTexHeight, c.mImage->mBits, GL_LINEAR,
-                            GL_MODULATE);
+    return ::SetTextureKernel(textureID[18 + index], c.mTexWidth, c.mTexHeight, c.mImage->mBits, GL_LINEAR,
+                              GL_MODULATE);
 }
 
-void MorphView::ClearCaption(int32_t index) {
+void ViewCaptions::ClearCaption(int32_t index) {
     if (ValidCaption(index)) mCaption[index].mImage.reset();
 }
 
-void MorphView::RenderCaption(int32_t index) {
+void ViewCaptions::RenderCaption(int32_t index, int32_t frameWidth, int32_t frameHeight) const {
     if (!ValidCaption(index) || !mCaption[index].mImage) return;
     const MorphCaption& c = mCaption[index];
-    const float fw = float(mFrameWidth), fh = float(mFrameHeight);
+    const float fw = float(frameWidth), fh = float(frameHeight);
     // No camera moves a caption.
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
