@@ -1,6 +1,7 @@
 // Captions over the morph view's frames: the caption box and its alignment, texture sizes, what an
 // empty or missing text and a zero frame size do, and the caption drawn over a frame, camera or not.
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/captions/CaptionTestKernels.h"
 #include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -16,16 +17,16 @@ namespace {
 using testsupport::Near;
 using testsupport::OffscreenGLHost;
 
-class MorphCaptions : public ::testing::Test {
+class MorphCaptions : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         savedAnySize = HardwareSupportTextureAnySize;
     }
     void TearDown() override {
         HardwareSupportTextureAnySize = savedAnySize;
-        MorphEnd();
+        MorphViewFixture::TearDown();
     }
     // A caption of the default test style at (x, y) for a frame of w x h.
     static void Set(int32_t slot, const char* text, float x, float y, int32_t w = 640, int32_t h = 480,
@@ -39,7 +40,6 @@ protected:
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
     }
 
-    OffscreenGLHost host;
     bool savedAnySize = false;
 };
 

@@ -2,6 +2,7 @@
 // buffer (off screen and in the preview) and drawn back the right way up, the OpenGL state left as
 // it was found, empty chains that read nothing back, and the filter preview of a rendered frame.
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -62,16 +63,8 @@ GLint Integer(GLenum name) {
     return v;
 }
 
-class MorphFilter : public ::testing::Test {
+class MorphFilter : public testsupport::MorphViewFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
-    }
-    void TearDown() override {
-        MorphRenderEnd();
-        MorphEnd();
-    }
     // As the frame renderer leaves things when it reaches the filters.
     void StartFrame() {
         ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
@@ -79,7 +72,6 @@ protected:
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
     }
-    OffscreenGLHost host;
 };
 
 TEST_F(MorphFilter, RunsTheChainOverTheRenderedFrameAndDrawsItBackUpright) {

@@ -3,6 +3,7 @@
 // (picture, dots, lines, segment, swap, clear) leaves nothing pointing at freed memory.
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/captions/CaptionTestKernels.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
@@ -48,25 +49,14 @@ std::vector<uint32_t> PictureWords(MemImage& m) {
     return testsupport::SameWords(words, PictureWords(*k.mTextureImage), w);
 }
 
-class KeyFrameSegment : public ::testing::Test {
+class KeyFrameSegment : public testsupport::MorphViewFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
-    }
-    void TearDown() override {
-        for (int64_t h : owned) KeyFrameClear(h);
-        MorphEnd();
-    }
     int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::string& name) {
         fixtures::WriteFile(dir.File(name), fixtures::MakeSamplePng(p));
         int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
         if (h) owned.push_back(h);
         return h;
     }
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
 };
 
 TEST_F(KeyFrameSegment, SegmentUploadsBothKeyFrames) {

@@ -2,6 +2,7 @@
 // sequences composed as layers, and the multi-source morph's mean shape and weighted sum.
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
@@ -21,18 +22,16 @@ using testsupport::OffscreenGLHost;
 
 constexpr int kW = 64, kH = 64;
 
-class LayerAndMultiMorph : public ::testing::Test {
+class LayerAndMultiMorph : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         savedAnySize = HardwareSupportTextureAnySize;
     }
     void TearDown() override {
         HardwareSupportTextureAnySize = savedAnySize;
-        MorphRenderEnd();
-        for (int64_t h : owned) KeyFrameClear(h);
-        MorphEnd();
+        MorphViewFixture::TearDown();
     }
     // A key frame of a picture whose left half is `left` and right half `right` (straight RGBA).
     int64_t Load(int32_t slot, std::array<uint8_t, 4> left, std::array<uint8_t, 4> right,
@@ -63,9 +62,6 @@ protected:
         CurveSetPoint(0, 2, flat, 1, 0);
     }
 
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
     bool savedAnySize = false;
 };
 

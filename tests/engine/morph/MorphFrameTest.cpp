@@ -2,6 +2,7 @@
 // over the mesh, the transition layer, the sequence's camera, and frames with missing pictures.
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
@@ -58,32 +59,12 @@ uint32_t Compose(uint32_t s, uint32_t t, const std::function<float(float s, floa
     return out;
 }
 
-class MorphFrame : public ::testing::Test {
+class MorphFrame : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
-    }
-    void TearDown() override {
-        MorphRenderEnd();
-        for (int64_t h : owned) KeyFrameClear(h);
-        MorphEnd();
-    }
-    // A key frame of the picture with its dots (frame pixels); 0 when it cannot be made.
-    int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::vector<KEYPOINT>& dots = {}) {
-        const std::string name = "k" + std::to_string(owned.size()) + ".png";
-        // Opaque pictures as RGB files: a file with an alpha channel makes a key frame with transparency.
-        bool opaque = true;
-        for (size_t i = 3; i < p.rgba.size(); i += 4) opaque = opaque && p.rgba[i] == 255;
-        fixtures::PngLayout layout;
-        layout.colour = opaque ? fixtures::PngColour::Rgb : fixtures::PngColour::Rgba;
-        fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
-        int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
-        if (!h) return 0;
-        owned.push_back(h);
-        if (!KeyFrameCreateFrame(slot) || !KeyFrameSetPoints(slot, int32_t(dots.size()), dots.data())) return 0;
-        return h;
     }
     void Segment(int64_t source, int64_t target) {
         MorphSegment(source, target);
@@ -105,10 +86,6 @@ protected:
         const BYTEPOINT flat[2] = {{0, level}, {255, level}};
         CurveSetPoint(0, 2, flat, 1, 0);
     }
-
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
 };
 
 // Dots that move, so that every frame is warped; solid pictures stay solid under any warp.

@@ -1,6 +1,7 @@
 // Overlay layers composed with the frame on the test host: mask, colour, background, foreground and
 // light, the glow's rings and the trail of earlier frames, and the GL state they leave behind.
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
@@ -17,17 +18,13 @@ namespace {
 using testsupport::Near;
 using testsupport::OffscreenGLHost;
 
-class OverlayEffects : public ::testing::Test {
+class OverlayEffects : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         HardwareSupportTextureAnySize = true;
         ASSERT_EQ(MorphRenderStart(kSize, kSize, 1), 1);
-    }
-    void TearDown() override {
-        MorphRenderEnd();
-        MorphEnd();
     }
     // A layer picture of one opaque grey loaded into a slot with its parameter set first.
     void Layer(int32_t slot, int grey, int32_t para1, int16_t para2 = 0) {
@@ -68,8 +65,6 @@ protected:
     }
 
     static constexpr int kSize = 64;
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
     int count = 0;
 };
 

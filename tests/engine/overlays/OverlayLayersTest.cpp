@@ -3,6 +3,7 @@
 // deferred re-upload of one slot at the next frame.
 #include "engine/morph/MorphView.h"
 #include "engine/overlays/OverlayLayers.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -78,18 +79,18 @@ TEST(LightConversion, BrightensAboveMiddleGreyAndDarkensBelow) {
 
 // ---- slots on the test host ----
 
-class OverlaySlots : public ::testing::Test {
+class OverlaySlots : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         savedAnySize = HardwareSupportTextureAnySize;
         savedMax = MaxTextureSize;
     }
     void TearDown() override {
         HardwareSupportTextureAnySize = savedAnySize;
         MaxTextureSize = savedMax;
-        MorphEnd();
+        MorphViewFixture::TearDown();
     }
     // A PNG of one opaque colour (straight r, g, b) and its URL.
     std::string Picture(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
@@ -120,8 +121,6 @@ protected:
         }
     }
 
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
     int count = 0;
     bool savedAnySize = false;
     int32_t savedMax = 0;

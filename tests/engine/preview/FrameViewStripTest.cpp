@@ -1,6 +1,7 @@
 // The frame-view strip on the test host: entries made, filled from the frames rendered at thumbnail
 // size, checked indexes, and rows of thumbnails drawn with rows outside the view and empty entries skipped.
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -22,11 +23,11 @@ constexpr int kThumbW = 16, kThumbH = 12;
 constexpr uint32_t kRed = Argb(255, 255, 0, 0), kGreen = Argb(255, 0, 255, 0);
 constexpr uint32_t kBlue = Argb(255, 0, 0, 255), kWhite = Argb(255, 255, 255, 255);
 
-class FrameViewStrip : public ::testing::Test {
+class FrameViewStrip : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         // Source: top half red, bottom half green; target: top half blue, bottom half white.
         fixtures::Pixels from = Solid(kThumbW, kThumbH, 0, 255, 0), to = Solid(kThumbW, kThumbH, 255, 255, 255);
         Paint(from, 0, 0, kThumbW, kThumbH / 2, 255, 0, 0);
@@ -35,11 +36,6 @@ protected:
         ASSERT_TRUE(s && t);
         MorphSegment(s, t);
         MorphGen();
-    }
-    void TearDown() override {
-        MorphRenderEnd();
-        for (int64_t h : owned) KeyFrameClear(h);
-        MorphEnd();
     }
     int64_t Load(int32_t slot, const fixtures::Pixels& p) {
         const std::string name = "k" + std::to_string(owned.size()) + ".png";
@@ -74,9 +70,6 @@ protected:
         return true;
     }
 
-    testsupport::OffscreenGLHost host;
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
 };
 
 TEST_F(FrameViewStrip, InitMakesTheCountTheCurvesMarkAndNoMore) {

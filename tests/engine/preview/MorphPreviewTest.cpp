@@ -2,6 +2,7 @@
 // dots' tracks left out for dots outside the morph, and the read-back frame shown on a caller's picture.
 #include "engine/draw/Graph.h"
 #include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -23,11 +24,11 @@ int Red(uint32_t w) { return int((w >> 16) & 0xFF); }
 int Green(uint32_t w) { return int((w >> 8) & 0xFF); }
 int Blue(uint32_t w) { return int(w & 0xFF); }
 
-class MorphPreview : public ::testing::Test {
+class MorphPreview : public testsupport::MorphViewFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.IsReady()) << host.Error();
-        ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
         std::copy(std::begin(TrackColor), std::end(TrackColor), saved);
         savedEvery = GridEvery;
         savedSubdivisions = GridSubdivisions;
@@ -38,9 +39,7 @@ protected:
         SetTrColor(5, Argb(255, 255, 255, 255));
     }
     void TearDown() override {
-        MorphRenderEnd();
-        for (int64_t h : owned) KeyFrameClear(h);
-        MorphEnd();
+        MorphViewFixture::TearDown();
         std::copy(saved, saved + 7, TrackColor);
         SetGridStyle(savedEvery, savedSubdivisions);
         CurrentViewHeight = savedViewHeight;
@@ -68,9 +67,6 @@ protected:
         return fb.ReadPixels();
     }
 
-    OffscreenGLHost host;
-    testsupport::TempDir dir;
-    std::vector<int64_t> owned;
     uint32_t saved[7] = {};
     int32_t savedEvery = 0, savedSubdivisions = 0, savedViewHeight = 0;
 };
