@@ -3,7 +3,8 @@
 # - the engine's folders form a stack, each including only headers of its own folder or of folders
 #   below it (engine/Blendivore.h, the records that cross the library's boundary, is for all);
 # - the engine includes no Qt and nothing of platform/framework, the one Qt-based platform layer;
-# - no other platform layer includes Qt.
+# - no other platform layer includes Qt;
+# - only engine/exports defines the library's exported functions.
 #
 #   tools/check-layers.sh
 set -euo pipefail
@@ -63,14 +64,17 @@ failures=$(
         print file ":" line ": the engine includes Qt (" header ")"
       }
     }' | sort -u
+  # The exports are defined in engine/exports alone.
+  { grep -rnE '^[[:space:]]*extern[[:space:]]+"C"' engine --include='*.cpp' --include='*.c' || true; } |
+    grep -v '^engine/exports/' | cut -d: -f1,2 | sed 's|$|: defines an exported function outside engine/exports|' || true
   # Platform layers other than platform/framework stay free of Qt.
   { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' platform --include='*.h' --include='*.cpp' || true; } |
     grep -v '^platform/framework/' | cut -d: -f1,2 | sed 's/$/: a platform layer other than platform\/framework includes Qt/' || true
 )
 
 if [ -n "$failures" ]; then
-  echo "Dependencies that point the wrong way:" >&2
+  echo "Dependencies that point the wrong way, or exports out of place:" >&2
   sed 's/^/  /' <<< "$failures" >&2
   exit 1
 fi
-echo "check-layers: the engine's folders form one stack, and Qt stays out of the engine and platform"
+echo "check-layers: the engine's folders form one stack, its exports sit in engine/exports, and Qt stays out of the engine and platform"
