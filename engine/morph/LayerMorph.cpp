@@ -29,8 +29,8 @@ bool MorphView::LayerMorphStart() {
     if (w <= 0 || h <= 0) return false;
     if (HardwareSupportTextureAnySize) {
         // The frame so far, read back at the target size (bottom row first) and uploaded as texture 20.
-        if (!ReadBackScratch(w, h)) return false;
-        return SetTextureKernel(textureID[kLayerTexture], w, h, mEffectScratch->mBits, GL_LINEAR, GL_MODULATE);
+        if (!mEffects.ReadBackScratch(w, h)) return false;
+        return SetTextureKernel(textureID[kLayerTexture], w, h, mEffects.mEffectScratch->mBits, GL_LINEAR, GL_MODULATE);
     }
     const int32_t pw = PowerOfTwoTextureSide(w, MaxTextureSize), ph = PowerOfTwoTextureSide(h, MaxTextureSize);
     if (mLayerImage && mLayerImage->mBits && mLayerImage->mWidth == pw && mLayerImage->mHeight == ph) {
@@ -54,18 +54,18 @@ void MorphView::LayerMorphRead() {
         glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, w, h, 0);
         return;
     }
-    if (!mLayerImage || !mLayerImage->mContext || !ReadBackScratch(w, h)) return;
+    if (!mLayerImage || !mLayerImage->mContext || !mEffects.ReadBackScratch(w, h)) return;
     glBindTexture(GL_TEXTURE_2D, textureID[kLayerTexture]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (mLayerImage->mWidth == w && mLayerImage->mHeight == h) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffectScratch->mBits);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mEffects.mEffectScratch->mBits);
         return;
     }
     mLayerImage->Zero();
     mLayerImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
     mLayerImage->mContext->DrawImage({0, 0, double(mLayerImage->mWidth), double(mLayerImage->mHeight)},
-                                     mEffectScratch->FreshHandle());
+                                     mEffects.mEffectScratch->FreshHandle());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mLayerImage->mWidth, mLayerImage->mHeight, GL_BGRA, GL_UNSIGNED_BYTE,
                     mLayerImage->mBits);
 }
@@ -74,7 +74,7 @@ void MorphView::LayerMorphBlend() {
     int32_t w, h;
     TargetSize(*this, w, h);
     if (w <= 0 || h <= 0) return;
-    TurnStuffGlobal(0, true);
+    OverlayEffects::TurnStuffGlobal(0, true);
     TargetProjection(w, h);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -83,7 +83,7 @@ void MorphView::LayerMorphBlend() {
     glColor4f(1, 1, 1, 1);
     PictureQuadFlipped(float(w), float(h));
     RestoreProjection();
-    TurnStuffGlobal(0, false);
+    OverlayEffects::TurnStuffGlobal(0, false);
 }
 
 int32_t MorphView::InitMidPointDirect(int32_t dots) {

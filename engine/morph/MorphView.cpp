@@ -33,7 +33,7 @@ void MorphView::Clear() {
     mKeyFrame[0] = mKeyFrame[1] = nullptr;
     for (LayerSlots::StuffSlot& slot : mOverlays.mStuff) slot.mImage.reset();
     for (ViewCaptions::MorphCaption& caption : mCaptions.mCaption) caption.mImage.reset();
-    mEffectScratch.reset();
+    mEffects.mEffectScratch.reset();
     mLayerImage.reset();
     // The pictures of textures 2 to 20 go, their names stay ours: a context shared with the
     // editor's toolkit must not hand them to anyone else while the view lives.

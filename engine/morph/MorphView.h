@@ -14,6 +14,7 @@
 #include "engine/image/MemImage.h"
 #include "engine/morph/FrameStrip.h"
 #include "engine/overlays/LayerSlots.h"
+#include "engine/overlays/OverlayEffects.h"
 #include "engine/timing/Timing.h"
 #include "platform/imageio/PictureWriters.h"
 
@@ -144,19 +145,12 @@ public:
     // The overlay layer slots.
     LayerSlots mOverlays;
 
-    // The layers of a level (0 movie, 1 sequence) composed with the frame in the frame buffer at a
-    // position, the colour, background, foreground and light layers scaled by fade: mask, glow
-    // silhouette, trail, glow rings, colour, background, foreground, light. The trail and glow need a
-    // target (off-screen rendering or the preview buffer) and are skipped without one.
+    // The overlay effects, and the layers of a level (0 movie, 1 sequence) composed by them with this
+    // frame at a position (see OverlayEffects::RenderEffects).
+    OverlayEffects mEffects;
     void RenderEffects(float position, int32_t level, float fade);
     // The movie's layers, filter and caption as asked, then the preview background.
     void RenderMovieEffects(float position, bool effects, bool filter, bool caption);
-    // Movie slots (0 to 5) are drawn with the identity modelview, pushed on and popped off.
-    static void TurnStuffGlobal(int32_t slot, bool on);
-    std::unique_ptr<MemImage> mEffectScratch;  // the frame read back for the trail, glow and layer morph
-    // Reads the w x h frame in the frame buffer into mEffectScratch (bottom row first), making it
-    // at that size first; false when it cannot be made.
-    bool ReadBackScratch(int32_t w, int32_t h);
 
     // The layer morph: the frame so far is saved into texture 20 before a further layer is drawn and
     // laid behind it afterwards. The target is the render target while rendering off screen, else the

@@ -1,7 +1,10 @@
 // The overlay layers composed with the frame in the frame buffer, premultiplied: the mask cuts it,
 // the trail of earlier frames and the glow around the subject come from frame read-backs, the colour
 // and background fill what it leaves transparent, the foreground and light lie on top.
-#include "engine/morph/MorphView.h"
+#include "engine/overlays/OverlayEffects.h"
+
+#include "engine/gl/Drawing.h"
+#include "engine/gl/Textures.h"
 #include "engine/overlays/OverlayLayers.h"
 
 #include <GL/gl.h>
@@ -33,7 +36,7 @@ void ForEachPixel(MemImage& image, auto&& f) {
 
 }  // namespace
 
-bool MorphView::ReadBackScratch(int32_t w, int32_t h) {
+bool OverlayEffects::ReadBackScratch(int32_t w, int32_t h) {
     if (!mEffectScratch || mEffectScratch->mWidth != w || mEffectScratch->mHeight != h)
         mEffectScratch = std::make_unique<MemImage>(w, h, 32);
     if (!mEffectScratch->mBits) {
@@ -45,7 +48,7 @@ bool MorphView::ReadBackScratch(int32_t w, int32_t h) {
     return true;
 }
 
-void MorphView::TurnStuffGlobal(int32_t slot, bool on) {
+void OverlayEffects::TurnStuffGlobal(int32_t slot, bool on) {
     if (slot < 0 || slot > 5) return;
     glMatrixMode(GL_MODELVIEW);
     if (on) {
@@ -56,22 +59,23 @@ void MorphView::TurnStuffGlobal(int32_t slot, bool on) {
     }
 }
 
-void MorphView::RenderEffects(float position, int32_t level, float fade) {
+void OverlayEffects::RenderEffects(LayerSlots& slots, const EffectFrame& frame, float position, int32_t level,
+                                   float fade) {
     if (level != 0 && level != 1) return;
     const int32_t base = 6 * level;
-    const float fw = float(mFrameWidth), fh = float(mFrameHeight);
+    const float fw = float(frame.frameWidth), fh = float(frame.frameHeight);
     auto picture = [&](int32_t slot, int32_t camera, float r, float g, float b, float a) {
         TurnStuffGlobal(slot, true);
-        TurnCamera(camera, position, true);
+        frame.turnCamera(camera, position, true);
         glBindTexture(GL_TEXTURE_2D, textureID[4 + slot]);
         glColor4f(r, g, b, a);
         PictureQuad(fw, fh);
-        TurnCamera(camera, position, false);
+        frame.turnCamera(camera, position, false);
         TurnStuffGlobal(slot, false);
     };
 
     // 1. The mask cuts every channel by its alpha, further for a negative strength.
-    const LayerSlots::StuffSlot& mask = mOverlays.mStuff[base + 1];
+    const LayerSlots::StuffSlot& mask = slots.mStuff[base + 1];
     if (mask.mOn) {
         glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
         const float v = float(mask.Para1) / 100.0f;
@@ -80,14 +84,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // The read-back layers of the sequence: the target's size, the frame read into a scratch picture.
-    int32_t W = 0, H = 0;
-    if (mRenderImage) {
-        W = mFrameWidth;
-        H = mFrameHeight;
-    } else if (mPreviewImage) {
-        W = mPreviewWidth;
-        H = mPreviewHeight;
-    }
+    const int32_t W = frame.targetWidth, H = frame.targetHeight;
     const bool target = level == 1 && W > 0 && H > 0;
     // Copies the frame read back into a slot's image, scaled to it; false when nothing could be read.
     auto readInto = [&](LayerSlots::StuffSlot& slot) -> bool {
@@ -99,9 +96,9 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     };
     auto frameStuff = [&](int32_t s) -> bool {
         int32_t w = W, h = H;
-        mOverlays.GetFrameStuffSize(w, h, 1);
-        LayerSlots::StuffSlot& slot = mOverlays.mStuff[s];
-        if (!slot.mImage || slot.mImage->mWidth != w || slot.mImage->mHeight != h) mOverlays.CreateFrameStuff(s, W, H);
+        slots.GetFrameStuffSize(w, h, 1);
+        LayerSlots::StuffSlot& slot = slots.mStuff[s];
+        if (!slot.mImage || slot.mImage->mWidth != w || slot.mImage->mHeight != h) slots.CreateFrameStuff(s, W, H);
         return slot.mImage && slot.mImage->mBits;
     };
     auto layerBlend = [](int16_t para2) {
@@ -112,7 +109,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     };
 
     // 2. The glow's silhouette: the frame's alpha in the glow colour, premultiplied.
-    LayerSlots::StuffSlot& glow = mOverlays.mStuff[13];
+    LayerSlots::StuffSlot& glow = slots.mStuff[13];
     bool glowReady = false;
     if (target && glow.mOn && frameStuff(13) && readInto(glow)) {
         const ScaledColour c = Scaled(uint32_t(glow.Para1));
@@ -128,11 +125,11 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 3. The trail: the previous composite faded and moved by its camera, and the new one kept.
-    LayerSlots::StuffSlot& trail = mOverlays.mStuff[12];
+    LayerSlots::StuffSlot& trail = slots.mStuff[12];
     if (target && trail.mOn && frameStuff(12)) {
         TurnStuffGlobal(0, true);
         TargetProjection(W, H);
-        TurnCamera(14, position, true);
+        frame.turnCamera(14, position, true);
         layerBlend(trail.Para2);
         const float v = float(trail.Para2 & 0xFF) / 100.0f;
         glBindTexture(GL_TEXTURE_2D, textureID[4 + 12]);
@@ -149,10 +146,10 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
                     const uint32_t b = uint32_t(std::min(A, int32_t(p & 0xFF) + c.b));
                     p = (p & 0xFF000000u) | r << 16 | g << 8 | b;
                 });
-            mOverlays.SetStuffTexture(12);
+            slots.SetStuffTexture(12);
         }
-        RestoreProjection();
-        TurnCamera(14, position, false);
+        frame.restoreProjection();
+        frame.turnCamera(14, position, false);
         TurnStuffGlobal(0, false);
     }
 
@@ -160,7 +157,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     if (glowReady) {
         TurnStuffGlobal(0, true);
         TargetProjection(W, H);
-        mOverlays.SetStuffTexture(13);
+        slots.SetStuffTexture(13);
         glBindTexture(GL_TEXTURE_2D, textureID[4 + 13]);
         const int32_t n = std::max(glow.Para2 & 0xFF, 1);
         layerBlend(glow.Para2);
@@ -181,12 +178,12 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
             a -= d;
         }
         glEnd();
-        RestoreProjection();
+        frame.restoreProjection();
         TurnStuffGlobal(0, false);
     }
 
     // 5. The colour fills what the frame leaves transparent.
-    const LayerSlots::StuffSlot& colour = mOverlays.mStuff[base + 5];
+    const LayerSlots::StuffSlot& colour = slots.mStuff[base + 5];
     const uint32_t c = uint32_t(colour.Para1);
     const float ca = float(c >> 24) / 255.0f;
     if (ca > 0 && colour.mOn) {
@@ -196,15 +193,15 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
         glColor4f(float((c >> 16) & 0xFF) * k, float((c >> 8) & 0xFF) * k, float(c & 0xFF) * k, ca * fade);
         glBegin(GL_QUADS);
         glVertex2i(0, 0);
-        glVertex2i(0, mFrameHeight);
-        glVertex2i(mFrameWidth, mFrameHeight);
-        glVertex2i(mFrameWidth, 0);
+        glVertex2i(0, frame.frameHeight);
+        glVertex2i(frame.frameWidth, frame.frameHeight);
+        glVertex2i(frame.frameWidth, 0);
         glEnd();
         glEnable(GL_TEXTURE_2D);
     }
 
     // 6. The background, behind everything so far.
-    const LayerSlots::StuffSlot& background = mOverlays.mStuff[base];
+    const LayerSlots::StuffSlot& background = slots.mStuff[base];
     if (background.Para1 != 0 && background.mOn) {
         glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
         const float v = float(background.Para1) / 100.0f * fade;
@@ -212,7 +209,7 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 7. The foreground, over everything.
-    const LayerSlots::StuffSlot& foreground = mOverlays.mStuff[base + 2];
+    const LayerSlots::StuffSlot& foreground = slots.mStuff[base + 2];
     if (foreground.Para1 != 0 && foreground.mOn) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         const float v = float(foreground.Para1) / 100.0f * fade;
@@ -220,19 +217,8 @@ void MorphView::RenderEffects(float position, int32_t level, float fade) {
     }
 
     // 8. The light adds where its picture was bright and darkens where it was dark.
-    if (mOverlays.mStuff[base + 4].mOn) {
+    if (slots.mStuff[base + 4].mOn) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         picture(base + 4, base + 5, fade, fade, fade, fade);
     }
-}
-
-void MorphView::RenderMovieEffects(float position, bool effects, bool filter, bool caption) {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    if (effects) RenderEffects(position, 0, 1.0f);
-    if (filter) RenderFilters(1);
-    if (caption) mCaptions.RenderCaption(1, mFrameWidth, mFrameHeight);
-    RenderPreviewBack();
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
 }
