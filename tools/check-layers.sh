@@ -19,7 +19,7 @@ preview
 morph
 keyframe
 timing
-captions filters overlays
+captions filters overlays face
 draw geometry image
 gl
 zor

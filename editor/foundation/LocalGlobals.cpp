@@ -61,7 +61,7 @@ QImage MainImage;
 QImage MainImageCopy;
 int32_t MainHeight = 0;
 int32_t IsMaximized = 0;
-float PScale = 0;
+PreviewScale PScale;
 std::array<std::shared_ptr<UIControl>, kUIControls> uiCont;
 std::array<std::shared_ptr<UILabel>, 13> lblEdit;
 std::array<std::shared_ptr<UIScroll>, 3> scrH;

@@ -88,7 +88,15 @@ extern QImage MainImage;
 extern QImage MainImageCopy;     // taken before the face tools draw over MainImage
 extern int32_t MainHeight;
 extern int32_t IsMaximized;      // 2 while the main window is maximized, else 0
-extern float PScale;             // the preview's display scale
+// The preview's shown rectangle in movie pixels (x, y, w, h): a surface point (mx, my) of a surface
+// W x H pixels shows the movie point (x + mx / W * w, y + my / H * h).
+struct PreviewScale {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+};
+extern PreviewScale PScale;
 extern std::array<std::shared_ptr<UIControl>, kUIControls> uiCont;
 extern std::array<std::shared_ptr<UILabel>, 13> lblEdit;  // controls 54 to 66
 extern std::array<std::shared_ptr<UIScroll>, 3> scrH;     // controls 67 to 69

@@ -31,8 +31,8 @@ public:
     explicit UIMainCanvas(QWidget* parent = nullptr);
 
     // Asks for a repaint of the rectangle, or of the whole canvas, without erasing.
-    void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
-    void Invalidate();
+    virtual void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
+    virtual void Invalidate();
 
     // frmMAIN.lblHelpTag: the help tag over a control's rectangle, and its removal.
     void ShowHelpTag(const QRect& rect, const QString& text);

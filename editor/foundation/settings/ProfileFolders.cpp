@@ -10,11 +10,13 @@
 
 namespace {
 
+enum class PortableBase { Settings, Resources, Application };
 struct PortableFolder {
-    const char* name;  // the folder's name on disk, and the reference's prefix before "/"
-    bool inSettings;   // a child of the settings folder, else of the application folder
+    const char* name;   // the folder's name on disk, and the reference's prefix before "/"
+    PortableBase base;  // the folder that holds it
 };
-constexpr PortableFolder kPortableFolders[] = {{"Project", true}, {"Samples", false}, {"Stuff", false}};
+constexpr PortableFolder kPortableFolders[] = {
+    {"Project", PortableBase::Settings}, {"Samples", PortableBase::Resources}, {"Stuff", PortableBase::Application}};
 
 // The path of `item` after `folder` and "/", when the item lies inside the folder (at any depth);
 // empty otherwise. Paths compare exactly: Linux file names are case-sensitive.
@@ -33,7 +35,10 @@ QString clsProfile::StuffKindFolder(int32_t kind) {
     return QLatin1String(kNames[kind]);
 }
 
-core::FolderItem clsProfile::SamplesPath() const { return mSystemPath.Child(QStringLiteral("Samples")); }
+// The installed samples lie with the other resources of the application folder.
+core::FolderItem clsProfile::SamplesPath() const {
+    return mSystemPath.Child(ProfileNames::Resources).Child(QStringLiteral("Samples"));
+}
 
 core::FolderItem clsProfile::StuffLibPath() const { return mSystemPath.Child(QStringLiteral("Stuff")); }
 
@@ -72,7 +77,10 @@ core::FolderItem clsProfile::GetFullPosFile(const QString& reference) const {
         const QString prefix = QLatin1String(portable.name) + QLatin1Char('/');
         if (!text.startsWith(prefix, Qt::CaseInsensitive)) continue;
         // The folder's real spelling, whatever the reference's; the rest may not climb out of it.
-        const core::FolderItem folder = (portable.inSettings ? mUserPath : mSystemPath).Child(QLatin1String(portable.name));
+        const core::FolderItem base = portable.base == PortableBase::Settings    ? mUserPath
+                                      : portable.base == PortableBase::Resources ? mSystemPath.Child(ProfileNames::Resources)
+                                                                                 : mSystemPath;
+        const core::FolderItem folder = base.Child(QLatin1String(portable.name));
         if (folder.IsNull()) return {};
         const core::FolderItem file(folder.NativePath() + QLatin1Char('/') + text.sliced(prefix.size()));
         return InsidePart(file, folder).isEmpty() ? core::FolderItem() : file;

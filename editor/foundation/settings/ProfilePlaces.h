@@ -1,5 +1,6 @@
 // Where the settings object finds things on this machine: the application folder (it holds
-// Resources/, Samples/, Stuff/, Curve/ and Skin/), the user's application-data folder and documents.
+// Resources/ with the installed Samples/, Stuff/, Curve/ and Skin/), the user's application-data
+// folder and documents.
 #pragma once
 
 #include "platform/framework/FolderItem.h"

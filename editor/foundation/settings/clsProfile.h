@@ -268,6 +268,7 @@ public:
 
     // ---- Data folders and portable file references.
     const core::FolderItem& SystemPath() const { return mSystemPath; }
+    // The installed sample projects and their pictures: Resources/Samples of the application folder.
     core::FolderItem SamplesPath() const;
     core::FolderItem StuffLibPath() const;
     core::FolderItem SystemCurvePath() const;

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+class UIMainCanvas;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -91,8 +93,57 @@ public:
     void ResizeOn(int32_t value) { mDualResizeOn = value; }
     // Storyboard colour k (0 to 4); out of bounds throws.
     QColor SeqColor(int32_t k) const { return mSeqColors.at(size_t(k)); }
-    // The layout pass of the main window; its panel steps come with the window layout.
-    virtual void InitView() {}
+    // No effect; the editor calls it when it switches the view mode.
+    void DualViewClose() {}
+    // True holds BatchRefresh's repaint back; False repaints the whole main canvas once.
+    void WaitRefresh(bool value);
+
+    // ---- The layout pass of the main window
+    // Sizes Local.MainImage to the window (enlarging a window below the skin's least size for the
+    // view mode), reserves the storyboard strip, hides every skinned control, paints the panels,
+    // captions and controls of the view mode, and hands the rectangles of "SC", "DC" (OBJ(21),
+    // OBJ(22)) and "PC" (OBJ(24)) to the editor controller (Skin::Neighbours). Modes 0 to 2 and 3
+    // repaint the canvas once at the end; mode 4 paints only the strip and repaints nothing.
+    virtual void InitView();
+    // Writes a sequence's description into a storyboard row picture in the "SQCAP" box and font:
+    // the current row bold in storyboard colour 4. A description wider than the box is cut.
+    virtual void SeqDrawDesc(QImage& row, const QString& text, bool current);
+    // In view mode 0: first = bottom of "ES", second = left of "PE" as last computed, and True.
+    // Other modes: False, both unchanged.
+    virtual bool GetStoryBoardZone(int32_t& first, int32_t& second) const;
+    // The container canvas of the preview panel's controls (22 to 53, 62 to 66).
+    void SetMovieControls(UIMainCanvas* canvas);
+
+    // ---- Splitters: 1 X, 2 Y, 3 Z (zones 0 "EX", 1 "EY", 2 "EZ")
+    // The point lies in zone i's last computed rectangle, which has a width.
+    bool CheckInSplit(int32_t i, float x, float y) const;
+    // Offset n starts from its start expression (EXYZ) at the present layout.
+    void SplitBegin(int32_t n);
+    // Splitter 1 and 3 take dx, splitter 2 dy; other numbers nothing.
+    void SplitActing(int32_t n, int32_t dx, int32_t dy);
+    void SplitRestore(int32_t n);
+    void SplitReset();
+
+    // ---- The frame-sequence view (view mode 3)
+    // Lays the grid of thumbnails out from the movie's size and FrameShowSize, renders the
+    // thumbnails through the movie and shows the page at the scroll bar's value.
+    virtual void InitFrameView();
+    // Draws the background, the visible cells with their numbers, the thumbnails and the scroll bar
+    // for the scroll position top (pixels); the caller repaints the window.
+    virtual void ShowFramePage(int32_t top);
+    // Stores (w, h) as the thumbnail size, then gives "FC"'s view-mode-3 expressions: (x, y) the
+    // thumbnail's offset in a cell, (w, h) the cell's size.
+    void GetFrameViewPos(int32_t& x, int32_t& y, int32_t& w, int32_t& h);
+    // The number box ("FVCAP", label 3) and its font name, size (whole) and colour.
+    void GetFrameViewTextPos(Local::RECTWH& box, QString& fontName, int32_t& fontSize, int32_t& colour);
+    void DrawFrameViewBack();
+    // In view mode 3: lays the window out again after the movie changed (view mode 0 when the
+    // movie has no pictures).
+    virtual void CheckFrameViewRefresh();
+
+    // frmMAIN.LastWidth, LastHeight: the window size Local.MainImage was last made for.
+    int32_t LastWidth = 0;
+    int32_t LastHeight = 0;
 
     // The package in memory (empty before one was loaded).
     const Skin::Package& SkinPackage() const { return mSkinData; }
@@ -143,6 +194,21 @@ protected:
     void ReadViewData();
     // Creates the 91 controls of the main window into Local.uiCont and the module-level names.
     void InitUIControls();
+
+    // ---- Steps of the layout pass
+    // Object i laid out for the view mode (ComputeFaceObject) and drawn unless its mode is 0 or its
+    // width below 1.
+    void DrawFaceObject(int32_t i);
+    // The text in caption box k with label font k; nothing when the box has no size, and nothing
+    // when the text is wider than the box.
+    void DrawCaption(const QString& text, int32_t k);
+    void DrawEditPart();
+    void DrawEditControls();
+    void DrawPreviewPart();
+    void DrawPreviewControls();
+    void DrawSeqListBack();
+    void DrawSeqListControls();
+    void DrawFinalPart();
 
     std::unique_ptr<clsINI> INI;  // the settings store; exists only while the settings are read
 

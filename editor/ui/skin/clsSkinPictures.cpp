@@ -118,6 +118,7 @@ void FillUINeighbours() {
         return QSize(w, h);
     };
     n.BatchRefresh = [] { return CurrentSkin().BatchRefresh(); };
+    n.ShowFramePage = [](int32_t top) { CurrentSkin().ShowFramePage(top); };
 }
 
 }  // namespace Skin

@@ -252,6 +252,22 @@ int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32_t clipX, i
     return 1;
 }
 
+void KeyFrameEndCaption(int32_t index, int32_t apply) {
+    Call& c = Begin("KeyFrameEndCaption");
+    c.ints = {index, apply};
+}
+
+void ImageSetViewHeight(int32_t height) {
+    Call& c = Begin("ImageSetViewHeight");
+    c.ints = {height};
+}
+
+int32_t KeyFrameResetTextureParam(int32_t index) {
+    Call& c = Begin("KeyFrameResetTextureParam");
+    c.ints = {index};
+    return 1;
+}
+
 void KeyFrameCalcCropNewDots(int32_t index, KEYPOINT* points, int32_t capacity) {
     Call& c = Begin("KeyFrameCalcCropNewDots");
     c.ints = {index, capacity};

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ProfileFolders, DataFolders) {
     EXPECT_EQ(profile->SystemPath(), sandbox.App());
-    EXPECT_EQ(profile->SamplesPath(), App(QStringLiteral("Samples")));
+    EXPECT_EQ(profile->SamplesPath(), App(QStringLiteral("Resources/Samples")));
     EXPECT_EQ(profile->StuffLibPath(), App(QStringLiteral("Stuff")));
     EXPECT_EQ(profile->SystemCurvePath(), App(QStringLiteral("Curve")));
     EXPECT_EQ(profile->CurvePath(), Settings(QStringLiteral("Curve")));
@@ -48,8 +48,8 @@ TEST_F(ProfileFolders, PortableNames) {
         {Settings(QStringLiteral("Project/face.jpg")), QStringLiteral("Project/face.jpg")},
         {Settings(QStringLiteral("Project/sub/face.jpg")), Settings(QStringLiteral("Project/sub/face.jpg")).NativePath()},
         {Settings(QStringLiteral("project/face.jpg")), Settings(QStringLiteral("project/face.jpg")).NativePath()},
-        {App(QStringLiteral("Samples/Spring.blp")), QStringLiteral("Samples/Spring.blp")},
-        {App(QStringLiteral("Samples/sub/Spring.blp")), App(QStringLiteral("Samples/sub/Spring.blp")).NativePath()},
+        {App(QStringLiteral("Resources/Samples/Spring.blp")), QStringLiteral("Samples/Spring.blp")},
+        {App(QStringLiteral("Resources/Samples/sub/Spring.blp")), App(QStringLiteral("Resources/Samples/sub/Spring.blp")).NativePath()},
         {App(QStringLiteral("Stuff/Background/Sunset/sky.png")), QStringLiteral("Stuff/Background/Sunset/sky.png")},
         {App(QStringLiteral("Stuff/Background")), QStringLiteral("Stuff/Background")},
         {App(QStringLiteral("StuffMore/sky.png")), App(QStringLiteral("StuffMore/sky.png")).NativePath()},
@@ -74,7 +74,7 @@ TEST_F(ProfileFolders, ReferencesResolve) {
         {"PROJECT/face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
         {"project/face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
         {"Project\\face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
-        {"samples/Spring.blp", App(QStringLiteral("Samples/Spring.blp"))},
+        {"samples/Spring.blp", App(QStringLiteral("Resources/Samples/Spring.blp"))},
         {"STUFF\\Background\\sky.jpg", App(QStringLiteral("Stuff/Background/sky.jpg"))},
         {"Stuff/Background/./Sunset//sky.jpg", App(QStringLiteral("Stuff/Background/Sunset/sky.jpg"))},
         {"/home/me/face.jpg", FolderItem(QStringLiteral("/home/me/face.jpg"))},
@@ -82,6 +82,7 @@ TEST_F(ProfileFolders, ReferencesResolve) {
         {"Project/../Blendivore.ini", FolderItem()},
         {"Project/../../../../etc/passwd", FolderItem()},
         {"Stuff/../Samples/Spring.blp", FolderItem()},
+        {"Samples/../Blendivore.ini", FolderItem()},
         {"Samples/..", FolderItem()},
         {"Project/", FolderItem()},
         {"C:\\Pictures\\face.jpg", FolderItem()},
@@ -96,7 +97,7 @@ TEST_F(ProfileFolders, ReferencesResolve) {
 TEST_F(ProfileFolders, RoundTrips) {
     const FolderItem files[] = {
         Settings(QStringLiteral("Project/face.jpg")),
-        App(QStringLiteral("Samples/Spring.Morph.blp")),
+        App(QStringLiteral("Resources/Samples/Spring.Morph.blp")),
         App(QStringLiteral("Stuff/Light/Flare/ring.png")),
         Settings(QStringLiteral("Temp/embedded.jpg")),
         FolderItem(QStringLiteral("/media/pictures/Ünïcode face.jpg")),

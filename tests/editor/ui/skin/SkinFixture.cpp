@@ -1,12 +1,18 @@
 // The window-skin tests' fixture.
 #include "tests/editor/ui/skin/SkinFixture.h"
 
+#include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/ui/skin/SkinPackage.h"
 
 #include <QBuffer>
 #include <QFile>
+
+#include <filesystem>
 
 namespace skintest {
 
@@ -41,6 +47,9 @@ void SkinFixture::SetUp() {
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
+    mWindow = std::make_unique<MainWindowStandIn>();
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
 }
 
 void SkinFixture::TearDown() {
@@ -57,10 +66,41 @@ void SkinFixture::TearDown() {
     Local::scrSeq.reset();
     Local::panSeq.reset();
     Local::scrPF.reset();
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
     Local::PROF.reset();
+    Local::LAN.reset();
+    mWindow.reset();
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
     Local::ResourcesFolder(core::FolderItem());
+    if (mEngine) Declares::EngineLibraryFile(QString());
+    mEngine.reset();
+}
+
+void SkinFixture::UseRecordingEngine() {
+    mEngine = std::make_unique<testsupport::TempDir>();
+    std::filesystem::create_directories(mEngine->File("bin"));
+    std::filesystem::copy_file(BV_RECORDING_ENGINE, mEngine->File("bin/Blendivore.so"));
+    Declares::EngineLibraryFile(QString::fromStdString(mEngine->File("bin/Blendivore.so")));
+    Declares::Bind<void()>("RecResetKeyFrames")();
+    ClearJournal();
+}
+
+std::string SkinFixture::Journal() { return Declares::Bind<const char*()>("RecJournal")(); }
+void SkinFixture::ClearJournal() { Declares::Bind<void()>("RecJournalClear")(); }
+int64_t SkinFixture::LastInt(int32_t i) { return Declares::Bind<int64_t(int32_t)>("RecLastInt")(i); }
+
+int64_t SkinFixture::LastIntOf(const std::string& name, int32_t i) {
+    const std::string journal = Journal();
+    int32_t k = 0, found = -1;
+    for (size_t start = 0; start <= journal.size() && !journal.empty(); ++k) {
+        const size_t end = std::min(journal.find(',', start), journal.size());
+        if (journal.compare(start, end - start, name) == 0) found = k;
+        start = end + 1;
+    }
+    EXPECT_GE(found, 0) << name << " is not in the journal";
+    return found < 0 ? -1 : Declares::Bind<int64_t(int32_t, int32_t)>("RecJournalInt")(found, i);
 }
 
 void SkinFixture::OpenProfile(const QByteArray& systemLines) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/ui/skin/MainWindowStandIn.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/support/TempDir.h"
 
 #include <QColor>
 #include <QImage>
@@ -49,10 +51,22 @@ protected:
     void OpenProfile(const QByteArray& systemLines = {});
     // A skin made as the start-up makes it (from Local.PROF), stored in Local.SKIN, read once.
     std::shared_ptr<RecordingSkin> StartSkin();
+    // Binds the engine's recording stand-in (its journal shows the engine calls) for the movie model.
+    void UseRecordingEngine();
+    // The names of the engine calls since the journal was last cleared, comma-separated; and number
+    // i of the last call.
+    static std::string Journal();
+    static void ClearJournal();
+    static int64_t LastInt(int32_t i);
+    // Number i of the last call of that name in the journal.
+    static int64_t LastIntOf(const std::string& name, int32_t i);
     // Writes the bytes into the sandbox's documents folder as `name` and gives its path.
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
     profiletest::ProfileSandbox mSandbox;
+    // The main window the skin lays out, made before the skin's controls; and Local.LAN in English.
+    std::unique_ptr<MainWindowStandIn> mWindow;
+    std::unique_ptr<testsupport::TempDir> mEngine;
 };
 
 }  // namespace skintest

@@ -1,0 +1,171 @@
+// clsEdit: the editor controller (Local.EDIT), one per main window. This is its display half: the
+// controller's state and set-up, the layout of the two edit views and the preview inside the
+// rectangles the skin's layout pass hands it, their zoom and drawing, the preview's timeline and
+// play position, the results of the crop, filter and caption dialogs and of the options dialog,
+// and the switching of the current sequence. It creates no window: the main window builds it after
+// the skin, puts in its EditHost (Edit::SetHost), and hands it the preview surface's drawing.
+//
+// Windows are numbered everywhere as n: 0 the edit view of image 1 (Local.EF(0)), 1 that of
+// image 2 (Local.EF(1)), 2 the preview of the current sequence (Local.NOWSEQ).
+#pragma once
+
+#include "editor/edit/clsEditUndo.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
+#include "editor/model/LocalModelTypes.h"
+#include "platform/framework/FolderItem.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CaptionPack;
+class UICanvas;
+class clsFrame;
+
+class clsEdit {
+public:
+    // The dot pictures, line and track colours and grid style handed to the engine from the
+    // settings; the view flags, the magnifier at 2, the magnifier slider at 10 of 30 and the play
+    // slider at 0 of 100 (their change reactions silenced); a new undo history; the file-type
+    // table Local.fileTypes and Local.SaveGraphFilter. Local.PROF and Local.LAN must exist; the
+    // sliders are set where the skin has made them.
+    clsEdit();
+    virtual ~clsEdit() = default;
+    clsEdit(const clsEdit&) = delete;
+    clsEdit& operator=(const clsEdit&) = delete;
+
+    // ---- State and set-up.
+    bool HasFrame(int32_t i) const;
+    void GetTotalFrame();
+    int32_t EditIndex() const { return mEditIndex; }
+    void EditIndex(int32_t i) { mEditIndex = i; }
+    // The project is marked changed.
+    void EditChanged();
+
+    // ---- Layout of the windows (the skin's layout pass calls the first two).
+    void InitEditWin(const Local::RECTWH& r0, const Local::RECTWH& r1);
+    void InitPreviewWin(const Local::RECTWH& r);
+    // Lays window n out for its zoom mode, centred on the picture point (x, y); x = 99999 gives no
+    // point (the saved view of OldViewZone, if any, decides).
+    void InitShowEditFrame(int32_t n, float x, float y);
+    static constexpr float kNoPoint = 99999.0f;
+
+    // ---- Drawing.
+    // Draws window n again at its scroll bars; keepInvalid leaves the repaint to the caller.
+    void ShowEditFrame(int32_t n, bool keepInvalid);
+    void ReshowMagZone(float scale);
+    // Every edit view drawn again in one repaint.
+    void RefreshSource();
+    // The edit view shown empty; the preview blanked.
+    void ClearEditFrame(int32_t i);
+    void ClearMovie();
+
+    // ---- Zoom, view modes, scrolling and the preview's mouse.
+    void ChangeViewScale(int32_t n, Local::VIEWSCALE_MODE mode);
+    void ChangeViewMode(int32_t mode);
+    void ChangeViewport(int32_t n, int32_t direction);
+    void ChangeFormSize();
+    void BackToViewMode();
+    void CheckPVMouseDown(float x, float y);
+    void CheckPVMouseDrag(float x, float y);
+    void CheckPVMouseUp(float x, float y);
+    void ZoomView(int32_t n, int32_t step, float x, float y);
+    void ZoomFree(int32_t n, int32_t zoomIn, float x, float y);
+    // The windows coupled with window n follow its scroll (0 horizontal, 1 vertical, 2 both).
+    void CheckSyncMove(int32_t n, int32_t direction);
+
+    // ---- The preview, its timeline and the play position.
+    void InitCreatePreview(bool keep);
+    void CreatePreview();
+    void ChangeMoviePos(bool follow);
+    void ForceStopPlay();
+    void ChangeMovieFrames(int32_t frames);
+    void ChangeMovieSize(int32_t mode);
+    // The preview surface's drawing.
+    void Preview();
+    void RecreateAfterLengthChange();
+    void RecreatePreview();
+    void ReinitCreatePreview();
+    void RefreshStoryBoard();
+
+    // ---- Results of the edit dialogs and the options dialog.
+    void ChangeCaption(const std::shared_ptr<CaptionPack>& caption);
+    void ChangeCrop();
+    void ChangeFilter();
+    void ChangeExtractor(int32_t n);
+    void ChangeDotStyle();
+    void ChangeGridStyle();
+    void ChangeTriangleStyle(int32_t k);
+
+    // ---- The current sequence.
+    void SeqJumpTo(int32_t n, bool keep);
+    void SeqSwitch(bool keep);
+    void SeqJumpToAfterExport(int32_t n);
+    void SeqMoveTo(int32_t from, int32_t to);
+    void SeqChangeFrames(int32_t frames, int32_t stayStart, int32_t stayEnd, bool allFrames, bool allStart,
+                         bool allEnd);
+    void SeqChangeVisible();
+    void SeqCheckVisible();
+    void SeqCheckReloadEffectWindow();
+    void SeqClear(bool keepDisplay);
+    void SeqClearInvisible();
+
+    // ---- What the editing half completes: the tool, the cursors and the selection's handles.
+    // The tool (8 edit, 9 add, 10 delete, 11 hand, 12 zoom in, 13 zoom out) and its mouse mode.
+    virtual void SetNowDo(int32_t tool);
+    // Cursor n on both edit canvases (target -1), on edit canvas 0 or 1, or on the preview (2).
+    virtual void SetMousePointer(int32_t cursor, int32_t target);
+    // The selection's box and handles on canvas P.
+    virtual void DrawPickPoint() {}
+
+    // ---- Fields.
+    float AutoSaveTimer = 0;
+    std::array<std::array<Local::FLOATPOINT, 3>, 8> BlockPickPoint{};
+    std::vector<Local::KEYPOINT> CopyEditObject;
+    int32_t CopyEditObjectTotal = 0;
+    Local::EDITRECT CopySelZone;
+    float DownX = 0;
+    float DownY = 0;
+    bool DragMove = false;
+    bool DragStart = false;
+    bool EditChange = false;
+    std::vector<int32_t> EditLineNo;
+    int32_t EditLineTotal = 0;
+    std::vector<int32_t> EditObjectNo;
+    core::FolderItem EditProjectName;
+    std::array<Local::RECTWH, 3> EFWin{};  // windows 0 to 2 in main-window pixels, from the layout pass
+    Local::FLOATPOINT FixedPoint;
+    float LastMagCX = 0;
+    float LastMagCY = 0;
+    int32_t LastMagIndex = 0;
+    float mMagScale = 2.0f;
+    int32_t MouseID = 0;
+    float mx1 = 0, mx2 = 0, my1 = 0, my2 = 0;
+    float m_StartPhi = 0;
+    int32_t NowDoID = 0;
+    std::array<Local::RECTWH, 3> OldViewZone{};  // one-shot views for the next layout of each window
+    std::shared_ptr<UICanvas> P;
+    bool PickBoxVisible = false;
+    int32_t PickFunc = 0;
+    int32_t PickMode = 0;
+    bool PreviewCreated = false;
+    std::array<Local::RECTWH, 2> PSFPos{};  // the picture inside edit canvas 0 and 1
+    bool SelectStart = false;
+    Local::EDITRECT SelZone;
+    int32_t TotalFrames = 0;
+    clsEditUndo Undo;
+
+private:
+    // The play position's range: the whole movie's frames when it all plays, else the current
+    // sequence's full length; and the slider's top for it, never below 100.
+    static int32_t PlayRange();
+    static int32_t PosMaxOf(int32_t range);
+    static void SetPlaySlider(int32_t maxValue, int32_t value);
+    // R1 and R2 of the dialog results: no dot of the edited frame selected, no selection kept.
+    void DropSelection(clsFrame& frame);
+    void LayoutLabels(int32_t n, float factor);
+
+    int32_t mEditIndex = 0;
+};

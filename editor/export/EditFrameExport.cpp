@@ -1,0 +1,56 @@
+// The frame just rendered as an edit-frame file (a key frame whose picture is a PNG of the frame,
+// with the in-between dots) or as a dot-data file (the in-between dots as text).
+#include "editor/export/clsExport.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/project/file/EditFrameFile.h"
+#include "editor/project/records/FramePack.h"
+
+#include <QSaveFile>
+
+QString clsExport::PointLine(float x, float y) {
+    auto field = [](float v, int column) {
+        const QString text = QString::number(double(v), 'f', 5);
+        const int k = int(text.indexOf(QLatin1Char('.'))) + 1;
+        return QString(std::max(column - k, 0), QLatin1Char(' ')) + text;
+    };
+    return field(x, 6) + field(y, 7);
+}
+
+bool clsExport::ExportEditingFrame(const core::FolderItem& file, const core::FolderItem& picture) {
+    std::vector<Local::FLOATPOINT> dots;
+    try {
+        Declares::libMorphGetMidPoint(dots);
+    } catch (const Declares::BindingFailure&) {
+        return false;
+    }
+    if (dots.empty()) return false;
+    const clsMovie& movie = *Local::MORPH;
+    FramePack frame;
+    frame.File = picture;
+    frame.mSourceSize = {movie.Width(), movie.Height()};
+    frame.DotCount(int32_t(dots.size()));
+    for (size_t i = 0; i < dots.size(); ++i) frame.PT[i] = {dots[i].x, dots[i].y, 1, 0, 0, 0};
+    Local::NowFrameView.ViewRect = Local::EFView[2];
+    Local::NowFrameView.ViewScale = Local::NOWSEQ ? Local::NOWSEQ->ViewScale() : 0.0f;
+    Local::NowFrameView.ViewMode = Local::NOWSEQ ? Local::NOWSEQ->ViewMode() : 0;
+    try {
+        EditFrameFiles::Write(file, frame, Local::NowFrameView, nullptr);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool clsExport::ExportPointFile(const core::FolderItem& file) {
+    std::vector<Local::FLOATPOINT> dots;
+    Declares::libMorphGetMidPoint(dots);
+    if (dots.empty()) return true;
+    QByteArray text;
+    for (const Local::FLOATPOINT& d : dots) text += PointLine(d.x, d.y).toLatin1() + '\n';
+    QSaveFile out(file.NativePath());
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+}

@@ -1,0 +1,47 @@
+// The windowed form of what the exporter asks of the program around it.
+#include "editor/export/ExportUi.h"
+
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalAutoOpen.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsMovie.h"
+
+#include <QCoreApplication>
+
+void ExportUi::ShowError(const QString& text) { Common::ErrInfoMsgBox(text); }
+
+bool ExportUi::AskRetry(const QString& text) { return Common::ErrorMsgBox(text); }
+
+core::FolderItem ExportUi::ChooseOutput(QWidget* parent, const core::FolderItem& folder, const QString& name,
+                                        const QString& filter, const QString& title) {
+    return Common::SaveFile(parent, folder, name, filter, title);
+}
+
+void ExportUi::DoEvents() { QCoreApplication::processEvents(); }
+
+void ExportUi::CleanUI() { Common::CleanUI(); }
+
+void ExportUi::MouseWait() { Common::MouseWait(); }
+
+void ExportUi::MouseNormal() { Common::MouseNormal(); }
+
+void ExportUi::SeqJumpToAfterExport(int32_t sequence) {
+    if (!Local::MORPH || sequence < 0 || sequence >= Local::MORPH->SeqTotal) return;
+    clsMovie& movie = *Local::MORPH;
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(sequence);
+    movie.SetSegment();
+    movie.CalcFrames();
+    movie.SetSegment();
+    if (Local::NOWSEQ) {
+        Local::NOWSEQ->CalcMidFrmaes();
+        Local::NOWSEQ->InitFrameView();
+    }
+    if (Model::Host().StoryboardVisible()) Model::Host().SeqLocateList();
+}
+
+void ExportUi::AutoOpenFile(const core::FolderItem& file) { Local::AutoOpenFile(file, QString()); }

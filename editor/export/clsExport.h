@@ -1,0 +1,131 @@
+// clsExport: the exporter (Local::EXPORT). It renders the movie off screen through the engine and
+// hands every frame to the writer of the chosen export format: an image sequence, an animated GIF,
+// an SWF movie (alone or with an HTML page), a player package or a QuickTime/MPEG-4 movie. It
+// reports progress, stops on a cancel request (Local::ChooseCancel), and keeps the result files of
+// the last run for the export dialog's open, send and erase buttons. It also writes the frame the
+// preview shows as one still picture, an edit-frame file or a dot-data file.
+//
+// Single-file outputs (GIF, SWF, movie) are written under a hidden name beside the output and take
+// the output's name only when they are complete, so no partial file ever stands under that name.
+#pragma once
+
+#include "editor/export/ExportUi.h"
+#include "platform/framework/FolderItem.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+namespace Declares {
+class EnginePicture;
+}
+
+class clsExport {
+public:
+    // Export format numbers.
+    enum Format : int32_t {
+        kImages = 1, kAVI = 2, kGIF = 3, kSWF = 4, kHTML = 5, kScreenSaver = 6, kPlayer = 7, kMovie = 8
+    };
+    // Outcomes of a run (ErrorCode).
+    enum Outcome : int32_t { kSuccessful = 0, kCancelled = 1, kError = 2 };
+
+    clsExport();
+    virtual ~clsExport();
+    clsExport(const clsExport&) = delete;
+    clsExport& operator=(const clsExport&) = delete;
+
+    // The program around the exporter; the windowed form until another is set.
+    void SetUi(std::shared_ptr<ExportUi> ui);
+    ExportUi& Ui() const { return *mUi; }
+    // The export dialog, while it is open (Local::ExportWindowLoaded also set); null for none.
+    void SetDialog(ExportDialogLink* dialog) { mDialog = dialog; }
+
+    // Suggested output name without extension: the project file's name, or "export".
+    QString ExportFileHead = QStringLiteral("export");
+
+    // ---- The table of operations.
+    virtual core::FolderItem ConvSoundFile(const core::FolderItem& file);
+    virtual bool EraseResults();
+    virtual bool ExportFrame(const core::FolderItem& file);
+    virtual void ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height);
+    virtual void ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& file);
+    virtual void ExportShowError(const core::FolderItem& file);
+    virtual void OpenResults();
+    virtual int32_t ResultFrames(int32_t first, int32_t last);
+    virtual void SendResults();
+
+    // ---- What a run left.
+    int32_t ErrorCode() const { return mErrorCode; }
+    int32_t TotalResultFrames() const { return mTotalResultFrames; }
+    const core::FolderItem& ExportPath() const { return mExportPath; }
+    QStringList ResultFiles() const { return mResultFiles.mid(0, mResultTotal); }
+    int32_t ResultTotal() const { return mResultTotal; }
+    bool Running() const { return mRunning; }
+
+    // ---- Names.
+    // Frame n (from 1) of an image sequence chosen as `chosen` with `total` frames.
+    static QString FrameName(const QString& chosen, int32_t n, int32_t total);
+    // The result line of an image sequence's names.
+    static QString ImageInfo(const QStringList& names, int32_t total);
+    // The hidden name a single-file output is written under until it is complete.
+    static QString StagedName(const QString& name);
+    // The page's text for the SWF file name and the size; names are percent-encoded in attributes.
+    static QByteArray HtmlPage(const QString& swfName, int32_t width, int32_t height);
+    // The file name as an attribute value: every byte outside unreserved URL characters encoded.
+    static QString AttributeName(const QString& fileName);
+    // One line of a dot-data file, without its line end.
+    static QString PointLine(float x, float y);
+
+private:
+    friend class ExportRunGuard;
+    // Run.
+    bool ExportPrepare(int32_t flip, bool still);
+    void ExportRefresh(int32_t position, float fraction);
+    bool DoExportAVI(int32_t format, const core::FolderItem& file, int32_t side, int32_t reverse);
+    // Writers.
+    bool DoExportInit(int32_t format, const core::FolderItem& file);
+    void GetSoundFile(core::FolderItem& layerFile, core::FolderItem& writerFile);
+    bool ReportStartFailure(const core::FolderItem& file);
+    // Frames.
+    bool DoExportMorph(int32_t format, const core::FolderItem& file, int32_t reverse);
+    bool DoExportOneFrame(int32_t format, int32_t position, int32_t count);
+    void ShowInFrameView();
+    void ReadBackAlone();
+    // End.
+    void DoExportEnd(int32_t format, const core::FolderItem& file);
+    void DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index);
+    void ExportAbort(bool still);
+    void ExportEnd(const QString& info, int32_t files, int32_t frames, uint64_t bytes, bool still);
+    bool FinishStaged(const core::FolderItem& file);
+    void DropStaged();
+    void FailEnd();
+    // Edit frames and dots.
+    bool ExportEditingFrame(const core::FolderItem& file, const core::FolderItem& picture);
+    bool ExportPointFile(const core::FolderItem& file);
+    // Texts.
+    QString Text(const QString& section, const QString& key, const QString& argument = QString()) const;
+    core::FolderItem Result(int32_t i) const { return mExportPath.Child(mResultFiles.value(i)); }
+
+    std::shared_ptr<ExportUi> mUi;
+    ExportDialogLink* mDialog = nullptr;
+
+    int32_t CurrectSeqBeforeExport = 0;
+    int32_t mErrorCode = 0;
+    int32_t ExpFullPos = 0;
+    QElapsedTimer mStart;
+    int32_t ExpSlidePos = 0;
+    int32_t mExportedFormat = 0;
+    core::FolderItem mExportPath;
+    QStringList mResultFiles;
+    int32_t mResultTotal = 0;
+    int32_t mTotalResultFrames = 0;
+    float mLastPos = -1;
+    core::FolderItem mStaged;      // the hidden file a single-file writer writes, until it is complete
+    core::FolderItem mPackage;     // the player package this run made
+    std::unique_ptr<Declares::EnginePicture> mReadBack;  // where a frame is read back without a view
+    bool mRunning = false;
+    int32_t mRunFormat = 0;       // the format of the run under way
+};

@@ -1,0 +1,227 @@
+// The close of a run: the writer finished (or abandoned after a stop), what was written measured
+// and shown, the rendering ended and the editor put back; and the result buttons' open, send and
+// erase.
+#include "editor/export/clsExport.h"
+
+#include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/writers/DeclaresMail.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/bindings/writers/DeclaresPlayerPackage.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/UICanvas.h"
+#include "editor/ui/UILabel.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+uint64_t SizeOf(const core::FolderItem& item) {
+    const QFileInfo info(item.NativePath());
+    if (!info.exists()) return 0;
+    if (!info.isDir()) return uint64_t(info.size());
+    uint64_t sum = 0;
+    QDirIterator it(item.NativePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        sum += uint64_t(it.fileInfo().size());
+    }
+    return sum;
+}
+
+}  // namespace
+
+QString clsExport::ImageInfo(const QStringList& names, int32_t total) {
+    if (total < 1 || names.isEmpty()) return QString();
+    if (total == 1) return names.value(0);
+    QString info = names.value(0);
+    info += total > 2 ? QStringLiteral(", ") + names.value(1) + QStringLiteral(", ... ") : QStringLiteral(", ");
+    return info + names.value(total - 1);
+}
+
+bool clsExport::FinishStaged(const core::FolderItem& file) {
+    if (mStaged.IsNull()) return true;
+    // rename(2) replaces the output in one step.
+    const bool ok = std::rename(mStaged.EncodedPath().constData(), file.EncodedPath().constData()) == 0;
+    if (!ok) DropStaged();
+    mStaged = {};
+    return ok;
+}
+
+void clsExport::DropStaged() {
+    if (mStaged.IsNull()) return;
+    Common::ForceDeleteFile(mStaged);
+    mStaged = {};
+}
+
+void clsExport::FailEnd() {
+    mErrorCode = kError;
+    DropStaged();
+    ExportAbort(false);
+}
+
+void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
+    const clsProfile& prof = *Local::PROF;
+    const clsMovie& movie = *Local::MORPH;
+    const int32_t total = mTotalResultFrames;
+    switch (format) {
+    case kImages: {
+        uint64_t sum = 0;
+        for (int32_t i = 0; i < total; ++i) sum += SizeOf(Result(i));
+        ExportEnd(ImageInfo(mResultFiles, total), total, total, sum, false);
+        if (!mResultFiles.isEmpty()) Local::PROF->StillImageFormat(Common::FileEXT(mResultFiles.value(0)));
+        return;
+    }
+    case kGIF:
+        if (!Declares::libImagePackGIFEnd() || !FinishStaged(file)) return FailEnd();
+        break;
+    case kSWF:
+        mStaged = mExportPath.Child(StagedName(file.Name()));
+        if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false) || !FinishStaged(file))
+            return FailEnd();
+        break;
+    case kHTML: {
+        const core::FolderItem swf = Result(1);
+        mStaged = mExportPath.Child(StagedName(swf.Name()));
+        if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false) || !FinishStaged(swf))
+            return FailEnd();
+        try {
+            ExportHTML(swf, movie.Width(), movie.Height());
+        } catch (const std::exception&) {
+            return FailEnd();
+        }
+        const uint64_t size = SizeOf(Result(0)) + SizeOf(swf);
+        ExportEnd(mResultFiles.value(0) + QStringLiteral(", ") + mResultFiles.value(1), 2, total, size, false);
+        return;
+    }
+    case kPlayer:
+        if (!Declares::libImagePackEXEEnd(file)) {
+            // An unfinished package is of no use: it goes, and only it.
+            if (!mPackage.IsNull()) Common::DeleteFolder(mPackage);
+            mPackage = {};
+            return FailEnd();
+        }
+        break;
+    case kMovie:
+        if (!Declares::libImagePackMOVEnd(file, false) || !FinishStaged(file)) return FailEnd();
+        break;
+    default:
+        break;
+    }
+    uint64_t size = 0;
+    try {
+        size = SizeOf(file);
+    } catch (...) {
+        size = 0;
+    }
+    ExportEnd(file.Name(), 1, total, size, false);
+}
+
+void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index) {
+    const clsProfile& prof = *Local::PROF;
+    switch (format) {
+    case kImages:
+        if (mErrorCode == kError) ExportShowError(Result(index));
+        break;
+    case kGIF:
+        Declares::libImagePackGIFEnd();
+        DropStaged();
+        break;
+    case kSWF:
+        Declares::libImagePackSWFEnd(mTotalResultFrames, file, prof.FlashRate(), true);
+        break;
+    case kHTML:
+        Declares::libImagePackSWFEnd(mTotalResultFrames, Result(1), prof.FlashRate(), true);
+        break;
+    case kPlayer:
+        // Only the package this run made goes; its index is dropped unwritten.
+        Declares::exeINI.reset();
+        if (!mPackage.IsNull()) Common::DeleteFolder(mPackage);
+        mPackage = {};
+        break;
+    case kMovie:
+        Declares::libImagePackMOVEnd(file, true);
+        DropStaged();
+        break;
+    default:
+        break;
+    }
+}
+
+void clsExport::ExportAbort(bool still) {
+    mRunning = false;
+    Declares::libMorphRenderEnd();
+    if (Local::PS) {
+        Local::PS->Visible = false;
+        Local::PS->Cls();
+    }
+    const bool dialog = mDialog && Local::ExportWindowLoaded;
+    if (dialog) {
+        if (CanvasAR* view = mDialog->FrameView()) view->hide();
+    }
+    Ui().SeqJumpToAfterExport(CurrectSeqBeforeExport);
+    if (Local::lblEdit[12] && Local::MORPH) {
+        const clsMovie& movie = *Local::MORPH;
+        const int32_t frames = movie.AutoAll ? movie.Frames() : (Local::NOWSEQ ? Local::NOWSEQ->FullFrames() : 0);
+        Local::lblEdit[12]->Text(QString::number(frames));
+    }
+    if (!still && dialog) {
+        mDialog->SetRunControlsEnabled(true);
+        mDialog->ExportShowResult(mErrorCode);
+    }
+    Ui().MouseNormal();
+}
+
+void clsExport::ExportEnd(const QString& info, int32_t files, int32_t frames, uint64_t bytes, bool still) {
+    const float seconds = float(double(mStart.elapsed()) / 1000.0);
+    ExportAbort(still);
+    if (mDialog && Local::ExportWindowLoaded) mDialog->ExportShowInfo(info, files, frames, bytes, seconds);
+    mExportedFormat = mRunFormat;
+    OpenResults();
+}
+
+void clsExport::ExportShowError(const core::FolderItem& file) {
+    Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), file.NativePath()));
+}
+
+void clsExport::OpenResults() {
+    if (mExportedFormat == kScreenSaver || mResultFiles.isEmpty()) return;
+    Ui().AutoOpenFile(Result(0));
+}
+
+bool clsExport::EraseResults() {
+    if (mResultTotal < 1) return true;
+    for (int32_t i = 0; i <= mResultTotal - 1; ++i) {
+        const core::FolderItem item = Result(i);
+        while (true) {
+            if (item.IsFolder())
+                Common::DeleteFolder(item);
+            else
+                Common::ForceDeleteFile(item);
+            const QFileInfo left(item.NativePath());
+            if (!left.exists() && !left.isSymLink()) break;
+            if (!Ui().AskRetry(Text(QStringLiteral("MAIN"), QStringLiteral("EraseFileError"), item.NativePath())))
+                return false;
+        }
+    }
+    mResultTotal = 0;
+    return true;
+}
+
+void clsExport::SendResults() {
+    std::vector<core::FolderItem> files;
+    for (int32_t i = 0; i < mResultTotal; ++i) files.push_back(Result(i));
+    const QString subject = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("Share")) : QString();
+    const QString body = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("ShareHint")) : QString();
+    Declares::libSendMail(QString(), subject, body, mResultTotal, &files);
+}

@@ -1,0 +1,182 @@
+// The spine of an export run: the output chosen, the writer started, every sequence of the range
+// rendered forward and, when asked, backward, and the writer closed; the start of the off-screen
+// rendering shared with the still-frame export; progress; and the frame count of a range.
+#include "editor/export/clsExport.h"
+
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/UICanvas.h"
+
+#include <QPalette>
+
+namespace {
+
+// A file type by its index in Local::fileTypes, or the given stand-in while the table is not built.
+core::FileType TypeOr(int index, const QString& name, const QStringList& extensions) {
+    const core::FileType& type = Local::fileTypes[size_t(index)];
+    if (!type.Extensions.isEmpty()) return type;
+    return {name, extensions};
+}
+
+}  // namespace
+
+clsExport::clsExport() : mUi(std::make_shared<ExportUi>()) {}
+
+clsExport::~clsExport() = default;
+
+void clsExport::SetUi(std::shared_ptr<ExportUi> ui) { mUi = ui ? std::move(ui) : std::make_shared<ExportUi>(); }
+
+QString clsExport::Text(const QString& section, const QString& key, const QString& argument) const {
+    if (Local::LAN) {
+        const QString text = Local::LAN->GetFormatStr(section, key, argument);
+        if (!text.isEmpty()) return text;
+    }
+    return argument.isEmpty() ? section + QLatin1Char('/') + key : section + QLatin1Char('/') + key + QStringLiteral(": ") + argument;
+}
+
+// Closes a run that an error thrown from inside left open, so that the dialog stays usable.
+class ExportRunGuard {
+public:
+    explicit ExportRunGuard(clsExport& e) : mExport(e) {}
+    ~ExportRunGuard() {
+        if (!mExport.mRunning) return;
+        try {
+            mExport.mErrorCode = clsExport::kError;
+            mExport.DropStaged();
+            mExport.ExportAbort(false);
+        } catch (...) {
+            mExport.mRunning = false;
+        }
+    }
+
+private:
+    clsExport& mExport;
+};
+
+void clsExport::ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& given) {
+    if (!Local::MORPH || !Local::PROF) throw std::logic_error("no movie or settings to export");
+    // One run at a time; the screen saver has no writer here, and other numbers name no format.
+    if (mRunning || format < kImages || format > kMovie || format == kScreenSaver) return;
+    clsMovie& movie = *Local::MORPH;
+    core::FolderItem file = given;
+    if (file.IsNull()) {
+        const QString display = Local::LAN ? Local::LAN->CommonStr(32 + format) : QString();
+        const QString title = Text(QStringLiteral("MAIN"), QStringLiteral("ExportCaption"), display);
+        QString name = ExportFileHead;
+        QString filter;
+        auto one = [&](int index, const QString& n, const QStringList& ext) {
+            core::FileType type = TypeOr(index, n, ext);
+            if (!display.isEmpty() && index >= 13 && index <= 19) type.Name = display;
+            filter = Common::DialogFilter(type);
+            name += type.Extensions.value(0);
+        };
+        switch (format) {
+        case kImages:
+            filter = Common::JoinFilters({Local::SaveGraphFilter,
+                                          Common::DialogFilter(TypeOr(3, QStringLiteral("Edit Frame"), {QStringLiteral(".ble")})),
+                                          Common::DialogFilter(TypeOr(4, QStringLiteral("Dot Data"), {QStringLiteral(".bld")}))});
+            break;
+        case kAVI: one(13, QStringLiteral("AVI"), {QStringLiteral(".avi")}); break;
+        case kGIF: one(14, QStringLiteral("GIF"), {QStringLiteral(".gif")}); break;
+        case kSWF: one(15, QStringLiteral("SWF"), {QStringLiteral(".swf")}); break;
+        case kHTML: one(16, QStringLiteral("HTML"), {QStringLiteral(".html")}); break;
+        case kPlayer: one(18, QStringLiteral("Player"), {QStringLiteral(".app")}); break;
+        case kMovie: {
+            const int32_t m = Local::PROF->MOVFormat();
+            const int index = m <= 0 ? 19 : m == 1 ? 20 : m == 2 ? 21 : 22;
+            static const QStringList names{QStringLiteral("QuickTime"), QStringLiteral("MP4"), QStringLiteral("3GP"),
+                                           QStringLiteral("M4V")};
+            static const QStringList exts{QStringLiteral(".mov"), QStringLiteral(".mp4"), QStringLiteral(".3gp"),
+                                          QStringLiteral(".m4v")};
+            core::FileType type = TypeOr(index, names[index - 19], {exts[index - 19]});
+            if (index == 19 && !display.isEmpty()) type.Name = display;
+            filter = Common::DialogFilter(type);
+            break;
+        }
+        default: break;
+        }
+        file = Ui().ChooseOutput(mDialog ? mDialog->Window() : nullptr, Local::PROF->ExportPath(), name, filter, title);
+        if (file.IsNull()) return;
+    }
+    // The frame count and the end adjustments of the sequences, for the range and the settings of
+    // this run.
+    ResultFrames(first, last);
+    ExportRunGuard guard(*this);
+    mRunFormat = format;
+    if (!DoExportInit(format, file)) {
+        ExportAbort(false);
+        return;
+    }
+    ExpFullPos = 0;
+    ExpSlidePos = 0;
+    movie.SeqSwitchForce();
+    const bool sequential = movie.ProjectType == 0;
+    for (int32_t i = first; i <= last; ++i) {
+        if (i < 0 || i >= movie.SeqTotal) continue;
+        if (!movie.SeqSwitchKernel(i)) continue;
+        if (sequential && !DoExportAVI(format, file, 0, 0)) return;
+        if (!DoExportMorph(format, file, 0)) return;
+        if (sequential && !DoExportAVI(format, file, 1, 0)) return;
+    }
+    if (Local::PROF->ExportReverse() && format != kScreenSaver && format != kPlayer) {
+        for (int32_t i = last; i >= first; --i) {
+            if (i < 0 || i >= movie.SeqTotal) continue;
+            if (!movie.SeqSwitchKernel(i)) continue;
+            if (sequential && !DoExportAVI(format, file, 1, 1)) return;
+            if (!DoExportMorph(format, file, 1)) return;
+            if (sequential && !DoExportAVI(format, file, 0, 1)) return;
+        }
+    }
+    DoExportEnd(format, file);
+}
+
+bool clsExport::ExportPrepare(int32_t flip, bool still) {
+    clsMovie& movie = *Local::MORPH;
+    Ui().MouseWait();
+    CurrectSeqBeforeExport = Local::NOWSEQ ? Local::NOWSEQ->Index() : 0;
+    if (!Declares::libMorphRenderStart(Local::PROF->ExportForceSoftware(), movie.Width(), movie.Height(), flip)) {
+        Ui().MouseNormal();
+        Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("RenderError")));
+        if (!still) mErrorCode = kError;
+        return false;
+    }
+    mRunning = true;
+    if (!still) {
+        if (mDialog && Local::ExportWindowLoaded) mDialog->SetRunControlsEnabled(false);
+        Local::ChooseCancel = false;
+        mErrorCode = kSuccessful;
+    }
+    if (Local::PS) Local::PS->Visible = true;
+    if (mDialog && Local::ExportWindowLoaded) {
+        if (CanvasAR* view = mDialog->FrameView()) {
+            view->AutoRedraw();
+            view->show();
+            view->raise();
+        }
+    }
+    mStart.start();
+    return true;
+}
+
+void clsExport::ExportRefresh(int32_t position, float fraction) {
+    (void)position;
+    if (mDialog && Local::ExportWindowLoaded) {
+        if (CanvasAR* view = mDialog->FrameView()) view->ForceRefresh();
+        mDialog->DrawProgress(fraction);
+    }
+    Ui().Progress(fraction);
+    Ui().DoEvents();
+}
+
+int32_t clsExport::ResultFrames(int32_t first, int32_t last) {
+    mTotalResultFrames = Local::MORPH ? Local::MORPH->FullExportFrames(first, last) : 0;
+    return mTotalResultFrames;
+}
+
+bool clsExport::DoExportAVI(int32_t, const core::FolderItem&, int32_t, int32_t) { return true; }

@@ -1,0 +1,121 @@
+// The layout pass of the main window: the size pass with the skin's least window size, the
+// storyboard strip, the panels of the view mode painted in their fixed order, the background
+// snapshot, the controls, and the hand-over of the edit and preview rectangles to the editor.
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalPreview.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UIControl.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int32_t kStripWidth = 164;  // the storyboard strip
+
+void InvalidateCanvas() {
+    if (UIMainCanvas* canvas = UI::Neighbours.PB.data()) canvas->Invalidate();
+}
+
+Local::RECTWH RectOf(const Skin::OBJ_SET& o) { return {o.Top, o.Left, o.Width, o.Height}; }
+
+}  // namespace
+
+void clsSkin::WaitRefresh(bool value) {
+    mWaitRefresh = value;
+    if (!value) InvalidateCanvas();
+}
+
+void clsSkin::InitView() {
+    const Skin::SkinNeighbours& n = Skin::Neighbours;
+    const auto& windowSize = UI::Need(n.WindowSize, "frmMAIN");
+    const auto& storyboardVisible = UI::Need(n.StoryboardVisible, "clsSequenceList.Visible");
+    const int32_t minWidth = MinWidth.at(size_t(mViewMode));
+    const int32_t minHeight = MinHeight.at(size_t(mViewMode));
+
+    UI = {0, 0};
+    SEQW = {0, 0};
+    bool storyboard = false;
+    // The size pass: a window below the least size is enlarged, width first, and read again. Each
+    // side is asked for once: a window that does not take it (a screen smaller than the least size)
+    // is laid out at the size it has.
+    bool widthAsked = false, heightAsked = false;
+    for (;;) {
+        const QSize now = windowSize();
+        Width = now.width();
+        Height = now.height();
+        if (n.MinimumSize) n.MinimumSize(minWidth, minHeight);
+        if (LastWidth != Width || LastHeight != Height || Local::MainImage.isNull()) {
+            Local::MainImage = QImage(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32_Premultiplied);
+            Local::MainImage.fill(Qt::transparent);
+            Local::MainHeight = Height;
+            LastWidth = Width;
+            LastHeight = Height;
+        }
+        storyboard = storyboardVisible();
+        int32_t leastWidth = minWidth;
+        if (storyboard) {
+            leastWidth = int32_t(std::min<int64_t>(int64_t(minWidth) + kStripWidth, INT32_MAX));
+            if (n.MinimumSize) n.MinimumSize(leastWidth, minHeight);
+        }
+        if (Width < leastWidth && !widthAsked) {
+            widthAsked = true;
+            UI::Need(n.ResizeWindow, "frmMAIN")(leastWidth, Height);
+        } else if (Height < minHeight && !heightAsked) {
+            heightAsked = true;
+            UI::Need(n.ResizeWindow, "frmMAIN")(Width, minHeight);
+        } else {
+            break;
+        }
+    }
+
+    if (storyboard) {
+        Width -= kStripWidth;
+        if (Local::PROF && Local::PROF->StoryBoardWindowPos() == 1)
+            UI.x = kStripWidth;
+        else
+            SEQW.x = Width;
+    }
+
+    for (const auto& control : Local::uiCont) {
+        if (!control) throw UI::MissingNeighbour("Local.uiCont");
+        control->Visible = false;
+    }
+    if (TextFieldAS* field = UI::Neighbours.txtFrames.data(); field && !(mViewMode == 4 && mDualResizeOn == 1))
+        field->setVisible(false);
+    DrawSeqListBack();
+
+    if (mViewMode == 3) {
+        Declares::libFaceGraphBackup();
+        DrawSeqListControls();
+        Local::HidePreview();
+        InitFrameView();
+        if (storyboard) UI::Need(n.SeqWindowShow, "clsSequenceList.SeqWindowShow")();
+        InvalidateCanvas();
+    } else if (mViewMode >= 0 && mViewMode <= 2) {
+        DrawEditPart();
+        DrawPreviewPart();
+        Declares::libFaceGraphBackup();
+        DrawEditControls();
+        DrawPreviewControls();
+        DrawSeqListControls();
+        DrawFinalPart();
+        WaitRefresh(true);
+        // A hand-over that fails leaves the repaints of later batches free.
+        struct Release {
+            clsSkin& skin;
+            ~Release() { skin.mWaitRefresh = false; }
+        } release{*this};
+        UI::Need(n.InitEditWin, "clsEdit.InitEditWin")(RectOf(OBJ[Skin::OBJ_SC]), RectOf(OBJ[Skin::OBJ_DC]));
+        UI::Need(n.InitPreviewWin, "clsEdit.InitPreviewWin")(RectOf(OBJ[Skin::OBJ_PC]));
+        if (storyboard) UI::Need(n.SeqWindowShow, "clsSequenceList.SeqWindowShow")();
+        WaitRefresh(false);
+    }
+    mDualResizeOn = 0;
+}

@@ -1,0 +1,49 @@
+// Fuzzes one picture decoder (chosen by FUZZ_PICTURE_DECODER) as the engine calls it on a file's
+// bytes: the decoder either fails or gives a surface of the size it claims, every row of which can
+// be read; the format sniffing and the EXIF thumbnail search run on the same bytes.
+#include "platform/imageio/PictureDecoder.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+// Touches every pixel, so a surface shorter than it claims is caught by the address checker.
+uint32_t SumOf(const imageio::Decoded& picture) {
+    cairo_surface_t* s = picture.surface.get();
+    Check(s != nullptr && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    Check(w > 0 && h > 0 && stride >= w * 4);
+    const uint8_t* pixels = cairo_image_surface_get_data(s);
+    uint32_t sum = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            // Premultiplied: no colour channel above its alpha.
+            const uint32_t a = p >> 24;
+            Check(((p >> 16) & 0xFF) <= a && ((p >> 8) & 0xFF) <= a && (p & 0xFF) <= a);
+            sum += p;
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const imageio::Bytes bytes(data, size);
+    imageio::Decoded out;
+    if (FUZZ_PICTURE_DECODER(bytes, out)) SumOf(out);
+    (void)imageio::SniffFormat(bytes);
+    imageio::Decoded thumbnail;
+    if (imageio::DecodeEmbeddedThumbnail(bytes, thumbnail)) SumOf(thumbnail);
+    return 0;
+}

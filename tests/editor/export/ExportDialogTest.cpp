@@ -1,0 +1,449 @@
+// The export dialog and the format chooser as a user meets them, on the real engine: the window's
+// and the controls' places, the panels of every format, typed options and ranges held to their
+// bounds, progress, sizes and outcomes, an export started, stopped and failing from the dialog.
+#include "editor/export/clsExport.h"
+#include "editor/export/frmExport.h"
+#include "editor/export/frmExportFormat.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/ComboVB.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/editor/export/ExportFixture.h"
+#include "tools/export/HeadlessExport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <functional>
+
+namespace exporttest {
+namespace {
+
+// The console form with hooks: the chosen output, and a step after every frame.
+class DialogUi : public headless::ConsoleExportUi {
+public:
+    core::FolderItem output;
+    bool throwOnChoose = false;
+    int chooses = 0;
+    QStringList errors;
+    std::function<void(int)> onFrame;
+
+    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&) override {
+        ++chooses;
+        if (throwOnChoose) throw std::runtime_error("the save dialog went away");
+        return output;
+    }
+    void ShowError(const QString& text) override { errors << text; }
+    void Progress(float fraction) override {
+        headless::ConsoleExportUi::Progress(fraction);
+        if (onFrame) onFrame(framesHandled);
+    }
+};
+
+class ExportDialog : public ExportSandbox {
+protected:
+    void Open(const QByteArray& settings = {}) {
+        if (!settings.isEmpty()) ExportSettings(settings);
+        const core::FolderItem project = Project();
+        Local::PROF.reset();
+        qputenv("XDG_DATA_HOME", mSandbox.Data().NativePath().toUtf8());
+        mSession = std::make_unique<headless::Session>();
+        QString error;
+        ASSERT_TRUE(mSession->Start(error)) << error.toStdString();
+        ASSERT_TRUE(mSession->Open(project, error)) << error.toStdString();
+        mUi->quiet = true;
+        Local::EXPORT->SetUi(mUi);
+        mSession->MakeCurrent();
+        mDialog = std::make_unique<frmExport>();
+        mDialog->show();
+        mDialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mDialog.get()));
+    }
+    void TearDown() override {
+        mDialog.reset();
+        mSession.reset();
+        ExportSandbox::TearDown();
+    }
+
+    // Types into the field and moves the focus on, as the user would.
+    void Type(TextFieldAS* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        mDialog->cmdOK->setFocus();
+        QApplication::processEvents();
+    }
+    QRect At(QWidget* w) const { return QRect(w->mapTo(mDialog.get(), QPoint(0, 0)), w->size()); }
+    QWidget* Named(const QString& name) const { return mDialog->findChild<QWidget*>(name); }
+
+    std::shared_ptr<DialogUi> mUi = std::make_shared<DialogUi>();
+    std::unique_ptr<headless::Session> mSession;
+    std::unique_ptr<frmExport> mDialog;
+};
+
+TEST_F(ExportDialog, ControlsStandWhereTheLayoutPutsThem) {
+    Open("ExportOptionDrop=1\n");
+    EXPECT_EQ(mDialog->size(), QSize(683, 459));
+    const struct {
+        const char* name;
+        int x, y, w, h;
+    } table[] = {
+        {"cmdOK", 303, 26, 78, 20},          {"cmdCancel", 303, 54, 78, 20},      {"cmdFormat", 303, 102, 78, 20},
+        {"cmdResult$0", 417, 226, 78, 20},   {"cmdResult$1", 501, 226, 78, 20},   {"cmdResult$2", 585, 226, 78, 20},
+        {"cmdSet", 20, 226, 148, 24},        {"fraProp$0", 20, 14, 275, 203},     {"fraProp$1", 389, 14, 275, 203},
+        {"fraProp$2", 20, 257, 210, 182},    {"fraProp$3", 237, 257, 210, 182},   {"fraProp$4", 454, 257, 210, 182},
+        {"lblCap$11", 30, 35, 114, 24},      {"optExportZone$0", 145, 35, 136, 16}, {"optExportZone$1", 145, 56, 136, 16},
+        {"optExportZone$2", 145, 77, 18, 16}, {"lblRange$0", 166, 78, 32, 16},    {"txtRange$0", 199, 76, 27, 19},
+        {"lblRange$1", 227, 78, 28, 16},     {"txtRange$1", 257, 76, 27, 19},     {"lblCap$0", 30, 102, 117, 26},
+        {"cboFormat", 147, 104, 139, 20},    {"lblCap$1", 30, 134, 117, 26},      {"lblSet$1", 147, 134, 139, 16},
+        {"lblCap$2", 30, 160, 117, 26},      {"lblSet$2", 147, 160, 139, 16},     {"lblCap$3", 30, 186, 117, 26},
+        {"lblSet$3", 147, 186, 139, 16},     {"lblPG", 399, 32, 252, 16},         {"PG", 399, 42, 256, 19},
+        {"lblCap$4", 399, 64, 117, 26},      {"lblSet$4", 516, 64, 139, 16},      {"lblCap$7", 399, 142, 117, 26},
+        {"lblSet$7", 516, 142, 139, 42},     {"lblCap$8", 399, 186, 117, 26},     {"lblSet$8", 516, 186, 139, 16},
+        {"pShow", 399, 64, 256, 144},        {"chkOption$0", 247, 276, 190, 26},  {"chkOption$10", 247, 304, 190, 26},
+        {"chkOption$9", 247, 332, 190, 26},  {"chkOption$5", 464, 276, 187, 26},  {"chkOption$2", 464, 304, 187, 26},
+        {"chkOption$8", 464, 332, 187, 26},  {"chkOption$7", 464, 360, 187, 26},  {"panOpt$0", 30, 278, 197, 39},
+    };
+    for (const auto& row : table) {
+        QWidget* w = Named(QString::fromLatin1(row.name));
+        ASSERT_TRUE(w) << row.name;
+        EXPECT_EQ(At(w), QRect(row.x, row.y, row.w, row.h)) << row.name;
+    }
+    EXPECT_FALSE(Named(QStringLiteral("lblCap$9")));
+    EXPECT_FALSE(Named(QStringLiteral("lblCap$10")));
+    EXPECT_FALSE(mDialog->pShow->isVisible());
+    for (auto* b : mDialog->cmdResult) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(mDialog->chkOption[9]->isEnabled());
+
+    // Folding keeps the left, top and width and cuts the window 20 pixels below the fold button.
+    const QPoint where = mDialog->pos();
+    QTest::mouseClick(mDialog->cmdSet, Qt::LeftButton);
+    EXPECT_EQ(mDialog->size(), QSize(683, 270));
+    EXPECT_EQ(mDialog->pos(), where);
+    for (int i = 2; i <= 4; ++i) EXPECT_FALSE(mDialog->fraProp[size_t(i)]->isVisible()) << i;
+    EXPECT_FALSE(mDialog->chkOption[7]->isVisible());
+    EXPECT_FALSE(Local::PROF->ExportOptionDrop());
+    QTest::mouseClick(mDialog->cmdSet, Qt::LeftButton);
+    EXPECT_EQ(mDialog->size(), QSize(683, 459));
+    EXPECT_TRUE(mDialog->chkOption[7]->isVisible());
+}
+
+TEST_F(ExportDialog, EachFormatStacksItsPanelsInTheFormatFrame) {
+    Open("ExportOptionDrop=1\n");
+    const struct {
+        int format;
+        std::vector<std::pair<int, int>> panels;  // panel, top
+    } table[] = {
+        {1, {{5, 278}, {11, 327}, {10, 366}}},
+        {2, {{1, 278}, {8, 317}, {9, 347}}},
+        {3, {{2, 278}, {4, 317}, {12, 347}, {13, 377}}},
+        {4, {{3, 278}, {5, 317}, {7, 366}, {6, 396}}},
+        {5, {{3, 278}, {5, 317}, {7, 366}, {6, 396}}},
+        {6, {{5, 278}}},
+        {7, {{5, 278}}},
+        {8, {{17, 278}, {16, 325}, {15, 355}, {14, 404}}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.format);
+        mDialog->cboFormat->setCurrentIndex(row.format - 1);
+        QApplication::processEvents();
+        EXPECT_EQ(Local::PROF->ExportFormat(), row.format);
+        std::vector<std::pair<int, int>> shown;
+        for (int i = 0; i < 18; ++i) {
+            QWidget* p = mDialog->panOpt[size_t(i)];
+            if (!p->isVisible()) continue;
+            EXPECT_EQ(p->x(), 30) << i;
+            shown.push_back({i, p->y()});
+        }
+        std::sort(shown.begin(), shown.end(), [](auto a, auto b) { return a.second < b.second; });
+        EXPECT_EQ(shown, row.panels);
+    }
+    // A panel's controls move with it.
+    EXPECT_EQ(At(mDialog->scrOption[2]), QRect(30, 355 + 24, 197, 19));
+    EXPECT_EQ(At(mDialog->optQTFormat[1]), QRect(30, 278 + 21, 140, 20));
+}
+
+TEST_F(ExportDialog, TypedOptionsAreHeldToTheirRanges) {
+    Open("ExportOptionDrop=1\n");
+    const QLocale here;
+    const struct {
+        int field;
+        QString typed, shown;
+        int slider;  // -1 no slider moves
+    } table[] = {
+        {1, QStringLiteral("0"), QStringLiteral("1"), -1},
+        {1, QStringLiteral("75"), QStringLiteral("60"), -1},
+        {1, QStringLiteral("12.9"), QStringLiteral("12"), -1},
+        {2, QStringLiteral("x"), QStringLiteral("1"), -1},
+        {0, here.toString(29.97), here.toString(29.97), -1},
+        {0, QStringLiteral("500"), QStringLiteral("120"), -1},
+        {0, QString(), QStringLiteral("1"), -1},
+        {3, QStringLiteral("150"), QStringLiteral("100"), 100},
+        {3, QStringLiteral("40"), QStringLiteral("40"), 40},
+        {4, QStringLiteral("-5"), QStringLiteral("0"), -1},
+        {4, QStringLiteral("100000"), QStringLiteral("100000"), -1},
+        {6, QStringLiteral("300"), QStringLiteral("254"), 254},
+        {7, QStringLiteral("0"), QStringLiteral("1"), -1},
+        {7, QStringLiteral("121"), QStringLiteral("120"), -1},
+        {5, QStringLiteral(" a b "), QStringLiteral(" a b "), -1},
+    };
+    mDialog->chkOption[13]->setChecked(true);  // the threshold field takes input
+    mDialog->txtOption[6]->setEnabled(true);
+    mDialog->scrOption[1]->setEnabled(true);
+    mDialog->chkOption[4]->setChecked(true);
+    mDialog->txtOption[5]->setEnabled(true);
+    for (int format : {3, 1, 4, 2, 8}) {
+        mDialog->cboFormat->setCurrentIndex(format - 1);
+        for (const auto& row : table) {
+            QWidget* panel = mDialog->txtOption[size_t(row.field)]->parentWidget();
+            if (!panel->isVisible()) continue;
+            SCOPED_TRACE(QStringLiteral("field %1 typed '%2'").arg(row.field).arg(row.typed).toStdString());
+            Type(mDialog->txtOption[size_t(row.field)], row.typed);
+            EXPECT_EQ(mDialog->txtOption[size_t(row.field)]->text(), row.shown);
+            if (row.slider >= 0)
+                EXPECT_EQ(mDialog->scrOption[row.field == 3 ? 0 : 1]->value(), row.slider);
+        }
+    }
+    // The rates reach the settings and the movie rows at once; 15 frames at 120 frames a second.
+    EXPECT_EQ(Local::PROF->MOVRate(), 120);
+    EXPECT_TRUE(mDialog->lblSet[3]->text().contains(QLocale::c().toString(15.0 / 120.0, 'f', 2))) << mDialog->lblSet[3]->text().toStdString();
+    // A slider moved shows its value in its field; it is stored only with the options.
+    mDialog->cboFormat->setCurrentIndex(0);
+    mDialog->scrOption[0]->setValue(55);
+    EXPECT_EQ(mDialog->txtOption[3]->text(), QStringLiteral("55"));
+    EXPECT_NE(Local::PROF->JPEGQuality(), 55);
+    mDialog->GetOptions();
+    EXPECT_EQ(Local::PROF->JPEGQuality(), 55);
+}
+
+TEST_F(ExportDialog, TheTypedRangeIsHeldWithinTheSequences) {
+    Open();
+    QTest::mouseClick(mDialog->lblRange[0], Qt::LeftButton);
+    EXPECT_TRUE(mDialog->optExportZone[2]->isChecked());
+    EXPECT_TRUE(mDialog->txtRange[0]->isEnabled());
+    const struct {
+        int field;
+        const char* typed;
+        const char* from;
+        const char* to;
+    } table[] = {
+        {0, "0", "1", "2"},  {1, "9", "1", "2"},   {0, "5", "2", "2"},   {1, "1", "2", "2"},
+        {0, "1.9", "1", "2"}, {0, "abc", "1", "2"}, {1, "-3", "1", "1"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.typed);
+        Type(mDialog->txtRange[size_t(row.field)], QString::fromLatin1(row.typed));
+        EXPECT_EQ(mDialog->txtRange[0]->text(), QString::fromLatin1(row.from));
+        EXPECT_EQ(mDialog->txtRange[1]->text(), QString::fromLatin1(row.to));
+    }
+    int32_t first = -1, last = -1;
+    mDialog->GetExportRange(first, last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+    EXPECT_TRUE(mDialog->lblSet[1]->text().contains(QStringLiteral("8")));  // the first sequence's frames
+}
+
+TEST_F(ExportDialog, ProgressSizesAndOutcomesAreShownAsTheUserReadsThem) {
+    Open();
+    const std::pair<float, const char*> progress[] = {{1.5f, "100%"}, {0.004f, "0%"}, {0.006f, "1%"}, {0.005f, "0%"}, {0.42f, "42%"}};
+    for (const auto& [fraction, text] : progress) {
+        mDialog->DrawProgress(fraction);
+        EXPECT_EQ(mDialog->lblPG->text(), QString::fromLatin1(text)) << fraction;
+    }
+    const std::pair<uint64_t, const char*> sizes[] = {
+        {1000, "1.0KB"}, {1048575, "1024.0KB"}, {1048576, "1.00MB"}, {5000000, "4.77MB"}, {0, "0.0KB"}};
+    for (const auto& [bytes, text] : sizes) EXPECT_EQ(frmExport::SizeText(bytes), QString::fromLatin1(text)) << bytes;
+    const struct {
+        int code;
+        QColor colour;
+        bool buttons;
+    } outcomes[] = {{1, Qt::black, false}, {2, QColor(0xFF, 0, 0), false}, {0, QColor(0, 0xC0, 0), true}};
+    for (const auto& o : outcomes) {
+        mDialog->ExportShowResult(o.code);
+        EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), o.colour) << o.code;
+        EXPECT_EQ(mDialog->cmdResult[0]->isEnabled(), o.buttons) << o.code;
+        EXPECT_EQ(mDialog->PG->value(), 0);
+    }
+}
+
+TEST_F(ExportDialog, AnExportRunsFromTheStartButtonAndShowsItsResults) {
+    Open("ExportFormat=3\nGIFRate=10\n");
+    mUi->output = Out(QStringLiteral("d.gif"));
+    bool checked = false;
+    mUi->onFrame = [&](int frame) {
+        if (frame != 3) return;
+        checked = true;
+        // During the run only the start button, now the stop button, is live.
+        EXPECT_TRUE(mDialog->cmdOK->isEnabled());
+        EXPECT_FALSE(mDialog->cmdCancel->isEnabled());
+        EXPECT_FALSE(mDialog->cmdFormat->isEnabled());
+        EXPECT_FALSE(mDialog->cmdSet->isEnabled());
+        EXPECT_FALSE(mDialog->cboFormat->isEnabled());
+        EXPECT_FALSE(mDialog->txtOption[1]->isEnabled());
+        EXPECT_FALSE(mDialog->chkOption[3]->isEnabled());
+        EXPECT_TRUE(mDialog->pShow->isVisible());
+        EXPECT_TRUE(mDialog->lblPG->text().endsWith(QLatin1Char('%')));
+    };
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(Out(QStringLiteral("d.gif")).Exists());
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), QColor(0, 0xC0, 0));
+    for (auto* b : mDialog->cmdResult) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(mDialog->lblSet[4]->text().contains(QStringLiteral("15")));
+    EXPECT_TRUE(mDialog->lblSet[7]->text().contains(QStringLiteral("d.gif")));
+    EXPECT_FALSE(mDialog->pShow->isVisible());
+    EXPECT_TRUE(mDialog->cboFormat->isEnabled());
+    EXPECT_TRUE(mDialog->txtOption[1]->isEnabled());
+    EXPECT_FALSE(mDialog->txtRange[0]->isEnabled());  // zone 0 keeps the range fields off
+    EXPECT_FALSE(mDialog->chkOption[9]->isEnabled());
+    EXPECT_FALSE(Local::PROF->ExportCrash());
+
+    // Erase takes the result away and brings the dialog back to its fresh state.
+    QTest::mouseClick(mDialog->cmdResult[2], Qt::LeftButton);
+    EXPECT_FALSE(Out(QStringLiteral("d.gif")).Exists());
+    EXPECT_FALSE(mDialog->cmdResult[0]->isEnabled());
+    EXPECT_TRUE(mDialog->lblSet[4]->text().isEmpty());
+}
+
+TEST_F(ExportDialog, ASecondPressStopsTheRunAndAThirdStartsNothing) {
+    Open("ExportFormat=8\n");
+    mUi->output = Out(QStringLiteral("s.mp4"));
+    mUi->onFrame = [&](int frame) {
+        if (frame == 3) {
+            QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+            EXPECT_FALSE(mDialog->ExportStart);
+            EXPECT_EQ(mDialog->cmdOK->text(), Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("Export")));
+            // Pressed again while the run is still stopping: no second export starts.
+            QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+            EXPECT_TRUE(Local::ChooseCancel);
+        }
+    };
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(mUi->chooses, 1);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kCancelled);
+    EXPECT_EQ(mUi->framesHandled, 3);
+    EXPECT_EQ(OutNames(), QStringList{});
+    EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(mDialog->cmdResult[0]->isEnabled());
+    EXPECT_TRUE(mDialog->cmdCancel->isEnabled());
+}
+
+TEST_F(ExportDialog, AnErrorOutOfTheRunLeavesTheDialogUsable) {
+    Open("ExportFormat=3\n");
+    mUi->throwOnChoose = true;
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(mUi->errors.size(), 1);
+    EXPECT_FALSE(mDialog->Busy());
+    EXPECT_FALSE(mDialog->ExportStart);
+    EXPECT_TRUE(mDialog->cmdCancel->isEnabled());
+    EXPECT_TRUE(mDialog->cboFormat->isEnabled());
+    EXPECT_FALSE(Local::PROF->ExportCrash());
+    // The next start runs.
+    mUi->throwOnChoose = false;
+    mUi->output = Out(QStringLiteral("again.gif"));
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_TRUE(Out(QStringLiteral("again.gif")).Exists());
+}
+
+TEST_F(ExportDialog, AviAndScreenSaversAreRefusedAtTheStart) {
+    Open();
+    for (int row : {1, 5}) {
+        mDialog->cboFormat->setCurrentIndex(row);
+        QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(mUi->errors.size(), 2);
+    EXPECT_EQ(mUi->chooses, 0);
+    EXPECT_FALSE(mDialog->cmdResult[0]->isEnabled());
+    EXPECT_TRUE(mDialog->lblPG->text().isEmpty());
+}
+
+TEST_F(ExportDialog, OpeningAndClosingKeepTheSettings) {
+    Open("ExportFormat=1\nReverse=0\nExportWindowPos=40,60\nGIFRate=20\n");
+    EXPECT_EQ(mDialog->pos(), QPoint(40, 60));
+    EXPECT_EQ(mDialog->cboFormat->currentIndex(), 0);
+    EXPECT_EQ(mDialog->txtOption[1]->text(), QStringLiteral("20"));
+    // The reverse option starts from the movie's own auto-reverse flag.
+    mDialog.reset();
+    Local::MORPH->AutoReverse = true;
+    mDialog = std::make_unique<frmExport>();
+    mDialog->show();
+    EXPECT_TRUE(mDialog->chkOption[0]->isChecked());
+    // The close stores the options and the place; Escape is the close button.
+    mDialog->move(70, 90);
+    Type(mDialog->txtOption[1], QStringLiteral("25"));
+    QTest::mouseClick(mDialog->chkOption[10], Qt::LeftButton);
+    QTest::keyClick(mDialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(mDialog->isVisible());
+    EXPECT_FALSE(Local::ExportWindowLoaded);
+    EXPECT_EQ(Local::PROF->GIFRate(), 25);
+    EXPECT_TRUE(Local::PROF->RemoveDuplicateFrame());
+    EXPECT_EQ(Local::PROF->ExportWindowPos().x, mDialog->x());
+    EXPECT_EQ(Local::PROF->ExportWindowPos().y, mDialog->y());
+}
+
+TEST_F(ExportDialog, ReturnStartsTheExportAndTheWindowStaysWhileItRuns) {
+    Open("ExportFormat=1\n");
+    mUi->output = Out(QStringLiteral("r.png"));
+    bool refused = false;
+    mUi->onFrame = [&](int frame) {
+        if (frame != 2) return;
+        mDialog->close();
+        QTest::keyClick(mDialog.get(), Qt::Key_Escape);
+        refused = mDialog->isVisible();
+    };
+    QTest::keyClick(mDialog.get(), Qt::Key_Return);
+    EXPECT_EQ(mUi->chooses, 1);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(OutNames().size(), kFrames);
+}
+
+class FormatChooser : public ExportDialog {};
+
+TEST_F(FormatChooser, OpensOnTheStoredFormatAndStoresOnlyOnOk) {
+    Open("ExportFormat=8\n");
+    {
+        frmExportFormat chooser;
+        chooser.show();
+        EXPECT_EQ(chooser.size(), QSize(610, 496));
+        EXPECT_TRUE(chooser.optFormat[7]->isChecked());
+        const int tops[8] = {14, 64, 140, 202, 250, 298, 346, 394};
+        const int heights[8] = {28, 56, 42, 28, 28, 28, 28, 42};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(chooser.optFormat[size_t(i)]->geometry(), QRect(20, tops[i], 580, 16)) << i;
+            EXPECT_EQ(chooser.lblFormat[size_t(i)]->geometry(), QRect(37, tops[i] + 18, 563, heights[i])) << i;
+            EXPECT_FALSE(chooser.lblFormat[size_t(i)]->text().isEmpty()) << i;
+        }
+        EXPECT_EQ(chooser.cmdOK->geometry(), QRect(490, 456, 100, 20));
+        EXPECT_EQ(chooser.cmdCancel->geometry(), QRect(378, 456, 100, 20));
+        QTest::mouseClick(chooser.lblFormat[2], Qt::LeftButton);
+        EXPECT_TRUE(chooser.optFormat[2]->isChecked());
+        QTest::mouseClick(chooser.cmdOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(Local::PROF->ExportFormat(), 3);
+    EXPECT_FALSE(Local::ChooseCancel);
+    {
+        frmExportFormat chooser;
+        chooser.show();
+        QTest::mouseClick(chooser.optFormat[0], Qt::LeftButton);
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+    }
+    EXPECT_EQ(Local::PROF->ExportFormat(), 3);
+    EXPECT_TRUE(Local::ChooseCancel);
+}
+
+}  // namespace
+}  // namespace exporttest

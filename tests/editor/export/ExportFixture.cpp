@@ -1,0 +1,135 @@
+// The export tests' project and tool runs.
+#include "tests/editor/export/ExportFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace exporttest {
+
+void ExportSandbox::SetUp() {
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    ExportSettings("JPEGQuality=75\n");
+}
+
+void ExportSandbox::TearDown() { Local::PROF.reset(); }
+
+void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSettings("[Export]\n" + lines); }
+
+core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, int height) {
+    auto picture = [&](const QString& name, QRgb colour) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(transparent ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), 128) : colour);
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        EXPECT_TRUE(image.save(file.NativePath()));
+        return file;
+    };
+    auto frame = [&](const core::FolderItem& file) {
+        auto f = std::make_unique<FramePack>();
+        f->File = file;
+        f->mSourceSize = {width, height};
+        f->mCrop.Zone = {0, 0, float(width), float(height)};
+        if (!dots) return f;
+        f->DotCount(4);
+        f->PT[0] = {16, 12, 1, 0, 0, 0};
+        f->PT[1] = {48, 12, 1, 0, 0, 0};
+        f->PT[2] = {16, 36, 1, 0, 0, 0};
+        f->PT[3] = {48, 36, 1, 0, 0, 0};
+        return f;
+    };
+    ProjectContent p;
+    p.Head.ID = HeadPack::kProjectID;
+    p.Head.Version = HeadPack::kWrittenVersion;
+    p.Movie.ProjectType = mLayered ? 1 : 0;
+    p.Movie.Width(width);
+    p.Movie.Height(height);
+    p.Movie.SeqTotal = 2;
+    if (mSound) {
+        // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
+        QByteArray samples;
+        for (int i = 0; i < 22050; ++i) {
+            const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
+            samples.append(reinterpret_cast<const char*>(&v), 2);
+        }
+        auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                                le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+        const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("tone.wav"));
+        profiletest::WriteFile(sound, wave);
+        p.Movie.mStuff[6] = std::make_shared<StuffPack>();
+        p.Movie.mStuff[6]->File = sound;
+        p.Movie.mStuff[6]->On = true;
+    }
+    const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
+    const int frames[2] = {5, 7};
+    const std::array<int32_t, 2> stays[2] = {{2, 1}, {0, 0}};
+    for (int s = 0; s < 2; ++s) {
+        auto seq = std::make_unique<StoredSequence>();
+        seq->Visible = true;
+        seq->mFrames = frames[s];
+        seq->StayFrames = stays[s];
+        seq->Frames[0] = frame(picture(QStringLiteral("a%1.png").arg(s), colours[s].first));
+        seq->Frames[1] = frame(picture(QStringLiteral("b%1.png").arg(s), colours[s].second));
+        p.Sequences.push_back(std::move(seq));
+    }
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("two.blp"));
+    EXPECT_EQ(SaveProjectRecords(file, p), ProjectError::None);
+    return file;
+}
+
+ToolRun ExportSandbox::Run(const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+    ToolRun run;
+    if (!tool.waitForFinished(120000)) return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+ToolRun ExportSandbox::RunInterrupted(const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    tool.setProcessEnvironment(env);
+    tool.setReadChannel(QProcess::StandardError);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+    ToolRun run;
+    QByteArray err;
+    bool sent = false;
+    while (tool.state() != QProcess::NotRunning && tool.waitForReadyRead(120000)) {
+        err += tool.readAllStandardError();
+        if (!sent && err.contains("progress")) {
+            ::kill(pid_t(tool.processId()), SIGINT);
+            sent = true;
+        }
+    }
+    if (tool.state() != QProcess::NotRunning && !tool.waitForFinished(120000)) return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.err = QString::fromUtf8(err + tool.readAllStandardError());
+    return run;
+}
+
+core::FolderItem ExportSandbox::Out(const QString& name) const {
+    return core::FolderItem(QString::fromStdString(mOut.Path())).Child(name);
+}
+
+QStringList ExportSandbox::OutNames() const {
+    return QDir(QString::fromStdString(mOut.Path())).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                             QDir::Name);
+}
+
+}  // namespace exporttest

@@ -1,0 +1,47 @@
+// The export tests' project: two sequences of 15 frames in all (a morph of 5 frames with two still
+// frames before it and one after, then a morph of 7), 64 x 48, saved as a binary project beside its
+// pictures in a sandbox whose settings the export tool reads; and export_project run on it.
+#pragma once
+
+#include "editor/project/file/ProjectRecords.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/TempDir.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace exporttest {
+
+constexpr int kWidth = 64, kHeight = 48, kFrames = 15;
+
+struct ToolRun {
+    int exitCode = -1;
+    QString err;
+};
+
+class ExportSandbox : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The settings file's [Export] entries ("Key=Value" lines), written before the tool runs.
+    void ExportSettings(const QByteArray& lines);
+    // The two-sequence project; `transparent` gives the pictures an alpha channel.
+    core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
+    ToolRun Run(const QStringList& args);
+    // Runs the tool and sends it SIGINT as soon as it reports its first frame.
+    ToolRun RunInterrupted(const QStringList& args);
+    core::FolderItem Out(const QString& name) const;
+    QStringList OutNames() const;
+
+    bool mLayered = false;
+    bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
+    profiletest::ProfileSandbox mSandbox;
+    testsupport::TempDir mOut;
+};
+
+}  // namespace exporttest

@@ -1,0 +1,272 @@
+// export_project on the two-sequence project of 15 frames, in every format, checked by independent
+// tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
+// package; the backward pass; a stop after k frames; and what is left after a stop or a failure.
+#include "editor/export/clsExport.h"
+#include "editor/foundation/ini/clsINI.h"
+#include "tests/editor/export/ExportFixture.h"
+#include "tests/support/SwfTags.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace exporttest {
+namespace {
+
+using testsupport::RunCommand;
+
+std::string Path(const core::FolderItem& file) { return file.NativePath().toStdString(); }
+
+// ffprobe's answer for one stream entry, e.g. "codec_name".
+std::string Probe(const core::FolderItem& file, const std::string& entries, bool countFrames = false) {
+    std::vector<std::string> argv{"ffprobe", "-v", "error", "-select_streams", "v:0"};
+    if (countFrames) argv.push_back("-count_frames");
+    for (const std::string& a : {std::string("-show_entries"), entries, std::string("-of"),
+                                 std::string("default=noprint_wrappers=1:nokey=1"), Path(file)})
+        argv.push_back(a);
+    std::string out = RunCommand(argv).out;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+class ExportTool : public ExportSandbox {};
+
+TEST_F(ExportTool, ImageSequencesHoldOneNumberedPictureAFrameAtTheMovieSize) {
+    const core::FolderItem project = Project();
+    for (const auto& [format, ext] : {std::pair{"images-png", "png"}, {"images-jpg", "jpg"}}) {
+        SCOPED_TRACE(format);
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), Out(QStringLiteral("shot.") + ext).NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("Successful\n")));
+        for (int n = 1; n <= kFrames; ++n) {
+            const core::FolderItem frame = Out(QStringLiteral("shot%1.%2").arg(n, 2, 10, QLatin1Char('0')).arg(QLatin1String(ext)));
+            const auto size = testsupport::IdentifySize(Path(frame));
+            ASSERT_TRUE(size) << n;
+            EXPECT_EQ(size->width, kWidth);
+            EXPECT_EQ(size->height, kHeight);
+        }
+        EXPECT_FALSE(Out(QStringLiteral("shot16.") + ext).Exists());
+    }
+    // The still frames repeat the morph's ends; each sequence runs from its source to its target.
+    const std::pair<int, QRgb> expected[] = {{1, qRgb(255, 0, 0)},   {3, qRgb(255, 0, 0)},     {5, qRgb(128, 0, 128)},
+                                             {7, qRgb(0, 0, 255)},   {8, qRgb(0, 0, 255)},     {9, qRgb(0, 255, 0)},
+                                             {12, qRgb(128, 255, 128)}, {15, qRgb(255, 255, 255)}};
+    for (const auto& [n, colour] : expected) {
+        const QRgb pixel = QImage(Out(QStringLiteral("shot%1.png").arg(n, 2, 10, QLatin1Char('0'))).NativePath()).pixel(32, 24);
+        EXPECT_NEAR(qRed(pixel), qRed(colour), 3) << "frame " << n;
+        EXPECT_NEAR(qGreen(pixel), qGreen(colour), 3) << "frame " << n;
+        EXPECT_NEAR(qBlue(pixel), qBlue(colour), 3) << "frame " << n;
+    }
+}
+
+TEST_F(ExportTool, TheBackwardPassRepeatsTheFramesInReverseOrder) {
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("r.png")).NativePath(),
+                             QStringLiteral("--reverse")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (int n = 1; n <= 2 * kFrames; ++n) ASSERT_TRUE(Out(QStringLiteral("r%1.png").arg(n, 2, 10, QLatin1Char('0'))).Exists()) << n;
+    EXPECT_FALSE(Out(QStringLiteral("r31.png")).Exists());
+    for (int n = 1; n <= kFrames; ++n) {
+        const QImage forward(Out(QStringLiteral("r%1.png").arg(n, 2, 10, QLatin1Char('0'))).NativePath());
+        const QImage backward(Out(QStringLiteral("r%1.png").arg(2 * kFrames + 1 - n, 2, 10, QLatin1Char('0'))).NativePath());
+        EXPECT_EQ(forward, backward) << "frame " << n;
+    }
+}
+
+TEST_F(ExportTool, TheAnimatedGifHoldsEveryFrameAtTheSettingsRate) {
+    ExportSettings("GIFRate=10\nLoopingGIF=1\n");
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto result = RunCommand({"identify", "-format", "%T %wx%h\n", Path(Out(QStringLiteral("m.gif")))});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string expected;
+    for (int i = 0; i < kFrames; ++i) expected += "10 64x48\n";
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(OutNames(), QStringList{QStringLiteral("m.gif")});
+}
+
+TEST_F(ExportTool, TheSwfMovieHoldsAPictureAtEachNewMorphPosition) {
+    ExportSettings("SWFRate=12\n");
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("swf"), Out(QStringLiteral("m.swf")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(Out(QStringLiteral("m.swf")).NativePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto swf = testsupport::ReadSwf(Path(Out(QStringLiteral("m.swf"))));
+    ASSERT_TRUE(swf);
+    EXPECT_EQ(swf->frameCount, kFrames);
+    EXPECT_EQ(swf->xMax, kWidth * 20);
+    EXPECT_EQ(swf->yMax, kHeight * 20);
+    EXPECT_DOUBLE_EQ(swf->frameRate, 12.0);
+    // The still frames 1 and 2 repeat frame 0; every other frame of the run brings a picture.
+    const std::vector<int> pictures = swf->FramesWith(21);
+    EXPECT_EQ(pictures, (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    // ffprobe reads the movie's pictures as a video stream.
+    EXPECT_EQ(Probe(Out(QStringLiteral("m.swf")), "stream=codec_name"), "mjpeg");
+}
+
+TEST_F(ExportTool, TheMp4MovieIsH264AtTheSettingsRate) {
+    ExportSettings("MOVRate=15\nMOVQuality=50\n");
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("m.mp4")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const core::FolderItem movie = Out(QStringLiteral("m.mp4"));
+    EXPECT_EQ(Probe(movie, "stream=codec_name,width,height,r_frame_rate,nb_read_frames", true), "h264\n64\n48\n15/1\n15");
+    const std::string duration = Probe(movie, "format=duration");
+    EXPECT_NEAR(std::stod(duration), 1.0, 0.01) << duration;
+    EXPECT_EQ(OutNames(), QStringList{QStringLiteral("m.mp4")});
+}
+
+TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {
+    mSound = true;
+    const core::FolderItem project = Project();
+    for (const char* format : {"mp4", "swf"}) {
+        SCOPED_TRACE(format);
+        const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "stream=codec_type",
+                                       "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
+        EXPECT_EQ(audio.out, "audio\n") << audio.err;
+    }
+}
+
+TEST_F(ExportTool, ATransparentProjectsMovIsProRes4444WithAlpha) {
+    ExportSettings("MOVRate=15\nMOVFormat=0,1\n");
+    const ToolRun run = Run({Project(true).NativePath(), QStringLiteral("mov"), Out(QStringLiteral("t.mov")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::string probe = Probe(Out(QStringLiteral("t.mov")), "stream=codec_name,profile,pix_fmt,nb_read_frames", true);
+    EXPECT_EQ(probe.substr(0, probe.find('\n')), "prores");
+    EXPECT_NE(probe.find("4444"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("yuva444p"), std::string::npos) << probe;
+    EXPECT_TRUE(probe.ends_with("\n15")) << probe;
+}
+
+TEST_F(ExportTool, ThePlayerPackageListsEveryFrame) {
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("player"), Out(QStringLiteral("p.app")).NativePath(),
+                             QStringLiteral("--reverse")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const core::FolderItem resources = Out(QStringLiteral("p.app")).Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
+    clsINI index(resources.Child(QStringLiteral("list.ini")));
+    // A package never gets the backward pass.
+    EXPECT_EQ(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Total")), QStringLiteral("15"));
+    EXPECT_EQ(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Width")), QStringLiteral("64"));
+    EXPECT_EQ(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Height")), QStringLiteral("48"));
+    for (int n = 1; n <= kFrames; ++n) {
+        const QString name = index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Frame%1").arg(n));
+        EXPECT_EQ(name, QStringLiteral("frame%1.jpg").arg(n, 5, 10, QLatin1Char('0')));
+        const auto size = testsupport::IdentifySize(Path(resources.Child(name)));
+        ASSERT_TRUE(size) << n;
+        EXPECT_EQ(size->width, kWidth);
+    }
+    EXPECT_TRUE(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Frame16")).isEmpty());
+}
+
+TEST_F(ExportTool, AStopAfterKFramesWritesNothingLaterAndReportsCancelled) {
+    const core::FolderItem project = Project();
+    const ToolRun images = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("c.png")).NativePath(),
+                                QStringLiteral("--cancel-after"), QStringLiteral("4")});
+    EXPECT_EQ(images.exitCode, 2) << images.err.toStdString();
+    EXPECT_TRUE(images.err.endsWith(QStringLiteral("Cancelled\n")));
+    QStringList expected;
+    for (int n = 1; n <= 4; ++n) expected << QStringLiteral("c%1.png").arg(n, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(OutNames(), expected);
+    for (const QString& n : expected) QFile::remove(Out(n).NativePath());
+
+    // A single-file output and a package leave nothing at all; a file that was there stays.
+    const core::FolderItem keep = Out(QStringLiteral("keep.txt"));
+    profiletest::WriteFile(keep, "mine");
+    for (const auto& [format, name] : {std::pair{"gif", "c.gif"}, {"swf", "c.swf"}, {"html", "c.html"}, {"mp4", "c.mp4"},
+                                       {"player", "c.app"}}) {
+        SCOPED_TRACE(format);
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), Out(QString::fromLatin1(name)).NativePath(),
+                                 QStringLiteral("--cancel-after"), QStringLiteral("3")});
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_EQ(OutNames(), QStringList{QStringLiteral("keep.txt")});
+    }
+    EXPECT_EQ(profiletest::ReadFile(keep), QByteArray("mine"));
+}
+
+TEST_F(ExportTool, SigintStopsTheRunAfterTheFrameUnderWay) {
+    // Frames large enough that the signal arrives long before the run could end.
+    const core::FolderItem project = Project(false, true, 1280, 720);
+    const ToolRun run = RunInterrupted({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("i.png")).NativePath()});
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Cancelled\n")));
+    const QStringList names = OutNames();
+    ASSERT_GE(names.size(), 1);
+    EXPECT_LT(names.size(), kFrames);
+    for (int n = 1; n <= names.size(); ++n) EXPECT_EQ(names[n - 1], QStringLiteral("i%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    // A single-file output leaves nothing.
+    const ToolRun movie = RunInterrupted({project.NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("i.mp4")).NativePath()});
+    EXPECT_EQ(movie.exitCode, 2) << movie.err.toStdString();
+    EXPECT_EQ(OutNames(), names);
+}
+
+TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
+    const core::FolderItem project = Project();
+    // A folder stands where the GIF is to go: the writer cannot make its file there.
+    ASSERT_TRUE(QDir().mkpath(Out(QStringLiteral("taken.gif")).NativePath()));
+    const ToolRun gif = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("taken.gif")).NativePath()});
+    EXPECT_EQ(gif.exitCode, 1) << gif.err.toStdString();
+    EXPECT_TRUE(gif.err.endsWith(QStringLiteral("Error\n")));
+    EXPECT_TRUE(Out(QStringLiteral("taken.gif")).IsFolder());
+    EXPECT_EQ(OutNames(), QStringList{QStringLiteral("taken.gif")});
+
+    const ToolRun missing = Run({Out(QStringLiteral("none.blp")).NativePath(), QStringLiteral("mp4"),
+                                 Out(QStringLiteral("m.mp4")).NativePath()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.blp")));
+    const ToolRun range = Run({project.NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("m.mp4")).NativePath(),
+                               QStringLiteral("--from"), QStringLiteral("2"), QStringLiteral("--to"), QStringLiteral("3")});
+    EXPECT_EQ(range.exitCode, 1);
+    EXPECT_EQ(OutNames(), QStringList{QStringLiteral("taken.gif")});
+}
+
+TEST_F(ExportTool, ALayeredProjectExportsItsLayersTogether) {
+    mLayered = true;
+    const core::FolderItem project = Project();
+    const ToolRun run = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("l.png")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // As long as the longest layer: the first, of 8 frames.
+    EXPECT_EQ(OutNames().size(), 8);
+    EXPECT_TRUE(Out(QStringLiteral("l8.png")).Exists());
+    const ToolRun range = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("m.png")).NativePath(),
+                               QStringLiteral("--from"), QStringLiteral("2")});
+    EXPECT_EQ(range.exitCode, 1);
+    EXPECT_EQ(OutNames().size(), 8);
+}
+
+TEST_F(ExportTool, ARangeExportsOnlyItsSequences) {
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("s.png")).NativePath(),
+                             QStringLiteral("--from"), QStringLiteral("2"), QStringLiteral("--to"), QStringLiteral("2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(OutNames().size(), 7);
+    EXPECT_TRUE(Out(QStringLiteral("s7.png")).Exists());
+}
+
+}  // namespace
+}  // namespace exporttest
+
+namespace exporttest {
+namespace {
+
+TEST_F(ExportTool, TheHtmlPageStandsBesideItsSwfUnderTheMoviesName) {
+    const core::FolderItem project = Project();
+    const ToolRun run = Run({project.NativePath(), QStringLiteral("html"), Out(QStringLiteral("clip.html")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("clip.html"), QStringLiteral("clip.swf")}));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("clip.html"))), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight));
+    EXPECT_TRUE(testsupport::ReadSwf(Path(Out(QStringLiteral("clip.swf")))));
+
+    // A hostile name is written as it is, and the page refers to it only percent-encoded.
+    const QString hostile = QStringLiteral("x\" onload=\"alert(1) <b>");
+    const ToolRun bad = Run({project.NativePath(), QStringLiteral("html"), Out(hostile + QStringLiteral(".html")).NativePath()});
+    ASSERT_EQ(bad.exitCode, 0) << bad.err.toStdString();
+    const QByteArray page = profiletest::ReadFile(Out(hostile + QStringLiteral(".html")));
+    EXPECT_TRUE(Out(hostile + QStringLiteral(".swf")).Exists());
+    EXPECT_TRUE(page.contains("VALUE=\"x%22%20onload%3D%22alert%281%29%20%3Cb%3E.swf\">")) << page.toStdString();
+    EXPECT_EQ(page.count('"'), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight).count('"'));
+}
+
+}  // namespace
+}  // namespace exporttest

@@ -1,0 +1,79 @@
+// The main window as the layout pass paints it with the Standard skin at 1024 x 768, in view modes
+// 0, 1 and 2, compared pixel for pixel with pictures kept in golden/. Text is drawn in DejaVu Sans
+// (the skin's "Arial" is pinned to the packaged font), every control in its normal state.
+//
+// The golden pictures are made by the first run: a picture that is not in golden/ yet is written
+// there and the test passes. To make them again after an intended change of the skin or the layout,
+// run the test with BV_UPDATE_GOLDEN=1 in the environment and commit the new pictures:
+//   BV_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen build/tests/editor_skin_tests --gtest_filter='SkinGolden.*'
+// A picture that differs is written beside the test program as "<name>.actual.png".
+#include "tests/editor/ui/skin/SkinFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/UIControl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace skintest {
+namespace {
+
+class SkinGolden : public SkinFixture {
+protected:
+    void SetUp() override {
+        SkinFixture::SetUp();
+        static const int font =
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    }
+};
+
+// The first pixel where the two differ, as "x,y: expected AARRGGBB, got AARRGGBB".
+std::string FirstDifference(const QImage& expected, const QImage& actual) {
+    if (expected.size() != actual.size())
+        return "size " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()) + ", got " +
+               std::to_string(actual.width()) + "x" + std::to_string(actual.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != actual.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + ": expected " +
+                       QString::number(expected.pixel(x, y), 16).toStdString() + ", got " +
+                       QString::number(actual.pixel(x, y), 16).toStdString();
+    return {};
+}
+
+void CompareWithGolden(const QImage& picture, const QString& name) {
+    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
+    const QString golden = QStringLiteral(BV_SKIN_GOLDEN_DIR "/") + name + QStringLiteral(".png");
+    if (!QFile::exists(golden) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_SKIN_GOLDEN_DIR));
+        ASSERT_TRUE(actual.save(golden, "PNG")) << golden.toStdString();
+        std::cout << "[ NOTE     ] wrote the golden picture " << golden.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
+    const std::string difference = FirstDifference(expected, actual);
+    if (!difference.empty())
+        actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(difference, "") << name.toStdString();
+}
+
+TEST_F(SkinGolden, TheMainWindowInViewModes0To2MatchesItsGoldenPictures) {
+    OpenProfile();
+    auto skin = StartSkin();
+    ASSERT_TRUE(skin->reported.isEmpty());
+    for (const auto& control : Local::uiCont) control->Enabled = true;
+    for (int mode = 0; mode <= 2; ++mode) {
+        skin->ViewMode(mode);
+        skin->InitView();
+        ASSERT_EQ(Local::MainImage.size(), QSize(1024, 768));
+        CompareWithGolden(Local::MainImage, QStringLiteral("MainWindowViewMode%1").arg(mode));
+    }
+}
+
+}  // namespace
+}  // namespace skintest

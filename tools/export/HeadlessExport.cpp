@@ -1,0 +1,193 @@
+// The headless exporter's session and console.
+#include "tools/export/HeadlessExport.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsMovie.h"
+#include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/file/ProjectFileXML.h"
+#include "editor/project/file/RefFileManager.h"
+#include "tests/editor/bindings/HostSurface.h"
+#include "tests/support/OffscreenGLHost.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+namespace headless {
+
+std::atomic<bool> StopRequested{false};
+
+namespace {
+extern "C" void OnInterrupt(int) { StopRequested = true; }
+}  // namespace
+
+void CatchInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void ConsoleExportUi::ShowError(const QString& text) { std::fprintf(stderr, "error: %s\n", text.toUtf8().constData()); }
+
+bool ConsoleExportUi::AskRetry(const QString& text) {
+    ShowError(text);
+    return false;
+}
+
+void ConsoleExportUi::DoEvents() {
+    QCoreApplication::processEvents();
+    if (StopRequested) Local::ChooseCancel = true;
+}
+
+void ConsoleExportUi::Progress(float fraction) {
+    ++framesHandled;
+    if (!quiet) std::fprintf(stderr, "progress %d%%\n", int(std::min(fraction, 1.0f) * 100.0f + 0.5f));
+    if (cancelAfter >= 0 && framesHandled >= cancelAfter) StopRequested = true;
+    if (StopRequested) Local::ChooseCancel = true;
+}
+
+struct Session::Parts {
+    testsupport::OffscreenGLHost gl;
+    bindingtest::HostSurface surface{gl};
+    bool engine = false;
+    bool morph = false;
+    core::FolderItem extraction;
+};
+
+Session::Session() : mParts(std::make_unique<Parts>()) {}
+
+Session::~Session() {
+    Local::EXPORT.reset();
+    Local::EF = {};
+    Local::EFNo = {};
+    Local::NOWSEQ.reset();
+    if (mParts->gl.IsReady()) mParts->gl.MakeCurrent();
+    Local::MORPH.reset();
+    Local::NowFramePack.reset();
+    Model::SetHost(nullptr);
+    if (!mParts->extraction.IsNull()) RefFileManager().RemoveFolder(mParts->extraction);
+    try {
+        if (mParts->morph) Declares::libMorphEnd();
+        if (mParts->engine) Declares::libGraphQuit();
+    } catch (const Declares::BindingFailure&) {
+    }
+    Local::LAN.reset();
+    Local::PROF.reset();
+}
+
+bool Session::MakeCurrent() { return mParts->gl.MakeCurrent(); }
+
+bool Session::Start(QString& error) {
+    const QString library = qEnvironmentVariable("BLENDIVORE_ENGINE", QStringLiteral(BV_ENGINE_LIBRARY));
+    Declares::EngineLibraryFile(library);
+    Local::ResourcesFolder(core::FolderItem(qEnvironmentVariable("BLENDIVORE_RESOURCES", QStringLiteral(BV_RESOURCES_DIR))));
+    if (!mParts->gl.IsReady()) {
+        error = QStringLiteral("no off-screen OpenGL context: ") + QString::fromStdString(mParts->gl.Error());
+        return false;
+    }
+    mParts->gl.MakeCurrent();
+    Local::PROF = std::make_shared<clsProfile>(ProfilePlaces::OfThisProcess(), clsProfile::NothingMade{});
+    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
+    try {
+        Local::LAN = std::make_shared<clsLanguage>();
+        Local::LAN->LoadLanguage();
+    } catch (const std::exception&) {
+        Local::LAN.reset();  // messages then name their keys
+    }
+    QString engineError;
+    if (!Declares::StartEngine([&](const QString& text) { engineError = text; })) {
+        error = QStringLiteral("the engine cannot start (") + library + QStringLiteral("): ") + engineError;
+        return false;
+    }
+    mParts->engine = true;
+    int32_t maxWidth = 0, maxHeight = 0;
+    const int32_t made = Declares::libMorphInit(&mParts->surface, maxWidth, maxHeight, false, false);
+    if (made < 1) {
+        error = QStringLiteral("the morph view cannot start: ") + QString::number(made);
+        return false;
+    }
+    mParts->morph = true;
+    Local::MAX_WIDTH = maxWidth;
+    Local::MAX_HEIGHT = maxHeight;
+    Local::MORPH = std::make_shared<clsMovie>();
+    Local::MORPH->Clear();
+    Local::EXPORT = std::make_shared<clsExport>();
+    return true;
+}
+
+bool Session::Open(const core::FolderItem& file, QString& error) {
+    clsMovie& movie = *Local::MORPH;
+    try {
+        if (!file.Exists() || file.IsFolder()) {
+            error = QStringLiteral("no project file: ") + file.NativePath();
+            return false;
+        }
+        movie.Clear();
+        auto io = ProjectFileFactory::CreateFileIO(file);
+        io->Open(file);
+        HeadPack head;
+        io->ReadHead(head);
+        io->ReadRefFiles();
+        if (auto* xml = dynamic_cast<ProjectFileXML*>(io.get())) mParts->extraction = xml->ExtractionFolder();
+        io->PassThumbData(head.Version);
+        MoviePack record;
+        io->ReadMovie(record);
+        movie.UnPack(record, 0);
+        Local::SourceReplacePath = {};
+        for (int32_t j = 0; j < movie.SeqTotal; ++j) {
+            movie.SeqSwitchOnly(j);
+            movie.MemoryProtect(j);
+            SequencePack sequence;
+            io->ReadSequence(j, sequence);
+            for (size_t i = 0; i < 2; ++i) {
+                Local::EF[i] = sequence.EditNo[i] >= 0 ? std::make_shared<clsFrame>() : nullptr;
+                Local::EFNo[i] = sequence.EditNo[i];
+                if (!Local::EF[i]) continue;
+                Local::EF[i]->ViewMode(sequence.EditViewMode[i]);
+                Local::EF[i]->ViewScale(sequence.EditViewScale[i]);
+                Local::EFView[i] = sequence.EditZone[i];
+            }
+            Local::EFView[2] = sequence.EditZone[2];
+            Local::NOWSEQ->UnPack(sequence);
+            for (size_t i = 0; i < 2; ++i) {
+                if (Local::EFNo[i] < 0) continue;
+                Local::EF[i]->Index(int32_t(i));
+                Local::NowFramePack = std::make_shared<FramePack>();
+                io->ReadFrame(*Local::NowFramePack);
+                if (!Local::EF[i]->UnPack(false)) {
+                    error = QStringLiteral("a key frame's picture cannot be loaded: ") +
+                            Local::NowFramePack->File.NativePath();
+                    return false;
+                }
+            }
+            Local::NOWSEQ->PushSF();
+        }
+        io->Close();
+        Local::NowFramePack.reset();
+        movie.SeqSwitch(std::clamp<int32_t>(record.mpSeqNo, 0, movie.SeqTotal - 1));
+        movie.SetSegment();
+        Local::NOWSEQ->CalcMidFrmaes();
+        movie.CalcFrames();
+        if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
+        return true;
+    } catch (const std::exception& e) {
+        error = QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+}  // namespace headless

@@ -1,0 +1,152 @@
+// export_project: exports a project file without a window, as the export dialog would with the
+// settings of this user.
+//
+//   export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] [--cancel-after K]
+//
+// FORMAT is one of images-jpg, images-png, gif, swf, html, mp4, mov, player. OUT is the output as the
+// save dialog would give it (for an image sequence the name the frames are numbered after; a name
+// without the format's extension gets it). --from and --to number sequences from 1, as the dialog's
+// range fields do; --reverse adds the backward pass whatever the settings say; --cancel-after asks
+// to stop after K frames, as a SIGINT at that moment does. Progress goes to standard error, then
+// the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
+// output never stands under its name before it is complete.
+#include "editor/export/clsExport.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "tools/export/HeadlessExport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct FormatChoice {
+    int32_t format;
+    QString extension;   // appended when OUT does not end in it
+    int32_t movFormat;   // -1 leaves the setting
+};
+
+const std::map<QString, FormatChoice>& Formats() {
+    static const std::map<QString, FormatChoice> formats{
+        {QStringLiteral("images-jpg"), {clsExport::kImages, QStringLiteral("jpg"), -1}},
+        {QStringLiteral("images-png"), {clsExport::kImages, QStringLiteral("png"), -1}},
+        {QStringLiteral("gif"), {clsExport::kGIF, QStringLiteral("gif"), -1}},
+        {QStringLiteral("swf"), {clsExport::kSWF, QStringLiteral("swf"), -1}},
+        {QStringLiteral("html"), {clsExport::kHTML, QStringLiteral("html"), -1}},
+        {QStringLiteral("mp4"), {clsExport::kMovie, QStringLiteral("mp4"), 1}},
+        {QStringLiteral("mov"), {clsExport::kMovie, QStringLiteral("mov"), 0}},
+        {QStringLiteral("player"), {clsExport::kPlayer, QStringLiteral("app"), -1}},
+    };
+    return formats;
+}
+
+int Usage(const char* why) {
+    std::fprintf(stderr,
+                 "%s\nusage: export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] "
+                 "[--cancel-after K]\n       FORMAT: images-jpg images-png gif swf html mp4 mov player\nError\n",
+                 why);
+    return 1;
+}
+
+int Failed(const QString& why) {
+    std::fprintf(stderr, "error: %s\nError\n", why.toUtf8().constData());
+    return 1;
+}
+
+bool WholeNumber(const QString& text, int32_t& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) return Usage("missing arguments");
+    const auto choice = Formats().find(args[2]);
+    if (choice == Formats().end()) return Usage("unknown format");
+    int32_t from = 0, to = 0, cancelAfter = -1;
+    bool reverse = false, quiet = false;
+    for (qsizetype i = 4; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--reverse")) {
+            reverse = true;
+        } else if (a == QLatin1String("--quiet")) {
+            quiet = true;
+        } else if ((a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--cancel-after")) &&
+                   i + 1 < args.size()) {
+            int32_t value = 0;
+            if (!WholeNumber(args[++i], value)) return Usage("not a whole number");
+            (a == QLatin1String("--from") ? from : a == QLatin1String("--to") ? to : cancelAfter) = value;
+        } else {
+            return Usage("unknown option");
+        }
+    }
+
+    QString out = QFileInfo(args[3]).absoluteFilePath();
+    if (!Common::IsFileEXT(out, choice->second.extension) &&
+        !(choice->second.extension == QLatin1String("jpg") &&
+          (Common::IsFileEXT(out, QStringLiteral("jpeg")) || Common::IsFileEXT(out, QStringLiteral("jpe")))))
+        out += QLatin1Char('.') + choice->second.extension;
+    if (!QFileInfo(out).absoluteDir().exists()) return Failed(QStringLiteral("no folder for the output: ") + out);
+
+    headless::CatchInterrupt();
+    headless::Session session;
+    QString error;
+    if (!session.Start(error)) return Failed(error);
+    if (!session.Open(core::FolderItem(QFileInfo(args[1]).absoluteFilePath()), error)) return Failed(error);
+
+    clsMovie& movie = *Local::MORPH;
+    clsProfile& prof = *Local::PROF;
+    const int32_t format = choice->second.format;
+    prof.ExportFormat(format);
+    if (choice->second.movFormat >= 0) prof.MOVFormat(choice->second.movFormat);
+    if (reverse) prof.ExportReverse(true);
+    // The range as the dialog gives it: all sequences (0..0 in a layered project), or a typed one.
+    int32_t first = 0, last = movie.ProjectType == 1 ? 0 : movie.SeqTotal - 1;
+    if (from != 0 || to != 0) {
+        if (movie.ProjectType == 1) return Failed(QStringLiteral("a layered project exports all its layers at once"));
+        if (from == 0) from = 1;
+        if (to == 0) to = movie.SeqTotal;
+        if (from < 1 || to > movie.SeqTotal || from > to)
+            return Failed(QStringLiteral("the range must lie within 1 to %1").arg(movie.SeqTotal));
+        first = from - 1;
+        last = to - 1;
+    }
+
+    auto ui = std::make_shared<headless::ConsoleExportUi>();
+    ui->quiet = quiet;
+    ui->cancelAfter = cancelAfter;
+    clsExport& exporter = *Local::EXPORT;
+    exporter.SetUi(ui);
+    if (exporter.ResultFrames(first, last) < 1) return Failed(QStringLiteral("the range holds no frames"));
+    session.MakeCurrent();
+    try {
+        exporter.ExportHub(format, first, last, core::FolderItem(out));
+    } catch (const std::exception& e) {
+        return Failed(QString::fromUtf8(e.what()));
+    }
+    switch (exporter.ErrorCode()) {
+    case clsExport::kSuccessful:
+        std::fprintf(stderr, "Successful\n");
+        return 0;
+    case clsExport::kCancelled:
+        std::fprintf(stderr, "Cancelled\n");
+        return 2;
+    default: {
+        const QString reason = Declares::MovieWriterError();
+        if (!reason.isEmpty()) std::fprintf(stderr, "error: %s\n", reason.toUtf8().constData());
+        std::fprintf(stderr, "Error\n");
+        return 1;
+    }
+    }
+}

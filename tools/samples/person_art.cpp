@@ -1,0 +1,105 @@
+// The features only people have: hair, a nose of skin, lips and blushing cheeks.
+#include "tools/samples/head_parts.h"
+
+#include "tools/samples/paint_helpers.h"
+#include "tools/samples/picture_size.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace samples {
+
+void DrawHairBack(QPainter& g, const HeadFrame& f) {
+    if (f.h.hair == Hair::Long) {
+        QPainterPath back;
+        back.addEllipse(QPointF(f.cx, f.cy - 0.1 * f.hh), f.hw * 1.3, f.hh * 1.15);
+        back.addRoundedRect(QRectF(f.cx - 1.25 * f.hw, f.cy - 0.1 * f.hh, 2.5 * f.hw, 1.45 * f.hh), 40, 40);
+        back.setFillRule(Qt::WindingFill);
+        FillShaded(g, back.simplified(), f.h.hairColour, QPointF(f.cx - 0.3 * f.hw, f.cy - f.hh), f.hh * 2.2);
+    } else if (f.h.hair == Hair::Curls) {
+        for (int i = 0; i <= 16; ++i) {
+            const double t = 3.14159265 * (1.0 + i / 16.0) - 0.35 + 0.7 * (i / 16.0);
+            const QPointF at(f.cx + 1.08 * f.hw * std::cos(t), f.cy - 0.05 * f.hh + 1.02 * f.hh * std::sin(t));
+            QPainterPath curl;
+            curl.addEllipse(at, 0.32 * f.hw, 0.32 * f.hw);
+            FillShaded(g, curl, f.h.hairColour, at - QPointF(0.1 * f.hw, 0.1 * f.hw), 0.4 * f.hw);
+        }
+    }
+}
+
+void DrawHairFront(QPainter& g, const HeadFrame& f) {
+    if (f.h.hair == Hair::None || f.h.hair == Hair::Curls) return;
+    // A cap over the crown, ending in a fringe above the brows.
+    const double fringe = f.p.leftBrow[1].y() - 0.1 * f.hh;
+    QPainterPath cap;
+    cap.moveTo(f.cx - 1.04 * f.hw, f.cy - 0.05 * f.hh);
+    cap.cubicTo(QPointF(f.cx - 1.15 * f.hw, f.cy - 1.3 * f.hh), QPointF(f.cx + 1.15 * f.hw, f.cy - 1.3 * f.hh),
+                QPointF(f.cx + 1.04 * f.hw, f.cy - 0.05 * f.hh));
+    if (f.h.hair == Hair::Short) {
+        cap.quadTo(QPointF(f.cx + 0.9 * f.hw, fringe), QPointF(f.cx + 0.2 * f.hw, fringe - 0.05 * f.hh));
+        cap.quadTo(QPointF(f.cx - 0.5 * f.hw, fringe + 0.02 * f.hh), QPointF(f.cx - 0.9 * f.hw, f.cy - 0.05 * f.hh));
+    } else {
+        // A side parting: the fringe sweeps from the right down over the left temple.
+        cap.quadTo(QPointF(f.cx + 0.75 * f.hw, fringe - 0.25 * f.hh), QPointF(f.cx + 0.25 * f.hw, fringe - 0.2 * f.hh));
+        cap.quadTo(QPointF(f.cx - 0.6 * f.hw, fringe + 0.02 * f.hh), QPointF(f.cx - 0.97 * f.hw, f.cy - 0.3 * f.hh));
+    }
+    cap.closeSubpath();
+    FillShaded(g, cap, f.h.hairColour, QPointF(f.cx - 0.3 * f.hw, f.cy - 1.0 * f.hh), f.hh * 1.3);
+}
+
+void DrawPersonNose(QPainter& g, const HeadFrame& f) {
+    const auto& n = f.p.nose;
+    QPainterPath side;
+    side.moveTo(n[0] + QPointF(-0.05 * f.hw, 0.05 * f.hh));
+    side.quadTo(n[0] + QPointF(-0.09 * f.hw, (n[2].y() - n[0].y()) * 0.6), n[1]);
+    g.strokePath(side, QPen(f.h.skin.darker(135), 3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath base;
+    base.moveTo(n[1]);
+    base.quadTo(Through(n[1], n[2], n[3]), n[3]);
+    g.strokePath(base, QPen(f.h.skin.darker(150), 2.5, Qt::SolidLine, Qt::RoundCap));
+    g.setPen(Qt::NoPen);
+    g.setBrush(f.h.skin.darker(190));
+    for (const QPointF& wing : {n[1], n[3]}) g.drawEllipse(Lerp(wing, n[2], 0.45) + QPointF(0, -0.012 * f.hh), 0.03 * f.hw, 0.016 * f.hh);
+    g.setBrush(QColor(255, 255, 255, 70));
+    g.drawEllipse(n[2] + QPointF(0, -0.04 * f.hh), 0.04 * f.hw, 0.025 * f.hh);
+}
+
+void DrawPersonMouth(QPainter& g, const HeadFrame& f) {
+    const auto& m = f.p.mouth;
+    const QPointF middle((m[1].x() + m[3].x()) / 2, (m[1].y() + m[3].y()) / 2 - 0.015 * f.hh);
+    QPainterPath lips;
+    lips.moveTo(m[0]);
+    lips.quadTo(Through(m[0], m[1], m[2]), m[2]);
+    lips.quadTo(Through(m[2], m[3], m[0]), m[0]);
+    FillShaded(g, lips, f.h.lips, m[1] + QPointF(-0.1 * f.hw, 0), 0.5 * f.hw);
+    const double open = f.h.mouthOpen * f.hh;
+    if (open > 0.04 * f.hh) {
+        QPainterPath inside;
+        inside.moveTo(m[0]);
+        inside.quadTo(Through(m[0], middle - QPointF(0, open / 2), m[2]), m[2]);
+        inside.quadTo(Through(m[2], middle + QPointF(0, open / 2), m[0]), m[0]);
+        g.fillPath(inside, QColor(70, 20, 25));
+    } else {
+        QPainterPath line;
+        line.moveTo(m[0]);
+        line.quadTo(Through(m[0], middle, m[2]), m[2]);
+        g.strokePath(line, QPen(f.h.lips.darker(200), 2, Qt::SolidLine, Qt::RoundCap));
+    }
+}
+
+void DrawCheeks(QPainter& g, const HeadFrame& f) {
+    for (const auto* eye : {&f.p.leftEye, &f.p.rightEye}) {
+        const QPointF at((*eye)[0].x() * 0.6 + (*eye)[2].x() * 0.4, (*eye)[3].y() + 0.3 * f.hh);
+        QRadialGradient blush(at, 0.28 * f.hw);
+        blush.setColorAt(0, QColor(235, 120, 120, 70));
+        blush.setColorAt(1, QColor(235, 120, 120, 0));
+        g.setPen(Qt::NoPen);
+        g.setBrush(blush);
+        g.drawEllipse(at, 0.28 * f.hw, 0.28 * f.hw);
+    }
+}
+
+}  // namespace samples
