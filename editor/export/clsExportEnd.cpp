@@ -4,8 +4,8 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
-#include "editor/bindings/writers/DeclaresMail.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/writers/DeclaresMail.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"

@@ -4,10 +4,10 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
-#include "editor/bindings/EnginePicture.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonSizes.h"

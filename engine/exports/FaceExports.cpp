@@ -1,8 +1,8 @@
 // The face exports: FD finds faces in a key frame's picture with the cascade face detector, FF fits the
 // 112 face points into a chosen face box and draws and edits them through the one face-fitting object.
 #include "engine/draw/DrawTarget.h"
-#include "engine/keyframe/KeyFrame.h"
 #include "engine/face/FaceFitting.h"
+#include "engine/keyframe/KeyFrame.h"
 #include "engine/zor/zorDol.h"
 
 #include <algorithm>

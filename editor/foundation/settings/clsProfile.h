@@ -3,11 +3,11 @@
 // folders, portable file references, recent files and window positions. One object, in Local::PROF.
 #pragma once
 
+#include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/foundation/records/LocalRects.h"
 #include "editor/foundation/settings/ProfileCatalogue.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
-#include "editor/foundation/ini/clsINI.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 // pictures into the main window's picture.
 #pragma once
 
+#include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/records/LocalFontProp.h"
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/foundation/records/LocalRects.h"
-#include "editor/foundation/ini/clsINI.h"
 #include "editor/ui/skin/SkinLayoutFields.h"
 #include "editor/ui/skin/SkinPackage.h"
 #include "platform/framework/FolderItem.h"

@@ -2,9 +2,9 @@
 // start position from the map, selections and moves, the refusal of a damaged face model, drawing colours
 // probed in rendered pictures, the cleared search picture, and detection and fitting on a drawn face and
 // on a photo of the face data's evaluation list.
-#include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 #include "engine/draw/Graph.h"
 #include "engine/face/FaceFitting.h"
+#include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 
 #include <cairo.h>
 
