@@ -103,6 +103,7 @@ void frmFilter::CreateControls() {
     lblFilter[0] = Place(new QLabel(QStringLiteral("List"), fraFilter[0]), Indexed("lblFilter", 0), 12, 19, 132, 16);
     lstFilters = Place(new QListWidget(fraFilter[0]), QStringLiteral("lstFilters"), 12, 39, 124, 95);
     lstFilters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstFilters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstFilters->setSelectionMode(QAbstractItemView::SingleSelection);
     lblFilter[1] = Place(new QLabel(QString(), fraFilter[0]), Indexed("lblFilter", 1), 12, 142, 84, 16);
     txtFilter = Place(new TextFieldAS(fraFilter[0]), QStringLiteral("txtFilter"), 99, 140, 36, 19);
@@ -122,6 +123,7 @@ void frmFilter::CreateControls() {
     }
     lstFilter = Place(new QListWidget(fraFilter[1]), QStringLiteral("lstFilter"), 10, 52, 124, 79);
     lstFilter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstFilter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstFilter->setSelectionMode(QAbstractItemView::SingleSelection);
 
     cmdOK = Place(new PushButtonCP(QStringLiteral("OK"), panCont), QStringLiteral("cmdOK"), 34, 340, 78, 20);
@@ -247,6 +249,7 @@ void frmFilter::ShowControls() {
         if (i >= lstFilter->count()) {
             auto* item = new QListWidgetItem(lstFilter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);  // a box from the start, also for an entry switched off
         }
         QListWidgetItem* item = lstFilter->item(i);
         const QString name = KindName(chain.Blocks[i].Type);

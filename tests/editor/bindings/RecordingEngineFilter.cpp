@@ -1,5 +1,5 @@
-// The recording stand-in's key-frame filter preview: start, end, and a drawing that shows the chain
-// last set on the key frame, so that pictures of the filter dialog tell chains apart: the rectangle
+// The recording stand-in's filter previews: the key frame's start and end, and drawings that show the
+// chain last set on the key frame, the sequence or the movie, so that pictures of the filter dialog tell chains apart: the rectangle
 // filled with a colour made from the switched-on entries' kinds and parameters, one stripe an entry.
 #include "tests/editor/bindings/RecordingEngine.h"
 
@@ -11,6 +11,7 @@ using recording::Begin;
 namespace {
 
 std::map<int32_t, FILTER> gChains;
+std::map<int32_t, FILTER> gMorphChains;  // 0 the sequence's, 1 the movie's
 
 uint32_t EntryColour(const FILTER_BLOCK& b) {
     const uint32_t r = uint32_t(40 + b.kind * 9) & 0xFF;
@@ -26,7 +27,27 @@ void Fill(BVDrawTarget* t, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t 
     }
 }
 
+void Draw(BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t ground,
+          const std::map<int32_t, FILTER>& chains, int32_t key) {
+    if (!context || !context->pixels) return;
+    Fill(context, x, y, w, h, ground);
+    const auto found = chains.find(key);
+    if (found == chains.end()) return;
+    const FILTER& chain = found->second;
+    const int32_t n = std::clamp(chain.count, 0, 10);
+    for (int32_t i = 0; i < n; ++i) Fill(context, x + 4, y + 4 + i * 12, std::max(0, w - 8), 8, EntryColour(chain.block[i]));
+}
+
 }  // namespace
+
+void MorphSetFilterChainForDrawing(int32_t which, const FILTER* chain) {
+    if (chain) gMorphChains[which] = *chain;
+}
+
+// The sequence's frame on a teal ground, the movie's on a brown one.
+void DrawMorphFilter(int32_t which, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
+    Draw(context, x, y, w, h, which == 0 ? 0xFF206060u : 0xFF604020u, gMorphChains, which);
+}
 
 extern "C" {
 
@@ -39,13 +60,7 @@ int32_t KeyFrameStartFilter(int32_t index) {
 void KeyFrameShowFilter(int32_t index, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     recording::Call& c = Begin("KeyFrameShowFilter");
     c.ints = {index, x, y, w, h};
-    if (!context || !context->pixels) return;
-    Fill(context, x, y, w, h, 0xFF505050u);
-    const auto found = gChains.find(index);
-    if (found == gChains.end()) return;
-    const FILTER& chain = found->second;
-    const int32_t n = std::clamp(chain.count, 0, 10);
-    for (int32_t i = 0; i < n; ++i) Fill(context, x + 4, y + 4 + i * 12, std::max(0, w - 8), 8, EntryColour(chain.block[i]));
+    Draw(context, x, y, w, h, 0xFF505050u, gChains, index);
 }
 
 void KeyFrameEndFilter(int32_t index) {
