@@ -1,7 +1,7 @@
 // The filter dialog on the real engine, off screen: a user adds a blur and a brightness filter to a
 // key frame, drags the blur, reorders them and presses OK; the change is one undo step, and the key
 // frame rendered through the chain before it (undo) and after it (redo) matches the kept pictures,
-// as does the dialog's own preview.
+// as does the dialog's own preview; the sequence's and the movie's previews stand upright.
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -132,13 +132,14 @@ protected:
         Declares::EngineLibraryFile(QString());
     }
 
-    // Red on the left, blue on the right, a white square in the middle: blur and brightness show.
+    // Red on the left, blue on the right, a white square across the edge in the upper half: blur and
+    // brightness show, and so does a picture drawn upside down.
     std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const QString& name) {
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         image.fill(QColor(200, 0, 0));
         QPainter g(&image);
         g.fillRect(kWidth / 2, 0, kWidth / 2, kHeight, QColor(0, 0, 200));
-        g.fillRect(140, 100, 40, 40, Qt::white);
+        g.fillRect(140, 40, 40, 40, Qt::white);
         g.end();
         const core::FolderItem file = mSandbox.Documents().Child(name);
         EXPECT_TRUE(image.save(file.NativePath()));
@@ -254,8 +255,8 @@ TEST_F(FilterEngine, ABlurAndABrightnessAreOneUndoStepAndRenderAsKept) {
     const QImage redone = Render(*Local::EF[0]);
     CompareWithKept(redone, QStringLiteral("EngineKeyFrameWithChain"));
     EXPECT_GT(qRed(redone.pixel(40, 40)), qRed(plain.pixel(40, 40)) + 30);
-    EXPECT_LT(qRed(plain.pixel(kWidth / 2 + 1, 40)), 10);
-    EXPECT_GT(qRed(redone.pixel(kWidth / 2 + 1, 40)), 30) << "the edge is blurred";
+    EXPECT_LT(qRed(plain.pixel(kWidth / 2 + 1, 200)), 10);
+    EXPECT_GT(qRed(redone.pixel(kWidth / 2 + 1, 200)), 30) << "the edge is blurred";
 
     // Undo's frame: the chain of the step, none.
     Local::EditFilter = before;
@@ -267,6 +268,32 @@ TEST_F(FilterEngine, ABlurAndABrightnessAreOneUndoStepAndRenderAsKept) {
     Local::EditFilter = after;
     Local::EF[0]->FilterSet();
     EXPECT_EQ(Render(*Local::EF[0]), redone);
+}
+
+TEST_F(FilterEngine, TheSequencesAndTheMoviesPreviewsStandUpright) {
+    Local::NOWSEQ->SF = {KeyFrame(0, QStringLiteral("one.png")), KeyFrame(1, QStringLiteral("two.png"))};
+    Local::NOWSEQ->PopSF();
+    Local::EDIT->InitCreatePreview(false);
+    mHost->InitView();
+    ASSERT_EQ(Local::MORPH->Width(), kWidth);
+    QWidget main;
+    main.setGeometry(0, 0, 1024, 768);
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        Local::EditFilterFor = target;
+        frmFilter dialog(&main);
+        dialog.show();
+        QApplication::processEvents();
+        ClickRow(*dialog.lstFilters, 8);  // greyscale
+        ASSERT_NE(dialog.PB->Buffer(), nullptr);
+        const QImage shown = dialog.PB->Buffer()->convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
+        const QRgb square = shown.pixel(kWidth / 2, 60), below = shown.pixel(kWidth / 2, kHeight - 60);
+        EXPECT_GT(qRed(square), 240) << std::hex << square;
+        EXPECT_LT(qRed(below), 120) << std::hex << below;
+        EXPECT_EQ(qRed(below), qBlue(below)) << "grey";
+        dialog.cmdCancel->click();
+    }
 }
 
 }  // namespace
