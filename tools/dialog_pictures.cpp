@@ -55,12 +55,12 @@ bool DrawColourPalette(const std::string& path) {
     return Write(s, path);
 }
 
-// The set-to-all button: three stacked frames with a down arrow beside them, in dark grey on a
-// transparent ground, 16 x 16.
+// The set-to-all button: three stacked frames with a down arrow beside them, in light grey on a
+// transparent ground (the palettes are dark), 16 x 16.
 bool DrawSetToAll(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
     cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgba(cr, 0.25, 0.25, 0.25, 1);
+    cairo_set_source_rgba(cr, 0.88, 0.88, 0.88, 1);
     cairo_set_line_width(cr, 1);
     for (int i = 0; i < 3; ++i) {
         cairo_rectangle(cr, 1.5, 1.5 + 5 * i, 7, 3);

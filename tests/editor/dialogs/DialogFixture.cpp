@@ -83,6 +83,8 @@ QRect DialogFixture::At(const QWidget* window, const QWidget* w) {
 }
 
 void DialogFixture::CompareWithGolden(QWidget* window, const QString& base, bool localeNumbers) {
+    // No caret and no selection in the picture.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     QApplication::processEvents();
     // Durations show the user's decimal separator: the German run keeps pictures of its own.
     const QString name = !localeNumbers || QLocale().decimalPoint() == QStringLiteral(".") ? base : base + QStringLiteral("-comma");
