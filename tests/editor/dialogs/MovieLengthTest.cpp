@@ -84,7 +84,9 @@ TEST_F(MovieLength, ATypedDurationSetsTheCountAndTheOtherDurations) {
 TEST_F(MovieLength, ACountIsTruncatedWhenLeftAndOneOutOfRangeBeepsAndStays) {
     frmMovieLength& d = Open();
     TypeInto(d.txtFrame[0], Num(30.7));
-    EXPECT_EQ(d.txtFrame[1]->text(), Dec(30.7 / 15));
+    // The durations divide the count's plain number, read with a decimal point.
+    const double plain = QLocale().decimalPoint() == QStringLiteral(".") ? 30.7 : 30;
+    EXPECT_EQ(d.txtFrame[1]->text(), Dec(plain / 15));
     TypeAndLeave(d.txtFrame[0], Num(30.7), d.txtFrame[1]);
     EXPECT_EQ(d.txtFrame[0]->text(), QStringLiteral("30"));
     EXPECT_EQ(d.txtFrame[1]->text(), Dec(2));
