@@ -312,3 +312,54 @@ TEST_F(MorphType, TheWindowMatchesItsGoldenPicture) {
 
 }  // namespace
 }  // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+// A new user's way through both palettes: lengthen the sequence, change its morph type, play it.
+class NewUser : public DialogFixture {
+protected:
+    void TearDown() override {
+        frmSeqLength::CloseOpen();
+        frmMorphType::CloseOpen();
+        QApplication::processEvents();
+        DialogFixture::TearDown();
+    }
+};
+
+TEST_F(NewUser, LengthensASequenceChangesItsMorphTypeAndPlaysIt) {
+    MovieOf(1);
+    Local::NOWSEQ->Frames(20);
+    Movie().CalcFrames();
+    frmSeqLength::ShowPalette(nullptr);
+    frmSeqLength& lengths = *frmSeqLength::Instance();
+    TypeAndLeave(lengths.txtFrame[0], QStringLiteral("40"), lengths.txtFrame[1]);
+    TypeAndLeave(lengths.txtFrame[2], QStringLiteral("10"), lengths.txtFrame[0]);
+    EXPECT_EQ(lengths.lblTotalFrames->text(), QStringLiteral("50"));
+    EXPECT_EQ(Local::NOWSEQ->FullFrames(), 50);
+    EXPECT_EQ(Movie().Frames(), 50);
+
+    frmMorphType::ShowPalette(nullptr);
+    frmMorphType& types = *frmMorphType::Instance();
+    QTest::mouseClick(types.optType[1], Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(Local::NOWSEQ->MorphType(), 1);
+
+    // Played once through: every tick draws a frame, the last one stops.
+    Movie().AutoLoop = false;
+    Movie().AutoReverse = false;
+    Movie().PosFrame(0);
+    Movie().PlayStart();
+    int frames = 0;
+    while (frames < 200) {
+        const int32_t before = Movie().PosFrame();
+        Movie().Playing();
+        ++frames;
+        if (Movie().PosFrame() == before) break;
+    }
+    EXPECT_EQ(frames, 50);
+    EXPECT_EQ(Movie().PosFrame(), 49);
+    EXPECT_EQ(Local::NOWSEQ->MorphType(), 1);
+}
+
+}  // namespace
+}  // namespace dialogtest
