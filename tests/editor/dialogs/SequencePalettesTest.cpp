@@ -243,6 +243,8 @@ TEST_F(MorphType, ShowsTheStoredTypeAndWritesEachClickAtOnce) {
     EXPECT_EQ(Local::NOWSEQ->MorphType(), 1027);
     ClearJournal();
     mEditHost->calls.clear();
+    Edit().EditChange = false;
+    const size_t undoSteps = Edit().Undo.Steps().size();
     QTest::mouseClick(p.chkOption[0], Qt::LeftButton, {}, QPoint(8, 10));
     EXPECT_EQ(Local::NOWSEQ->MorphType(), 1539);
     const std::string journal = Journal();
@@ -264,6 +266,10 @@ TEST_F(MorphType, ShowsTheStoredTypeAndWritesEachClickAtOnce) {
     QTest::mouseClick(p.optType[2], Qt::LeftButton, {}, QPoint(8, 10));  // a click on the selected type keeps it
     EXPECT_EQ(Selected(p), 2);
     EXPECT_EQ(Local::NOWSEQ->MorphType(), 2);
+    // Not an edit: no save question on its account and no undo step.
+    EXPECT_FALSE(Edit().EditChange);
+    EXPECT_EQ(Edit().Undo.Steps().size(), undoSteps);
+    EXPECT_TRUE(mEditHost->Calls("ShowChanged").empty());
 }
 
 TEST_F(MorphType, ADamagedTypeSelectsNothingAndTheFirstClickWritesAValidValue) {
