@@ -55,29 +55,6 @@ bool DrawColourPalette(const std::string& path) {
     return Write(s, path);
 }
 
-// The set-to-all button: three stacked frames with a down arrow beside them, in light grey on a
-// transparent ground (the palettes are dark), 16 x 16.
-bool DrawSetToAll(const std::string& path) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgba(cr, 0.88, 0.88, 0.88, 1);
-    cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 1.5, 1.5 + 5 * i, 7, 3);
-        cairo_stroke(cr);
-    }
-    cairo_move_to(cr, 12.5, 1);
-    cairo_line_to(cr, 12.5, 11);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 9, 10);
-    cairo_line_to(cr, 16, 10);
-    cairo_line_to(cr, 12.5, 15);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    return Write(s, path);
-}
-
 // The download picture: a blue disc with a white arrow pointing down onto a bar, 24 x 24.
 bool DrawDownload(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 24, 24);
@@ -102,6 +79,6 @@ bool DrawDownload(const std::string& path) {
 }  // namespace
 
 bool DrawDialogPictures(const std::string& dir) {
-    return DrawColourPalette(dir + "/colorpal.png") && DrawSetToAll(dir + "/But_SetAll.png") &&
+    return DrawColourPalette(dir + "/colorpal.png") &&
            DrawDownload(dir + "/download.png");
 }

@@ -1,7 +1,7 @@
 // The colour chooser's rules.
 #include "editor/dialogs/ColorChooserRules.h"
 
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <cmath>
 

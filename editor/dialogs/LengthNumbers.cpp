@@ -2,7 +2,7 @@
 #include "editor/dialogs/LengthNumbers.h"
 
 #include "editor/foundation/CommonValues.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <QLocale>
 

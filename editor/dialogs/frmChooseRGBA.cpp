@@ -4,7 +4,7 @@
 #include "editor/dialogs/frmChooseRGBA.h"
 
 #include "editor/dialogs/ColorChooserRules.h"
-#include "editor/dialogs/DialogPictures.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"

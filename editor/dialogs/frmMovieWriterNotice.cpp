@@ -1,11 +1,11 @@
 // The movie-writer notice: its text, picture and link.
 #include "editor/dialogs/frmMovieWriterNotice.h"
 
-#include "editor/dialogs/DialogPictures.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CustomMouseCursor.h"
 
 #include <QEvent>

@@ -3,13 +3,13 @@
 #include "editor/dialogs/frmSeqLength.h"
 
 #include "editor/dialogs/DialogBeep.h"
-#include "editor/dialogs/DialogPictures.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/dialogs/LengthNumbers.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/TextFieldAS.h"
 

@@ -2,7 +2,7 @@
 // close box, typed components, the quick palette and the picture palette under clicks and drags, the
 // bars, and the whole window against its kept picture.
 #include "editor/dialogs/ColorChooserRules.h"
-#include "editor/dialogs/DialogPictures.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/dialogs/frmChooseRGBA.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"

@@ -4,7 +4,7 @@
 #include "editor/dialogs/DialogBeep.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"

@@ -6,7 +6,7 @@
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/dialogs/DialogFixture.h"

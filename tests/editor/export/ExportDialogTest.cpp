@@ -1,14 +1,14 @@
 // The export dialog and the format chooser as a user meets them, on the real engine: the window's
 // and the controls' places, the panels of every format, typed options and ranges held to their
 // bounds, progress, sizes and outcomes, an export started, stopped and failing from the dialog.
-#include "editor/bindings/DeclaresMovie.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/export/frmExportFormat.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
-#include "editor/model/clsMovie.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
