@@ -50,4 +50,7 @@ public:
     virtual void SeqJumpToAfterExport(int32_t sequence);
     // Opens a result with the desktop's application (Local::AutoOpenFile).
     virtual void AutoOpenFile(const core::FolderItem& file);
+    // The movie writer could not start for want of the system's encoders: the movie-writer notice,
+    // modal; returns when the user has closed it.
+    virtual void ShowMovieWriterNotice();
 };

@@ -48,6 +48,13 @@ bool ConsoleExportUi::AskRetry(const QString& text) {
     return false;
 }
 
+void ConsoleExportUi::ShowMovieWriterNotice() {
+    ++notices;
+    const QString text = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("NOTICE"), QStringLiteral("QuickTime"))
+                                    : QStringLiteral("the system's movie encoders are missing");
+    std::fprintf(stderr, "error: %s\n", text.toUtf8().constData());
+}
+
 void ConsoleExportUi::DoEvents() {
     QCoreApplication::processEvents();
     if (StopRequested) Local::ChooseCancel = true;

@@ -8,6 +8,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "platform/media/MovieTimes.h"
+#include "platform/media/MovieVideoEncoder.h"
 #include "platform/media/MovieWriter.h"
 #include "platform/media/SoundDecoder.h"
 
@@ -48,10 +49,14 @@ void Clear() {
     avfAudioFileTempWAV = core::FolderItem();
 }
 
-int32_t FailStart(const QString& reason) {
+int32_t FailStart(const QString& reason, int32_t result = 0) {
     Clear();
     Movie().error = reason;
-    return 0;
+    return result;
+}
+
+bool FFmpegHasEncoder(bool proRes) {
+    return media::VideoEncoderPresent(proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264);
 }
 
 // The movie's sound as the track takes it; nothing when there is none or it cannot be read (the
@@ -89,6 +94,8 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
 
 }  // namespace
 
+bool (*MovieEncoderPresent)(bool proRes) = FFmpegHasEncoder;
+
 int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
                              int32_t rate, int32_t quality) {
     (void)frameTotal;
@@ -112,6 +119,9 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     format.height = height;
     format.frameRate = prof.MOVRate();
     format.bitRate = media::MovieBitRate(width, height, quality, prof.MOVRate());
+
+    if (!MovieEncoderPresent(m.proRes))
+        return FailStart(m.proRes ? QStringLiteral("no encoder prores_ks") : QStringLiteral("no encoder libx264"), -1);
 
     m.videoFrame = std::make_unique<EnginePicture>(width, height);
     if (m.videoFrame->Image().isNull()) return FailStart(QStringLiteral("the movie picture is too large"));

@@ -11,6 +11,10 @@
 
 namespace Declares {
 
+// Whether the system has the encoder of the movie's codec (true for ProRes 4444, false for H.264);
+// FFmpeg is asked unless a test has put in its own answer.
+extern bool (*MovieEncoderPresent)(bool proRes);
+
 // ---- The writer's state.
 // The movie's sound file; empty: the movie has no sound. Set by libMorphSaveMOVSound, cleared by End
 // and by a Start that fails.
@@ -25,8 +29,10 @@ extern int32_t avfExportPosition;
 // Opens the movie: the container by clsProfile::MOVFormat (0 QuickTime, 1 MPEG-4), whatever the file's
 // name; ProRes 4444 when MOVFormat is 0 and MOVOptions is on, otherwise H.264 at the average bit rate
 // of the size, `quality` and clsProfile::MOVRate. The frame total and the rate are not read (the rate
-// comes from the settings). 1 ready, 0 failed: a failed Start leaves the writer idle, the sound choice
-// dropped and its temporary file deleted. A null file raises std::invalid_argument.
+// comes from the settings). 1 ready, 0 failed, -1 failed because the system's FFmpeg lacks the
+// encoder of the codec (libx264 or prores_ks): the caller then shows the movie-writer notice. A failed
+// Start leaves the writer idle, the sound choice dropped and its temporary file deleted. A null file
+// raises std::invalid_argument.
 int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
                              int32_t rate, int32_t quality);
 int32_t libImagePackMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
