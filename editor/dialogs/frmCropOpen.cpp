@@ -205,6 +205,9 @@ void frmCrop::cmdOK_Action() {
     }
     Local::ChooseCancel = false;
     PressButtonExit = true;
+    // A change that never reached the key frame (the orientation reset at opening) goes there now,
+    // so the crop applied is the crop confirmed.
+    Frame().CropSet();
     done(QDialog::Accepted);
     Common::CleanUI();
     Local::EditCrop = OldCrop;
