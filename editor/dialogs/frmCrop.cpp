@@ -72,8 +72,16 @@ frmCrop::~frmCrop() {
 }
 
 bool frmCrop::ShowModal(QWidget* parent) {
-    frmCrop dialog(parent);
-    dialog.exec();
+    std::unique_ptr<frmCrop> dialog;
+    try {
+        dialog = std::make_unique<frmCrop>(parent);
+    } catch (const std::exception& e) {
+        // Nothing to crop (no editor, key frame, movie or settings): the command ends here.
+        qWarning("crop dialog: %s", e.what());
+        Local::ChooseCancel = true;
+        return false;
+    }
+    dialog->exec();
     return !Local::ChooseCancel;
 }
 
