@@ -45,6 +45,9 @@ QString Indexed(const char* name, int index) {
 }  // namespace
 
 template <typename F> void frmCrop::Guard(F&& handler) {
+    // Once closed, the window changes nothing more: a field losing the focus as the window goes
+    // away must not edit the crop that the closing kept or put back.
+    if (mClosed) return;
     try {
         handler();
     } catch (const std::exception& e) {
@@ -65,9 +68,15 @@ frmCrop::frmCrop(QWidget* parent) : QDialog(parent) {
 }
 
 frmCrop::~frmCrop() {
-    if (!mClosed) {
-        mClosed = true;
-        Guard([this] { Event_Close(); });
+    if (!mClosed) CloseOnce();
+}
+
+void frmCrop::CloseOnce() {
+    mClosed = true;
+    try {
+        Event_Close();
+    } catch (const std::exception& e) {
+        qWarning("crop dialog: %s", e.what());
     }
 }
 
@@ -295,9 +304,6 @@ void frmCrop::reject() {
 }
 
 void frmCrop::done(int result) {
-    if (!mClosed) {
-        mClosed = true;
-        Guard([this] { Event_Close(); });
-    }
+    if (!mClosed) CloseOnce();
     QDialog::done(result);
 }

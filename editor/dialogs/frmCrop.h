@@ -112,6 +112,8 @@ private:
     void CreateControls();
     void Event_Open();
     void Event_Close();
+    // Event_Close once; an error in it ends it there (the crop preview is freed all the same).
+    void CloseOnce();
     void Event_Resized();
     // Runs a handler; an error ends it with what it has done, as every handler of the editor.
     template <typename F> void Guard(F&& handler);

@@ -286,6 +286,20 @@ TEST_F(CropEdit, CancelAndOkWithoutAChangePutTheOpeningCropBack) {
     EXPECT_EQ(Local::EDIT->Undo.Steps().size(), steps);
 }
 
+TEST_F(CropEdit, AnAngleTypedButNotLeftChangesNothingWhenTheWindowCloses) {
+    frmCrop& d = OpenOn(400, 300, 100, 100, 200, 200);
+    d.chkFlip[2]->click();
+    d.txtAngle->setFocus();
+    d.txtAngle->selectAll();
+    QTest::keyClicks(d.txtAngle, QStringLiteral("30"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(FrameCrop().Rotate, 0);
+    EXPECT_EQ(Local::EditCrop.Rotate, 0);
+    EXPECT_EQ(d.scrAngle->value(), 181);
+}
+
 TEST_F(CropEdit, AClosingThatFailsStillFreesTheEnginesCropPreview) {
     Frames(400, 300);
     Open();
