@@ -95,7 +95,10 @@ void KeyFrame::CalcCropNewDots(KEYPOINT* points, int32_t capacity) const {
 void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, float y0, float w0, float h0,
                                    uint32_t colour) {
     const bool hadAlpha = mHasAlpha;
-    ClearCropBlueImage();
+    // The previews are made afresh; the decoded source stays until KeyFrameEndCrop, so a dialog that
+    // restarts the preview at every step of a turn does not read the picture file again each time.
+    mCropBlueImage.reset();
+    mCropSourceImage.reset();
     if (!ReloadSourceFile() || !imageio::FitsPixelLimit(W, H)) {
         mHasAlpha = hadAlpha;
         return;

@@ -281,6 +281,23 @@ TEST_F(CropPreviewDots, DrawsDotsAndLinesWithThePicture) {
     EXPECT_EQ(WordAt(*kf[0]->mCropSourceImage, 25 + 15 + 4, 20 + 20 - 10), red);
 }
 
+TEST_F(CropPreview, RestartsUntilTheEndOfCropEditingDoNotReadThePictureFileAgain) {
+    ASSERT_NE(Load(0, Solid(40, 30, 1, 2, 3), "p.png"), 0);
+    const FRECT crop{0, 0, 40, 30};
+    ASSERT_EQ(KeyFrameSetCrop(0, 0, 0, &crop), 1);
+    ASSERT_EQ(KeyFrameCreateFrame(0), 1);
+    Start();
+    ASSERT_TRUE(kf[0]->mCropBlueImage);
+    ASSERT_EQ(std::remove(dir.File("p.png").c_str()), 0);
+    ASSERT_EQ(KeyFrameSetCrop(0, 90, 1, &crop), 1);
+    Start();  // a turn: the preview is made again from the picture already read
+    EXPECT_TRUE(kf[0]->mCropBlueImage);
+    KeyFrameEndCrop(0);
+    EXPECT_FALSE(kf[0]->mCropBlueImage);
+    Start();  // after the end the picture must be read again, and it is gone
+    EXPECT_FALSE(kf[0]->mCropBlueImage);
+}
+
 TEST_F(CropPreview, AMissingPictureLeavesNoPreviewsAndTheAlphaFlagAsItWas) {
     ASSERT_NE(Load(0, Solid(40, 30, 1, 2, 3, 128), "p.png"), 0);
     KeyFrame* k = kf[0];

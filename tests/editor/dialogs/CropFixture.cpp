@@ -1,0 +1,265 @@
+// The crop dialog's bench on the real engine: start and end, key frames of generated pictures, and
+// replayed input.
+#include "tests/editor/dialogs/CropFixture.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/edit/EditNeighbours.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UICanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/UISlider.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <iostream>
+
+namespace croptest {
+namespace {
+
+// The surface stays an off-screen framebuffer: the preview is not what these tests look at.
+class QuietHost : public EditHost {
+public:
+    void InitView() override { Local::SKIN->InitView(); }
+    void RenderPreview() override {}
+};
+
+// A picture that shows which way it is turned: a gradient, a dark block at the top left and a
+// light disc to the right of the middle.
+QImage Generated(int w, int h, int seed) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 255) / w, (y * 255) / h, seed ? 200 : 60));
+    QPainter g(&image);
+    g.fillRect(QRect(w / 10, h / 10, w / 4, h / 5), QColor(20, 20, 20));
+    g.setBrush(QColor(250, 250, 210));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QPoint(w * 2 / 3, h / 2), w / 8, w / 8);
+    return image;
+}
+
+}  // namespace
+
+void CropFixture::SetUp() {
+    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
+    ASSERT_TRUE(mGL.MakeCurrent());
+    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    ASSERT_TRUE(Declares::libGraphInit());
+    int32_t maxWidth = 0, maxHeight = 0;
+    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+    mStarted = true;
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
+    mCanvas = std::make_unique<UIMainCanvas>();
+    mCanvas->resize(1024, 768);
+    UI::Neighbours.PB = mCanvas.get();
+    Skin::FillUINeighbours();
+    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [] { return false; };
+    Skin::Neighbours.StoryboardVisible = [] { return false; };
+    Skin::Neighbours.SeqWindowShow = [] {};
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    Edit::SetHost(std::make_shared<QuietHost>());
+    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Local::MORPH = std::make_shared<clsMovie>();
+    Local::MORPH->Clear();
+    Local::EDIT = std::make_shared<clsEdit>();
+    Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
+    Local::ChooseCancel = false;
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(100, 60, 1024, 768);
+}
+
+void CropFixture::TearDown() {
+    mDialog.reset();
+    mMain.reset();
+    Local::EDIT.reset();
+    Local::EF = {};
+    Local::EFView = {};
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
+    Model::SetHost(nullptr);
+    Edit::SetHost(nullptr);
+    Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
+    UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
+    mCanvas.reset();
+    Local::LAN.reset();
+    Local::MainImage = QImage();
+    Local::MainImageCopy = QImage();
+    Local::PROF.reset();
+    Local::ResourcesFolder(core::FolderItem());
+    Local::EditCrop = {};
+    Local::NoAutoChange = false;
+    if (mStarted) {
+        mGL.MakeCurrent();
+        Declares::libMorphEnd();
+        Declares::libGraphQuit();
+    }
+    Declares::EngineLibraryFile(QString());
+}
+
+void CropFixture::Frames(int w, int h, const Local::CROP_PARAM* crop) {
+    std::array<std::shared_ptr<clsFrame>, 2> frames;
+    for (int slot = 0; slot < 2; ++slot) {
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(slot);
+        const int fw = slot == 0 ? w : 400, fh = slot == 0 ? h : 300;
+        if (fw > 0 && fh > 0) {
+            const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("frame%1.png").arg(slot));
+            ASSERT_TRUE(Generated(fw, fh, slot).save(file.NativePath()));
+            ASSERT_TRUE(frame->LoadSource(file, false, false, true));
+            const float dots[5][2] = {{0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}, {0.5f, 0.5f}};
+            for (const auto& d : dots) frame->DotAdd(d[0] * fw, d[1] * fh, Local::Paired);
+            Local::CLBuf = {{0, 1, 0}, {1, 3, 0}, {3, 2, 0}, {2, 0, 0}};
+            frame->LineTransmit(4);
+            if (slot == 0 && crop) {
+                Local::EditCrop = *crop;
+                frame->CropSet();
+            }
+            frame->CreateFrame();
+        }
+        frame->ViewMode(11);
+        frames[size_t(slot)] = frame;
+    }
+    Local::NOWSEQ->SF = frames;
+    Local::NOWSEQ->PopSF();
+    Local::EDIT->InitCreatePreview(false);
+    Local::SKIN->InitView();
+    Local::EDIT->EditIndex(0);
+}
+
+frmCrop& CropFixture::Open() {
+    mDialog = std::make_unique<frmCrop>(mMain.get());
+    mDialog->show();
+    QApplication::processEvents();
+    return *mDialog;
+}
+
+Local::CROP_PARAM CropFixture::FrameCrop() {
+    const Local::CROP_PARAM keep = Local::EditCrop;
+    Local::EF[0]->CropPrepare();
+    const Local::CROP_PARAM crop = Local::EditCrop;
+    Local::EditCrop = keep;
+    return crop;
+}
+
+QPoint CropFixture::Canvas(float px, float py) const {
+    const clsCropView& v = mDialog->View;
+    return QPoint(int(std::lround(v.ViewPos.x1 + px * v.ViewScale)), int(std::lround(v.ViewPos.y1 + py * v.ViewScale)));
+}
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local(canvas.x() + 2, canvas.y() + 2);
+    QMouseEvent event(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+}  // namespace
+
+void CropFixture::Move(QPoint canvas) { SendMouse(mDialog->PB, QEvent::MouseMove, canvas, Qt::NoButton, Qt::NoButton); }
+void CropFixture::Press(QPoint canvas, Qt::MouseButton button) {
+    SendMouse(mDialog->PB, QEvent::MouseButtonPress, canvas, button, button);
+}
+void CropFixture::Drag(QPoint canvas, Qt::MouseButton button) {
+    SendMouse(mDialog->PB, QEvent::MouseMove, canvas, Qt::NoButton, button);
+}
+void CropFixture::Release(QPoint canvas, Qt::MouseButton button) {
+    SendMouse(mDialog->PB, QEvent::MouseButtonRelease, canvas, button, Qt::NoButton);
+}
+
+void CropFixture::DragFromTo(QPoint from, QPoint to, int steps) {
+    Move(from);
+    Press(from);
+    for (int i = 1; i <= steps; ++i) Drag(from + (to - from) * i / steps);
+    Release(to);
+}
+
+void CropFixture::Wheel(int deltaX, int deltaY) {
+    QWidget* pb = mDialog->PB;
+    const QPointF local(pb->width() / 2.0, pb->height() / 2.0);
+    QWheelEvent event(local, pb->mapToGlobal(local), QPoint(), QPoint(deltaX, deltaY), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pb, &event);
+}
+
+void CropFixture::Key(int key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(mDialog->PB, Qt::Key(key), modifiers); }
+
+void CropFixture::Type(TextFieldAS* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    mDialog->PB->setFocus();
+    QApplication::processEvents();
+}
+
+QImage CropFixture::Shot() const { return mDialog->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+void CropFixture::CompareWithKept(const QImage& shot, const QString& name) {
+    const QString kept = QStringLiteral(BV_DIALOGS_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_DIALOGS_TEST_DIR "/kept"));
+        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+}
+
+}  // namespace croptest
