@@ -3,6 +3,7 @@
 // Shift, scaling from a corner, flipping, rubber bands, and the undo history they leave.
 #include "tests/editor/edit/GestureReplay.h"
 
+#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UILabel.h"
 
@@ -296,6 +297,126 @@ TEST_F(Replay, TheMenuNamesTheActionAndTheImage) {
     Play(QStringLiteral("undo"));
     EXPECT_EQ(Host().menuText[0], QStringLiteral("Undo"));
     EXPECT_FALSE(Edit().Undo.UndoEnabled());
+}
+
+TEST_F(Replay, ARotationWithShiftTurnsToTheNextFifteenDegrees) {
+    SeedDots({{40, 40}, {80, 80}});
+    // The box (30, 30)-(90, 90) turns about its middle (60, 60); the right handle starts at 0 degrees.
+    struct Case {
+        float x, y;
+        bool shift;
+        const char* label;
+    };
+    for (const Case c : {Case{60, 90, false, "+90°"}, Case{60, 90, true, "+105°"}, Case{90, 59, true, "+0°"},
+                         Case{30, 61, false, "+178°"}}) {
+        SCOPED_TRACE(c.label);
+        Play(QStringLiteral("band 0 30 30 90 90\ntransform 1\nmove 0 90 60\n%1\npress 0 90 60\ndrag 0 %2 %3\n"
+                            "release 0 %2 %3\nshift up")
+                 .arg(c.shift ? "shift down" : "")
+                 .arg(c.x)
+                 .arg(c.y));
+        const QJsonObject d = Dump();
+        EXPECT_EQ(d["gesture"].toObject()["pickFunc"].toInt(), 2) << Text(d);
+        EXPECT_EQ(Local::lblEdit[2]->Text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(Steps(d).last().toArray(), (QJsonArray{12, 0}));
+        Play(QStringLiteral("undo\nundo\nclick 0 150 110"));
+        Edit().Undo.Clear(false);
+        Edit().Undo.Init();
+    }
+    // A quarter turn: dot (80, 80) goes to (40, 80) about (60, 60), and the box turns with it.
+    Play(QStringLiteral("band 0 30 30 90 90\ntransform 1\nmove 0 90 60\npress 0 90 60\ndrag 0 60 90\nrelease 0 60 90"));
+    const QJsonObject d = Dump();
+    EXPECT_NEAR(Dot(d, 0, 1)[0].toDouble(), 40, 1e-3) << Text(d);
+    EXPECT_NEAR(Dot(d, 0, 1)[1].toDouble(), 80, 1e-3);
+    const QJsonArray corner = d["selection"].toObject()["handles"].toArray()[0].toArray();
+    EXPECT_NEAR(corner[0].toDouble(), 90, 1e-3);
+    EXPECT_NEAR(corner[1].toDouble(), 30, 1e-3);
+}
+
+TEST_F(Replay, AClickOnALineSelectsItsDotsAndADragMovesIt) {
+    SeedDots({{20, 20}, {100, 20}, {100, 100}});
+    SeedLines({{0, 1}});
+    Play(QStringLiteral("move 0 60 21\nclick 0 60 21"));
+    QJsonObject d = Dump();
+    EXPECT_EQ(Objects(d), (QJsonArray{0, 1})) << Text(d);
+    EXPECT_TRUE(d["selection"].toObject()["box"].toBool());
+    EXPECT_EQ(d["selection"].toObject()["zone"].toArray(), (QJsonArray{10, 10, 110, 30}));
+    EXPECT_EQ(Steps(d), (QJsonArray{QJsonArray{10, 0}}));
+    // Elsewhere drops the selection; a drag of the line moves both its dots in this frame only.
+    Play(QStringLiteral("click 0 150 110\nmove 0 60 20\npress 0 60 20\ndrag 0 65 25\ndrag 0 70 30\nrelease 0 70 30"));
+    d = Dump();
+    EXPECT_EQ(Dot(d, 0, 0)[0].toDouble(), 30) << Text(d);
+    EXPECT_EQ(Dot(d, 0, 1)[1].toDouble(), 30);
+    EXPECT_EQ(Dot(d, 1, 0)[0].toDouble(), 20);
+    EXPECT_EQ(Steps(d).last().toArray(), (QJsonArray{8, 0}));
+    EXPECT_FALSE(d["selection"].toObject()["box"].toBool());
+}
+
+TEST_F(Replay, ShiftAndOptionBandsAddToAndTakeFromTheSelection) {
+    SeedDots({{40, 40}, {80, 80}, {130, 100}});
+    Play(QStringLiteral("band 0 30 30 50 50\nmove 0 120 95\nshift down\nmove 0 120 94\nband 0 120 90 140 110\nshift up"));
+    QJsonObject d = Dump();
+    EXPECT_EQ(Objects(d), (QJsonArray{0, 2})) << Text(d);
+    EXPECT_EQ(d["selection"].toObject()["zone"].toArray(), (QJsonArray{30, 30, 140, 110}));
+    Play(QStringLiteral("alt down\nmove 0 120 95\nmove 0 121 95\nband 0 120 90 140 110\nalt up"));
+    d = Dump();
+    EXPECT_EQ(Objects(d), (QJsonArray{0})) << Text(d);
+    // Taking the last dot out drops the selection with one step.
+    Play(QStringLiteral("alt down\nmove 0 35 35\nmove 0 36 35\nband 0 35 35 45 45\nalt up"));
+    d = Dump();
+    EXPECT_FALSE(d["selection"].toObject()["box"].toBool()) << Text(d);
+    EXPECT_EQ(Steps(d), (QJsonArray{QJsonArray{10, 0}, QJsonArray{10, 0}, QJsonArray{10, 0}, QJsonArray{14, 0}}));
+}
+
+TEST_F(Replay, APressInTheOtherViewDropsTheSelection) {
+    SeedDots({{40, 40}, {80, 80}});
+    Play(QStringLiteral("band 0 30 30 90 90\nmove 1 150 110\npress 1 150 110"));
+    const QJsonObject d = Dump();
+    EXPECT_FALSE(d["selection"].toObject()["box"].toBool()) << Text(d);
+    EXPECT_FALSE(d["frames"].toArray()[0].toObject()["hasSelect"].toBool());
+    EXPECT_EQ(Steps(d).last().toArray(), (QJsonArray{14, 0}));
+    EXPECT_EQ(d["gesture"].toObject()["window"].toInt(), 1);
+    EXPECT_TRUE(d["gesture"].toObject()["selectStart"].toBool());
+}
+
+TEST_F(Replay, AContextualClickInsideTheBoxOpensTheTransformMenu) {
+    SeedDots({{40, 40}, {80, 80}});
+    Play(QStringLiteral("band 0 30 30 90 90\nmove 0 60 60\nmove 0 61 60\nrpress 0 60 60"));
+    const QJsonObject d = Dump();
+    EXPECT_FALSE(d["gesture"].toObject()["pressTaken"].toBool()) << Text(d);
+    EXPECT_EQ(d["gesture"].toObject()["pickMode"].toInt(), clsEdit::PICK_INSIDE);
+    EXPECT_EQ(Steps(d), (QJsonArray{QJsonArray{10, 0}}));
+    EXPECT_TRUE(d["selection"].toObject()["box"].toBool());
+}
+
+TEST_F(Replay, LineModeJoinsTheDotsAddedInBothFrames) {
+    Play(QStringLiteral("sync add on\nmode line\ntool 9\nclick 0 20 20\nclick 0 60 20\nclick 0 60 60\n"
+                        "rpress 0 100 100\nrelease 0 100 100"));
+    const QJsonObject d = Dump();
+    for (int32_t f = 0; f <= 1; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(DotCount(d, f), 3) << Text(d);
+        EXPECT_EQ(LinesOf(d, f), (QStringList{"0-1", "1-2"}));
+    }
+    EXPECT_FALSE(Local::EF[0]->LineAddStart);  // the contextual click ended the chain
+    EXPECT_EQ(Edit().CursorShown[0], 7);
+}
+
+TEST_F(Replay, UndoingASwapOfTheImagesBringsTheFramesBack) {
+    SeedDots({{40, 40}});
+    const std::shared_ptr<clsFrame> f0 = Local::EF[0], f1 = Local::EF[1];
+    Local::EF[1]->DotSet(0, 100, 100, Local::Paired);
+    Edit().Undo.Add(17, 3, false);
+    Declares::libKeyFrameSwap();
+    Edit().Undo.FrameSwap();
+    EXPECT_EQ(Dot(Dump(), 0, 0)[0].toDouble(), 100);
+    Play(QStringLiteral("undo"));
+    EXPECT_EQ(Local::EF[0], f0);
+    EXPECT_EQ(Local::EF[1], f1);
+    EXPECT_EQ(Dot(Dump(), 0, 0)[0].toDouble(), 40);
+    Play(QStringLiteral("redo"));
+    EXPECT_EQ(Local::EF[0]->Index(), 0);
+    EXPECT_EQ(Dot(Dump(), 0, 0)[0].toDouble(), 100);
 }
 
 }  // namespace
