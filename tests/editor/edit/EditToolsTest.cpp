@@ -4,6 +4,7 @@
 
 #include "editor/foundation/clsProfile.h"
 #include "editor/ui/UIControl.h"
+#include "editor/ui/UIScroll.h"
 
 namespace edittest {
 namespace {
@@ -128,6 +129,37 @@ TEST_F(EditTools, TheWindowUnderAPointExcludesTheEdges) {
     EXPECT_EQ(Edit().CheckInEditWin(30, 70), 0);
     EXPECT_EQ(Edit().CheckInEditWin(149, 69), 2);
     EXPECT_EQ(Edit().CheckInEditWin(150, 40), 0);
+}
+
+TEST_F(EditTools, TheHandScrollsTheViewAndTheCoupledViewFollows) {
+    for (int32_t n = 0; n <= 1; ++n) {
+        Local::EF[size_t(n)]->ViewMode(4);  // 100 %: the picture is larger than the view
+        Edit().InitShowEditFrame(n, clsEdit::kNoPoint, clsEdit::kNoPoint);
+    }
+    ASSERT_TRUE(Local::scrH[0]->Visible);
+    ASSERT_TRUE(Local::scrV[0]->Visible);
+    Local::PROF->SyncSource(true);
+    Edit().SetNowDo(11);
+    Edit().EditChange = false;
+    const int32_t h = Local::scrH[0]->Value(), v = Local::scrV[0]->Value();
+    ASSERT_TRUE(Edit().CheckMouseDown(0, 200, 200));
+    EXPECT_EQ(Edit().CursorShown[0], 5);
+    Edit().CheckMouseDrag(0, 190, 195);
+    EXPECT_EQ(Local::scrH[0]->Value(), h + 10);
+    EXPECT_EQ(Local::scrV[0]->Value(), v + 5);
+    EXPECT_EQ(Local::scrH[1]->Value(), Local::scrH[0]->Value());  // same size: the same position
+    EXPECT_FALSE(Edit().EditChange);  // a hand scroll leaves the changed mark alone
+    // The press point stays: the next step measures from it again.
+    Edit().CheckMouseDrag(0, 190, 195);
+    EXPECT_EQ(Local::scrH[0]->Value(), h + 20);
+    Edit().CheckMouseUp(0, 190, 195);
+    EXPECT_EQ(Edit().CursorShown[0], 4);
+    EXPECT_FALSE(Edit().DragStart);
+    // A drag in the other view than the press's does nothing.
+    Edit().CheckMouseDown(0, 200, 200);
+    Edit().EditIndex(1);
+    Edit().CheckMouseDrag(0, 150, 150);
+    EXPECT_EQ(Local::scrH[0]->Value(), h + 20);
 }
 
 class EditPairing : public EditFixture {
