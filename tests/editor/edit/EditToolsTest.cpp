@@ -162,6 +162,29 @@ TEST_F(EditTools, TheHandScrollsTheViewAndTheCoupledViewFollows) {
     EXPECT_EQ(Local::scrH[0]->Value(), h + 20);
 }
 
+TEST_F(EditTools, TheZoomToolsZoomTheCoupledViewsAboutTheSamePlace) {
+    struct Case {
+        bool source;
+        int32_t tool;
+        bool otherZooms;
+    };
+    for (const Case c : {Case{false, 12, false}, Case{true, 12, true}, Case{true, 13, true}}) {
+        SCOPED_TRACE(testing::Message() << c.source << " " << c.tool);
+        for (int32_t n = 0; n <= 1; ++n) {
+            Local::EF[size_t(n)]->ViewMode(4);
+            Edit().InitShowEditFrame(n, clsEdit::kNoPoint, clsEdit::kNoPoint);
+        }
+        Local::PROF->SyncSource(c.source);
+        Edit().SetNowDo(c.tool);
+        const float before0 = Local::EF[0]->ViewScale(), before1 = Local::EF[1]->ViewScale();
+        EXPECT_TRUE(Edit().CheckMouseDown(0, 320, 240));
+        Edit().CheckMouseUp(0, 320, 240);
+        const float after0 = Local::EF[0]->ViewScale();
+        EXPECT_TRUE(c.tool == 12 ? after0 > before0 : after0 < before0) << before0 << " " << after0;
+        EXPECT_EQ(Local::EF[1]->ViewScale() != before1, c.otherZooms);
+    }
+}
+
 class EditPairing : public EditFixture {
 protected:
     void SetUp() override {
