@@ -6,6 +6,7 @@
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/clsProfile.h"
 #include "editor/ui/UINeighbours.h"
 
@@ -16,7 +17,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The engine's graphics first: without the engine library the editor cannot run, and says so.
+    // The language tables before anything can fail, so every start-up message has its text.
+    Local::LAN = std::make_shared<clsLanguage>();
+    // The engine's graphics next: without the engine library the editor cannot run, and says so.
     if (!Declares::StartEngine([](const QString& text) { Common::ErrInfoMsgBox(text); })) return 1;
     Local::PROF = std::make_shared<clsProfile>();
     // What the language tables and the common helpers ask of the settings.
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     const int result = app.exec();
     Local::PROF->WriteBack();
     Local::PROF.reset();
+    Local::LAN.reset();
     try {
         Declares::libGraphQuit();
     } catch (const Declares::BindingFailure&) {

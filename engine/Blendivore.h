@@ -9,7 +9,8 @@
  *   handles, drawing targets (BVDrawTarget*) and files as NUL-terminated UTF-8 "file://" URL strings.
  *   A flag is an int32 of which only the lowest bit counts.
  * - Results are int32: 1 success and 0 failure, a count, or an index with -1 for none where an export
- *   says so. The only negative error code is MorphInit's. No export throws, prints or logs.
+ *   says so. The only negative error codes are MorphInit's and the SWF starts' refusal of a link
+ *   address (BV_SWF_LINK_REFUSED). No export throws, prints or logs.
  * - Colours are packed words 0xAARRGGBB (alpha 255 opaque).
  *
  * Ownership
@@ -398,8 +399,10 @@ BV_EXPORT int32_t ImagePackGIFEnd(void);
 
 /* SWF movies, one at a time, kept in memory until the end writes them. A start fixes the frame count (1
  * to 32000) and size, a stop on the last frame unless loop is set, and with link set a transparent button
- * over the whole stage that opens the address on a click: only http://, https:// and mailto: addresses
- * are taken, any other makes the start answer 0. Frames (indices from 0, any order) are JPEG pictures
+ * over the whole stage that opens the address on a click. The address loses surrounding blanks, and one
+ * without a scheme ("www.example.org") gets "https://" before it; an address with a scheme other than
+ * http, https and mailto, an empty one, or one with a blank or control character inside makes the start
+ * answer BV_SWF_LINK_REFUSED, with no movie made. Frames (indices from 0, any order) are JPEG pictures
  * stretched to the movie's size: the output image at the MorphSaveSetQuality quality, or a picture file
  * at a quality of 0 to 100; each frame shows only its own picture, or the last one before it. The sound:
  * 16-bit samples, channels (1 or 2) interleaved, byteCount bytes; flags 1 cut to the movie length, 2
@@ -407,6 +410,7 @@ BV_EXPORT int32_t ImagePackGIFEnd(void);
  * the cut flag when both fit the movie length. Rates other than 11025, 22050 and 44100 Hz are resampled
  * to 44100. It starts with the movie, as SWF ADPCM. The end writes the file at a native path with a
  * frame rate of 1 to 255, or with cancel set writes nothing (and answers 1); it frees the movie. */
+#define BV_SWF_LINK_REFUSED (-2)
 BV_EXPORT int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t height, int32_t loop, int32_t link,
                                     const char* linkAddress);
 BV_EXPORT int32_t MorphSaveSWFStart(int32_t frameCount, int32_t loop, int32_t link, const char* linkAddress);
@@ -561,8 +565,7 @@ BV_EXPORT void MorphMultiCalcTri(int32_t dots);
 BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last);
 
 /* ---- Face detection and face fitting ---- */
-/* Declared for the editor's face tools; the face engine that defines them is not part of the library yet,
- * so looking them up fails until it is. A face shape is 224 floats for the 112 feature points: x of point i
+/* The editor's face tools. A face shape is 224 floats for the 112 feature points: x of point i
  * at element i, y at element 112 + i (FFEditMove's fixed positions instead hold (x, y) pairs, point i at
  * elements 2i and 2i + 1). Shapes of FFGetMeanShape and FFSearchKernel are in the coordinates of the
  * fitter's 256 x 256 search picture; the drawings place point i at (xOffset + x * scale, yOffset + y * scale).
@@ -571,8 +574,11 @@ BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last
  * FDDetect keeps at most 32 faces, answers their number (1 and the best partial box when none is found)
  * and writes the largest box; FDGetFace writes box `index` of the last detection and leaves the outputs
  * alone for an index outside it.
- * FFSetFaceModel copies 112 point kinds (when not null) and `lineCount` connect lines whose dot indices are
- * points 0 to 111. Selections: point indices 0 to 111, line indices among the model's lines. */
+ * FDInit answers 1, or 0 when the detector cannot be made. FFSetFaceModel copies 112 point kinds (when not
+ * null) and `lineCount` connect lines whose dot indices are points 0 to 111; a model with a kind above 3, a
+ * line outside those points or a negative count is refused whole and the previous one stays. Selections:
+ * point indices 0 to 111, line indices among the model's lines; others are ignored. FFSetAndPrepare clears
+ * the search picture before it draws the box into it. */
 BV_EXPORT int32_t FDInit(void);
 BV_EXPORT void FDQuit(void);
 BV_EXPORT int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height);

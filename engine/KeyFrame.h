@@ -52,8 +52,9 @@ public:
     bool UseTexture();
     bool HasAlphaPlane() const { return mHasAlpha; }
 
-    // False when refused: more than kMaxKeyFrameDots dots, more than kMaxConnectLines lines, or a line
-    // whose end is not one of the dots. A negative count counts as 0.
+    // False when refused: more than kMaxKeyFrameDots dots or more than kMaxConnectLines lines. Lines
+    // are kept as given; one whose end is not one of the dots is passed over where lines are used.
+    // A negative count counts as 0.
     bool SetPoints(int32_t count, const KEYPOINT* points);
     bool SetLines(int32_t count, const CONNECTLINE* lines);
     // The first connect line within `tolerance` of (x, y), frame pixels; -1 for none.

@@ -38,9 +38,8 @@ bool KeyFrame::SetLines(int32_t count, const CONNECTLINE* lines) {
     if (count > kMaxConnectLines) return false;
     auto cl = std::make_unique<CONNECTLINE[]>(size_t(count));
     if (lines) std::copy(lines, lines + count, cl.get());
-    const int32_t dots = mTotalPT - 4;
-    for (int32_t i = 0; i < count; ++i)
-        if (cl[i].dot0 < 0 || cl[i].dot0 >= dots || cl[i].dot1 < 0 || cl[i].dot1 >= dots) return false;
+    // Lines are kept as given, even those whose ends are not dots (yet): drawing and the line test
+    // pass over such a line alone, so one bad line never hides the others.
     mTotalCL = count;
     mCL = std::move(cl);
     return true;

@@ -34,22 +34,42 @@ void FreeMovie() {
     SWFBMPVector.clear();
 }
 
-// Link addresses a click may open: web pages and mail, nothing that runs or reads local files.
-bool AcceptedLinkAddress(const char* address) {
-    if (!address) return false;
-    std::string_view a(address);
+// The address a click on the movie opens, from the address as typed: surrounding blanks are dropped,
+// and an address without a scheme ("www.example.org") is a web page, "https://" put before it. Only
+// web pages and mail are opened, nothing that runs script or reads local files: an address with any
+// other scheme, or with a blank or control character inside, is refused (false).
+bool LinkAddressToOpen(const char* typed, std::string& address) {
+    address.clear();
+    if (!typed) return false;
+    std::string_view a(typed);
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; };
+    while (!a.empty() && blank(a.front())) a.remove_prefix(1);
+    while (!a.empty() && blank(a.back())) a.remove_suffix(1);
+    if (a.empty()) return false;
     for (char c : a)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
-    auto startsWith = [&a](std::string_view scheme) {
-        if (a.size() <= scheme.size()) return false;
-        for (size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != scheme[i]) return false;
+        if (blank(c)) return false;
+    // A scheme: a letter, then letters, digits, "+", "-" or "." up to a colon. "host:8080" is a host
+    // and its port, not a scheme.
+    size_t colon = a.find(':');
+    bool hasScheme = colon != std::string_view::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(a[0]));
+    for (size_t i = 1; hasScheme && i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(a[i]);
+        hasScheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    }
+    if (hasScheme) {
+        size_t end = colon + 1;
+        while (end < a.size() && std::isdigit(static_cast<unsigned char>(a[end]))) ++end;
+        if (end > colon + 1 && (end == a.size() || a[end] == '/' || a[end] == '?' || a[end] == '#')) hasScheme = false;
+    }
+    if (!hasScheme) {
+        address = (a.substr(0, 2) == "//" ? "https:" : "https://") + std::string(a);
         return true;
-    };
-    if (startsWith("mailto:")) return true;
-    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-        if (startsWith(scheme) && a[scheme.size()] != '/') return true;
-    return false;
+    }
+    std::string scheme(a.substr(0, colon));
+    for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https" && scheme != "mailto") return false;
+    address = std::string(a);
+    return true;
 }
 
 bool ValidSlot(int32_t index) { return SWFMovie && index >= 0 && size_t(index) < SWFDataVector.size(); }
@@ -88,7 +108,8 @@ extern "C" int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t 
                                      const char* linkAddress) {
     FreeMovie();
     if (frameCount < 1 || frameCount > kMaxSwfFrames || !imageio::FitsPixelLimit(width, height)) return 0;
-    if (link && !AcceptedLinkAddress(linkAddress)) return 0;
+    std::string address;
+    if (link && !LinkAddressToOpen(linkAddress, address)) return BV_SWF_LINK_REFUSED;
     try {
         SWFMovie = std::make_unique<SwfMovie>();
         SWFDataVector.resize(size_t(frameCount));
@@ -99,7 +120,7 @@ extern "C" int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t 
     }
     PackWidth = width;
     PackHeight = height;
-    if (link) SWFMovie->SetLinkButton(linkAddress);
+    if (link) SWFMovie->SetLinkButton(address.c_str());
     if (!loop) SWFMovie->AddStop(frameCount - 1);
     return 1;
 }

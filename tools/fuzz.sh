@@ -33,10 +33,17 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-# Extra read-only seeds beside a target's own corpus: the files the program itself ships.
+# Extra read-only seeds beside a target's own corpus (the files the program itself ships), and
+# options of a target of its own.
 extra_seeds() {
   case "$1" in
     fuzz_language) echo resources/Language ;;
+  esac
+}
+extra_options() {
+  case "$1" in
+    # The model file has one size; its seed is the shipped model, copied into the scratch corpus.
+    fuzz_face_shape_model) echo -max_len=500000 ;;
   esac
 }
 
@@ -49,12 +56,14 @@ run_one() {
   local target=$1 name=${1#fuzz_}
   local seeds="fuzz/corpus/$name" work="$scratch/$name"
   mkdir -p "$work" "$seeds"
-  local extra
+  local extra options
   extra=$(extra_seeds "$target")
+  options=$(extra_options "$target")
+  [ "$target" = fuzz_face_shape_model ] && cp engine/zor/face-shape-model.bin "$work/"
   # -close_fd_mask=3: the readers' own messages stay out of the log; the report goes to a file.
   # Scratch files of the targets live in memory where the machine has a memory file system.
   [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-  if "build-fuzz/fuzz/$target" "$work" "$seeds" $extra -max_total_time="$seconds" -timeout=25 \
+  if "build-fuzz/fuzz/$target" "$work" "$seeds" $extra $options -max_total_time="$seconds" -timeout=25 \
        -rss_limit_mb=2560 -print_final_stats=1 -close_fd_mask=1 \
        -artifact_prefix="fuzz/crashes/$target-" >"$scratch/$target.log" 2>&1; then
     local rate
@@ -69,7 +78,7 @@ run_one() {
     return 1
   fi
 }
-export -f run_one extra_seeds
+export -f run_one extra_seeds extra_options
 export seconds keep scratch
 
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {}

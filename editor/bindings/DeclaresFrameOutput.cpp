@@ -3,12 +3,14 @@
 #include "editor/bindings/DeclaresFrameOutput.h"
 
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/clsProfile.h"
 #include "platform/media/SoundDecoder.h"
 
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace Declares {
@@ -59,17 +61,34 @@ bool libImagePackGIFFrame(const core::FolderItem& file, int32_t repeat) {
 
 bool libImagePackGIFEnd() { return Truth(BV_BIND(ImagePackGIFEnd)()); }
 
-bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link) {
+namespace {
+
+// The start's answer as a Boolean; a refused link address is false, and `refusal` says why.
+bool SwfStarted(int32_t answer, const QString& link, QString* refusal) {
+    if (refusal) refusal->clear();
+    if (answer != BV_SWF_LINK_REFUSED) return Truth(answer);
+    if (refusal) {
+        std::shared_ptr<clsLanguage> language = Local::LAN ? Local::LAN : std::make_shared<clsLanguage>();
+        *refusal = language->GetFormatStr(QStringLiteral("EXPORT"), QStringLiteral("LinkRefused"), link.trimmed());
+    }
+    return false;
+}
+
+}  // namespace
+
+bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link, QString* refusal) {
     const QByteArray address = Utf8Text(link);
-    return Truth(BV_BIND(MorphSaveSWFStart)(frames, Flag(looping), Flag(bind), address.constData()));
+    return SwfStarted(BV_BIND(MorphSaveSWFStart)(frames, Flag(looping), Flag(bind), address.constData()), link,
+                      refusal);
 }
 
 bool libMorphSaveSWFFrame(int32_t index) { return Truth(BV_BIND(MorphSaveSWFFrame)(index)); }
 
-bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link) {
+bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link,
+                          QString* refusal) {
     const QByteArray address = Utf8Text(link);
     auto start = BV_BIND(ImagePackSWFStart);
-    return Truth(start(frames, width, height, Flag(looping), Flag(bind), address.constData()));
+    return SwfStarted(start(frames, width, height, Flag(looping), Flag(bind), address.constData()), link, refusal);
 }
 
 bool libImagePackSWFFrame(int32_t index, const core::FolderItem& file) {

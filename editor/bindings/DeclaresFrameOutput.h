@@ -38,9 +38,13 @@ bool libImagePackGIFEnd();
 
 // ---- SWF movies: a start, an optional sound, frames by index and the end, which writes the file
 // (or, with discard, only frees the movie) and reports whether the file was written.
-bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link);
+// With bind, a link address the engine refuses (a scheme other than http, https or mailto; an address
+// without one is a web page) makes the start false and, when `refusal` is given, puts there the
+// language text (EXPORT/"LinkRefused") that tells the user why; it is emptied otherwise.
+bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link, QString* refusal = nullptr);
 bool libMorphSaveSWFFrame(int32_t index);
-bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link);
+bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link,
+                          QString* refusal = nullptr);
 // The picture file as frame `index`, encoded at the settings' JPEG quality.
 bool libImagePackSWFFrame(int32_t index, const core::FolderItem& file);
 bool libImagePackSWFEnd(int32_t frames, const core::FolderItem& file, int32_t rate, bool discard);

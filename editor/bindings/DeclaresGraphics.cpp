@@ -14,6 +14,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <memory>
 
 namespace Declares {
 
@@ -82,8 +83,11 @@ bool StartEngine(const std::function<void(const QString&)>& report) {
         ready = false;
     }
     if (!ready) {
-        QString text;
-        if (Local::LAN) text = Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("InitErr2"));
+        // Start-up makes the language tables before the engine; without them the English text is
+        // read all the same, so the message never shows its bare key.
+        std::shared_ptr<clsLanguage> language = Local::LAN;
+        if (!language) language = std::make_shared<clsLanguage>();
+        QString text = language->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("InitErr2"));
         if (text.isEmpty()) text = QStringLiteral("InitErr2");
         if (report) report(text);
         return false;

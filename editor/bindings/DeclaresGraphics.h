@@ -40,7 +40,8 @@ int32_t DotSheetColumns(const QByteArray& sheet);
 
 // The start of the engine at start-up: graphics started, then the caption callbacks registered.
 // When the engine library or its graphics are missing, `report` is given the MAIN/"InitErr2" text
-// and the answer is false: the editor then quits with a failure status.
+// (from Local.LAN, else from a language table made for it) and the answer is false: the editor then
+// quits with a failure status.
 bool StartEngine(const std::function<void(const QString&)>& report);
 
 }  // namespace Declares

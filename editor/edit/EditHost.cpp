@@ -2,6 +2,9 @@
 #include "editor/edit/EditHost.h"
 
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalPreview.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/ui/PreviewSurfaceWidget.h"
 #include "editor/ui/skin/clsSkin.h"
 
 bool EditHost::ESVisible() const { return Local::SKIN && Local::SKIN->ESVisible(); }
@@ -20,6 +23,36 @@ void EditHost::InitView() {
 
 void EditHost::BatchRefresh(bool on) {
     if (Local::SKIN) Local::SKIN->BatchRefresh(on);
+}
+
+void EditHost::DualViewClose() {
+    if (Local::SKIN) Local::SKIN->DualViewClose();
+}
+
+void EditHost::CheckFrameViewRefresh() {
+    if (Local::SKIN) Local::SKIN->CheckFrameViewRefresh();
+}
+
+QRect EditHost::PreviewGeometry() const {
+    const QWidget* surface = Local::Neighbours.frmMAIN_P;
+    return surface ? surface->geometry() : mPreview;
+}
+
+void EditHost::PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height) {
+    mPreview = QRect(left, top, width, height);
+    if (QWidget* surface = Local::Neighbours.frmMAIN_P) {
+        surface->resize(width, height);
+        surface->move(left, top);
+    }
+}
+
+void EditHost::HidePreview() {
+    mPreview.moveLeft(-mPreview.width());
+    Local::HidePreview();
+}
+
+void EditHost::RenderPreview() {
+    if (auto* surface = qobject_cast<PreviewSurfaceWidget*>(Local::Neighbours.frmMAIN_P.data())) surface->Render();
 }
 
 namespace Edit {

@@ -27,20 +27,19 @@ public:
     virtual void InitView();
     virtual void BatchRefresh(bool on);
     // Ends the dual view (view mode 4) before another view mode is set.
-    virtual void DualViewClose() {}
+    virtual void DualViewClose();
     // Lays the window out again when the frame page depends on a movie size that changed.
-    virtual void CheckFrameViewRefresh() {}
+    virtual void CheckFrameViewRefresh();
 
-    // ---- The preview surface (frmMAIN.P), in main-window pixels.
-    virtual QRect PreviewGeometry() const { return mPreview; }
+    // ---- The preview surface (frmMAIN.P), in main-window pixels. The stand-ins work on the
+    // surface the main window registered (Local::Neighbours.frmMAIN_P), else on a kept rectangle.
+    virtual QRect PreviewGeometry() const;
     // Width and height first, then left and top.
-    virtual void PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height) {
-        mPreview = QRect(left, top, width, height);
-    }
+    virtual void PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height);
     // Moves the surface out of sight (left at minus its width).
-    virtual void HidePreview() { mPreview.moveLeft(-mPreview.width()); }
+    virtual void HidePreview();
     // Has the surface draw now; its drawing runs clsEdit::Preview.
-    virtual void RenderPreview() {}
+    virtual void RenderPreview();
     // Shows custom cursor n (Resource.CURSORS) over the surface.
     virtual void PreviewCursor(int32_t cursor) { (void)cursor; }
 

@@ -6,6 +6,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/UISlider.h"
+#include "editor/ui/skin/SkinNeighbours.h"
 
 namespace Edit {
 
@@ -31,6 +32,12 @@ void FillUINeighbours() {
     n.ZoomFree = [](int32_t window, int32_t direction, float x, float y) {
         Editor().ZoomFree(window, direction, x, y);
     };
+}
+
+void FillSkinNeighbours() {
+    Skin::SkinNeighbours& n = Skin::Neighbours;
+    n.InitEditWin = [](const Local::RECTWH& sc, const Local::RECTWH& dc) { Editor().InitEditWin(sc, dc); };
+    n.InitPreviewWin = [](const Local::RECTWH& pc) { Editor().InitPreviewWin(pc); };
 }
 
 bool EditModelHost::StoryboardVisible() const { return Host().StoryboardVisible(); }

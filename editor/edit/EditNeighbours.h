@@ -10,6 +10,9 @@ namespace Edit {
 // Puts in the controls' entries of the display half: the scroll bars' and sliders' change
 // reactions, the wheel's free zoom of the edit views and the preview, and HasFrame.
 void FillUINeighbours();
+// Puts in the skin's layout pass's entries: the edit views and the preview laid out in the
+// rectangles the pass computed (clsEdit::InitEditWin and InitPreviewWin).
+void FillSkinNeighbours();
 
 // The model's host over the controller: sequence jumps, the light clearing and the tool windows go
 // to Local.EDIT, the preview, flash and play timers and the skin's panels to Edit::Host().

@@ -51,5 +51,25 @@ void TransColor(QImage& picture, float redScale, float greenScale, float blueSca
     picture = straight.format() == format ? std::move(straight) : straight.convertToFormat(format);
 }
 
-}  // namespace Common
+QImage DisabledPicture(const QImage& picture) {
+    QImage disabled(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    disabled.fill(Qt::transparent);
+    if (picture.isNull()) return disabled;
+    QPainter g(&disabled);
+    g.setOpacity(0.5);
+    g.drawImage(0, 0, picture);
+    return disabled;
+}
 
+void Enable(QAbstractButton& button, bool enabled, const QImage& picture) {
+    button.setEnabled(enabled);
+    const QPixmap shown = QPixmap::fromImage(enabled ? picture : DisabledPicture(picture));
+    // The same pixmap in every mode, so that the style adds no greying of its own.
+    QIcon icon;
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) icon.addPixmap(shown, mode);
+    button.setIcon(icon);
+    if (!picture.isNull()) button.setIconSize(picture.size());
+    button.repaint();
+}
+
+}  // namespace Common

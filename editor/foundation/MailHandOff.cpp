@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <set>
+
 namespace Local {
 
 namespace {
@@ -55,6 +57,17 @@ QStringList MailArguments(const MailMessage& message) {
     return arguments;
 }
 
+namespace {
+
+// Mail programs still running after the hand-off, each with its process object; never destroyed, as
+// a mail program may outlive the editor.
+std::set<QProcess*>& RunningHandOffs() {
+    static auto* running = new std::set<QProcess*>;
+    return *running;
+}
+
+}  // namespace
+
 bool SendMail(const MailMessage& message, QString& error, int waitMs) {
     error.clear();
     if (!message.recipient.isEmpty() && !IsPlainMailAddress(message.recipient)) {
@@ -77,9 +90,13 @@ bool SendMail(const MailMessage& message, QString& error, int waitMs) {
         return false;
     }
     if (!process->waitForFinished(waitMs) && process->state() != QProcess::NotRunning) {
-        // The mail program runs in the foreground and has the message: it is left to run, and the
-        // process object goes when it ends.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // The mail program runs in the foreground and has the message: it is left to run (also
+        // past the editor's end), held in the list of running hand-offs until it ends.
+        RunningHandOffs().insert(process);
+        QObject::connect(process, &QProcess::finished, process, [process] {
+            RunningHandOffs().erase(process);
+            process->deleteLater();
+        });
         return true;
     }
     bool ok = true;

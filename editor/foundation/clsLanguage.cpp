@@ -44,10 +44,11 @@ constexpr TooltipRange kTooltipRanges[] = {
 struct FileTypeName {
     int index;
     const char* key;
+    bool evenWhenEmpty;  // the edit-frame and dot-data types take their text even when it is empty
 };
 constexpr FileTypeName kFileTypeNames[] = {
-    {0, "AllFormats"}, {1, "AllFormats"}, {2, "AllFormats"}, {27, "ProjectType_BLP"},
-    {28, "ProjectType_XML"}, {3, "FrameType"}, {4, "DotFileType"},
+    {0, "AllFormats", false}, {1, "AllFormats", false}, {2, "AllFormats", false}, {27, "ProjectType_BLP", false},
+    {28, "ProjectType_XML", false}, {3, "FrameType", true}, {4, "DotFileType", true},
 };
 
 const QString kSectionMenu = QStringLiteral("Menu");
@@ -243,7 +244,7 @@ void clsLanguage::LoadLanguage() {
 
     for (const FileTypeName& type : kFileTypeNames) {
         const QString text = GetLanStr(kSectionMain, QString::fromLatin1(type.key));
-        if (!text.isEmpty()) Local::fileTypes[type.index].Name = text;
+        if (!text.isEmpty() || type.evenWhenEmpty) Local::fileTypes[type.index].Name = text;
     }
 }
 

@@ -167,7 +167,7 @@ void clsFrame::ShowRefresh() {
     if (uncovered) canvas->Cls();
     if (mShowDest.w == 0 || mShowDest.h == 0) return;
     Declares::libImageSetViewHeight(Local::MainHeight);
-    UI::DrawOnMainImage([&](Declares::EnginePicture& picture) {
+    UI::LendMainImage([&](Declares::EnginePicture& picture) {
         Declares::libKeyFrameShowFrame(mIndex, picture, canvas->Left, canvas->Top, canvas->Width, canvas->Height,
                                        canvas->Left + mShowDest.x, canvas->Top + mShowDest.y, mShowDest.w, mShowDest.h,
                                        float(mShowSrc.x), float(mShowSrc.y), float(mShowSrc.w), float(mShowSrc.h),

@@ -228,7 +228,7 @@ void clsFrame::Magnify(float x, float y, float magnification) {
         Local::DrawAlphaBack(&g, mag->Left, mag->Top, mag->Width, mag->Height);
     }
     Declares::libImageSetViewHeight(Local::MainHeight);
-    UI::DrawOnMainImage([&](Declares::EnginePicture& picture) {
+    UI::LendMainImage([&](Declares::EnginePicture& picture) {
         Declares::libKeyFrameShowFrame(mIndex, picture, mag->Left, mag->Top, mag->Width, mag->Height, mag->Left, mag->Top,
                                        mag->Width, mag->Height, left, top, vw, vh, Local::ShowGrid, Local::ShowDots,
                                        Local::ShowLines, Local::ShowTriangle);

@@ -1,5 +1,7 @@
 // Jpeg pictures: decoding the first picture into a premultiplied ARGB32 surface with libjpeg-turbo,
-// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here.
+// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here, and an embedded
+// colour profile is applied.
+#include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <sys/mman.h>
@@ -48,6 +51,9 @@ struct JpegJob {
     ErrorManager err{};
     bool created = false;
     bool cmyk = false;
+    bool grey = false;
+    JOCTET* profile = nullptr;  // the embedded ICC profile, malloc'ed by libjpeg
+    unsigned int profileSize = 0;
     SurfacePtr surface;
 };
 
@@ -85,14 +91,37 @@ bool StartDecoding(JpegJob& job, Bytes data) {
     jpeg_create_decompress(&cinfo);
     job.created = true;
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);  // the ICC profile's chunks
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
     if (!FitsPixelLimit(cinfo.image_width, cinfo.image_height)) return false;
+    // A profile whose chunks do not add up is left unread: the picture is then taken as stored.
+    if (!jpeg_read_icc_profile(&cinfo, &job.profile, &job.profileSize)) job.profileSize = 0;
 
     job.cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    job.grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&cinfo);
     return cinfo.output_components == 4 && cinfo.output_width == cinfo.image_width &&
            cinfo.output_height == cinfo.image_height;
+}
+
+// Reads the header alone, keeping the ICC profile's chunks. No object with a destructor may live in
+// this frame.
+bool ReadProfileOnly(JpegJob& job, Bytes data) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = FailDecoding;
+    job.err.pub.emit_message = OnMessage;
+    job.err.pub.output_message = PrintNothing;
+    if (setjmp(job.err.jump)) return false;
+
+    jpeg_create_decompress(&cinfo);
+    job.created = true;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    job.grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    return jpeg_read_icc_profile(&cinfo, &job.profile, &job.profileSize) != 0;
 }
 
 // Decodes every row straight into the surface and reads on to the end of the picture, so a file
@@ -179,11 +208,26 @@ bool DecodeJpeg(Bytes data, Decoded& out) {
         ok = ReadRows(job);
     }
     if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    // CMYK samples were turned into RGB without their profile, so an ink profile no longer applies.
+    if (ok && !job.cmyk && job.profile)
+        ConvertSurfaceToSrgb(job.surface.get(), std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
+    std::free(job.profile);
     if (!ok) return false;
     cairo_surface_mark_dirty(job.surface.get());
     out.surface = std::move(job.surface);
     out.hasAlpha = false;
     return true;
+}
+
+std::vector<uint8_t> JpegIccProfile(Bytes data) {
+    if (data.empty() || data.size() > ULONG_MAX) return {};
+    JpegJob job;
+    const bool ok = ReadProfileOnly(job, data);
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    std::vector<uint8_t> profile;
+    if (ok && job.profile) profile.assign(job.profile, job.profile + job.profileSize);
+    std::free(job.profile);
+    return profile;
 }
 
 }  // namespace imageio

@@ -1,5 +1,8 @@
-// Format detection, dispatch to the decoder of each format, file reading and file URLs.
+// Format detection, dispatch to the decoder of each format, embedded thumbnails in their file's
+// colours, file reading and file URLs.
 #include "platform/imageio/PictureDecoder.h"
+
+#include "platform/imageio/ColourProfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,7 +83,12 @@ bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {
     if (SniffFormat(data) != PictureFormat::Jpeg) return false;
     Bytes thumb = FindExifThumbnail(data);
     if (thumb.empty()) return false;
-    return DecodePicture(thumb, out);
+    if (!DecodePicture(thumb, out)) return false;
+    if (SniffFormat(thumb) == PictureFormat::Jpeg && JpegIccProfile(thumb).empty()) {
+        const std::vector<uint8_t> profile = JpegIccProfile(data);
+        if (!profile.empty()) ConvertSurfaceToSrgb(out.surface.get(), profile, false);
+    }
+    return true;
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {

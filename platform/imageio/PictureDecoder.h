@@ -29,7 +29,12 @@ PictureFormat SniffFormat(Bytes data);
 bool DecodePicture(Bytes data, Decoded& out);
 
 // The picture a file embeds as its thumbnail (the EXIF thumbnail of a JPEG). False when it has none.
+// A thumbnail without a colour profile of its own is in the colours of the file's profile, and is
+// converted to sRGB with it.
 bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out);
+
+// The ICC profile in a JPEG's header; empty when there is none or its chunks do not add up.
+std::vector<uint8_t> JpegIccProfile(Bytes jpeg);
 
 // One decoder per format; each expects data of its own format and fails cleanly otherwise.
 bool DecodeJpeg(Bytes data, Decoded& out);

@@ -1,5 +1,7 @@
 // Png pictures: decoding the first picture into a premultiplied ARGB32 surface with libpng.
-// Every colour type and bit depth is expanded to 8-bit RGBA, then premultiplied in place.
+// Every colour type and bit depth is expanded to 8-bit RGBA, taken to sRGB through an embedded colour
+// profile, then premultiplied in place.
+#include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <png.h>
@@ -46,6 +48,8 @@ struct Header {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     bool hasAlpha = false;
+    bool grey = false;
+    std::span<const uint8_t> profile;  // the iCCP chunk's profile, owned by the reader
 };
 
 // Reads the chunks up to the picture data and sets the transforms to 8-bit RGBA rows.
@@ -60,6 +64,13 @@ bool ReadHeader(PngReader& r, Header& h) {
     png_get_IHDR(r.png, r.info, &h.width, &h.height, &depth, &colourType, nullptr, nullptr, nullptr);
     bool hasTrns = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
     h.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
+    h.grey = (colourType & PNG_COLOR_MASK_COLOR) == 0;
+    png_charp name = nullptr;
+    png_bytep profile = nullptr;
+    png_uint_32 profileSize = 0;
+    int compression = 0;
+    if (png_get_iCCP(r.png, r.info, &name, &compression, &profile, &profileSize) & PNG_INFO_iCCP && profile)
+        h.profile = std::span<const uint8_t>(profile, profileSize);
 
     png_set_expand(r.png);  // palette to RGB, grey below 8 bits to 8 bits, tRNS to alpha
     if (depth == 16) png_set_scale_16(r.png);
@@ -99,8 +110,10 @@ bool DecodePng(Bytes data, Decoded& out) {
     for (int y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(SurfaceRow(surface.get(), y));
     if (!ReadRows(reader, rows.data())) return false;
 
+    SrgbConversion toSrgb(header.profile, ProfiledRows::StraightRgba, header.grey);
     for (int y = 0; y < height; ++y) {
         png_bytep p = rows[size_t(y)];
+        toSrgb.ConvertRow(p, width);
         uint32_t* words = SurfaceRow(surface.get(), y);
         for (int x = 0; x < width; ++x, p += 4) words[x] = PremultipliedArgb(p[0], p[1], p[2], p[3]);
     }

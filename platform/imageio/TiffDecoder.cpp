@@ -1,5 +1,6 @@
 // Tiff pictures: decoding the first directory into a premultiplied ARGB32 surface with libtiff's
-// RGBA reader, fed from memory.
+// RGBA reader, fed from memory; an embedded colour profile is applied.
+#include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <tiffio.h>
@@ -89,6 +90,21 @@ bool RasterKeepsAlpha(const TIFFRGBAImage& img) {
     return !img.isContig || (img.bitspersample == 8 && img.samplesperpixel == 2);
 }
 
+// Packs 8-bit RGB samples with an unassociated alpha as straight 0xAABBGGRR words. It stands in for
+// libtiff's own routine, which premultiplies them, when a colour profile is to be applied first:
+// faint pixels would otherwise lose the colour precision the conversion needs.
+void PutStraightRgba8(TIFFRGBAImage* img, uint32_t* cp, uint32_t, uint32_t, uint32_t w, uint32_t h, int32_t fromskew,
+                      int32_t toskew, unsigned char* pp) {
+    const int samples = img->samplesperpixel;
+    fromskew *= samples;
+    for (; h > 0; --h) {
+        for (uint32_t i = w; i > 0; --i, pp += samples)
+            *cp++ = uint32_t(pp[0]) | uint32_t(pp[1]) << 8 | uint32_t(pp[2]) << 16 | uint32_t(pp[3]) << 24;
+        cp += toskew;
+        pp += fromskew;
+    }
+}
+
 // Raster words are 0xAABBGGRR with premultiplied colour, except where noted below.
 inline uint32_t SwapRedBlue(uint32_t w) {
     return (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
@@ -121,6 +137,24 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     if (img.width != width || img.height != height) return false;
     img.req_orientation = ORIENTATION_TOPLEFT;
 
+    // Ink (CMYK), Lab and white-is-zero pictures come out of the RGBA reader without their profile.
+    uint32_t profileSize = 0;
+    void* profileData = nullptr;
+    std::span<const uint8_t> profile;
+    if ((img.photometric == PHOTOMETRIC_RGB || img.photometric == PHOTOMETRIC_MINISBLACK ||
+         img.photometric == PHOTOMETRIC_PALETTE || img.photometric == PHOTOMETRIC_YCBCR) &&
+        TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData)
+        profile = std::span<const uint8_t>(static_cast<const uint8_t*>(profileData), profileSize);
+    const bool grey = img.photometric == PHOTOMETRIC_MINISBLACK;
+    // 8-bit RGB with unassociated alpha is read straight and converted before it is premultiplied.
+    std::unique_ptr<SrgbConversion> straightToSrgb;
+    if (!profile.empty() && img.isContig && img.alpha == EXTRASAMPLE_UNASSALPHA && img.bitspersample == 8 &&
+        img.photometric == PHOTOMETRIC_RGB && img.samplesperpixel >= 4) {
+        straightToSrgb = std::make_unique<SrgbConversion>(profile, ProfiledRows::StraightRgba, false);
+        if (straightToSrgb->Ready()) img.put.contig = PutStraightRgba8;
+        else straightToSrgb.reset();
+    }
+
     SurfacePtr surface = NewArgbSurface(int(width), int(height));
     if (!surface) return false;
     cairo_surface_flush(surface.get());
@@ -128,6 +162,22 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     if (cairo_image_surface_get_stride(surface.get()) != int(width) * 4) return false;
     auto* raster = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface.get()));
     if (!TIFFRGBAImageGet(&img, raster, width, height)) return false;
+
+    if (straightToSrgb) {
+        // Words 0xAABBGGRR are the bytes R, G, B, A in memory.
+        for (uint32_t y = 0; y < height; ++y) {
+            uint32_t* row = raster + size_t(y) * width;
+            straightToSrgb->ConvertRow(row, int(width));
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint32_t w = row[x];
+                row[x] = PremultipliedArgb(w & 0xFF, w >> 8 & 0xFF, w >> 16 & 0xFF, w >> 24);
+            }
+        }
+        cairo_surface_mark_dirty(surface.get());
+        out.surface = std::move(surface);
+        out.hasAlpha = true;
+        return true;
+    }
 
     bool hasAlpha = RasterKeepsAlpha(img);
     // The packed 8-bit grey+alpha reader copies grey and alpha unchanged, so unassociated alpha
@@ -151,6 +201,7 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         }
         raster[i] = SwapRedBlue(w) | (hasAlpha ? 0 : 0xFF000000u);
     }
+    if (!profile.empty()) ConvertSurfaceToSrgb(surface.get(), profile, grey);
     cairo_surface_mark_dirty(surface.get());
     out.surface = std::move(surface);
     out.hasAlpha = hasAlpha;

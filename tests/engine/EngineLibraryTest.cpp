@@ -53,6 +53,10 @@ const std::vector<std::string> kExports = {
     "MorphStuff", "MorphTurnOnStuff", "MorphStuffParam", "MorphPrepareStuffForML", "MorphSetCaption",
     "MorphReCreateCaption", "MorphLayerStart", "MorphLayerPercent", "MorphLayerPreview", "MorphLayerRender",
     "MorphMultiComposeStart", "MorphMultiCalc", "MorphMultiCalcTri", "MorphMultiCompose",
+    // face detection and face fitting
+    "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
+    "FFSetAndPrepare", "FFSearchKernel", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
+    "FFDrawDots", "FFEditCheck", "FFEditSelectClear", "FFEditSelectSet", "FFEditMove",
 };
 
 class EngineLibrary : public ::testing::Test {

@@ -312,6 +312,25 @@ TEST_F(KeyFrameDisplay, ConnectLinesTakeTheirColourAndSkipDotsOutsideTheMorph) {
     EXPECT_EQ(plain.At(50, 10), kBlack);
 }
 
+// One line whose end lies outside the dot list (a dot index too high, or negative) hides nothing
+// but itself: every other line of the key frame is drawn.
+TEST_F(KeyFrameDisplay, ALineToNoDotIsPassedOverAndTheOthersAreDrawn) {
+    const std::vector<KEYPOINT> dots = {{10, 10.5f, 0, 0, 0, 0}, {90, 10.5f, 0, 0, 0, 0}, {10, 50.5f, 0, 0, 0, 0},
+                                        {90, 50.5f, 0, 0, 0, 0}};
+    for (const CONNECTLINE bad : {CONNECTLINE{1, 4, 0}, CONNECTLINE{-1, 2, 0}, CONNECTLINE{0, 2044, 1}}) {
+        const std::vector<CONNECTLINE> lines = {{0, 1, 0}, bad, {2, 3, 1}};
+        KeyFrame* k = Built(0, Solid(100, 60, 0, 0, 0), dots, lines);
+        ASSERT_NE(k, nullptr) << bad.dot0 << "-" << bad.dot1;
+        EXPECT_EQ(k->mTotalCL, 3);
+        Target target(100, 60, kBlack);
+        ASSERT_EQ(ShowWhole(0, target, *k, false, false, true, false), 1);
+        EXPECT_TRUE(Near(target.At(50, 10), kLineColour)) << bad.dot0 << "-" << bad.dot1;
+        EXPECT_TRUE(Near(target.At(50, 50), kSelectedLineColour)) << bad.dot0 << "-" << bad.dot1;
+        // Nothing along the left side, where the line from dot 0 to dot 2 would have run.
+        for (int y = 14; y <= 46; ++y) ASSERT_EQ(target.At(10, y), kBlack) << y;
+    }
+}
+
 TEST_F(KeyFrameDisplay, TrianglesOfTheMeshAreOutlinedAndThoseBeyondTheDotsSkipped) {
     KeyFrame* k = Built(0, Solid(60, 60, 0, 0, 0),
                         {{10.5f, 10.5f, 0, 0, 0, 0}, {50.5f, 10.5f, 0, 0, 0, 0}, {10.5f, 50.5f, 0, 0, 0, 0}});

@@ -549,16 +549,25 @@ TEST_F(KeyFrameDots, AtMost2044Dots) {
     EXPECT_EQ(kf[0]->mTotalPT, 2048);  // kept
 }
 
-TEST_F(KeyFrameDots, LinesMustJoinDotsOfTheFrame) {
+TEST_F(KeyFrameDots, LinesAreKeptAsGivenEvenWithEndsOutsideTheDots) {
     const KEYPOINT dots[3] = {{0, 100, 0, 0, 0, 0}, {100, 100, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}};
     ASSERT_EQ(KeyFrameSetPoints(0, 3, dots), 1);
     const CONNECTLINE good[2] = {{0, 1, 0}, {1, 2, 1}};
     ASSERT_EQ(KeyFrameSetLines(0, 2, good), 1);
-    const CONNECTLINE bad[][2] = {{{0, 1, 0}, {1, 3, 0}}, {{0, 1, 0}, {-1, 2, 0}}, {{3, 0, 0}, {0, 1, 0}}};
-    for (const auto& lines : bad) EXPECT_EQ(KeyFrameSetLines(0, 2, lines), 0);
+    // A line to no dot is kept beside the others; the line test passes over it alone.
+    const CONNECTLINE withBad[][3] = {{{0, 1, 0}, {1, 3, 0}, {1, 2, 1}},
+                                      {{0, 1, 0}, {-1, 2, 0}, {1, 2, 1}},
+                                      {{0, 1, 0}, {3, 0, 0}, {1, 2, 1}}};
+    for (const auto& lines : withBad) {
+        ASSERT_EQ(KeyFrameSetLines(0, 3, lines), 1);
+        EXPECT_EQ(kf[0]->mTotalCL, 3);
+        EXPECT_EQ(kf[0]->mCL[1].dot0, lines[1].dot0);
+        EXPECT_EQ(kf[0]->mCL[2].selected, 1);
+        EXPECT_EQ(KeyFrameSelectLineCheck(0, 50, 100, 2), 0);
+        EXPECT_EQ(KeyFrameSelectLineCheck(0, 100, 50, 2), 2);
+    }
     EXPECT_EQ(KeyFrameSetLines(0, kMaxConnectLines + 1, good), 0);  // refused before reading
-    EXPECT_EQ(kf[0]->mTotalCL, 2);  // kept
-    EXPECT_EQ(kf[0]->mCL[1].selected, 1);
+    EXPECT_EQ(kf[0]->mTotalCL, 3);  // kept
     std::vector<CONNECTLINE> many(kMaxConnectLines, CONNECTLINE{0, 2, 0});
     EXPECT_EQ(KeyFrameSetLines(0, kMaxConnectLines, many.data()), 1);
     EXPECT_EQ(KeyFrameSetLines(0, 2, nullptr), 1);  // zero lines from dot 0 to dot 0
@@ -566,9 +575,12 @@ TEST_F(KeyFrameDots, LinesMustJoinDotsOfTheFrame) {
     EXPECT_EQ(KeyFrameSetLines(0, -1, good), 1);
     EXPECT_EQ(kf[0]->mTotalCL, 0);
     EXPECT_EQ(KeyFrameSetLines(1, 2, good), 0);
-    // Without dots no line has ends.
+    // Lines set before their dots come into use once the dots are there.
     ASSERT_EQ(KeyFrameSetPoints(0, 0, nullptr), 1);
-    EXPECT_EQ(KeyFrameSetLines(0, 1, good), 0);
+    ASSERT_EQ(KeyFrameSetLines(0, 2, good), 1);
+    EXPECT_EQ(KeyFrameSelectLineCheck(0, 50, 100, 2), -1);
+    ASSERT_EQ(KeyFrameSetPoints(0, 3, dots), 1);
+    EXPECT_EQ(KeyFrameSelectLineCheck(0, 50, 100, 2), 0);
 }
 
 TEST_F(KeyFrameDots, LineTestFindsTheFirstLineInReach) {

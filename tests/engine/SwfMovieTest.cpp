@@ -159,13 +159,50 @@ TEST_F(SwfMovie, TheLinkButtonCoversTheStageOnTheFirstFrame) {
     EXPECT_EQ(button->conditions[0].targets, std::vector<std::string>{""});
 }
 
-TEST_F(SwfMovie, OnlyWebAndMailAddressesMakeALink) {
-    for (const char* good : {"http://example.com", "HTTPS://example.com/x", "mailto:someone@example.com"})
-        EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 1, good), 1) << good;
-    for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com", "www.example.com",
-                            "http://", "https:///path", "mailto:", "http://exa mple.com", "", "asfunction:x,y"})
-        EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 1, bad), 0) << bad;
-    EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 1, nullptr), 0);
+// The link address as typed and the address the movie's button opens; nullptr where the start
+// refuses it.
+struct LinkCase {
+    const char* typed;
+    const char* opened;
+};
+
+TEST_F(SwfMovie, LinkAddressesOpenWebPagesAndMailOnly) {
+    const LinkCase cases[] = {
+        {"www.example.org", "https://www.example.org"},
+        {"  example.org/page?a=1  ", "https://example.org/page?a=1"},
+        {"example.org:8080/x", "https://example.org:8080/x"},
+        {"//example.org", "https://example.org"},
+        {"https://example.com/x", "https://example.com/x"},
+        {"HTTP://example.com", "HTTP://example.com"},
+        {"mailto:someone@example.com", "mailto:someone@example.com"},
+        {"javascript:alert(1)", nullptr},
+        {"JavaScript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"ftp://example.com", nullptr},
+        {"asfunction:x,y", nullptr},
+        {"data:text/html,x", nullptr},
+        {"http://exa mple.com", nullptr},
+        {"", nullptr},
+        {"   ", nullptr},
+    };
+    for (const LinkCase& c : cases) {
+        const int32_t answer = ImagePackSWFStart(1, 8, 8, 1, 1, c.typed);
+        if (!c.opened) {
+            EXPECT_EQ(answer, BV_SWF_LINK_REFUSED) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(answer, 1) << c.typed;
+        FillFrames(1, 8, 8);
+        auto movie = Written(1, "link.swf");
+        ASSERT_TRUE(movie) << c.typed;
+        std::optional<SwfButton> button;
+        for (const SwfTag* t : movie->TagsOfFrame(0))
+            if (t->code == kTagDefineButton2) button = ReadButton2(*t);
+        ASSERT_TRUE(button && button->conditions.size() == 1) << c.typed;
+        EXPECT_EQ(button->conditions[0].urls, std::vector<std::string>{c.opened}) << c.typed;
+    }
+    EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 1, nullptr), BV_SWF_LINK_REFUSED);
+    EXPECT_EQ(MorphSaveSWFStart(1, 1, 1, "javascript:alert(1)"), MV ? BV_SWF_LINK_REFUSED : 0);
     // Without a link the address is not looked at.
     EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 0, "javascript:alert(1)"), 1);
     auto movie = Written(1, "n.swf");

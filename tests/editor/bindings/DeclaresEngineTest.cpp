@@ -62,9 +62,10 @@ TEST_F(EngineBindingTest, KeyFrameTakesDotsLinesCropAndMovesDotsThroughTheCrop) 
     ASSERT_TRUE(Declares::libKeyFrameSetLines(0, 1, &line));
     EXPECT_EQ(Declares::libKeyFrameSelectLineCheck(0, 30, 25, 2), 0);
     EXPECT_EQ(Declares::libKeyFrameSelectLineCheck(0, 5, 45, 2), -1);
-    // A line to a dot the key frame does not hold is refused.
-    Local::CONNECTLINE stray{0, 7, 0};
-    EXPECT_FALSE(Declares::libKeyFrameSetLines(0, 1, &stray));
+    // A line to a dot the key frame does not hold is handed over with the others and hides none.
+    Local::CONNECTLINE withStray[2] = {{0, 7, 0}, {0, 1, 1}};
+    EXPECT_TRUE(Declares::libKeyFrameSetLines(0, 2, withStray));
+    EXPECT_EQ(Declares::libKeyFrameSelectLineCheck(0, 30, 25, 2), 1);
 
     Declares::libKeyFramePrepareCropDots(0, 64, 48);
     ASSERT_TRUE(Declares::libKeyFrameSetCrop(0, 0, 0, Local::EDITRECT{16, 12, 48, 36}));

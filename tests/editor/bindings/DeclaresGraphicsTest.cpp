@@ -1,6 +1,9 @@
 // Graphics start, the dot-style blocks with style numbers brought into the sheet, line colours,
 // grid, the font list and the engine's start-up check.
 #include "editor/bindings/DeclaresGraphics.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
 #include "tests/editor/bindings/BindingSandbox.h"
 
 #include <QBuffer>
@@ -105,6 +108,24 @@ TEST(StartEngineTest, MissingLibraryIsReportedInsteadOfStoppingSilently) {
     EXPECT_FALSE(Declares::StartEngine([&](const QString& text) { reported = text; }));
     EXPECT_FALSE(reported.isEmpty());
     Declares::EngineLibraryFile(QString());
+}
+
+// The very first thing that can fail at start-up reads in English, with or without the language
+// tables made yet, and never as its bare key.
+TEST(StartEngineTest, MissingLibraryReadsTheEnglishStartUpText) {
+    const QString english = QStringLiteral("The drawing engine could not start. Blendivore will close.");
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    testsupport::TempDir dir;
+    Declares::EngineLibraryFile(QString::fromStdString(dir.File("bin/Blendivore.so")));
+    for (bool tables : {false, true}) {
+        Local::LAN = tables ? std::make_shared<clsLanguage>() : nullptr;
+        QString reported;
+        EXPECT_FALSE(Declares::StartEngine([&](const QString& text) { reported = text; }));
+        EXPECT_EQ(reported, english) << (tables ? "with" : "without") << " the tables";
+    }
+    Local::LAN.reset();
+    Declares::EngineLibraryFile(QString());
+    Local::ResourcesFolder(core::FolderItem());
 }
 
 TEST(FontNameListTest, AppendsAfterWhatTheListHoldsAndAnswersTheFontCount) {

@@ -6,6 +6,7 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/foundation/ResourcesFolder.h"
 #include "tests/editor/bindings/BindingSandbox.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/support/ExternalTools.h"
@@ -294,6 +295,19 @@ TEST_F(MorphEngineTest, SwfOfPictureFilesWithALinkButton) {
     // The link button lies over the stage from the first frame on.
     EXPECT_EQ(movie->FramesWith(testsupport::kTagDefineButton2), (std::vector<int>{0}));
     EXPECT_TRUE(movie->FramesWith(testsupport::kTagDoAction).empty());  // looping: no stop
+}
+
+// A link address of another scheme is refused, and the start says why in words the user reads.
+TEST_F(MorphEngineTest, SwfStartWithARefusedLinkSaysWhy) {
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    QString refusal = QStringLiteral("stale");
+    EXPECT_FALSE(Declares::libImagePackSWFStart(2, 32, 24, true, true, QStringLiteral(" javascript:alert(1)"), &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("The movie was not made: its link address \"javascript:alert(1)\" cannot be opened "
+                                      "from a movie. Use a web address (http, https) or a mail address (mailto)."));
+    EXPECT_TRUE(Declares::libImagePackSWFStart(2, 32, 24, true, true, QStringLiteral("www.example.org"), &refusal));
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_TRUE(Declares::libImagePackSWFEnd(2, Place("discarded.swf"), 24, true));
+    Local::ResourcesFolder(core::FolderItem());
 }
 
 TEST_F(MorphEngineTest, SwfEndReportsAFileThatCannotBeWrittenAndDiscardWritesNone) {

@@ -3,6 +3,7 @@
 // dialog's result, the selection is dropped and the engine, the views and the preview follow.
 #include "tests/editor/edit/EditFixture.h"
 
+#include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/records/CaptionPack.h"
@@ -85,6 +86,27 @@ TEST_F(EditDialogs, ACropIsUndoneToTheFrameBeforeTheDialog) {
     bool otherDrawn = false;
     for (int32_t k : JournalCalls("KeyFrameShowFrame")) otherDrawn |= JournalInt(k, 0) == 1;
     EXPECT_TRUE(otherDrawn);
+}
+
+TEST_F(EditDialogs, ACropThatLeavesDotsOutsideRemovesThemAndTheirPartners) {
+    Local::PROF->CropDeleteOutside(true);
+    for (const auto& frame : Local::EF)
+        for (float x : {100.f, 200.f, 300.f}) frame->DotAdd(x, x, Local::Paired);
+    // The engine puts the three dots at (0.5, 0), (10.5, -1) and (20.5, -2) under the new crop.
+    Declares::Bind<void(int32_t)>("RecSetOwnDots")(3);
+    CropDialog(*Local::EF[0], {0, 0, 320, 240});
+    ClearJournal();
+    Edit().ChangeCrop();
+    Declares::Bind<void(int32_t)>("RecSetOwnDots")(0);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+    EXPECT_EQ(Local::EF[1]->DotCount(), 1);
+    EXPECT_FLOAT_EQ(Local::EF[1]->PT[0].x, 100);
+    // The other frame's dots reach the engine and its view is drawn again at once.
+    bool sent = false, drawn = false;
+    for (int32_t k : JournalCalls("KeyFrameSetPoints")) sent |= JournalInt(k, 0) == 1 && JournalInt(k, 1) == 1;
+    for (int32_t k : JournalCalls("KeyFrameShowFrame")) drawn |= JournalInt(k, 0) == 1;
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(EditDialogs, ACropOfAFrameWithoutDotsStillRebuildsFrameAndPreview) {

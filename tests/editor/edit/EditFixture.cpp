@@ -10,6 +10,7 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/SkinObjects.h"
 
 namespace edittest {
@@ -24,21 +25,14 @@ std::vector<std::string> RecordingEditHost::Calls(const std::string& prefix) con
 void RecordingEditHost::InitView() {
     calls.push_back("InitView");
     clsSkin& skin = *Local::SKIN;
-    layout.viewMode = skin.ViewMode();
-    QImage window;
-    const Skin::WalkResult r = Skin::WalkLayout(skin, layout, &window);
-    Local::MainImage = window;
-    Local::MainHeight = window.height();
-    Declares::libFaceGraphBackup();
-    for (const Skin::PlacedRect& o : r.objects) {
-        if (o.id == Skin::OBJ_SC) editRect[0] = o.rect;
-        if (o.id == Skin::OBJ_DC) editRect[1] = o.rect;
-        if (o.id == Skin::OBJ_PC) previewRect = o.rect;
-    }
-    if (skin.ViewMode() <= 2) {
-        Local::EDIT->InitEditWin(editRect[0], editRect[1]);
-        Local::EDIT->InitPreviewWin(previewRect);
-    }
+    skin.InitView();
+    const auto rect = [&](int32_t i) {
+        const Skin::OBJ_SET& o = skin.OBJ[size_t(i)];
+        return Local::RECTWH{o.Top, o.Left, o.Width, o.Height};
+    };
+    editRect[0] = rect(Skin::OBJ_SC);
+    editRect[1] = rect(Skin::OBJ_DC);
+    previewRect = rect(Skin::OBJ_PC);
 }
 
 void RecordingEditHost::PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -67,12 +61,26 @@ void EditFixture::SetUp() {
     mCanvas->resize(1024, 768);
     UI::Neighbours.PB = mCanvas.get();
     Skin::FillUINeighbours();
+    // The main window as the skin's layout pass sees it: the window of the host's size, which
+    // takes any size asked for.
+    Skin::Neighbours.WindowSize = [host = mEditHost.get()] {
+        return QSize(host->layout.windowWidth, host->layout.windowHeight);
+    };
+    Skin::Neighbours.ResizeWindow = [host = mEditHost.get()](int32_t w, int32_t h) {
+        host->layout.windowWidth = w;
+        host->layout.windowHeight = h;
+    };
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [host = mEditHost.get()] { return host->playTimer; };
+    Skin::Neighbours.StoryboardVisible = [host = mEditHost.get()] { return host->storyboardVisible; };
+    Skin::Neighbours.SeqWindowShow = [] {};
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mEditHost);
     Model::SetHost(std::make_shared<Edit::EditModelHost>());
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
     Layout();
     ClearJournal();
     mEditHost->calls.clear();
@@ -95,6 +103,7 @@ void EditFixture::TearDown() {
     Local::panSeq.reset();
     Local::scrPF.reset();
     UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
     mCanvas.reset();
     Local::LAN.reset();
     Local::MainImage = QImage();

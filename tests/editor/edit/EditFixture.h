@@ -22,7 +22,7 @@ namespace edittest {
 class RecordingEditHost : public EditHost {
 public:
     std::vector<std::string> calls;
-    Skin::WalkCase layout;          // the window the layout pass lays out (its view mode is the skin's)
+    Skin::WalkCase layout;          // the window's size (windowWidth, windowHeight)
     Local::RECTWH editRect[2];      // the rectangles the last layout pass handed over
     Local::RECTWH previewRect;
     bool playTimer = false;

@@ -308,5 +308,49 @@ TEST_F(EditLayout, TheCanvasScaleMapsCanvasPixelsToFramePoints) {
     EXPECT_FLOAT_EQ(JournalFloat(shows[0], 2), 400);
 }
 
+// A controller that counts the drawing of the selection's handles.
+class CountingEdit : public clsEdit {
+public:
+    int handles = 0;
+    void DrawPickPoint() override {
+        ++handles;
+        EXPECT_EQ(P, Local::PSF[0]);
+    }
+};
+
+TEST_F(EditLayout, TheSelectionsHandlesNeedBothTheBoxAndASelection) {
+    auto counting = std::make_shared<CountingEdit>();
+    Local::EDIT = counting;
+    TwoFrames(640, 480, 640, 480);
+    Layout();
+    Local::EF[0]->DotAdd(10, 10, Local::Paired);
+    Local::EF[0]->DotSelect(0);
+    counting->handles = 0;
+    Edit().ShowEditFrame(0, false);
+    EXPECT_EQ(counting->handles, 0);  // a selection, no box
+    Edit().PickBoxVisible = true;
+    Edit().ShowEditFrame(1, false);
+    EXPECT_EQ(counting->handles, 0);  // a box, no selection in that frame
+    Edit().ShowEditFrame(0, true);
+    EXPECT_EQ(counting->handles, 1);
+}
+
+TEST_F(EditLayout, APreviewRedrawAlwaysRendersAndCopiesItsRectangle) {
+    TwoFrames(1000, 800, 1000, 800);
+    Local::NOWSEQ->ViewMode(4);
+    Edit().InitCreatePreview(false);
+    Layout();
+    Local::NoAutoChange = true;
+    Local::scrH[2]->Value(120);
+    Local::NoAutoChange = false;
+    mEditHost->renders = 0;
+    Edit().ShowEditFrame(2, true);
+    EXPECT_EQ(mEditHost->renders, 1);
+    EXPECT_EQ(Local::EFView[2].x, 120);
+    EXPECT_EQ(Local::PScale.x, 120);
+    EXPECT_EQ(Local::PScale.w, Local::EFView[2].w);
+    EXPECT_EQ(Local::NOWSEQ->ShowSrc().x, 120);
+}
+
 }  // namespace
 }  // namespace edittest

@@ -3,6 +3,7 @@
 // and the magnifier's redrawing.
 #include "tests/editor/edit/EditFixture.h"
 
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UINeighbours.h"
@@ -109,6 +110,30 @@ TEST_F(EditSetUp, TheMagnifierFollowsItsSlider) {
     Edit().ReshowMagZone(0);
     EXPECT_FLOAT_EQ(Edit().mMagScale, 2.0f);
     EXPECT_EQ(JournalCalls("KeyFrameShowFrame").size(), 3u);
+}
+
+}  // namespace
+}  // namespace edittest
+
+namespace edittest {
+namespace {
+
+// The stand-in host over the main window's registered preview surface and Local.SKIN.
+TEST(EditStandInHost, MovesTheRegisteredSurfaceAndReadsNoSkin) {
+    EditHost host;
+    EXPECT_FALSE(host.ESVisible());
+    EXPECT_FALSE(host.PVVisible());
+    host.PlacePreview(5, 6, 70, 80);
+    EXPECT_EQ(host.PreviewGeometry(), QRect(5, 6, 70, 80));
+    QWidget surface;
+    Local::Neighbours.frmMAIN_P = &surface;
+    host.PlacePreview(15, 25, 300, 200);
+    EXPECT_EQ(surface.geometry(), QRect(15, 25, 300, 200));
+    host.HidePreview();
+    EXPECT_EQ(surface.geometry(), QRect(-300, 25, 300, 200));
+    EXPECT_EQ(host.PreviewGeometry(), surface.geometry());
+    host.RenderPreview();  // not a preview surface: nothing to draw
+    Local::Neighbours = Local::StandInNeighbours();
 }
 
 }  // namespace

@@ -128,12 +128,14 @@ TEST_F(LanguageLoad, UndoNamesAreReloadedOnce) {
     EXPECT_EQ(mActionReloads, 1);
 }
 
-TEST_F(LanguageLoad, FileTypeNamesKeepTheBuiltNameWhenNoTextExists) {
+TEST_F(LanguageLoad, FileTypeNamesKeepTheBuiltNameWhenNoTextExistsExceptFrameAndDotFiles) {
     Load("German");
     for (int i : {0, 1, 2}) EXPECT_EQ(Local::fileTypes[i].Name, QStringLiteral("Alle Bilder")) << i;
     EXPECT_EQ(Local::fileTypes[27].Name, QStringLiteral("Blendivore Project"));
     EXPECT_EQ(Local::fileTypes[28].Name, QStringLiteral("built 28"));
-    EXPECT_EQ(Local::fileTypes[3].Name, QStringLiteral("built 3"));
+    // The edit-frame and dot-data types follow the language file like the others, an empty text
+    // giving an empty name.
+    EXPECT_EQ(Local::fileTypes[3].Name, QString());
     EXPECT_EQ(Local::fileTypes[4].Name, QStringLiteral("Dot Data"));
     EXPECT_EQ(Local::fileTypes[5].Name, QStringLiteral("built 5"));
 }

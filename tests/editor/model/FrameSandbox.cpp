@@ -64,7 +64,7 @@ void FrameSandbox::AddDots(clsFrame& frame, const std::vector<std::pair<float, f
 
 std::vector<std::pair<int, int>> FrameSandbox::Lines(const clsFrame& frame) {
     std::vector<std::pair<int, int>> lines;
-    for (int32_t i = 0; i < frame.TotalCL; ++i) lines.emplace_back(frame.CL[size_t(i)].Dot0, frame.CL[size_t(i)].Dot1);
+    for (int32_t i = 0; i < frame.TotalCL; ++i) lines.emplace_back(int(frame.CL[size_t(i)].Dot0), int(frame.CL[size_t(i)].Dot1));
     return lines;
 }
 

@@ -80,7 +80,7 @@ TEST_F(PointFiles, ReadingWhatPeopleWrite) {
         std::vector<std::pair<float, float>> dots;
         for (const auto& d : content.dots) dots.emplace_back(d.x, d.y);
         std::vector<std::pair<int, int>> lines;
-        for (const auto& l : content.lines) lines.emplace_back(l.Dot0, l.Dot1);
+        for (const auto& l : content.lines) lines.emplace_back(int(l.Dot0), int(l.Dot1));
         EXPECT_EQ(dots, c.dots) << c.name;
         EXPECT_EQ(lines, c.lines) << c.name;
     }

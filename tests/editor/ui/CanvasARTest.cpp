@@ -42,6 +42,11 @@ protected:
     }
     static QList<QVariant> At(int x, int y) { return {x, y}; }
 
+    // A test that sets the engine library leaves it set until the canvas, and the drawing state the
+    // engine keeps for the canvas's handle, have gone: declared first, it goes last.
+    struct LibraryReset {
+        ~LibraryReset() { Declares::EngineLibraryFile(QString()); }
+    } mLibraryReset;
     CanvasAR mCanvas;
 };
 
@@ -226,7 +231,6 @@ TEST_F(CanvasARTest, TheEngineDrawsIntoTheSameBufferThroughItsHandle) {
     ASSERT_NE(mCanvas.Handle(), nullptr);
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     Declares::libFaceDrawRect(*mCanvas.Handle(), 0, 0, 100, 50, 10, 10, 40, 20, 0xFFFF0000u);
-    Declares::EngineLibraryFile(QString());
     int red = 0;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 100; ++x) red += Pixel(x, y).red() > 100 && Pixel(x, y).alpha() > 0;

@@ -1,0 +1,262 @@
+// zorApe: the three-level shape search (see zorApe.h).
+#include "engine/zor/zorApe.h"
+
+#include "engine/zor/zorImage.h"
+#include "engine/zor/zorMatrix.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr float kStepFactors[8] = {1.0f, 0.5f, 0.25f, 0.125f, 0.0625f, 0, 0, 0};
+constexpr int32_t kStepCount = 5;
+constexpr int32_t kMaxIterations = 10;
+constexpr float kDataWeight = 2.0f / 3.0f;
+constexpr int32_t kRows = kApeModes + 2 * kApePoints;
+
+void Trace(const char* name) { std::printf("libzor: %s\n", name); }
+
+bool BadState(const ZORape* ape, int32_t state) { return state < 0 || state >= ape->stateCount; }
+
+// The current state's shape: model points from its parameters, image points placed with its pose.
+void PlaceState(ZORape* ape) {
+    zorReconPCA(ape->shapeVector, ape->shape, ape->state + 4, kApeModes);
+    zorVectorToPoints(ape->shapeVector, kApePoints, ape->modelPoints);
+    const float pose[4] = {ape->state[0] + 1, ape->state[1], ape->state[2], ape->state[3]};
+    zorAffinePointsBack(kApePoints, ape->modelPoints, ape->imagePoints, pose);
+}
+
+void LoadState(ZORape* ape, int32_t state) {
+    std::memcpy(ape->state, ape->states + size_t(state) * kApeStateSize, sizeof(ape->state));
+}
+
+void StoreState(ZORape* ape, int32_t state) {
+    std::memcpy(ape->states + size_t(state) * kApeStateSize, ape->state, sizeof(ape->state));
+}
+
+void Fit(ZORape* ape, float dataWeight) {
+    zorSASM(dataWeight, ape->targets, ape->scores, ape->status, ape->shape, ape->state, ape->modeWeights,
+            kMaxIterations, kStepCount, kStepFactors, ape->shapeVector, ape->modelPoints, ape->imagePoints,
+            ape->step, ape->candidate, ape->baseWeights, ape->scaledWeights, ape->system, ape->rhs);
+}
+
+// The pose that places the two reference points of the mean onto the two given points.
+void ResetPose(ZORape* ape, const ZORpointf given[2]) {
+    std::memset(ape->state, 0, sizeof(ape->state));
+    float s[4];
+    zorGetAffMat(given, ape->ref, nullptr, nullptr, s, 0, 1);
+    ape->state[0] = s[0] - 1;
+    ape->state[1] = s[1];
+    ape->state[2] = s[2];
+    ape->state[3] = s[3];
+}
+
+// Every point of one level: the best-scoring window near it, or its place when none scores above 0.
+void SearchLevel(ZORape* ape, int32_t level) {
+    const ZORarr* image = ape->level[level];
+    const ZORarr* in = ape->integral[level];
+    const ZORarr* sq = ape->squared[level];
+    const int32_t w = image->width, h = image->height;
+    for (int32_t j = 0; j < kApePoints; ++j) {
+        ape->scores[j] = 0;
+        ape->status[j] = 0;
+        const ZORweaklist* list = ape->lists[level * kApePoints + j];
+        if (ape->held[j] || !ape->mask[j] || !list) continue;
+        const int32_t x0 = int32_t(ape->levelPoints[j].x), y0 = int32_t(ape->levelPoints[j].y);
+        const int32_t xBegin = x0 - 9 > 0 ? x0 - 9 : 0, yBegin = y0 - 9 > 0 ? y0 - 9 : 0;
+        const int32_t xEnd = x0 + 3 < w - 7 ? x0 + 3 : w - 7, yEnd = y0 + 3 < h - 7 ? y0 + 3 : h - 7;
+        float best = 0;
+        for (int32_t y = yBegin; y < yEnd; ++y)
+            for (int32_t x = xBegin; x < xEnd; ++x) {
+                const float score = zorRunWeakList(list, in, sq, x, y);
+                if (score > best) {
+                    best = score;
+                    ape->levelPoints[j] = ZORpointf{float(x + 3), float(y + 3)};
+                }
+            }
+        ape->scores[j] = best;
+        ape->status[j] = 1;
+    }
+}
+
+}  // namespace
+
+ZORape* zorApeCreateWithModel(const ZORapemodel* model, int32_t stateCount) {
+    if (stateCount <= 0 || !model) return nullptr;
+    auto* ape = static_cast<ZORape*>(zorAlloc(sizeof(ZORape)));
+    if (!ape) return nullptr;
+    std::memset(ape, 0, sizeof(ZORape));
+    ape->stateCount = stateCount;
+    if (int64_t(stateCount) > kZorMaxBytes / int64_t(sizeof(float) * kApeStateSize) ||
+        !(ape->states = static_cast<float*>(zorAlloc(sizeof(float) * kApeStateSize * size_t(stateCount))))) {
+        zorApeRelease(&ape);
+        return nullptr;
+    }
+    std::memset(ape->states, 0, sizeof(float) * kApeStateSize * size_t(stateCount));
+    // Weak lists: level 2 first; a point without lists of its own clones its lower partner's, mirrored.
+    const uint8_t* hf = model->hf;
+    const float *mi = model->mi, *ma = model->ma, *tb = model->tb;
+    for (int32_t level = kApeLevels - 1; level >= 0; --level)
+        for (int32_t j = 0; j < kApePoints; ++j) {
+            ZORweaklist*& slot = ape->lists[level * kApePoints + j];
+            const int32_t source = model->mirror[j];
+            if (source >= 0) {
+                if (source < j) slot = zorCloneWeakList(ape->lists[level * kApePoints + source], 1);
+                continue;
+            }
+            slot = zorMakeWeakList(kApeFeatures, kApeBins, kApeWindow, kApeWindow);
+            if (!slot) {
+                zorApeRelease(&ape);
+                return nullptr;
+            }
+            for (int32_t k = 0; k < kApeFeatures; ++k, hf += 5, ++mi, ++ma, tb += kApeBins) {
+                zorSpecHaarFeature(&slot->features[k], hf[0], hf[1], hf[2], hf[3], hf[4]);
+                slot->min[k] = *mi;
+                slot->max[k] = *ma;
+                slot->scale[k] = *ma > *mi ? float(kApeBins) / (*ma - *mi) : 0.0f;
+                std::memcpy(slot->table + size_t(k) * kApeBins, tb, sizeof(float) * kApeBins);
+            }
+        }
+    ape->shape = zorMakePCA2(2 * kApePoints, kApeModes, model->meanXY, model->eigenValues, model->eigenVectors, 3.0f);
+    for (int32_t level = 0; level < kApeLevels; ++level) {
+        const int32_t side = kApeFrame[level];
+        ape->level[level] = zorMakeArr(side, side, ZOR_C1B8);
+        ape->integral[level] = zorMakeArr(side + 1, side + 1, ZOR_C1I32);
+        ape->squared[level] = zorMakeArr(side + 1, side + 1, ZOR_C1I32);
+    }
+    ape->system = zorMakeArr(kApeStateSize, kRows, ZOR_C1F32);
+    ape->rhs = zorMakeArr(1, kRows, ZOR_C1F32);
+    bool made = ape->shape && ape->system && ape->rhs;
+    for (int32_t level = 0; level < kApeLevels; ++level)
+        made = made && ape->level[level] && ape->integral[level] && ape->squared[level];
+    if (!made) {
+        zorApeRelease(&ape);
+        return nullptr;
+    }
+    zorVectorToPoints(model->meanXY, kApePoints, ape->levelMean[0]);
+    for (int32_t level = 1; level < kApeLevels; ++level)
+        zorScalePoints2(kApePoints, ape->levelMean[level - 1], ape->levelMean[level], 0.5f);
+    ape->ref[0] = ape->levelMean[0][kApeRefPoint0];
+    ape->ref[1] = ape->levelMean[0][kApeRefPoint1];
+    zorGetModPaWeSASM(model->eigenValues, kApeModes, ape->modeWeights);
+    ape->dataWeight = kDataWeight;
+    zorInitA1matSASM(ape->modeWeights, kApeModes, ape->system);
+    std::memset(ape->mask, 1, sizeof(ape->mask));
+    return ape;
+}
+
+void zorApeRelease(ZORape** ape) {
+    Trace("zorApeRelease");
+    if (!ape || !*ape) return;
+    ZORape* a = *ape;
+    zorFree(a->states);
+    for (ZORweaklist*& list : a->lists) zorFreeWeakList(&list);
+    zorFreePCA(&a->shape);
+    zorFreeArr(&a->input);
+    for (int32_t level = 0; level < kApeLevels; ++level) {
+        zorFreeArr(&a->level[level]);
+        zorFreeArr(&a->integral[level]);
+        zorFreeArr(&a->squared[level]);
+    }
+    zorFreeArr(&a->system);
+    zorFreeArr(&a->rhs);
+    zorFree(a);
+    *ape = nullptr;
+}
+
+int32_t zorApeSetSearchMask(ZORape* ape, const int32_t* mask) {
+    Trace("zorApeSetSearchMask");
+    if (!ape || !mask) return ZOR_NULL_ARG;
+    std::memcpy(ape->mask, mask, sizeof(ape->mask));
+    return ZOR_OK;
+}
+
+int32_t zorApeSetImage(ZORape* ape, const ZORimginfo* image) {
+    Trace("zorApeSetImage");
+    if (!ape || !image || !image->pixels || image->width <= 0 || image->height <= 0) return ZOR_NULL_ARG;
+    zorFreeArr(&ape->input);
+    ape->input = zorMakeArr(image->width, image->height, ZOR_C1B8);
+    if (!ape->input) return ZOR_NO_MEMORY;
+    // The caller's rows may be longer than the pixels need, never shorter.
+    int32_t channels = 0, bits = 0;
+    zorGetSpecWithFormat(image->code, &channels, &bits);
+    if (channels <= 0 || bits <= 0 || int64_t(image->stride) * 8 < int64_t(image->width) * channels * bits)
+        return ZOR_UNSUPPORTED;
+    ZORarr view;
+    zorSetArr(&view, image->code, image->width, image->height, image->pixels);
+    view.stride = image->stride;
+    return zorConvertImage(&view, ape->input) == ZOR_OK ? ZOR_OK : ZOR_UNSUPPORTED;
+}
+
+int32_t zorApeResetModel(ZORape* ape, int32_t state, const float pts[2][2]) {
+    Trace("zorApeResetModel");
+    if (!ape) return ZOR_NULL_ARG;
+    if (BadState(ape, state)) return ZOR_OUT_OF_RANGE;
+    if (!pts) return ZOR_NULL_ARG;
+    const ZORpointf given[2] = {{pts[0][0], pts[0][1]}, {pts[1][0], pts[1][1]}};
+    ResetPose(ape, given);
+    StoreState(ape, state);
+    return ZOR_OK;
+}
+
+int32_t zorApeResetModelEx(ZORape* ape, int32_t state, const ZORpointf* pts) {
+    Trace("zorApeResetModelEx");
+    if (!ape) return ZOR_NULL_ARG;
+    if (BadState(ape, state)) return ZOR_OUT_OF_RANGE;
+    if (!pts) return ZOR_NULL_ARG;
+    const float two[2][2] = {{pts[kApeRefPoint0].x, pts[kApeRefPoint0].y}, {pts[kApeRefPoint1].x, pts[kApeRefPoint1].y}};
+    zorApeResetModel(ape, state, two);
+    LoadState(ape, state);
+    PlaceState(ape);
+    for (int32_t i = 0; i < kApePoints; ++i) {
+        ape->status[i] = 1;
+        ape->scores[i] = 1.0f;
+        ape->targets[i] = pts[i];
+    }
+    Fit(ape, ape->dataWeight);
+    StoreState(ape, state);
+    return ZOR_OK;
+}
+
+int32_t zorApeReconModel(ZORape* ape, int32_t state, ZORpointf* out) {
+    Trace("zorApeReconModel");
+    if (!ape) return ZOR_NULL_ARG;
+    if (BadState(ape, state)) return ZOR_OUT_OF_RANGE;
+    if (!out) return ZOR_NULL_ARG;
+    LoadState(ape, state);
+    PlaceState(ape);
+    std::memcpy(out, ape->imagePoints, sizeof(ape->imagePoints));
+    return ZOR_OK;
+}
+
+int32_t zorApeSearch(ZORape* ape, int32_t state, const int32_t* held, const ZORpointf* heldPositions, ZORpointf* out) {
+    Trace("zorApeSearch");
+    if (!ape) return ZOR_NULL_ARG;
+    if (BadState(ape, state)) return ZOR_OUT_OF_RANGE;
+    if (!ape->input || !out) return ZOR_NULL_ARG;
+    std::memset(ape->held, 0, sizeof(ape->held));
+    std::memset(ape->status, 0, sizeof(ape->status));
+    // Held points need their positions; without them nothing is held.
+    if (held && heldPositions) std::memcpy(ape->held, held, sizeof(ape->held));
+    LoadState(ape, state);
+    PlaceState(ape);
+    for (int32_t level = kApeLevels - 1; level >= 0; --level) {
+        zorGetAffMat(ape->imagePoints, ape->levelMean[level], nullptr, nullptr, ape->similarity, 0, kApePoints - 1);
+        zorAffinePointsForword(kApePoints, ape->imagePoints, ape->levelPoints, ape->similarity);
+        zorImageSRT(ape->input, ape->level[level], ape->similarity, 1);
+        zorIntegImageC1I32(ape->level[level], ape->integral[level]);
+        zorIntegImageC1I32SQ(ape->level[level], ape->squared[level]);
+        SearchLevel(ape, level);
+        zorAffinePointsBack(kApePoints, ape->levelPoints, ape->targets, ape->similarity);
+        for (int32_t j = 0; j < kApePoints; ++j)
+            if (ape->held[j]) {
+                ape->targets[j] = heldPositions[j];
+                ape->status[j] = 2;
+            }
+        Fit(ape, ape->dataWeight / float(1 << level));
+    }
+    StoreState(ape, state);
+    std::memcpy(out, ape->imagePoints, sizeof(ape->imagePoints));
+    return ZOR_OK;
+}

@@ -1,0 +1,28 @@
+// Fuzzes picture decoding with colour management: any bytes decode to a whole picture (and its EXIF
+// thumbnail) or to none, and an embedded colour profile, whatever its bytes, is applied or ignored. The profile is also
+// taken alone, over a small picture, as the decoders hand it to Little CMS.
+#include "platform/imageio/ColourProfile.h"
+#include "platform/imageio/PictureDecoder.h"
+
+#include <cstdint>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    imageio::Decoded picture;
+    if (imageio::DecodePicture(imageio::Bytes(data, size), picture)) {
+        cairo_surface_t* s = picture.surface.get();
+        volatile uint32_t first = imageio::SurfaceRow(s, 0)[0];
+        (void)first;
+    }
+    imageio::Decoded thumbnail;
+    imageio::DecodeEmbeddedThumbnail(imageio::Bytes(data, size), thumbnail);
+    imageio::SurfacePtr small = imageio::NewArgbSurface(7, 3);
+    if (small) {
+        cairo_surface_flush(small.get());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 7; ++x) imageio::SurfaceRow(small.get(), y)[x] = uint32_t(x * 0x10203040u + y) | 0x80000000u;
+        imageio::ConvertSurfaceToSrgb(small.get(), std::span<const uint8_t>(data, size), false);
+        imageio::ConvertSurfaceToSrgb(small.get(), std::span<const uint8_t>(data, size), true);
+    }
+    return 0;
+}

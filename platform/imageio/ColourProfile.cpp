@@ -1,0 +1,189 @@
+// Embedded ICC profiles to sRGB with Little CMS: the profile is opened from the file's bytes, checked
+// for a colour space and class we can convert from, and applied row by row. Little CMS reports its
+// errors to a context of our own that keeps them quiet; any failure leaves the picture as stored.
+#include "platform/imageio/ColourProfile.h"
+
+#include "platform/imageio/PixelSurface.h"
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace imageio {
+namespace {
+
+void IgnoreMessage(cmsContext, cmsUInt32Number, const char*) {}
+
+// One Little CMS context per conversion, with its messages silenced, released with everything
+// opened in it.
+struct QuietContext {
+    cmsContext ctx = cmsCreateContext(nullptr, nullptr);
+    QuietContext() {
+        if (ctx) cmsSetLogErrorHandlerTHR(ctx, IgnoreMessage);
+    }
+    ~QuietContext() {
+        if (ctx) cmsDeleteContext(ctx);
+    }
+    QuietContext(const QuietContext&) = delete;
+    QuietContext& operator=(const QuietContext&) = delete;
+};
+
+struct ProfileClose {
+    void operator()(void* p) const { cmsCloseProfile(p); }
+};
+using ProfilePtr = std::unique_ptr<void, ProfileClose>;
+
+// A big-endian signature of the profile's header, read from its bytes: Little CMS hands header fields
+// back as enumerations, which cannot hold every value a file may carry.
+uint32_t HeaderSignature(std::span<const uint8_t> profile, size_t at) {
+    return uint32_t(profile[at]) << 24 | uint32_t(profile[at + 1]) << 16 | uint32_t(profile[at + 2]) << 8 | profile[at + 3];
+}
+
+// Pictures carry input, display, output or colour-space profiles; links, abstract and named-colour
+// profiles describe no pixels of their own.
+bool DescribesPixels(uint32_t deviceClass) {
+    return deviceClass == uint32_t(cmsSigInputClass) || deviceClass == uint32_t(cmsSigDisplayClass) ||
+           deviceClass == uint32_t(cmsSigOutputClass) || deviceClass == uint32_t(cmsSigColorSpaceClass);
+}
+
+// A header (128 bytes) and a tag count at least; Little CMS checks the rest against the size.
+constexpr size_t kSmallestProfile = 132;
+
+// Straight colour of one premultiplied component.
+inline uint32_t Unpremultiply(uint32_t c, uint32_t a) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); }
+
+}  // namespace
+
+SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows rows, bool greyPixels) : mRows(rows) {
+    if (profile.size() < kSmallestProfile || profile.size() > UINT_MAX) return;
+    QuietContext quiet;
+    if (!quiet.ctx) return;
+    if (!DescribesPixels(HeaderSignature(profile, 12))) return;
+    const uint32_t space = HeaderSignature(profile, 16);
+    ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
+    if (!in) return;
+    ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
+    if (!srgb) return;
+
+    if (space == uint32_t(cmsSigRgbData)) {
+        const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
+        // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
+        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, 0);
+        if (!t) return;
+        // Keep the context alive for as long as the transform: it is released with the transform.
+        mTransform = t;
+        mContext = quiet.ctx;
+        quiet.ctx = nullptr;
+        return;
+    }
+    if (space == uint32_t(cmsSigGrayData) && greyPixels) {
+        // 256 levels only: worked out in floating point, since Little CMS's 8-bit grey transforms
+        // interpolate coarsely where the curves are steep (near black).
+        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), TYPE_GRAY_FLT, srgb.get(), TYPE_RGB_FLT,
+                                                INTENT_PERCEPTUAL, 0);
+        if (!t) return;
+        float levels[256], colours[256][3];
+        for (int v = 0; v < 256; ++v) levels[v] = float(v) / 255.0f;
+        cmsDoTransform(t, levels, colours, 256);
+        cmsDeleteTransform(t);
+        for (int v = 0; v < 256; ++v)
+            for (int c = 0; c < 3; ++c) {
+                const float f = colours[v][c];
+                mGreyToSrgb[v][c] = uint8_t(f > 0 ? std::min(255.0f, f * 255.0f + 0.5f) : 0.0f);  // a NaN gives 0
+            }
+        mGreyReady = true;
+    }
+}
+
+SrgbConversion::~SrgbConversion() {
+    if (mTransform) cmsDeleteTransform(mTransform);
+    if (mContext) cmsDeleteContext(static_cast<cmsContext>(mContext));
+}
+
+void SrgbConversion::ConvertGreyRow(void* row, int width) const {
+    uint8_t* p = static_cast<uint8_t*>(row);
+    const bool rgba = mRows == ProfiledRows::StraightRgba;
+    for (int x = 0; x < width; ++x, p += 4) {
+        const uint8_t* c = mGreyToSrgb[p[1]];  // green sits at byte 1 in both orders
+        p[rgba ? 0 : 2] = c[0];
+        p[1] = c[1];
+        p[rgba ? 2 : 0] = c[2];
+    }
+}
+
+void SrgbConversion::ConvertRow(void* row, int width) {
+    if (!Ready() || width <= 0) return;
+    if (mRows == ProfiledRows::StraightRgba) {
+        if (mTransform)
+            cmsDoTransform(mTransform, row, row, cmsUInt32Number(width));
+        else
+            ConvertGreyRow(row, width);
+        return;
+    }
+    // Premultiplied words: converted in straight colour, then premultiplied again.
+    if (mScratchWidth < width) {
+        mScratch.reset(new uint32_t[size_t(width)]);
+        mScratchWidth = width;
+    }
+    uint32_t* words = static_cast<uint32_t*>(row);
+    uint32_t* straight = mScratch.get();
+    for (int x = 0; x < width; ++x) {
+        const uint32_t w = words[x], a = w >> 24;
+        if (a == 255 || a == 0) {
+            straight[x] = w;
+            continue;
+        }
+        straight[x] = a << 24 | Unpremultiply(w >> 16 & 0xFF, a) << 16 | Unpremultiply(w >> 8 & 0xFF, a) << 8 |
+                      Unpremultiply(w & 0xFF, a);
+    }
+    if (mTransform)
+        cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(width));
+    else
+        ConvertGreyRow(straight, width);
+    for (int x = 0; x < width; ++x) {
+        const uint32_t w = straight[x];
+        words[x] = PremultipliedArgb(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF, w >> 24);
+    }
+}
+
+bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
+    if (profile.empty()) return false;
+    auto first = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+    if (!first->Ready()) return false;
+    cairo_surface_flush(s);
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    // A large picture is converted in bands on several threads, each with a conversion of its own.
+    constexpr int64_t kPixelsWorthThreads = int64_t(1) << 20;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int bands = int64_t(width) * height >= kPixelsWorthThreads ? int(std::min(cores, 8u)) : 1;
+    std::vector<std::unique_ptr<SrgbConversion>> conversions;
+    conversions.push_back(std::move(first));
+    for (int b = 1; b < bands; ++b) {
+        auto more = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+        if (!more->Ready()) break;
+        conversions.push_back(std::move(more));
+    }
+    const int used = int(conversions.size());
+    auto convertBand = [&](int b) {
+        for (int y = height * b / used; y < height * (b + 1) / used; ++y) conversions[size_t(b)]->ConvertRow(SurfaceRow(s, y), width);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(used));
+    for (int b = 1; b < used; ++b) {
+        try {
+            workers.emplace_back(convertBand, b);
+        } catch (...) {
+            convertBand(b);  // no thread to be had: this band on the calling thread
+        }
+    }
+    convertBand(0);
+    for (std::thread& w : workers) w.join();
+    cairo_surface_mark_dirty(s);
+    return true;
+}
+
+}  // namespace imageio

@@ -1,0 +1,268 @@
+// The shape search: its result codes, the reset pose, the fit with a cleared search mask and with a
+// held point, repeated searches, the mirrored weak lists, and the model file with its damaged forms.
+#include "engine/zor/zorApeModel.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ZorApe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ape = zorApeCreate(1);
+        ASSERT_NE(ape, nullptr);
+        // A picture with some texture for the lists to look at.
+        pixels.resize(256 * 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) pixels[size_t(y) * 256 + size_t(x)] = uint8_t((x * 7 + y * 13 + (x * y) % 31) & 255);
+    }
+    void TearDown() override { zorApeRelease(&ape); }
+    void SetImage() {
+        ZORimginfo info = zorImginfo(pixels.data(), ZOR_C1B8, 256, 256, 256);
+        ASSERT_EQ(zorApeSetImage(ape, &info), 0);
+    }
+    // The mean shape placed with the pose of state slot 0.
+    void MeanInPose(ZORpointf* out) const {
+        const float* s = ape->states;
+        const float pose[4] = {s[0] + 1, s[1], s[2], s[3]};
+        zorAffinePointsBack(kApePoints, ape->levelMean[0], out, pose);
+    }
+    ZORape* ape = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+const float kPupils[2][2] = {{160, 110}, {96, 110}};
+
+TEST(ZorApeCreate, RefusesStateCountsBelowOneAndReleasesNull) {
+    EXPECT_EQ(zorApeCreate(0), nullptr);
+    EXPECT_EQ(zorApeCreate(-1), nullptr);
+    ZORape* none = nullptr;
+    zorApeRelease(&none);
+    zorApeRelease(nullptr);
+    ZORape* two = zorApeCreate(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->stateCount, 2);
+    zorApeRelease(&two);
+    EXPECT_EQ(two, nullptr);
+}
+
+TEST_F(ZorApe, ResultCodes) {
+    ZORpointf out[kApePoints];
+    for (ZORpointf& p : out) p = ZORpointf{-7, -7};
+    // No picture yet: 3, and the output stays as it was.
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    EXPECT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 3);
+    EXPECT_EQ(out[0].x, -7);
+    // A state index outside the one slot: 5, tested before the point array.
+    EXPECT_EQ(zorApeSearch(ape, 1, nullptr, nullptr, out), 5);
+    EXPECT_EQ(zorApeSearch(ape, -1, nullptr, nullptr, nullptr), 5);
+    EXPECT_EQ(zorApeResetModel(ape, 1, kPupils), 5);
+    EXPECT_EQ(zorApeReconModel(ape, 1, out), 5);
+    EXPECT_EQ(zorApeResetModelEx(ape, 1, nullptr), 5);
+    EXPECT_EQ(zorApeResetModelEx(ape, 0, nullptr), 3);
+    // Null objects.
+    EXPECT_EQ(zorApeSearch(nullptr, 0, nullptr, nullptr, out), 3);
+    EXPECT_EQ(zorApeResetModel(nullptr, 0, kPupils), 3);
+    EXPECT_EQ(zorApeReconModel(nullptr, 0, out), 3);
+    EXPECT_EQ(zorApeSetSearchMask(nullptr, ape->mask), 3);
+    EXPECT_EQ(zorApeSetSearchMask(ape, nullptr), 3);
+    // Pictures: none, one without pixels, a format the grey conversion does not take.
+    EXPECT_EQ(zorApeSetImage(ape, nullptr), 3);
+    ZORimginfo empty = zorImginfo(nullptr, ZOR_C1B8, 256, 256, 256);
+    EXPECT_EQ(zorApeSetImage(ape, &empty), 3);
+    ZORimginfo floats = zorImginfo(pixels.data(), 77, 16, 16, 64);
+    EXPECT_EQ(zorApeSetImage(ape, &floats), 9);
+    ZORimginfo shortRows = zorImginfo(pixels.data(), ZOR_RGBA32, 64, 4, 200);
+    EXPECT_EQ(zorApeSetImage(ape, &shortRows), 9);
+    SetImage();
+    EXPECT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 0);
+    EXPECT_NE(out[0].x, -7);
+}
+
+TEST_F(ZorApe, ResetPutsTheReferencePointsOnTheGivenPoints) {
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ZORpointf out[kApePoints];
+    ASSERT_EQ(zorApeReconModel(ape, 0, out), 0);
+    EXPECT_NEAR(out[40].x, 160, 1e-3);
+    EXPECT_NEAR(out[40].y, 110, 1e-3);
+    EXPECT_NEAR(out[29].x, 96, 1e-3);
+    EXPECT_NEAR(out[29].y, 110, 1e-3);
+    // The rest is the mean shape in that pose: no shape parameters.
+    for (int k = 4; k < kApeStateSize; ++k) EXPECT_EQ(ape->states[k], 0) << k;
+    ZORpointf mean[kApePoints];
+    MeanInPose(mean);
+    for (int i = 0; i < kApePoints; ++i) EXPECT_NEAR(out[i].x, mean[i].x, 1e-3) << i;
+}
+
+TEST_F(ZorApe, ClearedMaskGivesTheMeanShapeInThePose) {
+    SetImage();
+    // Start from a shape that is not the mean: every x stretched away from the face's middle.
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ZORpointf start[kApePoints];
+    zorApeReconModel(ape, 0, start);
+    for (ZORpointf& p : start) p.x = 128 + (p.x - 128) * 1.15f;
+    ASSERT_EQ(zorApeResetModelEx(ape, 0, start), 0);
+    float shapeSize = 0;
+    for (int k = 4; k < kApeStateSize; ++k) shapeSize += std::fabs(ape->states[k]);
+    ASSERT_GT(shapeSize, 1.0f);
+    const std::vector<float> pose(ape->states, ape->states + 4);
+    const int32_t mask[kApePoints] = {};
+    ASSERT_EQ(zorApeSetSearchMask(ape, mask), 0);
+    ZORpointf out[kApePoints];
+    ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 0);
+    // No point rows: the prior pulls the shape to the mean; the pose has nothing to move it.
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(ape->states[k], pose[size_t(k)]) << k;
+    float after = 0;
+    for (int k = 4; k < kApeStateSize; ++k) after += std::fabs(ape->states[k]);
+    EXPECT_LT(after, 0.01f * shapeSize);
+    ZORpointf mean[kApePoints];
+    MeanInPose(mean);
+    for (int i = 0; i < kApePoints; ++i) {
+        EXPECT_NEAR(out[i].x, mean[i].x, 0.05) << i;
+        EXPECT_NEAR(out[i].y, mean[i].y, 0.05) << i;
+    }
+}
+
+TEST_F(ZorApe, AHeldPointPullsTheShape) {
+    SetImage();
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    const int32_t mask[kApePoints] = {};
+    ASSERT_EQ(zorApeSetSearchMask(ape, mask), 0);
+    ZORpointf before[kApePoints];
+    zorApeReconModel(ape, 0, before);
+    int32_t held[kApePoints] = {};
+    ZORpointf positions[kApePoints] = {};
+    held[9] = 1;  // the chin, pulled 12 pixels down
+    positions[9] = ZORpointf{before[9].x, before[9].y + 12};
+    ZORpointf out[kApePoints];
+    ASSERT_EQ(zorApeSearch(ape, 0, held, positions, out), 0);
+    EXPECT_GT(out[9].y - before[9].y, 6.0f);
+    EXPECT_LT(std::fabs(out[9].y - positions[9].y), 6.0f);
+    // The rest follows through the model: the jaw next to the chin comes down too.
+    EXPECT_GT(out[8].y - before[8].y, 2.0f);
+    // Held flags without positions hold nothing.
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ASSERT_EQ(zorApeSearch(ape, 0, held, nullptr, out), 0);
+    EXPECT_NEAR(out[9].y, before[9].y, 0.05);
+}
+
+TEST_F(ZorApe, ShapesReachingPastThePictureAreSearchedInsideIt) {
+    SetImage();
+    // Poses that put the face across each edge and corner of the picture, and one far outside it.
+    const float poses[][2][2] = {{{10, 10}, {-40, 10}},   {{290, 250}, {240, 250}}, {{300, 20}, {250, 20}},
+                                 {{20, 300}, {-30, 300}}, {{900, 900}, {850, 900}}};
+    for (const auto& pose : poses) {
+        ASSERT_EQ(zorApeResetModel(ape, 0, pose), 0);
+        ZORpointf out[kApePoints];
+        ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 0);
+        for (const ZORpointf& p : out) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+}
+
+TEST_F(ZorApe, ASearchStartsFromTheStateTheLastOneStored) {
+    SetImage();
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ZORpointf first[kApePoints], stored[kApePoints];
+    ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, first), 0);
+    ASSERT_EQ(zorApeReconModel(ape, 0, stored), 0);
+    for (int i = 0; i < kApePoints; ++i) {
+        EXPECT_NEAR(stored[i].x, first[i].x, 1e-3) << i;
+        EXPECT_NEAR(stored[i].y, first[i].y, 1e-3) << i;
+    }
+}
+
+TEST_F(ZorApe, MirroredPointsUseTheirPartnersListsMirrored) {
+    const ZORapemodel* model = zorApeBuiltinModel();
+    int own = 0;
+    for (int j = 0; j < kApePoints; ++j) {
+        const int32_t source = model->mirror[j];
+        if (source < 0) {
+            ++own;
+            EXPECT_LE(j, kApeMirrorPartner[j]) << j;
+            continue;
+        }
+        EXPECT_EQ(source, kApeMirrorPartner[j]) << j;
+        for (int level = 0; level < kApeLevels; ++level) {
+            const ZORweaklist* mine = ape->lists[level * kApePoints + j];
+            const ZORweaklist* theirs = ape->lists[level * kApePoints + source];
+            ASSERT_TRUE(mine && theirs);
+            for (int k = 0; k < kApeFeatures; ++k) {
+                ZORhaar f = theirs->features[k];
+                zorMirrHaarFeature(&f, kApeWindow, kApeWindow, 1);
+                EXPECT_EQ(std::memcmp(&f, &mine->features[k], sizeof f), 0) << j << " " << k;
+                EXPECT_EQ(mine->table[k * kApeBins + 5], theirs->table[k * kApeBins + 5]);
+            }
+        }
+    }
+    EXPECT_EQ(own, kApeOwnPoints);
+    // Points 40 and 29, the reference pair, lie at one height in the mean shape.
+    EXPECT_NEAR(model->meanXY[kApePoints + 40], model->meanXY[kApePoints + 29], 0.01);
+}
+
+// ---- the model file ----
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ZorApeModel, TheBuiltInTablesAreTheKeptModelFile) {
+    auto tables = std::make_unique<ZORapetables>();
+    ASSERT_EQ(zorLoadApeModel(BV_FACE_SHAPE_MODEL, tables.get()), 0);
+    const ZORapemodel* model = zorApeBuiltinModel();
+    EXPECT_EQ(std::memcmp(tables->hf, model->hf, sizeof tables->hf), 0);
+    EXPECT_EQ(std::memcmp(tables->tb, model->tb, sizeof tables->tb), 0);
+    EXPECT_EQ(std::memcmp(tables->eigenVectors, model->eigenVectors, sizeof tables->eigenVectors), 0);
+    EXPECT_EQ(std::memcmp(tables->mapy, model->mapy, sizeof tables->mapy), 0);
+    // Written again, the file is the same bytes.
+    testsupport::TempDir dir;
+    ASSERT_EQ(zorSaveApeModel(dir.File("again.bin").c_str(), tables.get()), 0);
+    EXPECT_EQ(ReadAll(dir.File("again.bin")), ReadAll(BV_FACE_SHAPE_MODEL));
+    EXPECT_EQ(zorSaveApeModel(dir.File("no/such/folder.bin").c_str(), tables.get()), 6);
+}
+
+TEST(ZorApeModel, DamagedFilesAreRefused) {
+    const std::vector<uint8_t> good = ReadAll(BV_FACE_SHAPE_MODEL);
+    ASSERT_EQ(good.size(), zorApeModelFileSize());
+    auto tables = std::make_unique<ZORapetables>();
+    ASSERT_EQ(zorReadApeModel(good.data(), good.size(), tables.get()), 0);
+    const size_t hf = 8, mi = hf + kApeListCount * 5, mirror = mi + 4 * (2 * kApeListCount + kApeListCount * kApeBins);
+    const size_t eigenValues = mirror + 4 * (kApePoints + 2 * kApePoints);
+    struct Damage {
+        const char* what;
+        size_t at;
+        std::vector<uint8_t> bytes;
+    };
+    const Damage damages[] = {
+        {"header", 0, {'X'}},
+        {"unknown feature type", hf, {9}},
+        {"feature past the window", hf + 1, {5}},
+        {"box not a whole number of blocks", hf, {ZOR_HAAR_EDGE_H, 0, 0, 2, 0}},
+        {"not a number", mi, {0, 0, 0xC0, 0x7F}},
+        {"copy of a higher point", mirror + 4 * 10, {11, 0, 0, 0}},
+        {"copy of a copy", mirror + 4 * 11, {10, 0, 0, 0}},
+        {"a 61st point of its own", mirror + 4 * 10, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"negative eigenvalue", eigenValues + 4 * 223, {0, 0, 0x80, 0xBF}},
+        {"rising eigenvalues", eigenValues + 4 * 1, {0, 0, 0x80, 0x7E}},
+    };
+    for (const Damage& d : damages) {
+        std::vector<uint8_t> bad = good;
+        std::copy(d.bytes.begin(), d.bytes.end(), bad.begin() + ptrdiff_t(d.at));
+        EXPECT_EQ(zorReadApeModel(bad.data(), bad.size(), tables.get()), 6) << d.what;
+    }
+    EXPECT_EQ(zorReadApeModel(good.data(), good.size() - 1, tables.get()), 6);
+    std::vector<uint8_t> longer = good;
+    longer.push_back(0);
+    EXPECT_EQ(zorReadApeModel(longer.data(), longer.size(), tables.get()), 6);
+    EXPECT_EQ(zorReadApeModel(nullptr, 0, tables.get()), 6);
+    EXPECT_EQ(zorLoadApeModel("/no/such/model.bin", tables.get()), 6);
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+// Pictures with an embedded colour profile load in sRGB: checked against ImageMagick's conversion of
+// the same file to sRGB, with profiles written by Little CMS. Pictures without a profile, and with a
+// damaged one, load as stored.
+#include "platform/imageio/PictureDecoder.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/SurfaceCompare.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/fixtures/JpegFixture.h"
+#include "tests/support/fixtures/PngFixture.h"
+
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixtures::Pixels;
+using testsupport::RunCommand;
+using testsupport::SurfaceMatches;
+using testsupport::TempDir;
+
+// Little CMS and ImageMagick's own use of it may round differently by a level; JPEG decoding by
+// the two adds no more (they share libjpeg-turbo).
+constexpr int kTolerance = 2;
+
+std::vector<uint8_t> SavedProfile(cmsHPROFILE p) {
+    cmsUInt32Number size = 0;
+    EXPECT_TRUE(cmsSaveProfileToMem(p, nullptr, &size));
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(cmsSaveProfileToMem(p, bytes.data(), &size));
+    cmsCloseProfile(p);
+    return bytes;
+}
+
+// sRGB's tone curve: the parametric curve of type 4.
+cmsToneCurve* SrgbCurve() {
+    const cmsFloat64Number params[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    return cmsBuildParametricToneCurve(nullptr, 4, params);
+}
+
+// Display P3: the DCI-P3 primaries with a D65 white and sRGB's tone curve, as phones write it.
+std::vector<uint8_t> DisplayP3Profile() {
+    cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    cmsCIExyYTRIPLE primaries = {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    cmsToneCurve* curve = SrgbCurve();
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(description, "en", "US", "Display P3");
+    cmsWriteTag(p, cmsSigProfileDescriptionTag, description);
+    cmsMLUfree(description);
+    return SavedProfile(p);
+}
+
+std::vector<uint8_t> SrgbProfile() { return SavedProfile(cmsCreate_sRGBProfile()); }
+
+// A grey profile with a straight (gamma 1) tone curve, so mid greys come out lighter in sRGB.
+std::vector<uint8_t> LinearGreyProfile() {
+    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
+    cmsHPROFILE p = cmsCreateGrayProfile(cmsD50_xyY(), linear);
+    cmsFreeToneCurve(linear);
+    return SavedProfile(p);
+}
+
+// Vivid colours, where Display P3 and sRGB differ most, with smooth ramps between them.
+Pixels Vivid(int width, int height) {
+    Pixels p = fixtures::Gradient(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* c = p.At(x, y);
+            if (y < height / 3) c[1] = c[2] = uint8_t(x * 40 / width);  // reds
+            else if (y < 2 * height / 3) c[0] = c[2] = uint8_t(x * 40 / width);  // greens
+        }
+    return p;
+}
+
+// ImageMagick's decode of a file (its pixels as stored: convert applies no profile on reading).
+Pixels MagickPixels(const std::string& path) {
+    std::optional<Pixels> p = testsupport::ImageMagickPixels(path);
+    EXPECT_TRUE(p) << "ImageMagick could not read " << path;
+    return p.value_or(Pixels{});
+}
+
+imageio::Decoded Decode(const std::vector<uint8_t>& bytes) {
+    imageio::Decoded d;
+    EXPECT_TRUE(imageio::DecodePicture(bytes, d));
+    return d;
+}
+
+int LargestDifference(const Pixels& a, const Pixels& b) {
+    int most = 0;
+    for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    return most;
+}
+
+// The segments of a JPEG before its scan, without the ICC profile's APP2 chunks.
+std::vector<uint8_t> WithoutIccSegments(const std::vector<uint8_t>& jpeg) {
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
+        size_t length = size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+        bool icc = jpeg[at + 1] == 0xE2 && at + 16 <= jpeg.size() && std::memcmp(&jpeg[at + 4], "ICC_PROFILE", 12) == 0;
+        if (!icc) out.insert(out.end(), jpeg.begin() + long(at), jpeg.begin() + long(at + 2 + length));
+        at += 2 + length;
+    }
+    out.insert(out.end(), jpeg.begin() + long(at), jpeg.end());
+    return out;
+}
+
+// A JPEG with the bytes given as its one-chunk ICC profile, right after SOI.
+std::vector<uint8_t> WithIccSegment(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& profile) {
+    std::vector<uint8_t> segment = {0xFF, 0xE2, 0, 0};
+    const char tag[] = "ICC_PROFILE";
+    segment.insert(segment.end(), tag, tag + sizeof tag);
+    segment.push_back(1);  // chunk 1
+    segment.push_back(1);  // of 1
+    segment.insert(segment.end(), profile.begin(), profile.end());
+    size_t length = segment.size() - 2;
+    segment[2] = uint8_t(length >> 8);
+    segment[3] = uint8_t(length);
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), segment.begin(), segment.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+class ColourProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::WriteFile(dir.File("p3.icc"), DisplayP3Profile());
+        fixtures::WriteFile(dir.File("srgb.icc"), SrgbProfile());
+    }
+
+    // The picture written by convert in the format of the extension, with the profile assigned
+    // (not converted to), and ImageMagick's conversion of that file to sRGB.
+    std::string Profiled(const Pixels& pixels, const std::string& ext, const std::string& profile = "p3.icc") {
+        fixtures::WriteFile(dir.File("plain.png"), fixtures::MakeSamplePng(pixels));
+        std::string out = dir.File("profiled." + ext);
+        std::vector<std::string> args = {"convert", dir.File("plain.png")};
+        if (ext == "jpg") args.insert(args.end(), {"-quality", "100", "-sampling-factor", "1x1"});
+        args.insert(args.end(), {"-profile", dir.File(profile), out});
+        auto r = RunCommand(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return out;
+    }
+    Pixels MagickInSrgb(const std::string& path) {
+        std::string out = dir.File("reference.png");
+        auto r = RunCommand({"convert", path, "-profile", dir.File("srgb.icc"), out});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return MagickPixels(out);
+    }
+
+    TempDir dir;
+};
+
+// --- Pictures with a profile ---
+
+struct FormatCase {
+    std::string ext;
+    bool alpha;
+};
+
+class ProfiledFormat : public ColourProfileTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ProfiledFormat, DisplayP3LoadsInTheColoursImageMagickConvertsItTo) {
+    Pixels pixels = Vivid(96, 64);
+    if (GetParam().alpha)
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) pixels.At(x, y)[3] = uint8_t(255 - x * 2);
+    std::string path = Profiled(pixels, GetParam().ext);
+    Pixels stored = MagickPixels(path);
+    Pixels expected = MagickInSrgb(path);
+    // The profile moves these colours well beyond rounding, so a decoder that ignored it fails.
+    ASSERT_GT(LargestDifference(stored, expected), 20);
+
+    imageio::Decoded d = Decode(fixtures::ReadFile(path));
+    ASSERT_TRUE(d.surface);
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ProfiledFormat,
+                         ::testing::Values(FormatCase{"jpg", false}, FormatCase{"png", false}, FormatCase{"png", true},
+                                           FormatCase{"tif", false}, FormatCase{"tif", true}),
+                         [](const auto& test) { return test.param.ext + (test.param.alpha ? "_alpha" : ""); });
+
+TEST_F(ColourProfileTest, GreyJpegWithAGreyProfileLoadsInSrgb) {
+    fixtures::WriteFile(dir.File("grey.icc"), LinearGreyProfile());
+    Pixels pixels = fixtures::Gradient(64, 32);
+    for (size_t i = 0; i < pixels.rgba.size(); i += 4) pixels.rgba[i + 1] = pixels.rgba[i + 2] = pixels.rgba[i];
+    fixtures::WriteFile(dir.File("grey-plain.jpg"), fixtures::MakeJpeg(pixels, fixtures::JpegKind::Grayscale, 100));
+    std::vector<uint8_t> jpeg = WithIccSegment(fixtures::ReadFile(dir.File("grey-plain.jpg")), LinearGreyProfile());
+    fixtures::WriteFile(dir.File("grey.jpg"), jpeg);
+    Pixels stored = MagickPixels(dir.File("grey.jpg"));
+    Pixels expected = MagickInSrgb(dir.File("grey.jpg"));
+    ASSERT_GT(LargestDifference(stored, expected), 20);
+
+    imageio::Decoded d = Decode(jpeg);
+    ASSERT_TRUE(d.surface);
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+}
+
+// A phone's EXIF thumbnail carries no profile of its own: it is in the colours of its photo's.
+TEST_F(ColourProfileTest, TheExifThumbnailOfAProfiledJpegLoadsInSrgbToo) {
+    const std::vector<uint8_t> thumb = fixtures::MakeJpeg(Vivid(32, 24), fixtures::JpegKind::Baseline, 100);
+    const std::vector<uint8_t> profiled = fixtures::ReadFile(Profiled(Vivid(96, 64), "jpg"));
+    const std::vector<uint8_t> photo = fixtures::WithExifThumbnail(profiled, thumb, false);
+    // The thumbnail as a file of its own with the photo's profile, converted by ImageMagick.
+    fixtures::WriteFile(dir.File("thumb.jpg"), WithIccSegment(thumb, DisplayP3Profile()));
+    const Pixels expected = MagickInSrgb(dir.File("thumb.jpg"));
+    ASSERT_GT(LargestDifference(MagickPixels(dir.File("thumb.jpg")), expected), 20);
+
+    imageio::Decoded d;
+    ASSERT_TRUE(imageio::DecodeEmbeddedThumbnail(photo, d));
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+    // Without a profile in the photo, the thumbnail is taken as stored.
+    imageio::Decoded stored;
+    ASSERT_TRUE(
+        imageio::DecodeEmbeddedThumbnail(fixtures::WithExifThumbnail(WithoutIccSegments(profiled), thumb, false), stored));
+    fixtures::WriteFile(dir.File("bare-thumb.jpg"), thumb);
+    EXPECT_TRUE(SurfaceMatches(stored.surface.get(), MagickPixels(dir.File("bare-thumb.jpg")), 1));
+}
+
+// --- Pictures taken as stored ---
+
+TEST_F(ColourProfileTest, TheSameJpegWithoutItsProfileLoadsAsStored) {
+    std::string path = Profiled(Vivid(96, 64), "jpg");
+    std::vector<uint8_t> bare = WithoutIccSegments(fixtures::ReadFile(path));
+    ASSERT_LT(bare.size(), fixtures::ReadFile(path).size());
+    fixtures::WriteFile(dir.File("bare.jpg"), bare);
+
+    imageio::Decoded d = Decode(bare);
+    ASSERT_TRUE(d.surface);
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), MagickPixels(dir.File("bare.jpg")), 1));
+}
+
+// Damaged or unusable profiles: each is ignored, and the picture loads exactly as it does without one.
+struct DamageCase {
+    const char* name;
+    std::vector<uint8_t> (*damage)(std::vector<uint8_t> profile);
+};
+
+const DamageCase kDamages[] = {
+    {"TruncatedToHalf", [](std::vector<uint8_t> p) { p.resize(p.size() / 2); return p; }},
+    {"OnlyTheHeader", [](std::vector<uint8_t> p) { p.resize(128); return p; }},
+    {"ShorterThanAHeader", [](std::vector<uint8_t> p) { p.resize(40); return p; }},
+    {"TagsPointPastTheEnd",
+     [](std::vector<uint8_t> p) {
+         const size_t tags = size_t(p[128]) << 24 | size_t(p[129]) << 16 | size_t(p[130]) << 8 | p[131];
+         for (size_t at = 132; at + 12 <= p.size() && at < 132 + 12 * tags; at += 12) p[at + 4] = 0x7F;
+         return p;
+     }},
+    {"GarbageBytes",
+     [](std::vector<uint8_t> p) {
+         for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t(i * 131 + 7);
+         return p;
+     }},
+    {"ClaimsInks",  // a CMYK colour space over RGB pixels
+     [](std::vector<uint8_t> p) {
+         std::memcpy(&p[16], "CMYK", 4);
+         return p;
+     }},
+    {"DeviceLink",
+     [](std::vector<uint8_t> p) {
+         std::memcpy(&p[12], "link", 4);
+         return p;
+     }},
+};
+
+class DamagedProfile : public ColourProfileTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedProfile, IsIgnoredAndThePictureLoadsAsStored) {
+    Pixels pixels = Vivid(48, 32);
+    std::vector<uint8_t> bare = fixtures::MakeJpeg(pixels, fixtures::JpegKind::Baseline, 95);
+    imageio::Decoded plain = Decode(bare);
+    ASSERT_TRUE(plain.surface);
+
+    std::vector<uint8_t> jpeg = WithIccSegment(bare, GetParam().damage(DisplayP3Profile()));
+    imageio::Decoded d = Decode(jpeg);
+    ASSERT_TRUE(d.surface);
+    EXPECT_TRUE(testsupport::SameWords(testsupport::SurfaceWords(d.surface.get()),
+                                       testsupport::SurfaceWords(plain.surface.get()), pixels.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedProfile, ::testing::ValuesIn(kDamages),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ColourProfileTest, ProfileChunksThatDoNotAddUpAreIgnored) {
+    Pixels pixels = Vivid(48, 32);
+    std::vector<uint8_t> bare = fixtures::MakeJpeg(pixels, fixtures::JpegKind::Baseline, 95);
+    imageio::Decoded plain = Decode(bare);
+    std::vector<uint8_t> jpeg = WithIccSegment(bare, DisplayP3Profile());
+    jpeg[4 + 2 + 12 + 1] = 2;  // chunk 1 "of 2", the second never comes
+    imageio::Decoded d = Decode(jpeg);
+    ASSERT_TRUE(d.surface && plain.surface);
+    EXPECT_TRUE(testsupport::SameWords(testsupport::SurfaceWords(d.surface.get()),
+                                       testsupport::SurfaceWords(plain.surface.get()), pixels.width));
+}
+
+}  // namespace
