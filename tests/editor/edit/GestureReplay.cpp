@@ -14,6 +14,7 @@
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/SkinObjects.h"
 #include "editor/ui/skin/clsSkin.h"
 
@@ -73,11 +74,24 @@ void GestureReplay::SetUp() {
     mCanvas->resize(1024, 768);
     UI::Neighbours.PB = mCanvas.get();
     Skin::FillUINeighbours();
+    // The main window as the skin's layout pass sees it: the window of the host's size.
+    Skin::Neighbours.WindowSize = [host = mEditHost.get()] {
+        return QSize(host->layout.windowWidth, host->layout.windowHeight);
+    };
+    Skin::Neighbours.ResizeWindow = [host = mEditHost.get()](int32_t w, int32_t h) {
+        host->layout.windowWidth = w;
+        host->layout.windowHeight = h;
+    };
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [host = mEditHost.get()] { return host->playTimer; };
+    Skin::Neighbours.StoryboardVisible = [host = mEditHost.get()] { return host->storyboardVisible; };
+    Skin::Neighbours.SeqWindowShow = [] {};
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mEditHost);
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
     // Whether the editor took each press, as the canvas hears it.
     auto down = UI::Neighbours.CheckMouseDown;
     UI::Neighbours.CheckMouseDown = [this, down](int32_t i, float x, float y) {
@@ -153,6 +167,7 @@ void GestureReplay::TearDown() {
     Local::panSeq.reset();
     Local::scrPF.reset();
     UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
     mCanvas.reset();
     Local::LAN.reset();
     Local::MainImage = QImage();
