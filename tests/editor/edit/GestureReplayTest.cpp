@@ -419,5 +419,24 @@ TEST_F(Replay, UndoingASwapOfTheImagesBringsTheFramesBack) {
     EXPECT_EQ(Dot(Dump(), 0, 0)[0].toDouble(), 100);
 }
 
+TEST_F(Replay, TheHandlesAreDrawnInTheStyleOfTheTransform) {
+    SeedDots({{40, 40}, {80, 80}});
+    Play(QStringLiteral("band 0 30 30 90 90"));
+    struct Case {
+        int item;
+        QColor fill;
+    };
+    for (const Case c : {Case{0, QColor(255, 0, 0)}, Case{2, QColor(0, 0, 255)}, Case{1, QColor(255, 0, 0)}}) {
+        SCOPED_TRACE(c.item);
+        Play(QStringLiteral("transform %1").arg(c.item));
+        for (const auto& [x, y] : {std::pair{30.f, 30.f}, {60.f, 30.f}, {90.f, 90.f}, {30.f, 60.f}}) {
+            const QPoint at = WindowPoint(0, x, y);
+            EXPECT_EQ(Local::MainImage.pixelColor(at).rgb(), c.fill.rgb()) << x << "," << y;
+            // The white rim, three pixels out.
+            EXPECT_EQ(Local::MainImage.pixelColor(at + QPoint(-3, 0)).rgb(), QColor(255, 255, 255).rgb());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace edittest
