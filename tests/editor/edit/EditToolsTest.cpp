@@ -3,7 +3,9 @@
 #include "tests/editor/edit/EditFixture.h"
 
 #include "editor/foundation/clsProfile.h"
+#include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"
+#include "editor/ui/UILabel.h"
 #include "editor/ui/UIScroll.h"
 
 namespace edittest {
@@ -183,6 +185,25 @@ TEST_F(EditTools, TheZoomToolsZoomTheCoupledViewsAboutTheSamePlace) {
         EXPECT_TRUE(c.tool == 12 ? after0 > before0 : after0 < before0) << before0 << " " << after0;
         EXPECT_EQ(Local::EF[1]->ViewScale() != before1, c.otherZooms);
     }
+}
+
+TEST_F(EditTools, TheHoverShowsTheFlooredPointer) {
+    Local::PSF[0]->Visible = true;
+    struct Case {
+        float x, y;
+        const char* text;
+    };
+    for (const Case c : {Case{120.6f, 87.2f, "120,87"}, Case{0.5f, 0.9f, "0,0"}, Case{-0.5f, 7.9f, "-1,7"}}) {
+        Edit().CheckMouseMove(0, c.x, c.y);
+        EXPECT_EQ(Local::lblEdit[2]->Text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(Edit().LastMagIndex, 0);
+        EXPECT_EQ(Edit().LastMagCX, c.x);
+    }
+    // Over a hidden view nothing changes, not even the magnifier's point.
+    Local::PSF[1]->Visible = false;
+    Edit().CheckMouseMove(1, 5, 5);
+    EXPECT_EQ(Edit().LastMagIndex, 0);
+    EXPECT_EQ(Local::lblEdit[6]->Text().isEmpty() || Local::lblEdit[6]->Text() != QStringLiteral("5,5"), true);
 }
 
 class EditPairing : public EditFixture {

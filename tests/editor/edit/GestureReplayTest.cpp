@@ -438,5 +438,33 @@ TEST_F(Replay, TheHandlesAreDrawnInTheStyleOfTheTransform) {
     }
 }
 
+TEST_F(Replay, ACornerSkewsAlongTheAxisOfTheLargerFactor) {
+    SeedDots({{40, 40}, {80, 80}});
+    // Bottom-right handle of the box (30, 30)-(90, 90): a horizontal skew about (90, 30) against a
+    // vertical one about (30, 90); a tie takes the vertical one.
+    struct Case {
+        float x, y;
+        const char* label;
+        bool vertical;
+    };
+    for (const Case c : {Case{96, 96, "10%", true}, Case{102, 93, "20%", false}, Case{93, 102, "20%", true}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Play(QStringLiteral("band 0 30 30 90 90\ntransform 2\nmove 0 90 90\npress 0 90 90\ndrag 0 %1 %2\n"
+                            "release 0 %1 %2")
+                 .arg(c.x)
+                 .arg(c.y));
+        const QJsonObject d = Dump();
+        EXPECT_EQ(Local::lblEdit[2]->Text(), QString::fromLatin1(c.label)) << Text(d);
+        const Local::FLOATPOINT fixed = Edit().FixedPoint;
+        EXPECT_EQ(fixed.x, c.vertical ? 30 : 90);
+        EXPECT_EQ(fixed.y, c.vertical ? 90 : 30);
+        // The skew is handed to the frame with the other factor 0.
+        EXPECT_EQ(Steps(d).last().toArray(), (QJsonArray{12, 0}));
+        Play(QStringLiteral("undo\nundo\nclick 0 150 110"));
+        Edit().Undo.Clear(false);
+        Edit().Undo.Init();
+    }
+}
+
 }  // namespace
 }  // namespace edittest
