@@ -466,5 +466,21 @@ TEST_F(Replay, ACornerSkewsAlongTheAxisOfTheLargerFactor) {
     }
 }
 
+TEST_F(Replay, TheDeleteToolTakesALineFromBothFrames) {
+    SeedDots({{20, 20}, {100, 20}, {100, 100}});
+    SeedLines({{0, 1}, {1, 2}});
+    Play(QStringLiteral("tool 10\nmove 0 100 60\nclick 0 100 60"));
+    const QJsonObject d = Dump();
+    for (int32_t f = 0; f <= 1; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(LinesOf(d, f), (QStringList{"0-1"})) << Text(d);
+        EXPECT_EQ(DotCount(d, f), 3);
+    }
+    EXPECT_EQ(Steps(d), (QJsonArray{QJsonArray{9, 2}}));
+    EXPECT_EQ(Host().menuText[0], QStringLiteral("Undo Delete Line"));
+    Play(QStringLiteral("undo"));
+    EXPECT_EQ(LinesOf(Dump(), 1), (QStringList{"0-1", "1-2"}));
+}
+
 }  // namespace
 }  // namespace edittest
