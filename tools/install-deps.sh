@@ -16,7 +16,7 @@ packages=(
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

@@ -6,7 +6,9 @@
 
 const QImage& BundlePicture(QImage& kept, const QString& fileName) {
     if (kept.isNull()) {
-        kept.load(Local::ResourcesFolder().Child(fileName).NativePath(), "PNG");
+        // PNG, or JPEG where the name ends in ".jpg"; the content is not sniffed.
+        const bool jpeg = fileName.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
+        kept.load(Local::ResourcesFolder().Child(fileName).NativePath(), jpeg ? "JPEG" : "PNG");
         if (!kept.isNull()) kept = kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return kept;

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The picture `fileName` of the Resources folder, kept in `kept`: read on the first call that finds
-// `kept` empty, returned as it is on later calls. A picture that cannot be read leaves `kept` null
+// `kept` empty, returned as it is on later calls; PNG, or JPEG when the name ends in ".jpg". A
+// picture that cannot be read leaves `kept` null
 // (premultiplied ARGB once read), so the next call looks for it again.
 const QImage& BundlePicture(QImage& kept, const QString& fileName);
 

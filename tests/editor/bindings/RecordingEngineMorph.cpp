@@ -15,6 +15,8 @@ int32_t midWritten = 0;
 int32_t midAnswer = 0;
 // What the writers' ends answer.
 int32_t endAnswer = 1;
+// What MorphInit answers.
+int32_t morphInitAnswer = 1;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string("<null>"); }
 
@@ -27,6 +29,7 @@ BV_EXPORT void RecMorphSetMidPoints(int32_t written, int32_t answer) {
     midAnswer = answer;
 }
 BV_EXPORT void RecMorphSetEndAnswer(int32_t answer) { endAnswer = answer; }
+BV_EXPORT void RecMorphSetInitAnswer(int32_t answer) { morphInitAnswer = answer; }
 
 // ---- The morph view.
 
@@ -35,7 +38,7 @@ int32_t MorphInit(int64_t context, int32_t* maxViewportWidth, int32_t* maxViewpo
     c.ints = {context};
     if (maxViewportWidth) *maxViewportWidth = 4096;
     if (maxViewportHeight) *maxViewportHeight = 2048;
-    return 1;
+    return morphInitAnswer;
 }
 
 void MorphEnd(void) { Begin("MorphEnd"); }

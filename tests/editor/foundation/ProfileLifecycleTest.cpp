@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -207,22 +205,4 @@ TEST(ProfilePlaces, OfThisProcess) {
 }
 
 // The editor program reads the settings at start and writes them back when it ends.
-TEST(ProfileProgram, FirstStartMakesTheSettingsFile) {
-    ProfileSandbox sandbox;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), sandbox.Data().NativePath());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(BV_EDITOR_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    for (const char* folder : {"FaceLib", "Temp", "Curve", "Export", "Project"})
-        EXPECT_TRUE(sandbox.Settings().Child(QLatin1String(folder)).IsFolder()) << folder;
-    EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("PreviewRate")), QStringLiteral("15"));
-    EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Export"), QStringLiteral("ExportPath")),
-              sandbox.Settings().Child(QStringLiteral("Export")).NativePath());
-}
-
 }  // namespace

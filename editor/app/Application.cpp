@@ -1,0 +1,318 @@
+// The start-up sequence, step by step; the main window is made at step 13 and shown at its stored
+// place at step 16.4. Every failure closes the splash and the half-made window, shuts down what
+// exists and answers a non-zero exit status after its message.
+#include "editor/app/Application.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/app/EditorShutdown.h"
+#include "editor/app/MainWindowHost.h"
+#include "editor/app/MenuVisibility.h"
+#include "editor/app/SplashWindow.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/CommonTemporaryFolder.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSessionManager>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace App {
+
+namespace {
+
+int gUnhandled = 0;
+int gSignalPipe[2] = {-1, -1};
+
+void OnSessionSignal(int) {
+    const char byte = 1;
+    if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &byte, 1);
+}
+
+QString MainText(const QString& key, const QString& argument = {}) {
+    if (!Local::LAN) return key;
+    const QString text = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument);
+    return text.isEmpty() ? key : text;
+}
+
+}  // namespace
+
+EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Blendivore"));
+    setApplicationDisplayName(QStringLiteral("Korvenix Blendivore"));
+    setApplicationVersion(QStringLiteral(BV_SHORT_VERSION));
+}
+
+bool EditorApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ++gUnhandled;  // handled: the editor keeps running
+        return true;
+    }
+}
+
+int EditorApplication::UnhandledErrors() { return gUnhandled; }
+
+Startup::Startup(QStringList documents, QObject* parent) : QObject(parent), mDocuments(std::move(documents)) {}
+
+Startup::~Startup() {
+    if (mSignals) {
+        ::close(gSignalPipe[0]);
+        ::close(gSignalPipe[1]);
+        gSignalPipe[0] = gSignalPipe[1] = -1;
+    }
+}
+
+bool Startup::CheckUpdate() { return false; }
+
+void Startup::OpenDocument(const core::FolderItem& file) {
+    Local::OpenProjectFile = file;
+    if (!CallBack::StartupDone) return;
+    if (mWindow) {
+        if (mWindow->isMinimized()) mWindow->showNormal();
+        mWindow->raise();
+        mWindow->activateWindow();
+    }
+    const bool go = Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
+    if (go && Hooks().ProjectOpen) Hooks().ProjectOpen(file, false);
+}
+
+void Startup::Received(const QStringList& documents) {
+    if (documents.isEmpty()) {
+        if (mWindow && CallBack::StartupDone) {
+            mWindow->raise();
+            mWindow->activateWindow();
+        }
+        return;
+    }
+    // The editor holds one project: the last document asked for is the one opened.
+    OpenDocument(core::FolderItem(documents.last()));
+}
+
+int Startup::FailWith(const QString& key, const QString& argument, int code) {
+    Common::MouseNormal();
+    if (Local::frmSplash) Local::frmSplash->close();
+    if (mWindow) mWindow->hide();
+    Common::ErrInfoMsgBox(MainText(key, argument));
+    ShutdownEditor(mWindow ? mWindow->P : nullptr);
+    delete mWindow;
+    return code;
+}
+
+int Startup::Start() {
+    try {
+        return Steps();
+    } catch (const std::exception& error) {
+        return FailWith(QStringLiteral("InitErr4"), QString::fromUtf8(error.what()), kExitStartupError);
+    } catch (...) {
+        return FailWith(QStringLiteral("InitErr4"), QStringLiteral("unknown error"), kExitStartupError);
+    }
+}
+
+int Startup::Steps() {
+    // 1. One editor per user.
+    mInstance = std::make_unique<SingleInstance>(Common::TemporaryFolder());
+    switch (mInstance->TryClaim()) {
+        case SingleInstance::Claim::Running: {
+            if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
+            if (mDocuments.isEmpty()) return kExitDone;
+            std::fprintf(stderr, "Blendivore is running but did not take the documents to open.\n");
+            return kExitHandOff;
+        }
+        case SingleInstance::Claim::Failed:
+            std::fprintf(stderr, "Blendivore: cannot take the single-instance lock %s; going on without it.\n",
+                         qPrintable(mInstance->LockFile()));
+            break;
+        case SingleInstance::Claim::First:
+            if (!mInstance->Listen([this](const QStringList& documents) { Received(documents); }))
+                std::fprintf(stderr, "Blendivore: a later start cannot reach this one (no socket at %s).\n",
+                             qPrintable(mInstance->SocketFile()));
+            break;
+    }
+    for (const QString& document : mDocuments)
+        if (!document.isEmpty()) Local::OpenProjectFile = core::FolderItem(QFileInfo(document).absoluteFilePath());
+    WatchSessionSignals();
+
+    // 2 to 4. The version text and the language tables.
+    CallBack::StartupDone = false;
+    Local::REAL_VERSION = QStringLiteral("Version ") + QCoreApplication::applicationVersion();
+    Local::LAN = std::make_shared<clsLanguage>();
+    Common::MouseWait();
+    // 5. The engine's graphics and the caption callbacks.
+    if (!Declares::StartEngine({})) return FailWith(QStringLiteral("InitErr2"), {}, kExitNoEngine);
+    // 6 to 8. The settings, and the language on the first run.
+    Common::MouseNormal();
+    Local::PROF = std::make_shared<clsProfile>();
+    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
+    Local::Neighbours.SetLanguage = [](const QString& name) {
+        if (Local::PROF) Local::PROF->Language(name);
+    };
+    Local::Neighbours.GetAutoOpen = [] { return Local::PROF && Local::PROF->AutoOpen(); };
+    Local::Neighbours.SetExportPath = [](const core::FolderItem& folder) {
+        if (Local::PROF) Local::PROF->ExportPath(folder);
+    };
+    UI::FillFoundationNeighbours();
+    Local::PROF->ProjectOpen = [](const core::FolderItem& file, bool append) {
+        if (Hooks().ProjectOpen) Hooks().ProjectOpen(file, append);
+    };
+    if (Local::PROF->Language().isEmpty()) {
+        Local::ConfigTask = 0;
+        Local::LAN->CheckLanguage();
+        if (Hooks().ConfigFirstRun) {
+            Hooks().ConfigFirstRun();
+            Common::CleanUI();
+        }
+    } else {
+        Local::LAN->CheckLanguage();
+    }
+    // 9. The screen check.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !CallBack::ScreenWideEnough(screen->geometry().width()))
+        return FailWith(QStringLiteral("InitErr1"), {}, kExitScreen);
+    // 10 to 12. The splash, the start time, the version line.
+    Common::MouseWait();
+    CallBack::LoadSplash();
+    QCoreApplication::processEvents();
+    CallBack::InitSub1();
+    CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
+    Local::frmSplash->Update();
+
+    // 13. The main window, finished and parked out of sight before any event is handled.
+    frmMain* window = new frmMain();
+    mWindow = window;
+    if (Hooks().MakeMenuBar) window->setMenuBar(Hooks().MakeMenuBar(*window));
+    Local::Neighbours.MenuMain = window->menuBar();
+    Local::Neighbours.frmMAIN = window;
+    Local::Neighbours.frmMAIN_P = window->P;
+    UI::Neighbours.PB = window->PB;
+    UI::Neighbours.txtFrames = window->txtFrames;
+    Local::PROF->MainWindow(window);
+    Model::SetHost(std::make_shared<MainWindowHost>(*window));
+    window->Load();
+    window->move(-window->width() - 100, window->y());
+    window->show();
+
+    // 14. The long-lived objects, in their order.
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    // The skinned controls draw themselves with the skin's pictures; until the editor controller
+    // says otherwise, the pointer reaches the controls of the edit panel when it is shown (an empty
+    // project has nothing to preview).
+    Skin::FillUINeighbours();
+    UI::Neighbours.Layout = [] {
+        UI::CanvasLayout layout;
+        layout.ViewMode = Local::SKIN ? Local::SKIN->ViewMode() : 0;
+        layout.EditArea = Local::SKIN && Local::SKIN->ESVisible();
+        return layout;
+    };
+    if (Hooks().MakeEditor) Hooks().MakeEditor();
+    if (Hooks().MakeSequenceList) Hooks().MakeSequenceList();
+    Local::MORPH = std::make_shared<clsMovie>();
+    if (Hooks().MakeExporter) Hooks().MakeExporter();
+
+    // 15. The splash again, and events for 0.2 s.
+    if (Local::frmSplash) Local::frmSplash->Update();
+    Common::Wait(0.2f);
+
+    // 16. Finishing.
+    Common::WaitTime(CallBack::SplashWaitSeconds(CallBack::TickSeconds() - CallBack::ProgStartTime));
+    const int32_t code = Local::MORPH->Init(window->P);
+    if (code < 1) return FailWith(QStringLiteral("InitErr3"), QString::number(code), kExitMorphView);
+    Local::LAN->LoadLanguage();
+    Local::PROF->ShowMe();
+    // A window still out of sight (the maximised state stores no place) comes to the middle.
+    if (window->x() + window->width() <= 0 && !window->isMaximized()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+    }
+    QCoreApplication::processEvents();
+    if (Hooks().EditClear) {
+        Hooks().EditClear();
+    } else {
+        Local::MORPH->Clear();
+        window->setWindowTitle(QStringLiteral("Korvenix Blendivore"));
+    }
+    window->LayOut();
+    Common::WaitTime(1.0f);
+    if (Local::frmSplash) Local::frmSplash->close();
+    window->raise();
+    window->activateWindow();
+    window->PB->setFocus();
+    MenuCheckVisible(window->menuBar());
+    const core::FolderItem temporary = Common::TemporaryFolder();
+    if (!temporary.NativePath().isEmpty()) {
+        const core::FolderItem autosave = temporary.Child(QStringLiteral("~blautosave.blp"));
+        if (autosave.Exists()) Local::OpenProjectFile = autosave;
+    }
+    const bool recorded = !Local::OpenProjectFile.NativePath().isEmpty();
+    if (recorded && Hooks().ProjectOpen) Hooks().ProjectOpen(Local::OpenProjectFile, false);
+
+    // 17 to 19.
+    CallBack::StartupDone = true;
+    Common::MouseNormal();
+    if (mEndRequested) {
+        window->RequestClose(frmMain::CloseKind::SessionEnd);
+        return kExitDone;
+    }
+    CheckUpdate();
+    if (!recorded) {
+        if (!Local::PROF->Diagnosed() && Hooks().ConfigDiagnosis) {
+            Local::ConfigTask = 4;
+            Hooks().ConfigDiagnosis();
+        }
+        if (Local::PROF && !Local::PROF->DontShowWizard() && Hooks().ProjectWizard) Hooks().ProjectWizard();
+    }
+    // The session may have ended while a dialog was up: the editor is shut down already.
+    if (!mWindow || mWindow->ShutDown()) return kExitDone;
+    return -1;
+}
+
+void Startup::WatchSessionSignals() {
+    // The desktop's session manager asks for unsaved work before it ends the session: the autosave.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+            if (CallBack::StartupDone && Hooks().WriteAutoSaveNow) Hooks().WriteAutoSaveNow();
+        });
+    if (mSignals || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+    mSignals = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, this);
+    connect(mSignals, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        (void)!read(gSignalPipe[0], &byte, 1);
+        EndSession();
+    });
+    struct sigaction action{};
+    action.sa_handler = OnSessionSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+void Startup::EndSession() {
+    // While starting, the end waits for the window to be whole (the start-up then closes it).
+    if (!CallBack::StartupDone) {
+        mEndRequested = true;
+        // Nobody will answer a message box now: it closes, and its step ends the start-up.
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+    }
+    if (mWindow && !mWindow->ShutDown()) mWindow->RequestClose(frmMain::CloseKind::SessionEnd);
+}
+
+}  // namespace App

@@ -1,0 +1,116 @@
+#include "editor/app/EditorAttach.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/app/frmMain.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditNeighbours.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalPreview.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <stdexcept>
+
+namespace App {
+
+namespace {
+
+// The controller's host: the skin stand-ins of EditHost, and the main window's own surface, timers
+// and pointer.
+class MainWindowEditHost : public EditHost {
+public:
+    explicit MainWindowEditHost(frmMain& window) : mWindow(&window) {}
+
+    void PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height) override {
+        EditHost::PlacePreview(left, top, width, height);
+        if (mWindow) mWindow->P->setGeometry(left, top, width, height);
+    }
+    void HidePreview() override {
+        EditHost::HidePreview();
+        Local::HidePreview();
+    }
+    void RenderPreview() override {
+        if (mWindow) mWindow->P->Render();
+    }
+    void PreviewCursor(int32_t cursor) override {
+        if (mWindow) mWindow->P->setCursor(Resource::LoadCustomMouseCursor(cursor));
+    }
+    bool PlayTimerEnabled() const override { return mWindow && mWindow->tmrPlay.isActive(); }
+    void StopPlayTimer() override {
+        if (mWindow) mWindow->tmrPlay.stop();
+    }
+    bool FlashTimerEnabled() const override { return mWindow && mWindow->tmrFlash.isActive(); }
+    void StopFlashTimer() override {
+        if (mWindow) mWindow->tmrFlash.stop();
+    }
+    QPoint PointerInWindow() const override { return mWindow ? mWindow->PB->PointerPosition() : QPoint(-1, -1); }
+    void ShowChanged() override {
+        if (mWindow) mWindow->setWindowModified(true);
+    }
+
+private:
+    QPointer<frmMain> mWindow;
+};
+
+// The movie model's host over the controller, with the window's play timer.
+class MainWindowModelHost : public Edit::EditModelHost {
+public:
+    explicit MainWindowModelHost(frmMain& window) : mWindow(&window) {}
+    void StartPlayTimer(int32_t periodMs) override {
+        if (!mWindow) return;
+        mWindow->tmrPlay.setInterval(periodMs);
+        mWindow->tmrPlay.start();
+    }
+    void ResizePreview(int32_t width, int32_t height) override {
+        const QRect now = Edit::Host().PreviewGeometry();
+        Edit::Host().PlacePreview(now.left(), now.top(), width, height);
+    }
+
+private:
+    QPointer<frmMain> mWindow;
+};
+
+}  // namespace
+
+void AttachEditController() {
+    EditorHooks& hooks = Hooks();
+    hooks.MakeEditor = [] {
+        auto* window = qobject_cast<frmMain*>(Local::Neighbours.frmMAIN.data());
+        if (!window) throw std::logic_error("the editor controller needs the main window");
+        Edit::SetHost(std::make_shared<MainWindowEditHost>(*window));
+        Model::SetHost(std::make_shared<MainWindowModelHost>(*window));
+        Skin::SkinNeighbours& skin = Skin::Neighbours;
+        QPointer<frmMain> w = window;
+        skin.WindowSize = [w] { return w ? w->PB->size() : QSize(); };
+        skin.ResizeWindow = [w](int32_t width, int32_t height) {
+            if (w) w->resize(w->width() + width - w->PB->width(), w->height() + height - w->PB->height());
+        };
+        skin.MinimumSize = [w](int32_t width, int32_t height) {
+            if (w) w->PB->setMinimumSize(width, height);
+        };
+        skin.Playing = [w] { return w && w->tmrPlay.isActive(); };
+        // No storyboard yet.
+        skin.StoryboardVisible = [] { return false; };
+        skin.SeqWindowShow = [] {};
+        Local::EDIT = std::make_shared<clsEdit>();
+        Edit::FillUINeighbours();
+        Edit::FillSkinNeighbours();
+    };
+    hooks.MakeExporter = [] { Local::EXPORT = std::make_shared<clsExport>(); };
+    hooks.ChangeFormSize = [](frmMain& window) {
+        if (!Local::EDIT) return;
+        Local::EDIT->ChangeFormSize();
+        window.PB->Invalidate();
+    };
+    hooks.Preview = [] {
+        if (Local::EDIT) Local::EDIT->Preview();
+    };
+}
+
+}  // namespace App

@@ -1,0 +1,61 @@
+#include "editor/app/EditorShutdown.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/PreviewSurface.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <exception>
+
+namespace App {
+
+namespace {
+
+// Runs one step; an error in it is dropped so that the steps after it (above all the settings)
+// still run.
+template <typename Step>
+void Guarded(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+bool ShutdownEditor(Declares::PreviewSurface* surface) {
+    Guarded([] { Local::EDIT.reset(); });
+    Guarded([] { Local::SEQLIST.reset(); });
+    Guarded([] {
+        if (Hooks().QuitFaceEngine) Hooks().QuitFaceEngine();
+    });
+    Guarded([surface] {
+        // The sequences' key frames and the morph view end in the engine, on the preview's context.
+        const bool current = surface && surface->MakeCurrent();
+        Local::NOWSEQ.reset();
+        for (auto& frame : Local::EF) frame.reset();
+        Local::MORPH.reset();
+        if (current) surface->DoneCurrent();
+    });
+    Guarded([] { Local::EXPORT.reset(); });
+    Guarded([] { Local::SKIN.reset(); });
+    try {
+        Declares::libGraphQuit();
+    } catch (const Declares::BindingFailure&) {
+        // The library went away or never came: there is nothing left to stop.
+    }
+    bool written = true;
+    if (Local::PROF) {
+        written = Local::PROF->WriteBack();
+        Local::PROF.reset();
+    }
+    Local::LAN.reset();
+    return written;
+}
+
+}  // namespace App

@@ -1,0 +1,77 @@
+#include "tests/editor/app/AppSandbox.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/model/ModelHost.h"
+#include "tests/editor/foundation/ModalHelper.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace apptest {
+
+void AppSandbox::SetUp() {
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    App::Hooks() = {};
+    CallBack::StartupDone = false;
+    Local::OpenProjectFile = core::FolderItem();
+}
+
+void AppSandbox::TearDown() {
+    if (startup && startup->MainWindow() && !startup->MainWindow()->ShutDown()) {
+        App::Hooks() = {};
+        startup->MainWindow()->RequestClose(frmMain::CloseKind::Window);
+    }
+    if (startup) delete startup->MainWindow();
+    startup.reset();
+    App::Hooks() = {};
+    Model::SetHost(nullptr);
+    Declares::EngineLibraryFile(QString());
+    Local::ResourcesFolder(core::FolderItem());
+}
+
+void AppSandbox::UseRealEngine() { Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY)); }
+
+void AppSandbox::UseRecordingEngine() { Declares::EngineLibraryFile(QStringLiteral(BV_RECORDING_ENGINE)); }
+
+void AppSandbox::SetGraphInitAnswer(int32_t answer) {
+    Declares::Bind<void(int32_t)>("RecSetGraphInitAnswer")(answer);
+}
+
+void AppSandbox::SetMorphInitAnswer(int32_t answer) {
+    Declares::Bind<void(int32_t)>("RecMorphSetInitAnswer")(answer);
+}
+
+int AppSandbox::Start(const QStringList& documents) {
+    // Every box that shows is read and answered; the watch ends with the start-up.
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                messages << box->text();
+                box->accept();
+            }
+    });
+    watch.start();
+    startup = std::make_unique<App::Startup>(documents);
+    return startup->Start();
+}
+
+bool AppSandbox::Close(frmMain::CloseKind kind) {
+    return startup && startup->MainWindow() && startup->MainWindow()->RequestClose(kind);
+}
+
+std::string AppSandbox::SettingsFile() const { return data.File("Korvenix Blendivore/Blendivore.ini"); }
+
+std::string AppSandbox::TemporaryFile(const std::string& name) const {
+    return data.File("Korvenix Blendivore/Temporary/" + name);
+}
+
+}  // namespace apptest

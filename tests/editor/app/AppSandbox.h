@@ -1,0 +1,44 @@
+// The application tests' sandbox: a private data folder (settings, lock and socket), the
+// application folder's Resources, an engine library (the real one or the recording stand-in with
+// its answers set), empty hooks, and the message boxes of the run answered and kept.
+#pragma once
+
+#include "editor/app/Application.h"
+#include "tests/support/TempDir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace apptest {
+
+class AppSandbox : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void UseRealEngine();
+    void UseRecordingEngine();
+    // The stand-in's answers (after UseRecordingEngine).
+    static void SetGraphInitAnswer(int32_t answer);
+    static void SetMorphInitAnswer(int32_t answer);
+
+    // Runs the start-up with these launch documents; OK is pressed on every message box that comes,
+    // and its text kept in `messages`.
+    int Start(const QStringList& documents = {});
+    // Closes the main window as `kind`; True when it closed.
+    bool Close(frmMain::CloseKind kind);
+
+    std::string SettingsFile() const;
+    std::string TemporaryFile(const std::string& name) const;
+
+    testsupport::TempDir data;
+    std::unique_ptr<App::Startup> startup;
+    QStringList messages;
+};
+
+}  // namespace apptest

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The editor program as a user starts it, on the X server xvfb-run gives it (run under xvfb-run):
+#   EditorProcessTest.sh EDITOR ARTEFACT_FOLDER
+# 1. A first start makes the settings file and the data folders and shows the main window with the
+#    Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
+# 2. A second start with a document hands it to the first and ends with status 0, while the first
+#    runs on.
+# 3. Told to end (SIGTERM, as a session end), the first closes cleanly with status 0 and has written
+#    its settings, its window's place among them.
+# 4. After kill -9 of a running editor, a new start takes over: it runs, answers a later start, and
+#    ends cleanly.
+set -uo pipefail
+editor=$1
+artefacts=$2
+mkdir -p "$artefacts"
+data=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
+export XDG_DATA_HOME=$data
+settings="$data/Korvenix Blendivore/Blendivore.ini"
+socket="$data/Korvenix Blendivore/Temporary/Blendivore.socket"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The main window's id once it is in sight at its place and start-up is over (the splash gone).
+main_window() {
+  local id
+  # "0x20000a "Korvenix Blendivore": (...)  800x600+240+212  +240+212": in sight when x is not negative.
+  id=$(xwininfo -root -tree 2>/dev/null | grep '"Korvenix Blendivore": ("Blendivore"' |
+       awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
+  [ -n "$id" ] || return 1
+  xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
+  # Start-up is over once the splash has closed.
+  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash"' && return 1
+  echo "$id"
+}
+
+wait_for_main_window() {
+  for _ in $(seq 1 300); do
+    if id=$(main_window); then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# 1.
+"$editor" &
+first=$!
+id=$(wait_for_main_window) || fail "the main window did not come into sight"
+[ -S "$socket" ] || fail "the first start listens on no socket at $socket"
+sleep 1  # the first paint
+import -window "$id" "$artefacts/main-window.png" || fail "no screenshot of the main window"
+size=$(identify -format '%wx%h' "$artefacts/main-window.png")
+[ "$size" = "800x600" ] || fail "the main window is $size, not 800x600"
+colours=$(identify -format '%k' "$artefacts/main-window.png")
+[ "$colours" -gt 40 ] || fail "the main window shows $colours colours: it is not painted"
+kill -0 $first || fail "the first start ended"
+# The first start made the settings file from the defaults, and the data folders.
+for folder in FaceLib Temp Curve Export Project; do
+  [ -d "$data/Korvenix Blendivore/$folder" ] || fail "no folder $folder in the settings folder"
+done
+grep -q '^PreviewRate=15$' "$settings" || fail "the settings file does not hold the default preview rate"
+
+# 2.
+document="$data/Some project.blp"
+: > "$document"
+timeout 30 "$editor" "$document"
+status=$?
+[ $status -eq 0 ] || fail "the second start ended with $status"
+kill -0 $first 2>/dev/null || fail "the first start ended when the second came"
+[ "$(xwininfo -root -tree | grep -c '"Korvenix Blendivore": ("Blendivore"')" -eq 1 ] || fail "the second start showed a window"
+
+# 3.
+grep -q '^WindowPos=240,212,800,600' "$settings" && fail "the settings held the window's place before the end"
+kill -TERM $first
+wait $first
+status=$?
+[ $status -eq 0 ] || fail "the first start ended with $status after SIGTERM"
+grep -q '^WindowPos=240,212,800,600$' "$settings" || fail "the settings were not written at the end: $(grep WindowPos= "$settings")"
+grep -qFx "ExportPath=$data/Korvenix Blendivore/Export" "$settings" || fail "the export folder is not the settings folder's"
+
+# 4.
+"$editor" &
+crashed=$!
+wait_for_main_window > /dev/null || fail "the start before the crash showed no window"
+kill -9 $crashed
+wait $crashed 2>/dev/null
+"$editor" &
+after=$!
+wait_for_main_window > /dev/null || fail "no main window after a crash of the editor before"
+timeout 30 "$editor"
+status=$?
+[ $status -eq 0 ] || fail "a start after the crash was not answered (status $status)"
+kill -0 $after 2>/dev/null || fail "the start after the crash ended"
+kill -TERM $after
+wait $after
+status=$?
+[ $status -eq 0 ] || fail "the start after the crash ended with $status"
+echo "PASS"
