@@ -3,7 +3,7 @@
 // form; the headless export tool puts in its own, which writes to standard error instead.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 

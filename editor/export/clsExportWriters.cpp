@@ -3,13 +3,13 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
-#include "editor/bindings/DeclaresMovie.h"
-#include "editor/bindings/DeclaresMovieSound.h"
-#include "editor/bindings/DeclaresPlayerPackage.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/bindings/writers/DeclaresMovieSound.h"
+#include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/FrameSandbox.h"

@@ -1,7 +1,7 @@
 // The movie's list of sequences: names of new sequences and copies, clearing, adding, deleting,
 // moving, duplicating, and a read project taken in by opening or appending.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/SequenceNames.h"
 #include "tests/editor/model/MovieSandbox.h"
 
