@@ -7,7 +7,7 @@
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/CommonInput.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIScroll.h"
 

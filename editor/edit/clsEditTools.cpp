@@ -4,7 +4,7 @@
 
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UIControl.h"
 
 namespace {

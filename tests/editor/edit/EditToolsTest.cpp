@@ -2,7 +2,7 @@
 // under a main-window point, and the pairing of the two frames' dots after a frame is loaded.
 #include "tests/editor/edit/EditFixture.h"
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"

@@ -3,7 +3,7 @@
 // restoring a selection, and the menu texts.
 #include "tests/editor/edit/EditFixture.h"
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/records/CaptionPack.h"
 
 namespace edittest {

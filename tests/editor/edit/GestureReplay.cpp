@@ -9,7 +9,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"

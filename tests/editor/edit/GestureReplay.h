@@ -23,7 +23,7 @@
 #include "editor/ui/UIMainCanvas.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/edit/EditFixture.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <QJsonObject>
