@@ -53,6 +53,20 @@ public:
     void ShowChanged() override {
         if (mWindow) mWindow->setWindowModified(true);
     }
+    // The editing half's timers and the preview's standard pointer.
+    void StartFlashTimer() override {
+        if (mWindow) mWindow->tmrFlash.start();
+    }
+    void KeyTimer(bool on) override {
+        if (!mWindow) return;
+        if (on)
+            mWindow->tmrKey.start();
+        else
+            mWindow->tmrKey.stop();
+    }
+    void PreviewStandardCursor() override {
+        if (mWindow) mWindow->P->unsetCursor();
+    }
 
 private:
     QPointer<frmMain> mWindow;
@@ -110,6 +124,12 @@ void AttachEditController() {
     };
     hooks.Preview = [] {
         if (Local::EDIT) Local::EDIT->Preview();
+    };
+    hooks.FlashSelectDot = [] {
+        if (Local::EDIT) Local::EDIT->FlashSelectDot();
+    };
+    hooks.ALTZoom = [](bool altHeld) {
+        if (Local::EDIT) Local::EDIT->ALTZoom(altHeld);
     };
 }
 

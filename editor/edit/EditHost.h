@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,22 @@ public:
     virtual void ReloadSequenceEffects() {}
     virtual void ReloadSequenceLength() {}
     virtual void ReloadMorphType() {}
+
+    // ---- What the editing half asks of the main window.
+    // The text of item 0 (Undo) or 1 (Redo) of the Edit menu.
+    virtual void EditMenuText(int32_t item, const QString& text) {
+        (void)item;
+        (void)text;
+    }
+    // The 100 ms flash timer that blinks the picked dot (FlashSelectDot on each tick).
+    virtual void StartFlashTimer() {}
+    // The 50 ms key timer that follows the Option key while a zoom tool is chosen (ALTZoom).
+    virtual void KeyTimer(bool on) { (void)on; }
+    // The Edit menu's Transform submenu as a pop-up at the pointer; its choice runs
+    // clsEdit::TransformSelect.
+    virtual void PopUpTransformMenu() {}
+    // The cursor of the preview surface goes back to the system's standard pointer.
+    virtual void PreviewStandardCursor() {}
 
 private:
     QRect mPreview;

@@ -18,6 +18,13 @@ clsEdit& Editor() { return Need(Local::EDIT, "editor controller"); }
 
 void FillUINeighbours() {
     UI::UINeighbours& n = UI::Neighbours;
+    // The editing half's entries: tools, modes and the mouse in the edit views.
+    n.SetNowDo = [](int32_t tool) { Editor().SetNowDo(tool); };
+    n.SetDotLineMode = [](int32_t id) { Editor().SetDotLineMode(id); };
+    n.CheckMouseDown = [](int32_t i, float x, float y) { return Editor().CheckMouseDown(i, x, y); };
+    n.CheckMouseDrag = [](int32_t i, float x, float y) { Editor().CheckMouseDrag(i, x, y); };
+    n.CheckMouseUp = [](int32_t i, float x, float y) { Editor().CheckMouseUp(i, x, y); };
+    n.CheckMouseMove = [](int32_t i, float x, float y) { Editor().CheckMouseMove(i, x, y); };
     n.ChangeViewport = [](int32_t window, int32_t direction) { Editor().ChangeViewport(window, direction); };
     n.ReshowMagZone = [](float factor) { Editor().ReshowMagZone(factor); };
     n.ChangeMoviePos = [](bool follow) { Editor().ChangeMoviePos(follow); };

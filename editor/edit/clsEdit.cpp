@@ -65,20 +65,15 @@ void clsEdit::EditChanged() {
     Edit::Host().ShowChanged();
 }
 
-void clsEdit::SetNowDo(int32_t tool) {
-    NowDoID = tool;
-    if (tool == 8) MouseID = 0;
-    else if (tool == 11) MouseID = 2;
-    else if (tool >= 9 && tool <= 13) MouseID = 1;
-}
-
 void clsEdit::SetMousePointer(int32_t cursor, int32_t target) {
     if (target == 2) {
+        CursorShown[2] = cursor;
         Edit::Host().PreviewCursor(cursor);
         return;
     }
     for (int32_t i = 0; i <= 1; ++i) {
-        if (target != -1 && target != i) continue;
+        if (target >= 0 && target != i) continue;
+        CursorShown[size_t(i)] = cursor;
         const std::shared_ptr<UICanvas>& canvas = Local::PSF[size_t(i)];
         if (canvas && canvas->Container) canvas->SetMouseCursor(cursor);
     }

@@ -118,7 +118,7 @@ public:
     // Cursor n on both edit canvases (target -1), on edit canvas 0 or 1, or on the preview (2).
     virtual void SetMousePointer(int32_t cursor, int32_t target);
     // The selection's box and handles on canvas P.
-    virtual void DrawPickPoint() {}
+    virtual void DrawPickPoint();
 
     // ---- Fields.
     float AutoSaveTimer = 0;
@@ -156,6 +156,96 @@ public:
     Local::EDITRECT SelZone;
     int32_t TotalFrames = 0;
     clsEditUndo Undo;
+
+    // ==== The editing half: tools, gestures in the edit views, the selection and its transforms,
+    // feedback drawing, deletion, pairing of the two frames and undo (clsEditTools.cpp,
+    // clsEditPicking.cpp, clsEditMouse*.cpp, clsEditSelection*.cpp, clsEditDelete.cpp,
+    // clsEditPairing.cpp, clsEditUndoApply.cpp).
+public:
+    // Where the pointer lies on the selection's box: handle k is k + 1, 9 inside, 99 a band that
+    // adds to (Shift) or takes from (Option) the selection.
+    enum PICK_MODE : int32_t { PICK_NONE = 0, PICK_INSIDE = 9, PICK_ADD_REMOVE = 99 };
+    // The columns of BlockPickPoint.
+    enum PICKPOINT_MODE : int32_t { PICKPOINT_BASE = 0, PICKPOINT_SHOWN = 1, PICKPOINT_TRANSFORM = 2 };
+    // What the next press in an edit view does (MouseID).
+    enum MOUSE_ID : int32_t { MOUSE_PICK = 0, MOUSE_TOOL = 1, MOUSE_GRAB = 2, MOUSE_SELECTION = 3 };
+
+    // The mouse in edit view i (0 or 1) at a frame point. The press answers whether it wants the
+    // drag steps and the release.
+    bool CheckMouseDown(int32_t i, float x, float y);
+    void CheckMouseDrag(int32_t i, float x, float y);
+    void CheckMouseUp(int32_t i, float x, float y);
+    void CheckMouseMove(int32_t i, float x, float y);
+    // 1 or 2 when the main-window point lies inside edit window 0 or 1, else 0.
+    int32_t CheckInEditWin(int32_t x, int32_t y) const;
+    // The hover pick: True when a dot was picked.
+    bool PickObjectFromPoint(int32_t i, float x, float y);
+    // The space bar's hand tool and the Option key's opposite zoom.
+    void ALTHand(bool pressed);
+    void ALTZoom(bool optionDown);
+    // Control 14 (dot mode) or 15 (line mode).
+    void SetDotLineMode(int32_t button);
+    // Edit > Transform: 0 scale, 1 rotate, 2 skew, 4 flip horizontally, 5 flip vertically.
+    void TransformSelect(int64_t item);
+    void InitBlockPickPoint();
+    void TransformSetFixedPoints(bool center);
+    void TransformHandle();
+    // One blink of the picked dot and its partner (the flash timer's tick).
+    virtual void FlashSelectDot();
+    // Drops the selection of both frames and hides the box.
+    void HideSelect();
+    // Edit > Delete (13) and Cut (15).
+    void DeleteSelectDots(int32_t action);
+    // Dots and lines to the engine, windows and preview again, the project changed; frame -1 both.
+    void RefreshDotChange(int32_t frame, bool drawBox);
+    void RefreshFaceLocating();
+    // Pairs the dots of the frame just loaded into window index with those of the other frame.
+    void DotProcess(int32_t index, int32_t count);
+    // Brings the engine, the windows and the selection in line with the frames undo or redo put back.
+    void DoUndoRedo(int32_t action, int32_t actionOn);
+    void InitActionString() { Undo.InitActionString(); }
+    bool UndoEnabled() const { return Undo.UndoEnabled(); }
+
+private:
+    void CheckInPickBox(int32_t i, float x, float y);
+    void CheckLineAddDot(int32_t w, int32_t d);
+    void GetSkewFixedPoint(int32_t mode);
+    void GetCurrentRealSelZone(float& x1, float& y1, float& x2, float& y2) const;
+    bool MouseDownTool(int32_t i, float x, float y);
+    bool AddNewDot(int32_t i, float x, float y);
+    void JumpToPartner(int32_t other, int32_t dot);
+    bool MouseDownSelection(int32_t i, float x, float y);
+    void DragHandScroll(int32_t i, float x, float y);
+    void DragMoveDots(int32_t i, float x, float y);
+    void DragHandle(int32_t i, float x, float y);
+    void MagnifyAt(int32_t i, float x, float y);
+    void ReleaseGrab(int32_t i);
+    void ReleaseBand(int32_t i, float x, float y);
+    void BringIntoView(int32_t other, int32_t dot);
+    void ShowNewSelection();
+    void DrawCurrentBoxStart(float x, float y);
+    void DrawCurrentBox();
+    void DrawCurrentLine(bool redraw);
+    void DrawPickBox(int32_t mode, bool bright);
+    void DrawTransformBox(int32_t which);
+    void DeleteOneDot(int32_t i);
+    void DeleteOneLine(int32_t i);
+    void DoUndoRedoRefresh(int32_t index, int32_t action);
+    void DoUndoRedoSelectCheck(int32_t index);
+
+public:
+    // The cursor each target (edit canvas 0 and 1, the preview) was last given; -1 the standard one.
+    std::array<int32_t, 3> CursorShown{-1, -1, -1};
+
+private:
+    bool mLastResult = false;        // the last hover pick found a dot or a line
+    bool mLastShowDots = true;
+    bool mFlash = false;             // the blink's phase
+    bool mContextualPress = false;   // the press of the gesture under way was a contextual click
+    bool mAltHandStarted = false;
+    int32_t mAltHandLastTool = 0;
+    bool mAltZoomStarted = false;
+    // ==== End of the editing half.
 
 private:
     // The play position's range: the whole movie's frames when it all plays, else the current

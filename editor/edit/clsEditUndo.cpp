@@ -1,38 +1,165 @@
-// Recording and clearing the undo history.
+// Recording, clearing, undoing and redoing steps of the edit frames, and the menu texts.
 #include "editor/edit/clsEditUndo.h"
 
+#include "editor/edit/EditHost.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 
-UndoData clsEditUndo::Snapshot(int32_t action, int32_t on) const {
-    UndoData step;
-    step.Action = action;
-    step.ActionOn = on;
-    step.EditObjectTotal = Local::EditObjectTotal;
-    for (size_t i = 0; i < 2; ++i)
-        if (Local::EF[i]) step.Image[i] = Local::EF[i]->Clone(false);
-    if (Local::NOWSEQ) {
-        step.MovieViewMode = Local::NOWSEQ->ViewMode();
-        step.MovieViewZone = Local::EFView[2];
-    }
-    return step;
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kLoadFrame = 0;
+constexpr int32_t kCropChange = 1;
+
+QString Text(const QString& key) {
+    return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), key) : QString();
 }
 
+// A copy of the edit frame, or a new empty frame when there is none.
+std::shared_ptr<clsFrame> CopyOf(const std::shared_ptr<clsFrame>& frame) {
+    return frame ? frame->Clone(false) : std::make_shared<clsFrame>();
+}
+
+void TakeView(UndoData& r) {
+    if (!Local::NOWSEQ) return;
+    r.MovieViewZone = Local::NOWSEQ->ShowSrc();
+    r.MovieViewMode = Local::NOWSEQ->ViewMode();
+}
+
+void PutBack(const UndoData& r) {
+    Local::EF[0] = r.Image[0];
+    Local::EF[1] = r.Image[1];
+    Local::EditObjectTotal = r.EditObjectTotal;
+    if (Local::NOWSEQ) {
+        Local::NOWSEQ->ShowSrc(r.MovieViewZone);
+        Local::NOWSEQ->ViewMode(r.MovieViewMode);
+    }
+}
+
+}  // namespace
+
 void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
-    (void)flag;
-    mSteps.resize(size_t(mPosition + 1));
-    mSteps.push_back(Snapshot(action, on));
-    mPosition = int32_t(mSteps.size()) - 1;
+    if (UndoPos < UndoTotal) UndoTotal = UndoPos;
+    ++UndoTotal;
+    UndoList.resize(size_t(UndoTotal));
+    UndoData r;
+    r.Action = action;
+    r.ActionOn = on;
+    r.EditObjectTotal = Local::EditObjectTotal;
+    TakeView(r);
+    if (on == 0 || on == 1) {
+        const size_t k = size_t(on);
+        const size_t o = 1 - k;
+        r.Image[k] = CopyOf(Local::EF[k]);
+        const bool copyOther = action == kCropChange || (action == kLoadFrame && flag);
+        r.Image[o] = Local::EF[o] && copyOther ? Local::EF[o]->Clone(false) : Local::EF[o];
+    } else if (on == 2) {
+        for (size_t i = 0; i <= 1; ++i) r.Image[i] = CopyOf(Local::EF[i]);
+    } else if (on == 3) {
+        if (Local::EF[1]) {
+            r.Image[0] = Local::EF[1]->Clone(false);
+            r.Image[0]->Index(0);
+        }
+        if (Local::EF[0]) {
+            r.Image[1] = Local::EF[0]->Clone(false);
+            r.Image[1]->Index(1);
+        }
+    } else {
+        r.Image = Local::EF;
+    }
+    UndoList.push_back(std::move(r));
+    Local::EF[0] = UndoList.back().Image[0];
+    Local::EF[1] = UndoList.back().Image[1];
+    UndoPos = UndoTotal;
+    KeepBound();
+    SetMenu();
+}
+
+void clsEditUndo::KeepBound() {
+    const int32_t bound = std::max(1, Local::PROF ? Local::PROF->UndoLevels() : 200);
+    if (UndoTotal <= bound) return;
+    const int32_t drop = UndoTotal - bound;
+    UndoList.erase(UndoList.begin(), UndoList.begin() + drop);
+    UndoTotal -= drop;
+    UndoPos = std::max(0, UndoPos - drop);
 }
 
 void clsEditUndo::Clear(bool flag) {
-    (void)flag;
-    mSteps.clear();
-    mPosition = -1;
+    (void)flag;  // the records are dropped either way; Init makes the new baseline
+    UndoList.clear();
+    UndoTotal = 0;
+    UndoPos = 0;
+    Edit::Host().EditMenuText(0, Text(QStringLiteral("Undo")));
+    Edit::Host().EditMenuText(1, Text(QStringLiteral("Redo")));
 }
 
 void clsEditUndo::Init() {
-    mSteps.clear();
-    mSteps.push_back(Snapshot(0, 2));
-    mPosition = 0;
+    UndoData r0;
+    r0.Image = Local::EF;
+    TakeView(r0);
+    UndoList.resize(1);
+    UndoList[0] = std::move(r0);
+}
+
+void clsEditUndo::DoUndo() {
+    if (!UndoEnabled() || UndoPos >= int32_t(UndoList.size())) return;
+    const UndoData& r = UndoList[size_t(UndoPos)];
+    const int32_t action = r.Action, on = r.ActionOn;
+    if (action == kCropChange && (on == 0 || on == 1) && r.Image[size_t(on)]) r.Image[size_t(on)]->CropPrepare();
+    --UndoPos;
+    PutBack(UndoList[size_t(UndoPos)]);
+    if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
+    SetMenu();
+}
+
+void clsEditUndo::DoRedo() {
+    if (!RedoEnabled() || UndoPos + 1 >= int32_t(UndoList.size())) return;
+    ++UndoPos;
+    const UndoData& r = UndoList[size_t(UndoPos)];
+    const int32_t action = r.Action, on = r.ActionOn;
+    if (action == kCropChange && (on == 0 || on == 1)) {
+        const std::shared_ptr<clsFrame>& left = UndoList[size_t(UndoPos - 1)].Image[size_t(on)];
+        if (left) left->CropPrepare();
+    }
+    PutBack(r);
+    if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
+    SetMenu();
+}
+
+void clsEditUndo::FrameSwap() {
+    if (UndoPos < 0 || UndoPos >= int32_t(UndoList.size())) return;
+    UndoList[size_t(UndoPos)].Image = Local::EF;
+}
+
+void clsEditUndo::InitActionString() {
+    for (size_t i = 0; i < ActionStr.size(); ++i) ActionStr[i] = Text(QStringLiteral("Action%1").arg(i));
+}
+
+bool clsEditUndo::UndoEnabled() const { return UndoPos > 0 && UndoTotal > 0; }
+
+bool clsEditUndo::RedoEnabled() const { return UndoPos < UndoTotal && UndoTotal > 0; }
+
+QString clsEditUndo::GetActionStr(int32_t index) const {
+    const UndoData& r = UndoList.at(size_t(index));
+    QString s = r.Action >= 0 && r.Action < int32_t(ActionStr.size()) ? ActionStr[size_t(r.Action)] : QString();
+    if (r.ActionOn == 0 || r.ActionOn == 1) {
+        const QString on = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ActionOn"),
+                                                                  QString::number(r.ActionOn + 1))
+                                      : QString::number(r.ActionOn + 1);
+        s += QStringLiteral(" (") + on + QStringLiteral(")");
+    }
+    return s;
+}
+
+void clsEditUndo::SetMenu() {
+    QString undo = Text(QStringLiteral("Undo"));
+    if (UndoPos > 0) undo += QLatin1Char(' ') + GetActionStr(UndoPos);
+    QString redo = Text(QStringLiteral("Redo"));
+    if (UndoPos < UndoTotal) redo += QLatin1Char(' ') + GetActionStr(UndoPos + 1);
+    Edit::Host().EditMenuText(0, undo);
+    Edit::Host().EditMenuText(1, redo);
 }

@@ -1,11 +1,16 @@
-// The undo history of the edit frames (clsEdit.Undo): each step keeps the edit and copies of the
-// two edit frames as they were when it was recorded, sharing their engine key frames. The display
-// half records the steps of the crop, filter and caption dialogs and clears and restarts the
-// history when the current sequence changes; taking steps back belongs to the editing half.
+// The undo history of the edit frames (clsEdit.Undo). Each record holds the two frame objects of its
+// state; recording a step copies the frames the step will change (sharing their engine key frames),
+// hands the copies to the editor and leaves the earlier objects in the earlier record. Undo and redo
+// put a record's objects back without copying and let the editor bring the engine and the windows
+// in line (clsEdit::DoUndoRedo). The history keeps at most the settings' UndoLevels steps, dropping
+// the oldest, and names the step to undo and to redo in the Edit menu's first two items.
 #pragma once
 
 #include "editor/model/clsFrame.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,20 +18,36 @@ class clsEditUndo {
 public:
     clsEditUndo() = default;
 
-    // Appends a step of `action` (Local.EDIT_ACTION) on `on` (Local.EDIT_ACTION_ON), dropping the
-    // steps that could be redone.
+    // Records a step of `action` (Local.EDIT_ACTION) on `on` (Local.EDIT_ACTION_ON: 0 image 1,
+    // 1 image 2, 2 both, 3 both exchanged), dropping the steps that could be redone. `flag` asks a
+    // load (action 0) on one image to copy the other image too.
     void Add(int32_t action, int32_t on, bool flag);
-    // Forgets every step; the flag is the editing half's.
+    // Forgets every step and puts the plain menu texts back; Init follows.
     void Clear(bool flag);
-    // Records the starting state of the edit frames.
+    void DoRedo();
+    void DoUndo();
+    // The current record takes the edit frames after the two images were exchanged.
+    void FrameSwap();
+    // The baseline record: the edit frames as they are, not copied.
     void Init();
+    // The action names from the current language.
+    void InitActionString();
+    bool RedoEnabled() const;
+    bool UndoEnabled() const;
 
-    const std::vector<UndoData>& Steps() const { return mSteps; }
-    int32_t Position() const { return mPosition; }
+    const std::vector<UndoData>& Steps() const { return UndoList; }
+    int32_t Position() const { return UndoPos; }
+    int32_t Total() const { return UndoTotal; }
+
+    std::array<QString, 19> ActionStr;
 
 private:
-    UndoData Snapshot(int32_t action, int32_t on) const;
+    QString GetActionStr(int32_t index) const;
+    void SetMenu();
+    // The oldest steps beyond the settings' bound are dropped; record 0 stays the baseline.
+    void KeepBound();
 
-    std::vector<UndoData> mSteps;
-    int32_t mPosition = -1;  // the step the frames are at
+    std::vector<UndoData> UndoList;
+    int32_t UndoPos = 0;
+    int32_t UndoTotal = 0;
 };

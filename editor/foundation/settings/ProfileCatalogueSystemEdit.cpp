@@ -133,6 +133,7 @@ void clsProfile::CatalogueEdit(std::vector<ProfileKey>& keys) {
     keys.push_back(FlagKey(s, QStringLiteral("SyncSource"), &clsProfile::mSyncSource));
     keys.push_back(FlagKey(s, QStringLiteral("SyncPreview"), &clsProfile::mSyncPreview));
     keys.push_back(FlagKey(s, QStringLiteral("AddDotSync"), &clsProfile::mAddDotSync));
+    keys.push_back(NumberKey(s, QStringLiteral("UndoLevels"), &clsProfile::mUndoLevels, 10, 10000, 200));
     keys.push_back({s, QStringLiteral("AddDotJump"), ProfileWritten::AtExit,
                     [](clsProfile& p, const clsPreferences& r) {
                         p.mAddDotJump = Flag(r);

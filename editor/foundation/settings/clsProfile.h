@@ -135,6 +135,9 @@ public:
     void SyncPreview(bool on) { mSyncPreview = on; }
     bool AddDotSync() const { return mAddDotSync; }
     void AddDotSync(bool on) { mAddDotSync = on; }
+    // The most steps the edit undo history keeps (10 to 10000, 200 by default); older ones are dropped.
+    int32_t UndoLevels() const { return mUndoLevels; }
+    void UndoLevels(int32_t steps) { mUndoLevels = steps; }
     bool AddDotJump() const { return mAddDotJump; }
     void AddDotJump(bool on) { mAddDotJump = on; }
     bool MemoryProtect() const { return mMemoryProtect; }
@@ -396,6 +399,7 @@ private:
     Local::POINTAPI mWarningSize{1024, 768};
     Local::POINTAPI mFrameShowSize{200, 200};
     bool mSyncSource = false;
+    int32_t mUndoLevels = 200;
     bool mSyncPreview = false;
     bool mAddDotSync = false;
     bool mAddDotJump = false;

@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         EditFixture::SetUp();
         TwoFrames(640, 480, 640, 480);
+        Edit().Undo.Clear(false);  // the history starts as a sequence switch starts it
+        Edit().Undo.Init();
         Edit().InitCreatePreview(false);
         Layout();
         Edit().EditChange = false;
@@ -61,8 +63,11 @@ TEST_F(EditDialogs, ACropIsUndoneToTheFrameBeforeTheDialog) {
     const UndoData& step = Edit().Undo.Steps().back();
     EXPECT_EQ(step.Action, 1);
     EXPECT_EQ(step.ActionOn, 0);
-    EXPECT_EQ(CropOf(*step.Image[0]).Zone.x2, 640);  // as before the dialog
-    EXPECT_EQ(CropOf(*step.Image[0]).Rotate, 0);
+    // The record before the step keeps the frame as it was before the dialog.
+    const UndoData& before = Edit().Undo.Steps()[steps - 1];
+    EXPECT_EQ(CropOf(*before.Image[0]).Zone.x2, 640);
+    EXPECT_EQ(CropOf(*before.Image[0]).Rotate, 0);
+    EXPECT_EQ(step.Image[0], Local::EF[0]);
     const clsFrame& now = *Local::EF[0];
     EXPECT_EQ(CropOf(now).Zone.x2, 410);
     EXPECT_EQ(CropOf(now).Rotate, 90);
@@ -124,9 +129,10 @@ TEST_F(EditDialogs, AFilterIsUndoneToTheChainBeforeTheDialog) {
     frame.FilterSet();
     Local::EditFilter = before;
     Edit().ChangeFilter();
-    const UndoData& step = Edit().Undo.Steps().back();
-    EXPECT_EQ(step.Action, 2);
-    step.Image[0]->FilterPrepare();
+    const std::vector<UndoData>& steps = Edit().Undo.Steps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps.back().Action, 2);
+    steps[steps.size() - 2].Image[0]->FilterPrepare();
     EXPECT_EQ(Local::EditFilter.Total, 0);
     Local::EF[0]->FilterPrepare();
     EXPECT_EQ(Local::EditFilter.Total, 2);
@@ -139,8 +145,10 @@ TEST_F(EditDialogs, ACaptionIsKeptAndTheFrameBuiltWithIt) {
     auto caption = std::make_shared<CaptionPack>();
     caption->Text = QStringLiteral("Hello");
     Edit().ChangeCaption(caption);
-    EXPECT_EQ(Edit().Undo.Steps().back().Action, 3);
-    EXPECT_FALSE(Edit().Undo.Steps().back().Image[0]->Caption());
+    const std::vector<UndoData>& steps = Edit().Undo.Steps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps.back().Action, 3);
+    EXPECT_FALSE(steps[steps.size() - 2].Image[0]->Caption());
     ASSERT_TRUE(Local::EF[0]->Caption());
     EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Hello"));
     const std::vector<int32_t> end = JournalCalls("KeyFrameEndCaption");

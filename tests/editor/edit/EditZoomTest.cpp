@@ -240,6 +240,7 @@ TEST_F(EditZoom, ThePreviewsZoomToolsAndHand) {
     EXPECT_EQ(Local::EFView[1].x + Local::EFView[1].w / 2, 500);
 
     Edit().SetNowDo(11);
+    mEditHost->calls.clear();  // the hand tool's own cursors; the press's follow
     Edit().CheckPVMouseDown(400, 300);
     EXPECT_TRUE(Edit().DragStart);
     EXPECT_EQ(mEditHost->Calls("PreviewCursor"), std::vector<std::string>{"PreviewCursor 5"});

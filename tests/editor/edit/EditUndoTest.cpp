@@ -1,0 +1,171 @@
+// The undo history of the edit frames on the recording stand-in of the engine: records and what
+// they share, the bound on its length, captions and engine key frames kept apart from later edits,
+// restoring a selection, and the menu texts.
+#include "tests/editor/edit/EditFixture.h"
+
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/project/records/CaptionPack.h"
+
+namespace edittest {
+namespace {
+
+class MenuHost : public RecordingEditHost {
+public:
+    QString menuText[2];
+    void EditMenuText(int32_t item, const QString& text) override {
+        if (item == 0 || item == 1) menuText[item] = text;
+    }
+};
+
+class EditUndo : public EditFixture {
+protected:
+    void SetUp() override {
+        mEditHost = mMenuHost;
+        EditFixture::SetUp();
+        Edit().InitActionString();
+        TwoFrames(640, 480, 640, 480);
+        Edit().Undo.Clear(false);
+        Edit().Undo.Init();
+        ClearJournal();
+    }
+    std::shared_ptr<MenuHost> mMenuHost = std::make_shared<MenuHost>();
+};
+
+TEST_F(EditUndo, ARecordCopiesTheFramesItChangesAndSharesTheOthers) {
+    const std::shared_ptr<clsFrame> f0 = Local::EF[0], f1 = Local::EF[1];
+    Edit().Undo.Add(5, 0, false);  // a move on image 1
+    EXPECT_NE(Local::EF[0], f0);
+    EXPECT_EQ(Local::EF[1], f1);
+    const std::vector<UndoData>& steps = Edit().Undo.Steps();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].Image[0], f0);
+    EXPECT_EQ(steps[1].Image[0], Local::EF[0]);
+    EXPECT_EQ(steps[1].Image[1], steps[0].Image[1]);
+    // A copy shares the engine key frame; a crop of image 1 copies image 2 too.
+    EXPECT_EQ(Local::EF[0]->KFClass(), f0->KFClass());
+    Edit().Undo.Add(1, 0, false);
+    EXPECT_NE(Local::EF[1], f1);
+    // Both images, and a swap that exchanges them with their slots.
+    const std::shared_ptr<clsFrame> g0 = Local::EF[0], g1 = Local::EF[1];
+    Edit().Undo.Add(17, 3, false);
+    EXPECT_EQ(Local::EF[0]->KFClass(), g1->KFClass());
+    EXPECT_EQ(Local::EF[0]->Index(), 0);
+    EXPECT_EQ(Local::EF[1]->KFClass(), g0->KFClass());
+    EXPECT_EQ(Local::EF[1]->Index(), 1);
+}
+
+TEST_F(EditUndo, AnActionOnAMissingImageGivesRecordAndEditorOneNewFrame) {
+    Local::EF[0].reset();
+    Edit().Undo.Add(4, 0, false);
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Edit().Undo.Steps().back().Image[0], Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0);
+}
+
+TEST_F(EditUndo, UndoingACaptionChangeBringsTheEarlierCaptionBack) {
+    auto first = std::make_shared<CaptionPack>();
+    first->Text = QStringLiteral("First");
+    Edit().ChangeCaption(first);
+    auto second = std::make_shared<CaptionPack>();
+    second->Text = QStringLiteral("Second");
+    Edit().ChangeCaption(second);
+    ASSERT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Second"));
+    Edit().Undo.DoUndo();
+    ASSERT_TRUE(Local::EF[0]->Caption());
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("First"));
+    Edit().Undo.DoRedo();
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Second"));
+    // The caption handed in is not the frame's own: changing it later changes no record.
+    second->Text = QStringLiteral("Changed outside");
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Second"));
+}
+
+TEST_F(EditUndo, DroppedRecordsFreeNoEngineKeyFrameStillInUse) {
+    Local::EF[0]->DotAdd(10, 10, Local::Paired);
+    for (int k = 0; k < 3; ++k) Edit().Undo.Add(5, 0, false);
+    Edit().Undo.DoUndo();
+    Edit().Undo.DoUndo();
+    ClearJournal();
+    Edit().Undo.Add(5, 0, false);  // drops the redo tail and its copies
+    Edit().Undo.Clear(false);      // and every record
+    Edit().Undo.Init();
+    EXPECT_TRUE(JournalCalls("KeyFrameClear").empty()) << Journal();
+    EXPECT_NE(Local::EF[0]->KFClass(), 0);
+}
+
+TEST_F(EditUndo, TheHistoryKeepsItsBoundDroppingTheOldestSteps) {
+    Local::PROF->UndoLevels(10);
+    for (int32_t k = 0; k < 15; ++k) {
+        Edit().Undo.Add(k % 2 == 0 ? 4 : 5, 0, false);
+        Local::EF[0]->DotAdd(float(k), 0, Local::Paired);
+    }
+    EXPECT_EQ(Edit().Undo.Total(), 10);
+    EXPECT_EQ(Edit().Undo.Position(), 10);
+    EXPECT_EQ(Edit().Undo.Steps().size(), 11u);
+    // Ten steps back reach the state before the sixth addition, and no further.
+    for (int32_t k = 0; k < 10; ++k) {
+        ASSERT_TRUE(Edit().Undo.UndoEnabled()) << k;
+        Edit().Undo.DoUndo();
+    }
+    EXPECT_FALSE(Edit().Undo.UndoEnabled());
+    EXPECT_EQ(Local::EF[0]->DotCount(), 5);
+    EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo"));
+    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Move Dot (image 1)"));
+}
+
+TEST_F(EditUndo, UndoToTheBaselineAndTheMenuTexts) {
+    Edit().Undo.Add(4, 2, false);
+    EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo Add Dot"));
+    Edit().Undo.Add(10, 1, false);
+    EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo Select Dots (image 2)"));
+    Edit().Undo.DoUndo();
+    Edit().Undo.DoUndo();
+    EXPECT_EQ(Edit().Undo.Position(), 0);
+    EXPECT_FALSE(Edit().Undo.UndoEnabled());
+    EXPECT_TRUE(Edit().Undo.RedoEnabled());
+    EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo"));
+    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Add Dot"));
+    Edit().Undo.Clear(false);
+    Edit().Undo.Init();
+    EXPECT_FALSE(Edit().Undo.UndoEnabled());
+    EXPECT_FALSE(Edit().Undo.RedoEnabled());
+    EXPECT_EQ(Edit().Undo.Steps().front().Image[0], Local::EF[0]);
+    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo"));
+}
+
+TEST_F(EditUndo, RestoringASelectionListsEverySelectedDot) {
+    clsFrame& f = *Local::EF[0];
+    for (float x : {100.f, 200.f, 300.f}) f.DotAdd(x, x, Local::Paired);
+    const std::vector<int32_t> all{0, 1, 2};
+    f.DotsSelect(all);
+    f.DotsMakeSelection(all);
+    Local::EditObjectTotal = 1;  // a count that does not match the frame's selection
+    Edit().Undo.Add(10, 0, false);
+    Edit().Undo.Add(11, 0, false);
+    Edit().Undo.DoUndo();
+    EXPECT_EQ(Edit().EditObjectNo, all);
+    EXPECT_EQ(Local::EditObjectTotal, 3);
+    EXPECT_TRUE(Edit().PickBoxVisible);
+    EXPECT_EQ(Edit().MouseID, clsEdit::MOUSE_SELECTION);
+    EXPECT_EQ(Edit().NowDoID, 8);
+    // The box is laid out on the frame's zone, 10 pixels around the dots.
+    EXPECT_EQ(Edit().SelZone.x1, 90);
+    EXPECT_EQ(Edit().SelZone.y2, 310);
+}
+
+TEST_F(EditUndo, UndoingADotEditLeavesNoSelectionAndKeepsTheTool) {
+    Local::EF[0]->DotAdd(10, 10, Local::Paired);
+    Local::EF[0]->DotSelect(0);
+    Edit().SetNowDo(9);
+    Edit().Undo.Add(4, 2, false);
+    Local::EF[0]->DotAdd(20, 20, Local::Paired);
+    Edit().Undo.DoUndo();
+    EXPECT_FALSE(Edit().PickBoxVisible);
+    EXPECT_FALSE(Local::EF[0]->HasSelect());
+    EXPECT_EQ(Edit().NowDoID, 9);
+    EXPECT_EQ(Edit().MouseID, clsEdit::MOUSE_TOOL);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+}
+
+}  // namespace
+}  // namespace edittest
