@@ -247,10 +247,10 @@ TEST_F(CropEdit, OkWithAChangeIsOneUndoStepAndDotsOutsideGoWhenAsked) {
     d.cmdOK->click();
     EXPECT_FALSE(Local::ChooseCancel);
     ASSERT_EQ(Local::EDIT->Undo.Steps().size(), steps + 1);
-    const UndoData& step = Local::EDIT->Undo.Steps().back();
-    EXPECT_EQ(step.Action, 1);
+    EXPECT_EQ(Local::EDIT->Undo.Steps().back().Action, 1);
+    const UndoData& step = Local::EDIT->Undo.Steps()[steps - 1];
     ASSERT_TRUE(step.Image[0]);
-    // The step keeps the crop and the dots from before.
+    // The record before the step keeps the crop and the dots from before.
     EXPECT_EQ(step.Image[0]->FramePosX(), 0);
     ASSERT_EQ(step.Image[0]->TotalPT, int32_t(dotsBefore.size()));
     EXPECT_EQ(step.Image[0]->PT[4].x, dotsBefore[4].x);

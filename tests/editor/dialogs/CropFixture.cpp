@@ -168,6 +168,9 @@ void CropFixture::Frames(int w, int h, const Local::CROP_PARAM* crop) {
     Local::EDIT->InitCreatePreview(false);
     Local::SKIN->InitView();
     Local::EDIT->EditIndex(0);
+    // The history starts as a sequence switch starts it: one record of the frames as they are.
+    Local::EDIT->Undo.Clear(false);
+    Local::EDIT->Undo.Init();
 }
 
 frmCrop& CropFixture::Open() {

@@ -32,6 +32,9 @@ void FilterDialog::SetUp() {
     Edit().InitCreatePreview(false);
     Layout();
     Edit().EditIndex(0);
+    // The history starts as a sequence switch starts it: one record of the frames as they are.
+    Edit().Undo.Clear(false);
+    Edit().Undo.Init();
     Local::EditFilter = {};
     Local::EditFilterFor = 0;
     mMain = std::make_unique<QWidget>();

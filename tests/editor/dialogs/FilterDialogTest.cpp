@@ -208,8 +208,8 @@ TEST_F(FilterDialog, OkOnAKeyFrameIsOneUndoStepEvenWithoutAChange) {
         ASSERT_EQ(Edit().Undo.Steps().size(), steps + 1);
         const UndoData& step = Edit().Undo.Steps().back();
         EXPECT_EQ(step.Action, 2);
-        const Local::FILTER_PARAM held = ChainOf(*step.Image[0]);
-        EXPECT_EQ(std::memcmp(&before, &held, sizeof before), 0) << "the step holds the chain before";
+        const Local::FILTER_PARAM held = ChainOf(*Edit().Undo.Steps()[steps - 1].Image[0]);
+        EXPECT_EQ(std::memcmp(&before, &held, sizeof before), 0) << "the record before the step holds the chain before";
         EXPECT_EQ(FrameChain(0).Blocks[0].Type, change ? 9 : before.Blocks[0].Type);
         EXPECT_EQ(Local::EditFilter.Blocks[0].Type, FrameChain(0).Blocks[0].Type) << "the exchange record holds the result";
         EXPECT_TRUE(Edit().EditChange);

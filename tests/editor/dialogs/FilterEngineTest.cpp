@@ -216,6 +216,9 @@ TEST_F(FilterEngine, ABlurAndABrightnessAreOneUndoStepAndRenderAsKept) {
     mHost->InitView();
     Local::EDIT->EditIndex(0);
     Local::EditFilterFor = 0;
+    // The history starts as a sequence switch starts it: one record of the frames as they are.
+    Local::EDIT->Undo.Clear(false);
+    Local::EDIT->Undo.Init();
     const QImage plain = Render(*Local::EF[0]);
     const size_t steps = Local::EDIT->Undo.Steps().size();
 
@@ -246,7 +249,7 @@ TEST_F(FilterEngine, ABlurAndABrightnessAreOneUndoStepAndRenderAsKept) {
     dialog.reset();
 
     ASSERT_EQ(Local::EDIT->Undo.Steps().size(), steps + 1);
-    const Local::FILTER_PARAM before = ChainOf(*Local::EDIT->Undo.Steps().back().Image[0]);
+    const Local::FILTER_PARAM before = ChainOf(*Local::EDIT->Undo.Steps()[steps - 1].Image[0]);
     const Local::FILTER_PARAM after = ChainOf(*Local::EF[0]);
     EXPECT_EQ(before.Total, 0);
     EXPECT_EQ(after.Total, 2);
