@@ -43,6 +43,11 @@ clsSequenceList::ContextualTest& Contextual() {
     return test;
 }
 
+clsSequenceList::KeySample& KeySampler() {
+    static clsSequenceList::KeySample sample = [] { Common::CheckKeyMode(); };
+    return sample;
+}
+
 QPointer<TextFieldAS>& DescriptionField() {
     static QPointer<TextFieldAS> field;
     return field;
@@ -61,8 +66,16 @@ std::unique_ptr<QImage> Snapshot() {
 
 }  // namespace
 
-void clsSequenceList::SetMouseUpWait(MouseUpWait wait) { UpWait() = std::move(wait); }
-void clsSequenceList::SetContextualTest(ContextualTest test) { Contextual() = std::move(test); }
+// An empty entry puts the program's own back.
+void clsSequenceList::SetMouseUpWait(MouseUpWait wait) {
+    UpWait() = wait ? std::move(wait) : [](float seconds) { return Common::WaitToMouseUp(seconds); };
+}
+void clsSequenceList::SetContextualTest(ContextualTest test) {
+    Contextual() = test ? std::move(test) : [] { return UI::IsContextualClick() || Common::CtrlKey; };
+}
+void clsSequenceList::SetKeySample(KeySample sample) {
+    KeySampler() = sample ? std::move(sample) : [] { Common::CheckKeyMode(); };
+}
 
 bool clsSequenceList::CheckMouseDown(int32_t x, int32_t y) {
     clsMovie& movie = Movie();
@@ -71,7 +84,7 @@ bool clsSequenceList::CheckMouseDown(int32_t x, int32_t y) {
     if (DownIndex > movie.SeqTotal - 1 || V + y < 0) return false;
     const int32_t ry = y + V - DownIndex * H;
     DownIcon = 0;
-    Common::CheckKeyMode();
+    KeySampler()();
     if (Contextual()()) return true;
     if (x < 22) {
         if (movie.SeqTotal > 1 && Common::ShiftKey) {
@@ -173,9 +186,11 @@ void clsSequenceList::CheckMouseUp(int32_t x, int32_t y) {
         if (DropIn) {
             DropIn = false;
             if (DownIcon == 1 || DownIcon == 2) {
-                Common::CheckKeyMode();
-                const bool keepDots = Common::ShiftKey;
-                if (movie.SeqCopyFrame(DownIndex, DownIcon - 1, DropIndex, DropIcon - 1, keepDots)) {
+                KeySampler()();
+                // Without Shift the whole key frame, dots and lines included; with Shift the target keeps
+                // its own dots and lines.
+                const bool whole = !Common::ShiftKey;
+                if (movie.SeqCopyFrame(DownIndex, DownIcon - 1, DropIndex, DropIcon - 1, whole)) {
                     if (DropIndex == NowSeq().Index()) {
                         movie.SeqSwitch(DropIndex);
                         SeqDrawOneList(DropIndex, 0);

@@ -61,6 +61,9 @@ public:
     // Whether the press being handled is a contextual click. Tests may put in their own.
     using ContextualTest = std::function<bool()>;
     static void SetContextualTest(ContextualTest test);
+    // Samples the modifier keys into Common.CtrlKey, ShiftKey and AltKey. Tests may put in their own.
+    using KeySample = std::function<void()>;
+    static void SetKeySample(KeySample sample);
 
 protected:
     void SeqShowOneList(int32_t n);

@@ -165,7 +165,10 @@ QStringList ZoomPopupItems() {
     return items;
 }
 
-void SetPopupChooser(PopupChooser chooser) { Chooser() = std::move(chooser); }
+void SetPopupChooser(PopupChooser chooser) {
+    static const PopupChooser own = Chooser();
+    Chooser() = chooser ? std::move(chooser) : own;
+}
 
 void DOButtonAction(int32_t id) {
     if (id >= 0 && id <= 7) cmdEditAction(id);

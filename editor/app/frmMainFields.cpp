@@ -238,7 +238,7 @@ bool txtSeq_KeyDown(TextFieldAS& field, const QString& key) {
 }
 
 void txtSeq_LostFocus(TextFieldAS& field) {
-    if (gSeqClosedByKey || !field.isVisible()) return;
+    if (gSeqClosedByKey || field.isHidden()) return;
     field.hide();
     UI::Need(Local::SEQLIST, "Local.SEQLIST")->ChangeDesc(field.text());
 }

@@ -2,6 +2,7 @@
 #include "editor/app/frmMainInput.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
@@ -36,10 +37,7 @@ constexpr int32_t kFrameViewMode = 3;
 
 clsSkin& TheSkin() { return *UI::Need(Local::SKIN, "Local.SKIN"); }
 
-bool StoryboardShown() {
-    const UI::CanvasLayout layout = UI::Need(UI::Neighbours.Layout, "main window layout")();
-    return layout.Storyboard;
-}
+bool StoryboardShown() { return Local::SEQLIST && Local::SEQLIST->Visible; }
 
 // The first local file a drag carries, or an empty text.
 QString FirstFile(const QMimeData* data) {
