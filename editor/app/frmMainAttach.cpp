@@ -17,7 +17,7 @@
 
 namespace App {
 
-void AttachInput(frmMain& window) {
+void FillControlNeighbours() {
     UI::UINeighbours& n = UI::Neighbours;
     n.DOButtonAction = [](int32_t id) { DOButtonAction(id); };
     n.SetNowDo = [](int32_t tool) { UI::Need(Local::EDIT, "Local.EDIT")->SetNowDo(tool); };
@@ -31,6 +31,10 @@ void AttachInput(frmMain& window) {
     };
     // The field offers the sequence's full length, the number its Return reads back.
     n.SequenceFrames = [] { return UI::Need(Local::NOWSEQ, "Local.NOWSEQ")->FullFrames(); };
+}
+
+void AttachInput(frmMain& window) {
+    FillControlNeighbours();
     AttachPreviewAndFields(window);
     SetDescriptionField(window.txtSeq);
     QPointer<frmMain> w = &window;

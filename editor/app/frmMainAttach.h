@@ -8,5 +8,8 @@ class frmMain;
 namespace App {
 
 void AttachInput(frmMain& window);
+// The skinned controls' entries of the window alone: the button dispatch, the frame-count label's
+// numbers (the field offers what its Return reads back), the tools and the project type.
+void FillControlNeighbours();
 
 }  // namespace App
