@@ -96,3 +96,179 @@ TEST_F(FieldsAndButtons, EscapeAndLostFocusCloseTheFrameCountFieldWithoutApplyin
 
 }  // namespace
 }  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(FieldsAndButtons, TheSkinButtonsForwardToTheirCommandMethods) {
+    const struct {
+        int32_t id;
+        const char* command;
+    } table[] = {
+        {24, "MenuPlay 0"},  {25, "MenuPlay 0"},  {26, "MenuPlay 7"},  {27, "MenuPlay 8"},  {28, "MenuPlay 9"},
+        {29, "MenuPlay 10"}, {30, "MenuFile 13"}, {31, "MenuFile 14"}, {32, "MenuFile 18"}, {33, "MenuPlay 2"},
+        {34, "MenuPlay 3"},  {35, "MenuPlay 4"},  {36, "MenuPlay 5"},  {37, "MenuSeq 16"},  {38, "MenuSeq 17"},
+        {39, "MenuSeq 19"},  {40, "MenuSeq 20"},  {41, "MenuSeq 21"},  {42, "MenuMovie 3"}, {43, "MenuSeq 22"},
+        {44, "MenuSeq 24"},  {45, "MenuSeq 26"},  {46, "MenuSeq 27"},  {47, "MenuSeq 28"},  {48, "MenuMovie 4"},
+        {49, "MenuMovie 5"}, {80, "MenuSeq 0"},   {81, "MenuSeq 2"},   {82, "MenuSeq 13"},  {83, "MenuSeq 14"},
+        {84, "MenuSeq 3"},   {85, "MenuSeq 4"},   {86, "MenuView 7"},
+    };
+    for (const auto& row : table) {
+        commands.clear();
+        App::DOButtonAction(row.id);
+        EXPECT_EQ(commands, std::vector<std::string>{row.command}) << row.id;
+    }
+}
+
+TEST_F(FieldsAndButtons, TheImageButtonsStopPlaybackChooseTheImageAndOpenTheirDialog) {
+    const struct {
+        int32_t id;
+        int32_t index;
+        const char* command;
+    } table[] = {{0, 0, "LoadSource 0"}, {1, 0, "ShowCrop"}, {2, 0, "ShowFilter"}, {3, 0, "ShowCaption"},
+                 {4, 1, "LoadSource 1"}, {5, 1, "ShowCrop"}, {6, 1, "ShowFilter"}, {7, 1, "ShowCaption"}};
+    for (const auto& row : table) {
+        commands.clear();
+        mEditHost->playTimer = true;
+        Local::EditFilterFor = 2;
+        Local::EditCaptionFor = 2;
+        App::DOButtonAction(row.id);
+        EXPECT_FALSE(mEditHost->playTimer) << row.id;
+        EXPECT_EQ(Edit().EditIndex(), row.index) << row.id;
+        EXPECT_EQ(commands, std::vector<std::string>{row.command}) << row.id;
+        if (row.id % 4 == 2) EXPECT_EQ(Local::EditFilterFor, 0);
+        if (row.id % 4 == 3) EXPECT_EQ(Local::EditCaptionFor, 0);
+    }
+}
+
+TEST_F(FieldsAndButtons, NumbersWithoutADispatchDoNothing) {
+    for (int32_t id : {8, 54, 60, 66, 70, 75, 79, 88, 89, 90, 91, -1}) App::DOButtonAction(id);
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(FieldsAndButtons, TheEditingCheckBoxesFlipTheirSettings) {
+    const bool source = Local::PROF->SyncSource();
+    const bool preview = Local::PROF->SyncPreview();
+    for (int32_t id : {16, 17, 18, 19}) App::DOButtonAction(id);
+    EXPECT_EQ(commands, (std::vector<std::string>{"ToggleAddDotSync", "ToggleAddDotJump"}));
+    EXPECT_EQ(Local::PROF->SyncSource(), !source);
+    EXPECT_EQ(Local::PROF->SyncPreview(), !preview);
+}
+
+TEST_F(FieldsAndButtons, OneFrameLongerOrShorterStaysWithinTheMorphLimitsAndKeepsTheStayFrames) {
+    Local::NOWSEQ->StayFrames = {3, 4};
+    const struct {
+        int32_t morph;
+        int32_t id;
+        int32_t after;
+    } cases[] = {{999, 52, 999}, {998, 52, 999}, {2, 53, 2}, {3, 53, 2}};
+    for (const auto& c : cases) {
+        Edit().SeqChangeFrames(c.morph, 3, 4, false, false, false);
+        App::DOButtonAction(c.id);
+        EXPECT_EQ(Local::NOWSEQ->Frames(), c.after) << c.morph << " " << c.id;
+        EXPECT_EQ(Local::NOWSEQ->StayFrames[0], 3);
+        EXPECT_EQ(Local::NOWSEQ->StayFrames[1], 4);
+    }
+}
+
+TEST_F(FieldsAndButtons, TheStoryboardSideButtonAlternatesItsSettingAndLaysTheWindowOut) {
+    const int32_t first = Local::PROF->StoryBoardWindowPos();
+    App::DOButtonAction(87);
+    EXPECT_EQ(Local::PROF->StoryBoardWindowPos(), 1 - first);
+    App::DOButtonAction(87);
+    EXPECT_EQ(Local::PROF->StoryBoardWindowPos(), first);
+}
+
+TEST_F(FieldsAndButtons, TheLayerMorphTypeChecksItsButtonAndRecomputesTheLength) {
+    App::MenuAction(QStringLiteral("mnuProjectType"), 1);
+    EXPECT_EQ(Movie().ProjectType, 1);
+    EXPECT_TRUE(Local::uiCont[51]->Checked());
+    EXPECT_FALSE(Local::uiCont[50]->Checked());
+    App::MenuAction(QStringLiteral("mnuProjectType"), 0);
+    EXPECT_EQ(Movie().ProjectType, 0);
+    EXPECT_TRUE(Local::uiCont[50]->Checked());
+}
+
+TEST_F(FieldsAndButtons, TheZoomPopupCarriesTheViewsModeAndAppliesTheChoice) {
+    QStringList shown;
+    int32_t checked = -2;
+    App::SetPopupChooser([&](const QStringList& items, int32_t mark, QPoint) -> std::optional<int32_t> {
+        shown = items;
+        checked = mark;
+        return 4;  // "100%"
+    });
+    Edit().ChangeViewScale(2, 6);
+    App::DOButtonAction(23);
+    EXPECT_EQ(shown.size(), 15);
+    EXPECT_EQ(shown[10], QStringLiteral("-"));
+    EXPECT_EQ(checked, 6);
+    EXPECT_EQ(Local::NOWSEQ->ViewMode(), 4);
+    // Dismissed: nothing changes.
+    App::SetPopupChooser([](const QStringList&, int32_t, QPoint) -> std::optional<int32_t> { return std::nullopt; });
+    App::DOButtonAction(23);
+    EXPECT_EQ(Local::NOWSEQ->ViewMode(), 4);
+    App::SetPopupChooser(nullptr);
+}
+
+TEST_F(FieldsAndButtons, TheMenuGroupsReachTheirCommandsAndTheWindowsOwnItems) {
+    const struct {
+        const char* group;
+        int32_t index;
+        const char* caption;
+        const char* command;
+    } table[] = {
+        {"mnuFileSub", 3, "", "MenuFile 3"},
+        {"mnuFileSub", 21, "", "Close"},
+        {"mnuFileRecent", 11, "", "Recent 11"},
+        {"mnuSampleMorph", 3, "G&irl (Layer)", "Sample G&irl (Layer)"},
+        {"mnuSampleLongWarp", 0, "&Baby Face", "Sample &Baby Face"},
+        {"mnuEditSub", 13, "", "MenuEdit 13"},
+        {"mnuEditTransform", 4, "", "TransformSelect 4"},
+        {"mnuViewSub", 3, "", "MenuView 3"},
+        {"mnuImageSub", 2, "", "MenuImage 2"},
+        {"mnuSeqSub", 16, "", "MenuSeq 16"},
+        {"mnuMovieSub", 3, "", "MenuMovie 3"},
+        {"mnuMovieSize", 5, "", "ShowCustomSize"},
+        {"mnuPlaySub", 0, "", "MenuPlay 0"},
+        {"mnuToolsSub", 1, "", "MenuTool 1"},
+        {"mnuAddInsSub", 0, "", "MenuAddin 0"},
+        {"mnuHelpSub", 2, "", "MenuHelp 2"},
+        {"mnuUnknown", 0, "", nullptr},
+    };
+    for (const auto& row : table) {
+        commands.clear();
+        App::MenuAction(QString::fromLatin1(row.group), row.index, QString::fromLatin1(row.caption));
+        if (row.command) EXPECT_EQ(commands, std::vector<std::string>{row.command}) << row.group;
+        else EXPECT_TRUE(commands.empty()) << row.group;
+    }
+}
+
+TEST_F(FieldsAndButtons, OnlyTheFileMenuAndTwoViewItemsStopPlayback) {
+    const struct {
+        const char* group;
+        int32_t index;
+        bool stops;
+    } table[] = {{"mnuFileSub", 3, true}, {"mnuViewSub", 1, true}, {"mnuViewSub", 3, true},
+                 {"mnuViewSub", 2, false}, {"mnuPlaySub", 0, false}, {"mnuSeqSub", 16, false}};
+    for (const auto& row : table) {
+        mEditHost->playTimer = true;
+        App::MenuAction(QString::fromLatin1(row.group), row.index);
+        EXPECT_EQ(!mEditHost->playTimer, row.stops) << row.group << " " << row.index;
+    }
+}
+
+TEST_F(FieldsAndButtons, MovieSizeItemsApplyTheirModesAndTheCustomSizeStartsFromThePresentSize) {
+    EXPECT_EQ(App::MovieSizeModeOf(7), 15);   // 1920 x 1080
+    EXPECT_EQ(App::MovieSizeModeOf(19), 18);  // 96 x 96
+    EXPECT_EQ(App::MovieSizeModeOf(4), -2);   // a separator
+    Movie().Width(640);
+    Movie().Height(480);
+    App::MenuAction(QStringLiteral("mnuMovieSize"), 5);
+    EXPECT_EQ(Movie().CustomWidth(), 640);
+    EXPECT_EQ(Movie().CustomHeight(), 480);
+    App::MenuAction(QStringLiteral("mnuMovieSize"), 19);
+    EXPECT_EQ(Movie().SizeMode, 18);
+}
+
+}  // namespace
+}  // namespace inputtest
