@@ -13,6 +13,11 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UINeighbours.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/app/clsSequenceList.h"
+#include "editor/model/clsFrame.h"
+
+#include <map>
 
 namespace inputtest {
 namespace {
@@ -268,6 +273,97 @@ TEST_F(FieldsAndButtons, MovieSizeItemsApplyTheirModesAndTheCustomSizeStartsFrom
     EXPECT_EQ(Movie().CustomHeight(), 480);
     App::MenuAction(QStringLiteral("mnuMovieSize"), 19);
     EXPECT_EQ(Movie().SizeMode, 18);
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(FieldsAndButtons, TheWheelOverThePreviewZoomsItAndWithSyncBothEditViews) {
+    Movie().Width(640);
+    Movie().Height(480);
+    for (const bool sync : {false, true}) {
+        Edit().ChangeViewScale(0, 4);
+        Edit().ChangeViewScale(1, 4);
+        Edit().ChangeViewScale(2, 4);
+        Local::PROF->SyncPreview(sync);
+        const float before[3] = {Local::EF[0]->ViewScale(), Local::EF[1]->ViewScale(), Local::NOWSEQ->ViewScale()};
+        EXPECT_TRUE(App::P_MouseWheel(50, 50, 0, 1, 200, 150));
+        EXPECT_GT(Local::NOWSEQ->ViewScale(), before[2]) << "zoomed in";
+        EXPECT_EQ(Local::EF[0]->ViewScale() > before[0], sync);
+        EXPECT_EQ(Local::EF[1]->ViewScale() > before[1], sync);
+    }
+    // A sideways turn changes nothing.
+    const float now = Local::NOWSEQ->ViewScale();
+    EXPECT_TRUE(App::P_MouseWheel(50, 50, 3, 0, 200, 150));
+    EXPECT_EQ(Local::NOWSEQ->ViewScale(), now);
+}
+
+TEST_F(FieldsAndButtons, ThePreviewsPointsReachTheEditorInMovieCoordinates) {
+    Local::PScale = {100, 50, 400, 300};
+    float mx = 0, my = 0;
+    App::PreviewToMovie(50, 75, 200, 150, mx, my);
+    EXPECT_FLOAT_EQ(mx, 200);
+    EXPECT_FLOAT_EQ(my, 200);
+    // The hand tool's press and drag scroll the preview in those coordinates.
+    Edit().SetNowDo(11);
+    EXPECT_TRUE(App::P_MouseDown(50, 75, 200, 150));
+    EXPECT_FLOAT_EQ(Edit().DownX, 200);
+    EXPECT_FLOAT_EQ(Edit().DownY, 200);
+    App::P_MouseUp(50, 75, 200, 150);
+}
+
+TEST_F(FieldsAndButtons, AMovieLengthIsTakenWithinWhatItsSequencesAllow) {
+    MovieOf(3);
+    for (int32_t j = 2; j >= 0; --j) {
+        Movie().SeqSwitchOnly(j);
+        Local::NOWSEQ->SF = {Frame(0, 64, 48), Frame(1, 64, 48)};
+        Local::NOWSEQ->PopSF();
+        Local::NOWSEQ->PushSF();
+    }
+    Movie().AutoAll = true;
+    Movie().CalcFrames();
+    Edit().InitCreatePreview(false);
+    const int32_t least = Movie().MinFramesCanBe();
+    const int32_t most = Movie().MaxFramesCanBe();
+    EXPECT_EQ(least, 6);
+    EXPECT_EQ(most, 2997);
+    EXPECT_EQ(App::FrameCountOffered(), Movie().Frames());
+    EXPECT_FALSE(TypeFrames(QString::number(least - 1)));
+    EXPECT_FALSE(TypeFrames(QString::number(most + 1)));
+    EXPECT_TRUE(TypeFrames(QString::number(least)));
+    EXPECT_EQ(Movie().Frames(), least);
+    EXPECT_TRUE(TypeFrames(QString::number(most)));
+    EXPECT_EQ(Movie().Frames(), most);
+}
+
+TEST_F(FieldsAndButtons, TheMenusAreBroughtUpToDateOnlyOnceStartUpIsDone) {
+    std::map<std::pair<int32_t, int32_t>, bool> checked, visible;
+    using std::make_pair;
+    App::SetMenuItemAccess({[&](int32_t m, int32_t i, bool on) { checked[std::make_pair(m, i)] = on; },
+                            [&](int32_t m, int32_t i, bool on) { visible[std::make_pair(m, i)] = on; }});
+    const bool done = CallBack::StartupDone;
+    CallBack::StartupDone = false;
+    App::Event_EnableMenuItems();
+    EXPECT_TRUE(checked.empty());
+    EXPECT_TRUE(visible.empty());
+    CallBack::StartupDone = true;
+    Movie().ProjectType = 1;
+    Movie().AutoLoop = true;
+    Local::SEQLIST->Visible = false;
+    App::Event_EnableMenuItems();
+    EXPECT_FALSE(visible[std::make_pair(int32_t(App::MenuView), int32_t(4))]);
+    EXPECT_FALSE(visible[std::make_pair(int32_t(App::MenuView), int32_t(5))]);
+    EXPECT_TRUE(checked[std::make_pair(int32_t(App::MenuView), Local::SKIN->ViewMode())]);
+    EXPECT_FALSE(checked[std::make_pair(int32_t(App::MenuView), int32_t(7))]) << "the storyboard is hidden";
+    EXPECT_TRUE(checked[std::make_pair(int32_t(App::kTypeMenu), int32_t(1))]);
+    EXPECT_FALSE(checked[std::make_pair(int32_t(App::kTypeMenu), int32_t(0))]);
+    EXPECT_TRUE(checked[std::make_pair(int32_t(App::MenuPlay), int32_t(2))]);
+    EXPECT_FALSE(checked[std::make_pair(int32_t(App::MenuPlay), int32_t(3))]);
+    CallBack::StartupDone = done;
+    App::SetMenuItemAccess({});
 }
 
 }  // namespace
