@@ -3,6 +3,7 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/clsSequenceList.h"
+#include "editor/app/frmMainAttach.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/foundation/CommonInput.h"
@@ -73,6 +74,7 @@ void InputFixture::SetUp() {
     c.ToggleAddDotSync = [this] { commands.push_back("ToggleAddDotSync"); };
     c.ToggleAddDotJump = [this] { commands.push_back("ToggleAddDotJump"); };
     App::SetCloseMainWindow([this] { commands.push_back("Close"); });
+    App::FillControlNeighbours();
 }
 
 void InputFixture::TearDown() {

@@ -7,6 +7,9 @@
 #include "editor/foundation/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/app/frmMainAttach.h"
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/clsSkin.h"
 
@@ -207,6 +210,53 @@ TEST_F(InputRouting, TheFrameSequenceKeysSizeTheThumbnailsInStepsOf16) {
     Local::PROF->FrameShowSize({200, 200});
     App::PB_KeyDown(QStringLiteral("."), false);
     EXPECT_EQ(Local::PROF->FrameShowSize().x, 200);
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+// A push button of the edit panel that is shown and enabled, and its middle.
+UIControl* LiveButton(QPoint& middle) {
+    for (int32_t id = 0; id <= 7; ++id) {
+        UIControl* c = Local::uiCont[size_t(id)].get();
+        if (c && c->Live() && c->Width > 2 && c->Height > 2) {
+            middle = QPoint(c->Left + c->Width / 2, c->Top + c->Height / 2);
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(InputRouting, WhileAnEditViewHoldsTheMouseNoButtonLightsUp) {
+    QPoint p;
+    UIControl* button = LiveButton(p);
+    if (!button) GTEST_SKIP() << "no live image button in this layout";
+    UI::Neighbours.CheckMouseMove = [this](int32_t i, float, float) { commands.push_back("EditMove " + std::to_string(i)); };
+    Common::SetCaptureTo(75);
+    mMain->PB_MouseMove(p.x(), p.y());
+    EXPECT_EQ(commands, std::vector<std::string>{"EditMove 0"}) << "the edit view of image 1 takes the move";
+    EXPECT_FALSE(button->Focused);
+    EXPECT_FALSE(mMain->HelpTagVisible());
+    Common::ReleaseCapture();
+    mMain->PB_MouseMove(p.x(), p.y());
+    EXPECT_TRUE(button->Focused);
+}
+
+TEST_F(InputRouting, APressOnAButtonNeverHoveredGoesToNoControl) {
+    QPoint p;
+    UIControl* button = LiveButton(p);
+    if (!button) GTEST_SKIP() << "no live image button in this layout";
+    EXPECT_TRUE(mMain->PB_MouseDown(p.x(), p.y()));
+    mMain->PB_MouseUp(p.x(), p.y());
+    EXPECT_TRUE(commands.empty());
+    // Hovered first, the same press and release click it.
+    mMain->PB_MouseMove(p.x(), p.y());
+    mMain->PB_MouseDown(p.x(), p.y());
+    mMain->PB_MouseUp(p.x(), p.y());
+    EXPECT_EQ(commands.size(), 1u);
 }
 
 }  // namespace
