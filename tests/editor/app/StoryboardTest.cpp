@@ -195,3 +195,52 @@ TEST_F(StoryboardTest, ADoubleClickOnAThumbnailImportsAPictureForThatKeyFrame) {
 
 }  // namespace
 }  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST_F(StoryboardTest, ALongListScrollsToCentreTheCurrentRowWithinItsLimits) {
+    Storyboard(30);
+    UIScroll& bar = *Local::scrSeq;
+    const int32_t panelHeight = Local::panSeq->Height;
+    ASSERT_LT(panelHeight, 30 * H) << "the rows must not fit";
+    EXPECT_TRUE(bar.Visible);
+    EXPECT_EQ(bar.MaxValue, 30 * H);
+    EXPECT_EQ(bar.ValueStep(), H);
+    // The first row below the panel's edge, and the centring value for it.
+    const int32_t below = panelHeight / H;
+    const int32_t centred = below * H - (panelHeight - H) / 2;
+    ASSERT_GT(centred, 0);
+    ASSERT_LT(centred, 30 * H - panelHeight);
+    const struct {
+        int32_t current;
+        int32_t value;
+    } cases[] = {
+        {0, 0},
+        {below, centred},                    // scrolled so that the row is in the middle
+        {below - 1, centred},                // a row in view: nothing moves
+        {29, 30 * H - panelHeight},          // never beyond the end of the rows
+        {1, 0},                              // never below 0
+    };
+    for (const auto& c : cases) {
+        Edit().SeqJumpTo(c.current, false);
+        EXPECT_EQ(bar.Value(), std::max(0, c.value)) << c.current;
+        EXPECT_TRUE(Local::SEQLIST->RowSelected(c.current));
+    }
+}
+
+TEST_F(StoryboardTest, ARowDragShowsTheInsertionLineAndTheReleasePutsThePanelBack) {
+    Storyboard(5);
+    UICanvas& panel = *Local::panSeq;
+    const QImage before = Local::MainImage.copy(panel.Left, panel.Top, panel.Width, panel.Height);
+    PanelPress(kTextX, H + 20, true);
+    PanelDrag(kTextX, 4 * H + 2);
+    const QImage during = Local::MainImage.copy(panel.Left, panel.Top, panel.Width, panel.Height);
+    // The line of gap 4 lies at y = 4 x 39 - 1, two pixels wide, across the panel.
+    EXPECT_NE(during.pixel(5, 4 * H - 1), before.pixel(5, 4 * H - 1));
+    PanelRelease(kTextX, 4 * H + 2);
+    EXPECT_EQ(Order(), "s0,s2,s3,s1,s4");
+}
+
+}  // namespace
+}  // namespace inputtest
