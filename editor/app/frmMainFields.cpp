@@ -246,10 +246,14 @@ void txtSeq_LostFocus(TextFieldAS& field) {
 void AttachPreviewAndFields(frmMain& window) {
     window.P->installEventFilter(new PreviewMouse(*window.P));
     window.P->setMouseTracking(false);
-    window.txtFrames->installEventFilter(new FieldKeys(*window.txtFrames, &txtFrames_KeyDown));
-    window.txtSeq->installEventFilter(new FieldKeys(*window.txtSeq, &txtSeq_KeyDown));
-    TextFieldAS* frames = window.txtFrames;
-    TextFieldAS* seq = window.txtSeq;
+    AttachFields(*window.txtFrames, *window.txtSeq);
+}
+
+void AttachFields(TextFieldAS& framesField, TextFieldAS& seqField) {
+    TextFieldAS* frames = &framesField;
+    TextFieldAS* seq = &seqField;
+    frames->installEventFilter(new FieldKeys(*frames, &txtFrames_KeyDown));
+    seq->installEventFilter(new FieldKeys(*seq, &txtSeq_KeyDown));
     QObject::connect(frames, &TextFieldAS::LostFocus, frames, [frames] { Guarded([&] { txtFrames_LostFocus(*frames); }); });
     QObject::connect(seq, &TextFieldAS::LostFocus, seq, [seq] { Guarded([&] { txtSeq_LostFocus(*seq); }); });
 }

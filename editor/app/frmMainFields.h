@@ -37,5 +37,7 @@ void txtSeq_LostFocus(TextFieldAS& field);
 
 // Connects the main window's preview surface and fields to the handlers above.
 void AttachPreviewAndFields(frmMain& window);
+// The two fields' keys and focus loss alone.
+void AttachFields(TextFieldAS& frames, TextFieldAS& seq);
 
 }  // namespace App

@@ -13,7 +13,9 @@
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIScroll.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QTest>
 
 namespace inputtest {
 namespace {
@@ -240,6 +242,42 @@ TEST_F(StoryboardTest, ARowDragShowsTheInsertionLineAndTheReleasePutsThePanelBac
     EXPECT_NE(during.pixel(5, 4 * H - 1), before.pixel(5, 4 * H - 1));
     PanelRelease(kTextX, 4 * H + 2);
     EXPECT_EQ(Order(), "s0,s2,s3,s1,s4");
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+// The description field in a shown window with the keyboard focus, as the user types into it.
+TEST_F(StoryboardTest, TypedIntoTheDescriptionFieldReturnAndEnterStoreAndEscapeDiscards) {
+    Storyboard(2);
+    TextFieldAS frames(mMain.get());
+    frames.hide();
+    App::AttachFields(frames, *mSeqField);
+    mMain->show();
+    mMain->activateWindow();
+    QApplication::setActiveWindow(mMain.get());
+    const struct {
+        Qt::Key key;
+        const char* stored;
+    } cases[] = {{Qt::Key_Return, "typed"}, {Qt::Key_Escape, "typed"}, {Qt::Key_Enter, "again"}};
+    const char* typed[] = {"typed", "thrown away", "again"};
+    for (size_t i = 0; i < 3; ++i) {
+        PanelPress(kTextX, 10, false);
+        PanelRelease(kTextX, 10);
+        Local::SEQLIST->DoubleClick();
+        ASSERT_TRUE(mSeqField->isVisible());
+        QTRY_VERIFY(mSeqField->hasFocus());
+        mSeqField->clear();
+        QTest::keyClicks(mSeqField.get(), QString::fromLatin1(typed[i]));
+        QTest::keyClick(mSeqField.get(), cases[i].key);
+        EXPECT_TRUE(mSeqField->isHidden());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Local::MORPH->SeqDesc(0).toStdString(), cases[i].stored) << i;
+    }
+    mMain->hide();
 }
 
 }  // namespace
