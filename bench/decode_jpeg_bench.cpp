@@ -1,7 +1,7 @@
 // Loading a 24-megapixel Jpeg the way the engine does (read, decode, draw into a MemImage), timed
 // against libjpeg-turbo's own djpeg decoding the same file to /dev/null.
-#include "BenchTiming.h"
-#include "engine/MemImage.h"
+#include "bench/BenchTiming.h"
+#include "engine/image/MemImage.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectRecords.h"
 #include "platform/media/MovieTimes.h"

@@ -5,7 +5,7 @@
 // positives per megapixel on the held negatives, and time per megapixel, both single-threaded.
 //
 //   face_detect_bench [FACE-DATA-FOLDER]
-#include "BenchTiming.h"
+#include "bench/BenchTiming.h"
 #include "engine/zor/zorDol.h"
 
 #include <opencv2/core.hpp>

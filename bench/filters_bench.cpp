@@ -3,8 +3,8 @@
 // effect on the same picture in the same run: once limited to one thread like ours, once with all.
 // ImageMagick's time is its run on the picture minus its run that only loads it (median of each).
 // Arguments, when given, are the numbers of the kinds to run (all when none).
-#include "BenchTiming.h"
-#include "engine/Filter.h"
+#include "bench/BenchTiming.h"
+#include "engine/filters/Filter.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <fcntl.h>

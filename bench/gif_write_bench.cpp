@@ -1,8 +1,8 @@
 // Writing 100 frames of 640x480 as an animated GIF (10 frames a second, looping) from PNG files,
 // against ImageMagick's convert on the same files in the same run: time, file size, and the quality
 // of each (peak signal-to-noise ratio of the decoded frames against the originals).
-#include "BenchFrames.h"
-#include "BenchTiming.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchTiming.h"
 #include "engine/Blendivore.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"

@@ -1,9 +1,10 @@
 // Saving 1920x1080 rendered frames as JPEG files at quality 75 through the still-frame export, against
 // libjpeg-turbo's cjpeg writing the same frames at the same quality from PPM files in the same run
 // (cjpeg's time includes reading its PPM and starting the program, once per frame).
-#include "BenchFrames.h"
-#include "BenchTiming.h"
-#include "engine/MorphView.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchMorphView.h"
+#include "bench/BenchTiming.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
@@ -26,10 +27,7 @@ using benchtiming::Seconds;
 
 int main() {
     testsupport::OffscreenGLHost host;
-    if (!host.IsReady() || MorphInit(0, nullptr, nullptr) != 1 || MorphRenderStart(kWidth, kHeight, 1) != 1) {
-        std::printf("no off-screen rendering: %s\n", host.Error().c_str());
-        return 1;
-    }
+    if (!benchstart::StartMorphView(host, kWidth, kHeight)) return 1;
     testsupport::TempDir dir;
     std::vector<std::vector<uint32_t>> words;
     for (int i = 0; i < kFrames; ++i) {

@@ -3,9 +3,10 @@
 // textured triangles from ready vertex arrays and reads back (the most this machine's OpenGL gives),
 // and against a CPU morph that warps each triangle with an affine map and blends, as face-morph
 // scripts commonly do.
-#include "BenchTiming.h"
-#include "engine/KeyFrame.h"
-#include "engine/MorphView.h"
+#include "bench/BenchMorphView.h"
+#include "bench/BenchTiming.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -241,14 +242,7 @@ double CpuMsPerFrame(const Scene& scene) {
 
 int main() {
     testsupport::OffscreenGLHost host;
-    if (!host.IsReady()) {
-        std::fprintf(stderr, "no OpenGL context: %s\n", host.Error().c_str());
-        return 1;
-    }
-    if (MorphInit(0, nullptr, nullptr) != 1) {
-        std::fprintf(stderr, "MorphInit failed\n");
-        return 1;
-    }
+    if (!benchstart::StartMorphView(host)) return 1;
     const Scene scene = MakeScene();
     testsupport::TempDir dir;
     fixtures::PngLayout rgb;

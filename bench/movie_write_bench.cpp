@@ -2,8 +2,8 @@
 // ffmpeg program encoding the same raw frames (piped in as BGRA) with the same settings in the same run:
 // libx264, profile Main, every frame a key frame, the same average bit rate and buffer, 15 frames a
 // second, time scale 600. ffmpeg is the floor: both spend nearly all their time inside libx264.
-#include "BenchFrames.h"
-#include "BenchTiming.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchTiming.h"
 #include "platform/media/MovieTimes.h"
 #include "platform/media/MovieWriter.h"
 #include "tests/support/TempDir.h"

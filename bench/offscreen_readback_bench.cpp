@@ -1,8 +1,9 @@
 // Off-screen rendering of 1920x1080 frames through the morph view (render start, clear, read-back
 // with the row flip, render end), against a bare framebuffer object on the same EGL context doing
 // clear and glReadPixels alone: the most this machine's OpenGL can give.
-#include "BenchTiming.h"
-#include "engine/MorphView.h"
+#include "bench/BenchMorphView.h"
+#include "bench/BenchTiming.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <GL/gl.h>
@@ -50,14 +51,7 @@ double BareFramesPerSecond(testsupport::OffscreenGLHost& host) {
 
 int main() {
     testsupport::OffscreenGLHost host;
-    if (!host.IsReady()) {
-        std::fprintf(stderr, "no OpenGL context: %s\n", host.Error().c_str());
-        return 1;
-    }
-    if (MorphInit(0, nullptr, nullptr) != 1) {
-        std::fprintf(stderr, "MorphInit failed\n");
-        return 1;
-    }
+    if (!benchstart::StartMorphView(host)) return 1;
     std::vector<double> engine, bare;
     for (int round = 0; round < kRounds; ++round) {
         engine.push_back(EngineFramesPerSecond());

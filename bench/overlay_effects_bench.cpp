@@ -1,8 +1,9 @@
 // A 1920x1080 morph frame with the sequence's trail and glow layers and a chain of three filters,
 // beside the plain frame of the same two pictures in the same run (frame render and read-back each).
-#include "BenchTiming.h"
-#include "engine/KeyFrame.h"
-#include "engine/MorphView.h"
+#include "bench/BenchMorphView.h"
+#include "bench/BenchTiming.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
 #include "tests/support/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -54,14 +55,7 @@ double FrameMilliseconds() {
 
 int main() {
     testsupport::OffscreenGLHost host;
-    if (!host.IsReady()) {
-        std::fprintf(stderr, "no OpenGL context: %s\n", host.Error().c_str());
-        return 1;
-    }
-    if (MorphInit(0, nullptr, nullptr) != 1 || MorphRenderStart(kWidth, kHeight, 1) != 1) {
-        std::fprintf(stderr, "the morph view cannot render off screen\n");
-        return 1;
-    }
+    if (!benchstart::StartMorphView(host, kWidth, kHeight)) return 1;
     testsupport::TempDir dir;
     fixtures::PngLayout layout;
     layout.colour = fixtures::PngColour::Rgba;

@@ -2,8 +2,8 @@
 // off-screen platform, in a child process: frames per second sustained over the whole run and its
 // peak memory; beside it, in another child, the same JPEG files decoded alone one after another with
 // the same decoder (the floor for a player that decodes on its one thread), and the ratio.
-#include "BenchTiming.h"
-#include "editor/foundation/clsINI.h"
+#include "bench/BenchTiming.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "player/PlayerLocal.h"
 #include "player/frmMAIN.h"
 

@@ -3,12 +3,12 @@
 // preview of the frame at it, and the window's composition), beside the engine's bare off-screen
 // render of the same frames on the same context in the same run, and the ratio. Needs an X server
 // with OpenGL: run it as `xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/preview_bench`.
-#include "BenchTiming.h"
+#include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"

@@ -1,8 +1,8 @@
 // The morph mesh at 100, 500 and 2044 dots: our Triangulate (insertion in index order, every
 // triangle tested at each insertion, so that the same dots always give the same mesh) against
 // Qhull's Delaunay triangulation of the same points, the library a user would reach for.
-#include "BenchTiming.h"
-#include "engine/Triangle.h"
+#include "bench/BenchTiming.h"
+#include "engine/geometry/Triangle.h"
 
 extern "C" {
 #include <libqhull_r/qhull_ra.h>

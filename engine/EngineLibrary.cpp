@@ -1,2 +1,2 @@
 // The engine library itself: every export lives in the engine's own files, linked in whole.
-#include "Blendivore.h"
+#include "engine/Blendivore.h"

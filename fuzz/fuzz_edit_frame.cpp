@@ -1,8 +1,8 @@
 // Fuzzes the reading of edit-frame files and face-library items: any bytes read to a key frame and
 // its view or fail with an error, and a face item's name and thumbnail are found or refused.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/ProfilePlaces.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/EditFrameFile.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // Fuzzes the INI store on the settings, language and list files the editor reads: any bytes load,
 // from a file and from a memory block's region; every entry read back is one the store can write,
 // and a store saved and loaded again holds the same entries.
-#include "editor/foundation/clsINI.h"
-#include "platform/core/FolderItem.h"
-#include "platform/core/MemoryBlock.h"
+#include "editor/foundation/ini/clsINI.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/MemoryBlock.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Fuzzes a language file as the editor reads it at start-up: the bytes are the chosen language's
 // table, with the shipped English file as the fallback; the common texts, every key the editor
 // asks for with and without an argument, and the list of languages all come back.
-#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
 
 #include <QDir>
 #include <QFile>

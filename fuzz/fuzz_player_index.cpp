@@ -1,7 +1,7 @@
 // Fuzzes the player's reading of list.ini: any bytes load into the INI store, the head is refused or
 // accepted without allocating for it, every name is checked against a Resources folder that holds a
 // frame, a folder and a link that leads out, and the settings written back read back the same.
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "player/PackageIndex.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // with an error key; nothing an XML project unpacks lands outside its own folder, and the folder
 // goes again. Built twice: FUZZ_PROJECT_EXTENSION is "blp" or "xml".
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/ProfilePlaces.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectRecords.h"
 
 #include <QByteArray>

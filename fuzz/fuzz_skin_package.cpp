@@ -2,7 +2,7 @@
 // that reads gives its settings to the settings store, every picture entry decodes within the size
 // limits or is refused, each picture set draws in every mode, and every settings field evaluates as
 // a layout expression.
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "editor/ui/skin/SkinExpression.h"
 #include "editor/ui/skin/SkinPackage.h"
 #include "editor/ui/skin/SkinPicture.h"

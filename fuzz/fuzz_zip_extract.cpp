@@ -1,6 +1,6 @@
 // Fuzzes the unpacking of zip archives (the player template): any bytes either unpack or are
 // refused, and nothing is ever written outside the destination folder.
-#include "platform/core/ZipArchive.h"
+#include "platform/framework/ZipArchive.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,8 +3,8 @@
 // the limits that refuse a package before anything is allocated for it.
 #pragma once
 
-#include "editor/foundation/clsINI.h"
-#include "platform/core/FolderItem.h"
+#include "editor/foundation/ini/clsINI.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 #include <QStringList>

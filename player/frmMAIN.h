@@ -2,11 +2,11 @@
 // position slider, the speed group and the play controls; its fields hold the run's state.
 #pragma once
 
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "player/FrameStore.h"
 #include "player/PlayerSound.h"
 #include "player/frmFullScreen.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QMainWindow>
 #include <QPointer>

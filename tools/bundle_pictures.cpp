@@ -653,37 +653,6 @@ void SoundIcon(cairo_t* cr) {
     }
 }
 
-// A hue-lightness sheet with a grey row below: the colours the colour chooser offers.
-void ColourPalette(cairo_t* cr) {
-    constexpr int kW = 256, kH = 144, kGreyRow = 16;
-    for (int x = 0; x < kW; ++x) {
-        const double hue = x / double(kW) * 6;
-        const int k = int(hue);
-        const double f = hue - k;
-        double r = 0, g = 0, b = 0;
-        switch (k % 6) {
-            case 0: r = 1, g = f; break;
-            case 1: r = 1 - f, g = 1; break;
-            case 2: g = 1, b = f; break;
-            case 3: g = 1 - f, b = 1; break;
-            case 4: b = 1, r = f; break;
-            default: b = 1 - f, r = 1; break;
-        }
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kH - kGreyRow);
-        cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, r, g, b);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
-        cairo_set_source(cr, p);
-        cairo_rectangle(cr, x, 0, 1, kH - kGreyRow);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        const double v = x / double(kW - 1);
-        cairo_set_source_rgb(cr, v, v, v);
-        cairo_rectangle(cr, x, kH - kGreyRow, 1, kGreyRow);
-        cairo_fill(cr);
-    }
-}
-
 void Eye(cairo_t* cr, bool open) {
     Set(cr, kInk);
     cairo_set_line_width(cr, 1.4);
@@ -744,18 +713,6 @@ void CameraKey(cairo_t* cr, bool current) {
     cairo_fill_preserve(cr);
     Set(cr, kInk);
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-}
-
-void Download(cairo_t* cr) {
-    Set(cr, kBlue);
-    Arrow(cr, 32, 30, 18, false);
-    Set(cr, kInk);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, 8, 44);
-    cairo_line_to(cr, 8, 58);
-    cairo_line_to(cr, 56, 58);
-    cairo_line_to(cr, 56, 44);
     cairo_stroke(cr);
 }
 
@@ -821,8 +778,6 @@ bool DrawBundlePictures(const std::string& dir) {
     ok = Picture(dir, "seqvisible1.png", 16, 16, [](cairo_t* cr) { Eye(cr, true); }) && ok;
     ok = Picture(dir, "lockopen.png", 18, 20, [](cairo_t* cr) { Lock(cr, false); }) && ok;
     ok = Picture(dir, "lockclose.png", 18, 20, [](cairo_t* cr) { Lock(cr, true); }) && ok;
-    ok = Picture(dir, "download.png", 64, 64, Download) && ok;
-    ok = Picture(dir, "colorpal.png", 256, 144, ColourPalette) && ok;
     ok = Picture(dir, "TestCorrect.jpg", 320, 240, TestCorrect) && ok;
     ok = Picture(dir, "Face-Models.jpg", 256, 320, FaceModels) && ok;
     ok = Picture(dir, "soundicon.jpg", 64, 48, SoundIcon) && ok;

@@ -1,6 +1,6 @@
 // Build-time tool: writes the default settings file that Resources/ ships, from the settings
 // object's own catalogue, so that the file always holds every key with the default the code reads.
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <QString>
 

@@ -1,9 +1,11 @@
 // Draws the pictures of the application's Resources/ folder that are easier drawn than painted:
 // the dot-style sheet, the transparency checker tile, the crop handles, the custom cursors, and the
-// splash, flags, icons and small pictures the windows show.
+// splash, flags, icons and small pictures the windows show (the colour chooser's palette and the
+// movie-writer notice's picture drawn by dialog_pictures).
 //   make_resource_pictures <Resources folder>
 #include "tools/bundle_pictures.h"
 #include "tools/cursor_pictures.h"
+#include "tools/dialog_pictures.h"
 
 #include <cairo.h>
 
@@ -210,7 +212,7 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     bool ok = DrawDotStyleSheet(dir + "/DotStyle.png") && DrawCheckerTile(dir + "/alphaback.png") &&
               DrawCropHandles(dir + "/Cropborder.png") && DrawMagnifierCross(dir + "/magcross.png") &&
-              DrawCursorPictures(dir) && DrawBundlePictures(dir);
+              DrawCursorPictures(dir) && DrawBundlePictures(dir) && DrawDialogPictures(dir);
     if (!ok) std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], dir.c_str());
     return ok ? 0 : 1;
 }

@@ -10,8 +10,8 @@
 // frame corners out of the mesh and 1024 to rebuild the mesh on every frame); 0 by default. The frame
 // is the source picture's size unless --size says otherwise. Exit status 0 when the PNG is written.
 #include "engine/Blendivore.h"
-#include "engine/KeyFrame.h"
-#include "engine/MorphView.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

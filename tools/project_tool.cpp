@@ -10,8 +10,8 @@
 // written but OUT and the files an XML project unpacks into the private temporary folder, which
 // are removed again before the tool ends.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/ProfilePlaces.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectRecords.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "editor/app/SingleInstance.h"
 #include "editor/app/frmMain.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -6,7 +6,7 @@
 // (a query answers its stand-in), so the routing runs before those parts exist.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 

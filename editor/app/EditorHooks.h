@@ -5,7 +5,7 @@
 // keeps the stand-in described beside it, so that the editor starts and runs without that part.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QMenuBar>
 

@@ -4,7 +4,7 @@
 // drops the lock when its process ends, however it ends, so a crash never blocks the next start.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QLocalServer>
 #include <QObject>

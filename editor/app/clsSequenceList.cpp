@@ -8,7 +8,7 @@
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/UICanvas.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 
 #include <QImage>
 #include <QString>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Blendivore.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>

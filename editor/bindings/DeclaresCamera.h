@@ -8,8 +8,8 @@
 #include "editor/project/records/CurvePack.h"
 #include "editor/project/records/TrackCurvePack.h"
 #include "editor/bindings/EnginePicture.h"
-#include "editor/foundation/LocalCameraPoint.h"
-#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/records/LocalCameraPoint.h"
+#include "editor/foundation/records/LocalPoints.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/EnginePicture.h"
-#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/records/LocalPoints.h"
 
 #include <QImage>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "platform/media/SoundDecoder.h"
 
 #include <bit>

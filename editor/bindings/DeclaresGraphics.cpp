@@ -6,7 +6,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,10 +4,10 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/EnginePicture.h"
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
-#include "platform/core/FolderItem.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QColor>
 #include <QString>

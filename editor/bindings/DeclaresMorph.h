@@ -7,9 +7,9 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/bindings/PreviewSurface.h"
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalPoints.h"
-#include "platform/core/FolderItem.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "platform/framework/FolderItem.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "editor/edit/EditFileTypes.h"
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UISlider.h"

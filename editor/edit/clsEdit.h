@@ -10,10 +10,10 @@
 #pragma once
 
 #include "editor/edit/clsEditUndo.h"
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/model/LocalModelTypes.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditScopes.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 

@@ -8,7 +8,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditScopes.h"
 #include "editor/edit/ViewZoom.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UISlider.h"

@@ -1,6 +1,8 @@
 // The windowed form of what the exporter asks of the program around it.
 #include "editor/export/ExportUi.h"
 
+#include "editor/dialogs/frmMovieWriterNotice.h"
+
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -45,3 +47,5 @@ void ExportUi::SeqJumpToAfterExport(int32_t sequence) {
 }
 
 void ExportUi::AutoOpenFile(const core::FolderItem& file) { Local::AutoOpenFile(file, QString()); }
+
+void ExportUi::ShowMovieWriterNotice() { frmMovieWriterNotice::ShowModal(nullptr); }

@@ -3,7 +3,7 @@
 // form; the headless export tool puts in its own, which writes to standard error instead.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 
@@ -50,4 +50,7 @@ public:
     virtual void SeqJumpToAfterExport(int32_t sequence);
     // Opens a result with the desktop's application (Local::AutoOpenFile).
     virtual void AutoOpenFile(const core::FolderItem& file);
+    // The movie writer could not start for want of the system's encoders: the movie-writer notice,
+    // modal; returns when the user has closed it.
+    virtual void ShowMovieWriterNotice();
 };

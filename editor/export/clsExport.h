@@ -10,7 +10,7 @@
 #pragma once
 
 #include "editor/export/ExportUi.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QElapsedTimer>
 #include <QString>

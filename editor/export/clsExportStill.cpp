@@ -7,7 +7,7 @@
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"

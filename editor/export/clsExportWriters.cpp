@@ -3,13 +3,13 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
-#include "editor/bindings/DeclaresMovie.h"
-#include "editor/bindings/DeclaresMovieSound.h"
-#include "editor/bindings/DeclaresPlayerPackage.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/bindings/writers/DeclaresMovieSound.h"
+#include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 
 #include <QFile>
@@ -122,8 +122,18 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         }
         mStaged = mExportPath.Child(StagedName(file.Name()));
         QFile::remove(mStaged.NativePath());
-        if (Declares::libMorphSaveMOVStart(mStaged, movie.Width(), movie.Height(), total, prof.MOVRate(),
-                                           prof.MOVQuality()) == 0) {
+        const int32_t started = Declares::libMorphSaveMOVStart(mStaged, movie.Width(), movie.Height(), total,
+                                                               prof.MOVRate(), prof.MOVQuality());
+        if (started == -1) {
+            // The system lacks the encoders: the notice says which packages bring them, and the
+            // export ends without a movie and without a second message.
+            DropStaged();
+            mErrorCode = kError;
+            Ui().MouseNormal();
+            Ui().ShowMovieWriterNotice();
+            return false;
+        }
+        if (started == 0) {
             // A start that fails has dropped the sound it was handed.
             DropStaged();
             return ReportStartFailure(file);

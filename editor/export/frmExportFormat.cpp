@@ -4,7 +4,7 @@
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QButtonGroup>

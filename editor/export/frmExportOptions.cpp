@@ -5,7 +5,7 @@
 
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"

@@ -3,7 +3,7 @@
 // cut of a text to a byte count that BString and the fixed text fields of the records share.
 #pragma once
 
-#include "platform/core/BinaryStream.h"
+#include "platform/framework/BinaryStream.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -2,7 +2,7 @@
 #include "editor/foundation/CommonColors.h"
 
 #include "editor/foundation/LocalGlobals.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 // records and the engine keep, the framework colour (QColor) and the colour chooser's record.
 #pragma once
 
-#include "editor/foundation/LocalMyColor.h"
+#include "editor/foundation/records/LocalMyColor.h"
 
 #include <QColor>
 #include <QString>

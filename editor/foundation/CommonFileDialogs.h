@@ -3,8 +3,8 @@
 // type, "Name (*.ext1 *.ext2)", entries joined by ";;", offered in that order.
 #pragma once
 
-#include "platform/core/FileType.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FileType.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // the folder given is touched.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Conversions and small values of Common.
 #include "editor/foundation/CommonValues.h"
 
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Local's opening of an export result in the application the desktop chooses for it.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 

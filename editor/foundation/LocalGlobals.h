@@ -5,9 +5,9 @@
 #pragma once
 
 #include "editor/foundation/EditorClasses.h"
-#include "editor/foundation/LocalRecords.h"
-#include "platform/core/FileType.h"
-#include "platform/core/FolderItem.h"
+#include "editor/foundation/records/LocalRecords.h"
+#include "platform/framework/FileType.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QColor>
 #include <QImage>

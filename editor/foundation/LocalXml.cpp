@@ -1,7 +1,7 @@
 // XML helpers over the editor's element tree.
 #include "editor/foundation/LocalXml.h"
 
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // and attributes in the XML project file.
 #pragma once
 
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // beside it, so that the foundation works, and is tested, on its own.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QMenu>
 #include <QMenuBar>

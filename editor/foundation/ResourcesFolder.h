@@ -3,7 +3,7 @@
 // directory.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 namespace Local {
 

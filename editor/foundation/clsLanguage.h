@@ -3,8 +3,8 @@
 // of a newly chosen language into the menus, tooltips, undo action names and file-type names.
 #pragma once
 
-#include "editor/foundation/clsINI.h"
-#include "platform/core/FolderItem.h"
+#include "editor/foundation/ini/clsINI.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QList>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // one rectangle with another cut away where that leaves a rectangle.
 #pragma once
 
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 
 namespace FrameRects {
 

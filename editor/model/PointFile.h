@@ -4,7 +4,7 @@
 // the reader takes CR, LF and CR LF.
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/records/LocalPoints.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Sequence names from the names in use.
 #include "editor/model/SequenceNames.h"
 
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 // the engine by slot (Index: 0 or 1, the segment being edited; -1 none) and by its own handle.
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/model/EngineKeyFrame.h"
 #include "editor/model/LocalModelTypes.h"
 #include "editor/project/records/FramePack.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QColor>
 

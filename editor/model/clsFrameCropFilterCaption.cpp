@@ -5,7 +5,7 @@
 
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/CaptionFieldsOf.h"
 
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UIRouting.h"
 
 #include <algorithm>

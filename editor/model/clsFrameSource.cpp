@@ -13,7 +13,8 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/foundation/LocalFilterKinds.h"
 
 #include <QFile>
 
@@ -147,6 +148,7 @@ bool clsFrame::UnPack(bool replace) {
     }
     mCrop = r->mCrop;
     mFilter = r->mFilter;
+    Local::RepairFilterChain(mFilter);
     mCaption = r->mCaption;
     if (r->TotalPT < 0 || r->TotalPT > Local::kMaxDots || size_t(std::max(r->TotalPT, 0)) > r->PT.size()) return false;
     TotalPT = r->TotalPT;

@@ -6,9 +6,9 @@
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/CommonNames.h"
-#include "editor/foundation/CommonTemporaryFolder.h"
+#include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/CaptionFieldsOf.h"
 #include "editor/model/ModelHost.h"
 

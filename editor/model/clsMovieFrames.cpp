@@ -5,7 +5,7 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 
 bool clsMovie::RenderOneFrameKernel(float sequencePosition, float effectPosition, float moviePosition,

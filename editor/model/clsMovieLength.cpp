@@ -5,7 +5,7 @@
 
 #include "editor/foundation/CommonValues.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <algorithm>
 #include <cmath>

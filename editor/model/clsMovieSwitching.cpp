@@ -7,7 +7,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/CommonMemory.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/ui/UICanvas.h"
 

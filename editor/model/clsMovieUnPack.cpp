@@ -4,6 +4,7 @@
 
 #include "editor/bindings/DeclaresCamera.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/foundation/LocalFilterKinds.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,6 +40,7 @@ void clsMovie::UnPack(const MoviePack& record, int32_t count) {
     SetStuff();
     mCrop = record.mCrop;
     mFilter = record.mFilter;
+    Local::RepairFilterChain(mFilter);
     Declares::libMorphSetFilter(1, mFilter);
     mCaption = record.mCaption;
     SendCaption();

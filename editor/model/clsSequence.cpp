@@ -4,8 +4,9 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "editor/foundation/LocalFilterKinds.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -84,5 +85,6 @@ void clsSequence::UnPack(const SequencePack& record) {
     mCamera = record.mCamera;
     mSeqStuff = record.mSeqStuff;
     mFilter = record.mFilter;
+    Local::RepairFilterChain(mFilter);
     mCaption = record.mCaption;
 }

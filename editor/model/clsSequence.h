@@ -6,7 +6,7 @@
 // and i + 7 for layer i's, timing curves 0 to 2, filter and caption 0.
 #pragma once
 
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/model/LocalModelTypes.h"
 #include "editor/model/clsFrame.h"
 #include "editor/project/records/SequencePack.h"

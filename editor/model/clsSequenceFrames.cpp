@@ -3,7 +3,7 @@
 // of a point of its length.
 #include "editor/model/clsSequence.h"
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/foundation/LocalGlobals.h"
 
 namespace {

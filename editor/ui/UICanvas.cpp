@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/MainImageDrawing.h"
 #include "editor/ui/UIMainCanvas.h"

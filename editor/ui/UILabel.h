@@ -4,7 +4,7 @@
 // when the whole path does not fit, and carry the path as their tooltip.
 #pragma once
 
-#include "editor/foundation/LocalFontProp.h"
+#include "editor/foundation/records/LocalFontProp.h"
 #include "editor/ui/UIControl.h"
 
 #include <QString>

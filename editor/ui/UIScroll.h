@@ -3,8 +3,8 @@
 // dispatch on its own id.
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/ui/UIControl.h"
 
 #include <QTimer>

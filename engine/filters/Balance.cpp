@@ -1,7 +1,7 @@
 // Filter kinds 3, 4 and 5, colour balance: an offset (-255 to 255 from the editor) added to red,
 // green or blue, clamped to 0..255. One routine takes all three offsets.
-#include "Filter.h"
-#include "processors/PixelProcessor.h"
+#include "engine/filters/Filter.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Filter kind 1, brightness: value (-128 to 128 from the editor) is added to red, green and blue,
 // each clamped to 0..255; 0 changes nothing.
-#include "Filter.h"
-#include "processors/PixelProcessor.h"
+#include "engine/filters/Filter.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
 #include <algorithm>
 

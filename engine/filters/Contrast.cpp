@@ -1,8 +1,8 @@
 // Filter kind 2, contrast: with k = ((value + 100) / 100)^2 in single precision, red, green and blue
 // each become trunc((c - 128) * k + 128) clamped to 0..255; 0 and values outside -100..100 change
 // nothing.
-#include "Filter.h"
-#include "processors/PixelProcessor.h"
+#include "engine/filters/Filter.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The 3 x 3 convolution that smoothing and sharpening share, over all four bytes of each pixel,
 // read from a copy so every result sees the original neighbours.
-#include "Filter.h"
-#include "MemImage.h"
+#include "engine/filters/Filter.h"
+#include "engine/image/MemImage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Filter kind 9, grey: red, green and blue all become trunc(0.299 R + 0.587 G + 0.114 B), in double
 // precision. No parameter.
-#include "Filter.h"
-#include "processors/PixelProcessor.h"
+#include "engine/filters/Filter.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
 void FT_Gray(uint8_t* pixels, int width, int height) {
     if (!pixels || !FilterSizeOK(width, height)) return;

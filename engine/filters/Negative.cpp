@@ -1,5 +1,5 @@
 // Filter kind 8, negative: red, green and blue each become 255 - c. No parameter.
-#include "Filter.h"
+#include "engine/filters/Filter.h"
 
 #include <cstddef>
 

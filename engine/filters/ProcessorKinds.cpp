@@ -1,7 +1,7 @@
 // The filter kinds that run a pixel processor (6, 7, 11 to 14 and 16 to 22): each makes its
 // processor with the values its kind passes and runs it over the caller's pixels, in place.
-#include "Filter.h"
-#include "processors/Processors.h"
+#include "engine/filters/Filter.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <numbers>
 

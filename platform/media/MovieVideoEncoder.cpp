@@ -19,6 +19,11 @@ extern "C" {
 
 namespace media {
 
+bool VideoEncoderPresent(MovieVideoCodec codec) {
+    const char* name = codec == MovieVideoCodec::ProRes4444 ? "prores_ks" : "libx264";
+    return avcodec_find_encoder_by_name(name) != nullptr;
+}
+
 MovieVideoEncoder::~MovieVideoEncoder() {
     sws_freeContext(mScaler);
     av_frame_free(&mFrame);

@@ -17,6 +17,10 @@ struct SwsContext;
 
 namespace media {
 
+// Whether FFmpeg holds the encoder the codec is written with (libx264 for H.264, prores_ks for
+// ProRes 4444).
+bool VideoEncoderPresent(MovieVideoCodec codec);
+
 class MovieVideoEncoder {
 public:
     MovieVideoEncoder() = default;

@@ -1,6 +1,6 @@
 // The built engine library as the editor meets it: loaded by path, every export found by name,
 // nothing exported beyond the engine header, and exports that work through the library.
-#include "Blendivore.h"
+#include "engine/Blendivore.h"
 #include "tests/support/ExternalTools.h"
 
 #include <dlfcn.h>

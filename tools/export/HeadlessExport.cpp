@@ -7,10 +7,10 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/ProfilePlaces.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectFileFactory.h"
@@ -46,6 +46,13 @@ void ConsoleExportUi::ShowError(const QString& text) { std::fprintf(stderr, "err
 bool ConsoleExportUi::AskRetry(const QString& text) {
     ShowError(text);
     return false;
+}
+
+void ConsoleExportUi::ShowMovieWriterNotice() {
+    ++notices;
+    const QString text = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("NOTICE"), QStringLiteral("QuickTime"))
+                                    : QStringLiteral("the system's movie encoders are missing");
+    std::fprintf(stderr, "error: %s\n", text.toUtf8().constData());
 }
 
 void ConsoleExportUi::DoEvents() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/export/ExportUi.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 
@@ -30,6 +30,9 @@ public:
     void MouseNormal() override {}
     void Progress(float fraction) override;
     void AutoOpenFile(const core::FolderItem&) override {}
+    // The notice's text on standard error, counted.
+    void ShowMovieWriterNotice() override;
+    int32_t notices = 0;
 
     bool quiet = false;
     int32_t cancelAfter = -1;  // frames handled before the stop request; -1 never

@@ -10,11 +10,11 @@
 // to stop after K frames, as a SIGINT at that moment does. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
 // output never stands under its name before it is complete.
+#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
-#include "editor/bindings/DeclaresMovie.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "tools/export/HeadlessExport.h"
 

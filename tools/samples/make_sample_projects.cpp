@@ -7,7 +7,7 @@
 // The same build writes the same bytes. Nothing is read from or written to the user's settings.
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectRecords.h"
 #include "tools/samples/picture_size.h"
 #include "tools/samples/sample_projects.h"

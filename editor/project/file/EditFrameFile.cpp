@@ -4,7 +4,7 @@
 #include "editor/project/file/IProjectFile.h"
 #include "editor/project/file/SafeFileWrite.h"
 #include "editor/project/records/HeadPack.h"
-#include "platform/core/BinaryStream.h"
+#include "platform/framework/BinaryStream.h"
 
 #include <QBuffer>
 #include <QFile>

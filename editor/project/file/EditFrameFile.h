@@ -4,9 +4,9 @@
 // file's extension alone. Files are written whole or not at all.
 #pragma once
 
-#include "editor/foundation/LocalFrameView.h"
+#include "editor/foundation/records/LocalFrameView.h"
 #include "editor/project/records/FramePack.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>

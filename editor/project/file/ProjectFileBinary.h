@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/project/file/IProjectFile.h"
-#include "platform/core/BinaryStream.h"
+#include "platform/framework/BinaryStream.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "editor/project/file/IProjectFile.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RefFileTable.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

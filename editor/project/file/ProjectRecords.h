@@ -8,7 +8,7 @@
 #include "editor/project/records/HeadPack.h"
 #include "editor/project/records/MoviePack.h"
 #include "editor/project/records/SequencePack.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // message for a file of another version. Only the head and the thumbnail are read.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QPainter>
 #include <QSize>

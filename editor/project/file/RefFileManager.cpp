@@ -3,7 +3,7 @@
 
 #include "editor/foundation/CommonBString.h"
 #include "editor/foundation/CommonFolders.h"
-#include "editor/foundation/CommonTemporaryFolder.h"
+#include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/project/file/IProjectFile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/media/SoundProbe.h"

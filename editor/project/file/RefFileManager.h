@@ -4,7 +4,7 @@
 // a link; and only pictures and sounds the editor reads are embedded.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // over the old file; a failure at any point leaves the old file as it was.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QByteArray>
 

@@ -2,10 +2,10 @@
 // path through them and its own timing curve; in its binary form and its XML form "Camera".
 #pragma once
 
-#include "editor/foundation/LocalCameraPoint.h"
+#include "editor/foundation/records/LocalCameraPoint.h"
 #include "editor/project/records/CurvePack.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <cstdint>
 #include <memory>

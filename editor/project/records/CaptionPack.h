@@ -2,8 +2,8 @@
 // border, shadow, style, alignment and position; in its binary form and its XML form "Caption".
 #pragma once
 
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

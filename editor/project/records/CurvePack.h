@@ -2,9 +2,9 @@
 // style; in its binary form and its XML form "Curve".
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,14 +3,14 @@
 // the editor extends it with what lives only while the editor runs.
 #pragma once
 
-#include "editor/foundation/LocalCropParam.h"
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/records/LocalCropParam.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalPoints.h"
 #include "editor/project/records/CaptionPack.h"
 #include "editor/project/records/RefFileTable.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/FolderItem.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <cstdint>
 #include <memory>

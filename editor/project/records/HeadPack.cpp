@@ -1,7 +1,7 @@
 // The head record's two forms, over the 16-byte head structure of Local.
 #include "editor/project/records/HeadPack.h"
 
-#include "editor/foundation/LocalHeadPack.h"
+#include "editor/foundation/records/LocalHeadPack.h"
 #include "editor/foundation/LocalXml.h"
 #include "editor/project/records/XmlForms.h"
 

@@ -3,8 +3,8 @@
 // XML project.
 #pragma once
 
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

@@ -4,14 +4,14 @@
 // movie extends it and supplies, when written, the main window's view mode and magnifier value.
 #pragma once
 
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/project/records/CaptionPack.h"
 #include "editor/project/records/RefFileTable.h"
 #include "editor/project/records/StuffPack.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the checks that keep a count inside its field.
 #pragma once
 
-#include "platform/core/BinaryStream.h"
+#include "platform/framework/BinaryStream.h"
 
 #include <QString>
 

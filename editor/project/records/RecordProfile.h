@@ -2,7 +2,7 @@
 // records cannot be read or written without it.
 #pragma once
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 namespace RecordIO {
 

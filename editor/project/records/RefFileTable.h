@@ -4,7 +4,7 @@
 // picture is ever written in place of another. References compare exactly, as the file system does.
 #pragma once
 
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QString>
 

@@ -4,16 +4,16 @@
 // that live only in the editor (which key frames exist, the shown zones and the zooms).
 #pragma once
 
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/project/records/CameraPack.h"
 #include "editor/project/records/CaptionPack.h"
 #include "editor/project/records/CurvePack.h"
 #include "editor/project/records/RefFileTable.h"
 #include "editor/project/records/StuffPack.h"
 #include "editor/project/records/TrackCurvePack.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

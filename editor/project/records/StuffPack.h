@@ -5,9 +5,9 @@
 
 #include "editor/project/records/CameraPack.h"
 #include "editor/project/records/RefFileTable.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/FolderItem.h"
-#include "platform/core/XmlDocument.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <cstdint>
 #include <memory>

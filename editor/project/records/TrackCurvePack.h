@@ -2,9 +2,9 @@
 // them; in its binary form and its XML form "TrackCurve".
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
-#include "platform/core/BinaryStream.h"
-#include "platform/core/XmlDocument.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <cstdint>
 #include <memory>

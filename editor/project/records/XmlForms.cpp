@@ -5,7 +5,7 @@
 #include "editor/foundation/CommonValues.h"
 #include "editor/foundation/LocalXml.h"
 #include "editor/project/records/RecordErrors.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <charconv>
 #include <clocale>

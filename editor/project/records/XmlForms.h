@@ -3,12 +3,12 @@
 // in the shortest text that reads back to the same value.
 #pragma once
 
-#include "editor/foundation/LocalCameraPoint.h"
-#include "editor/foundation/LocalCropParam.h"
-#include "editor/foundation/LocalFilterParam.h"
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
-#include "platform/core/XmlDocument.h"
+#include "editor/foundation/records/LocalCameraPoint.h"
+#include "editor/foundation/records/LocalCropParam.h"
+#include "editor/foundation/records/LocalFilterParam.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
+#include "platform/framework/XmlDocument.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // origin, the splitter offsets, the objects' computed rectangles and codes, the thumbnail size.
 #pragma once
 
-#include "editor/foundation/LocalPoints.h"
+#include "editor/foundation/records/LocalPoints.h"
 #include "editor/ui/skin/SkinObjects.h"
 
 #include <QString>

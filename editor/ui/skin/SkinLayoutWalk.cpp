@@ -6,7 +6,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <algorithm>
 #include <limits>

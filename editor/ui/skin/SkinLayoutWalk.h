@@ -4,7 +4,7 @@
 // picture. Skin authors check a skin with it (skin_tool lint), and tests render windows with it.
 #pragma once
 
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/ui/skin/clsSkin.h"
 
 #include <QImage>

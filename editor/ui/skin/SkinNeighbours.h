@@ -5,7 +5,7 @@
 // layout pass that needs it ends with UI::MissingNeighbour.
 #pragma once
 
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 
 #include <QSize>
 

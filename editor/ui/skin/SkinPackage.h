@@ -3,7 +3,7 @@
 // the settings text, every other entry a picture file. Reading checks every entry against the end.
 #pragma once
 
-#include "platform/core/MemoryBlock.h"
+#include "platform/framework/MemoryBlock.h"
 
 #include <QByteArray>
 #include <QHash>

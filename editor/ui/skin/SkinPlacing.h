@@ -5,7 +5,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinBundle.h"

@@ -4,13 +4,13 @@
 // pictures into the main window's picture.
 #pragma once
 
-#include "editor/foundation/LocalFontProp.h"
-#include "editor/foundation/LocalPoints.h"
-#include "editor/foundation/LocalRects.h"
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
+#include "editor/foundation/records/LocalFontProp.h"
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/ui/skin/SkinLayoutFields.h"
 #include "editor/ui/skin/SkinPackage.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QColor>
 #include <QImage>

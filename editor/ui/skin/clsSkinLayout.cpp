@@ -4,7 +4,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UIMainCanvas.h"

@@ -1,7 +1,7 @@
 // The skin's pictures: adding them by entry name with the hue tint, emptying the list, drawing them
 // into the main window's picture, and the entries through which the skinned controls reach them.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinPicture.h"
 #include "editor/ui/skin/SkinPictureSet.h"

@@ -8,7 +8,7 @@
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/clsSkin.h"
-#include "platform/core/LeadingNumber.h"
+#include "platform/framework/LeadingNumber.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // it the mean is taken over the part of the square inside the picture. A radius of 0 or below
 // changes nothing. Two running one-dimensional means (rows, then columns), so any radius costs the
 // same per pixel.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 

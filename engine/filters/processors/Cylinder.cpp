@@ -2,7 +2,7 @@
 // result shows the picture at cx + (w / pi) * asin((x - cx) / (w / 2)), with cx the middle column
 // and w the width, interpolated between neighbouring columns: the middle is widened by pi / 2,
 // the sides squeezed, and the whole width still shows. Lines stay where they are. No parameter.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // (0.299 R + 0.587 G + 0.114 B) along that direction, so flat areas come out 128, places where the
 // picture gets lighter toward `angle` come out lighter and the others darker. Border pixels use
 // their nearest neighbours inside the picture. There is no angle at which the picture stays.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

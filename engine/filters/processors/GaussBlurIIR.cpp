@@ -4,7 +4,7 @@
 // sigma = radius / sqrt(2 ln 255) (radius 32 gives sigma 9.6); sigmas under 0.5, where the
 // recursion no longer holds, count as 0.5. The horizontal and vertical radius are separate; a
 // radius of 0 or below leaves that direction alone. Places beyond the picture take the edge's colour.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // (positive goes red -> yellow -> green -> blue); saturationPercent scales its saturation by
 // (100 + saturationPercent) / 100, kept within 0..1, so -100 gives grey and +100 doubles it.
 // Lightness stays. (0, 0) leaves the picture exactly as it is.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // line 0 (the buffer's last row), and every block is filled with its mean colour; blocks at the far
 // edges are cut short by the picture. A size of 0 or 1 (or below) changes nothing; a size beyond
 // the picture makes one block of the whole picture.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // (R + G + B) / 3 sorted into 20 levels; a tie goes to the darker level. A radius of 0 or below
 // changes nothing; radii beyond the picture act as the picture's size. The counts are kept per
 // column and slid along each row, so any radius costs the same per pixel.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // parameter means. Construct with the parameter, then Process a plane.
 #pragma once
 
-#include "PixelProcessor.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
 namespace filters {
 

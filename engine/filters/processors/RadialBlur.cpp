@@ -4,7 +4,7 @@
 // samples: one per pixel of the longest arc in the picture (the corners'), at least 2 and at most 64.
 // Pixels near the centre, with short arcs, blur little. An angle of 0 or below changes nothing;
 // angles above 360 count as 360.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

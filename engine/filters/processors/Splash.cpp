@@ -3,7 +3,7 @@
 // picture taken from its nearest edge. The pick comes from a fixed-seed generator keyed by the
 // pixel's place, so the same picture always comes out the same. A size of 0 or 1 (or below)
 // changes nothing; sizes beyond the picture act as twice the picture's size.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 

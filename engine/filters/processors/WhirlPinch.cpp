@@ -5,7 +5,7 @@
 // (values beyond count as the nearest end), pulls the picture toward the centre when positive and
 // pushes it outward when negative: a pixel at relative distance d shows the picture at
 // d * sin(pi d / 2)^(-pinch). (0, 0) changes nothing. Samples are interpolated bilinearly.
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

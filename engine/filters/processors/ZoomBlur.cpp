@@ -3,7 +3,7 @@
 // itself), so the streak covers `length` percent of the pixel's distance from the centre and pixels
 // far out streak the most. Samples between pixels are interpolated bilinearly. A length of 0 or
 // below changes nothing; lengths above 100 count as 100 (the streak then reaches the centre).
-#include "Processors.h"
+#include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
 #include <cmath>

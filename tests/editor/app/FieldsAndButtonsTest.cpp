@@ -8,7 +8,7 @@
 #include "editor/app/frmMainFields.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"

@@ -4,7 +4,7 @@
 
 #include "editor/app/frmMainInput.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"

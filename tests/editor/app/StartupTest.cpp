@@ -11,7 +11,7 @@
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/skin/SkinLayoutWalk.h"
 #include "editor/ui/UIControl.h"

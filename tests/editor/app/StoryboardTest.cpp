@@ -7,7 +7,7 @@
 #include "editor/app/frmMainFields.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"

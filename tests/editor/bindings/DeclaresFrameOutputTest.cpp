@@ -3,8 +3,8 @@
 // decoded here into the 44.1 kHz block the SWF writer takes.
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/ProfilePlaces.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
 #include "tests/support/ExternalTools.h"
 

@@ -2,10 +2,10 @@
 // picture and sound files made on the spot, and a look into the private temporary folder.
 #pragma once
 
-#include "editor/bindings/DeclaresMovie.h"
-#include "editor/foundation/CommonTemporaryFolder.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
 #include "tests/platform/media/MovieProbe.h"
 

@@ -53,6 +53,9 @@ int32_t pictureWidth = 64, pictureHeight = 48;  // 0 x 0: no picture can be read
 
 }  // namespace
 
+// The chain the key frame's filter preview draws (RecordingEngineFilter.cpp).
+void KeyFrameSetFilterChainForDrawing(int32_t index, const FILTER* chain);
+
 extern "C" {
 
 BV_EXPORT const char* RecLastName() { return last.name.c_str(); }
@@ -203,6 +206,7 @@ void KeyFrameSetFilter(int32_t index, const FILTER* filter) {
     Call& c = Begin("KeyFrameSetFilter");
     c.ints = {index};
     Keep(c, filter, sizeof(FILTER));
+    KeyFrameSetFilterChainForDrawing(index, filter);
 }
 
 int32_t KeyFrameSetPoints(int32_t index, int32_t count, const KEYPOINT* points) {

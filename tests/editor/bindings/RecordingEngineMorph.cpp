@@ -22,6 +22,10 @@ std::string Text(const char* text) { return text ? std::string(text) : std::stri
 
 }  // namespace
 
+// The sequence and movie chains the filter preview draws (RecordingEngineFilter.cpp).
+void MorphSetFilterChainForDrawing(int32_t which, const FILTER* chain);
+void DrawMorphFilter(int32_t which, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h);
+
 extern "C" {
 
 BV_EXPORT void RecMorphSetMidPoints(int32_t written, int32_t answer) {
@@ -172,6 +176,7 @@ void MorphSetFilter(int32_t which, const FILTER* chain) {
     Call& c = Begin("MorphSetFilter");
     c.ints = {which};
     Keep(c, chain, sizeof(FILTER));
+    MorphSetFilterChainForDrawing(which, chain);
 }
 
 int32_t MorphStartFilter(void) {
@@ -182,6 +187,7 @@ int32_t MorphStartFilter(void) {
 void MorphShowFilter(int32_t which, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     Call& c = Begin("MorphShowFilter");
     c.ints = {which, x, y, w, h, context->width};
+    DrawMorphFilter(which, context, x, y, w, h);
 }
 
 void MorphEndFilter(void) { Begin("MorphEndFilter"); }

@@ -4,7 +4,7 @@
 #include "tests/editor/edit/EditFixture.h"
 
 #include "editor/bindings/DeclaresBinding.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/records/CaptionPack.h"
 #include "editor/ui/UILabel.h"

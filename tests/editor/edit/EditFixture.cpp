@@ -9,9 +9,9 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
-#include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/SkinObjects.h"
+#include "editor/ui/skin/clsSkin.h"
 
 namespace edittest {
 

@@ -21,7 +21,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/bindings/HostSurface.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <QDir>

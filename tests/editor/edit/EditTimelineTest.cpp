@@ -3,7 +3,7 @@
 // stopped, the movie's length and size modes, the preview's drawing and the storyboard refresh.
 #include "tests/editor/edit/EditFixture.h"
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UISlider.h"

@@ -3,7 +3,7 @@
 // the window resized, and the preview's zoom and hand tools.
 #include "tests/editor/edit/EditFixture.h"
 
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIScroll.h"

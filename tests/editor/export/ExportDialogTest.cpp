@@ -1,13 +1,14 @@
 // The export dialog and the format chooser as a user meets them, on the real engine: the window's
 // and the controls' places, the panels of every format, typed options and ranges held to their
 // bounds, progress, sizes and outcomes, an export started, stopped and failing from the dialog.
+#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/export/frmExportFormat.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
-#include "editor/model/clsMovie.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
@@ -356,6 +357,29 @@ TEST_F(ExportDialog, AnErrorOutOfTheRunLeavesTheDialogUsable) {
     QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
     EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
     EXPECT_TRUE(Out(QStringLiteral("again.gif")).Exists());
+}
+
+TEST_F(ExportDialog, WithoutTheSystemsEncodersAMovieExportShowsTheNoticeOnceAndWritesNoMovie) {
+    Open("ExportFormat=8\n");
+    mUi->output = Out(QStringLiteral("m.mp4"));
+    struct Restore {
+        bool (*saved)(bool) = Declares::MovieEncoderPresent;
+        ~Restore() { Declares::MovieEncoderPresent = saved; }
+    } restore;
+    Declares::MovieEncoderPresent = [](bool) { return false; };
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(mUi->notices, 1);
+    EXPECT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'\n').toStdString();
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kError);
+    EXPECT_FALSE(Out(QStringLiteral("m.mp4")).Exists());
+    EXPECT_FALSE(Declares::MovieWriterStarted());
+    EXPECT_FALSE(mDialog->Busy());
+    // With the encoders back the same export writes its movie.
+    Declares::MovieEncoderPresent = restore.saved;
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(mUi->notices, 1);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_TRUE(Out(QStringLiteral("m.mp4")).Exists());
 }
 
 TEST_F(ExportDialog, AviAndScreenSaversAreRefusedAtTheStart) {

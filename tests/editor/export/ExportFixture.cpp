@@ -2,7 +2,7 @@
 #include "tests/editor/export/ExportFixture.h"
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <QDir>
 #include <QImage>

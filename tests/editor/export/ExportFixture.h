@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/project/file/ProjectRecords.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "tests/editor/export/ExportFixture.h"

@@ -2,7 +2,7 @@
 // tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
 // package; the backward pass; a stop after k frames; and what is left after a stop or a failure.
 #include "editor/export/clsExport.h"
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
 #include "tests/support/SwfTags.h"
 

@@ -2,7 +2,7 @@
 // fixed name has an English text, so that every other language can fall back on it. The keys are
 // collected from the language tables' own lists and from every literal GetLanStr, GetFormatStr and
 // SplitStr call in the editor's sources; later code is held to the same rule by this test.
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/clsLanguage.h"
 
 #include <QDirIterator>

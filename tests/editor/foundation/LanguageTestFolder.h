@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/foundation/NeighbourServices.h"
-#include "platform/core/FolderItem.h"
+#include "platform/framework/FolderItem.h"
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // lines that do not fit the dots dropped, and the engine's hit test with the connected figure.
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UIRouting.h"
 #include "tests/editor/model/FrameSandbox.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/model/clsFrame.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <QImage>

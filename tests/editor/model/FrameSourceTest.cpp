@@ -4,7 +4,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/FrameSandbox.h"
@@ -267,6 +267,14 @@ TEST_F(FrameSource, UnpackingAFrameRecord) {
     ASSERT_TRUE(frame->UnPack(false));
     EXPECT_EQ(record->SourceWidth(), 64);
     EXPECT_EQ(record->mCrop.Zone.x2, 64);
+
+    // A damaged filter chain is repaired before the engine key frame gets it.
+    record->mFilter.Total = 12;
+    for (int i = 0; i < 10; ++i) record->mFilter.Blocks[i] = {uint8_t(i == 1 ? 0 : 2), 1, int16_t(-400)};
+    ASSERT_TRUE(frame->UnPack(false));
+    EXPECT_EQ(frame->mFilter.Total, 9);
+    EXPECT_EQ(frame->mFilter.Blocks[1].Type, 2);
+    EXPECT_EQ(frame->mFilter.Blocks[1].Param, -100);
 }
 
 TEST_F(FrameSource, DotsFollowTheCropAndLeaveWithIt) {

@@ -12,7 +12,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectFileFactory.h"
 #include "tests/editor/bindings/HostSurface.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 

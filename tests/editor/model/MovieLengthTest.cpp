@@ -2,7 +2,7 @@
 // over the sequences, the play position in its forms, the render fractions across sequences, and
 // the frames an export writes.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/model/MovieSandbox.h"
 
 namespace movietest {

@@ -1,7 +1,7 @@
 // The movie's list of sequences: names of new sequences and copies, clearing, adding, deleting,
 // moving, duplicating, and a read project taken in by opening or appending.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/SequenceNames.h"
 #include "tests/editor/model/MovieSandbox.h"
 
@@ -149,6 +149,19 @@ TEST_F(MovieList, AReadProjectOpenedOrAppended) {
     EXPECT_TRUE(Movie().AutoLoop);
     EXPECT_EQ(Movie().Stuff(1), record.mStuff[1]);  // the record's own layer
     EXPECT_NE(Journal().find("MorphStuffParam,MorphTurnOnStuff,CameraSetTrack"), std::string::npos);
+    EXPECT_EQ(Movie().mFilter.Total, 0);
+
+    // A damaged movie chain is repaired before the engine is handed it.
+    record.mFilter.Total = -5;
+    Movie().UnPack(record, 0);
+    EXPECT_EQ(Movie().mFilter.Total, 0);
+    record.mFilter.Total = 2;
+    record.mFilter.Blocks[0] = {30, 1, 0};
+    record.mFilter.Blocks[1] = {17, 1, 999};
+    Movie().UnPack(record, 0);
+    ASSERT_EQ(Movie().mFilter.Total, 1);
+    EXPECT_EQ(Movie().mFilter.Blocks[0].Type, 17);
+    EXPECT_EQ(Movie().mFilter.Blocks[0].Param, 100);
 
     // Appending two to three: new empty sequences, the movie's settings unchanged.
     MoviePack appended;

@@ -2,7 +2,7 @@
 // stops, the play timer's period from the preview rate, the layered preview composed bottom-up with
 // its blend flags, and what the preview does with the panel hidden or the face mixer open.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/model/MovieSandbox.h"
 
 #include <algorithm>

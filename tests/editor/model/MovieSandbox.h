@@ -6,7 +6,7 @@
 #include "editor/model/ModelHost.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

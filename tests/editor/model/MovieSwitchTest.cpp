@@ -2,7 +2,7 @@
 // journal), the sequence effects and their engine addresses, key-frame paste with dots paired
 // again, copies that never share an engine key frame, the layer blend test and the movie sizes.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/MovieSandbox.h"
 

@@ -1,7 +1,7 @@
 // Point files: the documented example byte for byte, round trips, the reader's tolerance of what
 // people write by hand, and its limits (dots, header counts, line ends, the file's place).
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/PointFile.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/FrameSandbox.h"

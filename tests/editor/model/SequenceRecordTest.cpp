@@ -153,6 +153,17 @@ TEST_F(SequenceRecord, ARecordTakenIntoANewSequence) {
     EXPECT_EQ(BinaryOf(taken), BinaryOf(back));
 }
 
+TEST_F(SequenceRecord, ADamagedFilterChainIsRepairedWhenTakenIn) {
+    SequencePack damaged;
+    damaged.mFilter.Total = 40;
+    for (int i = 0; i < 10; ++i) damaged.mFilter.Blocks[i] = {uint8_t(i == 0 ? 99 : 11), 1, int16_t(100)};
+    clsSequence& taken = *Local::NOWSEQ;
+    taken.UnPack(damaged);
+    EXPECT_EQ(taken.mFilter.Total, 9);
+    EXPECT_EQ(taken.mFilter.Blocks[0].Type, 11);
+    EXPECT_EQ(taken.mFilter.Blocks[0].Param, 32);  // every later push to the engine sends this chain
+}
+
 TEST_F(SequenceRecord, LengthsBeyondTheFileFieldFailTheSave) {
     clsSequence& s = *Local::NOWSEQ;
     const struct {

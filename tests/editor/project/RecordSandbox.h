@@ -3,10 +3,10 @@
 #pragma once
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/records/RefFileTable.h"
-#include "platform/core/BinaryStream.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
+#include "platform/framework/BinaryStream.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // inside those pictures, valid connect lines and a thumbnail strip; and the same bytes again when
 // the build's two tools run a second time.
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectRecords.h"
 #include "tests/editor/QtPrinters.h"
 #include "tests/support/ExternalTools.h"

@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/ResourcesFolder.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIScroll.h"

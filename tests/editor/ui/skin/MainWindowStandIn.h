@@ -4,7 +4,7 @@
 // layout pass makes, as text.
 #pragma once
 
-#include "editor/foundation/LocalRects.h"
+#include "editor/foundation/records/LocalRects.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIMainCanvas.h"
 

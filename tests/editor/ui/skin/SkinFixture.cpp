@@ -3,10 +3,10 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/model/clsMovie.h"
-#include "editor/model/clsSequence.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/ui/skin/SkinPackage.h"
 
 #include <QBuffer>

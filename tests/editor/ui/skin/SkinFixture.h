@@ -4,8 +4,8 @@
 #pragma once
 
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/ui/skin/MainWindowStandIn.h"
-#include "tests/editor/foundation/ProfileSandbox.h"
 #include "tests/support/TempDir.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "tests/editor/ui/skin/SkinFixture.h"
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/UIControl.h"

@@ -4,7 +4,7 @@
 #include "editor/ui/skin/SkinFolder.h"
 #include "editor/ui/skin/SkinPackage.h"
 
-#include "editor/foundation/clsINI.h"
+#include "editor/foundation/ini/clsINI.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>

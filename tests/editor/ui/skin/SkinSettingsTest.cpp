@@ -4,7 +4,7 @@
 #include "tests/editor/ui/skin/SkinFixture.h"
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsProfile.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/UISlider.h"

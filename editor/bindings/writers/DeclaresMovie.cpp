@@ -1,0 +1,172 @@
+// The movie writer: its state, Start, the two frame steps and End, over media::MovieWriter.
+#include "editor/bindings/writers/DeclaresMovie.h"
+
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "platform/media/MovieTimes.h"
+#include "platform/media/MovieVideoEncoder.h"
+#include "platform/media/MovieWriter.h"
+#include "platform/media/SoundDecoder.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace Declares {
+
+core::FolderItem avfAudioFile;
+core::FolderItem avfAudioFileTempWAV;
+int32_t avfExportPosition = 0;
+
+namespace {
+
+// The movie being written: the picture every frame is drawn into and the file's writer.
+struct MovieState {
+    std::unique_ptr<EnginePicture> videoFrame;
+    std::unique_ptr<media::MovieWriter> fileWriter;
+    bool proRes = false;
+    int32_t rate = 1;  // frames a second, as the encoder was opened with
+    QString error;
+};
+
+MovieState& Movie() {
+    static MovieState state;
+    return state;
+}
+
+// Back to idle: the writer and its picture released, the sound choice dropped, its temporary file
+// deleted. The last error stays.
+void Clear() {
+    MovieState& m = Movie();
+    m.fileWriter.reset();
+    m.videoFrame.reset();
+    avfAudioFile = core::FolderItem();
+    if (!avfAudioFileTempWAV.IsNull()) Common::ForceDeleteFile(avfAudioFileTempWAV);
+    avfAudioFileTempWAV = core::FolderItem();
+}
+
+int32_t FailStart(const QString& reason, int32_t result = 0) {
+    Clear();
+    Movie().error = reason;
+    return result;
+}
+
+bool FFmpegHasEncoder(bool proRes) {
+    return media::VideoEncoderPresent(proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264);
+}
+
+// The movie's sound as the track takes it; nothing when there is none or it cannot be read (the
+// movie is then written without sound).
+media::SoundSamples MovieSound() {
+    media::SoundSamples sound;
+    if (avfAudioFile.IsNull()) return sound;
+    const core::FolderItem& from = avfAudioFileTempWAV.IsNull() ? avfAudioFile : avfAudioFileTempWAV;
+    media::SoundRequest request;
+    request.rate = media::kMovieSoundRate;
+    request.channels = media::kMovieSoundChannels;
+    if (!media::DecodeSound(from.EncodedPath().toStdString(), request, sound)) sound = media::SoundSamples{};
+    return sound;
+}
+
+bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& draw) {
+    MovieState& m = Movie();
+    if (!m.fileWriter || !m.fileWriter->IsOpen() || !m.videoFrame) {
+        m.error = QStringLiteral("no movie is open");
+        return false;
+    }
+    EnginePicture& picture = *m.videoFrame;
+    QImage& image = picture.Image();
+    image.fill(m.proRes ? 0u : 0xFF000000u);
+    libImageSetViewHeight(image.height());
+    draw(picture, image.width(), image.height());
+    const int64_t time = media::MovieFrameTime(m.rate, avfExportPosition);
+    if (!m.fileWriter->AddFrame(image.constBits(), int32_t(image.bytesPerLine()), time)) {
+        m.error = QString::fromStdString(m.fileWriter->Error());
+        return false;
+    }
+    m.error.clear();
+    return true;
+}
+
+}  // namespace
+
+bool (*MovieEncoderPresent)(bool proRes) = FFmpegHasEncoder;
+
+int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
+                             int32_t rate, int32_t quality) {
+    (void)frameTotal;
+    (void)rate;
+    if (file.IsNull()) throw std::invalid_argument("libMorphSaveMOVStart: no movie file");
+    MovieState& m = Movie();
+    // A movie left open by an earlier Start is dropped; the sound chosen for this one stays.
+    m.fileWriter.reset();
+    m.videoFrame.reset();
+    if (!Local::PROF) return FailStart(QStringLiteral("no settings"));
+    if (width < 1 || height < 1) return FailStart(QStringLiteral("the movie has no pixels"));
+    const clsProfile& prof = *Local::PROF;
+    m.proRes = prof.MOVFormat() == 0 && prof.MOVOptions();
+    // The rate of the whole movie: a setting changed while it is written cannot break its times.
+    m.rate = prof.MOVRate();
+
+    media::MovieFormat format;
+    format.container = prof.MOVFormat() == 1 ? media::MovieContainer::Mpeg4 : media::MovieContainer::QuickTime;
+    format.codec = m.proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264;
+    format.width = width;
+    format.height = height;
+    format.frameRate = prof.MOVRate();
+    format.bitRate = media::MovieBitRate(width, height, quality, prof.MOVRate());
+
+    if (!MovieEncoderPresent(m.proRes))
+        return FailStart(m.proRes ? QStringLiteral("no encoder prores_ks") : QStringLiteral("no encoder libx264"), -1);
+
+    m.videoFrame = std::make_unique<EnginePicture>(width, height);
+    if (m.videoFrame->Image().isNull()) return FailStart(QStringLiteral("the movie picture is too large"));
+    m.fileWriter = std::make_unique<media::MovieWriter>();
+    if (!m.fileWriter->Open(file.EncodedPath().toStdString(), format, MovieSound()))
+        return FailStart(QString::fromStdString(m.fileWriter->Error()));
+    avfExportPosition = 0;
+    m.error.clear();
+    return 1;
+}
+
+int32_t libImagePackMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
+                             int32_t rate, int32_t quality) {
+    return libMorphSaveMOVStart(file, width, height, frameTotal, rate, quality);
+}
+
+bool libMorphSaveMOVFrame() {
+    return AppendFrame([](EnginePicture& pic, int32_t w, int32_t h) { libMorphRenderFrameShow(pic, 0, 0, w, h); });
+}
+
+bool libImagePackMOVFrame(const core::FolderItem& file) {
+    return AppendFrame([&file](EnginePicture& pic, int32_t w, int32_t h) { libImageShow(pic, 0, 0, w, h, file); });
+}
+
+bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {
+    (void)file;
+    MovieState& m = Movie();
+    bool finished = false;
+    if (abort) {
+        m.error = QStringLiteral("the movie was dropped");
+    } else if (!m.fileWriter || !m.fileWriter->IsOpen()) {
+        m.error = QStringLiteral("no movie is open");
+    } else {
+        finished = m.fileWriter->Finish(media::MovieFrameTime(m.rate, int64_t(avfExportPosition) + 1));
+        m.error = finished ? QString() : QString::fromStdString(m.fileWriter->Error());
+    }
+    Clear();
+    return finished;
+}
+
+bool MovieWriterStarted() {
+    const MovieState& m = Movie();
+    return m.fileWriter && m.fileWriter->IsOpen();
+}
+
+QString MovieWriterError() { return Movie().error; }
+
+}  // namespace Declares

@@ -1,0 +1,169 @@
+// The face exports: FD finds faces in a key frame's picture with the cascade face detector, FF fits the
+// 112 face points into a chosen face box and draws and edits them through the one face-fitting object.
+#include "engine/draw/DrawTarget.h"
+#include "engine/face/FaceFitting.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/zor/zorDol.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kMaxFaces = 32;
+constexpr int32_t kMinFaceSize = 64;
+
+ZORdol* ah = nullptr;
+int32_t NoOfFaces = 0;
+int32_t object_location[kMaxFaces][4] = {};
+FF_ZOR* ZOR = nullptr;
+
+// The key frame with its frame built, so that its frame size is known; null when it cannot be built.
+KeyFrame* BuiltKeyFrame(int64_t handle) {
+    KeyFrame* k = KeyFrameFromHandle(handle);
+    if (k && !k->mTextureImage) k->CreateFrameImage();
+    return k;
+}
+
+}  // namespace
+
+FF_ZOR* FaceFitter() { return ZOR; }
+
+extern "C" int32_t FDInit(void) {
+    if (!ah) ah = zorDolCreate(nullptr);
+    return ah ? 1 : 0;
+}
+
+extern "C" void FDQuit(void) { zorDolRelease(&ah); }
+
+extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    KeyFrame* k = BuiltKeyFrame(keyFrame);
+    if (!k) return 0;
+    const int32_t w = k->mFrameWidth, h = k->mFrameHeight;
+    ZORdolresult* result = zorDolResultCreate();
+    int32_t n = 0;
+    {
+        // The whole frame at its own size, 8-bit colour, for the detector.
+        MemImage picture(w, h, 24);
+        if (picture.mBits && picture.mContext && result) {
+            k->DrawSourceImage(picture.mContext.get(), 0, 0, w, h, 0, 0, float(w), float(h));
+            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, w, h, picture.mPitch);
+            if (ah) zorDolSearch(ah, &info, kMinFaceSize, result);
+            n = std::min(result->count, kMaxFaces);
+        }
+    }
+    int32_t chosen = 0;
+    if (n >= 1) {
+        // The face square widened to the box the shape model is placed in.
+        for (int32_t i = 0; i < n; ++i) {
+            const ZORrect box = FaceSearchBox(result->faces[i]);
+            object_location[i][0] = box.x;
+            object_location[i][1] = box.y;
+            object_location[i][2] = box.width;
+            object_location[i][3] = box.height;
+            if (object_location[i][2] > object_location[chosen][2]) chosen = i;
+        }
+        NoOfFaces = n;
+    } else {
+        const ZORrect best = result ? result->best : ZORrect{0, 0, 0, 0};
+        object_location[0][0] = best.x;
+        object_location[0][1] = best.y;
+        object_location[0][2] = best.width;
+        object_location[0][3] = best.height;
+        NoOfFaces = 1;
+    }
+    zorDolResultRelease(&result);
+    if (x) *x = object_location[chosen][0];
+    if (y) *y = object_location[chosen][1];
+    if (width) *width = object_location[chosen][2];
+    if (height) *height = object_location[chosen][3];
+    return NoOfFaces;
+}
+
+extern "C" void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    if (index < 0 || index >= NoOfFaces) return;
+    if (x) *x = object_location[index][0];
+    if (y) *y = object_location[index][1];
+    if (width) *width = object_location[index][2];
+    if (height) *height = object_location[index][3];
+}
+
+extern "C" int32_t FFInit(void) {
+    if (!ZOR) ZOR = new FF_ZOR();
+    return 1;
+}
+
+extern "C" void FFQuit(void) {
+    delete ZOR;
+    ZOR = nullptr;
+}
+
+extern "C" void FFGetMeanShape(float* points) {
+    if (ZOR) ZOR->GetMeanShape(points);
+}
+
+extern "C" void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, const CONNECTLINE* lines) {
+    if (ZOR) ZOR->SetFaceModel(pointKinds, lineCount, lines);
+}
+
+extern "C" int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
+                                   int32_t sourceHeight) {
+    if (!ZOR) return 0;
+    KeyFrame* k = KeyFrameFromHandle(keyFrame);
+    if (!k) return 0;
+    // Cleared first, so that no earlier face shows where this box reaches outside the picture.
+    MemImage& search = ZOR->ClearedSearchImage();
+    if (search.mContext)
+        k->DrawSourceImage(search.mContext.get(), 0, 0, kFaceSearchSide, kFaceSearchSide, float(sourceX), float(sourceY),
+                           float(sourceWidth), float(sourceHeight));
+    return ZOR->SearchPrepare();
+}
+
+extern "C" void FFSearchKernel(float* points) {
+    if (ZOR) ZOR->SearchKernel(points);
+}
+
+extern "C" void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
+    if (ZOR) ZOR->GetInitPos(points, scale, angle, xOffset, yOffset);
+}
+
+extern "C" void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,
+                                int32_t height, float sourceX, float sourceY, float sourceWidth, float sourceHeight) {
+    KeyFrame* k = KeyFrameFromHandle(keyFrame);
+    if (!k) return;
+    k->DrawSourceImage(ContextForTarget(context), x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight);
+}
+
+extern "C" void FFDrawFace(BVDrawTarget* context, const float* points, uint32_t lineColour, uint32_t selectedColour,
+                           float scale, float xOffset, float yOffset) {
+    if (ZOR) ZOR->DrawFace(ContextForTarget(context), points, scale, xOffset, yOffset, lineColour, selectedColour);
+}
+
+extern "C" void FFDrawFaceModel(BVDrawTarget* context, const float* points, int32_t selectedPoint, int32_t selectedLine,
+                                uint32_t lineColour, uint32_t highlightColour, float scale, float xOffset,
+                                float yOffset) {
+    if (ZOR)
+        ZOR->DrawFaceModel(ContextForTarget(context), points, scale, xOffset, yOffset, selectedPoint, selectedLine,
+                           lineColour, highlightColour);
+}
+
+extern "C" void FFDrawDots(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset) {
+    if (ZOR) ZOR->DrawDots(ContextForTarget(context), points, scale, xOffset, yOffset);
+}
+
+extern "C" int32_t FFEditCheck(const float* points, float x, float y, float tolerance) {
+    return ZOR ? ZOR->SelectLineCheck(points, x, y, tolerance) : -1;
+}
+
+extern "C" void FFEditSelectClear(void) {
+    if (ZOR) ZOR->SelectClear();
+}
+
+extern "C" void FFEditSelectSet(int32_t pointCount, const int32_t* points, int32_t lineCount, const int32_t* lines) {
+    if (ZOR) ZOR->SelectSet(pointCount, points, lineCount, lines);
+}
+
+extern "C" void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, int32_t moveOnly, float dx,
+                           float dy) {
+    if (ZOR) ZOR->SelectMove(points, fixedFlags, reinterpret_cast<FPOINT*>(fixedPositions), dx, dy, moveOnly != 0);
+}

@@ -1,0 +1,94 @@
+// Picture files asked about directly: size and alpha, a thumbnail fitted into a box of a drawing
+// target, a picture stretched into a rectangle, and a smaller copy written as JPEG or PNG.
+#include "engine/Blendivore.h"
+#include "engine/draw/DrawTarget.h"
+#include "engine/draw/Graph.h"
+#include "engine/image/PowerImage.h"
+#include "engine/image/StretchedImage.h"
+#include "platform/imageio/OutputFile.h"
+#include "platform/imageio/PictureDecoder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+extern "C" int32_t ImageFileInfo(const char* url, int32_t* width, int32_t* height) {
+    PowerImage picture(url);
+    if (picture.mFailed) return 0;
+    if (width) *width = picture.mWidth;
+    if (height) *height = picture.mHeight;
+    return 1;
+}
+
+extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint8_t* hasAlpha,
+                                     int32_t* reserved) {
+    PowerImage picture(url);
+    if (picture.mFailed) return 0;
+    if (width) *width = picture.mWidth;
+    if (height) *height = picture.mHeight;
+    if (hasAlpha) *hasAlpha = picture.mHasAlpha ? 1 : 0;
+    if (reserved) *reserved = 0;
+    return 1;
+}
+
+extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, int32_t boxWidth, int32_t boxHeight,
+                                  const char* url, int32_t* pictureWidth, int32_t* pictureHeight) {
+    gfx::Context* c = ContextForTarget(context);
+    if (!c) return 0;
+    PowerImage picture(url, true);
+    if (picture.mFailed) return 0;
+    if (pictureWidth) *pictureWidth = picture.mWidth;
+    if (pictureHeight) *pictureHeight = picture.mHeight;
+    int32_t w = picture.mWidth, h = picture.mHeight;
+    CalcBestWH(&w, &h, boxWidth, boxHeight);
+    const int32_t left = x + (boxWidth - w) / 2, top = y + (boxHeight - h) / 2;
+    const int32_t bottom = CurrentViewHeight - top - h;
+    if (picture.mHasAlpha) DrawAlphaBack(c, left, bottom, w, h);
+    c->DrawImage({double(left), double(bottom), double(w), double(h)}, picture.mImage);
+    cairo_surface_flush(cairo_get_target(c->Cairo()));
+    return 1;
+}
+
+extern "C" int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height,
+                             const char* url) {
+    gfx::Context* c = ContextForTarget(context);
+    if (!c) return 0;
+    PowerImage picture(url, true);
+    if (picture.mFailed) return 0;
+    c->DrawImage({double(x), double(CurrentViewHeight - y - height), double(width), double(height)}, picture.mImage);
+    cairo_surface_flush(cairo_get_target(c->Cairo()));
+    return 1;
+}
+
+extern "C" int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
+                                   int32_t* maxWidth, int32_t* maxHeight) {
+    if (!maxWidth || !maxHeight || !format) return 0;
+    try {
+        PowerImage picture(sourceUrl);
+        if (picture.mFailed) return 0;
+        int32_t w = picture.mWidth, h = picture.mHeight;
+        CalcBestWH(&w, &h, *maxWidth, *maxHeight);
+        // A long thin picture keeps at least one pixel across rather than vanishing.
+        if (*maxWidth >= 1 && *maxHeight >= 1) {
+            w = std::max(w, 1);
+            h = std::max(h, 1);
+        }
+        *maxWidth = w;
+        *maxHeight = h;
+        const bool alpha = picture.mHasAlpha;
+        // Cairo's "good" filter averages every source pixel when it shrinks; its "best" gives nothing
+        // visible more here and takes some seventy times as long on a large photograph.
+        auto copy = StretchedImage(picture.mImage, w, h, alpha ? 32 : 24, gfx::Interpolation::Default);
+        if (!copy) return 0;
+        std::string path;
+        if (!imageio::PathFromFileURL(destinationUrl, path)) return 0;
+        OutputFile file;
+        if (!file.Open(path)) return 0;
+        const PixelView view = ViewOf(*copy, alpha);
+        const bool ok = std::strcmp(format, "jpg") == 0 ? picturewriter::WriteJpeg(view, 85, 0, file)
+                                                        : picturewriter::WritePng(view, 0, file);
+        return ok && file.Commit() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}

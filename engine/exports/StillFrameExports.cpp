@@ -1,0 +1,16 @@
+// The still-frame exports: the JPEG quality, the output depth and the frame saved as a picture file,
+// forwarded to the morph view when there is one.
+#include "engine/Blendivore.h"
+#include "engine/morph/MorphView.h"
+
+extern "C" void MorphSaveSetQuality(int32_t quality) {
+    if (MV) MV->SetJPEGQuality(quality);
+}
+
+extern "C" void MorphSaveBMPStart(int32_t alpha) {
+    if (MV) MV->SetDepth((alpha & 1) ? 32 : 24);
+}
+
+extern "C" int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution) {
+    return MV && MV->SaveFrameToFile(url, format, resolution) ? 1 : 0;
+}

@@ -1,0 +1,34 @@
+// The morph view's texture names, texture sides and uploads.
+#include "engine/gl/Textures.h"
+
+#include "engine/gl/Capabilities.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+uint32_t textureID[21] = {};
+bool TextureNamesLive = false;
+
+int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
+    for (int64_t p = kSmallestTextureSide; p <= limit; p *= 2)
+        if (p >= side) return int32_t(p);
+    return limit;
+}
+
+bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode) {
+    if (name == 0) return false;
+    glGetError();
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TEX_CLAMP_MODE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TEX_CLAMP_MODE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Our pictures are premultiplied ARGB words: bytes B, G, R, A.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    return glGetError() == GL_NO_ERROR;
+}

@@ -1,0 +1,19 @@
+// The morph view's texture names and texture uploads.
+#pragma once
+
+#include <cstdint>
+
+// 0 the preview's checkerboard, 2 and 3 the segment's key frames, 4 + k overlay slot k, 18 + k
+// caption k, 20 the layer morph's saved frame.
+extern uint32_t textureID[21];
+// True while a morph view owns the texture names: key frames upload their pictures only then.
+extern bool TextureNamesLive;
+
+// The smallest texture side where textures must be powers of two.
+constexpr int32_t kSmallestTextureSide = 16;
+// The smallest power of two from kSmallestTextureSide upward, not above `limit`, that holds `side`;
+// `limit` when there is none.
+int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit);
+
+// Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name.
+bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode);

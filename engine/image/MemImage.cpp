@@ -1,0 +1,68 @@
+// MemImage: allocation, drawing contexts and snapshots of the engine's memory bitmaps.
+#include "engine/image/MemImage.h"
+
+#include "platform/imageio/PixelSurface.h"
+
+#include <cstdlib>
+#include <cstring>
+
+MemImage::MemImage() = default;
+
+MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
+    if (Alloc(width, height)) mContext = GetContext();
+}
+
+MemImage::~MemImage() {
+    gfx::ImageRelease(mHandle);
+    mContext.reset();
+    std::free(mBits);
+}
+
+bool MemImage::Alloc(int width, int height) {
+    if (mBits || width < 0 || height < 0) return false;
+    // Compared by division first: the product of two large sides does not fit even 64 bits.
+    if (width > 0 && height > imageio::kMaxPictureBytes / 4 / width) return false;
+    int64_t size = int64_t(width) * height * 4;
+    // calloc keeps a zero-area image distinct from a failed one; large blocks come zeroed and lazily mapped.
+    mBits = static_cast<uint8_t*>(std::calloc(size ? size_t(size) : 1, 1));
+    if (!mBits) return false;
+    mWidth = width;
+    mHeight = height;
+    mPitch = width * 4;
+    mSize = int32_t(size);
+    return true;
+}
+
+std::unique_ptr<gfx::Context> MemImage::GetContext() const {
+    if (!mBits || mWidth <= 0 || mHeight <= 0) return nullptr;
+    return gfx::Context::CreateBitmap(mBits, mWidth, mHeight, mPitch, mDepth == 24);
+}
+
+gfx::ImageRef MemImage::Handle() {
+    if (!mHandle) {
+        if (!mContext) mContext = GetContext();
+        if (mContext) mHandle = mContext->CreateImage();
+    }
+    return mHandle;
+}
+
+void MemImage::RefreshHandle() {
+    gfx::ImageRelease(mHandle);
+    mHandle = nullptr;
+}
+
+gfx::ImageRef MemImage::FreshHandle() {
+    RefreshHandle();
+    return Handle();
+}
+
+void MemImage::Zero() {
+    if (mBits) std::memset(mBits, 0, size_t(mSize));
+}
+
+const uint8_t* MemImage::PixelsForUpload() {
+    bool opaque = mContext ? mContext->IsOpaque() : mDepth == 24;
+    if (mBits && opaque)
+        for (int32_t i = 3; i < mSize; i += 4) mBits[i] = 255;
+    return mBits;
+}

@@ -1,0 +1,63 @@
+// PowerImage: reading pictures from files, memory and picture records.
+#include "engine/image/PowerImage.h"
+
+#include "platform/imageio/PictureDecoder.h"
+
+#include <string>
+#include <vector>
+
+PowerImage::PowerImage(const char* url) { CreateImageSourceURL(url); }
+
+PowerImage::PowerImage(const char* url, bool thumbnail) { CreateImageSourceURL(url, thumbnail); }
+
+PowerImage::PowerImage(int size, const void* bytes) { CreateFromMemory(bytes, size); }
+
+PowerImage::PowerImage(const void* block, int blockSize, int offset) {
+    Reset();
+    if (!block || blockSize < 0 || offset < 0 || int64_t(offset) + 4 > blockSize) return;
+    const auto* header = static_cast<const uint8_t*>(block) + offset;
+    int64_t count = header[0] | header[1] << 8 | header[2] << 16;
+    if (int64_t(offset) + 4 + count > blockSize) return;
+    CreateFromMemory(header + 4, int(count));
+}
+
+PowerImage::~PowerImage() { gfx::ImageRelease(mImage); }
+
+void PowerImage::Reset() {
+    gfx::ImageRelease(mImage);
+    mImage = nullptr;
+    mWidth = mHeight = 0;
+    mFailed = true;
+    mHasAlpha = false;
+}
+
+namespace {
+
+void Take(PowerImage& p, imageio::Decoded& d) {
+    p.mImage = d.surface.release();
+    p.mWidth = gfx::ImageWidth(p.mImage);
+    p.mHeight = gfx::ImageHeight(p.mImage);
+    p.mHasAlpha = d.hasAlpha;
+    p.mFailed = false;
+}
+
+}  // namespace
+
+void PowerImage::CreateImageSourceURL(const char* url, bool thumbnail) {
+    Reset();
+    std::string path;
+    if (!imageio::PathFromFileURL(url, path)) return;
+    std::vector<uint8_t> bytes;
+    if (!imageio::ReadFileBytes(path, bytes)) return;
+    imageio::Decoded d;
+    bool ok = thumbnail && imageio::DecodeEmbeddedThumbnail(bytes, d);
+    if (!ok) ok = imageio::DecodePicture(bytes, d);
+    if (ok) Take(*this, d);
+}
+
+void PowerImage::CreateFromMemory(const void* bytes, int size) {
+    Reset();
+    if (!bytes || size <= 0) return;
+    imageio::Decoded d;
+    if (imageio::DecodePicture({static_cast<const uint8_t*>(bytes), size_t(size)}, d)) Take(*this, d);
+}

@@ -1,0 +1,188 @@
+// KeyFrame: crop editing. The dots taken into source-picture coordinates and back through a new
+// crop, and the crop dialog's previews of the whole turned picture: plain, tinted outside the crop,
+// and the other key frame laid faintly over the crop.
+#include "engine/draw/Graph.h"
+#include "engine/geometry/Transform.h"
+#include "engine/keyframe/KeyFrame.h"
+#include "platform/imageio/PixelSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// Maps source-picture positions (origin top left, y down) to positions on a preview of the turned
+// picture (origin top left, y down): centred, turned clockwise, scaled, mirrored, placed at the
+// centre of the image rectangle.
+Affine PreviewMapping(const KeyFrame& k, float s, float x0, float y0, float w0, float h0) {
+    Affine t = Affine::Translation(-(k.mSourceWidth / 2), -(k.mSourceHeight / 2));
+    if (k.mRotate != 0) t = t.Then(Affine::Rotation(k.mRotate * std::numbers::pi / 180.0));
+    t = t.Then(Affine::Scale(s, s));
+    if (k.mFlip & 1) t = t.Then(Affine::Scale(-1, 1));
+    if (k.mFlip & 2) t = t.Then(Affine::Scale(1, -1));
+    return t.Then(Affine::Translation(double(x0) + double(w0) / 2, double(y0) + double(h0) / 2));
+}
+
+// The drawing contexts have y upward: the same mapping for a picture drawn upright into
+// (0, 0, source width, source height), onto a context of the given height.
+Affine ContextMapping(const KeyFrame& k, const Affine& preview, int32_t height) {
+    const Affine upward = Affine::Scale(1, -1).Then(Affine::Translation(0, k.mSourceHeight));
+    const Affine downward = Affine::Scale(1, -1).Then(Affine::Translation(0, height));
+    return upward.Then(preview).Then(downward);
+}
+
+// Red and green halved, blue kept, in the words of `to` inside the integral rectangle nearest to
+// (x0, y0, w0, h0), from the same places of `from`.
+void TintBlue(const MemImage& from, MemImage& to, float x0, float y0, float w0, float h0) {
+    const int64_t left = int64_t(std::floor(double(x0) + 0.5)), top = int64_t(std::floor(double(y0) + 0.5));
+    const int64_t width = int64_t(double(w0) + 0.5), height = int64_t(double(h0) + 0.5);
+    const int64_t x1 = std::clamp<int64_t>(left + width, 0, to.mWidth), y1 = std::clamp<int64_t>(top + height, 0, to.mHeight);
+    for (int64_t y = std::max<int64_t>(top, 0); y < y1; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(from.mBits + y * from.mPitch);
+        auto* dst = reinterpret_cast<uint32_t*>(to.mBits + y * to.mPitch);
+        for (int64_t x = std::max<int64_t>(left, 0); x < x1; ++x) {
+            const uint32_t p = src[x];
+            dst[x] = 0xFF000000u | ((p >> 1) & 0x7F0000u) | ((p >> 1) & 0x7F00u) | (p & 0xFFu);
+        }
+    }
+}
+
+}  // namespace
+
+void KeyFrame::PrepareCropSourceDots(float rotatedWidth, float rotatedHeight) {
+    mCropDots.reset();
+    mCropDotCount = 0;
+    if (mTotalPT <= 0 || !mPT) return;
+    auto dots = std::make_unique<FPOINT[]>(size_t(mTotalPT));
+    const double theta = -mRotate * std::numbers::pi / 180.0;
+    const float c = float(std::cos(theta)), d = float(std::sin(theta));
+    const float hw = float(mSourceWidth / 2), hh = float(mSourceHeight / 2);
+    for (int32_t i = 4; i < mTotalPT; ++i) {
+        float e = mCrop.left + mPT[i].x - rotatedWidth / 2, f = mCrop.top + mPT[i].y - rotatedHeight / 2;
+        if (mFlip & 1) e = -e;
+        if (mFlip & 2) f = -f;
+        dots[i] = {e * c - f * d + hw, e * d + f * c + hh};
+    }
+    mCropDots = std::move(dots);
+    mCropDotCount = mTotalPT;
+}
+
+void KeyFrame::CalcCropNewDots(KEYPOINT* points, int32_t capacity) const {
+    if (!mCropDots || !points || capacity <= 0) return;
+    float rw, rh;
+    CalcRotateSize(float(mSourceWidth), float(mSourceHeight), mRotate, &rw, &rh);
+    const double theta = mRotate * std::numbers::pi / 180.0;
+    const float c = float(std::cos(theta)), s = float(std::sin(theta));
+    const float hw = float(mSourceWidth / 2), hh = float(mSourceHeight / 2);
+    // Never past the prepared dots, the key frame's own or the caller's records.
+    const int32_t end = int32_t(std::min<int64_t>({mCropDotCount, mTotalPT, int64_t(capacity) + 4}));
+    for (int32_t i = 4; i < end; ++i) {
+        float a = mCropDots[i].x - hw, b = mCropDots[i].y - hh;
+        if (mRotate != 0) {
+            const float ra = a * c - b * s;
+            b = a * s + b * c;
+            a = ra;
+        }
+        if (mFlip & 1) a = -a;
+        if (mFlip & 2) b = -b;
+        points[i - 4].x = a + rw / 2 - mCrop.left;
+        points[i - 4].y = b + rh / 2 - mCrop.top;
+    }
+}
+
+void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, float y0, float w0, float h0,
+                                   uint32_t colour) {
+    const bool hadAlpha = mHasAlpha;
+    ClearCropBlueImage();
+    if (!ReloadSourceFile() || !imageio::FitsPixelLimit(W, H)) {
+        mHasAlpha = hadAlpha;
+        return;
+    }
+    auto plain = std::make_unique<MemImage>(W, H, 24);
+    auto tinted = std::make_unique<MemImage>(W, H, 24);
+    if (!plain->mContext || !tinted->mContext) {
+        mHasAlpha = hadAlpha;
+        return;
+    }
+    const Affine mapping = ContextMapping(*this, PreviewMapping(*this, s, x0, y0, w0, h0), H);
+    gfx::Context& pc = *plain->mContext;
+    gfx::Context& tc = *tinted->mContext;
+
+    pc.SaveGState();
+    DrawAlphaBack(&pc, 0, 0, W, H);
+    pc.SetInterpolationQuality(gfx::Interpolation::High);
+    pc.SaveGState();
+    ConcatCTM(pc, mapping);
+    pc.DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, mSource->mImage);
+    pc.RestoreGState();
+
+    tc.SetFillColor(gfx::ColourFromWord(colour | 0xFF000000u));
+    tc.FillRect({0, 0, double(W), double(H)});
+    TintBlue(*plain, *tinted, x0, y0, w0, h0);
+    pc.RestoreGState();
+
+    if (mTotalPT > 4 && mCropDots) {
+        // Points of the picture drawn upright into (0, 0, source width, source height).
+        const int32_t dots = std::min(mTotalPT, mCropDotCount);
+        auto at = [&](int32_t i) { return std::pair<double, double>{mCropDots[i].x, mSourceHeight - mCropDots[i].y}; };
+        for (gfx::Context* context : {&pc, &tc}) {
+            context->SaveGState();
+            ConcatCTM(*context, mapping);
+            CGContextSetLineColor(context, TrackColor[0]);
+            for (int32_t l = 0; l < mTotalCL; ++l) {
+                const int32_t a = mCL[l].dot0 + 4, b = mCL[l].dot1 + 4;
+                if (a < 4 || b < 4 || a >= dots || b >= dots || mPT[a].status == 2 || mPT[b].status == 2) continue;
+                const auto [ax, ay] = at(a);
+                const auto [bx, by] = at(b);
+                context->StrokeLineSegment(ax, ay, bx, by);
+            }
+            for (int32_t i = 4; i < dots; ++i) {
+                gfx::ImageRef picture = nullptr;
+                const uint8_t status = mPT[i].status;
+                if (context == &tc)
+                    picture = status != 2 ? DotStyle[2] : nullptr;
+                else if (status == 0)
+                    picture = DotMultiColor ? DotMultiColorStyle[(i - 4) % 8] : DotStyle[0];
+                else if (status == 1)
+                    picture = DotStyle[1];
+                if (!picture) continue;
+                const auto [x, y] = at(i);
+                context->DrawImage({x - DotSize.width / 2, y - DotSize.height / 2, DotSize.width, DotSize.height},
+                                   picture);
+            }
+            context->RestoreGState();
+        }
+    }
+    plain->FreshHandle();
+    tinted->FreshHandle();
+    mCropSourceImage = std::move(plain);
+    mCropBlueImage = std::move(tinted);
+    mHasAlpha = hadAlpha;
+}
+
+void KeyFrame::ShowCropFrame(gfx::Context* context, int32_t W, int32_t H, float s, float x0, float y0,
+                             KeyFrame* other) const {
+    if (!context || !mCropBlueImage || !mCropSourceImage) return;
+    context->DrawImage({0, 0, double(W), double(H)}, mCropBlueImage->Handle());
+    const float dx = x0 + mCrop.left * s, dy = y0 + mCrop.top * s;
+    const float dw = float(mFrameWidth) * s, dh = float(mFrameHeight) * s;
+    if (!(dw > 0 && dh > 0)) return;
+    const float bottom = float(H) - (dy + dh);
+    CGContextDrawSubImage(context, mCropSourceImage->Handle(), dx, bottom, dw, dh, dx, dy, dw, dh);
+    if (other) other->ShowFrameGhost(context, dx, bottom, dw, dh);
+}
+
+void KeyFrame::ShowFrameGhost(gfx::Context* context, float x, float y, float w, float h) {
+    if (!context || !mTextureImage) return;
+    context->SetAlpha(0.25);
+    context->DrawImage({x, y, w, h}, mTextureImage->Handle());
+    context->SetAlpha(1.0);
+}
+
+void KeyFrame::ClearCropBlueImage() {
+    mCropBlueImage.reset();
+    mCropSourceImage.reset();
+    DeleteSourceImage();
+}

@@ -1,0 +1,123 @@
+// Animated GIF output: rendered frames of the morph view, or picture files stretched to the
+// animation's size, each with a delay, the transparency threshold and the loop setting.
+#include "engine/output/AnimatedGif.h"
+
+#include "engine/Blendivore.h"
+#include "engine/image/MemImage.h"
+#include "engine/image/PowerImage.h"
+#include "engine/image/StretchedImage.h"
+#include "engine/morph/MorphView.h"
+#include "engine/output/GifTransparency.h"
+#include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PixelSurface.h"
+
+#include <cmath>
+#include <string>
+
+float GIFSpeed = 0.1f;
+int32_t GIFLooping = 1;
+int32_t PackWidth = 0;
+int32_t PackHeight = 0;
+std::unique_ptr<GifDestination> gifDestination;
+
+bool GifDestination::AddImage(const PixelView& picture, double seconds, int32_t times) {
+    GifIndexedFrame frame;
+    if (!GifEncoder::Quantize(picture, frame)) return false;
+    for (int32_t i = 0; i < times; ++i) {
+        shownSeconds += seconds;
+        int64_t end = std::llround(shownSeconds * 100);
+        int64_t delay = end - writtenHundredths;
+        // Viewers show delays under two hundredths as a tenth of a second; two is the fastest that plays.
+        if (seconds > 0 && delay < 2) delay = 2;
+        if (delay > 0xFFFF) delay = 0xFFFF;
+        writtenHundredths += delay;
+        if (!encoder.PutFrame(frame, int32_t(delay))) return false;
+    }
+    return true;
+}
+
+namespace {
+
+void DropAnimation() {
+    if (gifDestination) gifDestination->file.Discard();
+    gifDestination.reset();
+}
+
+}  // namespace
+
+void output::MorphSaveGIFSetTrans(int32_t on, int32_t threshold) {
+    GIFTrans = (on & 1) != 0;
+    GIFThreshold = threshold;
+}
+
+int32_t output::ImagePackGIFStart(const char* url, int32_t width, int32_t height, int32_t imageCount, int32_t looping,
+                                  int32_t framesPerSecond) {
+    (void)imageCount;  // a hint only: frames are written as they come
+    DropAnimation();
+    GIFLooping = looping;
+    if (framesPerSecond <= 0) return 0;
+    GIFSpeed = 1.0f / float(framesPerSecond);
+    std::string path;
+    if (!imageio::PathFromFileURL(url, path) || !imageio::FitsPixelLimit(width, height)) return 0;
+    try {
+        auto destination = std::make_unique<GifDestination>();
+        if (!destination->file.Open(path)) return 0;
+        // The loop count follows the one ImageIO is handed: looping - 1, so 1 repeats for ever and
+        // 0 (-1) plays the animation once, without the loop block.
+        if (!destination->encoder.Begin(destination->file, width, height, GIFLooping - 1)) return 0;
+        gifDestination = std::move(destination);
+    } catch (...) {
+        return 0;
+    }
+    PackWidth = width;
+    PackHeight = height;
+    return 1;
+}
+
+int32_t output::ImagePackGIFFrame(const char* url, int32_t hold) {
+    if (!gifDestination) return 0;
+    try {
+        PowerImage picture(url);
+        if (picture.mFailed) return 0;
+        auto image = StretchedImage(picture.mImage, PackWidth, PackHeight, GIFTrans ? 32 : 24);
+        if (!image) return 0;
+        if (GIFTrans) GIFTransparencyPass(image->mBits, image->mWidth, image->mHeight, image->mPitch);
+        const double seconds = double(GIFSpeed) * (hold > 0 ? hold + 1.0 : 1.0);
+        return gifDestination->AddImage(ViewOf(*image, GIFTrans), seconds, 1) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t output::ImagePackGIFEnd(void) {
+    if (!gifDestination) return 0;
+    bool ok = gifDestination->encoder.End() && gifDestination->file.Commit();
+    DropAnimation();
+    return ok ? 1 : 0;
+}
+
+int32_t output::MorphSaveGIFStart(const char* url, int32_t imageCount, int32_t looping, int32_t framesPerSecond) {
+    if (!MV) return 0;
+    if (!ImagePackGIFStart(url, MV->mFrameWidth, MV->mFrameHeight, imageCount, looping, framesPerSecond)) return 0;
+    MV->SetDepth(GIFTrans ? 32 : 24);
+    return 1;
+}
+
+int32_t output::MorphSaveGIFFrame(int32_t repeat) {
+    if (!MV || !gifDestination) return 0;
+    try {
+        PixelView view = MV->GIFHandle();
+        if (!view.Valid()) return 0;
+        const int32_t times = repeat > 0 ? repeat + 1 : 1;
+        // A frame of another size than the animation (the render size changed since the start) is
+        // stretched to the animation's size rather than refused.
+        if (view.width != PackWidth || view.height != PackHeight) {
+            auto image = StretchedImage(view, PackWidth, PackHeight, view.hasAlpha ? 32 : 24);
+            if (image && GIFTrans) GIFTransparencyPass(image->mBits, image->mWidth, image->mHeight, image->mPitch);
+            return image && gifDestination->AddImage(ViewOf(*image, view.hasAlpha), GIFSpeed, times) ? 1 : 0;
+        }
+        return gifDestination->AddImage(view, GIFSpeed, times) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}

@@ -1,0 +1,70 @@
+// Still frames: the morph view's output image saved as BMP, JPEG, TIFF, PNG, TGA or GIF with its
+// resolution, JPEG quality and output depth, or encoded as JPEG in memory for a movie frame.
+#include "engine/image/StretchedImage.h"
+#include "engine/morph/MorphView.h"
+#include "engine/output/GifTransparency.h"
+#include "platform/imageio/OutputFile.h"
+#include "platform/imageio/PictureDecoder.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool WriteFormat(const PixelView& picture, int32_t format, int dpi, int quality, ByteSink& out) {
+    switch (format) {
+        case 0: return picturewriter::WriteBmp(picture, dpi, out);
+        case 1: return picturewriter::WriteJpeg(picture, quality, dpi, out);
+        case 2: return picturewriter::WriteTiff(picture, dpi, out);
+        case 3: return picturewriter::WritePng(picture, dpi, out);
+        case 4: return picturewriter::WriteTga(picture, out);
+        case 5: return picturewriter::WriteGif(picture, out);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void MorphView::SetJPEGQuality(int32_t quality) {
+    if (quality < 0 || quality > 100) quality = 75;
+    mJPEGQuality = float(quality) / 100.0f;
+}
+
+bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int32_t format, int32_t resolution) {
+    if (format < 0 || format > 5 || (!url && !data)) return false;
+    if (!mRenderImage || !mRenderImage->mBits || mRenderImage->mWidth <= 0 || mRenderImage->mHeight <= 0) return false;
+    std::string path;
+    if (url && !imageio::PathFromFileURL(url, path)) return false;
+    // Has-alpha follows the output depth; the GIF gets the transparency pass first.
+    PixelView picture = format == 5 ? GIFHandle() : ViewOf(*mRenderImage, mDepth == 32);
+    const int dpi = resolution > 0 ? resolution : 0;
+    const int quality = int(std::lround(mJPEGQuality * 100.0f));
+    try {
+        if (!url) {
+            data->clear();
+            MemorySink sink(*data);
+            return WriteFormat(picture, format, 0, quality, sink);
+        }
+        OutputFile file;
+        if (!file.Open(path)) return false;
+        if (!WriteFormat(picture, format, dpi, quality, file)) return false;
+        return file.Commit();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool MorphView::SaveFrameToFile(const char* url, int32_t format, int32_t resolution) {
+    return url && SaveFrameKernel(url, nullptr, format, resolution);
+}
+
+bool MorphView::SaveFrameToMemory(std::vector<uint8_t>& data) { return SaveFrameKernel(nullptr, &data, 1, 0); }
+
+PixelView MorphView::GIFHandle() {
+    if (!mRenderImage || !mRenderImage->mBits) return {};
+    if (GIFTrans) {
+        GIFTransparencyPass(mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight, mRenderImage->mPitch);
+        mRenderImage->RefreshHandle();
+    }
+    return ViewOf(*mRenderImage, mDepth == 32);
+}

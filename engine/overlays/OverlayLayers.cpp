@@ -1,0 +1,167 @@
+// The morph view's overlay layer slots: loading a layer picture into a slot (stretched to its texture
+// size, with the mask curve or the light conversion applied once), the half-size trail and glow
+// images, and the deferred re-upload of one slot's texture.
+#include "engine/overlays/OverlayLayers.h"
+
+#include "engine/Blendivore.h"
+#include "engine/gl/Capabilities.h"
+#include "engine/gl/Textures.h"
+#include "engine/image/PowerImage.h"
+#include "engine/overlays/LayerSlots.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+bool ValidSlot(int32_t slot) { return slot >= 0 && slot < LayerSlots::kStuffSlots; }
+
+}  // namespace
+
+std::array<uint8_t, 256> overlay::MaskTable(int32_t para1) {
+    std::array<uint8_t, 256> table{};
+    if (para1 <= 0) {
+        for (int i = 0; i < 256; ++i) table[size_t(i)] = uint8_t(i);
+        return table;
+    }
+    // Above 356 the curve would not be monotonic; such a strength is held at 356.
+    para1 = std::min(para1, 356);
+    const double t = para1 <= 100 ? para1 / 100.0 : (para1 - 256) / 100.0;
+    const double e = 2.0 * (1.0 - t);
+    float X[91], Y[91];
+    for (int j = 0; j <= 90; ++j) {
+        const double a = j * M_PI / 180.0;
+        X[j] = float(1.0 - std::pow(std::cos(a), e));
+        Y[j] = float(std::pow(std::sin(a), e));
+    }
+    X[0] = 0;
+    X[90] = 1;
+    int j = 0;
+    for (int i = 0; i < 256; ++i) {
+        const double v = i / 255.0;
+        while (j < 89 && !(X[j] <= v && v <= X[j + 1])) ++j;
+        double value = 0;
+        if (X[j + 1] != X[j]) value = Y[j] + (v - X[j]) / (X[j + 1] - X[j]) * (Y[j + 1] - Y[j]);
+        table[size_t(i)] = uint8_t(std::clamp(std::trunc(value * 255.0), 0.0, 255.0));
+    }
+    return table;
+}
+
+uint32_t overlay::MaskPixel(uint32_t word, const std::array<uint8_t, 256>& table, bool invert) {
+    uint32_t alpha = table[(word >> 16) & 0xFF];
+    if (invert) alpha = 255 - alpha;
+    return (word & 0x00FFFFFFu) | alpha << 24;
+}
+
+uint32_t overlay::LightPixel(uint32_t word, int32_t para1) {
+    const int32_t brighten = para1 & 0xFF, darken = (para1 >> 8) & 0xFF;
+    const int32_t c = int32_t((word >> 16) & 0xFF);
+    if (c > 128) {
+        const uint32_t d = uint32_t(std::min((c - 128) * brighten / 50, 255));
+        return d << 16 | d << 8 | d;
+    }
+    const uint32_t d = uint32_t(std::min((128 - c) * darken / 50, 255));
+    return d << 24;
+}
+
+void LayerSlots::CreateStuff(int32_t slot, const char* url) {
+    if (!ValidSlot(slot) || !url) return;
+    PowerImage picture(url);
+    if (picture.mFailed || !picture.mImage || picture.mWidth <= 0 || picture.mHeight <= 0) return;
+    int32_t w = picture.mWidth, h = picture.mHeight;
+    if (HardwareSupportTextureAnySize) {
+        if (w > MaxTextureSize || h > MaxTextureSize) CalcBestWH(&w, &h, MaxTextureSize, MaxTextureSize);
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+    } else {
+        w = PowerOfTwoTextureSide(w, MaxTextureSize);
+        h = PowerOfTwoTextureSide(h, MaxTextureSize);
+    }
+    StuffSlot& s = mStuff[slot];
+    s.mWidth = w;
+    s.mHeight = h;
+    s.mImage = std::make_unique<MemImage>(w, h, 32);
+    if (!s.mImage->mContext) {
+        s.mImage.reset();
+        return;
+    }
+    const int32_t kind = slot < 12 ? slot % 6 : -1;
+    if (kind == 1) s.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+    s.mImage->mContext->DrawImage({0, 0, double(w), double(h)}, picture.mImage);
+    if (kind == 1 || kind == 4) {
+        const std::array<uint8_t, 256> table = overlay::MaskTable(kind == 1 ? s.Para1 : 0);
+        const bool invert = s.Para1 > 100;
+        MemImage& image = *s.mImage;
+        for (int32_t y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
+            for (int32_t x = 0; x < w; ++x)
+                row[x] = kind == 1 ? overlay::MaskPixel(row[x], table, invert) : overlay::LightPixel(row[x], s.Para1);
+        }
+    }
+    SetStuffTexture(slot);
+}
+
+void LayerSlots::TurnStuff(int32_t slot, bool on) {
+    if (ValidSlot(slot)) mStuff[slot].mOn = on;
+}
+
+void LayerSlots::SetStuffParam(int32_t slot, int32_t para1, int16_t para2) {
+    if (!ValidSlot(slot)) return;
+    mStuff[slot].Para1 = para1;
+    mStuff[slot].Para2 = para2;
+}
+
+void LayerSlots::ClearStuff(int32_t slot) {
+    if (ValidSlot(slot)) mStuff[slot].mImage.reset();
+}
+
+void LayerSlots::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const {
+    const int32_t d = std::max(k + 1, 1);
+    if (HardwareSupportTextureAnySize) {
+        width /= d;
+        height /= d;
+        if (width > MaxTextureSize || height > MaxTextureSize)
+            CalcBestWH(&width, &height, MaxTextureSize, MaxTextureSize);
+        return;
+    }
+    width = width > MaxTextureSize ? MaxTextureSize : PowerOfTwoTextureSide(width, MaxTextureSize) / d;
+    height = height > MaxTextureSize ? MaxTextureSize : PowerOfTwoTextureSide(height, MaxTextureSize) / d;
+}
+
+void LayerSlots::CreateFrameStuff(int32_t slot, int32_t frameWidth, int32_t frameHeight) {
+    if (!ValidSlot(slot)) return;
+    int32_t w = frameWidth, h = frameHeight;
+    GetFrameStuffSize(w, h, 1);
+    StuffSlot& s = mStuff[slot];
+    s.mWidth = w;
+    s.mHeight = h;
+    if (s.mImage && s.mImage->mBits && s.mImage->mWidth == w && s.mImage->mHeight == h) {
+        s.mImage->Zero();
+        SetStuffTexture(slot);
+        return;
+    }
+    s.mImage = std::make_unique<MemImage>(w, h, 32);
+    if (!s.mImage->mContext) {
+        s.mImage.reset();
+        return;
+    }
+    SetStuffTexture(slot);
+}
+
+void LayerSlots::StartPrepareStuffForML(int32_t slot) {
+    if (ValidSlot(slot)) mPendingPrepare = slot + 1;
+}
+
+void LayerSlots::PrepareStuffForML() {
+    if (mPendingPrepare > 0 && mPendingPrepare <= kStuffSlots) {
+        const int32_t s = mPendingPrepare - 1;
+        const StuffSlot& slot = mStuff[s];
+        const bool picture = s == 0 || s == 2 || s == 6 || s == 8;
+        const bool maskOrLight = s == 1 || s == 4 || s == 7 || s == 10;
+        if ((picture && slot.Para1 != 0 && slot.mOn) || (maskOrLight && slot.mOn)) SetStuffTexture(s);
+    }
+    mPendingPrepare = 0;
+}

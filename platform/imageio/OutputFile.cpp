@@ -1,0 +1,111 @@
+// Files written through a temporary name and renamed into place once complete.
+#include "platform/imageio/OutputFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kBufferSize = size_t(1) << 16;
+
+std::atomic<unsigned> gTempCounter{0};
+
+}  // namespace
+
+bool MemorySink::Write(const void* data, size_t size) {
+    if (mFailed) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    try {
+        mOut.insert(mOut.end(), p, p + size);
+    } catch (...) {
+        mFailed = true;
+    }
+    return !mFailed;
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+bool OutputFile::Open(const std::string& path) {
+    Discard();
+    mFailed = false;
+    if (path.empty() || path.back() == '/') return false;
+    // Made with the usual mode (0666 less the umask), so the renamed file gets the permissions a
+    // directly created one would have.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".part-%ld-%u", long(getpid()), gTempCounter.fetch_add(1));
+        std::string temp = path + suffix;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            mFd = fd;
+            mPath = path;
+            mTempPath = temp;
+            mBuffer.reserve(kBufferSize);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool OutputFile::Flush() {
+    size_t done = 0;
+    while (done < mBuffer.size()) {
+        ssize_t n = ::write(mFd, mBuffer.data() + done, mBuffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            mFailed = true;
+            return false;
+        }
+        done += size_t(n);
+    }
+    mBuffer.clear();
+    return true;
+}
+
+bool OutputFile::Write(const void* data, size_t size) {
+    if (mFd < 0) mFailed = true;
+    if (mFailed) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        size_t room = kBufferSize - mBuffer.size();
+        size_t n = size < room ? size : room;
+        mBuffer.insert(mBuffer.end(), p, p + n);
+        p += n;
+        size -= n;
+        if (mBuffer.size() == kBufferSize && !Flush()) return false;
+    }
+    return true;
+}
+
+bool OutputFile::Commit() {
+    if (mFd < 0) return false;
+    bool ok = !mFailed && Flush();
+    int fd = mFd;
+    mFd = -1;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(mTempPath.c_str(), mPath.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(mTempPath.c_str());
+        mFailed = true;
+    }
+    mTempPath.clear();
+    mBuffer.clear();
+    return ok;
+}
+
+void OutputFile::Discard() {
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+    if (!mTempPath.empty()) {
+        ::unlink(mTempPath.c_str());
+        mTempPath.clear();
+    }
+    mBuffer.clear();
+}

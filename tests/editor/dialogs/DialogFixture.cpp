@@ -1,0 +1,106 @@
+// The project dialogs' bench.
+#include "tests/editor/dialogs/DialogFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <iostream>
+
+namespace dialogtest {
+namespace {
+
+std::string FirstDifference(const QImage& expected, const QImage& actual) {
+    if (expected.size() != actual.size())
+        return "size " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()) + ", got " +
+               std::to_string(actual.width()) + "x" + std::to_string(actual.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != actual.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + ": expected " +
+                       QString::number(expected.pixel(x, y), 16).toStdString() + ", got " +
+                       QString::number(actual.pixel(x, y), 16).toStdString();
+    return {};
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+void DialogFixture::SetUp() {
+    EditFixture::SetUp();
+    static const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont pinned(QStringLiteral("DejaVu Sans"));
+    pinned.setPixelSize(11);
+    QApplication::setFont(pinned);
+    Local::ChooseCancel = false;
+    Local::ChooseEColor = {};
+}
+
+void DialogFixture::TearDown() {
+    Local::ChooseCancel = false;
+    Local::ChooseEColor = {};
+    Local::ChooseEColorARGB = 0;
+    EditFixture::TearDown();
+}
+
+void DialogFixture::TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void DialogFixture::TypeAndLeave(QLineEdit* field, const QString& text, QWidget* next) {
+    TypeInto(field, text);
+    next->setFocus();
+    QApplication::processEvents();
+}
+
+void DialogFixture::Press(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton); }
+
+void DialogFixture::DragTo(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseMove, at, Qt::LeftButton); }
+
+void DialogFixture::Release(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+
+QRect DialogFixture::At(const QWidget* window, const QWidget* w) {
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+void DialogFixture::CompareWithGolden(QWidget* window, const QString& base, bool localeNumbers) {
+    // No caret and no selection in the picture.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QApplication::processEvents();
+    // Durations show the user's decimal separator: the German run keeps pictures of its own.
+    const QString name = !localeNumbers || QLocale().decimalPoint() == QStringLiteral(".") ? base : base + QStringLiteral("-comma");
+    const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString golden = QStringLiteral(BV_DIALOG_GOLDEN_DIR "/") + name + QStringLiteral(".png");
+    if (!QFile::exists(golden) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_DIALOG_GOLDEN_DIR));
+        ASSERT_TRUE(actual.save(golden, "PNG")) << golden.toStdString();
+        std::cout << "[ NOTE     ] wrote the golden picture " << golden.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
+    const std::string difference = FirstDifference(expected, actual);
+    if (!difference.empty())
+        actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(difference, "") << name.toStdString();
+}
+
+}  // namespace dialogtest

@@ -1,0 +1,150 @@
+// The filter dialog's bench.
+#include "tests/editor/dialogs/FilterDialogFixture.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace filtertest {
+
+void FilterDialog::SetUp() {
+    EditFixture::SetUp();
+    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QFont pinned(QStringLiteral("DejaVu Sans"));
+    pinned.setPixelSize(12);
+    QApplication::setFont(pinned);
+    TwoFrames(640, 480, 640, 480);
+    Edit().InitCreatePreview(false);
+    Layout();
+    Edit().EditIndex(0);
+    Local::EditFilter = {};
+    Local::EditFilterFor = 0;
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(0, 0, 1024, 768);
+    ClearJournal();
+    mEditHost->calls.clear();
+}
+
+void FilterDialog::TearDown() {
+    mMain.reset();
+    Local::EditFilter = {};
+    Local::EditFilterFor = 0;
+    Local::ChooseCancel = false;
+    EditFixture::TearDown();
+}
+
+std::unique_ptr<frmFilter> FilterDialog::Open(int32_t target) {
+    Local::EditFilterFor = target;
+    auto dialog = std::make_unique<frmFilter>(mMain.get());
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
+}
+
+void FilterDialog::MovieSize(int32_t width, int32_t height) {
+    Movie().Width(width);
+    Movie().Height(height);
+}
+
+void FilterDialog::ClickRow(QListWidget& list, int row) {
+    QListWidgetItem* item = list.item(row);
+    ASSERT_NE(item, nullptr) << row;
+    list.scrollToItem(item);
+    const QRect rect = list.visualItemRect(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 10, rect.center().y()));
+}
+
+void FilterDialog::ClickCheckBox(QListWidget& list, int row) {
+    QListWidgetItem* item = list.item(row);
+    ASSERT_NE(item, nullptr) << row;
+    list.scrollToItem(item);
+    QStyleOptionViewItem option;
+    option.initFrom(list.viewport());
+    option.rect = list.visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text();
+    const QRect box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box.center());
+}
+
+void FilterDialog::DragSlider(QSlider& slider, double fraction) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.upsideDown = false;
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QPoint start = handle.center();
+    const int endX = groove.left() + int(fraction * groove.width()) + handle.width();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, start);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(start.x() + (endX - start.x()) * i / steps, start.y()),
+                         slider.mapToGlobal(QPointF(start.x() + (endX - start.x()) * i / steps, start.y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&slider, &move);
+    }
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(endX, start.y()));
+}
+
+std::vector<bool> FilterDialog::ToolsEnabled(const frmFilter& dialog) {
+    std::vector<bool> on;
+    for (const QToolButton* b : dialog.cmdTool) on.push_back(b->isEnabled());
+    return on;
+}
+
+Local::FILTER_PARAM FilterDialog::ChainOf(const clsFrame& frame) {
+    const Local::FILTER_PARAM kept = Local::EditFilter;
+    frame.FilterPrepare();
+    const Local::FILTER_PARAM chain = Local::EditFilter;
+    Local::EditFilter = kept;
+    return chain;
+}
+
+void FilterDialog::SetFrameChain(int n, const Local::FILTER_PARAM& chain) {
+    const Local::FILTER_PARAM kept = Local::EditFilter;
+    Local::EditFilter = chain;
+    Local::EF[size_t(n)]->FilterSet();
+    Local::EditFilter = kept;
+}
+
+void FilterDialog::CompareWithKept(const QImage& picture, const QString& name) {
+    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
+    const QString kept = QStringLiteral(BV_DIALOGS_GOLDEN_DIR) + u'/' + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QStringLiteral(BV_DIALOGS_GOLDEN_DIR));
+        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    bool same = expected.size() == actual.size();
+    for (int y = 0; same && y < actual.height(); ++y)
+        for (int x = 0; same && x < actual.width(); ++x)
+            if (expected.pixel(x, y) != actual.pixel(x, y)) {
+                same = false;
+                ADD_FAILURE() << name.toStdString() << " differs first at " << x << "," << y;
+            }
+    if (expected.size() != actual.size()) ADD_FAILURE() << name.toStdString() << ": another size";
+    if (!same) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+}
+
+}  // namespace filtertest

@@ -1,0 +1,479 @@
+// The face exports and the face-fitting object through the real engine: the detector's box rule, the
+// start position from the map, selections and moves, the refusal of a damaged face model, drawing colours
+// probed in rendered pictures, the cleared search picture, and detection and fitting on a drawn face and
+// on a photo of the face data's evaluation list.
+#include "engine/draw/Graph.h"
+#include "engine/face/FaceFitting.h"
+#include "tests/engine/keyframe/KeyFrameEditingFixture.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using keyframeediting::Argb;
+using keyframeediting::Target;
+
+class FaceEngine : public keyframeediting::KeyFrameEditing {
+protected:
+    void SetUp() override {
+        KeyFrameEditing::SetUp();
+        ASSERT_EQ(FDInit(), 1);
+        ASSERT_EQ(FFInit(), 1);
+        ASSERT_NE(FaceFitter(), nullptr);
+    }
+    void TearDown() override {
+        FFQuit();
+        FDQuit();
+        KeyFrameEditing::TearDown();
+    }
+};
+
+// A face drawn in greys on a light wall, softened: skin oval, brows, eyes, nose shadow, mouth.
+fixtures::Pixels DrawnFace(int side, int cx, int cy, int r) {
+    std::vector<float> g(size_t(side) * side, 150);
+    auto ellipse = [&](float ex, float ey, float rx, float ry, float value) {
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float u = (x - ex) / rx, v = (y - ey) / ry;
+                if (u * u + v * v <= 1) g[size_t(y) * side + size_t(x)] = value;
+            }
+    };
+    ellipse(float(cx), float(cy), 0.78f * r, r, 205);
+    for (int s : {-1, 1}) {
+        ellipse(cx + s * 0.36f * r, cy - 0.36f * r, 0.24f * r, 0.06f * r, 80);   // brow
+        ellipse(cx + s * 0.34f * r, cy - 0.18f * r, 0.17f * r, 0.085f * r, 40);  // eye
+        ellipse(cx + s * 0.1f * r, cy + 0.22f * r, 0.06f * r, 0.04f * r, 90);    // nostril
+    }
+    ellipse(float(cx), float(cy) + 0.05f * r, 0.07f * r, 0.2f * r, 185);          // nose
+    ellipse(float(cx), float(cy) + 0.5f * r, 0.3f * r, 0.07f * r, 70);            // mouth
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<float> b = g;
+        for (int y = 1; y < side - 1; ++y)
+            for (int x = 1; x < side - 1; ++x) {
+                float s = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) s += g[size_t(y + dy) * side + size_t(x + dx)];
+                b[size_t(y) * side + size_t(x)] = s / 9;
+            }
+        g = b;
+    }
+    fixtures::Pixels p = fixtures::Solid(side, side, 0, 0, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const uint8_t v = uint8_t(g[size_t(y) * side + size_t(x)]);
+            uint8_t* px = p.At(x, y);
+            px[0] = v, px[1] = uint8_t(v * 0.9f), px[2] = uint8_t(v * 0.8f);
+        }
+    return p;
+}
+
+TEST(FaceBoxes, AFaceSquareBecomesTheSearchBox) {
+    struct Case {
+        ZORrect square, box;
+    } cases[] = {
+        {{100, 80, 50, 50}, {91, 66, 68, 68}},
+        {{0, 0, 20, 20}, {-3, -5, 27, 27}},  // truncated toward zero
+        {{64, 64, 100, 100}, {46, 36, 136, 136}},
+        {{7, 9, 0, 0}, {7, 9, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ZORrect b = FaceSearchBox(c.square);
+        EXPECT_EQ(b.x, c.box.x) << c.square.x;
+        EXPECT_EQ(b.y, c.box.y) << c.square.x;
+        EXPECT_EQ(b.width, c.box.width) << c.square.x;
+        EXPECT_EQ(b.height, c.box.height) << c.square.x;
+    }
+}
+
+TEST(FaceBoxes, TheZeroMapStartsAtTheSquaresCorner) {
+    const FPOINT start = FF_ZOR::InitPointOf(0, 0);
+    EXPECT_EQ(start.x, 34);
+    EXPECT_EQ(start.y, 53);
+    const float zeros[kApePoints] = {};
+    float mean[2 * kApePoints];
+    FF_ZOR::MeanShapeOf(zeros, zeros, mean);
+    EXPECT_NEAR(mean[5], 33.88, 0.01);
+    EXPECT_NEAR(mean[kApePoints + 5], 52.71, 0.01);
+}
+
+TEST_F(FaceEngine, TheMeanShapeAndTheStartPointsAgree) {
+    float mean[2 * kApePoints];
+    FFGetMeanShape(mean);
+    const FPOINT* start = FaceFitter()->InitPoints();
+    for (int i = 0; i < kApePoints; ++i) {
+        EXPECT_NEAR(mean[i], start[i].x, 0.5) << i;
+        EXPECT_NEAR(mean[kApePoints + i], start[i].y, 0.5) << i;
+        // The detector's boxes reach from the upper forehead to about the chin: the mean face fills the
+        // search picture, its chin at most a sixteenth below it.
+        EXPECT_TRUE(mean[i] > 0 && mean[i] < 256 && mean[kApePoints + i] > 0 && mean[kApePoints + i] < 272) << i;
+    }
+    // Pupils level, the first on the image's left.
+    EXPECT_LT(mean[29], mean[40]);
+    EXPECT_NEAR(mean[kApePoints + 29], mean[kApePoints + 40], 0.5);
+}
+
+TEST_F(FaceEngine, ExportsWithoutTheirObjectDoNothing) {
+    const int64_t h = Load(0, fixtures::Solid(80, 80, 200, 200, 200));
+    ASSERT_NE(h, 0);
+    FFQuit();
+    float points[2 * kApePoints];
+    for (float& p : points) p = 3;
+    EXPECT_EQ(FFEditCheck(points, 0, 0, 100), -1);
+    EXPECT_EQ(FFSetAndPrepare(h, 0, 0, 80, 80), 0);
+    FFSearchKernel(points);
+    FFGetMeanShape(points);
+    FFGetInitPos(points, 2, 0, 0, 0);
+    EXPECT_EQ(points[0], 3);
+    ASSERT_EQ(FFInit(), 1);
+    EXPECT_EQ(FFSetAndPrepare(0, 0, 0, 80, 80), 0);
+    int32_t x = -9, y = -9, w = -9, hh = -9;
+    EXPECT_EQ(FDDetect(0, &x, &y, &w, &hh), 0);
+    EXPECT_EQ(x, -9);
+}
+
+TEST_F(FaceEngine, SmallPicturesScanNothing) {
+    const int64_t h = Load(0, fixtures::Solid(100, 50, 200, 180, 160));
+    int32_t x = -1, y = -1, w = -1, hh = -1;
+    EXPECT_EQ(FDDetect(h, &x, &y, &w, &hh), 1);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(hh, 0);
+    FDGetFace(1, &x, &y, &w, &hh);  // past the one box: nothing written
+    EXPECT_EQ(w, 0);
+}
+
+TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
+    const int64_t h = Load(0, DrawnFace(320, 170, 150, 90));
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GE(n, 1);
+    // The box holds both drawn eyes, and the picture's face lies in its upper part as drawn.
+    for (float ex : {170 - 0.34f * 90, 170 + 0.34f * 90}) {
+        EXPECT_GT(ex, x);
+        EXPECT_LT(ex, x + w);
+    }
+    EXPECT_GT(150 - 0.18f * 90, y);
+    EXPECT_LT(150 + 0.5f * 90, y + hh);
+    EXPECT_EQ(w, hh);
+    int32_t gx = -1, gy = -1, gw = -1, gh = -1;
+    FDGetFace(0, &gx, &gy, &gw, &gh);
+    EXPECT_GT(gw, 0);
+    FDGetFace(n, &gx, &gy, &gw, &gh);
+    FDGetFace(-1, &gx, &gy, &gw, &gh);
+    EXPECT_GT(gw, 0);
+    ASSERT_EQ(FFSetAndPrepare(h, x, y, w, hh), 0);
+    float points[2 * kApePoints];
+    FFSearchKernel(points);
+    for (int i = 0; i < kApePoints; ++i) {
+        EXPECT_TRUE(points[i] >= 0 && points[i] < 256) << i << " x " << points[i];
+        EXPECT_TRUE(points[kApePoints + i] >= 0 && points[kApePoints + i] < 256) << i << " y " << points[kApePoints + i];
+    }
+}
+
+TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
+    // A small face on the left, a larger one on the right.
+    fixtures::Pixels small = DrawnFace(200, 100, 100, 56), large = DrawnFace(280, 140, 130, 90);
+    fixtures::Pixels both = fixtures::Solid(480, 280, 150, 135, 120);
+    for (int y = 0; y < 200; ++y)
+        std::copy(small.At(0, y), small.At(0, y) + 4 * 200, both.At(0, y + 40));
+    for (int y = 0; y < 280; ++y)
+        std::copy(large.At(0, y), large.At(0, y) + 4 * 280, both.At(200, y));
+    const int64_t h = Load(0, both);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GE(n, 2);
+    int32_t widest = 0;
+    bool left = false, right = false;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t bx = 0, by = 0, bw = 0, bh = 0;
+        FDGetFace(i, &bx, &by, &bw, &bh);
+        widest = std::max(widest, bw);
+        left = left || bx + bw / 2 < 200;
+        right = right || bx + bw / 2 > 200;
+    }
+    EXPECT_TRUE(left && right);
+    EXPECT_EQ(w, widest);
+    EXPECT_GT(x + w / 2, 200);
+}
+
+TEST_F(FaceEngine, TheSearchPictureIsClearedForEveryBox) {
+    const int64_t h = Load(0, fixtures::Solid(200, 200, 250, 250, 250));
+    ASSERT_EQ(FFSetAndPrepare(h, 0, 0, 200, 200), 0);
+    const MemImage& search = FaceFitter()->SearchImage();
+    EXPECT_EQ(keyframeediting::WordAt(search, 250, 128) >> 24, 255u);
+    // The next box reaches past the picture's right half: nothing of the earlier box stays there.
+    ASSERT_EQ(FFSetAndPrepare(h, 100, 0, 200, 200), 0);
+    EXPECT_EQ(keyframeediting::WordAt(search, 64, 128) >> 24, 255u);
+    EXPECT_EQ(keyframeediting::WordAt(search, 250, 128), 0u);
+}
+
+// ---- selections and moves ----
+
+void Spread(float* points) {
+    for (int i = 0; i < kApePoints; ++i) points[i] = float(10 + 20 * (i % 10)), points[kApePoints + i] = float(10 + 20 * (i / 10)) + 0.5f;
+}
+
+TEST_F(FaceEngine, SelectionsAndFreeMoves) {
+    const CONNECTLINE lines[2] = {{0, 1, 0}, {2, 3, 0}};
+    FFSetFaceModel(nullptr, 2, lines);
+    float points[2 * kApePoints], moved[2 * kApePoints];
+    int32_t held[kApePoints] = {};
+    float heldAt[2 * kApePoints] = {};
+    Spread(points);
+    // Two points: both move, nothing is held.
+    const int32_t two[2] = {5, 9};
+    FFEditSelectSet(2, two, 0, nullptr);
+    EXPECT_EQ(FaceFitter()->SelIndex(), -1);
+    std::copy(points, points + 2 * kApePoints, moved);
+    FFEditMove(moved, held, heldAt, 0, 4, -2);
+    for (int i = 0; i < kApePoints; ++i) {
+        const bool sel = i == 5 || i == 9;
+        EXPECT_EQ(moved[i], points[i] + (sel ? 4 : 0)) << i;
+        EXPECT_EQ(moved[kApePoints + i], points[kApePoints + i] + (sel ? -2 : 0)) << i;
+        EXPECT_EQ(held[i], 0);
+    }
+    // One point moved freely: it moves and is held where it lands.
+    const int32_t one[1] = {40};
+    FFEditSelectSet(1, one, 0, nullptr);
+    EXPECT_EQ(FaceFitter()->SelIndex(), 40);
+    std::copy(points, points + 2 * kApePoints, moved);
+    FFEditMove(moved, held, heldAt, 1, 2, 3);
+    EXPECT_EQ(moved[40], points[40] + 2);
+    EXPECT_EQ(moved[kApePoints + 40], points[kApePoints + 40] + 3);
+    EXPECT_EQ(held[40], 1);
+    EXPECT_EQ(heldAt[80], moved[40]);
+    EXPECT_EQ(heldAt[81], moved[kApePoints + 40]);
+    // Indexes past the arrays are ignored, not written: one valid point remains the single selection.
+    const int32_t mixed[4] = {-1, 112, 7, 100000};
+    const int32_t lineIndexes[3] = {-1, 2, 1};
+    FFEditSelectSet(4, mixed, 3, lineIndexes);
+    EXPECT_EQ(FaceFitter()->SelCount(), 1);
+    EXPECT_EQ(FaceFitter()->SelIndex(), 7);
+    EXPECT_EQ(FaceFitter()->Lines()[0].selected, 0);
+    EXPECT_EQ(FaceFitter()->Lines()[1].selected, 1);
+    FFEditSelectClear();
+    EXPECT_EQ(FaceFitter()->SelCount(), 0);
+    EXPECT_EQ(FaceFitter()->SelIndex(), -1);
+    EXPECT_EQ(FaceFitter()->Lines()[1].selected, 0);
+    std::copy(points, points + 2 * kApePoints, moved);
+    FFEditMove(moved, held, heldAt, 1, 2, 3);
+    EXPECT_TRUE(std::equal(points, points + 2 * kApePoints, moved));
+}
+
+TEST_F(FaceEngine, LineChecksFindTheFirstLineInReach) {
+    float points[2 * kApePoints];
+    Spread(points);
+    EXPECT_EQ(FFEditCheck(points, 20, 10.5f, 2), -1);  // no lines
+    // Line 0 joins points 0 and 1, line 1 points 1 and 2, line 2 points 0 and 2: all pass (30, 10.5).
+    const CONNECTLINE lines[3] = {{10, 11, 0}, {1, 2, 0}, {0, 2, 0}};
+    FFSetFaceModel(nullptr, 3, lines);
+    EXPECT_EQ(FFEditCheck(points, 30, 11.5f, 2), 1);
+    EXPECT_EQ(FFEditCheck(points, 20, 12, 2), 2);
+    EXPECT_EQ(FFEditCheck(points, 20, 15, 2), -1);
+    EXPECT_EQ(FFEditCheck(nullptr, 20, 15, 2), -1);
+}
+
+TEST_F(FaceEngine, DamagedFaceModelsAreRefused) {
+    uint8_t kinds[kApePoints];
+    std::fill(kinds, kinds + kApePoints, 1);
+    const CONNECTLINE good[1] = {{4, 5, 0}};
+    FFSetFaceModel(kinds, 1, good);
+    ASSERT_EQ(FaceFitter()->Lines().size(), 1u);
+    struct Case {
+        const char* what;
+        int kindAt;
+        uint8_t kind;
+        int32_t count;
+        CONNECTLINE line;
+        bool noLines;
+    } cases[] = {
+        {"kind 4", 7, 4, 1, {1, 2, 0}, false},
+        {"kind 255", 111, 255, 1, {1, 2, 0}, false},
+        {"line to point 112", -1, 0, 1, {1, 112, 0}, false},
+        {"line from point -1", -1, 0, 1, {-1, 2, 0}, false},
+        {"negative count", -1, 0, -3, {1, 2, 0}, false},
+        {"count without lines", -1, 0, 2, {1, 2, 0}, true},
+    };
+    for (const Case& c : cases) {
+        uint8_t k[kApePoints];
+        std::fill(k, k + kApePoints, 2);
+        if (c.kindAt >= 0) k[c.kindAt] = c.kind;
+        FFSetFaceModel(k, c.count, c.noLines ? nullptr : &c.line);
+        ASSERT_EQ(FaceFitter()->Lines().size(), 1u) << c.what;
+        EXPECT_EQ(FaceFitter()->Lines()[0].dot0, 4) << c.what;
+        EXPECT_EQ(FaceModel[0], 1) << c.what;
+    }
+    FFSetFaceModel(nullptr, 0, nullptr);
+    EXPECT_TRUE(FaceFitter()->Lines().empty());
+    EXPECT_EQ(FaceModel[0], 1);
+}
+
+TEST(FaceFitting, ScaleRotateTranslate) {
+    float p[4] = {1, 3, 0, 4};  // (1, 0) and (3, 4)
+    FF_ZOR::ScaleRotateTranslate(2, p, 1, 0, 0, 0);
+    EXPECT_EQ(p[0], 1);
+    EXPECT_EQ(p[1], 3);
+    EXPECT_EQ(p[2], 0);
+    EXPECT_EQ(p[3], 4);
+    FF_ZOR::ScaleRotateTranslate(2, p, 1, float(M_PI / 2), 0, 0);
+    EXPECT_NEAR(p[0], 0, 1e-6);
+    EXPECT_NEAR(p[2], 1, 1e-6);
+    EXPECT_NEAR(p[1], -4, 1e-5);
+    EXPECT_NEAR(p[3], 3, 1e-5);
+    FF_ZOR::ScaleRotateTranslate(2, p, 2, 0, 10, -1);
+    EXPECT_NEAR(p[0], 10, 1e-5);
+    EXPECT_NEAR(p[2], 1, 1e-5);
+}
+
+// ---- drawing ----
+
+class FaceDrawing : public FaceEngine {
+protected:
+    void SetUp() override {
+        FaceEngine::SetUp();
+        for (int k = 0; k < 5; ++k) {
+            saved[k] = DotStyle[k];
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 5, 5);
+            cairo_t* c = cairo_create(s);
+            cairo_set_source_rgb(c, (kDot[k] >> 16 & 255) / 255.0, (kDot[k] >> 8 & 255) / 255.0, (kDot[k] & 255) / 255.0);
+            cairo_paint(c);
+            cairo_destroy(c);
+            DotStyle[k] = s;
+        }
+        savedSize = DotSize;
+        DotSize = {5, 5};
+    }
+    void TearDown() override {
+        for (int k = 0; k < 5; ++k) {
+            gfx::ImageRelease(DotStyle[k]);
+            DotStyle[k] = saved[k];
+        }
+        DotSize = savedSize;
+        FaceEngine::TearDown();
+    }
+    static constexpr uint32_t kDot[5] = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0};
+    gfx::ImageRef saved[5] = {};
+    DotSizeT savedSize;
+};
+
+TEST_F(FaceDrawing, DotsByKindAndSelection) {
+    uint8_t kinds[kApePoints] = {};
+    kinds[0] = 1, kinds[1] = 2, kinds[2] = 0, kinds[3] = 3, kinds[4] = 1, kinds[5] = 3, kinds[6] = 0;
+    FFSetFaceModel(kinds, 0, nullptr);
+    const int32_t selected[3] = {4, 5, 6};
+    FFEditSelectSet(3, selected, 0, nullptr);
+    float points[2 * kApePoints];
+    Spread(points);
+    Target t(220, 240);
+    FaceGraphDrawBegin(&t.t, 240);
+    FFDrawDots(&t.t, points, 1, 0, 0);
+    FaceGraphDrawEnd(&t.t);
+    auto at = [&](int i) { return t.At(int(points[i]), int(points[kApePoints + i])); };
+    EXPECT_EQ(at(0), kDot[0]);  // kind 1
+    EXPECT_EQ(at(1), kDot[3]);  // kind 2
+    EXPECT_EQ(at(2), 0u);       // kind 0
+    EXPECT_EQ(at(3), 0u);       // kind 3
+    EXPECT_EQ(at(4), kDot[2]);  // selected
+    EXPECT_EQ(at(5), 0u);       // selected, kind 3: never drawn
+    EXPECT_EQ(at(6), kDot[2]);  // selected, kind 0
+    // Scale and offset place the dots.
+    Target u(220, 240);
+    FaceGraphDrawBegin(&u.t, 240);
+    FFDrawDots(&u.t, points, 0.5f, 100, 7);
+    FaceGraphDrawEnd(&u.t);
+    EXPECT_EQ(u.At(int(100 + 0.5f * points[0]), int(7 + 0.5f * points[kApePoints])), kDot[0]);
+}
+
+TEST_F(FaceDrawing, FaceLinesAndTheModelsMarkedLine) {
+    const CONNECTLINE lines[2] = {{0, 1, 0}, {2, 3, 0}};
+    FFSetFaceModel(nullptr, 2, lines);
+    const int32_t line0[1] = {0};
+    FFEditSelectSet(0, nullptr, 1, line0);
+    float points[2 * kApePoints];
+    Spread(points);  // line 0 from (10, 10.5) to (30, 10.5), line 1 from (50, 10.5) to (70, 10.5)
+    const uint32_t lineColour = Argb(255, 200, 0, 0), selectedColour = Argb(255, 0, 0, 200), marked = Argb(255, 0, 200, 0);
+    Target t(220, 240);
+    FaceGraphDrawBegin(&t.t, 240);
+    FFDrawFace(&t.t, points, lineColour, selectedColour, 1, 0, 0);
+    FaceGraphDrawEnd(&t.t);
+    EXPECT_EQ(t.At(20, 10), selectedColour);
+    EXPECT_EQ(t.At(60, 10), lineColour);
+    // The model drawing goes by the marked line only, and draws every point.
+    uint8_t kinds[kApePoints] = {};
+    kinds[1] = 2;
+    FFSetFaceModel(kinds, 2, lines);
+    FFEditSelectSet(0, nullptr, 1, line0);
+    Target m(220, 240);
+    FaceGraphDrawBegin(&m.t, 240);
+    FFDrawFaceModel(&m.t, points, 9, 1, lineColour, marked, 1, 0, 0);
+    FaceGraphDrawEnd(&m.t);
+    EXPECT_EQ(m.At(20, 10), lineColour);
+    EXPECT_EQ(m.At(60, 10), marked);
+    EXPECT_EQ(m.At(int(points[9]), int(points[kApePoints + 9])), kDot[2]);  // marked point
+    EXPECT_EQ(m.At(int(points[1]), int(points[kApePoints + 1])), kDot[3]);  // kind 2
+    EXPECT_EQ(m.At(int(points[8]), int(points[kApePoints + 8])), kDot[4]);  // kind 0
+}
+
+// ---- a photo ----
+
+bool ReadPupilsAndTem(const std::string& path, std::vector<float>* xy) {
+    std::ifstream in(path);
+    int count = 0;
+    if (!(in >> count) || count != 189) return false;
+    xy->resize(2 * 189);
+    for (int i = 0; i < 189; ++i)
+        if (!(in >> (*xy)[size_t(2 * i)] >> (*xy)[size_t(2 * i + 1)])) return false;
+    return true;
+}
+
+TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
+    const std::string photo = std::string(BV_FACE_DATA_DIR) + "/shape/006_03.jpg";
+    std::vector<float> tem;
+    if (!ReadPupilsAndTem(std::string(BV_FACE_DATA_DIR) + "/shape/006_03.tem", &tem)) GTEST_SKIP() << "no face data";
+    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
+    ASSERT_NE(h, 0);
+    owned.push_back(h);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    const float pupils[2][2] = {{tem[0], tem[1]}, {tem[2], tem[3]}};
+    for (const auto& p : pupils) {
+        EXPECT_GT(p[0], x);
+        EXPECT_LT(p[0], x + w);
+        EXPECT_GT(p[1], y);
+        EXPECT_LT(p[1], y + hh);
+    }
+    ASSERT_EQ(FFSetAndPrepare(h, x, y, w, hh), 0);
+    float points[2 * kApePoints];
+    FFSearchKernel(points);
+    for (int i = 0; i < kApePoints; ++i) {
+        EXPECT_TRUE(points[i] >= 0 && points[i] < 256) << i;
+        EXPECT_TRUE(points[kApePoints + i] >= 0 && points[kApePoints + i] < 256) << i;
+    }
+    // The fitted pupils (points 29 and 40) lie on the annotated ones, within a tenth of their distance.
+    const float k = float(w) / 256.0f;
+    const double pd = std::hypot(tem[2] - tem[0], tem[3] - tem[1]);
+    EXPECT_LT(std::hypot(x + points[29] * k - tem[0], y + points[kApePoints + 29] * k - tem[1]), 0.1 * pd);
+    EXPECT_LT(std::hypot(x + points[40] * k - tem[2], y + points[kApePoints + 40] * k - tem[3]), 0.1 * pd);
+    // Dragging the chin 12 pixels down refits the face around it, whatever the chin's kind.
+    uint8_t kinds[kApePoints];
+    std::fill(kinds, kinds + kApePoints, 3);
+    FFSetFaceModel(kinds, 0, nullptr);
+    const int32_t chin[1] = {9};
+    FFEditSelectSet(1, chin, 0, nullptr);
+    int32_t held[kApePoints] = {};
+    float heldAt[2 * kApePoints] = {};
+    float refit[2 * kApePoints];
+    std::copy(points, points + 2 * kApePoints, refit);
+    FFEditMove(refit, held, heldAt, 0, 0, 12);
+    EXPECT_EQ(held[9], 1);
+    EXPECT_EQ(heldAt[19], points[kApePoints + 9] + 12);
+    EXPECT_GT(refit[kApePoints + 9] - points[kApePoints + 9], 6);
+    EXPECT_GT(refit[kApePoints + 8] - points[kApePoints + 8], 1);
+}
+
+}  // namespace

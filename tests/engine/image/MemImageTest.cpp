@@ -1,0 +1,125 @@
+// MemImage: allocation within the size limit, drawing contexts by depth, and cached snapshots.
+#include "engine/image/MemImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+uint32_t Pixel(gfx::ImageRef image, int x, int y) {
+    cairo_surface_flush(image);
+    auto* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<uint32_t*>(row)[x];
+}
+
+uint32_t& Bits(MemImage& m, int x, int y) { return reinterpret_cast<uint32_t*>(m.mBits + y * m.mPitch)[x]; }
+
+TEST(MemImage, AllocatesZeroedRowsWithoutGaps) {
+    MemImage m(7, 3, 32);
+    ASSERT_NE(m.mBits, nullptr);
+    ASSERT_TRUE(m.mContext);
+    EXPECT_EQ(m.mWidth, 7);
+    EXPECT_EQ(m.mHeight, 3);
+    EXPECT_EQ(m.mPitch, 28);
+    EXPECT_EQ(m.mSize, 84);
+    for (int i = 0; i < m.mSize; ++i) ASSERT_EQ(m.mBits[i], 0) << i;
+}
+
+TEST(MemImage, RefusesSizesAtOrOverTheLimit) {
+    struct Case {
+        int w, h;
+        bool ok;
+    } cases[] = {
+        {32768, 16384, false},  // exactly 2^31 bytes
+        {65536, 65536, false},  // overflows 32 bits
+        {2147483520, 2147483520, false},  // overflows 64 bits
+        {-1, 10, false},
+        {10, -1, false},
+        {16384, 8192, true},  // 512 MiB, allocated lazily
+        {0, 5, true},         // no area: a buffer but no context
+    };
+    for (const Case& c : cases) {
+        MemImage m;
+        EXPECT_EQ(m.Alloc(c.w, c.h), c.ok) << c.w << "x" << c.h;
+        if (!c.ok) {
+            EXPECT_EQ(m.mBits, nullptr);
+            EXPECT_EQ(m.mWidth, 0);
+            EXPECT_EQ(m.mHeight, 0);
+        }
+    }
+    MemImage failed(32768, 16384, 32);
+    EXPECT_EQ(failed.mBits, nullptr);
+    EXPECT_FALSE(failed.mContext);
+    EXPECT_EQ(failed.Handle(), nullptr);
+    MemImage empty(0, 5, 32);
+    EXPECT_FALSE(empty.mContext);
+    EXPECT_FALSE(empty.GetContext());
+}
+
+TEST(MemImage, AllocOnlyOnAnEmptyImage) {
+    MemImage m(2, 2, 32);
+    EXPECT_FALSE(m.Alloc(4, 4));
+    EXPECT_EQ(m.mWidth, 2);
+}
+
+TEST(MemImage, HandleKeepsTheOldSnapshotUntilRefreshed) {
+    MemImage m(2, 2, 32);
+    m.mContext->SetFillColor({1, 0, 0, 1});
+    m.mContext->FillRect({0, 0, 2, 2});
+    gfx::ImageRef first = m.Handle();
+    EXPECT_EQ(Pixel(first, 0, 0), 0xFFFF0000u);
+    m.mContext->SetFillColor({0, 1, 0, 1});
+    m.mContext->FillRect({0, 0, 2, 2});
+    EXPECT_EQ(m.Handle(), first);
+    EXPECT_EQ(Pixel(m.Handle(), 0, 0), 0xFFFF0000u);
+    gfx::ImageRef fresh = m.FreshHandle();
+    EXPECT_EQ(Pixel(fresh, 0, 0), 0xFF00FF00u);
+    m.RefreshHandle();
+    EXPECT_EQ(m.mHandle, nullptr);
+}
+
+TEST(MemImage, HandleMakesAMissingContext) {
+    MemImage m;
+    ASSERT_TRUE(m.Alloc(2, 1));
+    EXPECT_FALSE(m.mContext);
+    Bits(m, 1, 0) = 0x80402010u;
+    ASSERT_NE(m.Handle(), nullptr);
+    EXPECT_TRUE(m.mContext);
+    EXPECT_EQ(Pixel(m.Handle(), 1, 0), 0x80402010u);
+}
+
+TEST(MemImage, DepthTwentyFourIsOpaqueWhateverTheFourthByte) {
+    MemImage m(3, 1, 24);
+    Bits(m, 0, 0) = 0x00102030u;
+    Bits(m, 1, 0) = 0x7F000000u;
+    Bits(m, 2, 0) = 0x00FFFFFFu;
+    gfx::ImageRef snap = m.FreshHandle();
+    EXPECT_EQ(Pixel(snap, 0, 0), 0xFF102030u);
+    EXPECT_EQ(Pixel(snap, 1, 0), 0xFF000000u);
+    EXPECT_EQ(Pixel(snap, 2, 0), 0xFFFFFFFFu);
+}
+
+TEST(MemImage, SetDepthAffectsOnlyContextsMadeLater) {
+    MemImage m(1, 1, 32);
+    Bits(m, 0, 0) = 0x40102030u;
+    m.SetDepth(24);
+    EXPECT_EQ(m.GetDepth(), 24);
+    EXPECT_EQ(Pixel(m.FreshHandle(), 0, 0), 0x40102030u);  // the existing context keeps its alpha
+    auto later = m.GetContext();
+    ASSERT_TRUE(later);
+    gfx::ImageRef snap = later->CreateImage();
+    EXPECT_EQ(Pixel(snap, 0, 0), 0xFF102030u);
+    gfx::ImageRelease(snap);
+}
+
+TEST(MemImage, ZeroClearsEveryByte) {
+    MemImage m(4, 4, 32);
+    std::memset(m.mBits, 0xAB, size_t(m.mSize));
+    m.Zero();
+    for (int i = 0; i < m.mSize; ++i) ASSERT_EQ(m.mBits[i], 0);
+    MemImage empty;
+    empty.Zero();  // no buffer: nothing happens
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// PowerImage: reading pictures from file URLs, memory and picture records, thumbnails, and the
+// failed state that every unreadable source leaves.
+#include "engine/image/PowerImage.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/fixtures/JpegFixture.h"
+#include "tests/support/fixtures/PngFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectFailed(const PowerImage& p) {
+    EXPECT_TRUE(p.mFailed);
+    EXPECT_EQ(p.mImage, nullptr);
+    EXPECT_EQ(p.mWidth, 0);
+    EXPECT_EQ(p.mHeight, 0);
+}
+
+TEST(PowerImage, ReadsAFileURL) {
+    testsupport::TempDir dir;
+    fixtures::WriteFile(dir.File("with space é.png"), fixtures::MakeSamplePng(fixtures::Gradient(33, 17, true)));
+    PowerImage p(dir.FileURL("with space é.png").c_str());
+    ASSERT_FALSE(p.mFailed);
+    EXPECT_NE(p.mImage, nullptr);
+    EXPECT_EQ(p.mWidth, 33);
+    EXPECT_EQ(p.mHeight, 17);
+    EXPECT_TRUE(p.mHasAlpha);
+}
+
+TEST(PowerImage, AlphaFollowsThePixelFormat) {
+    testsupport::TempDir dir;
+    fixtures::WriteFile(dir.File("a.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(20, 10)));
+    fixtures::WriteFile(dir.File("a.png"), fixtures::MakeSamplePng(fixtures::Gradient(20, 10, true)));
+    PowerImage jpeg(dir.FileURL("a.jpg").c_str());
+    PowerImage png(dir.FileURL("a.png").c_str());
+    ASSERT_FALSE(jpeg.mFailed);
+    ASSERT_FALSE(png.mFailed);
+    EXPECT_FALSE(jpeg.mHasAlpha);
+    EXPECT_TRUE(png.mHasAlpha);
+}
+
+TEST(PowerImage, ThumbnailFlagPrefersTheEmbeddedThumbnail) {
+    testsupport::TempDir dir;
+    auto thumb = fixtures::MakeSampleJpeg(fixtures::Gradient(160, 120));
+    auto full = fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)), thumb, false);
+    fixtures::WriteFile(dir.File("exif.jpg"), full);
+    fixtures::WriteFile(dir.File("plain.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(64, 48)));
+    PowerImage withFlag(dir.FileURL("exif.jpg").c_str(), true);
+    PowerImage without(dir.FileURL("exif.jpg").c_str(), false);
+    PowerImage plain(dir.FileURL("plain.jpg").c_str(), true);
+    ASSERT_FALSE(withFlag.mFailed);
+    EXPECT_EQ(withFlag.mWidth, 160);
+    EXPECT_EQ(withFlag.mHeight, 120);
+    EXPECT_EQ(without.mWidth, 640);
+    EXPECT_EQ(without.mHeight, 480);
+    // Without an embedded thumbnail, the whole picture at its own size.
+    EXPECT_EQ(plain.mWidth, 64);
+    EXPECT_EQ(plain.mHeight, 48);
+}
+
+TEST(PowerImage, ReadsMemory) {
+    auto png = fixtures::MakeSamplePng(fixtures::Gradient(5, 4));
+    PowerImage p(int(png.size()), png.data());
+    ASSERT_FALSE(p.mFailed);
+    EXPECT_EQ(p.mWidth, 5);
+    EXPECT_TRUE(p.mHasAlpha);  // an RGBA file carries alpha even when every pixel is opaque
+    PowerImage cut(int(png.size()) / 2, png.data());
+    ExpectFailed(cut);
+    PowerImage none(0, png.data());
+    ExpectFailed(none);
+    PowerImage null(10, nullptr);
+    ExpectFailed(null);
+}
+
+// A block holding junk, then a picture record at `offset`: a header whose low three bytes give
+// the picture's byte count and whose fourth byte is not read, then the picture.
+std::vector<uint8_t> Record(const std::vector<uint8_t>& picture, int offset, uint32_t count, uint8_t fourth) {
+    std::vector<uint8_t> block(size_t(offset), 0xEE);
+    block.push_back(uint8_t(count));
+    block.push_back(uint8_t(count >> 8));
+    block.push_back(uint8_t(count >> 16));
+    block.push_back(fourth);
+    block.insert(block.end(), picture.begin(), picture.end());
+    return block;
+}
+
+TEST(PowerImage, ReadsAPictureRecordInsideABlock) {
+    auto png = fixtures::MakeSamplePng(fixtures::Gradient(9, 7));
+    ASSERT_LT(png.size(), 10000u);
+    png.resize(10000, 0);  // the record's count covers trailing bytes after the picture's end
+    auto block = Record(png, 37, 0x002710, 0xFF);
+    ASSERT_EQ(block[37], 0x10);
+    ASSERT_EQ(block[38], 0x27);
+    PowerImage p(block.data(), int(block.size()), 37);
+    ASSERT_FALSE(p.mFailed);
+    EXPECT_EQ(p.mWidth, 9);
+    EXPECT_EQ(p.mHeight, 7);
+}
+
+TEST(PowerImage, RecordsThatLeaveTheBlockFail) {
+    auto png = fixtures::MakeSamplePng(fixtures::Gradient(9, 7));
+    auto block = Record(png, 8, uint32_t(png.size()), 0);
+    int size = int(block.size());
+    struct Case {
+        int blockSize, offset;
+    } cases[] = {
+        {size - 1, 8},     // the count runs one byte past the block
+        {size, -1},
+        {size, size - 3},  // no room for the header
+        {size, size},
+        {size, 1 << 30},
+        {-1, 8},
+    };
+    for (const Case& c : cases) {
+        PowerImage p(block.data(), c.blockSize, c.offset);
+        ExpectFailed(p);
+    }
+    PowerImage fits(block.data(), size, 8);
+    EXPECT_FALSE(fits.mFailed);
+    PowerImage null(nullptr, size, 8);
+    ExpectFailed(null);
+}
+
+TEST(PowerImage, UnreadableSourcesFail) {
+    testsupport::TempDir dir;
+    fixtures::WriteFile(dir.File("text.png"), std::vector<uint8_t>(100, 'x'));
+    fixtures::WriteFile(dir.File("empty.png"), {});
+    const std::string urls[] = {
+        dir.FileURL("missing.png"), dir.FileURL("text.png"), dir.FileURL("empty.png"), dir.FileURL(""),
+        "http://example.invalid/a.png", dir.File("text.png"), "not a url",
+    };
+    for (const std::string& url : urls) {
+        PowerImage p(url.c_str());
+        ExpectFailed(p);
+        PowerImage t(url.c_str(), true);
+        ExpectFailed(t);
+    }
+    PowerImage null(static_cast<const char*>(nullptr));
+    ExpectFailed(null);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Frames from more than one segment on the test host: the layer morph's working picture and two
+// sequences composed as layers, and the multi-source morph's mean shape and weighted sum.
+#include "engine/keyframe/KeyFrame.h"
+#include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
+#include "tests/support/NearWord.h"
+#include "tests/support/OffscreenGLHost.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/fixtures/PngFixture.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::Near;
+using testsupport::OffscreenGLHost;
+
+constexpr int kW = 64, kH = 64;
+
+class LayerAndMultiMorph : public testsupport::MorphViewFixture {
+protected:
+    void SetUp() override {
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
+        savedAnySize = HardwareSupportTextureAnySize;
+    }
+    void TearDown() override {
+        HardwareSupportTextureAnySize = savedAnySize;
+        MorphViewFixture::TearDown();
+    }
+    // A key frame of a picture whose left half is `left` and right half `right` (straight RGBA).
+    int64_t Load(int32_t slot, std::array<uint8_t, 4> left, std::array<uint8_t, 4> right,
+                 const std::vector<KEYPOINT>& dots = {}) {
+        fixtures::Pixels p{kW, kH, {}};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const auto& c = x < kW / 2 ? left : right;
+                p.rgba.insert(p.rgba.end(), c.begin(), c.end());
+            }
+        fixtures::PngLayout layout;
+        layout.colour = left[3] == 255 && right[3] == 255 ? fixtures::PngColour::Rgb : fixtures::PngColour::Rgba;
+        const std::string name = "k" + std::to_string(owned.size()) + ".png";
+        fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
+        const int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
+        if (!h) return 0;
+        owned.push_back(h);
+        if (!KeyFrameCreateFrame(slot) || !KeyFrameSetPoints(slot, int32_t(dots.size()), dots.data())) return 0;
+        return h;
+    }
+    static uint32_t Pixel(int x, int y) {
+        MV->GetImage();
+        const MemImage& image = *MV->mRenderImage;
+        return reinterpret_cast<const uint32_t*>(image.mBits + int64_t(y) * image.mPitch)[x];
+    }
+    static void FullMaster() {
+        const BYTEPOINT flat[2] = {{0, 255}, {255, 255}};
+        CurveSetPoint(0, 2, flat, 1, 0);
+    }
+
+    bool savedAnySize = false;
+};
+
+TEST_F(LayerAndMultiMorph, LayerImageTakesThePowerOfTwoSizeOfTheTarget) {
+    HardwareSupportTextureAnySize = false;
+    MorphSetSize(0, 0, 300, 200, 300, 200, 300, 200, 0);  // the preview, no off-screen rendering
+    ASSERT_TRUE(MV->LayerMorphStart());
+    ASSERT_TRUE(MV->mLayerImage);
+    EXPECT_EQ(MV->mLayerImage->mWidth, 512);
+    EXPECT_EQ(MV->mLayerImage->mHeight, 256);
+    MemImage* image = MV->mLayerImage.get();
+    reinterpret_cast<uint32_t*>(image->mBits)[0] = 0xFFFFFFFFu;
+    ASSERT_TRUE(MV->LayerMorphStart());
+    EXPECT_EQ(MV->mLayerImage.get(), image) << "the same size only clears the image";
+    EXPECT_EQ(reinterpret_cast<uint32_t*>(image->mBits)[0], 0u);
+
+    ASSERT_EQ(MorphRenderStart(256, 256, 1), 1);
+    ASSERT_TRUE(MV->LayerMorphStart());
+    EXPECT_EQ(MV->mLayerImage->mWidth, 256);
+    EXPECT_EQ(MV->mLayerImage->mHeight, 256);
+    MorphClear();
+    EXPECT_FALSE(MV->mLayerImage);
+}
+
+TEST_F(LayerAndMultiMorph, TwoLayersAreComposedTheLaterOneOnTop) {
+    for (bool anySize : {true, false}) {
+        HardwareSupportTextureAnySize = anySize;
+        ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
+        FullMaster();
+        const int64_t bottom = Load(0, {0, 0, 255, 255}, {0, 0, 255, 255});
+        const int64_t top = Load(1, {255, 0, 0, 255}, {0, 0, 0, 0});
+        ASSERT_NE(bottom, 0);
+        ASSERT_NE(top, 0);
+        GLint depthBefore = 0, depthAfter = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+        MorphLayerStart();
+        MorphSegment(bottom, bottom);
+        MorphGen();
+        EXPECT_EQ(MorphLayerPercent(0, 0.5f, 0.5f, 0, 0, 0), 1);
+        MorphSegment(top, top);
+        MorphGen();
+        EXPECT_EQ(MorphLayerPercent(0, 0.5f, 0.5f, 0, 0, 1), 1);
+        MorphLayerRender(0.5f, 1, 1, 1);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+        EXPECT_EQ(depthAfter, depthBefore);
+        EXPECT_TRUE(Near(Pixel(10, 32), 0xFFFF0000u)) << anySize << std::hex << " " << Pixel(10, 32);
+        EXPECT_TRUE(Near(Pixel(54, 32), 0xFF0000FFu)) << anySize << std::hex << " " << Pixel(54, 32);
+        EXPECT_TRUE(Near(Pixel(54, 2), 0xFF0000FFu)) << anySize << std::hex << " " << Pixel(54, 2);
+        MorphRenderEnd();
+    }
+}
+
+TEST_F(LayerAndMultiMorph, MeanPointsAreWeightedAndNeverReadPastAKeyFrame) {
+    ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
+    const std::vector<KEYPOINT> a = {{10, 10, 0, 0, 0, 0}, {50, 12, 0, 0, 0, 0}, {30, 40, 0, 0, 0, 0},
+                                     {12, 50, 0, 0, 0, 0}};
+    const std::vector<KEYPOINT> b = {{14, 6, 0, 0, 0, 0}, {40, 20, 0, 0, 0, 0}, {34, 30, 0, 0, 0, 0},
+                                     {20, 44, 0, 0, 0, 0}};
+    const int64_t ka = Load(0, {200, 0, 0, 255}, {200, 0, 0, 255}, a);
+    const int64_t kb = Load(1, {0, 0, 200, 255}, {0, 0, 200, 255}, b);
+    ASSERT_NE(ka, 0);
+    ASSERT_NE(kb, 0);
+    for (int i = 0; i < 8; ++i) MV->mMidPoint[i] = {7, 7};
+    EXPECT_EQ(MorphMultiComposeStart(4), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(MV->mMidPoint[i].x, 0) << i;
+    MorphMultiCalc(ka, 4, 0.5f);
+    MorphMultiCalc(kb, 4, 0.5f);
+    const FPOINT* ta = KeyFrameFromHandle(ka)->mTexCoord.get();
+    const FPOINT* tb = KeyFrameFromHandle(kb)->mTexCoord.get();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(MV->mMidPoint[i].x, (ta[i].x + tb[i].x) / 2 * kW, 1e-3) << i;
+        EXPECT_NEAR(MV->mMidPoint[i].y, (ta[i].y + tb[i].y) / 2 * kH, 1e-3) << i;
+    }
+    EXPECT_NEAR(MV->mMidPoint[4].x, 12, 1e-3);  // the mean of the first dots, in frame pixels
+    EXPECT_NEAR(MV->mMidPoint[4].y, 8, 1e-3);
+
+    MorphMultiComposeStart(4);
+    MorphMultiCalc(ka, 4, 1);
+    MorphMultiCalc(kb, 4, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(MV->mMidPoint[i].x, ta[i].x * kW, 1e-3) << i;
+
+    // More dots than a key frame holds, or a count out of range: refused.
+    MorphMultiComposeStart(6);
+    MorphMultiCalc(ka, 6, 1);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(MV->mMidPoint[i].x, 0) << i;
+    EXPECT_EQ(MorphMultiComposeStart(2045), 0);
+    EXPECT_EQ(MorphMultiComposeStart(-1), 0);
+    MorphMultiCalc(ka, -3, 1);
+    MorphMultiCalcTri(5000);
+}
+
+TEST_F(LayerAndMultiMorph, SourcesAreSummedByTheirWeights) {
+    ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
+    const std::vector<KEYPOINT> dots = {{20, 20, 0, 0, 0, 0}, {44, 24, 0, 0, 0, 0}, {30, 46, 0, 0, 0, 0}};
+    const int64_t ka = Load(0, {200, 0, 0, 255}, {200, 0, 0, 255}, dots);
+    const int64_t kb = Load(1, {0, 0, 200, 255}, {0, 0, 200, 255}, dots);
+    ASSERT_NE(ka, 0);
+    ASSERT_NE(kb, 0);
+    GLint depthBefore = 0, depthAfter = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+    ASSERT_EQ(MorphMultiComposeStart(3), 7);
+    EXPECT_FALSE(MV->mAccumAvailable) << "this host has no accumulation buffer";
+    MorphMultiCalc(ka, 3, 0.5f);
+    MorphMultiCalc(kb, 3, 0.5f);
+    MorphMultiCalcTri(3);
+    EXPECT_GT(TotalTri, 0);
+    EXPECT_EQ(MorphMultiCompose(ka, 0.5f, 0), 1);
+    EXPECT_EQ(MorphMultiCompose(kb, 0.5f, 1), 1);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+    EXPECT_EQ(depthAfter, depthBefore);
+    for (auto [x, y] : {std::pair{5, 5}, {32, 32}, {60, 60}})
+        EXPECT_TRUE(Near(Pixel(x, y), 0xFF640064u)) << x << "," << y << std::hex << " " << Pixel(x, y);
+}
+
+}  // namespace

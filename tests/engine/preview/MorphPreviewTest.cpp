@@ -1,0 +1,203 @@
+// The preview on the test host: the grid's lines and stipple, the mesh only with both key frames, the
+// dots' tracks left out for dots outside the morph, and the read-back frame shown on a caller's picture.
+#include "engine/draw/Graph.h"
+#include "engine/morph/MorphView.h"
+#include "tests/engine/MorphViewFixture.h"
+#include "tests/engine/keyframe/KeyFrameEditingFixture.h"
+#include "tests/support/OffscreenGLHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using keyframeediting::Argb;
+using keyframeediting::Near;
+using keyframeediting::Solid;
+using keyframeediting::Target;
+using testsupport::OffscreenGLHost;
+
+int Red(uint32_t w) { return int((w >> 16) & 0xFF); }
+int Green(uint32_t w) { return int((w >> 8) & 0xFF); }
+int Blue(uint32_t w) { return int(w & 0xFF); }
+
+class MorphPreview : public testsupport::MorphViewFixture {
+protected:
+    void SetUp() override {
+        MorphViewFixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::copy(std::begin(TrackColor), std::end(TrackColor), saved);
+        savedEvery = GridEvery;
+        savedSubdivisions = GridSubdivisions;
+        savedViewHeight = CurrentViewHeight;
+        SetTrColor(2, Argb(255, 0, 255, 0));
+        SetTrColor(3, Argb(255, 255, 0, 0));
+        SetTrColor(4, Argb(255, 0, 0, 255));
+        SetTrColor(5, Argb(255, 255, 255, 255));
+    }
+    void TearDown() override {
+        MorphViewFixture::TearDown();
+        std::copy(saved, saved + 7, TrackColor);
+        SetGridStyle(savedEvery, savedSubdivisions);
+        CurrentViewHeight = savedViewHeight;
+    }
+    int64_t Load(int32_t slot, const fixtures::Pixels& p, const std::vector<KEYPOINT>& dots = {}) {
+        const std::string name = "k" + std::to_string(owned.size()) + ".png";
+        fixtures::PngLayout layout;
+        layout.colour = fixtures::PngColour::Rgb;
+        fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
+        const int64_t h = KeyFrameSetSource(slot, dir.FileURL(name).c_str());
+        if (!h) return 0;
+        owned.push_back(h);
+        if (!KeyFrameCreateFrame(slot) || !KeyFrameSetPoints(slot, int32_t(dots.size()), dots.data())) return 0;
+        return h;
+    }
+    // The preview surface: a framebuffer of the frame's size showing the whole frame.
+    std::vector<uint32_t> Preview(int w, int h, int64_t source, int64_t target, int32_t grid, int32_t mesh,
+                                  int32_t tracks) {
+        OffscreenGLHost::Framebuffer fb(host, w, h);
+        EXPECT_TRUE(fb.IsReady()) << fb.Error();
+        MorphSetSize(0, 0, w, h, w, h, w, h, 0);
+        MorphSegment(source, target);
+        MorphGen();
+        EXPECT_EQ(MorphPreviewPercent(0, 0, 0, grid, mesh, tracks, 0), 1);
+        return fb.ReadPixels();
+    }
+
+    uint32_t saved[7] = {};
+    int32_t savedEvery = 0, savedSubdivisions = 0, savedViewHeight = 0;
+};
+
+TEST_F(MorphPreview, GridLinesEveryStepWithEachTenthSolid) {
+    // 250 x 8: vertical lines at 10, 20, ... 240 inside the frame (250 falls on its edge); no
+    // horizontal line fits.
+    SetGridStyle(100, 10);
+    const int64_t s = Load(0, Solid(250, 8, 0, 0, 0)), t = Load(1, Solid(250, 8, 0, 0, 0));
+    ASSERT_TRUE(s && t);
+    const std::vector<uint32_t> px = Preview(250, 8, s, t, 1, 0, 0);
+    ASSERT_EQ(px.size(), 250u * 8u);
+    // Rows of a column with grid colour (a smoothed line is shared by the two columns beside it).
+    auto litRows = [&](int x0, int x1) {
+        int rows = 0;
+        for (int y = 0; y < 8; ++y) {
+            bool lit = false;
+            for (int x = x0; x <= x1; ++x) lit = lit || Red(px[size_t(y) * 250 + size_t(x)]) > 40;
+            rows += lit;
+        }
+        return rows;
+    };
+    for (int x = 10; x < 250; x += 10) {
+        const int rows = litRows(x - 1, x);
+        if (x % 100 == 0)
+            EXPECT_EQ(rows, 8) << "solid line at " << x;
+        else
+            EXPECT_TRUE(rows >= 2 && rows <= 6) << "stippled line at " << x << ": " << rows;
+        EXPECT_EQ(litRows(x + 2, x + 7), 0) << "between lines after " << x;
+    }
+    EXPECT_EQ(litRows(0, 7), 0);
+    // Grid off: the black frame alone.
+    const std::vector<uint32_t> plain = Preview(250, 8, s, t, 0, 0, 0);
+    for (uint32_t w : plain) ASSERT_LE(Red(w), 1);
+}
+
+TEST_F(MorphPreview, MeshOnlyWhenBothKeyFramesAreThere) {
+    const std::vector<KEYPOINT> dots = {{20, 20, 0, 0, 0, 0}, {44, 30, 0, 0, 0, 0}, {30, 48, 0, 0, 0, 0}};
+    const int64_t s = Load(0, Solid(64, 64, 0, 0, 0), dots), t = Load(1, Solid(64, 64, 0, 0, 0), dots);
+    ASSERT_TRUE(s && t);
+    auto meshPixels = [](const std::vector<uint32_t>& px) {
+        int n = 0;
+        for (uint32_t w : px) n += Green(w) > 40 && Red(w) < 40;
+        return n;
+    };
+    EXPECT_GT(meshPixels(Preview(64, 64, s, t, 0, 1, 0)), 64);
+    // The source alone: nothing but the frame, mesh asked or not.
+    const std::vector<uint32_t> alone = Preview(64, 64, s, 0, 0, 1, 1);
+    EXPECT_EQ(meshPixels(alone), 0);
+    EXPECT_EQ(alone, Preview(64, 64, s, 0, 0, 0, 0));
+}
+
+TEST_F(MorphPreview, TracksAreLeftOutForADotOutsideTheMorph) {
+    // Dot 0 moves down the left side, dot 1 down the right side; dot 1 has status 2 in the target.
+    const std::vector<KEYPOINT> from = {{12, 10, 0, 0, 0, 0}, {52, 10, 0, 0, 0, 0}};
+    std::vector<KEYPOINT> to = {{12, 54, 0, 0, 0, 0}, {52, 54, 2, 0, 0, 0}};
+    const int64_t s = Load(0, Solid(64, 64, 0, 0, 0), from), t = Load(1, Solid(64, 64, 0, 0, 0), to);
+    ASSERT_TRUE(s && t);
+    const std::vector<uint32_t> px = Preview(64, 64, s, t, 0, 0, 1);
+    auto trackPixels = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint32_t w = px[size_t(y) * 64 + size_t(x)];
+                n += Red(w) > 40 || Blue(w) > 40;
+            }
+        return n;
+    };
+    EXPECT_GT(trackPixels(6, 18), 20);  // the tracks, the plus sign and the square of dot 0
+    EXPECT_EQ(trackPixels(40, 63), 0);
+    // The square of dot 0 (three preview pixels around it) is drawn in the shape track's colour.
+    EXPECT_GT(Blue(px[size_t(10 - 3) * 64 + 12]) + Blue(px[size_t(10 - 3 - 1) * 64 + 12]), 40);
+}
+
+class ShownFrame : public MorphPreview {
+protected:
+    void SetUp() override {
+        MorphPreview::SetUp();
+        // Top half red, bottom half blue.
+        fixtures::Pixels p = Solid(64, 32, 0, 0, 255);
+        keyframeediting::Paint(p, 0, 0, 64, 16, 255, 0, 0);
+        source = Load(0, p);
+        ASSERT_TRUE(source);
+        ASSERT_EQ(MorphRenderStart(64, 32, 1), 1);
+        MorphSegment(source, 0);
+        MorphGen();
+        ASSERT_EQ(MorphRenderFrame(0, 0, 0), 1);
+    }
+    int64_t source = 0;
+};
+
+TEST_F(ShownFrame, RenderFrameShowPlacesTheFrameInTopLeftCoordinates) {
+    // In a view 480 high, (10, 20, 100, 50) is the rectangle (10, 410, 100, 50) from the bottom left.
+    Target target(200, 480);
+    ImageSetViewHeight(480);
+    MorphRenderFrameShow(&target.t, 10, 20, 100, 50);
+    EXPECT_TRUE(Near(target.At(60, 25), Argb(255, 255, 0, 0)));
+    EXPECT_TRUE(Near(target.At(60, 65), Argb(255, 0, 0, 255)));
+    EXPECT_EQ(target.At(5, 40), 0u);
+    EXPECT_EQ(target.At(60, 18), 0u);
+    EXPECT_EQ(target.At(60, 71), 0u);
+    EXPECT_EQ(target.At(112, 40), 0u);
+}
+
+TEST_F(ShownFrame, ShowRenderDrawsTheFrameAtItsSizeFromTheBottomLeft) {
+    Target target(100, 100);
+    MorphShowRender(&target.t);
+    EXPECT_TRUE(Near(target.At(10, 70), Argb(255, 255, 0, 0)));
+    EXPECT_TRUE(Near(target.At(10, 95), Argb(255, 0, 0, 255)));
+    EXPECT_EQ(target.At(10, 60), 0u);
+    EXPECT_EQ(target.At(70, 90), 0u);
+}
+
+TEST_F(MorphPreview, ShowingWithoutOffScreenRenderingDrawsNothing) {
+    Target target(40, 40);
+    ImageSetViewHeight(40);
+    MorphShowRender(&target.t);
+    MorphRenderFrameShow(&target.t, 0, 0, 40, 40);
+    for (uint32_t w : target.words) ASSERT_EQ(w, 0u);
+}
+
+TEST(MorphPreviewWithoutView, ExportsAnswerZeroWithoutAMorphView) {
+    ASSERT_EQ(MV, nullptr);
+    EXPECT_EQ(MorphPreviewPercent(0, 0, 0, 1, 1, 1, 1), 0);
+    EXPECT_EQ(MorphInitFrameView(4), 0);
+    EXPECT_EQ(MorphCreateFrameViewStart(8, 8), 0);
+    MorphCreateFrameViewFrame(0);
+    Target target(8, 8);
+    MorphDrawFrameView(&target.t, 4, 8, 8, 0, 0, 0, 0, 8, 8);
+    MorphShowRender(&target.t);
+    for (uint32_t w : target.words) ASSERT_EQ(w, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The in-memory XML document: the text it writes, and what it refuses to read.
+#include "platform/framework/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using core::XmlDocument;
+
+std::unique_ptr<XmlDocument> Parse(const char* text, QString* error = nullptr, core::XmlLimits limits = {}) {
+    QString ignored;
+    return XmlDocument::Parse(QByteArray(text), limits, error ? error : &ignored);
+}
+
+TEST(XmlDocument, WritesAttributesInTheOrderSet) {
+    XmlDocument doc(QStringLiteral("Root"));
+    core::XmlNode& e = doc.Root().AppendChild(QStringLiteral("E"));
+    for (const char* name : {"z", "a", "m", "b"}) e.SetAttribute(QString::fromLatin1(name), QStringLiteral("1"));
+    e.SetAttribute(QStringLiteral("a"), QStringLiteral("2"));  // in its place
+    doc.Root().AppendChild(QStringLiteral("Item")).AppendText(QStringLiteral("5 < 6"));
+    EXPECT_EQ(doc.ToBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n"
+                                        "  <E z=\"1\" a=\"2\" m=\"1\" b=\"1\"/>\n  <Item>5 &lt; 6</Item>\n</Root>\n"));
+}
+
+TEST(XmlDocument, ReadsTheRootWithItsTextAndChildrenByPosition) {
+    const auto doc = Parse("<?xml version=\"1.0\"?>\n<!-- a comment -->\n<P a=\"x &amp; y&#10;z\">\n"
+                           "  <Item>12</Item>\n  <Item><![CDATA[<7>]]></Item>\n  <Empty></Empty>\n</P>\n");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Root().Name(), QStringLiteral("P"));
+    EXPECT_EQ(doc->Root().Attribute(QStringLiteral("a")), QStringLiteral("x & y\nz"));
+    EXPECT_FALSE(doc->Root().HasText());  // only the blanks between the children
+    ASSERT_EQ(doc->Root().ChildCount(), 3);
+    EXPECT_EQ(doc->Root().Child(0)->Text(), QStringLiteral("12"));
+    EXPECT_EQ(doc->Root().Child(1)->Text(), QStringLiteral("<7>"));
+    EXPECT_FALSE(doc->Root().Child(2)->HasText());
+    EXPECT_EQ(doc->Root().Child(3), nullptr);
+    EXPECT_EQ(doc->Root().Child(-1), nullptr);
+}
+
+TEST(XmlDocument, RefusesWhatItShouldNotRead) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"a document type", "<!DOCTYPE P [<!ENTITY e \"x\">]><P>&e;</P>"},
+        {"an external document type", "<!DOCTYPE P SYSTEM \"file:///etc/passwd\"><P/>"},
+        {"an unknown entity", "<P>&e;</P>"},
+        {"no root", "<?xml version=\"1.0\"?>"},
+        {"nothing", ""},
+        {"two roots", "<P/><Q/>"},
+        {"an unclosed element", "<P><Q></P>"},
+        {"text outside the root", "<P/>junk"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(Parse(c.text, &error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+    std::string deep;
+    for (int i = 0; i < 65; ++i) deep += "<a>";
+    for (int i = 0; i < 65; ++i) deep += "</a>";
+    EXPECT_FALSE(Parse(deep.c_str()));
+    deep = deep.substr(3, deep.size() - 7);  // 64 levels
+    EXPECT_TRUE(Parse(deep.c_str()));
+    EXPECT_FALSE(Parse("<P><a/><a/><a/></P>", nullptr, {64, 3}));
+    EXPECT_TRUE(Parse("<P><a/><a/></P>", nullptr, {64, 3}));
+}
+
+TEST(XmlDocument, TextsXmlCannotCarryFailTheWrite) {
+    for (const QString& bad : {QStringLiteral("a\x01" "b"), QString(QChar(0xD800)), QString(QChar(0xFFFE))}) {
+        XmlDocument doc(QStringLiteral("Root"));
+        doc.Root().SetAttribute(QStringLiteral("t"), bad);
+        EXPECT_THROW(doc.ToBytes(), std::invalid_argument);
+    }
+    XmlDocument fine(QStringLiteral("Root"));
+    fine.Root().SetAttribute(QStringLiteral("t"), QStringLiteral("tab\tline\nreturn\r emoji \U0001F600"));
+    const auto back = XmlDocument::Parse(fine.ToBytes(), {}, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Root().Attribute(QStringLiteral("t")), fine.Root().Attribute(QStringLiteral("t")));
+}
+
+}  // namespace
