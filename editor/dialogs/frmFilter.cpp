@@ -2,7 +2,7 @@
 // on resize, OK, Cancel and closing.
 #include "editor/dialogs/frmFilter.h"
 
-#include "editor/dialogs/ButtonIcons.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/dialogs/FilterDialogGeometry.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonMessageBoxes.h"
