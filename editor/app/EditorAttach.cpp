@@ -1,6 +1,8 @@
 #include "editor/app/EditorAttach.h"
 
+#include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
+#include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditNeighbours.h"
@@ -68,6 +70,15 @@ public:
         if (mWindow) mWindow->P->unsetCursor();
     }
 
+    bool StoryboardVisible() const override { return Local::SEQLIST && Local::SEQLIST->Visible; }
+    void SeqShowList() override {
+        if (Local::SEQLIST) Local::SEQLIST->SeqShowList();
+    }
+    void SeqLocateList() override {
+        if (Local::SEQLIST) Local::SEQLIST->SeqLocateList();
+    }
+    void MenuViewFunc(int32_t item) override { Call(Commands().MenuFunc[MenuView], item); }
+
 private:
     QPointer<frmMain> mWindow;
 };
@@ -80,6 +91,9 @@ public:
         if (!mWindow) return;
         mWindow->tmrPlay.setInterval(periodMs);
         mWindow->tmrPlay.start();
+    }
+    void SeqAppendList(int32_t lastRow) override {
+        if (Local::SEQLIST) Local::SEQLIST->SeqAppendList(lastRow);
     }
     void ResizePreview(int32_t width, int32_t height) override {
         const QRect now = Edit::Host().PreviewGeometry();

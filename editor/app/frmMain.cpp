@@ -5,6 +5,8 @@
 
 #include "editor/app/EditorHooks.h"
 #include "editor/app/EditorShutdown.h"
+#include "editor/app/frmMainAttach.h"
+#include "editor/app/frmMainInput.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -28,7 +30,7 @@ frmMain::frmMain(QMenuBar* menuBar) {
     setMinimumSize(680, 580);
     setMaximumSize(32000, 32000);
 
-    PB = new UIMainCanvas(this);
+    PB = new MainCanvas(this);
     PB->setObjectName(QStringLiteral("PB"));
     PB->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(PB);
@@ -80,6 +82,7 @@ frmMain::frmMain(QMenuBar* menuBar) {
         const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
         if (App::Hooks().ALTZoom) App::Hooks().ALTZoom(alt);
     });
+    App::AttachInput(*this);
     Event_Open();
 }
 

@@ -1,0 +1,159 @@
+// The menu routing table and the menu enabling.
+#include "editor/app/frmMainMenus.h"
+
+#include "editor/app/EditorCommands.h"
+#include "editor/app/frmMainButtons.h"
+#include "editor/app/clsSequenceList.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <array>
+
+namespace App {
+
+namespace {
+
+std::function<void()>& CloseWindow() {
+    static std::function<void()> close;
+    return close;
+}
+
+MenuItemAccess& Access() {
+    static MenuItemAccess access;
+    return access;
+}
+
+void Checked(int32_t menu, int32_t item, bool on) { Call(Access().SetChecked, menu, item, on); }
+
+// Movie > Size: caption and size mode (-1 the custom size dialog, -2 a separator).
+struct SizeItem {
+    const char* caption;
+    int32_t mode;
+};
+constexpr std::array<SizeItem, 20> kSizes{{
+    {"Same as Image 1", 0}, {"Same as Image 2", 1}, {"Average of Images", 2}, {"Custom Size", 3}, {"-", -2},
+    {"Set Custom Size...", -1}, {"-", -2}, {"1920 x 1080 (FULL HD)", 15}, {"1280 x 720 (HD)", 16},
+    {"720 x 480 (DVD NTSC)", 5}, {"720 x 576 (DVD PAL)", 6}, {"352 x 240 (VCD NTSC)", 7}, {"352 x 288 (VCD PAL)", 8},
+    {"-", -2}, {"640 x 480", 9}, {"320 x 240", 10}, {"256 x 256", 11}, {"160 x 160", 12}, {"128 x 128", 17},
+    {"96 x 96", 18},
+}};
+
+void MovieSize(int32_t index) {
+    if (index == 5) {
+        clsMovie& movie = *UI::Need(Local::MORPH, "Local.MORPH");
+        if (movie.Width() >= 1) {
+            movie.CustomWidth(movie.Width());
+            movie.CustomHeight(movie.Height());
+        }
+        Call(Commands().ShowCustomSize);
+        return;
+    }
+    const int32_t mode = MovieSizeModeOf(index);
+    if (mode < 0) return;
+    UI::Need(Local::EDIT, "Local.EDIT")->ChangeMovieSize(mode);
+}
+
+}  // namespace
+
+const std::vector<MenuRoute>& MenuRoutes() {
+    static const std::vector<MenuRoute> routes{
+        {"mnuFileSub", MenuRouteKind::File, MenuFile},
+        {"mnuFileRecent", MenuRouteKind::Recent, MenuFile},
+        {"mnuSampleMorph", MenuRouteKind::Sample, MenuFile},
+        {"mnuSampleLongMorph", MenuRouteKind::Sample, MenuFile},
+        {"mnuSampleWarp", MenuRouteKind::Sample, MenuFile},
+        {"mnuSampleLongWarp", MenuRouteKind::Sample, MenuFile},
+        {"mnuEditSub", MenuRouteKind::Command, MenuEdit},
+        {"mnuEditTransform", MenuRouteKind::Transform, MenuEdit},
+        {"mnuViewSub", MenuRouteKind::View, MenuView},
+        {"mnuImageSub", MenuRouteKind::Command, MenuImage},
+        {"mnuSeqSub", MenuRouteKind::Command, MenuSeq},
+        {"mnuMovieSub", MenuRouteKind::Command, MenuMovie},
+        {"mnuMovieSize", MenuRouteKind::MovieSize, MenuMovie},
+        {"mnuProjectType", MenuRouteKind::ProjectType, MenuMovie},
+        {"mnuPlaySub", MenuRouteKind::Command, MenuPlay},
+        {"mnuToolsSub", MenuRouteKind::Command, MenuTool},
+        {"mnuAddInsSub", MenuRouteKind::Command, MenuAddin},
+        {"mnuHelpSub", MenuRouteKind::Command, MenuHelp},
+    };
+    return routes;
+}
+
+void SetCloseMainWindow(std::function<void()> close) { CloseWindow() = std::move(close); }
+
+void SetMenuItemAccess(MenuItemAccess access) { Access() = std::move(access); }
+
+void MenuAction(const QString& group, int32_t index, const QString& caption) {
+    const MenuRoute* route = nullptr;
+    for (const MenuRoute& r : MenuRoutes())
+        if (group == QLatin1String(r.group)) route = &r;
+    if (!route) return;
+    EditorCommands& c = Commands();
+    switch (route->kind) {
+        case MenuRouteKind::Command: Call(c.MenuFunc[size_t(route->menu)], index); break;
+        case MenuRouteKind::File:
+            UI::Need(Local::EDIT, "Local.EDIT")->ForceStopPlay();
+            if (index == 21) Call(CloseWindow());
+            else Call(c.MenuFunc[MenuFile], index);
+            break;
+        case MenuRouteKind::View:
+            if (index == 1 || index == 3) UI::Need(Local::EDIT, "Local.EDIT")->ForceStopPlay();
+            Call(c.MenuFunc[MenuView], index);
+            break;
+        case MenuRouteKind::Recent: Call(c.FileRecentClick, index); break;
+        case MenuRouteKind::Sample: Call(c.ProjectOpenSamples, caption); break;
+        case MenuRouteKind::Transform: Call(c.TransformSelect, index); break;
+        case MenuRouteKind::MovieSize: MovieSize(index); break;
+        case MenuRouteKind::ProjectType:
+            if (index == 0 || index == 1) cmdMovieAction(50 + index);
+            break;
+    }
+}
+
+QStringList MovieSizeItems() {
+    QStringList items;
+    for (const SizeItem& s : kSizes) items << QString::fromLatin1(s.caption);
+    return items;
+}
+
+int32_t MovieSizeModeOf(int32_t item) {
+    if (item < 0 || item >= int32_t(kSizes.size())) return -2;
+    return kSizes[size_t(item)].mode;
+}
+
+int32_t MovieSizeItemOf(int32_t mode) {
+    for (size_t i = 0; i < kSizes.size(); ++i)
+        if (kSizes[i].mode == mode && mode >= 0) return int32_t(i);
+    return -1;
+}
+
+void Event_EnableMenuItems() {
+    if (!CallBack::StartupDone) return;
+    Call(Access().SetVisible, MenuView, 4, false);
+    Call(Access().SetVisible, MenuView, 5, false);
+    Call(Commands().MenuCheckEnabled);
+    const int32_t viewMode = UI::Need(Local::SKIN, "Local.SKIN")->ViewMode();
+    for (int32_t i = 0; i <= 5; ++i) Checked(MenuView, i, false);
+    if (viewMode >= 0 && viewMode <= 5) Checked(MenuView, viewMode, true);
+    Checked(MenuView, 7, Local::SEQLIST && Local::SEQLIST->Visible);
+    Checked(MenuView, 9, Local::ShowGrid);
+    Checked(MenuView, 10, Local::ShowDots);
+    Checked(MenuView, 11, Local::ShowLines);
+    Checked(MenuView, 12, Local::ShowTriangle);
+    Checked(MenuView, 13, Local::ShowTrack);
+    Call(Commands().CheckMovieSizeMenu);
+    const clsMovie& movie = *UI::Need(Local::MORPH, "Local.MORPH");
+    Checked(kTypeMenu, 0, false);
+    Checked(kTypeMenu, 1, false);
+    Checked(kTypeMenu, movie.ProjectType, true);
+    Checked(MenuPlay, 2, movie.AutoLoop);
+    Checked(MenuPlay, 3, movie.AutoReverse);
+    Checked(MenuPlay, 4, movie.AutoAll);
+    Checked(MenuPlay, 5, movie.AutoSwitch);
+}
+
+}  // namespace App

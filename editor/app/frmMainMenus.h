@@ -1,0 +1,63 @@
+// The main window's menu routing: each item group of the menu bar passes the chosen item's index
+// to the editor's command method for its menu, with the exit item, the sample and recent projects,
+// the movie-size and project-type submenus and the transform submenu handled here; and the menu
+// enabling that runs before any menu opens.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+namespace App {
+
+// How an item group is routed.
+enum class MenuRouteKind {
+    Command,     // the menu's command method (MenuId) with the index
+    File,        // playback stops; 21 closes the window, the rest to the File command method
+    View,        // items 1 and 3 stop playback first; then the View command method
+    Recent,      // clsProfile.FileRecentClick
+    Sample,      // the item's caption to clsEdit.ProjectOpenSamples
+    Transform,   // clsEdit.TransformSelect
+    MovieSize,   // the movie-size algorithm
+    ProjectType  // as the skin's project-type buttons 50 and 51
+};
+
+struct MenuRoute {
+    const char* group;  // the item group's name in the menu bar
+    MenuRouteKind kind;
+    int32_t menu;       // MenuId for Command
+};
+
+// The routing table, one row per item group.
+const std::vector<MenuRoute>& MenuRoutes();
+
+// A choice of item `index` in item group `group`; `caption` is the item's present caption (used by
+// the sample groups). An unknown group does nothing.
+void MenuAction(const QString& group, int32_t index, const QString& caption = {});
+
+// The closing of the main window (File > Exit). The main window puts it in.
+void SetCloseMainWindow(std::function<void()> close);
+
+// The Movie > Size items (separators "-") and the size mode each applies (-1: the custom size
+// dialog; -2: a separator); the item that applies a mode, -1 when none.
+QStringList MovieSizeItems();
+int32_t MovieSizeModeOf(int32_t item);
+int32_t MovieSizeItemOf(int32_t mode);
+
+// The menus as the enabling sees them: the menu bar puts in how an item is checked, shown and
+// which caption it has. Items are addressed by menu (MenuId) and index; the Movie > Size and
+// Project Type submenus as menu kSizeMenu and kTypeMenu.
+constexpr int32_t kSizeMenu = 100;
+constexpr int32_t kTypeMenu = 101;
+struct MenuItemAccess {
+    std::function<void(int32_t menu, int32_t item, bool checked)> SetChecked;
+    std::function<void(int32_t menu, int32_t item, bool visible)> SetVisible;
+};
+void SetMenuItemAccess(MenuItemAccess access);
+
+// frmMAIN.Event_EnableMenuItems: nothing before start-up is done.
+void Event_EnableMenuItems();
+
+}  // namespace App
