@@ -2,6 +2,8 @@
 
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMainTables.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/edit/EditMenus.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsProfile.h"
@@ -205,6 +207,12 @@ void AttachMenuBar() {
             std::array<QAction*, 12> recent{};
             for (int32_t i = 0; i < 12; ++i) recent[i] = bar->Item(QStringLiteral("mnuFileRecent"), i);
             Local::PROF->RecentMenu(n.mnuFileRecent->menuAction(), recent);
+        }
+        // Before a menu opens, once start-up is done: the enabling pass and the check marks.
+        for (QAction* top : bar->actions()) {
+            QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [bar] {
+                if (CallBack::StartupDone && Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, bar);
+            });
         }
         return bar;
     };

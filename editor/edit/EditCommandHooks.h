@@ -1,0 +1,36 @@
+// The operations the menu commands call that other parts of the editor provide: the editing half
+// (undo history, deleting the selection, the pick box, the dot refresh), the project life cycle
+// (open, save, clear, change check) and the tool windows. Each part fills its entries when it is
+// attached; an empty entry leaves its command disabled (the enabling reads the Has... queries) or
+// doing nothing.
+#pragma once
+
+#include "platform/core/FolderItem.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Edit {
+
+struct EditCommandHooks {
+    // ---- The editing half.
+    std::function<bool()> UndoEnabled;
+    std::function<bool()> RedoEnabled;
+    std::function<void()> DoUndo;
+    std::function<void()> DoRedo;
+    // clsEdit.DeleteSelectDots(kind): the selected dots go, with an undo step of that kind.
+    std::function<void(int32_t kind)> DeleteSelectDots;
+    // clsEdit.RefreshDotChange(frame, drawBox): the frames' dots to the engine, redrawn, changed.
+    std::function<void(int32_t frame, bool drawBox)> RefreshDotChange;
+    // clsEdit.InitBlockPickPoint then clsEdit.DrawPickPoint: the selection's handles on P.
+    std::function<void()> ShowPickBox;
+    // clsEdit.TransformSelect(item) of the Transform submenu.
+    std::function<void(int32_t item)> TransformSelect;
+
+    // ---- The movie size submenu's captions and mark (clsEdit.CheckMovieSizeMenu).
+    std::function<void()> CheckMovieSizeMenu;
+};
+
+EditCommandHooks& CommandHooks();
+
+}  // namespace Edit
