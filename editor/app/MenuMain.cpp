@@ -3,7 +3,10 @@
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMainTables.h"
 #include "editor/app/StartupSteps.h"
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditMenus.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsProfile.h"
@@ -195,6 +198,11 @@ void MenuMain::Untitled8() { BuildMenu(*this, 8); }
 void MenuMain::Untitled9() { BuildMenu(*this, 9); }
 
 void AttachMenuBar() {
+    Edit::CommandHooks().AskDeleteSequence = [] {
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SequenceDelete"), {})
+                                        : QString();
+        return Common::YesNoMsgBox(text, Local::Neighbours.frmMAIN);
+    };
     Hooks().MakeMenuBar = [](frmMain&) -> QMenuBar* {
         auto* bar = new MenuMain();
         Local::NeighbourServices& n = Local::Neighbours;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace Edit {
 
@@ -26,6 +28,13 @@ struct EditCommandHooks {
     std::function<void()> ShowPickBox;
     // clsEdit.TransformSelect(item) of the Transform submenu.
     std::function<void(int32_t item)> TransformSelect;
+
+    // ---- Questions (Common.YesNoMsgBox on the main window): MAIN/"SequenceDelete".
+    std::function<bool()> AskDeleteSequence;
+
+    // ---- Tool windows and dialogs, by (top menu, command number): each opens its window, or
+    // does nothing when it is open already. A command without an opener is shown disabled.
+    std::map<std::pair<int32_t, int32_t>, std::function<void()>> Windows;
 
     // ---- The movie size submenu's captions and mark (clsEdit.CheckMovieSizeMenu).
     std::function<void()> CheckMovieSizeMenu;

@@ -112,6 +112,11 @@ public:
     void SeqClear(bool keepDisplay);
     void SeqClearInvisible();
 
+    // ---- Menu commands, each with its menu's command number (clsEditCommand*.cpp).
+    void MenuEditFunc(int32_t item);
+    void MenuSeqFunc(int32_t item);
+    void MenuHelpFunc(int32_t item);
+
     // ---- What the editing half completes: the tool, the cursors and the selection's handles.
     // The tool (8 edit, 9 add, 10 delete, 11 hand, 12 zoom in, 13 zoom out) and its mouse mode.
     virtual void SetNowDo(int32_t tool);

@@ -1,0 +1,259 @@
+// The Edit and Sequence menus' commands on the controller's bench, and the skin buttons' group
+// enabling.
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditMenus.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/UIControl.h"
+#include "editor/ui/UISlider.h"
+#include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/edit/EditFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace edittest {
+namespace {
+
+enum EditItem { kUndo = 0, kCut = 3, kCopy = 4, kPaste = 5, kSelectAll = 7, kClearAll = 8 };
+
+class EditCommands : public EditFixture {
+protected:
+    void TearDown() override {
+        Edit::CommandHooks() = Edit::EditCommandHooks();
+        EditFixture::TearDown();
+    }
+    clsFrame& F(int32_t i) { return *Local::EF[size_t(i)]; }
+    // Dots of frame i selected as the mouse would leave them.
+    void Select(std::vector<int32_t> dots, Local::EDITRECT zone) {
+        Edit().EditObjectNo = dots;
+        Local::EditObjectTotal = int32_t(dots.size());
+        Edit().SelZone = zone;
+        F(Edit().EditIndex()).DotsSelect(dots);
+        Edit().PickBoxVisible = true;
+    }
+    Local::FLOATPOINT Dot(int32_t frame, int32_t i) {
+        float x = 0, y = 0;
+        F(frame).DotPos(i, x, y);
+        return {x, y};
+    }
+};
+
+TEST_F(EditCommands, CopyKeepsFractionsAndPasteLandsEightPixelsOn) {
+    TwoFrames(200, 100, 400, 300);
+    F(0).DotAdd(10, 20, Local::Paired);
+    F(1).DotAdd(20, 60, Local::Paired);
+    Select({0}, {5, 15, 15, 25});
+    Edit().MenuEditFunc(kCopy);
+    ASSERT_EQ(Edit().CopyEditObjectTotal, 1);
+    EXPECT_FLOAT_EQ(Edit().CopyEditObject[0].x, 0.05f);
+    EXPECT_FLOAT_EQ(Edit().CopyEditObject[0].y, 0.2f);
+    EXPECT_TRUE(Edit().Undo.Steps().empty());  // copying records nothing
+
+    Edit().MenuEditFunc(kPaste);
+    ASSERT_EQ(F(0).DotCount(), 2);
+    EXPECT_FLOAT_EQ(Dot(0, 1).x, 18.0f);
+    EXPECT_FLOAT_EQ(Dot(0, 1).y, 28.0f);
+    // The partner waits in the other frame at the same fractions of its own size.
+    ASSERT_EQ(F(1).DotCount(), 2);
+    EXPECT_NEAR(Dot(1, 1).x, (0.05f + 8.0f / 200) * 400, 1e-3);
+    EXPECT_NEAR(Dot(1, 1).y, (0.2f + 8.0f / 100) * 300, 1e-3);
+    ASSERT_EQ(Edit().Undo.Steps().size(), 1u);
+    EXPECT_EQ(Edit().EditObjectNo, std::vector<int32_t>{1});
+    EXPECT_TRUE(Edit().PickBoxVisible);
+    EXPECT_FLOAT_EQ(Edit().SelZone.x1, 13.0f);
+    EXPECT_FLOAT_EQ(Edit().SelZone.y2, 33.0f);
+    EXPECT_TRUE(Edit().EditChange);
+}
+
+TEST_F(EditCommands, PasteStopsAtTheDotLimit) {
+    struct Case {
+        int32_t existing, copied, added;
+    };
+    for (const Case c : {Case{2040, 10, 4}, Case{2044, 1, 0}}) {
+        TwoFrames(100, 100, 100, 100);
+        for (int32_t i = 0; i < c.existing; ++i) F(0).DotAdd(float(i % 100), float(i / 100), Local::Unpaired);
+        Edit().CopyEditObject.assign(size_t(c.copied), Local::KEYPOINT{0.5f, 0.5f});
+        Edit().CopyEditObjectTotal = c.copied;
+        const size_t steps = Edit().Undo.Steps().size();
+        Edit().MenuEditFunc(kPaste);
+        EXPECT_EQ(F(0).DotCount(), c.existing + c.added) << c.existing;
+        EXPECT_EQ(F(1).DotCount(), c.added) << c.existing;
+        EXPECT_EQ(Edit().Undo.Steps().size(), steps + (c.added ? 1 : 0)) << c.existing;
+    }
+}
+
+TEST_F(EditCommands, PastePushedPastTheEdgeLandsOnIt) {
+    TwoFrames(100, 100, 100, 100);
+    Edit().CopyEditObject = {Local::KEYPOINT{0.99f, 0.5f}};
+    Edit().CopyEditObjectTotal = 1;
+    Edit().MenuEditFunc(kPaste);
+    EXPECT_FLOAT_EQ(Dot(0, 0).x, 100.0f);
+}
+
+TEST_F(EditCommands, CutCopiesThenDeletesAsACut) {
+    TwoFrames(200, 100, 200, 100);
+    F(0).DotAdd(10, 20, Local::Paired);
+    F(1).DotAdd(10, 20, Local::Paired);
+    std::vector<int32_t> kinds;
+    Edit::CommandHooks().DeleteSelectDots = [&kinds](int32_t kind) { kinds.push_back(kind); };
+    Select({0}, {5, 15, 15, 25});
+    Edit().MenuEditFunc(kCut);
+    EXPECT_EQ(Edit().CopyEditObjectTotal, 1);
+    EXPECT_EQ(kinds, std::vector<int32_t>{15});
+}
+
+TEST_F(EditCommands, SelectAllAndClearAll) {
+    TwoFrames(200, 100, 200, 100);
+    Edit().MenuEditFunc(kSelectAll);
+    Edit().MenuEditFunc(kClearAll);
+    EXPECT_TRUE(Edit().Undo.Steps().empty());  // nothing to select or clear
+
+    for (int32_t i = 0; i < 3; ++i) {
+        F(0).DotAdd(float(10 * i), 5, Local::Paired);
+        F(1).DotAdd(float(10 * i), 5, Local::Paired);
+    }
+    Edit().MenuEditFunc(kSelectAll);
+    EXPECT_EQ(Local::EditObjectTotal, 3);
+    EXPECT_FLOAT_EQ(Edit().SelZone.x2, 200.0f);
+    EXPECT_FLOAT_EQ(Edit().SelZone.y2, 100.0f);
+    EXPECT_TRUE(Edit().PickBoxVisible);
+    Edit().MenuEditFunc(kClearAll);
+    EXPECT_EQ(F(0).DotCount(), 0);
+    EXPECT_EQ(F(1).DotCount(), 0);
+    EXPECT_FALSE(Edit().PickBoxVisible);
+    EXPECT_EQ(Edit().Undo.Steps().size(), 2u);
+}
+
+class SeqCommands : public EditCommands {
+protected:
+    void Three() {
+        MovieOf(3);
+        for (int32_t j = 2; j >= 0; --j) {
+            Movie().SeqSwitchOnly(j);
+            Local::NOWSEQ->SF = {Frame(0, 200, 100), Frame(1, 200, 100)};
+            Local::NOWSEQ->PopSF();
+            Local::NOWSEQ->PushSF();
+        }
+        Edit().InitCreatePreview(false);
+        Layout();
+        Edit().EditChange = false;
+    }
+    QStringList Names() {
+        QStringList names;
+        for (int32_t i = 0; i < Movie().SeqTotal; ++i) names << Movie().SeqDesc(i);
+        return names;
+    }
+};
+
+TEST_F(SeqCommands, NamesOfAddedAndDuplicatedSequences) {
+    Three();
+    const QStringList before = Names();
+    Edit().MenuSeqFunc(1);  // Add Blank after the first
+    EXPECT_EQ(Local::NOWSEQ->Index(), 1);
+    EXPECT_EQ(Movie().SeqDesc(1), QStringLiteral("Seq.4")) << before.join(',').toStdString();
+    EXPECT_TRUE(Edit().EditChange);
+
+    Movie().SeqDesc(1, QStringLiteral("Seq.2"));
+    Edit().MenuSeqFunc(4);
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
+    EXPECT_EQ(Movie().SeqDesc(2), QStringLiteral("Seq.2_copy"));
+    Edit().SeqJumpTo(1, false);
+    Edit().MenuSeqFunc(4);
+    EXPECT_EQ(Movie().SeqDesc(2), QStringLiteral("Seq.2_copy2"));
+    EXPECT_EQ(Movie().SeqTotal, 6);
+}
+
+TEST_F(SeqCommands, AddCopiesThePreviousTargetFrame) {
+    Three();
+    Movie().SeqSwitchOnly(0);
+    Local::EF[1]->DotAdd(30, 40, Local::Paired);
+    Local::NOWSEQ->PushSF();
+    Edit().MenuSeqFunc(0);
+    ASSERT_EQ(Local::NOWSEQ->Index(), 1);
+    EXPECT_TRUE(Edit().HasFrame(0));
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+}
+
+TEST_F(SeqCommands, MovesAndGuardsAtTheEnds) {
+    Three();
+    const QStringList start = Names();
+    Edit().MenuSeqFunc(8);   // Previous, at the first
+    Edit().MenuSeqFunc(13);  // Move Up, at the first
+    Edit().MenuSeqFunc(11);  // Bring to Top, at the first
+    Edit().MenuSeqFunc(3);   // Link, at the first
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_EQ(Names(), start);
+    EXPECT_FALSE(Edit().EditChange);
+
+    Edit().MenuSeqFunc(7);  // Last
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
+    Edit().MenuSeqFunc(9);   // Next, at the last
+    Edit().MenuSeqFunc(14);  // Move Down, at the last
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
+    EXPECT_EQ(Names(), start);
+
+    Edit().MenuSeqFunc(11);  // Bring to Top from the last place
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_EQ(Names(), (QStringList{start[2], start[0], start[1]}));
+    EXPECT_TRUE(Edit().EditChange);
+}
+
+TEST_F(SeqCommands, DeleteAsksFirst) {
+    Three();
+    Edit().MenuSeqFunc(2);  // no question answered: nothing
+    EXPECT_EQ(Movie().SeqTotal, 3);
+    bool yes = false;
+    Edit::CommandHooks().AskDeleteSequence = [&yes] { return yes; };
+    Edit().MenuSeqFunc(2);
+    EXPECT_EQ(Movie().SeqTotal, 3);
+    yes = true;
+    const QStringList start = Names();
+    Edit().MenuSeqFunc(2);  // the first goes; the new first is current
+    EXPECT_EQ(Names(), (QStringList{start[1], start[2]}));
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_TRUE(Edit().EditChange);
+}
+
+TEST_F(SeqCommands, StoryboardButtonsFollowTheMovie) {
+    Three();
+    mEditHost->storyboardVisible = true;
+    struct Case {
+        int32_t current;
+        std::vector<int32_t> off;
+    };
+    for (const Case& c : {Case{0, {82, 84}}, Case{1, {}}, Case{2, {83}}}) {
+        Movie().SeqSwitchOnly(c.current);
+        Edit::EnablePVControl(false);
+        for (int32_t id = 80; id <= 87; ++id) {
+            if (!Local::uiCont[size_t(id)]) continue;
+            const bool off = std::find(c.off.begin(), c.off.end(), id) != c.off.end();
+            EXPECT_EQ(Local::uiCont[size_t(id)]->Enabled, !off) << "current " << c.current << " control " << id;
+        }
+    }
+}
+
+TEST_F(EditCommands, GroupEnablingOfTheEditAndPreviewSides) {
+    MovieOf(1);
+    ASSERT_TRUE(Local::SKIN->ESVisible());
+    Edit::EnableESControl(false);
+    for (int32_t id = 0; id <= 21; ++id)
+        if (auto& c = Local::uiCont[size_t(id)]) EXPECT_EQ(c->Enabled, id == 0 || id == 4) << id;
+    if (auto& c = Local::uiCont[73]) EXPECT_FALSE(c->Enabled);
+
+    Movie().AutoLoop = true;
+    Movie().ProjectType = 1;
+    ASSERT_TRUE(Local::SKIN->PVVisible());
+    Edit::EnablePVControl(true);
+    for (int32_t id = 14; id <= 19; ++id)
+        if (auto& c = Local::uiCont[size_t(id)]) EXPECT_TRUE(c->Enabled) << id;
+    ASSERT_TRUE(Local::uiCont[33] && Local::uiCont[50] && Local::uiCont[51]);
+    EXPECT_TRUE(Local::uiCont[33]->Checked());
+    EXPECT_FALSE(Local::uiCont[50]->Checked());
+    EXPECT_TRUE(Local::uiCont[51]->Checked());
+    EXPECT_TRUE(Local::scrP->Enabled);
+    Edit::EnablePVControl(false);
+    EXPECT_FALSE(Local::scrP->Enabled);
+}
+
+}  // namespace
+}  // namespace edittest
