@@ -2,6 +2,7 @@
 
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMainTables.h"
+#include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditMenus.h"
@@ -198,6 +199,21 @@ void MenuMain::Untitled8() { BuildMenu(*this, 8); }
 void MenuMain::Untitled9() { BuildMenu(*this, 9); }
 
 void AttachMenuBar() {
+    // The about box: the splash overlay centred over the main window, closed by a click.
+    Edit::CommandHooks().ShowAbout = [] {
+        CallBack::LoadSplash();
+        SplashWindow* about = Local::frmSplash;
+        QWidget* main = Local::Neighbours.frmMAIN;
+        if (!about) return;
+        about->ShowAsAbout = true;
+        if (main) {
+            const QRect frame = main->geometry();
+            about->move(frame.left() + (frame.width() - about->width()) / 2,
+                        frame.top() + (frame.height() - about->height()) / 2);
+        }
+        CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
+        about->Update();
+    };
     Edit::CommandHooks().AskDeleteSequence = [] {
         const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SequenceDelete"), {})
                                         : QString();

@@ -7,6 +7,8 @@
 
 #include "platform/core/FolderItem.h"
 
+#include <QUrl>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +37,11 @@ struct EditCommandHooks {
     // ---- Tool windows and dialogs, by (top menu, command number): each opens its window, or
     // does nothing when it is open already. A command without an opener is shown disabled.
     std::map<std::pair<int32_t, int32_t>, std::function<void()>> Windows;
+
+    // ---- Help: the about box over the main window; the desktop's URL opener (stand-in:
+    // QDesktopServices).
+    std::function<void()> ShowAbout;
+    std::function<bool(const QUrl& url)> OpenUrl;
 
     // ---- The movie size submenu's captions and mark (clsEdit.CheckMovieSizeMenu).
     std::function<void()> CheckMovieSizeMenu;
