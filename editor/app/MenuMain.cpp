@@ -6,7 +6,9 @@
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditMenus.h"
+#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -199,6 +201,18 @@ void MenuMain::Untitled8() { BuildMenu(*this, 8); }
 void MenuMain::Untitled9() { BuildMenu(*this, 9); }
 
 void AttachMenuBar() {
+    // The project file dialogs of the File commands.
+    Edit::CommandHooks().ChooseProjectToOpen = [] {
+        core::FolderItem chosen;
+        const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Open")) : QString();
+        if (!Common::OpenProject(Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(), {}, title, chosen))
+            return core::FolderItem();
+        return chosen;
+    };
+    Edit::CommandHooks().ChooseProjectToSave = [](const core::FolderItem& folder, const QString& name) {
+        const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Save")) : QString();
+        return Common::SaveFile(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
+    };
     // The about box: the splash overlay centred over the main window, closed by a click.
     Edit::CommandHooks().ShowAbout = [] {
         CallBack::LoadSplash();

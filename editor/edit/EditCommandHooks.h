@@ -31,6 +31,20 @@ struct EditCommandHooks {
     // clsEdit.TransformSelect(item) of the Transform submenu.
     std::function<void(int32_t item)> TransformSelect;
 
+    // ---- The project life cycle (clsEdit.ProjectCheckChange, Clear, ProjectOpen, ProjectSave,
+    // ExportFrame, ExportStart) and the project file dialogs. The File commands that need an empty
+    // entry are shown disabled.
+    std::function<bool()> ProjectCheckChange;
+    std::function<void()> Clear;
+    std::function<void(const core::FolderItem& file, bool append)> ProjectOpen;
+    std::function<bool(const core::FolderItem& file, bool autoSave)> ProjectSave;
+    std::function<void()> ExportFrame;
+    std::function<void()> ExportStart;
+    // The open dialog (an existing file, or the empty reference) and the save dialog in `folder`
+    // suggesting `name` (the empty reference when cancelled).
+    std::function<core::FolderItem()> ChooseProjectToOpen;
+    std::function<core::FolderItem(const core::FolderItem& folder, const QString& name)> ChooseProjectToSave;
+
     // ---- Questions (Common.YesNoMsgBox on the main window): MAIN/"SequenceDelete".
     std::function<bool()> AskDeleteSequence;
 

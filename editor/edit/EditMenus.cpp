@@ -164,9 +164,62 @@ void ApplyMenuMarks(QMenuBar* bar, const MenuMarks& m) {
     mark(At(play, 5), m.autoSwitch);
 }
 
+namespace {
+
+bool HasWindow(int32_t top, int32_t item) {
+    const auto& windows = CommandHooks().Windows;
+    const auto found = windows.find({top, item});
+    return found != windows.end() && found->second;
+}
+
+}  // namespace
+
+bool CommandAvailable(int32_t top, int32_t item) {
+    const EditCommandHooks& h = CommandHooks();
+    switch (top) {
+    case kFile:
+        switch (item) {
+        case 0: return h.Clear && HasWindow(kFile, 0);
+        case 1: return bool(h.Clear);
+        case 3: return HasWindow(kFile, 3);
+        case 4:
+        case 7: return h.ChooseProjectToOpen && h.ProjectOpen;
+        case 9:
+        case 10:
+        case 11: return h.ChooseProjectToSave && h.ProjectSave;
+        case 13: return bool(h.ExportFrame);
+        case 14: return bool(h.ExportStart);
+        default: return true;
+        }
+    case kEdit:
+        if (item == 3 || item == 6) return bool(h.DeleteSelectDots);
+        if (item == 10) return bool(h.TransformSelect);
+        return true;
+    case kImage:
+    case kAddIns: return HasWindow(top, item);
+    case kSeq: return item < 16 || HasWindow(kSeq, item);
+    case kMovie: return item == 0 || item == 7 || HasWindow(kMovie, item);
+    case kTool: return HasWindow(kTool, item);
+    default: return true;
+    }
+}
+
+void DisableUnavailable(QMenuBar* bar) {
+    if (!bar) return;
+    for (int32_t top : {kFile, kEdit, kImage, kSeq, kMovie, kTool, kAddIns}) {
+        QMenu* menu = TopMenu(bar, top);
+        if (!menu) continue;
+        const QList<QAction*> items = menu->actions();
+        for (int32_t i = 0; i < items.size(); ++i)
+            if (!items[i]->isSeparator() && !CommandAvailable(top, i)) items[i]->setEnabled(false);
+    }
+    if (!CommandHooks().TransformSelect) SetAll(Sub(TopMenu(bar, kEdit), 10), false);
+}
+
 void MenuCheckEnabled(const clsEdit& edit, QMenuBar* bar) {
     if (!bar) return;
     ApplyMenuEnabling(bar, ReadMenuState(edit));
+    DisableUnavailable(bar);
     if (Local::PROF) Local::PROF->FileRecentCheckMenu();
     ApplyMenuMarks(bar, ReadMenuMarks());
     const EditCommandHooks& hooks = CommandHooks();

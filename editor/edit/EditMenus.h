@@ -34,6 +34,12 @@ MenuState ReadMenuState(const clsEdit& edit);
 // submenu is the recent-file logic's.
 void ApplyMenuEnabling(QMenuBar* bar, const MenuState& state);
 
+// Whether the command has what it needs in this build of the editor (its window, its part of the
+// project life cycle); DisableUnavailable turns the others off after the enabling pass, so that
+// they are shown but cannot be chosen.
+bool CommandAvailable(int32_t top, int32_t item);
+void DisableUnavailable(QMenuBar* bar);
+
 // The check marks: the layout item of the view mode, the storyboard and display switches, the
 // project type and the four play options. View items 4 and 5 are hidden first.
 struct MenuMarks {

@@ -114,6 +114,7 @@ public:
 
     // ---- Menu commands, each with its menu's command number (clsEditCommand*.cpp).
     void MenuEditFunc(int32_t item);
+    void MenuFileFunc(int32_t item);
     void MenuSeqFunc(int32_t item);
     void MenuHelpFunc(int32_t item);
 

@@ -2,6 +2,8 @@
 // enabling.
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditMenus.h"
+#include "editor/edit/EditShare.h"
+#include "editor/foundation/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
@@ -125,7 +127,7 @@ TEST_F(EditCommands, SelectAllAndClearAll) {
 }
 
 class SeqCommands : public EditCommands {
-protected:
+public:
     void Three() {
         MovieOf(3);
         for (int32_t j = 2; j >= 0; --j) {
@@ -253,6 +255,88 @@ TEST_F(EditCommands, GroupEnablingOfTheEditAndPreviewSides) {
     EXPECT_TRUE(Local::scrP->Enabled);
     Edit::EnablePVControl(false);
     EXPECT_FALSE(Local::scrP->Enabled);
+}
+
+class FileCommands : public SeqCommands {
+protected:
+    void SetUp() override {
+        SeqCommands::SetUp();
+        auto& h = Edit::CommandHooks();
+        h.ProjectSave = [this](const core::FolderItem& file, bool autoSave) {
+            saved.push_back(file.NativePath().toStdString() + (autoSave ? " auto" : ""));
+            Edit().EditProjectName = file;
+            return true;
+        };
+        h.ChooseProjectToSave = [this](const core::FolderItem& folder, const QString& name) {
+            asked.push_back(folder.NativePath().toStdString() + "|" + name.toStdString());
+            return answer;
+        };
+    }
+    std::vector<std::string> saved, asked;
+    core::FolderItem answer;
+};
+
+TEST_F(FileCommands, SaveAndSaveAs) {
+    MovieOf(1);
+    Edit().MenuFileFunc(9);  // no picture: nothing, silently
+    Edit().MenuFileFunc(10);
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(asked.empty());
+
+    TwoFrames(200, 100, 200, 100);
+    Local::PROF->ProjectPath(core::FolderItem(QStringLiteral("/projects")));
+    Edit().MenuFileFunc(9);  // cancelled
+    EXPECT_EQ(asked, std::vector<std::string>{"/projects|new"});
+    EXPECT_TRUE(saved.empty());
+
+    answer = core::FolderItem(QStringLiteral("/work/faces/Anna.blp"));
+    Edit().MenuFileFunc(9);
+    EXPECT_EQ(saved, std::vector<std::string>{"/work/faces/Anna.blp"});
+    EXPECT_EQ(Local::PROF->ProjectPath().NativePath(), QStringLiteral("/work/faces"));
+
+    asked.clear();
+    Edit().MenuFileFunc(9);  // the project's own file, no dialog
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(saved.size(), 2u);
+    Edit().MenuFileFunc(10);  // Save As always asks, in the file's folder with its bare name
+    EXPECT_EQ(asked, std::vector<std::string>{"/work/faces|Anna"});
+}
+
+TEST_F(FileCommands, ShareListsEachFileOnceInOrderAndKeepsTheCurrentSequence) {
+    Three();
+    auto file = [](const char* name) { return core::FolderItem(QString::fromLatin1(name)); };
+    const char* pictures[3][2] = {{"/p/a.jpg", "/p/b.jpg"}, {"/p/B.JPG", "/p/c.jpg"}, {"/p/c.jpg", "/p/a.jpg"}};
+    for (int32_t j = 0; j < 3; ++j) {
+        Movie().SeqSwitchOnly(j);
+        Local::EF[0]->File = file(pictures[j][0]);
+        Local::EF[1]->File = file(pictures[j][1]);
+    }
+    Movie().SeqSwitchOnly(1);
+    auto layer = std::make_shared<StuffPack>();
+    layer->File = file("/p/layer.png");
+    Local::NOWSEQ->SeqStuff(2, layer);
+    auto sound = std::make_shared<StuffPack>();
+    sound->File = file("/p/sound.wav");
+    Movie().Stuff(6, sound);
+    Movie().SeqSwitchOnly(2);
+    const std::vector<core::FolderItem> list = Edit::ShareAttachments(file("/p/project.blp"), Movie());
+    std::vector<std::string> paths;
+    for (const auto& f : list) paths.push_back(f.NativePath().toStdString());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/p/project.blp", "/p/a.jpg", "/p/b.jpg", "/p/c.jpg", "/p/layer.png",
+                                               "/p/sound.wav"}));
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
+}
+
+TEST_F(FileCommands, CommandsWithoutTheirPartsAreShownDisabled) {
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+    EXPECT_FALSE(Edit::CommandAvailable(0, 9));
+    EXPECT_FALSE(Edit::CommandAvailable(4, 19));  // no curve window yet
+    EXPECT_TRUE(Edit::CommandAvailable(4, 13));   // moving sequences needs nothing more
+    EXPECT_TRUE(Edit::CommandAvailable(0, 21));
+    Edit::CommandHooks().Windows[{4, 19}] = [] {};
+    EXPECT_TRUE(Edit::CommandAvailable(4, 19));
+    Edit::CommandHooks().ExportStart = [] {};
+    EXPECT_TRUE(Edit::CommandAvailable(0, 14));
 }
 
 }  // namespace
