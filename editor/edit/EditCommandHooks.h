@@ -56,9 +56,6 @@ struct EditCommandHooks {
     // QDesktopServices).
     std::function<void()> ShowAbout;
     std::function<bool(const QUrl& url)> OpenUrl;
-
-    // ---- The movie size submenu's captions and mark (clsEdit.CheckMovieSizeMenu).
-    std::function<void()> CheckMovieSizeMenu;
 };
 
 EditCommandHooks& CommandHooks();

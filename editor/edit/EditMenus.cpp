@@ -200,13 +200,14 @@ bool CommandAvailable(int32_t top, int32_t item) {
     case kSeq: return item < 16 || HasWindow(kSeq, item);
     case kMovie: return item == 0 || item == 7 || HasWindow(kMovie, item);
     case kTool: return HasWindow(kTool, item);
+    case kView: return item != 7 || HasWindow(kView, 7);
     default: return true;
     }
 }
 
 void DisableUnavailable(QMenuBar* bar) {
     if (!bar) return;
-    for (int32_t top : {kFile, kEdit, kImage, kSeq, kMovie, kTool, kAddIns}) {
+    for (int32_t top : {kFile, kEdit, kView, kImage, kSeq, kMovie, kTool, kAddIns}) {
         QMenu* menu = TopMenu(bar, top);
         if (!menu) continue;
         const QList<QAction*> items = menu->actions();
@@ -222,8 +223,7 @@ void MenuCheckEnabled(const clsEdit& edit, QMenuBar* bar) {
     DisableUnavailable(bar);
     if (Local::PROF) Local::PROF->FileRecentCheckMenu();
     ApplyMenuMarks(bar, ReadMenuMarks());
-    const EditCommandHooks& hooks = CommandHooks();
-    if (hooks.CheckMovieSizeMenu) hooks.CheckMovieSizeMenu();
+    CheckMovieSizeMenu(edit);
 }
 
 void EnableESControl(bool enable) {

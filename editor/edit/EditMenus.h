@@ -52,6 +52,11 @@ struct MenuMarks {
 MenuMarks ReadMenuMarks();
 void ApplyMenuMarks(QMenuBar* bar, const MenuMarks& marks);
 
+// The Size submenu: captions of items 0 to 3 with the sizes they stand for, and the mark on the item
+// of the movie's size mode; nothing while the movie has no width. The item of a size mode (-1: none).
+void CheckMovieSizeMenu(const clsEdit& edit);
+int32_t SizeItemOfMode(int32_t mode);
+
 // The whole refresh before a menu opens: enabling from the controller, the recent files, the marks.
 void MenuCheckEnabled(const clsEdit& edit, QMenuBar* bar);
 

@@ -116,6 +116,8 @@ public:
     void MenuEditFunc(int32_t item);
     void MenuFileFunc(int32_t item);
     void MenuSeqFunc(int32_t item);
+    void MenuViewFunc(int32_t item);
+    void MenuMovieFunc(int32_t item);
     void MenuHelpFunc(int32_t item);
 
     // ---- What the editing half completes: the tool, the cursors and the selection's handles.

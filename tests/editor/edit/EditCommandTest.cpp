@@ -3,7 +3,11 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditShare.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsProfile.h"
+
+#include <QAction>
+#include <QMenu>
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
@@ -337,6 +341,45 @@ TEST_F(FileCommands, CommandsWithoutTheirPartsAreShownDisabled) {
     EXPECT_TRUE(Edit::CommandAvailable(4, 19));
     Edit::CommandHooks().ExportStart = [] {};
     EXPECT_TRUE(Edit::CommandAvailable(0, 14));
+}
+
+TEST_F(SeqCommands, ViewSwitchesFlipTheirFlags) {
+    Three();
+    const bool grid = Local::ShowGrid, dots = Local::ShowDots, track = Local::ShowTrack;
+    Edit().MenuViewFunc(9);
+    Edit().MenuViewFunc(10);
+    Edit().MenuViewFunc(13);
+    EXPECT_EQ(Local::ShowGrid, !grid);
+    EXPECT_EQ(Local::ShowDots, !dots);
+    EXPECT_EQ(Local::ShowTrack, !track);
+    Edit().MenuViewFunc(9);
+    Edit().MenuViewFunc(10);
+    Edit().MenuViewFunc(13);
+    EXPECT_EQ(Local::ShowGrid, grid);
+    EXPECT_FALSE(Edit().EditChange);
+    Edit().MenuViewFunc(1);
+    EXPECT_EQ(Local::SKIN->ViewMode(), 1);
+}
+
+TEST_F(SeqCommands, SizeSubmenuShowsSizesAndMarksTheMode) {
+    MovieOf(1);
+    QMenu size;
+    for (int32_t i = 0; i < 20; ++i) size.addAction(QStringLiteral("item %1").arg(i));
+    Local::Neighbours.mnuMovieMovieSize = &size;
+    Movie().Width(0);
+    Edit::CheckMovieSizeMenu(Edit());  // no movie width yet: nothing
+    EXPECT_EQ(size.actions()[0]->text(), QStringLiteral("item 0"));
+    EXPECT_FALSE(size.actions()[0]->isChecked());
+
+    TwoFrames(641, 480, 640, 481);
+    Movie().Width(641);
+    Movie().SizeMode = 16;
+    Edit::CheckMovieSizeMenu(Edit());
+    EXPECT_TRUE(size.actions()[0]->text().startsWith(QStringLiteral("641 x 480 (")));
+    EXPECT_TRUE(size.actions()[1]->text().startsWith(QStringLiteral("640 x 481 (")));
+    EXPECT_TRUE(size.actions()[2]->text().startsWith(QStringLiteral("641 x 481 (")));  // 640.5 rounds up
+    for (int32_t i = 0; i < 20; ++i) EXPECT_EQ(size.actions()[i]->isChecked(), i == 8) << i;
+    Local::Neighbours.mnuMovieMovieSize = nullptr;
 }
 
 }  // namespace
