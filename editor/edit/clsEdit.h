@@ -118,6 +118,7 @@ public:
     void MenuSeqFunc(int32_t item);
     void MenuViewFunc(int32_t item);
     void MenuMovieFunc(int32_t item);
+    void MenuPlayFunc(int32_t item);
     void MenuHelpFunc(int32_t item);
 
     // ---- What the editing half completes: the tool, the cursors and the selection's handles.

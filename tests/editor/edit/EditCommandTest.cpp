@@ -382,5 +382,49 @@ TEST_F(SeqCommands, SizeSubmenuShowsSizesAndMarksTheMode) {
     Local::Neighbours.mnuMovieMovieSize = nullptr;
 }
 
+TEST_F(SeqCommands, PlayOptionsAndSteps) {
+    Three();
+    ASSERT_TRUE(Local::SKIN->PVVisible());
+    const bool loop = Movie().AutoLoop;
+    Edit().MenuPlayFunc(2);
+    EXPECT_EQ(Movie().AutoLoop, !loop);
+    ASSERT_TRUE(Local::uiCont[33]);
+    EXPECT_EQ(Local::uiCont[33]->Checked(), Movie().AutoLoop);
+    EXPECT_TRUE(Edit().EditChange);
+
+    Movie().AutoAll = false;
+    Edit().MenuPlayFunc(7);  // First Frame
+    EXPECT_EQ(Movie().PosFrame(), 0);
+    const int32_t renders = mEditHost->renders;
+    Edit().MenuPlayFunc(9);  // Previous at frame 0: nothing, no redraw
+    EXPECT_EQ(Movie().PosFrame(), 0);
+    EXPECT_EQ(mEditHost->renders, renders);
+    Edit().MenuPlayFunc(10);
+    EXPECT_EQ(Movie().PosFrame(), 1);
+    EXPECT_GT(mEditHost->renders, renders);
+
+    Edit().MenuPlayFunc(8);  // Last Frame of the current sequence
+    const int32_t last = Movie().PosFrame();
+    EXPECT_EQ(last, Local::NOWSEQ->FullFrames() - 1);
+    Edit().MenuPlayFunc(10);  // Next at the last frame: nothing
+    EXPECT_EQ(Movie().PosFrame(), last);
+}
+
+TEST_F(SeqCommands, PlayStartsAndPausesOnlyWithThePreviewShown) {
+    Three();
+    Movie().pos(Movie().PosMax());
+    Edit().MenuPlayFunc(0);
+    EXPECT_EQ(Movie().pos(), 0);  // from the end it starts again at the beginning
+    ASSERT_TRUE(Local::uiCont[24] && Local::uiCont[25]);
+    EXPECT_FALSE(Local::uiCont[24]->Visible);
+    EXPECT_TRUE(Local::uiCont[25]->Visible);
+
+    Edit().ChangeViewMode(1);  // edit views only: no preview panel
+    ASSERT_FALSE(Local::SKIN->PVVisible());
+    const bool loop = Movie().AutoLoop;
+    Edit().MenuPlayFunc(2);
+    EXPECT_EQ(Movie().AutoLoop, loop);
+}
+
 }  // namespace
 }  // namespace edittest
