@@ -45,6 +45,9 @@ struct EditCommandHooks {
     std::function<core::FolderItem()> ChooseProjectToOpen;
     std::function<core::FolderItem(const core::FolderItem& folder, const QString& name)> ChooseProjectToSave;
 
+    // The skin package open dialog (stand-in: Common.OpenFile in the settings folder).
+    std::function<core::FolderItem()> ChooseSkinFile;
+
     // ---- Questions (Common.YesNoMsgBox on the main window): MAIN/"SequenceDelete".
     std::function<bool()> AskDeleteSequence;
 

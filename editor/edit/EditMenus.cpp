@@ -199,7 +199,7 @@ bool CommandAvailable(int32_t top, int32_t item) {
     case kAddIns: return HasWindow(top, item);
     case kSeq: return item < 16 || HasWindow(kSeq, item);
     case kMovie: return item == 0 || item == 7 || HasWindow(kMovie, item);
-    case kTool: return HasWindow(kTool, item);
+    case kTool: return item == 4 || HasWindow(kTool, item);
     case kView: return item != 7 || HasWindow(kView, 7);
     default: return true;
     }

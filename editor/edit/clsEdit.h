@@ -119,6 +119,12 @@ public:
     void MenuViewFunc(int32_t item);
     void MenuMovieFunc(int32_t item);
     void MenuPlayFunc(int32_t item);
+    void MenuImageFunc(int32_t item);
+    void MenuAddinFunc(int32_t item);
+    void MenuToolFunc(int32_t item);
+    // Tools > Import Skin File (no file: the user is asked) and the configuration's skin choice.
+    bool LoadSkin(core::FolderItem file);
+    void SelectSkin(const QString& name);
     void MenuHelpFunc(int32_t item);
 
     // ---- What the editing half completes: the tool, the cursors and the selection's handles.

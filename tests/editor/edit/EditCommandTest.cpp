@@ -426,5 +426,26 @@ TEST_F(SeqCommands, PlayStartsAndPausesOnlyWithThePreviewShown) {
     EXPECT_EQ(Movie().AutoLoop, loop);
 }
 
+TEST_F(EditCommands, SkinImportKeepsTheSkinWhenCancelledAndResetsTheTintWhenDone) {
+    MovieOf(1);
+    Local::PROF->SkinHue(1, 40);
+    Local::PROF->NowSkin(QStringLiteral("Blue"));
+    Edit::CommandHooks().ChooseSkinFile = [] { return core::FolderItem(); };
+    EXPECT_FALSE(Edit().LoadSkin(core::FolderItem()));
+    EXPECT_EQ(Local::PROF->SkinHue(1), 40);
+    EXPECT_EQ(Local::PROF->NowSkin(), QStringLiteral("Blue"));
+    EXPECT_FALSE(Edit().LoadSkin(core::FolderItem(QStringLiteral("/no/such/skin.bls"))));
+    EXPECT_EQ(Local::PROF->NowSkin(), QStringLiteral("Blue"));
+
+    const core::FolderItem package(QStringLiteral(BV_RESOURCES_DIR "/Standard.bls"));
+    Edit::CommandHooks().ChooseSkinFile = [package] { return package; };
+    Edit().MenuToolFunc(4);
+    EXPECT_EQ(Local::PROF->NowSkin(), package.NativePath());  // the full path, not the name
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Local::PROF->SkinHue(i), 0);
+
+    Edit().SelectSkin(QStringLiteral("Standard"));
+    EXPECT_EQ(Local::PROF->NowSkin(), QStringLiteral("Standard"));
+}
+
 }  // namespace
 }  // namespace edittest
