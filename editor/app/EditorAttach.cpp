@@ -40,9 +40,6 @@ public:
         if (mWindow && Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, mWindow->menuBar());
     }
     void EnablePVControl(bool on) override { Edit::EnablePVControl(on); }
-    void MenuViewFunc(int32_t item) override {
-        if (Local::EDIT) Local::EDIT->MenuViewFunc(item);
-    }
     void EnableESControl(bool on) override { Edit::EnableESControl(on); }
     void RenderPreview() override {
         if (mWindow) mWindow->P->Render();
