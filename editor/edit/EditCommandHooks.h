@@ -5,14 +5,17 @@
 // doing nothing.
 #pragma once
 
-#include "platform/core/FolderItem.h"
-
+#include <QString>
 #include <QUrl>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
+
+namespace core {
+class FolderItem;
+}  // namespace core
 
 namespace Edit {
 

@@ -3,11 +3,13 @@
 // without regard to letter case).
 #pragma once
 
-#include "platform/core/FolderItem.h"
-
 #include <vector>
 
 class clsMovie;
+
+namespace core {
+class FolderItem;
+}  // namespace core
 
 namespace Edit {
 

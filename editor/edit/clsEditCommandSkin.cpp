@@ -9,7 +9,6 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/clsProfile.h"
 #include "editor/ui/skin/clsSkin.h"
-#include "platform/core/FileType.h"
 
 bool clsEdit::LoadSkin(core::FolderItem file) {
     if (!Local::SKIN || !Local::PROF) return false;
