@@ -5,6 +5,7 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
+#include "editor/edit/EditMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/export/clsExport.h"
@@ -37,6 +38,11 @@ public:
         EditHost::HidePreview();
         Local::HidePreview();
     }
+    void MenuCheckEnabled() override {
+        if (mWindow && Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, mWindow->menuBar());
+    }
+    void EnablePVControl(bool on) override { Edit::EnablePVControl(on); }
+    void EnableESControl(bool on) override { Edit::EnableESControl(on); }
     void RenderPreview() override {
         if (mWindow) mWindow->P->Render();
     }

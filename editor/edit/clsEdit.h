@@ -112,6 +112,21 @@ public:
     void SeqClear(bool keepDisplay);
     void SeqClearInvisible();
 
+    // ---- Menu commands, each with its menu's command number (clsEditCommand*.cpp).
+    void MenuEditFunc(int32_t item);
+    void MenuFileFunc(int32_t item);
+    void MenuSeqFunc(int32_t item);
+    void MenuViewFunc(int32_t item);
+    void MenuMovieFunc(int32_t item);
+    void MenuPlayFunc(int32_t item);
+    void MenuImageFunc(int32_t item);
+    void MenuAddinFunc(int32_t item);
+    void MenuToolFunc(int32_t item);
+    // Tools > Import Skin File (no file: the user is asked) and the configuration's skin choice.
+    bool LoadSkin(core::FolderItem file);
+    void SelectSkin(const QString& name);
+    void MenuHelpFunc(int32_t item);
+
     // ---- What the editing half completes: the tool, the cursors and the selection's handles.
     // The tool (8 edit, 9 add, 10 delete, 11 hand, 12 zoom in, 13 zoom out) and its mouse mode.
     virtual void SetNowDo(int32_t tool);

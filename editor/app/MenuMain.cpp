@@ -1,0 +1,259 @@
+#include "editor/app/MenuMain.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/app/MenuMainTables.h"
+#include "editor/app/SplashWindow.h"
+#include "editor/app/StartupSteps.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditMenus.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/LocalProjectFilter.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/settings/clsProfile.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include <array>
+#include <stdexcept>
+
+namespace App {
+
+namespace {
+
+using MenuTables::Class;
+using MenuTables::Kind;
+using MenuTables::Node;
+
+QList<QAction*> ChildrenOf(const QMenuBar* bar, QAction* node) {
+    if (!node) return bar->actions();
+    return node->menu() ? node->menu()->actions() : QList<QAction*>{};
+}
+
+QAction::MenuRole RoleOf(Class cls) {
+    switch (cls) {
+    case Class::Quit: return QAction::QuitRole;
+    case Class::Prefs: return QAction::PreferencesRole;
+    case Class::AppMenu: return QAction::ApplicationSpecificRole;
+    case Class::Plain: break;
+    }
+    return QAction::NoRole;
+}
+
+const char* ClassName(const QAction* item) {
+    switch (item->menuRole()) {
+    case QAction::QuitRole: return "QuitMenuItem";
+    case QAction::PreferencesRole: return "PrefsMenuItem";
+    case QAction::ApplicationSpecificRole: return "AppleMenuItem";
+    default: return "MenuItem";
+    }
+}
+
+}  // namespace
+
+MenuMain::MenuMain(QWidget* parent) : QMenuBar(parent) {
+    setNativeMenuBar(false);
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+    Untitled7();
+    Untitled8();
+    Untitled9();
+}
+
+QAction* MenuMain::Child(QAction* node, const QString& name) const {
+    for (QAction* child : ChildrenOf(this, node))
+        if (child->objectName() == name && !child->property("Index").isValid()) return child;
+    for (QAction* child : ChildrenOf(this, node))
+        if (child->objectName() == name) return child;
+    return nullptr;
+}
+
+QAction* MenuMain::Item(const QString& name, int32_t index) const {
+    QList<QAction*> pending = actions();
+    while (!pending.isEmpty()) {
+        QAction* item = pending.takeFirst();
+        const QVariant own = item->property("Index");
+        if (item->objectName() == name && own.isValid() && own.toInt() == index) return item;
+        if (item->menu()) pending += item->menu()->actions();
+    }
+    return nullptr;
+}
+
+QMenu* MenuMain::Menu(const QString& name) const {
+    QList<QAction*> pending = actions();
+    while (!pending.isEmpty()) {
+        QAction* item = pending.takeFirst();
+        if (!item->menu()) continue;
+        if (item->objectName() == name) return item->menu();
+        pending += item->menu()->actions();
+    }
+    return nullptr;
+}
+
+QString MenuMain::QtShortcut(const QString& shortcut) {
+    if (shortcut.isEmpty()) return {};
+    QStringList parts = shortcut.split(QLatin1Char('+'));
+    QString key = parts.takeLast();
+    if (key.isEmpty() && !parts.isEmpty()) key = QStringLiteral("+");
+    QStringList out;
+    for (const QString& modifier : parts) {
+        if (modifier == QLatin1String("Cmd")) out << QStringLiteral("Ctrl");
+        else if (modifier == QLatin1String("Control")) out << QStringLiteral("Alt");
+        else if (modifier == QLatin1String("Shift")) out << QStringLiteral("Shift");
+        else throw std::invalid_argument("unknown shortcut modifier");
+    }
+    if (key == QLatin1String("Enter")) key = QStringLiteral("Return");
+    out << key;
+    return out.join(QLatin1Char('+'));
+}
+
+namespace {
+
+// Builds one node: its item, its properties, then appends it to the parent found by names.
+void Build(MenuMain& bar, const Node& node) {
+    QAction* parent = nullptr;
+    const QString path = QString::fromLatin1(node.path);
+    if (!path.isEmpty()) {
+        for (const QString& name : path.split(QLatin1Char('/'))) {
+            parent = bar.Child(parent, name);
+            if (!parent || !parent->menu()) throw std::logic_error("menu parent not found");
+        }
+    }
+    const QString caption = QString::fromUtf8(node.caption);
+    QAction* item = nullptr;
+    if (node.kind == Kind::Top || node.kind == Kind::Parent) {
+        auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent->menu()) : &bar);
+        menu->setObjectName(QString::fromLatin1(node.name));
+        item = menu->menuAction();
+    } else {
+        item = new QAction(caption, parent->menu());
+        if (node.kind == Kind::Separator) item->setSeparator(true);
+    }
+    item->setObjectName(QString::fromLatin1(node.name));
+    item->setProperty("AutoEnabled", node.autoEnabled);
+    if (node.index >= 0) item->setProperty("Index", node.index);
+    item->setVisible(node.visible);
+    item->setMenuRole(RoleOf(node.cls));
+    if (node.kind != Kind::Top && !node.autoEnabled) item->setEnabled(false);
+    if (node.kind == Kind::Command) {
+        const QString shortcut = QString::fromLatin1(node.shortcut);
+        item->setProperty("Shortcut", shortcut);
+        if (!shortcut.isEmpty()) {
+            QList<QKeySequence> keys{QKeySequence(MenuMain::QtShortcut(shortcut))};
+            if (shortcut == QLatin1String("Enter")) keys << QKeySequence(Qt::Key_Enter);
+            item->setShortcuts(keys);
+            item->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
+    if (!parent) bar.addAction(item);
+    else parent->menu()->addAction(item);
+}
+
+void BuildMenu(MenuMain& bar, int32_t menu) {
+    const MenuTables::Span rows = MenuTables::MenuRows(menu);
+    for (int32_t i = 0; i < rows.count; ++i) Build(bar, rows.rows[i]);
+}
+
+void DumpNode(const QAction* item, int32_t depth, QString& out) {
+    QString line(depth * 2, QLatin1Char(' '));
+    line += item->objectName();
+    const QVariant index = item->property("Index");
+    if (index.isValid()) line += QStringLiteral("(%1)").arg(index.toInt());
+    QString caption = item->menu() ? item->menu()->title() : item->text();
+    if (item->isSeparator()) caption = QStringLiteral("-");
+    line += QStringLiteral(" \"%1\"").arg(caption);
+    const QString shortcut = item->property("Shortcut").toString();
+    if (!shortcut.isEmpty()) line += QStringLiteral(" [%1]").arg(shortcut);
+    if (!item->property("AutoEnabled").toBool()) line += QStringLiteral(" manual");
+    if (!item->isVisible()) line += QStringLiteral(" hidden");
+    if (item->menuRole() != QAction::NoRole) line += QStringLiteral(" ") + QString::fromLatin1(ClassName(item));
+    out += line + QLatin1Char('\n');
+    if (item->menu())
+        for (const QAction* child : item->menu()->actions()) DumpNode(child, depth + 1, out);
+}
+
+}  // namespace
+
+QString MenuMain::Dump() const {
+    QString out;
+    for (const QAction* top : actions()) DumpNode(top, 0, out);
+    return out;
+}
+
+void MenuMain::Untitled0() { BuildMenu(*this, 0); }
+void MenuMain::Untitled1() { BuildMenu(*this, 1); }
+void MenuMain::Untitled2() { BuildMenu(*this, 2); }
+void MenuMain::Untitled3() { BuildMenu(*this, 3); }
+void MenuMain::Untitled4() { BuildMenu(*this, 4); }
+void MenuMain::Untitled5() { BuildMenu(*this, 5); }
+void MenuMain::Untitled6() { BuildMenu(*this, 6); }
+void MenuMain::Untitled7() { BuildMenu(*this, 7); }
+void MenuMain::Untitled8() { BuildMenu(*this, 8); }
+void MenuMain::Untitled9() { BuildMenu(*this, 9); }
+
+void AttachMenuBar() {
+    // The project file dialogs of the File commands.
+    Edit::CommandHooks().ChooseProjectToOpen = [] {
+        core::FolderItem chosen;
+        const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Open")) : QString();
+        if (!Common::OpenProject(Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(), {}, title, chosen))
+            return core::FolderItem();
+        return chosen;
+    };
+    Edit::CommandHooks().ChooseProjectToSave = [](const core::FolderItem& folder, const QString& name) {
+        const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Save")) : QString();
+        return Common::SaveFile(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
+    };
+    // The about box: the splash overlay centred over the main window, closed by a click.
+    Edit::CommandHooks().ShowAbout = [] {
+        CallBack::LoadSplash();
+        SplashWindow* about = Local::frmSplash;
+        QWidget* main = Local::Neighbours.frmMAIN;
+        if (!about) return;
+        about->ShowAsAbout = true;
+        if (main) {
+            const QRect frame = main->geometry();
+            about->move(frame.left() + (frame.width() - about->width()) / 2,
+                        frame.top() + (frame.height() - about->height()) / 2);
+        }
+        CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
+        about->Update();
+    };
+    Edit::CommandHooks().AskDeleteSequence = [] {
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SequenceDelete"), {})
+                                        : QString();
+        return Common::YesNoMsgBox(text, Local::Neighbours.frmMAIN);
+    };
+    Hooks().MakeMenuBar = [](frmMain&) -> QMenuBar* {
+        auto* bar = new MenuMain();
+        Local::NeighbourServices& n = Local::Neighbours;
+        n.mnuFileOpenSamples = bar->Menu(QStringLiteral("mnuFileOpenSamples"));
+        n.mnuEditTrasform = bar->Menu(QStringLiteral("mnuEditTrasform"));
+        n.mnuMovieMovieSize = bar->Menu(QStringLiteral("mnuMovieMovieSize"));
+        n.mnuMovieProjectType = bar->Menu(QStringLiteral("mnuMovieProjectType"));
+        n.mnuFileRecent = bar->Menu(QStringLiteral("mnuFileOpenRecent"));
+        if (Local::PROF) {
+            std::array<QAction*, 12> recent{};
+            for (int32_t i = 0; i < 12; ++i) recent[i] = bar->Item(QStringLiteral("mnuFileRecent"), i);
+            Local::PROF->RecentMenu(n.mnuFileRecent->menuAction(), recent);
+        }
+        // Before a menu opens, once start-up is done: the enabling pass and the check marks.
+        for (QAction* top : bar->actions()) {
+            QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [bar] {
+                if (CallBack::StartupDone && Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, bar);
+            });
+        }
+        return bar;
+    };
+}
+
+}  // namespace App

@@ -1,0 +1,134 @@
+// The File menu: new, close, open, append, save, save as and share a project, and the two exports.
+// The project life cycle and the dialogs come through Edit::CommandHooks().
+#include "editor/bindings/writers/DeclaresMail.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditShare.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+
+namespace Edit {
+
+std::vector<core::FolderItem> ShareAttachments(const core::FolderItem& project, clsMovie& movie) {
+    std::vector<core::FolderItem> list;
+    auto add = [&list](const core::FolderItem& file) {
+        if (file.IsNull()) return;
+        for (const core::FolderItem& have : list)
+            if (have.NativePath().compare(file.NativePath(), Qt::CaseInsensitive) == 0) return;
+        list.push_back(file);
+    };
+    add(project);
+    const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : 0;
+    for (int32_t i = 0; i < movie.SeqTotal; ++i) {
+        movie.SeqSwitchOnly(i);
+        for (const auto& frame : Local::EF)
+            if (frame) add(frame->File);
+        for (int32_t layer = 0; layer < 5; ++layer)
+            if (const auto stuff = Local::NOWSEQ->SeqStuff(layer)) add(stuff->File);
+    }
+    if (movie.SeqTotal > 0) movie.SeqSwitchOnly(current);
+    for (int32_t slot = 0; slot < MoviePack::kStuffSlots; ++slot)
+        if (const auto stuff = movie.Stuff(slot)) add(stuff->File);
+    return list;
+}
+
+}  // namespace Edit
+
+namespace {
+
+enum FileItem {
+    kNewWizard = 0, kClose = 1, kVisualOpen = 3, kOpen = 4, kAppend = 7, kSave = 9, kSaveAs = 10, kShare = 11,
+    kExportFrame = 13, kExportMovie = 14,
+};
+constexpr int32_t kMenuFile = 0;
+
+// Asks for a file in `folder` suggesting `name` and saves there; False when cancelled.
+bool SaveThroughDialog(const core::FolderItem& folder, const QString& name) {
+    const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    if (!hooks.ChooseProjectToSave || !hooks.ProjectSave) return false;
+    const core::FolderItem file = hooks.ChooseProjectToSave(folder, name);
+    if (file.IsNull()) return false;
+    if (Local::PROF) Local::PROF->ProjectPath(file.Parent());
+    hooks.ProjectSave(file, false);
+    return true;
+}
+
+core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(); }
+
+}  // namespace
+
+void clsEdit::MenuFileFunc(int32_t item) {
+    const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    const auto window = hooks.Windows.find({kMenuFile, item});
+    switch (item) {
+    case kNewWizard:
+    case kClose:
+        if (hooks.ProjectCheckChange && !hooks.ProjectCheckChange()) break;
+        if (hooks.Clear) hooks.Clear();
+        if (item == kNewWizard && window != hooks.Windows.end() && window->second) window->second();
+        break;
+    case kVisualOpen:
+        if (window != hooks.Windows.end() && window->second) window->second();
+        break;
+    case kOpen:
+    case kAppend: {
+        if (!hooks.ChooseProjectToOpen || !hooks.ProjectOpen) break;
+        const core::FolderItem file = hooks.ChooseProjectToOpen();
+        if (file.IsNull() || !file.Exists()) break;
+        if (Local::PROF) Local::PROF->ProjectPath(file.Parent());
+        hooks.ProjectOpen(file, item == kAppend);
+        break;
+    }
+    case kSave:
+        GetTotalFrame();
+        if (TotalFrames < 1) break;
+        if (!EditProjectName.IsNull()) {
+            if (hooks.ProjectSave) hooks.ProjectSave(EditProjectName, false);
+            break;
+        }
+        SaveThroughDialog(ProjectFolder(), QStringLiteral("new"));
+        break;
+    case kSaveAs:
+        GetTotalFrame();
+        if (TotalFrames < 1) break;
+        if (!EditProjectName.IsNull())
+            SaveThroughDialog(EditProjectName.Parent(), Common::FilePureName(EditProjectName.Name()));
+        else
+            SaveThroughDialog(ProjectFolder(), QStringLiteral("new"));
+        break;
+    case kShare: {
+        if (!Local::MORPH) break;
+        GetTotalFrame();
+        if (Local::MORPH->SeqTotal == 1 && TotalFrames < 1) break;
+        if (!EditProjectName.IsNull()) {
+            if (hooks.ProjectSave) hooks.ProjectSave(EditProjectName, false);
+        } else if (!SaveThroughDialog(ProjectFolder(), QStringLiteral("new"))) {
+            break;
+        }
+        if (EditProjectName.IsNull()) break;
+        const std::vector<core::FolderItem> files = Edit::ShareAttachments(EditProjectName, *Local::MORPH);
+        QString subject, body;
+        if (Local::LAN) {
+            subject = Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Share"));
+            body = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ShareHint"), EditProjectName.Name());
+        }
+        Declares::libSendMail(QString(), subject, body, int32_t(files.size()), &files);
+        break;
+    }
+    case kExportFrame:
+    case kExportMovie: {
+        const auto& run = item == kExportFrame ? hooks.ExportFrame : hooks.ExportStart;
+        if (!run) break;
+        ForceStopPlay();
+        if (!Edit::Host().PVVisible()) ChangeViewMode(0);
+        run();
+        break;
+    }
+    default:  // 15, 17 to 19 not offered here; 21 is the main window's; separators
+        break;
+    }
+}
