@@ -2,6 +2,7 @@
 
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
+#include "editor/app/EditorWiring.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
@@ -135,6 +136,7 @@ void AttachEditController() {
         Local::EDIT = std::make_shared<clsEdit>();
         Edit::FillUINeighbours();
         Edit::FillSkinNeighbours();
+        WireEditorParts();
     };
     hooks.MakeExporter = [] { Local::EXPORT = std::make_shared<clsExport>(); };
     hooks.ChangeFormSize = [](frmMain& window) {

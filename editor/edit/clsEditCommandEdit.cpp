@@ -52,14 +52,16 @@ void clsEdit::MenuEditFunc(int32_t item) {
     }
     case kPaste: {
         if (!HasFrame(i) || CopyEditObjectTotal < 1) break;
-        clsFrame& f = *Local::EF[size_t(i)];
         const bool otherLoaded = HasFrame(other);
-        const int32_t m = f.DotCount();
+        const int32_t m = Local::EF[size_t(i)]->DotCount();
         int32_t n = CopyEditObjectTotal;
         if (m + n > Local::kMaxDots) n = Local::kMaxDots - m;
         if (n <= 0) break;
         Local::EditObjectTotal = n;
+        // The undo record keeps the frames as they were and puts working copies in their place:
+        // the frame is taken after it.
         Undo.Add(kActPaste, otherLoaded ? 2 : i, false);
+        clsFrame& f = *Local::EF[size_t(i)];
 
         const double w = f.FrameWidth(), h = f.FrameHeight();
         const float dx = float(kPasteOffset / w), dy = float(kPasteOffset / h);
@@ -125,10 +127,10 @@ void clsEdit::MenuEditFunc(int32_t item) {
         break;
     case kSelectAll: {
         if (!HasFrame(i)) break;
-        clsFrame& f = *Local::EF[size_t(i)];
-        Local::EditObjectTotal = f.DotCount();
+        Local::EditObjectTotal = Local::EF[size_t(i)]->DotCount();
         if (Local::EditObjectTotal < 1) break;
         Undo.Add(kActSelectAll, i, false);
+        clsFrame& f = *Local::EF[size_t(i)];  // the working copy the undo record put in place
         EditObjectNo.resize(size_t(Local::EditObjectTotal));
         for (int32_t k = 0; k < Local::EditObjectTotal; ++k) EditObjectNo[size_t(k)] = k;
         f.DotsSelect(EditObjectNo);

@@ -37,6 +37,12 @@ protected:
         F(Edit().EditIndex()).DotsSelect(dots);
         Edit().PickBoxVisible = true;
     }
+    // Two key frames with the undo history started as a sequence switch starts it.
+    void Frames(int w0, int h0, int w1, int h1) {
+        TwoFrames(w0, h0, w1, h1);
+        Edit().Undo.Clear(false);
+        Edit().Undo.Init();
+    }
     Local::FLOATPOINT Dot(int32_t frame, int32_t i) {
         float x = 0, y = 0;
         F(frame).DotPos(i, x, y);
@@ -45,7 +51,7 @@ protected:
 };
 
 TEST_F(EditCommands, CopyKeepsFractionsAndPasteLandsEightPixelsOn) {
-    TwoFrames(200, 100, 400, 300);
+    Frames(200, 100, 400, 300);
     F(0).DotAdd(10, 20, Local::Paired);
     F(1).DotAdd(20, 60, Local::Paired);
     Select({0}, {5, 15, 15, 25});
@@ -53,7 +59,7 @@ TEST_F(EditCommands, CopyKeepsFractionsAndPasteLandsEightPixelsOn) {
     ASSERT_EQ(Edit().CopyEditObjectTotal, 1);
     EXPECT_FLOAT_EQ(Edit().CopyEditObject[0].x, 0.05f);
     EXPECT_FLOAT_EQ(Edit().CopyEditObject[0].y, 0.2f);
-    EXPECT_TRUE(Edit().Undo.Steps().empty());  // copying records nothing
+    EXPECT_EQ(Edit().Undo.Steps().size(), 1u);  // copying records nothing
 
     Edit().MenuEditFunc(kPaste);
     ASSERT_EQ(F(0).DotCount(), 2);
@@ -63,7 +69,7 @@ TEST_F(EditCommands, CopyKeepsFractionsAndPasteLandsEightPixelsOn) {
     ASSERT_EQ(F(1).DotCount(), 2);
     EXPECT_NEAR(Dot(1, 1).x, (0.05f + 8.0f / 200) * 400, 1e-3);
     EXPECT_NEAR(Dot(1, 1).y, (0.2f + 8.0f / 100) * 300, 1e-3);
-    ASSERT_EQ(Edit().Undo.Steps().size(), 1u);
+    ASSERT_EQ(Edit().Undo.Steps().size(), 2u);
     EXPECT_EQ(Edit().EditObjectNo, std::vector<int32_t>{1});
     EXPECT_TRUE(Edit().PickBoxVisible);
     EXPECT_FLOAT_EQ(Edit().SelZone.x1, 13.0f);
@@ -76,7 +82,7 @@ TEST_F(EditCommands, PasteStopsAtTheDotLimit) {
         int32_t existing, copied, added;
     };
     for (const Case c : {Case{2040, 10, 4}, Case{2044, 1, 0}}) {
-        TwoFrames(100, 100, 100, 100);
+        Frames(100, 100, 100, 100);
         for (int32_t i = 0; i < c.existing; ++i) F(0).DotAdd(float(i % 100), float(i / 100), Local::Unpaired);
         Edit().CopyEditObject.assign(size_t(c.copied), Local::KEYPOINT{0.5f, 0.5f});
         Edit().CopyEditObjectTotal = c.copied;
@@ -89,7 +95,7 @@ TEST_F(EditCommands, PasteStopsAtTheDotLimit) {
 }
 
 TEST_F(EditCommands, PastePushedPastTheEdgeLandsOnIt) {
-    TwoFrames(100, 100, 100, 100);
+    Frames(100, 100, 100, 100);
     Edit().CopyEditObject = {Local::KEYPOINT{0.99f, 0.5f}};
     Edit().CopyEditObjectTotal = 1;
     Edit().MenuEditFunc(kPaste);
@@ -97,7 +103,7 @@ TEST_F(EditCommands, PastePushedPastTheEdgeLandsOnIt) {
 }
 
 TEST_F(EditCommands, CutCopiesThenDeletesAsACut) {
-    TwoFrames(200, 100, 200, 100);
+    Frames(200, 100, 200, 100);
     F(0).DotAdd(10, 20, Local::Paired);
     F(1).DotAdd(10, 20, Local::Paired);
     std::vector<int32_t> kinds;
@@ -109,10 +115,10 @@ TEST_F(EditCommands, CutCopiesThenDeletesAsACut) {
 }
 
 TEST_F(EditCommands, SelectAllAndClearAll) {
-    TwoFrames(200, 100, 200, 100);
+    Frames(200, 100, 200, 100);
     Edit().MenuEditFunc(kSelectAll);
     Edit().MenuEditFunc(kClearAll);
-    EXPECT_TRUE(Edit().Undo.Steps().empty());  // nothing to select or clear
+    EXPECT_EQ(Edit().Undo.Steps().size(), 1u);  // nothing to select or clear
 
     for (int32_t i = 0; i < 3; ++i) {
         F(0).DotAdd(float(10 * i), 5, Local::Paired);
@@ -127,7 +133,30 @@ TEST_F(EditCommands, SelectAllAndClearAll) {
     EXPECT_EQ(F(0).DotCount(), 0);
     EXPECT_EQ(F(1).DotCount(), 0);
     EXPECT_FALSE(Edit().PickBoxVisible);
-    EXPECT_EQ(Edit().Undo.Steps().size(), 2u);
+    EXPECT_EQ(Edit().Undo.Steps().size(), 3u);
+}
+
+TEST_F(EditCommands, CutThenUndoBringsTheDotBackAndTheClipboardKeepsIt) {
+    Frames(200, 100, 200, 100);
+    for (const auto& [x, y] : {std::pair{10.0f, 20.0f}, std::pair{50.0f, 60.0f}}) {
+        F(0).DotAdd(x, y, Local::Paired);
+        F(1).DotAdd(x, y, Local::Paired);
+    }
+    Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    hooks.DeleteSelectDots = [](int32_t kind) { Local::EDIT->DeleteSelectDots(kind); };
+    hooks.UndoEnabled = [] { return Local::EDIT->Undo.UndoEnabled(); };
+    hooks.DoUndo = [] { Local::EDIT->Undo.DoUndo(); };
+    Select({0}, {5, 15, 15, 25});
+    Edit().MenuEditFunc(kCut);
+    EXPECT_EQ(F(0).DotCount(), 1);
+    EXPECT_EQ(F(1).DotCount(), 1);
+    EXPECT_EQ(Edit().CopyEditObjectTotal, 1);
+    Edit().MenuEditFunc(kUndo);
+    ASSERT_EQ(F(0).DotCount(), 2);
+    EXPECT_EQ(F(1).DotCount(), 2);
+    EXPECT_FLOAT_EQ(Dot(0, 0).x, 10.0f);
+    EXPECT_FLOAT_EQ(Dot(0, 0).y, 20.0f);
+    EXPECT_EQ(Edit().CopyEditObjectTotal, 1);  // the clipboard keeps the cut dot
 }
 
 class SeqCommands : public EditCommands {

@@ -1,0 +1,98 @@
+// The editor's parts wired to each other: the command hooks, the main window's command table and the
+// dialog openers, each reaching the controller of the moment (Local.EDIT) when it runs.
+#include "editor/app/EditorWiring.h"
+
+#include "editor/app/EditorCommands.h"
+#include "editor/dialogs/frmCrop.h"
+#include "editor/dialogs/frmFilter.h"
+#include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmMovieLength.h"
+#include "editor/dialogs/frmProperties.h"
+#include "editor/dialogs/frmSeqLength.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+
+#include <QWidget>
+
+namespace App {
+
+namespace {
+
+QWidget* MainWindow() { return Local::Neighbours.frmMAIN.data(); }
+
+// The filter dialog for a key frame (0), the current sequence (1) or the movie (2).
+void OpenFilter(int32_t target) {
+    Local::EditFilterFor = target;
+    frmFilter::ShowModal(MainWindow());
+}
+
+void FillCommandHooks() {
+    Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    hooks.UndoEnabled = [] { return Local::EDIT && Local::EDIT->Undo.UndoEnabled(); };
+    hooks.RedoEnabled = [] { return Local::EDIT && Local::EDIT->Undo.RedoEnabled(); };
+    hooks.DoUndo = [] {
+        if (Local::EDIT) Local::EDIT->Undo.DoUndo();
+    };
+    hooks.DoRedo = [] {
+        if (Local::EDIT) Local::EDIT->Undo.DoRedo();
+    };
+    hooks.DeleteSelectDots = [](int32_t kind) {
+        if (Local::EDIT) Local::EDIT->DeleteSelectDots(kind);
+    };
+    hooks.RefreshDotChange = [](int32_t frame, bool drawBox) {
+        if (Local::EDIT) Local::EDIT->RefreshDotChange(frame, drawBox);
+    };
+    hooks.ShowPickBox = [] {
+        if (!Local::EDIT) return;
+        Local::EDIT->InitBlockPickPoint();
+        Local::EDIT->DrawPickPoint();
+    };
+    hooks.TransformSelect = [](int32_t item) {
+        if (Local::EDIT) Local::EDIT->TransformSelect(item);
+    };
+    // Image: Crop and Adjust of either image (the command has made it the edited one).
+    for (int32_t item : {1, 8}) hooks.Windows[{MenuImage, item}] = [] { frmCrop::ShowModal(MainWindow()); };
+    for (int32_t item : {2, 9}) hooks.Windows[{MenuImage, item}] = [] { OpenFilter(0); };
+    hooks.Windows[{MenuSeq, 16}] = [] { frmSeqLength::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuSeq, 17}] = [] { frmMorphType::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
+    hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
+    hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
+}
+
+void FillWindowCommands() {
+    EditorCommands& commands = Commands();
+    using Func = void (clsEdit::*)(int32_t);
+    const Func funcs[kMenus] = {&clsEdit::MenuFileFunc, &clsEdit::MenuEditFunc,  &clsEdit::MenuViewFunc,
+                                &clsEdit::MenuImageFunc, &clsEdit::MenuSeqFunc,  &clsEdit::MenuMovieFunc,
+                                &clsEdit::MenuPlayFunc, &clsEdit::MenuToolFunc, &clsEdit::MenuAddinFunc,
+                                &clsEdit::MenuHelpFunc};
+    for (int32_t m = 0; m < kMenus; ++m) {
+        const Func f = funcs[m];
+        commands.MenuFunc[size_t(m)] = [f](int32_t item) {
+            if (Local::EDIT) ((*Local::EDIT).*f)(item);
+        };
+    }
+    commands.TransformSelect = [](int32_t item) {
+        if (Local::EDIT) Local::EDIT->TransformSelect(item);
+    };
+    commands.CheckInEditWin = [](int32_t x, int32_t y) { return Local::EDIT ? Local::EDIT->CheckInEditWin(x, y) : -1; };
+    commands.ALTHand = [](bool held) {
+        if (Local::EDIT) Local::EDIT->ALTHand(held);
+    };
+    commands.ShowCrop = [] { frmCrop::ShowModal(MainWindow()); };
+    commands.ShowFilter = [] { OpenFilter(0); };
+    commands.ReloadSeqLength = [] { frmSeqLength::ReloadOpen(); };
+}
+
+}  // namespace
+
+void WireEditorParts() {
+    FillCommandHooks();
+    FillWindowCommands();
+}
+
+}  // namespace App
