@@ -2,12 +2,14 @@
 // window is up, the event loop until the window closes. The arguments are documents to open.
 #include "editor/app/Application.h"
 #include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
 
 int main(int argc, char** argv) {
     App::EditorApplication app(argc, argv);
     QStringList documents = QCoreApplication::arguments();
     documents.removeFirst();
     App::AttachEditController();
+    App::AttachProjectLifeCycle();
     App::Startup startup(documents);
     const int status = startup.Start();
     if (status >= 0) return status;
