@@ -128,7 +128,8 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         // leaves the old file as it was.
         io->Close();
         if (start >= 0) movie.SeqSwitchOnly(start);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qWarning("Blendivore: %s cannot be saved: %s", qPrintable(file.NativePath()), error.what());
         try {
             if (start >= 0 && Local::MORPH) Local::MORPH->SeqSwitchOnly(start);
         } catch (const std::exception&) {
