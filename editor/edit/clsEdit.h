@@ -208,8 +208,9 @@ private:
     // failure's message, or "" when all went well.
     QString ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType);
     void SetExportFileHead();
-    // The autosave file that could not be opened goes aside as "~blautosave.blp.bad".
-    void SetAsideAutoSave(const core::FolderItem& file);
+    // The autosave file that could not be opened goes aside as "~blautosave.blp.bad"; its new
+    // path, or "" when it could only be deleted.
+    QString SetAsideAutoSave(const core::FolderItem& file);
 
     int32_t mProjectBusy = 0;
     friend class ProjectBusyScope;

@@ -141,6 +141,9 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
         return;
     }
     Common::MouseNormal();
+    // The autosave that cannot be read goes aside before anything is shown, so that no later
+    // start opens it again, whatever becomes of this one.
+    const QString setAside = recovery ? SetAsideAutoSave(file) : QString();
     project.ShowError(Edit::MainText(failKey, file.NativePath()));
     // Nothing of a half-read file is kept.
     if (append && start > 0) {
@@ -169,19 +172,17 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
         Clear();
         EditNoChanged();
     }
-    if (recovery) SetAsideAutoSave(file);
+    if (!setAside.isEmpty()) project.ShowInfo(Edit::MainText(QStringLiteral("RecoverBad"), setAside));
     Common::CleanUI();
 }
 
-void clsEdit::SetAsideAutoSave(const core::FolderItem& file) {
+QString clsEdit::SetAsideAutoSave(const core::FolderItem& file) {
     const QString bad = file.NativePath() + QStringLiteral(".bad");
     QFile::remove(bad);
-    if (!QFile::rename(file.NativePath(), bad)) {
-        // It cannot be kept aside: it goes, so that later starts do not open it again.
-        QFile::remove(file.NativePath());
-        return;
-    }
-    Edit::ProjectHost().ShowInfo(Edit::MainText(QStringLiteral("RecoverBad"), bad));
+    if (QFile::rename(file.NativePath(), bad)) return bad;
+    // It cannot be kept aside: it goes, so that later starts do not open it again.
+    QFile::remove(file.NativePath());
+    return {};
 }
 
 QString clsEdit::SampleNameOf(const QString& caption) {
