@@ -112,6 +112,10 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
     const float oldMagScale = mMagScale;
     if (append) {
         start = movie.SeqTotal;
+        // An empty project holds one empty sequence: the appended ones take its place.
+        if (start == 1 && !Local::EF[0] && !Local::EF[1] && movie.Seq.size() == 1 && movie.Seq[0] &&
+            !movie.Seq[0]->SF[0] && !movie.Seq[0]->SF[1])
+            start = 0;
         if (Local::NOWSEQ) {
             Local::NOWSEQ->PushSF();
             oldCurrent = Local::NOWSEQ->Index();

@@ -192,6 +192,19 @@ TEST_F(ProjectFiles, AppendingAddsTheSequencesAfterTheOpenOnes) {
     EXPECT_EQ(Edit().EditProjectName, DocumentFile(QStringLiteral("two.blp")));
 }
 
+TEST_F(ProjectFiles, AppendingToAnEmptyProjectTakesThePlaceOfItsEmptySequence) {
+    ChainProject(2);
+    Save(QStringLiteral("two.blp"));
+    Edit().Clear();
+    Edit().ProjectOpen(DocumentFile(QStringLiteral("two.blp")), true);
+    EXPECT_TRUE(mProject->errors.isEmpty());
+    EXPECT_EQ(Movie().SeqTotal, 2);
+    EXPECT_TRUE(Edit().HasFrame(0) && Edit().HasFrame(1));
+    EXPECT_TRUE(Edit().EditChange);
+    EXPECT_TRUE(Edit().EditProjectName.NativePath().isEmpty());
+    EXPECT_EQ(mProject->WindowTitle(), QStringLiteral("Korvenix Blendivore"));
+}
+
 TEST_F(ProjectFiles, AFailedAppendLeavesTheOpenProjectAsItWas) {
     ChainProject(2);
     Save(QStringLiteral("two.blp"));
