@@ -198,6 +198,9 @@ public:
     // File > Export Current Frame and File > Export Movie.
     void ExportFrame();
     void ExportStart();
+    // Image 2 takes image 1's crop, adjustments and caption (the wizard's one-picture morph); no
+    // undo step, no change mark. Nothing without both images.
+    void DuplicateFrame();
     // True while an open, append, save or export runs: the autosave waits.
     bool ProjectBusy() const { return mProjectBusy > 0; }
 

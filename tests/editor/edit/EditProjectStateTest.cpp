@@ -5,6 +5,7 @@
 #include "editor/foundation/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/project/records/CaptionPack.h"
 
 #include <QFile>
 
@@ -194,6 +195,26 @@ TEST_F(ProjectState, SampleCaptionsLoseTheirFirstAmpersand) {
     EXPECT_EQ(clsEdit::SampleNameOf(QStringLiteral("&Cat")), QStringLiteral("Cat"));
     EXPECT_EQ(clsEdit::SampleNameOf(QStringLiteral("Children (&Layer)")), QStringLiteral("Children (Layer)"));
     EXPECT_EQ(clsEdit::SampleNameOf(QStringLiteral("Plain")), QStringLiteral("Plain"));
+}
+
+}  // namespace
+}  // namespace edittest
+
+namespace edittest {
+namespace {
+
+TEST_F(ProjectState, DuplicateFrameGivesImageTwoTheCropAndCaptionOfImageOne) {
+    ChainProject(1);
+    auto caption = std::make_shared<CaptionPack>();
+    Local::EF[0]->Caption(caption);
+    Local::EF[1]->Caption(nullptr);
+    const int32_t dots = Local::EF[1]->DotCount();
+    Edit().DuplicateFrame();
+    ASSERT_TRUE(Local::EF[1]->Caption());
+    EXPECT_NE(Local::EF[1]->Caption(), Local::EF[0]->Caption());  // a copy
+    EXPECT_EQ(Local::EF[1]->FrameWidth(), Local::EF[0]->FrameWidth());
+    EXPECT_EQ(Local::EF[1]->DotCount(), dots);
+    EXPECT_FALSE(Edit().EditChange);
 }
 
 }  // namespace
