@@ -2,6 +2,7 @@
 // window is up, the event loop until the window closes. The arguments are documents to open.
 #include "editor/app/Application.h"
 #include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
 #include "editor/app/MenuMain.h"
 #include "editor/app/clsSequenceList.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     App::AttachEditController();
     App::AttachSequenceList();
     App::AttachMenuBar();
+    App::AttachProjectLifeCycle();
     App::Startup startup(documents);
     const int status = startup.Start();
     if (status >= 0) return status;

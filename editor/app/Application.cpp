@@ -9,6 +9,7 @@
 #include "editor/app/MenuVisibility.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -102,8 +104,11 @@ void Startup::Received(const QStringList& documents) {
         }
         return;
     }
-    // The editor holds one project: the last document asked for is the one opened.
-    OpenDocument(core::FolderItem(documents.last()));
+    // The editor holds one project: the last document asked for is the one opened. It is opened
+    // once the request's socket is done with: the open may show messages whose loops would
+    // otherwise run beneath the socket's own signal.
+    const core::FolderItem file(documents.last());
+    QTimer::singleShot(0, this, [this, file] { OpenDocument(file); });
 }
 
 int Startup::FailWith(const QString& key, const QString& argument, int code) {
@@ -310,6 +315,15 @@ void Startup::EndSession() {
         mEndRequested = true;
         // Nobody will answer a message box now: it closes, and its step ends the start-up.
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+    }
+    // A message box or a project command (an open, a save, an export) may be under way in a loop
+    // of its own: the box is closed and the end waits until the command has returned, so that the
+    // editor is not taken down beneath it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal || (Local::EDIT && Local::EDIT->ProjectBusy())) {
+        if (modal) modal->close();
+        QTimer::singleShot(50, this, [this] { EndSession(); });
         return;
     }
     if (mWindow && !mWindow->ShutDown()) mWindow->RequestClose(frmMain::CloseKind::SessionEnd);

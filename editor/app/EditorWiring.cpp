@@ -13,6 +13,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "platform/framework/FolderItem.h"
 
 #include <QWidget>
 
@@ -52,6 +53,23 @@ void FillCommandHooks() {
     hooks.TransformSelect = [](int32_t item) {
         if (Local::EDIT) Local::EDIT->TransformSelect(item);
     };
+    // The project life cycle.
+    hooks.ProjectCheckChange = [] { return !Local::EDIT || Local::EDIT->ProjectCheckChange(); };
+    hooks.Clear = [] {
+        if (Local::EDIT) Local::EDIT->Clear();
+    };
+    hooks.ProjectOpen = [](const core::FolderItem& file, bool append) {
+        if (Local::EDIT) Local::EDIT->ProjectOpen(file, append);
+    };
+    hooks.ProjectSave = [](const core::FolderItem& file, bool autoSave) {
+        return Local::EDIT && Local::EDIT->ProjectSave(file, autoSave);
+    };
+    hooks.ExportFrame = [] {
+        if (Local::EDIT) Local::EDIT->ExportFrame();
+    };
+    hooks.ExportStart = [] {
+        if (Local::EDIT) Local::EDIT->ExportStart();
+    };
     // Image: Crop and Adjust of either image (the command has made it the edited one).
     for (int32_t item : {1, 8}) hooks.Windows[{MenuImage, item}] = [] { frmCrop::ShowModal(MainWindow()); };
     for (int32_t item : {2, 9}) hooks.Windows[{MenuImage, item}] = [] { OpenFilter(0); };
@@ -86,6 +104,12 @@ void FillWindowCommands() {
     commands.ShowCrop = [] { frmCrop::ShowModal(MainWindow()); };
     commands.ShowFilter = [] { OpenFilter(0); };
     commands.ReloadSeqLength = [] { frmSeqLength::ReloadOpen(); };
+    commands.ProjectOpenSamples = [](const QString& caption) {
+        if (Local::EDIT) Local::EDIT->ProjectOpenSamples(caption);
+    };
+    commands.SetProjectType = [](int32_t type) {
+        if (Local::EDIT) Local::EDIT->SetProjectType(type);
+    };
 }
 
 }  // namespace

@@ -10,23 +10,7 @@
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UISlider.h"
 
-#include <QElapsedTimer>
-
 #include <stdexcept>
-
-namespace {
-
-// Seconds since the program started, as the autosave step compares them.
-float Seconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return float(double(clock.elapsed()) / 1000.0);
-}
-
-}  // namespace
 
 clsEdit::clsEdit() {
     if (!Local::PROF) throw std::logic_error("the settings are not open");
@@ -59,11 +43,6 @@ void clsEdit::GetTotalFrame() {
     TotalFrames = (HasFrame(0) ? 1 : 0) + (HasFrame(1) ? 1 : 0);
 }
 
-void clsEdit::EditChanged() {
-    EditChange = true;
-    if (Local::PROF && Local::PROF->AutoSave()) AutoSaveTimer = Seconds();
-    Edit::Host().ShowChanged();
-}
 
 void clsEdit::SetMousePointer(int32_t cursor, int32_t target) {
     if (target == 2) {

@@ -15,6 +15,9 @@
 #include "editor/model/LocalModelTypes.h"
 #include "platform/framework/FolderItem.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -261,6 +264,65 @@ private:
     int32_t mAltHandLastTool = 0;
     bool mAltZoomStarted = false;
     // ==== End of the editing half.
+
+    // ==== The project half: change tracking and title, the empty project, the save question,
+    // autosave and crash recovery, saving, opening and appending, the export entry points
+    // (clsEditProjectState.cpp, clsEditProjectSave.cpp, clsEditProjectOpen.cpp,
+    // clsEditProjectExport.cpp; the window and the user through Edit::ProjectHost()).
+public:
+    static constexpr const char* kProductTitle = "Korvenix Blendivore";
+    static constexpr const char* kAutoSaveName = "~blautosave.blp";
+    // "~blautosave.blp" in the private temporary folder; the empty reference without that folder.
+    static core::FolderItem AutoSaveFile();
+    // The empty project: timers off, frames and movie cleared, the plain title.
+    virtual void Clear();
+    // Offers to save a changed project; False only when the user cancelled.
+    virtual bool ProjectCheckChange();
+    // The autosave timer's tick.
+    virtual void AutoSaveCheck();
+    // The editing state after a project's records were loaded.
+    virtual void EditStart();
+    virtual void SetProjectType(int32_t type);
+    virtual void SetWizardFinish();
+    // Writes the project; autosave writes no thumbnail and changes no state. False after a failure,
+    // which has been shown.
+    bool ProjectSave(const core::FolderItem& file, bool autosave);
+    // File > Save Project (MenuFileFunc item 9): to EditProjectName, else to a file the user
+    // chooses in the project folder. True when the project was saved or holds no key frame to
+    // save; False when the dialog was cancelled or the save failed.
+    bool SaveProjectCommand();
+    // File > Save Project As: always asks for the file.
+    bool SaveProjectAsCommand();
+    // Opens (or appends) a project file; every failure is shown and handled here.
+    void ProjectOpen(const core::FolderItem& file, bool append);
+    // A sample project by its menu caption ("&Cat" opens Cat.blp of the samples folder).
+    void ProjectOpenSamples(const QString& caption);
+    static QString SampleNameOf(const QString& caption);
+    // The PNG thumbnail strip of the project's key frames (at most 16 cells of 32 x 32).
+    QByteArray ProjectThumbStrip();
+    // File > Export Current Frame and File > Export Movie.
+    void ExportFrame();
+    void ExportStart();
+    // Image 2 takes image 1's crop, adjustments and caption (the wizard's one-picture morph); no
+    // undo step, no change mark. Nothing without both images.
+    void DuplicateFrame();
+    // True while an open, append, save or export runs: the autosave waits.
+    bool ProjectBusy() const { return mProjectBusy > 0; }
+
+private:
+    void EditNoChanged();
+    bool IsAutoSaveFile(const core::FolderItem& file) const;
+    // Reads the file's records into the movie from sequence `start` on; the language key of the
+    // failure's message, or "" when all went well.
+    QString ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType);
+    void SetExportFileHead();
+    // The autosave file that could not be opened goes aside as "~blautosave.blp.bad"; its new
+    // path, or "" when it could only be deleted.
+    QString SetAsideAutoSave(const core::FolderItem& file);
+
+    int32_t mProjectBusy = 0;
+    friend class ProjectBusyScope;
+    // ==== End of the project half.
 
 private:
     // The play position's range: the whole movie's frames when it all plays, else the current

@@ -256,14 +256,14 @@ int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32_t clipX, i
     return 1;
 }
 
-void KeyFrameShowFrameThumb(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
-    Call& c = Begin("KeyFrameShowFrameThumb");
-    c.ints = {int32_t(keyFrame), x, y, w, h, context ? context->height : 0};
-}
-
 void KeyFrameEndCaption(int32_t index, int32_t apply) {
     Call& c = Begin("KeyFrameEndCaption");
     c.ints = {index, apply};
+}
+
+void KeyFrameShowFrameThumb(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
+    Call& c = Begin("KeyFrameShowFrameThumb");
+    c.ints = {int32_t(keyFrame), x, y, w, h, context ? context->width : -1, context ? context->height : -1};
 }
 
 void ImageSetViewHeight(int32_t height) {

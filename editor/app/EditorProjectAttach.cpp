@@ -1,0 +1,82 @@
+#include "editor/app/EditorProjectAttach.h"
+
+#include "editor/app/EditorHooks.h"
+#include "editor/app/frmMain.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/export/clsExport.h"
+#include "editor/export/frmExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/model/clsMovie.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace App {
+
+namespace {
+
+// The project host over the main window's timers, title and modified mark.
+class MainWindowProjectHost : public EditProjectHost {
+public:
+    explicit MainWindowProjectHost(frmMain& window) : mWindow(&window) {}
+
+    bool AutoSaveTimerRunning() const override { return mWindow && mWindow->tmrAutoSave.isActive(); }
+    void StartAutoSaveTimer() override {
+        if (mWindow) mWindow->tmrAutoSave.start();
+    }
+    void StopAutoSaveTimer() override {
+        if (mWindow) mWindow->tmrAutoSave.stop();
+    }
+    void StopOtherTimers() override {
+        if (!mWindow) return;
+        mWindow->tmrPlay.stop();
+        mWindow->tmrFlash.stop();
+        mWindow->tmrKey.stop();
+    }
+    void WindowTitle(const QString& title) override {
+        if (mWindow) mWindow->setWindowTitle(title);
+    }
+    QString WindowTitle() const override { return mWindow ? mWindow->windowTitle() : QString(); }
+    void WindowModified(bool on) override {
+        if (mWindow) mWindow->setWindowModified(on);
+    }
+    bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
+    void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
+    bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }
+
+private:
+    QPointer<frmMain> mWindow;
+};
+
+}  // namespace
+
+void AttachProjectLifeCycle() {
+    EditorHooks& hooks = Hooks();
+    std::function<void()> makeEditor = hooks.MakeEditor;
+    hooks.MakeEditor = [makeEditor] {
+        if (makeEditor) makeEditor();
+        if (auto* window = qobject_cast<frmMain*>(Local::Neighbours.frmMAIN.data()))
+            Edit::SetProjectHost(std::make_shared<MainWindowProjectHost>(*window));
+    };
+    hooks.EditClear = [] {
+        if (Local::EDIT) Local::EDIT->Clear();
+    };
+    hooks.ProjectOpen = [](const core::FolderItem& file, bool append) {
+        if (Local::EDIT) Local::EDIT->ProjectOpen(file, append);
+    };
+    hooks.ProjectCheckChange = [] { return Local::EDIT ? Local::EDIT->ProjectCheckChange() : true; };
+    hooks.AutoSaveCheck = [] {
+        if (Local::EDIT) Local::EDIT->AutoSaveCheck();
+    };
+    hooks.WriteAutoSaveNow = [] {
+        clsEdit* edit = Local::EDIT.get();
+        if (!edit || !edit->EditChange || edit->ProjectBusy() || !Local::MORPH || Local::MORPH->SeqTotal < 1) return;
+        const core::FolderItem file = clsEdit::AutoSaveFile();
+        if (!file.NativePath().isEmpty()) edit->ProjectSave(file, true);
+    };
+}
+
+}  // namespace App

@@ -1,0 +1,202 @@
+// Opening and appending a project: the records read through the container in file order into the
+// movie, each key frame's picture into the engine as it is read; the editor's state after success;
+// after a failure an empty editor for an open and the project as it was for an append; the
+// autosave project that cannot be read is set aside; the sample projects.
+#include "editor/edit/EditControls.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/edit/EditScopes.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/project/file/ProjectFileFactory.h"
+#include "editor/ui/UIControl.h"
+#include "editor/ui/UISlider.h"
+
+#include <QFile>
+
+#include <memory>
+
+QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType) {
+    clsMovie& movie = Edit::Movie();
+    EditHost& host = Edit::Host();
+    std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
+    io->Open(file);
+    HeadPack head;
+    io->ReadHead(head);
+    if (head.Version != HeadPack::kWrittenVersion && head.Version != HeadPack::kOlderVersion)
+        return QStringLiteral("VersionError");
+    io->ReadRefFiles();
+    MoviePack record;
+    if (head.Version == HeadPack::kOlderVersion) {
+        io->ReadMovie(record);
+        io->PassThumbData(HeadPack::kOlderVersion);
+    } else {
+        io->PassThumbData(HeadPack::kWrittenVersion);
+        io->ReadMovie(record);
+    }
+    if (!host.StoryboardVisible() && record.SeqTotal >= 2) host.MenuViewFunc(7);
+    movie.UnPack(record, start);
+    if (Local::scrMag && record.mpMag >= 0 && record.mpMag <= Local::scrMag->MaxValue) {
+        Edit::NoAutoChangeScope quiet;
+        Local::scrMag->Value(record.mpMag);
+        mMagScale = float(record.mpMag) * 0.1f + 1.0f;
+    }
+    if (append) movie.ProjectType = oldType;
+    Local::SourceReplacePath = {};
+    const int32_t end = movie.SeqTotal;
+    for (int32_t j = start; j < end; ++j) {
+        movie.SeqSwitchOnly(j);
+        movie.MemoryProtect(j);
+        SequencePack sequence;
+        io->ReadSequence(j - start, sequence);
+        for (size_t i = 0; i < 2; ++i) Local::EF[i] = sequence.EditNo[i] >= 0 ? std::make_shared<clsFrame>() : nullptr;
+        for (size_t i = 0; i < 2; ++i) {
+            Local::EFNo[i] = sequence.EditNo[i];
+            if (sequence.EditNo[i] < 0) continue;
+            Local::EF[i]->ViewMode(sequence.EditViewMode[i]);
+            Local::EF[i]->ViewScale(sequence.EditViewScale[i]);
+            Local::EFView[i] = sequence.EditZone[i];
+        }
+        Local::EFView[2] = sequence.EditZone[2];
+        Local::NOWSEQ->UnPack(sequence);
+        for (size_t i = 0; i < 2; ++i) {
+            if (Local::EFNo[i] < 0) continue;
+            clsFrame& frame = *Local::EF[i];
+            frame.Index(int32_t(i));
+            for (size_t b = 4 * i + 1; b <= 4 * i + 3; ++b)
+                if (Local::uiCont[b]) Local::uiCont[b]->Enabled = true;
+            Local::NowFramePack = std::make_shared<FramePack>();
+            io->ReadFrame(*Local::NowFramePack);
+            if (!frame.UnPack(false)) return QStringLiteral("OpenError");
+        }
+        Local::NOWSEQ->PushSF();
+        if (host.StoryboardVisible()) {
+            movie.SeqTotal = j + 1;
+            Model::Host().SeqAppendList(j);
+        }
+    }
+    movie.SeqTotal = end;
+    io->Close();
+    const int32_t current = append ? start : int32_t(record.mpSeqNo);
+    if (current < 0 || current >= movie.SeqTotal) return QStringLiteral("OpenError");
+    movie.SeqSwitch(current);
+    Local::NOWSEQ->CalcMidFrmaes();
+    EditStart();
+    if (host.StoryboardVisible()) host.SeqLocateList();
+    EditChanged();
+    return {};
+}
+
+void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
+    EditProjectHost& project = Edit::ProjectHost();
+    if (file.NativePath().isEmpty() || !file.Exists() || file.IsFolder()) {
+        project.ShowError(Edit::MainText(QStringLiteral("FileLost"), file.NativePath()));
+        return;
+    }
+    ProjectBusyScope busy(*this);
+    clsMovie& movie = Edit::Movie();
+    const bool recovery = !append && IsAutoSaveFile(file);
+    int32_t start = 0;
+    int32_t oldType = movie.ProjectType;
+    int32_t oldCurrent = -1;
+    const bool oldChange = EditChange;
+    const int32_t oldMag = Local::scrMag ? Local::scrMag->Value() : 10;
+    const float oldMagScale = mMagScale;
+    if (append) {
+        start = movie.SeqTotal;
+        // An empty project holds one empty sequence: the appended ones take its place.
+        if (start == 1 && !Local::EF[0] && !Local::EF[1] && movie.Seq.size() == 1 && movie.Seq[0] &&
+            !movie.Seq[0]->SF[0] && !movie.Seq[0]->SF[1])
+            start = 0;
+        if (Local::NOWSEQ) {
+            Local::NOWSEQ->PushSF();
+            oldCurrent = Local::NOWSEQ->Index();
+        }
+        if (!Edit::Host().StoryboardVisible()) Edit::Host().MenuViewFunc(7);
+    } else {
+        if (!ProjectCheckChange()) return;
+        Clear();
+    }
+    Common::MouseWait();
+    QString failKey;
+    try {
+        failKey = ProjectOpenRead(file, append, start, oldType);
+    } catch (const std::exception&) {
+        failKey = QStringLiteral("OpenError");
+    }
+    Local::NowFramePack.reset();
+    if (failKey.isEmpty()) {
+        if (!append && !recovery) {
+            EditProjectName = file;
+            if (Local::PROF) Local::PROF->AddFileRencent(file);
+            project.WindowTitle(Common::FilePureName(file.Name()) + QStringLiteral(" - ") +
+                                QString::fromLatin1(kProductTitle));
+            EditNoChanged();
+        }
+        Common::MouseNormal();
+        return;
+    }
+    Common::MouseNormal();
+    // The autosave that cannot be read goes aside before anything is shown, so that no later
+    // start opens it again, whatever becomes of this one.
+    const QString setAside = recovery ? SetAsideAutoSave(file) : QString();
+    project.ShowError(Edit::MainText(failKey, file.NativePath()));
+    // Nothing of a half-read file is kept.
+    if (append && start > 0) {
+        // The appended sequences go; the project that was open stays as it was.
+        try {
+            movie.Seq.resize(size_t(start));
+            movie.SeqTotal = start;
+            movie.ProjectType = oldType;
+            if (Local::scrMag) {
+                Edit::NoAutoChangeScope quiet;
+                Local::scrMag->Value(oldMag);
+            }
+            mMagScale = oldMagScale;
+            movie.SeqSwitchForce();
+            movie.SeqSwitch(oldCurrent >= 0 && oldCurrent < start ? oldCurrent : 0);
+            Local::NOWSEQ->CalcMidFrmaes();
+            EditStart();
+            if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
+            EditChange = oldChange;
+            if (!oldChange) EditNoChanged();
+        } catch (const std::exception&) {
+            Clear();
+            EditNoChanged();
+        }
+    } else {
+        Clear();
+        EditNoChanged();
+    }
+    if (!setAside.isEmpty()) project.ShowInfo(Edit::MainText(QStringLiteral("RecoverBad"), setAside));
+    Common::CleanUI();
+}
+
+QString clsEdit::SetAsideAutoSave(const core::FolderItem& file) {
+    const QString bad = file.NativePath() + QStringLiteral(".bad");
+    QFile::remove(bad);
+    if (QFile::rename(file.NativePath(), bad)) return bad;
+    // It cannot be kept aside: it goes, so that later starts do not open it again.
+    QFile::remove(file.NativePath());
+    return {};
+}
+
+QString clsEdit::SampleNameOf(const QString& caption) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0) return caption;
+    return caption.left(amp) + caption.mid(amp + 1);
+}
+
+void clsEdit::ProjectOpenSamples(const QString& caption) {
+    const QString name = SampleNameOf(caption) + QStringLiteral(".blp");
+    const core::FolderItem folder = Local::PROF ? Local::PROF->SamplesPath() : core::FolderItem();
+    ProjectOpen(folder.NativePath().isEmpty() ? core::FolderItem() : folder.Child(name), false);
+}

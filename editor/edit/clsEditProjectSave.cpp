@@ -1,0 +1,182 @@
+// Saving the project: the records through the container the file's name chooses, in the order
+// head, thumbnail, movie, each sequence with its key frames, embedded files; the thumbnail strip of
+// a normal save; the editor's state after a normal save; the save commands of the File menu.
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/edit/EditControls.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/CommonSizes.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalProjectFilter.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/project/file/ProjectFileFactory.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t kCell = 32;
+constexpr int32_t kCellStep = 34;
+constexpr int32_t kMaxCells = 16;
+
+// The duplicate test of the thumbnail walk: the same picture with the same crop.
+bool SameThumb(const clsFrame& a, const clsFrame& b) {
+    return a.File.NativePath() == b.File.NativePath() && a.FramePosX() == b.FramePosX() &&
+           a.FramePosY() == b.FramePosY() && a.FrameWidth() == b.FrameWidth() && a.FrameHeight() == b.FrameHeight() &&
+           a.Flip() == b.Flip() && a.Rotate() == b.Rotate();
+}
+
+}  // namespace
+
+QByteArray clsEdit::ProjectThumbStrip() {
+    clsMovie& movie = Edit::Movie();
+    const int32_t start = Local::NOWSEQ ? Local::NOWSEQ->Index() : -1;
+    std::vector<QImage> cells;
+    std::shared_ptr<clsFrame> kept;
+    try {
+        for (int32_t k = 0; k <= movie.SeqTotal - 1 && int32_t(cells.size()) < kMaxCells; ++k) {
+            movie.SeqSwitchOnly(k);
+            for (size_t j = 0; j < 2 && int32_t(cells.size()) < kMaxCells; ++j) {
+                const std::shared_ptr<clsFrame> frame = Local::EF[j];
+                if (!frame) continue;
+                if (kept && SameThumb(*frame, *kept)) continue;
+                int32_t w = frame->FrameWidth();
+                int32_t h = frame->FrameHeight();
+                Common::CalcBestWH(w, h, kCell, kCell);
+                // A crop more than 32 times wider than high (or the reverse) gives an empty cell.
+                Declares::EnginePicture picture(std::max(w, 1), std::max(h, 1));
+                picture.Image().fill(Qt::transparent);
+                if (w > 0 && h > 0) {
+                    Declares::libImageSetViewHeight(h);
+                    frame->ShowFrameThumb(picture, 0, 0, w, h);
+                    cells.push_back(picture.Image().copy(0, 0, w, h));
+                } else {
+                    cells.push_back(QImage());
+                }
+                kept = frame;
+            }
+        }
+    } catch (...) {
+        if (start >= 0) movie.SeqSwitchOnly(start);
+        throw;
+    }
+    if (start >= 0) movie.SeqSwitchOnly(start);
+    // No key frame at all: an empty thumbnail.
+    if (cells.empty()) return QByteArray();
+    const int32_t n = int32_t(cells.size());
+    QImage strip(kCellStep * n - 2, kCell, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter g(&strip);
+        for (int32_t i = 0; i < n; ++i) {
+            const QImage& cell = cells[size_t(i)];
+            if (cell.isNull()) continue;
+            const double x = kCellStep * i + (kCell - cell.width()) / 2.0;
+            const double y = (kCell - cell.height()) / 2.0;
+            g.drawImage(QPointF(x, y), cell);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!strip.save(&buffer, "PNG")) throw std::runtime_error("the thumbnail cannot be encoded");
+    return bytes;
+}
+
+bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
+    ProjectBusyScope busy(*this);
+    EditProjectHost& project = Edit::ProjectHost();
+    HeadPack head;
+    head.ID = HeadPack::kProjectID;
+    head.Version = HeadPack::kWrittenVersion;
+    if (!autosave) Common::MouseWait();
+    int32_t start = -1;
+    try {
+        clsMovie& movie = Edit::Movie();
+        if (Local::NOWSEQ) {
+            Local::NOWSEQ->PushSF();
+            start = Local::NOWSEQ->Index();
+        }
+        // The autosave's name is fixed: a link put in its place is replaced, never followed.
+        if (autosave && QFileInfo(file.NativePath()).isSymLink()) QFile::remove(file.NativePath());
+        std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
+        io->Create(file, true);
+        io->WriteHead(head);
+        if (autosave) io->WriteThumb(std::nullopt);
+        else io->WriteThumb(ProjectThumbStrip());
+        io->WriteMovie(movie);
+        io->WriteSequenceListTag();
+        for (int32_t k = 0; k <= movie.SeqTotal - 1; ++k) {
+            movie.SeqSwitchOnly(k);
+            io->WriteSequence(*Local::NOWSEQ);
+            for (size_t i = 0; i < 2; ++i)
+                if (Local::EF[i]) io->WriteFrame(*Local::EF[i]);
+        }
+        io->WriteRefFiles();
+        // Only a finished file takes the old one's place; a container dropped on a failure
+        // leaves the old file as it was.
+        io->Close();
+        if (start >= 0) movie.SeqSwitchOnly(start);
+    } catch (const std::exception& error) {
+        qWarning("Blendivore: %s cannot be saved: %s", qPrintable(file.NativePath()), error.what());
+        try {
+            if (start >= 0 && Local::MORPH) Local::MORPH->SeqSwitchOnly(start);
+        } catch (const std::exception&) {
+        }
+        Common::MouseNormal();
+        project.ShowError(Edit::MainText(QStringLiteral("SaveError"), file.NativePath()));
+        return false;
+    }
+    if (autosave) return true;
+    Common::MouseNormal();
+    EditProjectName = file;
+    if (Local::PROF) Local::PROF->AddFileRencent(file);
+    project.WindowTitle(Common::FilePureName(file.Name()) + QStringLiteral(" - ") + QString::fromLatin1(kProductTitle));
+    EditNoChanged();
+    project.StopAutoSaveTimer();
+    const core::FolderItem autosaveFile = AutoSaveFile();
+    if (!autosaveFile.NativePath().isEmpty()) QFile::remove(autosaveFile.NativePath());
+    return true;
+}
+
+namespace {
+
+// Whether any sequence holds a key frame: a project without one has nothing to save.
+bool AnyKeyFrame() {
+    if (!Local::MORPH) return false;
+    if (Local::EF[0] || Local::EF[1]) return true;
+    for (const auto& seq : Local::MORPH->Seq)
+        if (seq && (seq->SF[0] || seq->SF[1])) return true;
+    return false;
+}
+
+}  // namespace
+
+bool clsEdit::SaveProjectCommand() {
+    if (!AnyKeyFrame()) return true;
+    if (!EditProjectName.NativePath().isEmpty()) return ProjectSave(EditProjectName, false);
+    return SaveProjectAsCommand();
+}
+
+bool clsEdit::SaveProjectAsCommand() {
+    if (!AnyKeyFrame()) return true;
+    const core::FolderItem folder = Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem();
+    const QString name = EditProjectName.NativePath().isEmpty() ? QStringLiteral("new")
+                                                                 : Common::FilePureName(EditProjectName.Name());
+    const core::FolderItem chosen = Edit::ProjectHost().AskSaveFile(
+        folder, name, Local::GetProjectFileFilter(), Edit::MainText(QStringLiteral("Save")));
+    if (chosen.NativePath().isEmpty()) return false;
+    if (Local::PROF) Local::PROF->ProjectPath(chosen.Parent());
+    return ProjectSave(chosen, false);
+}

@@ -1,0 +1,178 @@
+// The project's life-cycle state: the change mark with the window's modified mark and the autosave
+// timer, the empty project, the save question, the autosave tick, the editing state after a load,
+// the project type and the end of the new-project wizard.
+#include "editor/edit/EditControls.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/edit/EditScopes.h"
+#include "editor/foundation/settings/CommonTemporaryFolder.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/UICanvas.h"
+#include "editor/ui/UISlider.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <QFileInfo>
+
+namespace Edit {
+
+QString MainText(const QString& key, const QString& argument) {
+    if (!Local::LAN) return argument.isEmpty() ? key : key + QStringLiteral(": ") + argument;
+    const QString text = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument);
+    return text.isEmpty() ? key : text;
+}
+
+}  // namespace Edit
+
+core::FolderItem clsEdit::AutoSaveFile() {
+    const core::FolderItem folder = Common::TemporaryFolder();
+    if (folder.NativePath().isEmpty()) return {};
+    return folder.Child(QString::fromLatin1(kAutoSaveName));
+}
+
+bool clsEdit::IsAutoSaveFile(const core::FolderItem& file) const {
+    const core::FolderItem autosave = AutoSaveFile();
+    if (autosave.NativePath().isEmpty() || file.NativePath().isEmpty()) return false;
+    return QFileInfo(file.NativePath()).absoluteFilePath() == QFileInfo(autosave.NativePath()).absoluteFilePath();
+}
+
+void clsEdit::EditChanged() {
+    EditChange = true;
+    EditProjectHost& host = Edit::ProjectHost();
+    // A running timer keeps its mark: later changes do not push the next autosave back.
+    if (Local::PROF && Local::PROF->AutoRecover() && !host.AutoSaveTimerRunning()) {
+        host.StartAutoSaveTimer();
+        AutoSaveTimer = float(host.TickSeconds());
+    }
+    host.WindowModified(true);
+    Edit::Host().ShowChanged();
+}
+
+void clsEdit::EditNoChanged() {
+    EditChange = false;
+    EditProjectHost& host = Edit::ProjectHost();
+    host.StopAutoSaveTimer();
+    host.WindowModified(false);
+}
+
+void clsEdit::AutoSaveCheck() {
+    EditProjectHost& host = Edit::ProjectHost();
+    if (!Local::PROF || !Local::PROF->AutoRecover()) {
+        host.StopAutoSaveTimer();
+        return;
+    }
+    // An open, append, save or export is under way (it lets events run): the tick waits.
+    if (ProjectBusy()) return;
+    const double now = host.TickSeconds();
+    float elapsed = float(now - double(AutoSaveTimer));
+    if (elapsed < 0) elapsed += 86400.0f;
+    if (!(elapsed > float(Local::PROF->AutoSaveEvery() * 60))) return;
+    AutoSaveTimer = float(now);
+    // A project without sequences has nothing to recover.
+    if (EditChange && Local::MORPH && Local::MORPH->SeqTotal > 0) {
+        const core::FolderItem file = AutoSaveFile();
+        if (!file.NativePath().isEmpty()) ProjectSave(file, true);
+    }
+}
+
+void clsEdit::Clear() {
+    Edit::BatchRefreshScope batch;
+    EditProjectHost& project = Edit::ProjectHost();
+    EditHost& host = Edit::Host();
+    project.StopAutoSaveTimer();
+    host.StopPlayTimer();
+    host.StopFlashTimer();
+    project.StopOtherTimers();
+    Undo.Clear(false);
+    TotalFrames = 0;
+    if (HasFrame(0) || HasFrame(1)) {
+        Local::EFNo = {0, 0};
+        Local::EF = {};
+        ClearEditFrame(0);
+        ClearEditFrame(1);
+        mMagScale = 2.0f;
+        if (Local::scrMag) {
+            Edit::NoAutoChangeScope quiet;
+            Local::scrMag->Value(10);
+        }
+        if (Local::pMag) Local::pMag->Visible = false;
+        OldViewZone = {};
+    }
+    Edit::Movie().Clear();
+    ClearMovie();
+    PreviewCreated = false;
+    if (host.StoryboardVisible()) host.SeqShowList();
+    EditChange = false;
+    EditProjectName = {};
+    PickBoxVisible = false;
+    DragStart = false;
+    DragMove = false;
+    MouseID = 0;
+    Undo.Init();
+    host.EnableESControl(false);
+    if (host.ViewMode() != 4) host.ViewMode(0);
+    if (Local::SKIN) Local::SKIN->SplitReset();
+    host.InitView();
+    if (Local::FaceMixerVisible) project.CloseFaceMixer();
+    project.WindowTitle(QString::fromLatin1(kProductTitle));
+}
+
+bool clsEdit::ProjectCheckChange() {
+    EditProjectHost& project = Edit::ProjectHost();
+    try {
+        ForceStopPlay();
+    } catch (const std::exception&) {
+    }
+    try {
+        project.CloseToolWindows();
+    } catch (const std::exception&) {
+    }
+    if (!EditChange) return true;
+    const QString name = EditProjectName.NativePath().isEmpty() ? QStringLiteral("new") : EditProjectName.Name();
+    const int32_t answer = project.AskYesNoCancel(Edit::MainText(QStringLiteral("SaveChange"), name));
+    if (answer == 1) {
+        // Only a save that happened lets the project go; a cancelled dialog or a failed save
+        // keeps it with its changes.
+        try {
+            return SaveProjectCommand();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    if (answer == 0) {
+        project.StopAutoSaveTimer();
+        const core::FolderItem autosave = AutoSaveFile();
+        if (!autosave.NativePath().isEmpty()) QFile::remove(autosave.NativePath());
+        return true;
+    }
+    return false;
+}
+
+void clsEdit::EditStart() {
+    OldViewZone[0] = Local::EFView[0];
+    OldViewZone[1] = Local::EFView[1];
+    if (Edit::NowSeq().ViewMode() != 11) OldViewZone[2] = Local::EFView[2];
+    SetNowDo(8);
+    InitCreatePreview(false);
+    Edit::Host().InitView();
+    Undo.Init();
+}
+
+void clsEdit::SetProjectType(int32_t type) {
+    clsMovie& movie = Edit::Movie();
+    movie.ProjectType = type;
+    if (type == 1) {
+        movie.CalcFrames();
+        movie.ChangeFrames(movie.Frames());
+    }
+    RecreateAfterLengthChange();
+}
+
+void clsEdit::SetWizardFinish() {
+    Undo.Clear(true);
+    Undo.Init();
+}
