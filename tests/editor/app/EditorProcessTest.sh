@@ -3,8 +3,8 @@
 #   EditorProcessTest.sh EDITOR ARTEFACT_FOLDER
 # 1. A first start makes the settings file and the data folders and shows the main window with the
 #    Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
-# 2. A second start with a document hands it to the first and ends with status 0, while the first
-#    runs on.
+# 2. A second start with a document hands it to the first, which opens it, and ends with status 0
+#    without a window of its own, while the first runs on.
 # 3. Told to end (SIGTERM, as a session end), the first closes cleanly with status 0 and has written
 #    its settings, its window's place among them.
 # 4. After kill -9 of a running editor, a new start takes over: it runs, answers a later start, and
@@ -64,13 +64,20 @@ done
 grep -q '^PreviewRate=15$' "$settings" || fail "the settings file does not hold the default preview rate"
 
 # 2.
+# The document is a sample project, which the first start opens without a word.
 document="$data/Some project.blp"
-: > "$document"
+cp "$(dirname "$editor")/../Resources/Samples/Cat.blp" "$document" || fail "no sample project to hand over"
 timeout 30 "$editor" "$document"
 status=$?
 [ $status -eq 0 ] || fail "the second start ended with $status"
 kill -0 $first 2>/dev/null || fail "the first start ended when the second came"
-[ "$(xwininfo -root -tree | grep -c '"Korvenix Blendivore": ("Blendivore"')" -eq 1 ] || fail "the second start showed a window"
+opened=0
+for _ in $(seq 150); do
+  if xwininfo -root -tree | grep -q '"Some project - Korvenix Blendivore": ("Blendivore"'; then opened=1; break; fi
+  sleep 0.1
+done
+[ $opened -eq 1 ] || fail "the first start did not open the document the second handed over"
+[ "$(xwininfo -root -tree | grep -c '"Korvenix Blendivore": ("Blendivore"')" -eq 0 ] || fail "the second start showed a window"
 
 # 3.
 grep -q '^WindowPos=240,212,800,600' "$settings" && fail "the settings held the window's place before the end"
