@@ -2,6 +2,7 @@
 // sliders, fields, bars and palettes. The fields hold the colour; the sliders show each component
 // plus one (1 to 256).
 #include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/ColorChooserRules.h"
 #include "editor/foundation/BundleItems.h"
@@ -264,3 +265,5 @@ void frmChooseRGBA::FillEasyColorPal() {
     for (int j = 1; j < kPaletteColumns; ++j) P->DrawLine(kPaletteCell * j - 1, 0, kPaletteCell * j - 1, h - 1, Qt::black, 1);
     for (int k = 1; k < kPaletteRows; ++k) P->DrawLine(0, kPaletteCell * k - 1, w - 1, kPaletteCell * k - 1, Qt::black, 1);
 }
+
+frmChooseRGBA::~frmChooseRGBA() { UI::DetachChildren(this); }

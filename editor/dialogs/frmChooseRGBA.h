@@ -24,6 +24,7 @@ public:
     static constexpr int kWidth = 249, kHeight = 378;
 
     explicit frmChooseRGBA(QWidget* parent = nullptr);
+    ~frmChooseRGBA() override;
 
     // The chooser shown modally over `parent`, starting from Local::ChooseEColor; True after OK
     // (Local::ChooseCancel False), False after Cancel, Escape or the close box.

@@ -2,6 +2,7 @@
 // boxes and their clickable labels; the panel held against the right edge and the preview laid out
 // again on every resize; the canvas's wheel, keys and contextual presses.
 #include "editor/dialogs/frmCrop.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -69,6 +70,7 @@ frmCrop::frmCrop(QWidget* parent) : QDialog(parent) {
 
 frmCrop::~frmCrop() {
     if (!mClosed) CloseOnce();
+    UI::DetachChildren(this);
 }
 
 void frmCrop::CloseOnce() {

@@ -1,6 +1,7 @@
 // The filter dialog's window: its controls at their design places, the open sequence, the relayout
 // on resize, OK, Cancel and closing.
 #include "editor/dialogs/frmFilter.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/foundation/BundleItems.h"
 #include "editor/dialogs/FilterDialogGeometry.h"
@@ -82,6 +83,7 @@ frmFilter::~frmFilter() {
         mClosed = true;
         Event_Close();
     }
+    UI::DetachChildren(this);
 }
 
 bool frmFilter::ShowModal(QWidget* parent) {

@@ -1,6 +1,7 @@
 // The movie length dialog: controls, opening, the mirror between the frame count and the
 // durations, OK and Cancel.
 #include "editor/dialogs/frmMovieLength.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/DialogBeep.h"
 #include "editor/dialogs/LengthNumbers.h"
@@ -167,3 +168,5 @@ void frmMovieLength::reject() {
     mDone = true;
     QDialog::reject();
 }
+
+frmMovieLength::~frmMovieLength() { UI::DetachChildren(this); }

@@ -20,6 +20,7 @@ public:
     static constexpr int kWidth = 333, kHeight = 214;
 
     explicit frmMovieLength(QWidget* parent = nullptr);
+    ~frmMovieLength() override;
 
     // The Movie menu's Length command and the wizard's movie-length button: the dialog shown
     // modally over `parent`; afterwards the caller reads clsMovie::Frames.

@@ -1,6 +1,7 @@
 // The sequence length palette: controls, opening and closing, and the mirror between the frame
 // fields, the total and the durations.
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/DialogBeep.h"
 #include "editor/foundation/BundleItems.h"
@@ -76,6 +77,7 @@ frmSeqLength::frmSeqLength(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 frmSeqLength::~frmSeqLength() {
     if (!mClosed) Event_Close();
+    UI::DetachChildren(this);
 }
 
 void frmSeqLength::CreateControls() {

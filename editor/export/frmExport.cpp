@@ -1,6 +1,7 @@
 // The export dialog's window and controls: every control at its place, in the order that puts the
 // later above the earlier, wired to its handler.
 #include "editor/export/frmExport.h"
+#include "editor/ui/DetachChildren.h"
 
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -41,6 +42,7 @@ frmExport::frmExport(QWidget* parent) : QDialog(parent) {
 
 frmExport::~frmExport() {
     if (!mClosed) Event_Close();
+    UI::DetachChildren(this);
 }
 
 void frmExport::ShowModal(QWidget* parent) {

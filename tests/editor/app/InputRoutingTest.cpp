@@ -195,8 +195,8 @@ TEST_F(InputRouting, TheFrameSequenceKeysSizeTheThumbnailsInStepsOf16) {
     for (const auto& c : cases) {
         Local::PROF->FrameShowSize(c.stored);
         App::PB_KeyDown(QString::fromLatin1(c.key), c.command);
-        EXPECT_EQ(Local::PROF->FrameShowSize().x, c.result.x) << c.key << c.command;
-        EXPECT_EQ(Local::PROF->FrameShowSize().y, c.result.y) << c.key << c.command;
+        EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), int32_t(c.result.x)) << c.key << c.command;
+        EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), int32_t(c.result.y)) << c.key << c.command;
     }
     // A small movie: each side limited to the movie's, lowered to 16s, raised to 64.
     Movie().Width(100);

@@ -86,7 +86,7 @@ end_editor $third
 fourth=$!
 wait_for_main_window > /dev/null || fail "no main window at the start after the corrupt autosave"
 sleep 1
-[ "$(other_windows)" -eq 0 ] || fail "the start after the corrupt autosave was not quiet"
+[ "$(other_windows)" -eq 0 ] || fail "the start after the corrupt autosave was not quiet: $(xwininfo -root -tree | grep '("Blendivore"')"
 [ -f "$autosave" ] && fail "an autosave appeared at a quiet start"
 [ -f "$autosave.bad" ] || fail "the set-aside autosave went away"
 end_editor $fourth || fail "the quiet start did not end cleanly"

@@ -60,8 +60,8 @@ TEST_F(EditLayout, ScrollBarsAndFactorsOfTheWindowSetUp) {
         Local::VIEWSCALE_MODE mode;
         float factor;
         Bars bars;
-        Local::RECTWH shown;   // w and h
-        Local::RECTWH picture;  // PSFPos
+        alignas(4) Local::RECTWH shown;    // w and h (the packed record held on a word boundary)
+        alignas(4) Local::RECTWH picture;  // PSFPos
     };
     const std::vector<Case> cases = {
         {"best fit of a larger picture: the tighter side fits", 640, 480, 11, float(305.0 / 480.0), {false, false},
@@ -88,8 +88,8 @@ TEST_F(EditLayout, ScrollBarsAndFactorsOfTheWindowSetUp) {
         EXPECT_FLOAT_EQ(Local::EF[0]->ViewScale(), c.factor);
         EXPECT_EQ((Bars{BarH(0).Visible, BarV(0).Visible}), c.bars);
         EXPECT_EQ(BarH(0).Enabled, c.bars.h);
-        EXPECT_EQ(Local::EFView[0].w, c.shown.w);
-        EXPECT_EQ(Local::EFView[0].h, c.shown.h);
+        EXPECT_EQ(int32_t(Local::EFView[0].w), int32_t(c.shown.w));
+        EXPECT_EQ(int32_t(Local::EFView[0].h), int32_t(c.shown.h));
         const Local::RECTWH p = Edit().PSFPos[0];
         EXPECT_EQ(p.x, c.picture.x);
         EXPECT_EQ(p.y, c.picture.y);

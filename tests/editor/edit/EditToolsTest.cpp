@@ -267,7 +267,7 @@ TEST_F(EditPairing, TheLoadedFrameDecidesTheLinesOfBoth) {
     Local::EF[0]->TotalCL = 2;
     Edit().DotProcess(0, 3);
     ASSERT_EQ(Local::EF[1]->TotalCL, 2);
-    EXPECT_EQ(Local::EF[1]->CL[1].Dot1, 2);
+    EXPECT_EQ(int(Local::EF[1]->CL[1].Dot1), 2);
     // A loaded frame without lines leaves the other without lines.
     Edit().DotProcess(1, 3);
     Local::EF[1]->TotalCL = 0;

@@ -149,8 +149,8 @@ TEST_F(EditUndo, RestoringASelectionListsEverySelectedDot) {
     EXPECT_EQ(Edit().MouseID, clsEdit::MOUSE_SELECTION);
     EXPECT_EQ(Edit().NowDoID, 8);
     // The box is laid out on the frame's zone, 10 pixels around the dots.
-    EXPECT_EQ(Edit().SelZone.x1, 90);
-    EXPECT_EQ(Edit().SelZone.y2, 310);
+    EXPECT_EQ(float(Edit().SelZone.x1), 90);
+    EXPECT_EQ(float(Edit().SelZone.y2), 310);
 }
 
 TEST_F(EditUndo, UndoingADotEditLeavesNoSelectionAndKeepsTheTool) {

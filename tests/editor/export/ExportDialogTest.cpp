@@ -414,8 +414,8 @@ TEST_F(ExportDialog, OpeningAndClosingKeepTheSettings) {
     EXPECT_FALSE(Local::ExportWindowLoaded);
     EXPECT_EQ(Local::PROF->GIFRate(), 25);
     EXPECT_TRUE(Local::PROF->RemoveDuplicateFrame());
-    EXPECT_EQ(Local::PROF->ExportWindowPos().x, mDialog->x());
-    EXPECT_EQ(Local::PROF->ExportWindowPos().y, mDialog->y());
+    EXPECT_EQ(int32_t(Local::PROF->ExportWindowPos().x), mDialog->x());
+    EXPECT_EQ(int32_t(Local::PROF->ExportWindowPos().y), mDialog->y());
 }
 
 TEST_F(ExportDialog, ReturnStartsTheExportAndTheWindowStaysWhileItRuns) {
