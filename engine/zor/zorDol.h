@@ -63,9 +63,9 @@ struct DolScale {
 // count, at most capacity of them written.
 int32_t DolScales(int32_t shortSide, int32_t window, int32_t minSize, DolScale* out, int32_t capacity);
 
-// Classifier i of a cascade filled from its spec, range and table row: the rectangles built, the
-// scale worked out. False when the range is not max > min, a value is not a finite number, or a
-// rectangle is empty or reaches outside the cascade's window.
+// Classifier i of a cascade filled from its feature box and type (five numbers), range and table
+// row: the rectangles built, the scale worked out. False when the range is not max > min, a value
+// is not a finite number, or a rectangle is empty or reaches outside the cascade's window.
 bool DolSetClassifier(ZORnestcas* cascade, int32_t i, const int32_t* spec, float min, float max, const float* row);
 
 void DolTrace(const char* name);

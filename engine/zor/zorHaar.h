@@ -30,8 +30,8 @@ extern const int32_t ZOR_HAAR_HBLOCKS[ZOR_HAAR_TYPES];
 extern const int32_t ZOR_HAAR_VBLOCKS[ZOR_HAAR_TYPES];
 
 // One rectangle feature: 26 int32. count rectangles are in use (0 to 4); a rectangle is x, y (offset
-// from the window's top-left pixel), wm1, hm1 (width and height less one) and its weight; spec is
-// type, x, y, wm1, hm1 of the whole box.
+// from the window's top-left pixel), wm1, hm1 (width and height less one) and its weight; the field
+// spec holds type, x, y, wm1, hm1 of the whole box.
 struct ZORhaar {
     int32_t count;
     int32_t rects[4][5];

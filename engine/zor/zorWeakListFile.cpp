@@ -1,5 +1,5 @@
 // zorWeakListFile: the weak-list text file, four lines a classifier: "window-width bins 0", the
-// feature's spec, min and max, and the bin values, numbers with twelve decimals in the C locale.
+// feature's box and type, min and max, and the bin values, numbers with twelve decimals in the C locale.
 #include "engine/zor/zorHaar.h"
 #include "engine/zor/zorTextFile.h"
 

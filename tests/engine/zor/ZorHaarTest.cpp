@@ -50,7 +50,7 @@ TEST(ZorHaar, RectanglesOfEveryType) {
         EXPECT_EQ(RectsOf(f), c.rects) << "type " << c.type;
         EXPECT_EQ(f.spec[0], c.type);
         EXPECT_EQ(f.spec[3], 5);
-        // Rebuilding from the stored spec gives the same rectangles.
+        // Rebuilding from the stored box and type gives the same rectangles.
         ZORhaar g{};
         std::copy(std::begin(f.spec), std::end(f.spec), std::begin(g.spec));
         zorSpecHaarFeature2(&g);
@@ -98,7 +98,7 @@ TEST(ZorHaar, MirroringMovesRectanglesInsideTheWindow) {
     EXPECT_EQ(RectsOf(tb->features[0]), (Rects{{0, 4, 1, 2, 1}, {2, 4, 1, 2, -1}}));
     ZORweaklist* same = zorCloneWeakList(list, 3);
     EXPECT_EQ(RectsOf(same->features[0]), RectsOf(list->features[0]));
-    EXPECT_EQ(lr->features[0].spec[1], 0);  // the spec stays
+    EXPECT_EQ(lr->features[0].spec[1], 0);  // the stored box and type stay
     for (ZORweaklist* l : {list, lr, tb, same}) zorFreeWeakList(&l);
 }
 

@@ -175,7 +175,7 @@ TEST(ZorNestCas, ScaleUp) {
     EXPECT_EQ((std::vector<int32_t>{r[0], r[1], r[2], r[3], r[4]}), (std::vector<int32_t>{6, 9, 11, 8, 1}));
     EXPECT_EQ((std::vector<int32_t>{work->box[0], work->box[1], work->box[2], work->box[3]}),
               (std::vector<int32_t>{3, 3, 56, 56}));
-    EXPECT_EQ(work->features[0].spec[3], 7);  // the spec stays
+    EXPECT_EQ(work->features[0].spec[3], 7);  // the stored box and type stay
 
     // Different layer counts or totals, or a factor that is not positive, change nothing.
     const int32_t three[3] = {1, 1, 1};
