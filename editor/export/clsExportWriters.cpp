@@ -85,8 +85,15 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         }
         Declares::libMorphSaveSetQuality(prof.JPEGQuality());
         const bool link = prof.FlashBindURL() && !prof.FlashURL().trimmed().isEmpty();
-        if (!Declares::libMorphSaveSWFStart(total, prof.FlashLooping(), link, link ? prof.FlashURL() : QString()))
-            return ReportStartFailure(swf);
+        QString refusal;
+        if (!Declares::libMorphSaveSWFStart(total, prof.FlashLooping(), link, link ? prof.FlashURL() : QString(),
+                                            &refusal)) {
+            if (refusal.isEmpty()) return ReportStartFailure(swf);
+            // A link address the movie may not carry is the user's to mend: say so instead of a write error.
+            mErrorCode = kError;
+            Ui().ShowError(refusal);
+            return false;
+        }
         core::FolderItem layerFile, sound;
         GetSoundFile(layerFile, sound);
         if (!sound.IsNull()) {

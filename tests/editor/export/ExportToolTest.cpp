@@ -105,6 +105,25 @@ TEST_F(ExportTool, TheSwfMovieHoldsAPictureAtEachNewMorphPosition) {
     EXPECT_EQ(Probe(Out(QStringLiteral("m.swf")), "stream=codec_name"), "mjpeg");
 }
 
+TEST_F(ExportTool, AnSwfLinkAddressThatCannotBeOpenedFromAMovieIsRefusedWithItsReason) {
+    ExportSettings("BindURL=1\nFlashURL=javascript:alert(1)\n");
+    for (const char* format : {"swf", "html"}) {
+        SCOPED_TRACE(format);
+        const QString name = QStringLiteral("m.") + QLatin1String(format);
+        const ToolRun run = Run({Project().NativePath(), QLatin1String(format), Out(name).NativePath()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("\"javascript:alert(1)\" cannot be opened from a movie")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error\n")));
+        EXPECT_FALSE(Out(name).Exists());
+        EXPECT_FALSE(Out(QStringLiteral("m.swf")).Exists());
+    }
+    // A web address is carried.
+    ExportSettings("BindURL=1\nFlashURL=https://example.org/a\n");
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("swf"), Out(QStringLiteral("m.swf")).NativePath()});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+}
+
 TEST_F(ExportTool, TheMp4MovieIsH264AtTheSettingsRate) {
     ExportSettings("MOVRate=15\nMOVQuality=50\n");
     const ToolRun run = Run({Project().NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("m.mp4")).NativePath()});
