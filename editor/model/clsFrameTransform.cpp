@@ -15,11 +15,14 @@ void clsFrame::DotsTransform(std::span<const int32_t> dots, Local::TRANSFORM_MOD
     }
     Declares::libTransformSetMatrix(std::vector<float>(mTransMatrix.begin(), mTransMatrix.end()));
     if (mode == Local::TransformSkew) {
+        // A skew along y moves y in proportion to the distance along x (the engine's kind 3); a skew
+        // along x moves x in proportion to the distance along y (kind 4). Each applies only the change
+        // since the last finished gesture, in axes tilted by the other direction's finished skew.
         if (a == 0) {
-            Declares::libTransformSet(4, b - mLastSkew.y, mLastSkew.x, c, d, mLastAngle);
+            Declares::libTransformSet(3, b - mLastSkew.y, mLastSkew.x, c, d, mLastAngle);
             mSkew.y = b;
         } else if (b == 0) {
-            Declares::libTransformSet(3, a - mLastSkew.x, mLastSkew.y, c, d, mLastAngle);
+            Declares::libTransformSet(4, a - mLastSkew.x, mLastSkew.y, c, d, mLastAngle);
             mSkew.x = a;
         }
     } else {

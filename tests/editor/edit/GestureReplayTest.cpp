@@ -466,6 +466,35 @@ TEST_F(Replay, ACornerSkewsAlongTheAxisOfTheLargerFactor) {
     }
 }
 
+TEST_F(Replay, ASkewDragShearsTheDotsAlongThePointersAxis) {
+    // Box (30, 30)-(90, 90) around the dots (40, 40) and (80, 80). A horizontal skew moves x in
+    // proportion to the distance from the fixed row; a vertical one moves y by the distance from the
+    // fixed column.
+    struct Case {
+        const char* gesture;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        // Bottom-right corner to (102, 93): horizontal 20% about (90, 30).
+        {"move 0 90 90\npress 0 90 90\ndrag 0 102 93\nrelease 0 102 93", 42, 40, 90, 80},
+        // Bottom-right corner to (96, 96): vertical 10% about (30, 90).
+        {"move 0 90 90\npress 0 90 90\ndrag 0 96 96\nrelease 0 96 96", 40, 41, 80, 85},
+    };
+    SeedDots({{40, 40}, {80, 80}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        Play(QStringLiteral("band 0 30 30 90 90\ntransform 2\n") + QString::fromLatin1(c.gesture));
+        const QJsonObject d = Dump();
+        EXPECT_NEAR(Dot(d, 0, 0)[0].toDouble(), c.x0, 0.01) << Text(d);
+        EXPECT_NEAR(Dot(d, 0, 0)[1].toDouble(), c.y0, 0.01);
+        EXPECT_NEAR(Dot(d, 0, 1)[0].toDouble(), c.x1, 0.01);
+        EXPECT_NEAR(Dot(d, 0, 1)[1].toDouble(), c.y1, 0.01);
+        Play(QStringLiteral("undo\nundo\nclick 0 150 110"));
+        Edit().Undo.Clear(false);
+        Edit().Undo.Init();
+    }
+}
+
 TEST_F(Replay, TheDeleteToolTakesALineFromBothFrames) {
     SeedDots({{20, 20}, {100, 20}, {100, 100}});
     SeedLines({{0, 1}, {1, 2}});
