@@ -274,6 +274,11 @@ BV_EXPORT int32_t KeyFrameSetLines(int32_t index, int32_t count, const CONNECTLI
 /* The first connect line within `tolerance` frame pixels of (x, y), skipping lines with a dot of status 2. */
 BV_EXPORT int32_t KeyFrameSelectLineCheck(int32_t index, float x, float y, float tolerance);
 BV_EXPORT void KeyFrameSwap(void);
+/* The slot's key frame as edited (crop, turn, mirror, adjustments, caption) written to the file URL in
+ * the format its extension names (bmp, jpg, jpeg, tif, tiff, png, tga, gif; any letter case), JPEG at
+ * the quality of MorphSaveSetQuality. 1 when written whole; 0 for another extension, an empty slot or a
+ * failed write, which leaves no file behind. */
+BV_EXPORT int32_t KeyFrameSaveFrame(int32_t index, const char* url);
 /* Frees the key frame; the slots and the morph view forget it. */
 BV_EXPORT void KeyFrameClear(int64_t keyFrame);
 

@@ -210,6 +210,9 @@ bool libKeyFramePrintFrame(int32_t, EnginePicture&, int32_t, int32_t, int32_t, i
 
 bool libKeyFrameReplaceAVIFrame(int32_t, int32_t) { return false; }
 
-bool libKeyFrameSaveFrame(int32_t, const core::FolderItem&) { return false; }
+bool libKeyFrameSaveFrame(int32_t slot, const core::FolderItem& file) {
+    const QByteArray url = LinkName(file).toUtf8();
+    return Truth(BV_BIND(KeyFrameSaveFrame)(slot, url.constData()));
+}
 
 }  // namespace Declares

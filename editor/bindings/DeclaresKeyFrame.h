@@ -74,10 +74,12 @@ void libKeyFrameSetCaption(int32_t slot, const CaptionFields* caption);
 void libKeyFrameShowCaption(int32_t slot, EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h);
 void libKeyFrameEndCaption(int32_t slot, bool keep);
 
-// Printing, video-frame sources and saving the edited frame have no engine function here: these
-// answer false and call nothing.
+// Printing and video-frame sources have no engine function here: these answer false and call
+// nothing.
 bool libKeyFramePrintFrame(int32_t slot, EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h);
 bool libKeyFrameReplaceAVIFrame(int32_t slot, int32_t frame);
+// The slot's edited frame written as a picture in the format of the file's extension; true when
+// written.
 bool libKeyFrameSaveFrame(int32_t slot, const core::FolderItem& file);
 
 // The byte images the wrappers hand over: key points (12 bytes each), connect lines (6 bytes

@@ -4,6 +4,7 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/morph/MorphView.h"
+#include "engine/output/KeyFrameSave.h"
 
 #include <utility>
 
@@ -105,4 +106,10 @@ extern "C" void MorphSegment(int64_t source, int64_t target) {
     MV->SetKeyFrame(1, to);
     if (from) from->SetTextureParam(textureID[2]);
     if (to) to->SetTextureParam(textureID[3]);
+}
+
+extern "C" int32_t KeyFrameSaveFrame(int32_t index, const char* url) {
+    KeyFrame* k = KeyFrameInSlot(index);
+    const int32_t quality = MV ? MV->JPEGQuality() : 75;
+    return k && SaveKeyFrameImage(*k, url, quality) ? 1 : 0;
 }

@@ -130,6 +130,7 @@ public:
     // Still frames, animated GIF, SWF movies and picture files.
     // The JPEG quality of saved frames, 0 to 100; any other value gives 75.
     void SetJPEGQuality(int32_t quality);
+    int32_t JPEGQuality() const { return int32_t(mJPEGQuality * 100.0f + 0.5f); }
     // Writes the output image (the frame last read back into mRenderImage) as format 0 BMP, 1 JPEG,
     // 2 TIFF, 3 PNG, 4 TGA or 5 GIF: to the file of a "file://" URL, or without one into `data`.
     // Alpha is kept at output depth 32; resolution in dots per inch, 0 or less for none. False for

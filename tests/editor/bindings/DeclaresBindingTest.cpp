@@ -27,6 +27,7 @@ std::vector<WrapperCase> KeyFrameWrappers() {
     return {
         {"KeyFrameSetSource", [=] { Declares::libKeyFrameSetSource(0, file); }},
         {"KeyFrameReplaceSource", [=] { Declares::libKeyFrameReplaceSource(0, file); }},
+        {"KeyFrameSaveFrame", [=] { Declares::libKeyFrameSaveFrame(0, file); }},
         {"KeyFrameResetTextureParam", [] { Declares::libKeyFrameResetTextureParam(0); }},
         {"KeyFrameSetCrop", [] { Declares::libKeyFrameSetCrop(0, 0, 0, Local::EDITRECT{}); }},
         {"KeyFrameCreateFrame", [] { Declares::libKeyFrameCreateFrame(1); }},
@@ -103,7 +104,6 @@ TEST_F(BindingTest, WrappersWithoutAnEngineFunctionAnswerFalseAndCallNothing) {
     // No library at all: no binding failure either.
     EXPECT_FALSE(Declares::libKeyFramePrintFrame(0, pic, 0, 0, 2, 2));
     EXPECT_FALSE(Declares::libKeyFrameReplaceAVIFrame(0, 3));
-    EXPECT_FALSE(Declares::libKeyFrameSaveFrame(0, file));
     EXPECT_FALSE(Declares::libMorphPrintFrameStart(true, 2, 2));
     EXPECT_FALSE(Declares::libMorphSaveSCRFrame());
     EXPECT_FALSE(Declares::libImagePackSCREnd());
@@ -123,7 +123,6 @@ TEST_F(BindingTest, WrappersWithoutAnEngineFunctionAnswerFalseAndCallNothing) {
     InstallRecording();
     const int32_t before = Calls();
     EXPECT_FALSE(Declares::libKeyFramePrintFrame(0, pic, 0, 0, 2, 2));
-    EXPECT_FALSE(Declares::libKeyFrameSaveFrame(1, file));
     EXPECT_EQ(Calls(), before);
 }
 

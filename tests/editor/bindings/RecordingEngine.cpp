@@ -170,6 +170,13 @@ int32_t KeyFrameReplaceSource(int32_t index, const char* url) {
     return pictureWidth > 0;
 }
 
+int32_t KeyFrameSaveFrame(int32_t index, const char* url) {
+    Call& c = Begin("KeyFrameSaveFrame");
+    c.ints = {index};
+    c.texts = {url};
+    return pictureWidth > 0;
+}
+
 int32_t KeyFrameCreateFrame(int32_t index) {
     Begin("KeyFrameCreateFrame").ints = {index};
     return 1;
