@@ -101,6 +101,12 @@ void FillWindowCommands() {
     commands.ALTHand = [](bool held) {
         if (Local::EDIT) Local::EDIT->ALTHand(held);
     };
+    commands.LoadSource = [](int32_t i) {
+        if (Local::EDIT) Local::EDIT->LoadSource(i);
+    };
+    commands.SetEditFrame = [](int32_t i, const core::FolderItem& file) {
+        if (Local::EDIT && !file.NativePath().isEmpty()) Local::EDIT->SetEditFrame(i, file);
+    };
     commands.ShowCrop = [] { frmCrop::ShowModal(MainWindow()); };
     commands.ShowFilter = [] { OpenFilter(0); };
     commands.ReloadSeqLength = [] { frmSeqLength::ReloadOpen(); };

@@ -1,6 +1,7 @@
 #include "editor/app/MenuMain.h"
 
 #include "editor/app/EditorHooks.h"
+#include "editor/app/frmMainMenus.h"
 #include "editor/app/MenuMainTables.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
@@ -15,6 +16,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -200,6 +203,43 @@ void MenuMain::Untitled7() { BuildMenu(*this, 7); }
 void MenuMain::Untitled8() { BuildMenu(*this, 8); }
 void MenuMain::Untitled9() { BuildMenu(*this, 9); }
 
+namespace {
+
+// Every item of an item array runs its command through the menu routing when chosen, by mouse or by
+// its shortcut.
+void ConnectItems(MenuMain* bar, QAction* node) {
+    if (QMenu* menu = node->menu()) {
+        for (QAction* child : menu->actions()) ConnectItems(bar, child);
+        return;
+    }
+    const QVariant index = node->property("Index");
+    if (node->isSeparator() || !index.isValid()) return;
+    QObject::connect(node, &QAction::triggered, bar, [node, index = index.toInt()] {
+        MenuAction(node->objectName(), index, node->text());
+    });
+}
+
+// The enabling pass runs before a key can reach a shortcut too, as it does before a menu opens, so a
+// shortcut acts exactly when its item would be enabled in the open menu.
+class ShortcutEnabling : public QObject {
+public:
+    explicit ShortcutEnabling(MenuMain* bar) : QObject(bar), mBar(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && CallBack::StartupDone && Local::EDIT) {
+            const QWidget* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == mBar->window()) Edit::MenuCheckEnabled(*Local::EDIT, mBar);
+        }
+        return false;
+    }
+
+private:
+    MenuMain* mBar;
+};
+
+}  // namespace
+
 void AttachMenuBar() {
     // The project file dialogs of the File commands.
     Edit::CommandHooks().ChooseProjectToOpen = [] {
@@ -246,6 +286,8 @@ void AttachMenuBar() {
             for (int32_t i = 0; i < 12; ++i) recent[i] = bar->Item(QStringLiteral("mnuFileRecent"), i);
             Local::PROF->RecentMenu(n.mnuFileRecent->menuAction(), recent);
         }
+        for (QAction* top : bar->actions()) ConnectItems(bar, top);
+        qApp->installEventFilter(new ShortcutEnabling(bar));
         // Before a menu opens, once start-up is done: the enabling pass and the check marks.
         for (QAction* top : bar->actions()) {
             QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [bar] {

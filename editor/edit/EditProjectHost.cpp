@@ -30,6 +30,11 @@ core::FolderItem EditProjectHost::AskSaveFile(const core::FolderItem& folder, co
     return Common::SaveFile(Local::Neighbours.frmMAIN.data(), folder, name, filter, title);
 }
 
+core::FolderItem EditProjectHost::AskOpenPicture(const core::FolderItem& folder, const QString& name,
+                                                 const QString& title) {
+    return Common::OpenGraphFile(nullptr, folder, name, title, true, true);
+}
+
 bool EditProjectHost::ExportPreviewFrame() { return false; }
 
 namespace Edit {

@@ -41,6 +41,12 @@ public:
     virtual core::FolderItem AskSaveFile(const core::FolderItem& folder, const QString& name, const QString& filter,
                                          const QString& title);
 
+    // The open dialog of image import: pictures, edit-frame files and dot-data files; the empty
+    // reference when the user cancels.
+    virtual core::FolderItem AskOpenPicture(const core::FolderItem& folder, const QString& name, const QString& title);
+    // The face library window, (re)opened on the item Local::FaceLibLocateDest names.
+    virtual void ShowFaceLibrary() {}
+
     // Closes every open tool window of the project (movie effects, curve, camera and track
     // editors, sequence effects, the length and morph-type palettes) and the face mixer.
     virtual void CloseToolWindows() {}

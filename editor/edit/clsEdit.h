@@ -306,6 +306,33 @@ public:
     // Image 2 takes image 1's crop, adjustments and caption (the wizard's one-picture morph); no
     // undo step, no change mark. Nothing without both images.
     void DuplicateFrame();
+    // Image 1 and image 2 exchange places with their views, as an undoable edit.
+    void SwapFrames();
+
+    // Loads image i from a picture, an edit-frame file ("ble"), a face-library item ("blb") or a
+    // dot-data file ("bld"), by the extension in any letter case. True when the image was loaded;
+    // every failure has been shown.
+    bool SetEditFrame(int32_t i, const core::FolderItem& file);
+    // Reads an edit-frame file or face-library item into Local::NowFramePack and NowFrameView and
+    // answers the picture its record names; the empty reference when the file is not found (also
+    // by name in the project folder or the folder of replaced sources), too old or damaged.
+    core::FolderItem GetEditingFrameInfo(const core::FolderItem& file);
+    // Image i's import command: the open dialog, then SetEditFrame.
+    void LoadSource(int32_t i);
+    // The file image i came from: its edit-frame file, else its picture; empty when it is missing.
+    core::FolderItem SourceFile(int32_t i) const;
+
+    // Writes image i as an edit-frame file, or with faceItem as a face-library item (name and
+    // thumbnail in front). True when written; a failure has been shown and keeps an earlier file.
+    bool ExportBLE(const core::FolderItem& file, int32_t i, bool faceItem);
+    // Writes image i in the kind the file's extension names: "ble" an edit-frame file, "bld" the
+    // dot-data file, any other the edited picture in that picture format.
+    void ExportEditingFrame(const core::FolderItem& file, int32_t i);
+    // Image > Export...: the save dialog, then ExportEditingFrame.
+    void ExportImage(int32_t i);
+    // Image > Save to Face Library...: a face-library item of image i under a free name in the
+    // face-library folder, then the face library window on it.
+    void ExportFaceLib(int32_t i);
     // True while an open, append, save or export runs: the autosave waits.
     bool ProjectBusy() const { return mProjectBusy > 0; }
 
@@ -321,6 +348,13 @@ private:
     QString SetAsideAutoSave(const core::FolderItem& file);
 
     int32_t mProjectBusy = 0;
+    // The ways of SetEditFrame and what follows each successful one.
+    bool ReplacePicture(int32_t i, const core::FolderItem& file);
+    bool LoadNewPicture(int32_t i, const core::FolderItem& file);
+    bool LoadEditFrameFile(int32_t i, const core::FolderItem& file);
+    bool LoadDotFile(int32_t i, const core::FolderItem& file);
+    void FinishLoad(int32_t i);
+    core::FolderItem mLastFrameFile;  // the edit-frame file GetEditingFrameInfo read last
     friend class ProjectBusyScope;
     // ==== End of the project half.
 

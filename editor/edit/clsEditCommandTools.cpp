@@ -31,7 +31,26 @@ void clsEdit::MenuImageFunc(int32_t item) {
     if (item >= 0 && item <= 5) EditIndex(0);
     if (item >= 7 && item <= 12) EditIndex(1);
     if (item == 6 || item == 13 || item < 0 || item > 14) return;
-    Open(kMenuImage, item);
+    switch (item) {
+    case 0:
+    case 7:
+        LoadSource(EditIndex());
+        break;
+    case 4:
+    case 11:
+        ExportImage(EditIndex());
+        break;
+    case 5:
+    case 12:
+        ExportFaceLib(EditIndex());
+        break;
+    case 14:
+        SwapFrames();
+        break;
+    default:
+        Open(kMenuImage, item);
+        break;
+    }
 }
 
 void clsEdit::MenuAddinFunc(int32_t item) {

@@ -79,6 +79,15 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
     SetMenu();
 }
 
+void clsEditUndo::Withdraw() {
+    if (UndoTotal < 1 || UndoPos != UndoTotal || UndoList.size() < 2) return;
+    UndoList.pop_back();
+    --UndoTotal;
+    UndoPos = UndoTotal;
+    PutBack(UndoList.back());
+    SetMenu();
+}
+
 void clsEditUndo::KeepBound() {
     const int32_t bound = std::max(1, Local::PROF ? Local::PROF->UndoLevels() : 200);
     if (UndoTotal <= bound) return;

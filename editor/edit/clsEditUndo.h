@@ -22,6 +22,9 @@ public:
     // 1 image 2, 2 both, 3 both exchanged), dropping the steps that could be redone. `flag` asks a
     // load (action 0) on one image to copy the other image too.
     void Add(int32_t action, int32_t on, bool flag);
+    // Takes back the step just added, when nothing came of it: the edit frames of the record before
+    // it are put back, with no undo or redo step left for it.
+    void Withdraw();
     // Forgets every step and puts the plain menu texts back; Init follows.
     void Clear(bool flag);
     void DoRedo();

@@ -20,9 +20,7 @@
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
-#include "tests/editor/bindings/HostSurface.h"
-#include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "tests/editor/edit/RealEditFixture.h"
 
 #include <QDir>
 #include <QPainter>
@@ -35,103 +33,8 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-// The skin's layout pass into Local.MainImage, and the preview surface as a framebuffer.
-class OffscreenHost : public EditHost {
-public:
-    explicit OffscreenHost(testsupport::OffscreenGLHost& gl) : mGL(gl) {}
-
-    void InitView() override { Local::SKIN->InitView(); }
-    void RenderPreview() override {
-        const QRect g = PreviewGeometry();
-        if (g.width() < 1 || g.height() < 1) return;
-        testsupport::OffscreenGLHost::Framebuffer surface(mGL, g.width(), g.height());
-        ASSERT_TRUE(surface.IsReady()) << surface.Error();
-        Local::EDIT->Preview();
-        const std::vector<uint32_t> pixels = surface.ReadPixels();
-        shot = QImage(g.width(), g.height(), QImage::Format_ARGB32);
-        for (int y = 0; y < g.height(); ++y)
-            for (int x = 0; x < g.width(); ++x) shot.setPixel(x, y, pixels[size_t(y) * size_t(g.width()) + size_t(x)]);
-    }
-
-    QImage shot;  // the surface's last frame
-
-private:
-    testsupport::OffscreenGLHost& mGL;
-};
-
-class EditRender : public ::testing::Test {
+class EditRender : public RealEditFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-        ASSERT_TRUE(mGL.MakeCurrent());
-        Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-        ASSERT_TRUE(Declares::libGraphInit());
-        int32_t maxWidth = 0, maxHeight = 0;
-        ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
-        mStarted = true;
-        Local::PROF = mSandbox.Open();
-        ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
-        Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
-        Local::LAN = std::make_shared<clsLanguage>();
-        Local::LAN->CheckLanguage();
-        mCanvas = std::make_unique<UIMainCanvas>();
-        mCanvas->resize(1024, 768);
-        UI::Neighbours.PB = mCanvas.get();
-        Skin::FillUINeighbours();
-        Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
-        Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
-        Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
-        Skin::Neighbours.Playing = [] { return false; };
-        Skin::Neighbours.StoryboardVisible = [] { return false; };
-        Skin::Neighbours.SeqWindowShow = [] {};
-        Local::SKIN = std::make_shared<clsSkin>();
-        Local::SKIN->InitSkin();
-        Edit::SetHost(mHost);
-        Model::SetHost(std::make_shared<Edit::EditModelHost>());
-        Local::MORPH = std::make_shared<clsMovie>();
-        Local::MORPH->Clear();
-        Local::EDIT = std::make_shared<clsEdit>();
-        Edit::FillUINeighbours();
-        Edit::FillSkinNeighbours();
-    }
-
-    void TearDown() override {
-        Local::EDIT.reset();
-        Local::EF = {};
-        Local::EFView = {};
-        Local::NOWSEQ.reset();
-        Local::MORPH.reset();
-        Model::SetHost(nullptr);
-        Edit::SetHost(nullptr);
-        Local::SKIN.reset();
-        for (auto& control : Local::uiCont) control.reset();
-        for (auto& label : Local::lblEdit) label.reset();
-        for (auto& bar : Local::scrH) bar.reset();
-        for (auto& bar : Local::scrV) bar.reset();
-        for (auto& canvas : Local::PSF) canvas.reset();
-        Local::scrMag.reset();
-        Local::scrP.reset();
-        Local::pMag.reset();
-        Local::PS.reset();
-        Local::scrSeq.reset();
-        Local::panSeq.reset();
-        Local::scrPF.reset();
-        UI::Neighbours = UI::UINeighbours();
-        Skin::Neighbours = Skin::SkinNeighbours();
-        mCanvas.reset();
-        Local::LAN.reset();
-        Local::MainImage = QImage();
-        Local::MainImageCopy = QImage();
-        Local::PROF.reset();
-        Local::ResourcesFolder(core::FolderItem());
-        if (mStarted) {
-            mGL.MakeCurrent();
-            Declares::libMorphEnd();
-            Declares::libGraphQuit();
-        }
-        Declares::EngineLibraryFile(QString());
-    }
-
     // A key frame of a one-colour picture with five dots (the corners of a box and its middle) and
     // the box's four sides as connect lines.
     std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const QString& name, QColor colour) {
@@ -170,13 +73,6 @@ protected:
     }
 
     static constexpr Local::FLOATPOINT kDots[5] = {{60, 50}, {260, 50}, {60, 190}, {260, 190}, {160, 120}};
-
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    profiletest::ProfileSandbox mSandbox;
-    std::unique_ptr<UIMainCanvas> mCanvas;
-    std::shared_ptr<OffscreenHost> mHost = std::make_shared<OffscreenHost>(mGL);
 };
 
 TEST_F(EditRender, TheEditorShowsBothKeyFramesWithDotsAndLinesAndThePreview) {

@@ -1,0 +1,213 @@
+// Putting a file into image 1 or image 2 of the current sequence: a picture, an edit-frame file, a
+// face-library item or a dot-data file, chosen by its extension; the import command with its open
+// dialog; and the file an image came from.
+#include "editor/edit/EditControls.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsSequence.h"
+#include "editor/project/file/EditFrameFile.h"
+#include "editor/project/file/IProjectFile.h"
+#include "editor/ui/UICanvas.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+enum class FrameFileKind { Picture, EditFrame, DotData };
+
+FrameFileKind KindOf(const core::FolderItem& file) {
+    const QString ext = Common::FileEXT(file.Name()).toLower();
+    if (ext == QLatin1String("ble") || ext == QLatin1String("blb")) return FrameFileKind::EditFrame;
+    if (ext == QLatin1String("bld")) return FrameFileKind::DotData;
+    return FrameFileKind::Picture;
+}
+
+void ShowImportError(const core::FolderItem& file) {
+    Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()));
+}
+
+bool SameFile(const core::FolderItem& a, const core::FolderItem& b) {
+    return !a.NativePath().isEmpty() && a.NativePath() == b.NativePath();
+}
+
+}  // namespace
+
+bool clsEdit::SetEditFrame(int32_t i, const core::FolderItem& file) {
+    if (i < 0 || i > 1) throw std::out_of_range("image index");
+    if (file.NativePath().isEmpty()) throw std::invalid_argument("no file to load");
+    switch (KindOf(file)) {
+    case FrameFileKind::EditFrame:
+        if (!LoadEditFrameFile(i, file)) return false;
+        break;
+    case FrameFileKind::DotData:
+        if (!LoadDotFile(i, file)) return false;
+        break;
+    case FrameFileKind::Picture:
+        if (!(HasFrame(i) ? ReplacePicture(i, file) : LoadNewPicture(i, file))) return false;
+        break;
+    }
+    FinishLoad(i);
+    return true;
+}
+
+bool clsEdit::ReplacePicture(int32_t i, const core::FolderItem& file) {
+    if (SameFile(Edit::Frame(i).File, file)) return false;
+    Undo.Add(0, i, false);
+    clsFrame& frame = Edit::Frame(i);
+    frame.Index(i);
+    if (!frame.LoadSource(file, true, true, true)) {
+        ShowImportError(file);
+        return false;
+    }
+    frame.BLEFile(core::FolderItem());
+    frame.CreateFrame();
+    return true;
+}
+
+bool clsEdit::LoadNewPicture(int32_t i, const core::FolderItem& file) {
+    const int32_t o = 1 - i;
+    const int32_t n = HasFrame(o) ? Edit::Frame(o).DotCount() : 0;
+    const bool sync = n >= 1 && Local::PROF && Local::PROF->AddDotSync();
+    Undo.Add(0, sync ? 2 : i, false);
+    clsFrame& frame = Edit::Frame(i);
+    Local::EFNo[size_t(i)] = i;
+    frame.Index(i);
+    frame.Clear();
+    frame.Index(i);
+    if (!frame.LoadSource(file, false, true, true)) {
+        // Nothing came of the step: the image stays missing rather than present without a picture.
+        Undo.Withdraw();
+        ShowImportError(file);
+        return false;
+    }
+    if (HasFrame(o)) {
+        clsFrame& other = Edit::Frame(o);
+        const int32_t m = other.LineCount();
+        if (n >= 1) {
+            other.DotsFormat();
+            frame.DotsTransmit(n);
+        }
+        other.LineFormat();
+        frame.LineLoad(m, false);
+        if (n >= 1 && !sync) {
+            for (int32_t k = 0; k < n; ++k) frame.DotSetStatus(k, Local::Dummy);
+        } else if (sync) {
+            for (int32_t k = 0; k < n; ++k) {
+                frame.DotSetStatus(k, Local::Paired);
+                other.DotSetStatus(k, Local::Paired);
+            }
+            other.DotRefresh();
+            if (Local::PSF[size_t(o)]) Local::PSF[size_t(o)]->Refresh();
+        }
+    }
+    frame.BLEFile(core::FolderItem());
+    frame.CreateFrame();
+    return true;
+}
+
+bool clsEdit::LoadEditFrameFile(int32_t i, const core::FolderItem& file) {
+    if (GetEditingFrameInfo(file).NativePath().isEmpty() && !Local::NowFramePack) {
+        ShowImportError(file);
+        return false;
+    }
+    const bool had = HasFrame(i);
+    Undo.Add(0, i, true);
+    clsFrame& frame = Edit::Frame(i);
+    if (!had) {
+        Local::EFNo[size_t(i)] = i;
+        frame.Index(i);
+    }
+    frame.UnPack(had);  // a failure has been told; the load goes on with the frame as it was left
+    frame.BLEFile(mLastFrameFile);
+    frame.ViewScale(Local::NowFrameView.ViewScale);
+    frame.ViewMode(Local::NowFrameView.ViewMode);
+    Local::EFView[size_t(i)] = Local::NowFrameView.ViewRect;
+    OldViewZone[size_t(i)] = Local::NowFrameView.ViewRect;
+    DotProcess(i, frame.DotCount());
+    return true;
+}
+
+bool clsEdit::LoadDotFile(int32_t i, const core::FolderItem& file) {
+    if (!HasFrame(i)) {
+        Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportDotErr")));
+        return false;
+    }
+    Undo.Add(0, i, true);
+    clsFrame& frame = Edit::Frame(i);
+    if (!frame.ImportPointFile(file)) return false;
+    DotProcess(i, frame.DotCount());
+    return true;
+}
+
+void clsEdit::FinishLoad(int32_t i) {
+    InitShowEditFrame(i, kNoPoint, kNoPoint);
+    InitCreatePreview(false);
+    CreatePreview();
+    if (PickBoxVisible) {
+        PickBoxVisible = false;
+        SetNowDo(8);
+    } else {
+        SetNowDo(9);
+    }
+    RefreshStoryBoard();
+    EditChanged();
+    Edit::NowSeq().PushSF();
+}
+
+core::FolderItem clsEdit::GetEditingFrameInfo(const core::FolderItem& given) {
+    core::FolderItem file = given;
+    mLastFrameFile = core::FolderItem();
+    Local::NowFramePack.reset();
+    if (!file.Exists()) {
+        if (Local::PROF && !Local::PROF->ProjectPath().NativePath().isEmpty())
+            file = Local::PROF->ProjectPath().Child(given.Name());
+        if (!Local::SourceReplacePath.NativePath().isEmpty()) file = Local::SourceReplacePath.Child(given.Name());
+        if (!file.Exists() || file.IsFolder()) return core::FolderItem();
+    }
+    auto pack = std::make_shared<FramePack>();
+    Local::FrameView view{};
+    try {
+        EditFrameFiles::Read(file, *pack, view);
+    } catch (const ProjectVersionError&) {
+        Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("VersionError"), file.NativePath()));
+        return core::FolderItem();
+    } catch (const std::exception&) {
+        // A damaged or cut-short file is refused like a missing one.
+        return core::FolderItem();
+    }
+    Local::NowFramePack = pack;
+    Local::NowFrameView = view;
+    mLastFrameFile = file;
+    return pack->File;
+}
+
+core::FolderItem clsEdit::SourceFile(int32_t i) const {
+    if (i < 0 || i > 1 || !HasFrame(i)) return core::FolderItem();
+    const clsFrame& frame = *Local::EF[size_t(i)];
+    if (!frame.BLEFile().NativePath().isEmpty()) return frame.BLEFile();
+    return frame.File;
+}
+
+void clsEdit::LoadSource(int32_t i) {
+    if (i < 0 || i > 1) return;
+    const core::FolderItem from = SourceFile(i);
+    core::FolderItem folder;
+    QString name;
+    if (!from.NativePath().isEmpty()) {
+        folder = from.Parent();
+        name = from.Name();
+    } else if (Local::PROF) {
+        folder = Local::PROF->SourcePath();
+    }
+    const core::FolderItem chosen = Edit::ProjectHost().AskOpenPicture(
+        folder, name, Edit::MainText(QStringLiteral("Import"), QString::number(i + 1)));
+    if (chosen.NativePath().isEmpty()) return;
+    if (Local::PROF) Local::PROF->SourcePath(chosen.Parent());
+    SetEditFrame(i, chosen);
+}
