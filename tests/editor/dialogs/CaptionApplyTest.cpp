@@ -7,6 +7,8 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/CaptionRules.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/export/ExportUi.h"
+#include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
@@ -14,6 +16,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/ExternalTools.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -22,6 +25,18 @@
 
 namespace captiontest {
 namespace {
+
+// The exporter's user interface as a test meets it: errors noted, nothing opened.
+class QuietExportUi : public ExportUi {
+public:
+    void ShowError(const QString& text) override { errors << text; }
+    void CleanUI() override {}
+    void MouseWait() override {}
+    void MouseNormal() override {}
+    void AutoOpenFile(const core::FolderItem& file) override { opened = file.NativePath(); }
+    QStringList errors;
+    QString opened;
+};
 
 class CaptionApply : public CaptionBench {
 protected:
@@ -123,6 +138,7 @@ TEST_F(CaptionApply, SequenceAndMovieCaptionsAreRenderedAsKept) {
 }
 
 TEST_F(CaptionApply, ACaptionDraggedToTheBottomIsExportedThere) {
+    // A new user: Movie > Caption, types, drags the caption to the bottom, OK, then exports a still.
     const QImage plain = RenderMovieFrame();
     auto dialog = Open(2);
     Type(*dialog, QStringLiteral("Bottom line"));
@@ -133,7 +149,18 @@ TEST_F(CaptionApply, ACaptionDraggedToTheBottomIsExportedThere) {
     EXPECT_NEAR(dialog->mBound.y2, kHeight - 2, 2.01);
     dialog->cmdOK->click();
     dialog.reset();
-    const QImage still = RenderMovieFrame();
+
+    auto ui = std::make_shared<QuietExportUi>();
+    Local::EXPORT = std::make_shared<clsExport>();
+    Local::EXPORT->SetUi(ui);
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
+    ASSERT_TRUE(Local::EXPORT->ExportFrame(file)) << ui->errors.join(u'\n').toStdString();
+    Local::EXPORT.reset();
+    const auto identified =
+        testsupport::RunCommand({"identify", "-format", "%m %wx%h", file.NativePath().toStdString()});
+    EXPECT_EQ(identified.out, "PNG 320x240");
+    const QImage still = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(still.size(), QSize(kWidth, kHeight));
     const int top = kHeight - boxHeight;
     EXPECT_GT(WhiteIn(still, top, kHeight), WhiteIn(plain, top, kHeight) + 50) << "the caption lies at the bottom";
     EXPECT_EQ(WhiteIn(still, int(0.7 * kHeight) - 30, top - 8), WhiteIn(plain, int(0.7 * kHeight) - 30, top - 8))

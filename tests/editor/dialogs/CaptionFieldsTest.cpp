@@ -165,10 +165,11 @@ TEST_F(CaptionFields, AnAlignmentWithoutAnOptionShowsNoneAndIsKept) {
     dialog->cmdCancel->click();
 }
 
-TEST_F(CaptionFields, TheDefaultFontNameResolvesToAnInstalledFamily) {
-    // The stored "Arial" draws with the family fontconfig gives for it.
-    const QFont font = Declares::CaptionFont("Arial", 24, 0);
-    EXPECT_FALSE(QFontInfo(font).family().isEmpty());
+TEST_F(CaptionFields, TheDefaultFontNameDrawsWithItsMetricTwin) {
+    // The stored "Arial" of a new caption draws with the family fontconfig gives for it.
+    const QFont font = Declares::CaptionFont("Arial", 24, 1);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(QFontInfo(font).bold());
 }
 
 TEST_F(CaptionFields, TheColourChooserSetsASwatchAndItsCancelChangesNothing) {

@@ -87,6 +87,7 @@ void CaptionBench::SetUp() {
 
 void CaptionBench::TearDown() {
     mMain.reset();
+    Local::EXPORT.reset();
     Local::EDIT.reset();
     Local::EF = {};
     Local::EFView = {};
