@@ -2,7 +2,10 @@
 // frame releases the frame's caption work picture exactly once, keeping nothing unless a changed
 // caption was applied; the target's record is never written before OK; the working copy given to a
 // target stays valid after the dialog has gone.
+#include "editor/app/EditorCommands.h"
+#include "editor/app/EditorWiring.h"
 #include "editor/dialogs/CaptionRules.h"
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/dialogs/frmCaption.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,45 @@ TEST_F(CaptionRecorded, ASequenceCaptionGoesToTheSequenceAndMarksTheProjectChang
     EXPECT_EQ(Local::NOWSEQ->Caption()->Text, QStringLiteral("seq"));
     EXPECT_TRUE(Edit().EditChange);
     EXPECT_FALSE(Local::ChooseCancel);
+}
+
+TEST_F(CaptionRecorded, TheCaptionCommandsOpenTheDialogOnTheirTargets) {
+    App::WireEditorParts();
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        int32_t target;
+        QString title;
+    } cases[] = {
+        {"Image > Caption of image 1", [this] { Edit().MenuImageFunc(3); }, 0, QStringLiteral("Caption of Image 1")},
+        {"Image > Caption of image 2", [this] { Edit().MenuImageFunc(10); }, 0, QStringLiteral("Caption of Image 2")},
+        {"Sequence > Caption", [this] { Edit().MenuSeqFunc(28); }, 1, QStringLiteral("Sequence Caption")},
+        {"Movie > Caption", [this] { Edit().MenuMovieFunc(5); }, 2, QStringLiteral("Movie Caption")},
+        {"the caption button of edit view 2",
+         [this] {
+             Edit().EditIndex(1);
+             Local::EditCaptionFor = 0;
+             App::Commands().ShowCaption();
+         },
+         0, QStringLiteral("Caption of Image 2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Local::EditCaptionFor = -1;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<frmCaption*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            dialog->cmdCancel->click();
+        });
+        c.run();
+        EXPECT_EQ(shown, c.title);
+        EXPECT_EQ(Local::EditCaptionFor, c.target);
+        EXPECT_TRUE(Local::ChooseCancel);
+    }
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+    App::Commands() = App::EditorCommands();
 }
 
 TEST_F(CaptionRecorded, NoTargetShowsNothing) {
