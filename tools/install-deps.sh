@@ -10,7 +10,7 @@ packages=(
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  imagemagick libjpeg-turbo-progs fonts-dejavu-core
+  imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libzip-dev xdg-utils
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev

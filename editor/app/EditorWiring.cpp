@@ -3,6 +3,7 @@
 #include "editor/app/EditorWiring.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/dialogs/frmCaption.h"
 #include "editor/dialogs/frmCrop.h"
 #include "editor/dialogs/frmFilter.h"
 #include "editor/dialogs/frmMorphType.h"
@@ -27,6 +28,12 @@ QWidget* MainWindow() { return Local::Neighbours.frmMAIN.data(); }
 void OpenFilter(int32_t target) {
     Local::EditFilterFor = target;
     frmFilter::ShowModal(MainWindow());
+}
+
+// The caption dialog for a key frame (0), the current sequence (1) or the movie (2).
+void OpenCaption(int32_t target) {
+    Local::EditCaptionFor = target;
+    frmCaption::ShowModal(MainWindow());
 }
 
 void FillCommandHooks() {
@@ -73,11 +80,14 @@ void FillCommandHooks() {
     // Image: Crop and Adjust of either image (the command has made it the edited one).
     for (int32_t item : {1, 8}) hooks.Windows[{MenuImage, item}] = [] { frmCrop::ShowModal(MainWindow()); };
     for (int32_t item : {2, 9}) hooks.Windows[{MenuImage, item}] = [] { OpenFilter(0); };
+    for (int32_t item : {3, 10}) hooks.Windows[{MenuImage, item}] = [] { OpenCaption(0); };
     hooks.Windows[{MenuSeq, 16}] = [] { frmSeqLength::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 17}] = [] { frmMorphType::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
+    hooks.Windows[{MenuSeq, 28}] = [] { OpenCaption(1); };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
+    hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
 }
 
@@ -109,6 +119,7 @@ void FillWindowCommands() {
     };
     commands.ShowCrop = [] { frmCrop::ShowModal(MainWindow()); };
     commands.ShowFilter = [] { OpenFilter(0); };
+    commands.ShowCaption = [] { OpenCaption(0); };
     commands.ReloadSeqLength = [] { frmSeqLength::ReloadOpen(); };
     commands.ProjectOpenSamples = [](const QString& caption) {
         if (Local::EDIT) Local::EDIT->ProjectOpenSamples(caption);

@@ -263,6 +263,17 @@ int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32_t clipX, i
     return 1;
 }
 
+int32_t KeyFrameStartCaption(int32_t index) {
+    Call& c = Begin("KeyFrameStartCaption");
+    c.ints = {index};
+    return 1;
+}
+
+void KeyFrameShowCaption(int32_t index, BVDrawTarget* context, int32_t x, int32_t y, int32_t w, int32_t h) {
+    Call& c = Begin("KeyFrameShowCaption");
+    c.ints = {index, x, y, w, h, context ? context->width : -1, context ? context->height : -1};
+}
+
 void KeyFrameEndCaption(int32_t index, int32_t apply) {
     Call& c = Begin("KeyFrameEndCaption");
     c.ints = {index, apply};

@@ -1,0 +1,171 @@
+// What OK does, on the real engine: a change made and taken back is none, a target without a
+// caption gets the new caption, a key frame's caption is one undo step, and the sequence's and the
+// movie's captions are rendered by the engine where the user put them.
+#include "tests/editor/dialogs/CaptionFixture.h"
+
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/dialogs/CaptionRules.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/export/ExportUi.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/ComboVB.h"
+#include "editor/ui/PushButtonCP.h"
+#include "tests/support/ExternalTools.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace captiontest {
+namespace {
+
+// The exporter's user interface as a test meets it: errors noted, nothing opened.
+class QuietExportUi : public ExportUi {
+public:
+    void ShowError(const QString& text) override { errors << text; }
+    void CleanUI() override {}
+    void MouseWait() override {}
+    void MouseNormal() override {}
+    void AutoOpenFile(const core::FolderItem& file) override { opened = file.NativePath(); }
+    QStringList errors;
+    QString opened;
+};
+
+class CaptionApply : public CaptionBench {
+protected:
+    void SetUp() override {
+        CaptionBench::SetUp();
+        if (HasFatalFailure()) return;
+        Frames();
+    }
+    // The movie's frame at the play position with everything on, as an export renders it.
+    static QImage RenderMovieFrame() {
+        clsMovie& movie = *Local::MORPH;
+        EXPECT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+        movie.SetSegment();
+        movie.RenderOneFrameKernel(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), true, true,
+                                   true, true, true);
+        Declares::EnginePicture picture(kWidth, kHeight);
+        picture.Image().fill(Qt::transparent);
+        Declares::libMorphShowRender(picture);
+        Declares::libMorphRenderEnd();
+        return picture.Image().convertToFormat(QImage::Format_ARGB32);
+    }
+    // White caption pixels in the rows [top, bottom).
+    static int WhiteIn(const QImage& picture, int top, int bottom) {
+        int n = 0;
+        for (int y = std::max(0, top); y < std::min(bottom, picture.height()); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                n += qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
+            }
+        return n;
+    }
+    static void Type(frmCaption& dialog, const QString& text) {
+        dialog.txtText->setFocus();
+        QTest::keyClicks(dialog.txtText, text);
+    }
+};
+
+TEST_F(CaptionApply, AChangeTakenBackIsNoChange) {
+    Local::MORPH->Caption(CaptionRules::NewCaption());
+    const std::shared_ptr<CaptionPack> own = Local::MORPH->Caption();
+    auto dialog = Open(2);
+    TypeAndLeave(*dialog->cboSize[0], QStringLiteral("30"));
+    EXPECT_EQ(dialog->mEditCaption->TSize, 30);
+    TypeAndLeave(*dialog->cboSize[0], QStringLiteral("24"));
+    Local::EDIT->EditChange = false;
+    dialog->cmdOK->click();
+    EXPECT_TRUE(Local::ChooseCancel);
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_EQ(Local::MORPH->Caption(), own);
+}
+
+TEST_F(CaptionApply, ATargetWithoutACaptionGetsTheNewCaptionOnOK) {
+    auto dialog = Open(1);
+    dialog->cmdOK->click();
+    EXPECT_FALSE(Local::ChooseCancel);
+    ASSERT_NE(Local::NOWSEQ->Caption(), nullptr);
+    EXPECT_EQ(Local::NOWSEQ->Caption()->Operator_Compare(CaptionRules::NewCaption().get()), 0);
+}
+
+TEST_F(CaptionApply, AKeyFrameCaptionIsOneUndoStepWhoseUndoRestoresTheOldOne) {
+    auto old = CaptionRules::NewCaption();
+    old->Text = QStringLiteral("Old");
+    Local::EF[0]->Caption(old);
+    Local::EDIT->Undo.Clear(false);
+    Local::EDIT->Undo.Init();
+    const size_t steps = Local::EDIT->Undo.Steps().size();
+    auto dialog = Open(0);
+    dialog->txtText->selectAll();
+    Type(*dialog, QStringLiteral("New"));
+    dialog->cmdOK->click();
+    dialog.reset();
+    ASSERT_EQ(Local::EDIT->Undo.Steps().size(), steps + 1);
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("New"));
+    Local::EDIT->Undo.DoUndo();
+    ASSERT_NE(Local::EF[0]->Caption(), nullptr);
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Old"));
+    Local::EDIT->Undo.DoRedo();
+    EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("New"));
+}
+
+TEST_F(CaptionApply, SequenceAndMovieCaptionsAreRenderedAsKept) {
+    const QImage plain = RenderMovieFrame();
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        Local::EDIT->EditChange = false;
+        auto dialog = Open(target);
+        const int row = int(dialog->lstFont->row(
+            dialog->lstFont->findItems(QStringLiteral("DejaVu Sans"), Qt::MatchFixedString).value(0)));
+        ASSERT_GE(row, 0);
+        dialog->lstFont->setCurrentRow(row);
+        Type(*dialog, target == 1 ? QStringLiteral("Sequence") : QStringLiteral("Movie"));
+        dialog->cmdOK->click();
+        EXPECT_FALSE(Local::ChooseCancel);
+        EXPECT_TRUE(Local::EDIT->EditChange);
+    }
+    const QImage both = RenderMovieFrame();
+    EXPECT_GT(WhiteIn(both, int(0.7 * kHeight), kHeight), WhiteIn(plain, int(0.7 * kHeight), kHeight) + 50);
+    CompareWithKept(both, QStringLiteral("CaptionRenderedSequenceAndMovie"), 3);
+}
+
+TEST_F(CaptionApply, ACaptionDraggedToTheBottomIsExportedThere) {
+    // A new user: Movie > Caption, types, drags the caption to the bottom, OK, then exports a still.
+    const QImage plain = RenderMovieFrame();
+    auto dialog = Open(2);
+    Type(*dialog, QStringLiteral("Bottom line"));
+    const QPoint from = BoxCentre(*dialog);
+    const int boxHeight = int(dialog->mBound.y2 - dialog->mBound.y1);
+    const QPoint to(from.x(), kHeight - boxHeight / 2 - 2);
+    Drag(*dialog, from, to);
+    EXPECT_NEAR(dialog->mBound.y2, kHeight - 2, 2.01);
+    dialog->cmdOK->click();
+    dialog.reset();
+
+    auto ui = std::make_shared<QuietExportUi>();
+    Local::EXPORT = std::make_shared<clsExport>();
+    Local::EXPORT->SetUi(ui);
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
+    ASSERT_TRUE(Local::EXPORT->ExportFrame(file)) << ui->errors.join(u'\n').toStdString();
+    Local::EXPORT.reset();
+    const auto identified =
+        testsupport::RunCommand({"identify", "-format", "%m %wx%h", file.NativePath().toStdString()});
+    EXPECT_EQ(identified.out, "PNG 320x240");
+    const QImage still = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(still.size(), QSize(kWidth, kHeight));
+    const int top = kHeight - boxHeight;
+    EXPECT_GT(WhiteIn(still, top, kHeight), WhiteIn(plain, top, kHeight) + 50) << "the caption lies at the bottom";
+    EXPECT_EQ(WhiteIn(still, int(0.7 * kHeight) - 30, top - 8), WhiteIn(plain, int(0.7 * kHeight) - 30, top - 8))
+        << "and no longer where it started";
+}
+
+}  // namespace
+}  // namespace captiontest

@@ -1,0 +1,223 @@
+// The caption dialog's bench.
+#include "tests/editor/dialogs/CaptionFixture.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresCaption.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/edit/EditNeighbours.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace captiontest {
+
+void CaptionHost::InitView() { Local::SKIN->InitView(); }
+
+bool MixerHost::FaceMixerVisible() const { return Local::FaceMixerVisible; }
+
+void MixerHost::FaceMixerComposite() {
+    ++composites;
+    Declares::libMorphRenderFrameEx(0, 0, 0, false, false, false, false, false);
+}
+
+void CaptionBench::SetUp() {
+    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
+    ASSERT_TRUE(mGL.MakeCurrent());
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    ASSERT_TRUE(Declares::libGraphInit());
+    Declares::CaptionCallBackSet();
+    int32_t maxWidth = 0, maxHeight = 0;
+    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+    mStarted = true;
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
+    mCanvas = std::make_unique<UIMainCanvas>();
+    mCanvas->resize(1024, 768);
+    UI::Neighbours.PB = mCanvas.get();
+    Skin::FillUINeighbours();
+    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [] { return false; };
+    Skin::Neighbours.StoryboardVisible = [] { return false; };
+    Skin::Neighbours.SeqWindowShow = [] {};
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    Edit::SetHost(mHost);
+    Model::SetHost(mModelHost);
+    Local::MORPH = std::make_shared<clsMovie>();
+    Local::MORPH->Clear();
+    Local::EDIT = std::make_shared<clsEdit>();
+    Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
+    static const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QFont pinned(QStringLiteral("DejaVu Sans"));
+    pinned.setPixelSize(12);
+    QApplication::setFont(pinned);
+    Local::ChooseCancel = false;
+    Local::FaceMixerVisible = false;
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(0, 0, 1024, 768);
+}
+
+void CaptionBench::TearDown() {
+    mMain.reset();
+    Local::EXPORT.reset();
+    Local::EDIT.reset();
+    Local::EF = {};
+    Local::EFView = {};
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
+    Model::SetHost(nullptr);
+    Edit::SetHost(nullptr);
+    Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
+    UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
+    mCanvas.reset();
+    Local::LAN.reset();
+    Local::MainImage = QImage();
+    Local::MainImageCopy = QImage();
+    Local::PROF.reset();
+    Local::ResourcesFolder(core::FolderItem());
+    Local::EditCaptionFor = 0;
+    Local::ChooseCancel = false;
+    Local::FaceMixerVisible = false;
+    if (mStarted) {
+        mGL.MakeCurrent();
+        Declares::libMorphEnd();
+        Declares::libGraphQuit();
+    }
+    Declares::EngineLibraryFile(QString());
+}
+
+void CaptionBench::Frames(int32_t width, int32_t height) {
+    auto frame = [&](int32_t slot, const QString& name, QColor left, QColor right) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(left);
+        QPainter g(&image);
+        g.fillRect(width / 2, 0, width - width / 2, height, right);
+        g.fillRect(width * 7 / 16, height / 6, width / 8, height / 6, Qt::white);
+        g.end();
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        EXPECT_TRUE(image.save(file.NativePath()));
+        auto f = std::make_shared<clsFrame>();
+        f->Index(slot);
+        EXPECT_TRUE(f->LoadSource(file, false, false, true));
+        f->CreateFrame();
+        f->ViewMode(11);
+        return f;
+    };
+    Local::NOWSEQ->SF = {frame(0, QStringLiteral("one.png"), QColor(200, 0, 0), QColor(0, 0, 200)),
+                         frame(1, QStringLiteral("two.png"), QColor(0, 160, 0), QColor(200, 200, 0))};
+    Local::NOWSEQ->PopSF();
+    Local::EDIT->InitCreatePreview(false);
+    mHost->InitView();
+    Local::EDIT->EditIndex(0);
+    Local::EDIT->Undo.Clear(false);
+    Local::EDIT->Undo.Init();
+}
+
+std::unique_ptr<frmCaption> CaptionBench::Open(int32_t target) {
+    Local::EditCaptionFor = target;
+    auto dialog = std::make_unique<frmCaption>(mMain.get());
+    dialog->show();
+    dialog->activateWindow();
+    QApplication::processEvents();
+    return dialog;
+}
+
+void CaptionBench::TypeAndLeave(QWidget& field, const QString& text) {
+    field.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, text);
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+namespace {
+
+void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+}  // namespace
+
+void CaptionBench::Drag(frmCaption& dialog, QPoint from, QPoint to) {
+    QWidget& p = *dialog.P;
+    Send(p, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    Send(p, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        Send(p, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    Send(p, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void CaptionBench::Key(frmCaption& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(dialog.P, key, modifiers);
+}
+
+QPoint CaptionBench::BoxCentre(const frmCaption& dialog) {
+    return QPoint(int((dialog.mBound.x1 + dialog.mBound.x2) / 2), int((dialog.mBound.y1 + dialog.mBound.y2) / 2));
+}
+
+void CaptionBench::CompareWithKept(const QImage& picture, const QString& name, int tolerance) {
+    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
+    const QString kept = QStringLiteral(BV_DIALOGS_GOLDEN_DIR) + u'/' + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), actual.size()) << name.toStdString();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(e)) > tolerance || std::abs(qGreen(a) - qGreen(e)) > tolerance ||
+                std::abs(qBlue(a) - qBlue(e)) > tolerance || std::abs(qAlpha(a) - qAlpha(e)) > tolerance) {
+                actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"));
+                FAIL() << name.toStdString() << " differs first at " << x << "," << y << ": " << std::hex << a
+                       << " for " << e;
+            }
+        }
+}
+
+}  // namespace captiontest
