@@ -1,6 +1,7 @@
 // What Apply and OK of the options window change beyond the settings, on the recording engine: the
 // dot and line styles of the edit views, the frame view, the preview, the movie's size mode and the
 // play timer; and every option carried through the settings file to the next start.
+#include "editor/dialogs/OptionTable.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -18,6 +19,9 @@
 #include <QTest>
 
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -146,10 +150,12 @@ struct RoundTrip {
     const char* key;
     const char* entry;
     std::function<bool(frmEditOption&)> shown;
+    std::vector<std::pair<EditOptions::ControlSet, int32_t>> covers;  // the option controls it goes through
 };
 
 TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
     using W_ = frmEditOption;
+    using S = EditOptions::ControlSet;
     const auto field = [](int i, const char* typed) {
         return [i, typed](W_& w) {
             DialogFixture::TypeAndLeave(w.txtOption[size_t(i)], QString::fromLatin1(typed), w.cmdCancel);
@@ -162,32 +168,32 @@ TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
     const auto ticked = [](int i, bool on) { return [i, on](W_& w) { return w.chkOption[size_t(i)]->isChecked() == on; }; };
     const RoundTrip table[] = {
         {"paired dot style", [](W_& w) { w.pDot_MouseDown(0, 40, 5); }, "Edit", "DotPaired", "3,C000FF00,0",
-         [](W_& w) { return w.DotStyle[0] == 3; }},
+         [](W_& w) { return w.DotStyle[0] == 3; }, {{S::pDot, 0}}},
         {"unpaired dot style", [](W_& w) { w.pDot_MouseDown(1, 66, 5); }, "Edit", "DotUnpaired", "5,C0FF0000",
-         [](W_& w) { return w.DotStyle[1] == 5; }},
+         [](W_& w) { return w.DotStyle[1] == 5; }, {{S::pDot, 1}}},
         {"selected dot style", [](W_& w) { w.pDot_MouseDown(2, 14, 5); }, "Edit", "DotSelect", "1,FFFFFFFF",
-         [](W_& w) { return w.DotStyle[2] == 1; }},
-        {"multicolour", toggle(0), "Edit", "DotPaired", "0,C000FF00,1", ticked(0, true)},
-        {"loop", toggle(1), "Movie", "AutoLoopAndReverse", "1", ticked(1, true)},
-        {"hardware", toggle(2), "Movie", "ForceSoftware", "1", ticked(2, false)},
-        {"filter preview", toggle(3), "Movie", "DontPreviewFilter", "1", ticked(3, false)},
-        {"memory", toggle(4), "Edit", "MemoryProtect", "", ticked(4, false)},
-        {"autosave", toggle(5), "Edit", "AutoRecover", "", ticked(5, false)},
-        {"custom width", field(0, "720"), "Movie", "CustomSize", "720,100", text(0, "720")},
-        {"custom height", field(1, "9000"), "Movie", "CustomSize", "100,2160", text(1, "2160")},
-        {"frames", field(2, "48"), "Movie", "DefaultFrames", "48", text(2, "48")},
-        {"preview rate", field(3, "30"), "Movie", "PreviewRate", "30", text(3, "30")},
-        {"limit width", field(4, "4000"), "Edit", "WarningSize", "4000,768", text(4, "4000")},
-        {"limit height", field(5, "3000"), "Edit", "WarningSize", "1024,3000", text(5, "3000")},
-        {"thumb width", field(6, "256"), "Edit", "FrameShowSize", "256,256", text(7, "256")},
-        {"thumb height", field(7, "128"), "Edit", "FrameShowSize", "128,128", text(6, "128")},
-        {"reserve", field(8, "96"), "Edit", "MemoryProtect", "", text(8, "96")},
-        {"grid every", field(9, "64"), "Edit", "Gridline", "FF828282,64,10", text(9, "64")},
-        {"subdivisions", field(10, "8"), "Edit", "Gridline", "FF828282,100,8", text(10, "8")},
+         [](W_& w) { return w.DotStyle[2] == 1; }, {{S::pDot, 2}}},
+        {"multicolour", toggle(0), "Edit", "DotPaired", "0,C000FF00,1", ticked(0, true), {{S::chkOption, 0}}},
+        {"loop", toggle(1), "Movie", "AutoLoopAndReverse", "1", ticked(1, true), {{S::chkOption, 1}}},
+        {"hardware", toggle(2), "Movie", "ForceSoftware", "1", ticked(2, false), {{S::chkOption, 2}}},
+        {"filter preview", toggle(3), "Movie", "DontPreviewFilter", "1", ticked(3, false), {{S::chkOption, 3}}},
+        {"memory", toggle(4), "Edit", "MemoryProtect", "", ticked(4, false), {{S::chkOption, 4}}},
+        {"autosave", toggle(5), "Edit", "AutoRecover", "", ticked(5, false), {{S::chkOption, 5}}},
+        {"custom width", field(0, "720"), "Movie", "CustomSize", "720,100", text(0, "720"), {{S::txtOption, 0}}},
+        {"custom height", field(1, "9000"), "Movie", "CustomSize", "100,2160", text(1, "2160"), {{S::txtOption, 1}}},
+        {"frames", field(2, "48"), "Movie", "DefaultFrames", "48", text(2, "48"), {{S::txtOption, 2}}},
+        {"preview rate", field(3, "30"), "Movie", "PreviewRate", "30", text(3, "30"), {{S::txtOption, 3}, {S::scrOption, 1}}},
+        {"limit width", field(4, "4000"), "Edit", "WarningSize", "4000,768", text(4, "4000"), {{S::txtOption, 4}}},
+        {"limit height", field(5, "3000"), "Edit", "WarningSize", "1024,3000", text(5, "3000"), {{S::txtOption, 5}}},
+        {"thumb width", field(6, "256"), "Edit", "FrameShowSize", "256,256", text(7, "256"), {{S::txtOption, 6}, {S::scrOption, 0}}},
+        {"thumb height", field(7, "128"), "Edit", "FrameShowSize", "128,128", text(6, "128"), {{S::txtOption, 7}}},
+        {"reserve", field(8, "96"), "Edit", "MemoryProtect", "", text(8, "96"), {{S::txtOption, 8}, {S::scrOption, 2}}},
+        {"grid every", field(9, "64"), "Edit", "Gridline", "FF828282,64,10", text(9, "64"), {{S::txtOption, 9}}},
+        {"subdivisions", field(10, "8"), "Edit", "Gridline", "FF828282,100,8", text(10, "8"), {{S::txtOption, 10}}},
         {"autosave minutes", [](W_& w) { w.scrOption[3]->setValue(9); }, "Edit", "AutoRecover", "",
-         text(11, "9")},
+         text(11, "9"), {{S::scrOption, 3}, {S::txtOption, 11}}},
         {"movie size", [](W_& w) { w.cboSize->setCurrentIndex(7); }, "Movie", "DefaultSize", "5",
-         [](W_& w) { return w.cboSize->currentIndex() == 7; }},
+         [](W_& w) { return w.cboSize->currentIndex() == 7; }, {{S::cboSize, 0}}},
     };
     for (const RoundTrip& c : table) {
         SCOPED_TRACE(c.name);
@@ -205,6 +211,13 @@ TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
         W->close();
         mSandbox.WriteSettings(QByteArray());
     }
+    // With the ten swatches (below), every option control of the table is carried through.
+    std::set<std::pair<S, int32_t>> covered;
+    for (const RoundTrip& c : table) covered.insert(c.covers.begin(), c.covers.end());
+    for (int32_t i = 0; i < 10; ++i) covered.insert({S::pColor, i});
+    std::set<std::pair<S, int32_t>> all;
+    for (const EditOptions::OptionControl& c : EditOptions::ControlTable()) all.insert({c.set, c.index});
+    EXPECT_EQ(covered, all);
 }
 
 TEST_F(EditOptionApply, ColoursSurviveARestart) {
