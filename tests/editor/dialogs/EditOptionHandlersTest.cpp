@@ -9,11 +9,14 @@
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/dialogs/EditOptionFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+
+#include <vector>
 
 namespace dialogtest {
 namespace {
@@ -129,6 +132,28 @@ TEST_F(EditOptionHandlers, CheckBoxesTurnApplyOnForTheCycleAndTheFilterPreview) 
         EXPECT_EQ(W->cmdApply->isEnabled(), c.enables);
     }
     EXPECT_TRUE(W->DotMultiColor);
+}
+
+TEST_F(EditOptionHandlers, TheTabKeyFollowsEachTabsOrder) {
+    Open();
+    const std::vector<QWidget*> orders[4] = {
+        {W->chkOption[0], W->txtOption[9], W->txtOption[10]},
+        {W->scrOption[1], W->txtOption[3], W->chkOption[1], W->chkOption[2], W->chkOption[3], W->txtOption[6],
+         W->txtOption[7], W->scrOption[0]},
+        {W->txtOption[0], W->txtOption[1], W->txtOption[5], W->txtOption[4], W->txtOption[2], W->cboSize},
+        {W->chkOption[4], W->txtOption[8], W->scrOption[2], W->scrOption[3], W->txtOption[11], W->chkOption[5]},
+    };
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        W->tabPage->setCurrentIndex(tab);
+        const auto& order = orders[tab];
+        order.front()->setFocus();
+        QApplication::processEvents();
+        for (size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+        }
+    }
 }
 
 TEST_F(EditOptionHandlers, OkChecksTheFocusedFieldButNotTheAutosaveOne) {
