@@ -113,7 +113,18 @@ void frmEditOption::CheckTxtOption(int32_t index) {
 }
 
 void frmEditOption::CheckFields() {
-    for (int32_t i = 0; i <= 10; ++i) CheckTxtOption(i);
+    for (int32_t i = 0; i <= 10; ++i) {
+        // The thumbnail slider stands for the width: a height already in its range keeps its own
+        // value here, so that OK does not make a thumbnail size square that the user left alone.
+        if (i == 7) {
+            const int32_t typed = FieldNumber(txtOption[7]->text());
+            if (CheckedNumber(7, typed, Local::MAX_WIDTH, Local::MAX_HEIGHT) == typed) {
+                txtOption[7]->setText(Number(typed));
+                continue;
+            }
+        }
+        CheckTxtOption(i);
+    }
 }
 
 void frmEditOption::cmdReset_Action() {

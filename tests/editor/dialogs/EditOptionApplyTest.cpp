@@ -158,6 +158,8 @@ TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
     using S = EditOptions::ControlSet;
     const auto field = [](int i, const char* typed) {
         return [i, typed](W_& w) {
+            const int tabs[12] = {2, 2, 2, 1, 2, 2, 1, 1, 3, 0, 0, 3};
+            w.tabPage->setCurrentIndex(tabs[i]);
             DialogFixture::TypeAndLeave(w.txtOption[size_t(i)], QString::fromLatin1(typed), w.cmdCancel);
         };
     };

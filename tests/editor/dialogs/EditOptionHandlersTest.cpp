@@ -173,6 +173,21 @@ TEST_F(EditOptionHandlers, OkChecksTheFocusedFieldButNotTheAutosaveOne) {
     EXPECT_EQ(Local::PROF->AutoSaveEvery(), 3);
 }
 
+TEST_F(EditOptionHandlers, OkKeepsAThumbnailSizeTheUserLeftAlone) {
+    Local::PROF->FrameShowSize({200, 150});
+    Open();
+    QTest::mouseClick(W->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(Local::PROF->FrameShowSize().x, 200);
+    EXPECT_EQ(Local::PROF->FrameShowSize().y, 150);
+    // A height out of its range is checked as on leaving the field: the slider takes it to both.
+    Open();
+    W->tabPage->setCurrentIndex(1);
+    TypeInto(W->txtOption[7], QStringLiteral("900"));
+    W->cmdApply_Action();
+    EXPECT_EQ(Local::PROF->FrameShowSize().x, 512);
+    EXPECT_EQ(Local::PROF->FrameShowSize().y, 512);
+}
+
 TEST_F(EditOptionHandlers, ApplyChecksTheFocusedFieldFirst) {
     Open();
     W->tabPage->setCurrentIndex(2);
