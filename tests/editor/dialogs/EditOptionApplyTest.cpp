@@ -91,7 +91,7 @@ TEST_F(EditOptionApply, AThumbnailChangeLaysTheFrameViewOutOnlyInTheFrameSequenc
         W->cmdApply_Action();
         EXPECT_TRUE(Local::NOWSEQ->FrameViewRedraw() || mode == 3);
         EXPECT_EQ(JournalCalls("MorphDrawFrameView").empty(), mode != 3);
-        EXPECT_EQ(Local::PROF->FrameShowSize().x, 100 + mode);
+        EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 100 + mode);
         W->close();
     }
     Local::SKIN->ViewMode(0);
@@ -107,7 +107,7 @@ TEST_F(EditOptionApply, ACustomSizeRebuildsThePreviewOnlyInCustomSizeMode) {
         mEditHost->calls.clear();
         W->cmdApply_Action();
         EXPECT_EQ(mEditHost->Calls("CheckFrameViewRefresh").empty(), mode != 3);
-        EXPECT_EQ(Local::PROF->CustomSize().x, 300 + mode);
+        EXPECT_EQ(int32_t(Local::PROF->CustomSize().x), 300 + mode);
         W->close();
     }
 }
@@ -262,7 +262,7 @@ TEST_F(EditOptionApply, AValueTypedOutOfRangeAndAppliedIsStoredClamped) {
     W->cmdApply_Action();
     W->close();
     Restart();
-    EXPECT_EQ(Local::PROF->CustomSize().y, 1);
+    EXPECT_EQ(int32_t(Local::PROF->CustomSize().y), 1);
 }
 
 TEST_F(EditOptionApply, ANewUserChangesThePairedDotsAndFindsThemAfterARestart) {

@@ -177,15 +177,15 @@ TEST_F(EditOptionHandlers, OkKeepsAThumbnailSizeTheUserLeftAlone) {
     Local::PROF->FrameShowSize({200, 150});
     Open();
     QTest::mouseClick(W->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(Local::PROF->FrameShowSize().x, 200);
-    EXPECT_EQ(Local::PROF->FrameShowSize().y, 150);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 200);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), 150);
     // A height out of its range is checked as on leaving the field: the slider takes it to both.
     Open();
     W->tabPage->setCurrentIndex(1);
     TypeInto(W->txtOption[7], QStringLiteral("900"));
     W->cmdApply_Action();
-    EXPECT_EQ(Local::PROF->FrameShowSize().x, 512);
-    EXPECT_EQ(Local::PROF->FrameShowSize().y, 512);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 512);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), 512);
 }
 
 TEST_F(EditOptionHandlers, ApplyChecksTheFocusedFieldFirst) {
@@ -199,7 +199,7 @@ TEST_F(EditOptionHandlers, ApplyChecksTheFocusedFieldFirst) {
     EXPECT_TRUE(W->isVisible());
     TypeInto(W->txtOption[0], QStringLiteral("-20"));
     W->cmdApply_Action();
-    EXPECT_EQ(Local::PROF->CustomSize().x, 1);
+    EXPECT_EQ(int32_t(Local::PROF->CustomSize().x), 1);
 }
 
 TEST_F(EditOptionHandlers, ResetThenCancelWritesNothing) {
@@ -257,14 +257,14 @@ TEST_F(EditOptionHandlers, ResetThenOkWritesTheResetValuesAndKeepsGridBackground
     EXPECT_FALSE(p.MultiColor());
     EXPECT_EQ(p.TrackColor(3), 0xC0FF0000u);
     EXPECT_EQ(p.TrackColor(5), 0xFF828282u);
-    EXPECT_EQ(p.CustomSize().x, 256);
-    EXPECT_EQ(p.CustomSize().y, 256);
+    EXPECT_EQ(int32_t(p.CustomSize().x), 256);
+    EXPECT_EQ(int32_t(p.CustomSize().y), 256);
     EXPECT_EQ(p.DefaultFrames(), 15);
     EXPECT_EQ(p.PreviewRate(), 15);
-    EXPECT_EQ(p.WarningSize().x, 1024);
-    EXPECT_EQ(p.WarningSize().y, 768);
-    EXPECT_EQ(p.FrameShowSize().x, 160);
-    EXPECT_EQ(p.FrameShowSize().y, 160);
+    EXPECT_EQ(int32_t(p.WarningSize().x), 1024);
+    EXPECT_EQ(int32_t(p.WarningSize().y), 768);
+    EXPECT_EQ(int32_t(p.FrameShowSize().x), 160);
+    EXPECT_EQ(int32_t(p.FrameShowSize().y), 160);
     EXPECT_EQ(p.DefaultSize(), 0);
     EXPECT_TRUE(p.AutoLoopAndReverse());
     EXPECT_FALSE(p.ForceSoftware());

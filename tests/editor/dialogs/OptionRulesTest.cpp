@@ -190,7 +190,7 @@ TEST_F(OptionApplying, SizesRefreshOnlyWhereTheyMatter) {
     mEffects.mode = 3;
     Apply(v);
     EXPECT_EQ(mEffects.calls, (std::vector<std::string>{"FrameShowSizeChanged", "PlayPeriod 142", "MovieSizeMode 5"}));
-    EXPECT_EQ(mProfile->CustomSize().x, 640);
+    EXPECT_EQ(int32_t(mProfile->CustomSize().x), 640);
     mEffects.calls.clear();
     mEffects.width = 320;
     mEffects.mode = 3;
@@ -212,8 +212,8 @@ TEST_F(OptionApplying, EverySettingIsWrittenAsTheWindowHoldsIt) {
     v.autoSaveEvery = 7;
     Apply(v);
     const OptionValues now = ReadOptions(*mProfile);
-    EXPECT_EQ(now.imageSizeLimit.x, 2000);
-    EXPECT_EQ(now.imageSizeLimit.y, 1500);
+    EXPECT_EQ(int32_t(now.imageSizeLimit.x), 2000);
+    EXPECT_EQ(int32_t(now.imageSizeLimit.y), 1500);
     EXPECT_EQ(now.defaultFrames, 40);
     EXPECT_EQ(now.autoLoop, v.autoLoop);
     EXPECT_TRUE(mProfile->ForceSoftware());
