@@ -54,6 +54,9 @@ public:
     void StopPlayTimer() override {
         if (mWindow) mWindow->tmrPlay.stop();
     }
+    void PlayTimerPeriod(int32_t milliseconds) override {
+        if (mWindow) mWindow->tmrPlay.setInterval(milliseconds);
+    }
     bool FlashTimerEnabled() const override { return mWindow && mWindow->tmrFlash.isActive(); }
     void StopFlashTimer() override {
         if (mWindow) mWindow->tmrFlash.stop();

@@ -5,6 +5,7 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/dialogs/frmCaption.h"
 #include "editor/dialogs/frmCrop.h"
+#include "editor/dialogs/frmEditOption.h"
 #include "editor/dialogs/frmFilter.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
@@ -89,6 +90,7 @@ void FillCommandHooks() {
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuTool, 9}] = [] { frmEditOption::ShowModal(MainWindow()); };
 }
 
 void FillWindowCommands() {

@@ -46,6 +46,8 @@ public:
     // ---- The main window's timers and pointer.
     virtual bool PlayTimerEnabled() const { return false; }
     virtual void StopPlayTimer() {}
+    // The play timer's period in milliseconds, kept whether or not it runs.
+    virtual void PlayTimerPeriod(int32_t milliseconds) { (void)milliseconds; }
     virtual bool FlashTimerEnabled() const { return false; }
     virtual void StopFlashTimer() {}
     // The pointer in main-window pixels.

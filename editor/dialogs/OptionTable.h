@@ -1,0 +1,92 @@
+// The options window's rules without widgets: which setting every option control stands for and
+// how it shows it, the twelve number fields with their ranges and coupled sliders, the dot-style
+// pick by position, and the values Reset puts into the window.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace EditOptions {
+
+// The control sets of the window that show settings.
+enum class ControlSet { pDot, pColor, chkOption, txtOption, scrOption, cboSize };
+
+// How a control shows its setting.
+enum class Shown {
+    DotPreview,  // the glyph of the style, in the kind's colour
+    Swatch,      // the colour over the transparency checkerboard
+    Ticked,      // ticked = the setting
+    TickedNot,   // ticked = not the setting
+    Number,      // the decimal text of the value
+    Slider,      // the slider's value is the setting's
+    Row,         // the movie-size row of the mode
+};
+
+// One row of the option control table: the member, its tab (0 Edit, 1 Preview, 2 Movie, 3 Advanced),
+// the setting of clsProfile it stands for and how it shows it.
+struct OptionControl {
+    ControlSet set;
+    int32_t index;  // the member index; 0 for the popup
+    int32_t tab;
+    QString setting;
+    Shown shown;
+};
+
+// Every option control, by control set and member index.
+const std::vector<OptionControl>& ControlTable();
+
+// ---- The number fields
+constexpr int kFields = 12;
+
+// A field's range check and the slider that mirrors it (none for -1).
+struct FieldRule {
+    int32_t min;
+    std::optional<int32_t> max;  // none: no upper bound
+    int32_t slider;
+};
+
+// The rule of field i (0 to 11). Fields 0 and 1 are bounded by the largest movie the engine can
+// render, handed in.
+FieldRule FieldRuleOf(int32_t field, int32_t maxWidth, int32_t maxHeight);
+
+// The number a field holds: the leading number of its text (0 when it starts with none), truncated
+// toward zero to 32 bits.
+int32_t FieldNumber(const QString& text);
+
+// The number clipped to the field's range: below the lower bound it becomes the bound, then above
+// the upper bound (where there is one) that bound.
+int32_t CheckedNumber(int32_t field, int32_t value, int32_t maxWidth, int32_t maxHeight);
+
+// The fields a slider feeds (slider 0 feeds both thumbnail fields).
+std::vector<int32_t> FieldsOfSlider(int32_t slider);
+
+// ---- The dot-style previews
+constexpr int kDotStyles = 10;
+constexpr int kDotCell = 13;
+
+// The style under a press at x of a preview: 13 pixels a style, counted from x = 1, at most 9.
+int32_t DotStyleAt(int32_t x);
+
+// ---- Reset
+// What Reset puts into the window; the grid fields, the background colour (swatch 9) and the
+// autosave controls are not among them.
+struct ResetValues {
+    std::array<int32_t, 3> dotStyle{0, 0, 0};
+    std::array<uint32_t, 9> dotColor{0xC000FF00u, 0xC0FF0000u, 0xFFFFFFFFu, 0xC0FFFFFFu, 0xFFFF0000u,
+                                     0x80FFFFFFu, 0xC0FF0000u, 0xC0FFFF00u, 0xFF828282u};
+    bool multiColor = false;
+    bool autoLoop = true, hardware = true, previewFilter = true, memoryProtect = true;
+    int32_t customWidth = 256, customHeight = 256;
+    int32_t defaultFrames = 15;
+    int32_t previewRate = 15;
+    int32_t limitWidth = 1024, limitHeight = 768;
+    int32_t thumbWidth = 160, thumbHeight = 160;
+    int32_t sizeRow = 0;
+    int32_t memoryReserve = 128;
+};
+
+}  // namespace EditOptions

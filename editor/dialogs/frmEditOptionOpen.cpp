@@ -1,0 +1,147 @@
+// The options window opening: the settings into the working copies and controls, the language
+// texts, the dot-style previews and colour swatches, and the buttons in their order.
+#include "editor/dialogs/frmEditOption.h"
+
+#include "editor/dialogs/DotStyleSheet.h"
+#include "editor/dialogs/OptionTable.h"
+#include "editor/foundation/CommonColors.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/LocalMovieSizes.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+using namespace EditOptions;
+
+namespace {
+
+const clsProfile& Profile() {
+    if (!Local::PROF) throw std::logic_error("the options window needs the settings (Local.PROF)");
+    return *Local::PROF;
+}
+
+QString Number(int32_t v) { return QString::number(v); }
+
+}  // namespace
+
+void frmEditOption::Event_Open() {
+    const clsProfile& prof = Profile();
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        DotStyle[size_t(kind)] = prof.DotStyle(kind);
+        DotColor[size_t(kind)] = prof.DotColor(kind);
+    }
+    DotMultiColor = prof.MultiColor();
+    for (int32_t i = 0; i < 7; ++i) DotColor[size_t(i + 3)] = prof.TrackColor(i);
+    CustomSize = prof.CustomSize();
+    GridSpace = prof.GridEvery();
+    SubGrid = prof.GridSubdivisions();
+
+    Local::NoAutoChange = true;
+    struct Release {
+        ~Release() { Local::NoAutoChange = false; }
+    } release;
+    chkOption[0]->setChecked(DotMultiColor);
+    chkOption[1]->setChecked(prof.AutoLoopAndReverse());
+    chkOption[2]->setChecked(!prof.ForceSoftware());
+    chkOption[3]->setChecked(!prof.DontPreviewFilter());
+
+    // A sheet that does not decode leaves the previews empty.
+    dt = LoadDotSheet();
+    for (int32_t i = 0; i < 10; ++i) {
+        pColor[size_t(i)]->HasBorder();
+        if (i < 3) DrawDotStyle(i);
+        ShowColor(i, DotColor[size_t(i)]);
+    }
+
+    txtOption[0]->setText(Number(CustomSize.x));
+    txtOption[1]->setText(Number(CustomSize.y));
+    txtOption[2]->setText(Number(prof.DefaultFrames()));
+    txtOption[3]->setText(Number(prof.PreviewRate()));
+    scrOption[1]->setValue(prof.PreviewRate());
+
+    ImageSizeLimit = prof.WarningSize();
+    txtOption[4]->setText(Number(ImageSizeLimit.x));
+    txtOption[5]->setText(Number(ImageSizeLimit.y));
+
+    FrameShowSize = prof.FrameShowSize();
+    txtOption[6]->setText(Number(FrameShowSize.x));
+    txtOption[7]->setText(Number(FrameShowSize.y));
+    scrOption[0]->setValue(FrameShowSize.x);
+
+    Local::AddcboSizeItem(*cboSize, false);
+    cboSize->setCurrentIndex(Local::GetcboSizeIndex(prof.DefaultSize()));
+
+    chkOption[5]->setChecked(prof.AutoRecover());
+    txtOption[11]->setText(Number(prof.AutoSaveEvery()));
+    scrOption[3]->setValue(prof.AutoSaveEvery());
+
+    chkOption[4]->setChecked(prof.MemoryProtect());
+    txtOption[8]->setText(Number(prof.MemoryReserve()));
+    scrOption[2]->setValue(prof.MemoryReserve());
+
+    txtOption[9]->setText(Number(prof.GridEvery()));
+    txtOption[10]->setText(Number(prof.GridSubdivisions()));
+
+    Captions();
+    // Left to right: Apply, Reset, Cancel, OK.
+    cmdApply->move(69, 280);
+    cmdReset->move(181, 280);
+    cmdCancel->move(293, 280);
+    cmdOK->move(399, 280);
+    Local::NoAutoChange = false;
+    cmdApply->setEnabled(false);
+}
+
+void frmEditOption::Captions() {
+    if (!Local::LAN) return;
+    clsLanguage& lan = *Local::LAN;
+    const QString section = QStringLiteral("EDITOPTIONS");
+    const auto text = [&](const char* key) { return lan.GetLanStr(section, QString::fromLatin1(key)); };
+    setWindowTitle(text("Caption"));
+    const char* tabs[4] = {"Edit", "Preview", "Movie", "Advanced"};
+    for (int i = 0; i < 4; ++i) tabPage->setTabText(i, text(tabs[i]));
+    const char* labels[19] = {"Paired",      "Unpaired",     "Highlight",    "Normal",        "Select",
+                              "Triangle",    "FeatureTrack", "ShapeTrack",   "SourceLimit",   "DefaultSize",
+                              "CustomSize",  "ThumbSize",    "DefaultFrames", "PreviewSpeed", "Reserved",
+                              "Gridline",    "GridlineEvery", "Subdivisions", "TransBack"};
+    for (int i = 0; i < 19; ++i) lblOption.at(i)->setText(text(labels[i]));
+    const char* checks[6] = {"Cycle", "AutoLoop", "Hardware", "Filter", "Memory", "AutoRecover"};
+    for (int i = 0; i < 6; ++i) chkOption[size_t(i)]->setText(text(checks[i]));
+    cmdOK->setText(lan.CommonStr(Resource::LAN_OK));
+    cmdCancel->setText(lan.CommonStr(Resource::LAN_CANCEL));
+    cmdApply->setText(lan.CommonStr(Resource::LAN_APPLY));
+    cmdReset->setText(lan.CommonStr(Resource::LAN_RESET));
+}
+
+void frmEditOption::DrawDotStyle(int32_t kind) {
+    CanvasAR& p = *pDot[size_t(kind)];
+    p.AutoRedraw();
+    p.Cls();
+    if (!dt.isNull()) {
+        // The chosen style's cell: grey with a black frame.
+        const int32_t s = DotStyle[size_t(kind)];
+        p.FillRect(kDotCell * s, 0, 15, 15, QColor(128, 128, 128));
+        p.DrawRect(kDotCell * s, 0, 15, 15, QColor(0, 0, 0), 1);
+        const uint32_t c = DotColor[size_t(kind)];
+        const QImage row = TintedDotRow(dt, kind, c);
+        if (!row.isNull()) p.OverPicture(row, 1, 1, 0, 0, row.width(), row.height(), Common::GetAlphaValue(c));
+    }
+    p.Flush();
+}
+
+void frmEditOption::ShowColor(int32_t index, uint32_t colour) {
+    CanvasAR& p = *pColor[size_t(index)];
+    p.FillColorDemo(int32_t(colour));
+    p.Flush();
+    p.setToolTip(Common::ColorHelpString(colour));
+}
