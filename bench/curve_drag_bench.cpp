@@ -123,13 +123,15 @@ int main(int argc, char** argv) {
         const int before = host->renders;
         auto start = benchtiming::Clock::now();
         for (int step = 1; step <= kSteps; ++step) {
-            const int dy = int(std::lround(100 * std::sin(step * 0.05)));
+            // Up and down by 2 pixels a step, 100 at most: every step moves the point.
+            const int t = step % 100;
+            const int dy = t < 50 ? 2 * t : 2 * (100 - t);
             Mouse(window->P, QEvent::MouseMove, middle + QPoint(0, dy), Qt::NoButton, Qt::LeftButton);
         }
         windowRuns.push_back(benchtiming::MillisecondsSince(start));
         const int stepsDrawn = host->renders - before;
         Mouse(window->P, QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
-        if (stepsDrawn < kSteps - 2) {
+        if (stepsDrawn != kSteps) {
             std::fprintf(stderr, "curve_drag_bench: only %d of %d steps redrew\n", stepsDrawn, kSteps);
             return 1;
         }
