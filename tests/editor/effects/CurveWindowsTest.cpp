@@ -149,6 +149,22 @@ TEST_F(CurveWindows, ASpeedCurveOfAMissingLayerOpensNoWindow) {
     EXPECT_NE(Local::NOWSEQ->Camera(0), nullptr);
 }
 
+TEST_F(CurveWindows, ASequenceLayersSpeedCurveWindowClosesWhenTheNewSequenceHasNoSuchLayer) {
+    MovieOf(2);
+    Local::NOWSEQ->SeqStuff(2, std::make_shared<StuffPack>());
+    frmCurveEdit& w = Open(12);
+    const std::shared_ptr<CurvePack> edited = w.mCurve;
+    Click(w.P, BoxPixel(100, 30));
+    EXPECT_EQ(Local::NOWSEQ->Curve(12), edited);
+    Movie().SeqSwitchOnly(1);
+    frmCurveEdit::ReloadOpen(12);
+    EXPECT_FALSE(Local::CurveWindowLoaded[12]);
+    EXPECT_EQ(frmCurveEdit::Instance(12), nullptr);
+    // The first sequence's layer keeps its camera and the edited curve.
+    EXPECT_EQ(Movie().Seq[0]->Curve(12), edited);
+    EXPECT_EQ(edited->Point, 3);
+}
+
 TEST_F(CurveWindows, ANewSequenceShowsTheDefaultCurvesAndHoldsThemOnlyAfterAChange) {
     const Points defaults[3] = {{{0, 255}, {255, 255}}, {{0, 0}, {255, 255}}, {{0, 0}, {255, 255}}};
     for (int32_t t = 0; t < 3; ++t) {
