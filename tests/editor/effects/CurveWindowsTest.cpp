@@ -179,6 +179,23 @@ TEST_F(CurveWindows, ANewSequenceShowsTheDefaultCurvesAndHoldsThemOnlyAfterAChan
     EXPECT_EQ(shape.mCurve->Style, 1);
 }
 
+TEST_F(CurveWindows, OpeningAnOpenTypeAgainAndFillingTheLinearBoxChangeNothing) {
+    Local::NOWSEQ->Curve(2, CurveOf({{0, 0}, {90, 30}, {255, 255}}, 1));
+    ClearJournal();
+    frmCurveEdit& w = Open(2);
+    // The box shows the loaded style without storing or sending anything.
+    EXPECT_TRUE(w.chkOption->isChecked());
+    EXPECT_EQ(w.mCurve->Style, 1);
+    EXPECT_TRUE(JournalCalls("CurveSetPoint").empty()) << Journal();
+    Mouse(w.P, QEvent::MouseMove, BoxPixel(90, 30), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(w.Edit.EditPT, 2);
+    ClearJournal();
+    EXPECT_EQ(frmCurveEdit::ShowFor(2, mMain.get()), nullptr);
+    EXPECT_EQ(frmCurveEdit::Instance(2), &w);
+    EXPECT_EQ(w.Edit.EditPT, 2);   // no reload: the pick stays
+    EXPECT_EQ(Journal(), "");
+}
+
 TEST_F(CurveWindows, ResetReturnsTheCurveOfTheLastLoad) {
     Local::NOWSEQ->Curve(1, CurveOf({{0, 0}, {128, 40}, {255, 255}}));
     frmCurveEdit& w = Open(1);
