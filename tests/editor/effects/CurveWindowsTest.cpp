@@ -317,6 +317,26 @@ TEST_F(CurveWindows, WindowsReloadWithTheCurrentSequenceAndCloseBeforeTheProject
     EXPECT_EQ(frmTrackCurve::Instance(), nullptr);
 }
 
+TEST_F(CurveWindows, WindowsLeftWithoutASequenceDoNothing) {
+    frmCurveEdit& w = Open(0);
+    frmTrackCurve& t = OpenTrack();
+    const std::shared_ptr<clsSequence> kept = Local::NOWSEQ;
+    Local::NOWSEQ.reset();
+    Click(w.P, BoxPixel(100, 100));
+    QTest::mouseClick(w.chkOption, Qt::LeftButton);
+    QTest::mouseClick(w.cmdSetAll, Qt::LeftButton);
+    QTest::mouseClick(w.cmdReset, Qt::LeftButton);
+    for (PushButtonCP* b : t.cmdTool) QTest::mouseClick(b, Qt::LeftButton);
+    Click(t.P, QPoint(200, 100));
+    frmCurveEdit::ReloadOpen(0);
+    frmTrackCurve::ReloadOpen();
+    QApplication::processEvents();
+    // With nothing to edit the reload closes them.
+    EXPECT_EQ(frmCurveEdit::Instance(0), nullptr);
+    EXPECT_EQ(frmTrackCurve::Instance(), nullptr);
+    Local::NOWSEQ = kept;
+}
+
 TEST_F(CurveWindows, PlacesAreKeptPerTypeAcrossRuns) {
     frmCurveEdit& shape = Open(2);
     // Never closed before: centred over the main window.
