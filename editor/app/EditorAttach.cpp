@@ -9,6 +9,8 @@
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCurveEdit.h"
+#include "editor/effects/frmTrackCurve.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
@@ -88,6 +90,8 @@ public:
         if (Local::SEQLIST) Local::SEQLIST->SeqLocateList();
     }
     void MenuViewFunc(int32_t item) override { Call(Commands().MenuFunc[MenuView], item); }
+    void ReloadCurveEditor(int32_t type) override { frmCurveEdit::ReloadOpen(type); }
+    void ReloadTrackCurveEditor() override { frmTrackCurve::ReloadOpen(); }
 
 private:
     QPointer<frmMain> mWindow;

@@ -4,6 +4,8 @@
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCurveEdit.h"
+#include "editor/effects/frmTrackCurve.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -44,6 +46,10 @@ public:
         if (mWindow) mWindow->setWindowModified(on);
     }
     bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
+    void CloseToolWindows() override {
+        frmCurveEdit::CloseAll();
+        frmTrackCurve::CloseOpen();
+    }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }
 

@@ -13,6 +13,8 @@
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCurveEdit.h"
+#include "editor/effects/frmTrackCurve.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
@@ -84,6 +86,11 @@ void FillCommandHooks() {
     for (int32_t item : {3, 10}) hooks.Windows[{MenuImage, item}] = [] { OpenCaption(0); };
     hooks.Windows[{MenuSeq, 16}] = [] { frmSeqLength::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 17}] = [] { frmMorphType::ShowPalette(MainWindow()); };
+    // The timing curves of the sequence (19 feature, 20 shape, 21 master) and its track curve.
+    hooks.Windows[{MenuSeq, 19}] = [] { frmCurveEdit::ShowFor(1, MainWindow()); };
+    hooks.Windows[{MenuSeq, 20}] = [] { frmCurveEdit::ShowFor(2, MainWindow()); };
+    hooks.Windows[{MenuSeq, 21}] = [] { frmCurveEdit::ShowFor(0, MainWindow()); };
+    hooks.Windows[{MenuSeq, 22}] = [] { frmTrackCurve::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
     hooks.Windows[{MenuSeq, 28}] = [] { OpenCaption(1); };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };

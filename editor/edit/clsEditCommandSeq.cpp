@@ -81,6 +81,8 @@ void clsEdit::MenuSeqFunc(int32_t item) {
         Local::NOWSEQ->PushSF();
         movie.SeqDuplicate(LayerMorph() ? 0 : 1);
         close();
+        // The copy is current now: open curve windows must edit its records, not the original's.
+        SeqCheckReloadEffectWindow();
         EditChanged();
         break;
     case kFirst:

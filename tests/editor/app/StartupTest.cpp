@@ -5,6 +5,10 @@
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/EditorAttach.h"
+#include "editor/app/EditorCommands.h"
+#include "editor/app/EditorProjectAttach.h"
+#include "editor/effects/frmCurveEdit.h"
+#include "editor/effects/frmTrackCurve.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/bindings/DeclaresBinding.h"
@@ -257,6 +261,31 @@ TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWi
     EXPECT_EQ(Local::MainImage.size(), window->PB->size());
     // Closing releases the controller first.
     App::Hooks().QuitFaceEngine = [] { EXPECT_FALSE(Local::EDIT); };
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+TEST_F(StartupTest, TheSequenceMenuOpensTheCurveWindowsWhichCloseBeforeTheProject) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    App::Call(App::Commands().MenuFunc[App::MenuSeq], 21);   // Master Curve...
+    App::Call(App::Commands().MenuFunc[App::MenuSeq], 22);   // Track Curve...
+    RunEventsFor(100);
+    frmCurveEdit* master = frmCurveEdit::Instance(0);
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->isVisible());
+    EXPECT_EQ(master->parentWidget(), startup->MainWindow());
+    ASSERT_NE(frmTrackCurve::Instance(), nullptr);
+    // A sequence switch reloads them through the main window's host.
+    master->Edit.EditPT = 2;
+    Local::EDIT->SeqCheckReloadEffectWindow();
+    EXPECT_EQ(master->Edit.EditPT, 0);
+    // Before the project goes, they close.
+    ASSERT_TRUE(App::Hooks().ProjectCheckChange());
+    RunEventsFor(50);
+    EXPECT_FALSE(Local::CurveWindowLoaded[0]);
+    EXPECT_FALSE(Local::TrackWindowLoaded);
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 

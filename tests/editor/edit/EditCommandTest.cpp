@@ -198,6 +198,17 @@ TEST_F(SeqCommands, NamesOfAddedAndDuplicatedSequences) {
     EXPECT_EQ(Movie().SeqTotal, 6);
 }
 
+TEST_F(SeqCommands, ADuplicatedSequenceReloadsTheOpenCurveWindows) {
+    // The copy becomes current with copies of the curves: open curve windows must take those up,
+    // or their next edit would hand the original's record to the copy.
+    Three();
+    Local::CurveWindowLoaded[1] = true;
+    Local::TrackWindowLoaded = true;
+    mEditHost->calls.clear();
+    Edit().MenuSeqFunc(4);
+    EXPECT_EQ(mEditHost->Calls("Reload"), (std::vector<std::string>{"ReloadCurveEditor 1", "ReloadTrackCurveEditor"}));
+}
+
 TEST_F(SeqCommands, AddCopiesThePreviousTargetFrame) {
     Three();
     Movie().SeqSwitchOnly(0);

@@ -1,0 +1,344 @@
+// The timing-curve window: controls, opening, placing, reloading and closing, the record each curve
+// type edits, the one redraw path and the Linear, Reset and Set to All options.
+#include "editor/effects/frmCurveEdit.h"
+
+#include "editor/bindings/DeclaresCurve.h"
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/foundation/CommonWindows.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/project/records/CameraPack.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/DetachChildren.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <exception>
+
+namespace {
+
+constexpr QRgb kBoxColour = 0x606060;
+
+template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QString Lan(const char* key) {
+    return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("CURVE"), QString::fromLatin1(key)) : QString();
+}
+
+QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
+
+// A handler that meets a failure (a missing engine export) ends there; the window stays open.
+template <typename F> void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+std::shared_ptr<CameraPack> ResetCamera() {
+    auto camera = std::make_shared<CameraPack>();
+    camera->Reset();
+    return camera;
+}
+
+}  // namespace
+
+// ---- Entry points.
+
+QString frmCurveEdit::TitleFor(int32_t t) {
+    if (t >= 0 && t <= 3) return Lan(QStringLiteral("Caption%1").arg(t + 1).toLatin1().constData());
+    if (!Local::LAN) return QString();
+    if (t >= 4 && t <= 9)
+        return Local::LAN->GetFormatStr(QStringLiteral("CURVE"), QStringLiteral("CaptionStuff1"), CommonText(t + 38));
+    if (t >= 10 && t <= 15)
+        return Local::LAN->GetFormatStr(QStringLiteral("CURVE"), QStringLiteral("CaptionStuff2"), CommonText(t + 32));
+    if (t == 16 || t == 17)
+        return Local::LAN->GetFormatStr(QStringLiteral("CURVE"), QStringLiteral("CaptionStuff2"), CommonText(t + 33));
+    return QString();
+}
+
+bool frmCurveEdit::MakeOwner(int32_t t) {
+    if (!Local::MORPH || !Local::NOWSEQ || t < 0 || t >= Local::kCurveTypes) return false;
+    clsSequence& seq = *Local::NOWSEQ;
+    if (t <= 2) return true;
+    if (t == 3) {
+        if (!seq.Camera(0)) seq.Camera(0, ResetCamera());
+        return true;
+    }
+    if (t <= 9) {
+        clsMovie& movie = *Local::MORPH;
+        if (!movie.StuffHave(t - 4)) return false;
+        if (!movie.StuffCamera(t - 4)) movie.StuffCamera(t - 4, ResetCamera());
+        return true;
+    }
+    const std::shared_ptr<StuffPack> layer = seq.SeqStuff(t - 10);
+    if (!layer) return false;
+    if (!layer->Camera) seq.Camera(t - 3, ResetCamera());
+    return true;
+}
+
+frmCurveEdit* frmCurveEdit::ShowFor(int32_t type, QWidget* parent) {
+    if (type < 0 || type >= Local::kCurveTypes) return nullptr;
+    if (Local::CurveWindowLoaded[size_t(type)]) return nullptr;
+    bool owned = false;
+    Guarded([&] { owned = MakeOwner(type); });
+    if (!owned) return nullptr;
+    if (!parent) parent = Local::Neighbours.frmMAIN.data();
+    auto* window = new frmCurveEdit(type, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    Local::frmCurve[size_t(type)] = window;
+    window->Load();
+    return window;
+}
+
+frmCurveEdit* frmCurveEdit::Instance(int32_t type) {
+    if (type < 0 || type >= Local::kCurveTypes || !Local::CurveWindowLoaded[size_t(type)]) return nullptr;
+    return Local::frmCurve[size_t(type)].data();
+}
+
+void frmCurveEdit::ReloadOpen(int32_t type) {
+    if (frmCurveEdit* w = Instance(type)) w->Reload();
+}
+
+void frmCurveEdit::CloseAll() {
+    for (int32_t t = 0; t < Local::kCurveTypes; ++t)
+        if (frmCurveEdit* w = Instance(t)) w->close();
+}
+
+// ---- Making, opening and closing.
+
+frmCurveEdit::frmCurveEdit(int32_t type, QWidget* parent) : QWidget(parent, Qt::Tool), CurveType(type) {
+    setObjectName(QStringLiteral("frmCurveEdit"));
+    setWindowTitle(QStringLiteral("Curve"));
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    Event_Open();
+}
+
+frmCurveEdit::~frmCurveEdit() {
+    if (!mClosed) Event_Close();
+    UI::DetachChildren(this);
+}
+
+void frmCurveEdit::CreateControls() {
+    P = Place(new CanvasAR(this), QStringLiteral("P"), 20, 14, 258, 258);
+    panList = Place(new CanvasAR(this), QStringLiteral("panList"), 287, 14, 122, 258);
+    scrList = Place(new QScrollBar(Qt::Vertical, panList), QStringLiteral("scrList"), 391 - 287, 15 - 14, 17, 256);
+    scrList->setRange(0, 100);
+    scrList->setSingleStep(1);
+    scrList->setPageStep(20);
+    scrList->setTracking(true);
+    scrList->hide();
+    chkOption = Place(new QCheckBox(QStringLiteral("S"), this), QStringLiteral("chkOption"), 20, 278, 95, 24);
+    cmdReset = Place(new PushButtonCP(QStringLiteral("Reset"), this), QStringLiteral("cmdReset"), 118, 279, 78, 20);
+    cmdSetAll = Place(new PushButtonCP(QStringLiteral("Set to All"), this), QStringLiteral("cmdSetAll"), 202, 279, 78, 20);
+    cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 331, 279, 78, 20);
+    // Curve files and the library come with their own handlers; until then Save offers nothing.
+    cmdSave->setEnabled(false);
+    for (PushButtonCP* b : {cmdReset, cmdSetAll, cmdSave}) b->setAutoDefault(false);
+    setTabOrder(P, panList);
+    setTabOrder(panList, chkOption);
+    setTabOrder(chkOption, cmdReset);
+    setTabOrder(cmdReset, cmdSetAll);
+    setTabOrder(cmdSetAll, cmdSave);
+
+    P->setMouseTracking(true);
+    P->installEventFilter(this);
+    connect(P, &CanvasAR::MouseMove, this, &frmCurveEdit::P_MouseMove);
+    connect(P, &CanvasAR::MouseDown, this, &frmCurveEdit::P_MouseDown);
+    connect(P, &CanvasAR::MouseDrag, this, &frmCurveEdit::P_MouseDrag);
+    connect(P, &CanvasAR::MouseUp, this, &frmCurveEdit::P_MouseUp);
+    connect(chkOption, &QCheckBox::clicked, this, [this] { chkOption_Action(); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Action(); });
+    connect(cmdSetAll, &QPushButton::clicked, this, [this] { cmdSetAll_Action(); });
+}
+
+void frmCurveEdit::Event_Open() {
+    Common::SetHUDStyle(this, false);
+    Common::SetHUDScroll(scrList);
+}
+
+void frmCurveEdit::Load() {
+    const int32_t t = CurveType;
+    setWindowTitle(TitleFor(t));
+    cmdReset->setText(CommonText(Resource::LAN_RESET));
+    chkOption->setText(Lan("Linear"));
+    cmdSave->setText(Lan("Save"));
+    cmdSetAll->setText(CommonText(Resource::LAN_SETALL));
+    if (t > 2) cmdSetAll->setEnabled(false);
+
+    P->BackColor(QColor(kBoxColour));
+    P->HasBorder();
+    pw = P->ScaleWidth() - 1;
+    ph = P->ScaleHeight() - 1;
+    SHOW_SCALE = float(double(P->ScaleWidth()) / 256.0);
+    Edit.ShowScale = SHOW_SCALE;
+    Edit.ScaleHeight = P->ScaleHeight();
+
+    panList->BackColor(QColor(kBoxColour));
+    panList->HasBorder();
+    scrList->setGeometry(panList->width() - scrList->width() - panList->OrigiX(), panList->OrigiY(), scrList->width(),
+                         panList->height() - 2 * panList->OrigiY());
+    scrList->show();
+    panList->Cls();
+    panList->DrawBorder();
+
+    if (Local::PROF) Local::PROF->GetCurveWindowPos(t, *this);
+    Local::CurveWindowLoaded[size_t(t)] = true;
+    show();
+    raise();
+    LoadCurrentCurve(false);
+    panList->Flush();
+}
+
+void frmCurveEdit::closeEvent(QCloseEvent* event) {
+    if (!mClosed) Event_Close();
+    QWidget::closeEvent(event);
+}
+
+void frmCurveEdit::Event_Close() {
+    mClosed = true;
+    Guarded([&] {
+        if (Local::PROF) Local::PROF->LetCurveWindowPos(CurveType, *this);
+    });
+    if (Local::frmCurve[size_t(CurveType)] == this || !Local::frmCurve[size_t(CurveType)])
+        Local::CurveWindowLoaded[size_t(CurveType)] = false;
+}
+
+// ---- Loading and the redraw path.
+
+void frmCurveEdit::LoadCurrentCurve(bool send) {
+    if (mClosed) return;
+    const int32_t t = CurveType;
+    bool owned = false;
+    Guarded([&] { owned = MakeOwner(t); });
+    if (!owned) {
+        // The new current sequence has no such layer: nothing is left to edit.
+        close();
+        return;
+    }
+    Guarded([&] {
+        mCurve = Local::NOWSEQ->Curve(t);
+        if (!mCurve) {
+            mCurve = std::make_shared<CurvePack>();
+            mCurve->Reset(t);
+        } else if (CurveEdit::Repair(*mCurve, t)) {
+            send = true;
+        }
+        Edit.Curve = mCurve.get();
+        ShowLinear();
+        mCopyCurve = mCurve->Clone();
+        Edit.Load();
+        ApplyCursor();
+        if (send) Local::NOWSEQ->SetOneCurve(t, 0);
+        P->Cls();
+        DrawBox();
+        P->Flush();
+    });
+}
+
+void frmCurveEdit::ShowLinear() {
+    Local::NoAutoChange = true;
+    chkOption->setChecked(mCurve && mCurve->Style != 0);
+    Local::NoAutoChange = false;
+}
+
+void frmCurveEdit::DrawBox() {
+    Declares::EnginePicture* h = P->Handle();
+    if (!h) return;
+    Declares::libFaceGraphDrawBegin(*h, P->height());
+    Declares::libCurveDraw(CurveType, *h, P->OrigiX(), P->OrigiY(), pw, ph, 255, 255, Edit.EditPT);
+    Declares::libFaceGraphDrawEnd(*h);
+}
+
+void frmCurveEdit::DrawCurve(bool toAll) {
+    if (mClosed || !mCurve || !Local::MORPH || !Local::NOWSEQ) return;
+    const int32_t t = CurveType;
+    clsMovie& movie = *Local::MORPH;
+    P->Cls();
+    const int32_t g = Local::NOWSEQ->Index();
+    const int32_t first = toAll ? 0 : g;
+    const int32_t last = toAll ? movie.SeqTotal - 1 : g;
+    try {
+        for (int32_t i = first; i <= last; ++i) {
+            movie.SeqSwitchOnly(i);
+            Local::NOWSEQ->Curve(t, mCurve);
+            Local::NOWSEQ->SetOneCurve(t, Edit.ThrowPT);
+        }
+    } catch (...) {
+        movie.SeqSwitchOnly(g);
+        throw;
+    }
+    movie.SeqSwitchOnly(g);
+    DrawBox();
+    movie.Preview();
+    P->Refresh();
+}
+
+// ---- Options.
+
+void frmCurveEdit::chkOption_Action() {
+    if (Local::NoAutoChange || !mCurve) return;
+    mCurve->Style = chkOption->isChecked() ? 1 : 0;
+    Guarded([&] { DrawCurve(false); });
+}
+
+void frmCurveEdit::cmdReset_Action() {
+    if (!mCurve || !mCopyCurve) return;
+    mCurve->Restore(*mCopyCurve);
+    Edit.Load();
+    Guarded([&] { DrawCurve(false); });
+    ShowLinear();
+}
+
+void frmCurveEdit::cmdSetAll_Action() {
+    if (CurveType > 2) return;
+    Guarded([&] { DrawCurve(true); });
+}
+
+// ---- The edit box's mouse.
+
+bool frmCurveEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == P && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        mPressContextual = e->button() == Qt::RightButton;
+        mPressCommand = e->modifiers().testFlag(Qt::ControlModifier);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCurveEdit::ApplyCursor() { P->setCursor(Resource::LoadCustomMouseCursor(Edit.CursorShown)); }
+
+void frmCurveEdit::P_MouseMove(int x, int y) {
+    if (!mCurve) return;
+    Edit.MouseMove(x, y);
+    ApplyCursor();
+}
+
+void frmCurveEdit::P_MouseDown(int x, int y) {
+    if (!mCurve) return;
+    if (Edit.MouseDown(x, y, mPressContextual, mPressCommand)) Guarded([&] { DrawCurve(false); });
+}
+
+void frmCurveEdit::P_MouseDrag(int x, int y) {
+    if (!mCurve) return;
+    if (Edit.MouseDrag(x, y)) Guarded([&] { DrawCurve(false); });
+}
+
+void frmCurveEdit::P_MouseUp(int x, int y) {
+    if (!mCurve) return;
+    if (Edit.MouseUp(x, y)) Guarded([&] { DrawCurve(false); });
+}

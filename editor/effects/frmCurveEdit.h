@@ -1,0 +1,96 @@
+// frmCurveEdit: the floating timing-curve window, one per curve type (0 master, 1 feature, 2 shape,
+// 3 to 17 the speed curves of the cameras). It edits the model's own curve record live: every
+// change goes to the sequence (or camera), the engine, the window's edit box and the main preview,
+// in that order. Linear switches straight lines, Reset returns to the curve of the last load, and
+// Set to All (types 0 to 2) hands every sequence the one record. The point editing itself lives in
+// CurveEdit.
+#pragma once
+
+#include "editor/effects/CurveEdit.h"
+#include "editor/project/records/CurvePack.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class CanvasAR;
+class PushButtonCP;
+class QCheckBox;
+class QScrollBar;
+
+class frmCurveEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 431, kHeight = 321;
+
+    // ---- Entry points of the editor.
+    // Opens the window of the curve type over `parent` (the main window when none) unless one is
+    // open; a speed curve whose camera the model lacks gets that camera, reset, first. Answers the
+    // window opened now, or none (already open, no sequence, or a layer that does not exist).
+    static frmCurveEdit* ShowFor(int32_t type, QWidget* parent = nullptr);
+    // The open window of the type, or none.
+    static frmCurveEdit* Instance(int32_t type);
+    // Every open window reads the current sequence again, types 0 to 17 in order.
+    static void ReloadOpen(int32_t type);
+    // Every open window closes, types 0 to 17 in order (before the project is closed or replaced).
+    static void CloseAll();
+    // The window's title for a curve type.
+    static QString TitleFor(int32_t type);
+    // Gives the current sequence what a speed curve of the type needs: its camera (reset) when the
+    // owner has none. False when there is no current sequence or the curve's layer does not exist.
+    static bool MakeOwner(int32_t type);
+
+    frmCurveEdit(int32_t type, QWidget* parent);
+    ~frmCurveEdit() override;
+
+    // ---- Window operations.
+    void Load();
+    void Reload() { LoadCurrentCurve(true); }
+    void LoadCurrentCurve(bool send);
+    void DrawCurve(bool toAll);
+
+    // ---- Handlers.
+    void chkOption_Action();
+    void cmdReset_Action();
+    void cmdSetAll_Action();
+    void P_MouseMove(int x, int y);
+    void P_MouseDown(int x, int y);
+    void P_MouseDrag(int x, int y);
+    void P_MouseUp(int x, int y);
+
+    // ---- State.
+    int32_t CurveType = 0;
+    std::shared_ptr<CurvePack> mCurve;
+    std::shared_ptr<CurvePack> mCopyCurve;
+    int32_t pw = 0, ph = 0;
+    float SHOW_SCALE = 1;
+    CurveEdit Edit;   // EditPT, ThrowPT, MouseID, DownX, DownY, DragStart
+
+    // ---- Controls.
+    CanvasAR* P = nullptr;
+    CanvasAR* panList = nullptr;
+    QScrollBar* scrList = nullptr;
+    QCheckBox* chkOption = nullptr;
+    PushButtonCP* cmdReset = nullptr;
+    PushButtonCP* cmdSetAll = nullptr;
+    PushButtonCP* cmdSave = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void Event_Close();
+    void DrawBox();
+    void ShowLinear();
+    void ApplyCursor();
+
+    bool mClosed = false;
+    bool mPressContextual = false;
+    bool mPressCommand = false;
+};

@@ -1,0 +1,373 @@
+// The track-curve window: controls, opening, placing, reloading and closing, the one redraw path,
+// the tool buttons and the tension.
+#include "editor/effects/frmTrackCurve.h"
+
+#include "editor/bindings/DeclaresCurve.h"
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/foundation/CommonWindows.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/DetachChildren.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+#include "platform/framework/LeadingNumber.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr QRgb kBoxColour = 0x606060;
+
+QPointer<frmTrackCurve> gWindow;
+
+template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QString Lan(const char* section, const char* key) {
+    return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();
+}
+
+QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
+
+template <typename F> void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+// ---- Entry points.
+
+frmTrackCurve* frmTrackCurve::ShowPalette(QWidget* parent) {
+    if (Local::TrackWindowLoaded || !Local::MORPH || !Local::NOWSEQ) return nullptr;
+    if (!parent) parent = Local::Neighbours.frmMAIN.data();
+    auto* window = new frmTrackCurve(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    // The tension field would take the keyboard and select its text: no control starts with it.
+    if (QWidget* focus = window->focusWidget()) focus->clearFocus();
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    return window;
+}
+
+frmTrackCurve* frmTrackCurve::Instance() { return Local::TrackWindowLoaded ? gWindow.data() : nullptr; }
+
+void frmTrackCurve::ReloadOpen() {
+    if (frmTrackCurve* w = Instance()) w->Reload();
+}
+
+void frmTrackCurve::CloseOpen() {
+    if (frmTrackCurve* w = Instance()) w->close();
+}
+
+// ---- Making, opening and closing.
+
+frmTrackCurve::frmTrackCurve(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("frmTrackCurve"));
+    setWindowTitle(QStringLiteral("Track Curve"));
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    gWindow = this;
+    Event_Open();
+}
+
+frmTrackCurve::~frmTrackCurve() {
+    if (!mClosed) Event_Close();
+    UI::DetachChildren(this);
+}
+
+void frmTrackCurve::CreateControls() {
+    cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 583, 280, 78, 20);
+    // Curve files and the library come with their own handlers; until then Save offers nothing.
+    cmdSave->setEnabled(false);
+    panList = Place(new CanvasAR(this), QStringLiteral("panList"), 537, 14, 122, 258);
+    scrList = Place(new QScrollBar(Qt::Vertical, panList), QStringLiteral("scrList"), 641 - 537, 15 - 14, 17, 256);
+    scrList->setRange(0, 100);
+    scrList->setSingleStep(1);
+    scrList->setPageStep(20);
+    scrList->setTracking(true);
+    scrList->hide();
+    P = Place(new CanvasAR(this), QStringLiteral("P"), 20, 14, 508, 258);
+    lblTension = Place(new QLabel(QStringLiteral("Tension:"), this), QStringLiteral("lblTension"), 20, 307, 89, 16);
+    lblTension->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scrTension = Place(new QSlider(Qt::Horizontal, this), QStringLiteral("scrTension"), 121, 307, 114, 19);
+    scrTension->setRange(0, 20);
+    scrTension->setValue(0);
+    scrTension->setSingleStep(1);
+    scrTension->setPageStep(2);
+    scrTension->setTracking(true);
+    txtTension = Place(new TextFieldAS(this), QStringLiteral("txtTension"), 199, 282, 36, 19);
+    txtTension->setAlignment(Qt::AlignCenter);
+    const int lefts[6] = {284, 284, 368, 368, 452, 452};
+    const int tops[6] = {280, 308, 280, 308, 280, 308};
+    const char* texts[6] = {"Zoom In", "Zoom Out", "Mirror", "Flip", "Reset", "Set to All"};
+    for (int i = 5; i >= 0; --i) {
+        PushButtonCP* b = Place(new PushButtonCP(QString::fromLatin1(texts[i]), this),
+                                QStringLiteral("cmdTool$%1").arg(i), lefts[i], tops[i], 78, 20);
+        b->setAutoDefault(false);
+        cmdTool[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdTool_Action(i); });
+    }
+    cmdSave->setAutoDefault(false);
+    setTabOrder(P, txtTension);
+    setTabOrder(txtTension, scrTension);
+    setTabOrder(scrTension, cmdTool[0]);
+    for (int i = 1; i < 6; ++i) setTabOrder(cmdTool[size_t(i - 1)], cmdTool[size_t(i)]);
+    setTabOrder(cmdTool[5], cmdSave);
+    setTabOrder(cmdSave, panList);
+
+    P->setMouseTracking(true);
+    P->installEventFilter(this);
+    connect(P, &CanvasAR::MouseMove, this, &frmTrackCurve::P_MouseMove);
+    connect(P, &CanvasAR::MouseDown, this, &frmTrackCurve::P_MouseDown);
+    connect(P, &CanvasAR::MouseDrag, this, &frmTrackCurve::P_MouseDrag);
+    connect(P, &CanvasAR::MouseUp, this, &frmTrackCurve::P_MouseUp);
+    connect(scrTension, &QSlider::valueChanged, this, [this] { scrTension_ValueChanged(); });
+    connect(txtTension, &TextFieldAS::LostFocus, this, [this] { txtTension_LostFocus(); });
+
+    Edit.Check = [](float x, float y, float tolerance) { return Declares::libTrackCheck(x, y, tolerance); };
+    Edit.Catch = [](float x, float y) { return Declares::libTrackCatch(x, y); };
+}
+
+void frmTrackCurve::Event_Open() {
+    setWindowTitle(Lan("CURVE", "CaptionTrack"));
+    cmdTool[0]->setText(CommonText(Resource::LAN_ZOOMIN));
+    cmdTool[1]->setText(CommonText(Resource::LAN_ZOOMOUT));
+    cmdTool[2]->setText(Lan("CROP", "FlipH"));
+    cmdTool[3]->setText(Lan("CROP", "FlipV"));
+    cmdTool[4]->setText(CommonText(Resource::LAN_RESET));
+    cmdTool[5]->setText(CommonText(Resource::LAN_SETALL));
+    cmdSave->setText(Lan("CURVE", "Save"));
+    lblTension->setText(Lan("CURVE", "Tension"));
+
+    P->BackColor(QColor(kBoxColour));
+    P->HasBorder();
+    Edit.pw = P->ScaleWidth();
+    Edit.ph = P->ScaleHeight();
+
+    panList->BackColor(QColor(kBoxColour));
+    panList->HasBorder();
+    scrList->setGeometry(panList->width() - scrList->width() - panList->OrigiX(), panList->OrigiY(), scrList->width(),
+                         panList->height() - 2 * panList->OrigiY());
+    scrList->show();
+    Common::SetHUDStyle(this, false);
+    Common::SetHUDScroll(scrList);
+
+    if (Local::PROF) Local::PROF->GetCurveWindowPos(kPositionSlot, *this);
+    Local::TrackWindowLoaded = true;
+    LoadCurrentCurve();
+    panList->Cls();
+    panList->DrawBorder();
+    panList->Flush();
+}
+
+void frmTrackCurve::closeEvent(QCloseEvent* event) {
+    if (!mClosed) Event_Close();
+    QWidget::closeEvent(event);
+}
+
+void frmTrackCurve::Event_Close() {
+    mClosed = true;
+    Guarded([&] {
+        if (Local::PROF) Local::PROF->LetCurveWindowPos(kPositionSlot, *this);
+    });
+    if (gWindow == this || !gWindow) Local::TrackWindowLoaded = false;
+}
+
+// ---- Loading and the redraw path.
+
+void frmTrackCurve::LoadCurrentCurve() {
+    if (mClosed) return;
+    if (!Local::MORPH || !Local::NOWSEQ) {
+        close();
+        return;
+    }
+    mTrack = Local::NOWSEQ->Track();
+    if (!mTrack) {
+        mTrack = std::make_shared<TrackCurvePack>();
+        mTrack->Reset();
+    } else {
+        // A damaged record is mended in place; the redraw below sends it.
+        TrackCurveEdit::Repair(*mTrack);
+    }
+    Edit.Track = mTrack.get();
+    ShowTension();
+    mCopyTrack = mTrack->Clone();
+    Edit.Load();
+    ApplyCursor();
+    InitView();
+}
+
+void frmTrackCurve::ShowTension() {
+    Local::NoAutoChange = true;
+    scrTension->setValue(mTrack ? mTrack->Tension : 0);
+    txtTension->setText(QString::number(mTrack ? mTrack->Tension : 0));
+    Local::NoAutoChange = false;
+}
+
+void frmTrackCurve::InitView() {
+    Edit.InitView();
+    Guarded([&] { DrawCurve(false); });
+}
+
+void frmTrackCurve::DrawCurve(bool toAll) {
+    if (mClosed || !mTrack || !Local::MORPH || !Local::NOWSEQ) return;
+    clsMovie& movie = *Local::MORPH;
+    const int32_t cur = Local::NOWSEQ->Index();
+    const int32_t first = toAll ? 0 : cur;
+    const int32_t last = toAll ? movie.SeqTotal - 1 : cur;
+    try {
+        for (int32_t i = first; i <= last; ++i) {
+            movie.SeqSwitchOnly(i);
+            Local::NOWSEQ->Track(mTrack);
+            Local::NOWSEQ->SetOneTrack();
+        }
+    } catch (...) {
+        movie.SeqSwitchOnly(cur);
+        throw;
+    }
+    movie.SeqSwitchOnly(cur);
+    P->Cls();
+    if (Declares::EnginePicture* h = P->Handle()) {
+        const Local::RECTWH& m = Edit.mMoviePos;
+        const Local::EDITRECT& v = Edit.mViewPos;
+        Declares::libFaceGraphDrawBegin(*h, P->height());
+        Declares::libTrackDrawEditGrid(*h, P->OrigiX(), P->OrigiY(), m.x, m.y, m.w, m.h, Edit.pw, Edit.ph);
+        Declares::libTrackDraw(*h, P->OrigiX(), P->OrigiY(), Edit.pw, Edit.ph, v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1,
+                               Edit.EditPT);
+        Declares::libFaceGraphDrawEnd(*h);
+    }
+    P->Refresh();
+    movie.Preview();
+}
+
+// ---- Tools and tension.
+
+void frmTrackCurve::DoZoom(int32_t kind) {
+    Edit.DoZoom(kind);
+    Guarded([&] { DrawCurve(false); });
+}
+
+void frmTrackCurve::DoFlip(int32_t kind) {
+    if (Edit.DoFlip(kind)) Guarded([&] { DrawCurve(false); });
+}
+
+void frmTrackCurve::DoReset() {
+    if (!mTrack || !mCopyTrack) return;
+    mTrack->Restore(*mCopyTrack);
+    ShowTension();
+    Guarded([&] { DrawCurve(false); });
+}
+
+void frmTrackCurve::cmdTool_Action(int index) {
+    switch (index) {
+    case 0: DoZoom(0); break;
+    case 1: DoZoom(1); break;
+    case 2: DoFlip(0); break;
+    case 3: DoFlip(1); break;
+    case 4: DoReset(); break;
+    case 5: Guarded([&] { DrawCurve(true); }); break;
+    default: break;
+    }
+}
+
+void frmTrackCurve::scrTension_ValueChanged() {
+    if (Local::NoAutoChange || !mTrack) return;
+    mTrack->Tension = scrTension->value();
+    txtTension->setText(QString::number(scrTension->value()));
+    txtTension->repaint();
+    Guarded([&] { DrawCurve(false); });
+}
+
+void frmTrackCurve::txtTension_LostFocus() {
+    if (mClosed) return;
+    const double v = std::trunc(core::Val(txtTension->text()));
+    int32_t d = 0;
+    if (v < double(scrTension->minimum()))
+        d = scrTension->minimum();
+    else if (v > double(scrTension->maximum()))
+        d = scrTension->maximum();
+    else
+        d = int32_t(v);
+    txtTension->setText(QString::number(d));
+    scrTension->setValue(d);
+}
+
+// ---- The canvas's mouse.
+
+bool frmTrackCurve::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == P) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            mPressContextual = e->button() == Qt::RightButton;
+            mPressCommand = e->modifiers().testFlag(Qt::ControlModifier);
+        } else if (event->type() == QEvent::Wheel) {
+            P_MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            return false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTrackCurve::ApplyCursor() {
+    if (Edit.CursorShown == TrackCurveEdit::kCursorHidden)
+        P->setCursor(Qt::BlankCursor);
+    else
+        P->setCursor(Resource::LoadCustomMouseCursor(Edit.CursorShown));
+}
+
+void frmTrackCurve::P_MouseMove(int x, int y) {
+    if (!mTrack) return;
+    Guarded([&] { Edit.MouseMove(x, y); });
+    ApplyCursor();
+}
+
+void frmTrackCurve::P_MouseDown(int x, int y) {
+    if (!mTrack) return;
+    Guarded([&] {
+        if (Edit.MouseDown(x, y, mPressContextual, mPressCommand)) DrawCurve(false);
+    });
+    ApplyCursor();
+}
+
+void frmTrackCurve::P_MouseDrag(int x, int y) {
+    if (!mTrack) return;
+    Guarded([&] {
+        if (Edit.MouseDrag(x, y)) DrawCurve(false);
+    });
+}
+
+void frmTrackCurve::P_MouseUp(int x, int y) {
+    if (!mTrack) return;
+    Guarded([&] {
+        if (Edit.MouseUp(x, y)) DrawCurve(false);
+    });
+    ApplyCursor();
+}
+
+void frmTrackCurve::P_MouseWheel(int deltaY) {
+    if (!mTrack) return;
+    if (Edit.MouseWheel(deltaY)) Guarded([&] { DrawCurve(false); });
+}
