@@ -6,6 +6,7 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
@@ -85,6 +86,7 @@ public:
         if (Local::SEQLIST) Local::SEQLIST->SeqLocateList();
     }
     void MenuViewFunc(int32_t item) override { Call(Commands().MenuFunc[MenuView], item); }
+    void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
 
 private:
     QPointer<frmMain> mWindow;

@@ -4,6 +4,7 @@
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -46,6 +47,8 @@ public:
     bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }
+    // The open tool windows close before the project goes: each keeps its place on the way.
+    void CloseToolWindows() override { frmCameraEdit::CloseAll(); }
 
 private:
     QPointer<frmMain> mWindow;

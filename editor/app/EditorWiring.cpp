@@ -11,10 +11,12 @@
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace App {
@@ -76,6 +78,11 @@ void FillCommandHooks() {
     hooks.Windows[{MenuSeq, 16}] = [] { frmSeqLength::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 17}] = [] { frmMorphType::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
+    // Sequence: Camera, the sequence's own camera; no control of the new window keeps the focus.
+    hooks.Windows[{MenuSeq, 24}] = [] {
+        frmCameraEdit::OpenKind(0, MainWindow());
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
