@@ -18,6 +18,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <EGL/egl.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -29,7 +33,11 @@ constexpr int kWidth = 640, kHeight = 480, kFrames = 999, kSteps = 100, kRuns = 
 // The main preview: the movie at its position drawn on the session's off-screen context.
 class RenderingHost : public ModelHost {
 public:
-    void RenderPreview() override { Local::MORPH->PreviewKernel(); }
+    bool PVVisible() const override { return true; }
+    void RenderPreview() override {
+        Local::MORPH->PreviewKernel();
+        glFinish();  // the render itself, not only its queueing
+    }
     int32_t PreviewWidth() const override { return kWidth; }
     int32_t PreviewHeight() const override { return kHeight; }
 };
@@ -45,6 +53,28 @@ QImage Photo(int tint) {
         }
     }
     return image;
+}
+
+// A framebuffer of the movie's size bound on the session's context, so that the preview has pixels
+// to draw: the context itself has no surface.
+bool BindFramebuffer() {
+    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
+    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
+    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
+    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
+    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
+    GLuint fb = 0, rb = 0;
+    gen(1, &fb);
+    bind(GL_FRAMEBUFFER, fb);
+    genRb(1, &rb);
+    bindRb(GL_RENDERBUFFER, rb);
+    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    glViewport(0, 0, kWidth, kHeight);
+    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
@@ -68,6 +98,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.MakeCurrent();
+    if (!BindFramebuffer()) {
+        std::fprintf(stderr, "camera_drag_bench: no framebuffer for the preview\n");
+        return 1;
+    }
     Model::SetHost(std::make_shared<RenderingHost>());
     clsMovie& movie = *Local::MORPH;
     movie.Width(kWidth);
@@ -89,6 +123,11 @@ int main(int argc, char** argv) {
     Local::NOWSEQ->PopSF();
     Local::NOWSEQ->Frames(kFrames);
     movie.CalcFrames();
+    // The sequence becomes current again, so that the engine takes its key frames.
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(0);
+    Local::NOWSEQ->SetPreviewSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight);
+    Local::NOWSEQ->InitFrameView();
     auto camera = std::make_shared<CameraPack>();
     camera->Reset();
     camera->TSR[0] = {-0.2f, 0.0f, 0.5f, 0.5f, 0, -1};
