@@ -397,3 +397,58 @@ TEST_F(CameraWindow, TheWindowWithARotatedThreeKeyPath) {
 }
 
 }  // namespace cameratest
+
+namespace cameratest {
+
+TEST_F(CameraWindow, ASelectingPressOnAHandleScalesFromThatKeysOwnCorner) {
+    Keys({{-0.25f, 0.0f}, {0.25f, 0.0f}}, 0.3f);
+    frmCameraEdit& w = Open();
+    const CameraEdit::FrameRect f = w.mMoviePos;
+    const float right = f.x + f.w * 0.75f + 0.15f * f.w, bottom = f.y + f.h * 0.5f + 0.15f * f.h;
+    const QPoint nearCorner(int(right) - 3, int(bottom) - 3);
+    Move(nearCorner);
+    ASSERT_EQ(w.PickMode, -2);
+    Press(nearCorner);
+    ASSERT_EQ(w.mNowPos, 2);
+    ASSERT_EQ(w.PickMode, 1);
+    const float anchorX = w.Press.OrigiX;
+    Drag(nearCorner + QPoint(5, 2));
+    Drag(nearCorner + QPoint(10, 5));
+    Release(nearCorner + QPoint(10, 5));
+    const Local::CAMERAPOINT& k = Camera().TSR[1];
+    EXPECT_GT(k.ScaleX, 0.3f);
+    EXPECT_GT(k.ScaleY, 0.3f);
+    // The top-left corner of the box stays where it was.
+    const double left = f.x + f.w / 2.0 + k.OffsetX * f.w - k.ScaleX * f.w / 2.0;
+    EXPECT_NEAR(left, anchorX, 0.01);
+    EXPECT_NEAR(anchorX, f.x + f.w * 0.75 - 0.15 * f.w, 0.01);
+}
+
+TEST_F(CameraWindow, ClosingEveryWindowKeepsEachPlace) {
+    frmCameraEdit& first = Open(0);
+    frmCameraEdit& layer = Open(7);
+    first.move(111, 99);
+    layer.move(333, 222);
+    const QPoint a = first.pos(), b = layer.pos();
+    frmCameraEdit::CloseAll();
+    EXPECT_FALSE(Local::CameraWindowLoaded[0]);
+    EXPECT_FALSE(Local::CameraWindowLoaded[7]);
+    QApplication::processEvents();
+    EXPECT_EQ(Open(0).pos(), a);
+    EXPECT_EQ(Open(7).pos(), b);
+}
+
+TEST_F(CameraWindow, AFrameShownNoPixelsWideDrawsWithoutItsGrid) {
+    Local::MORPH->Width(1);
+    Local::MORPH->Height(1);
+    frmCameraEdit& w = Open();
+    for (int i = 0; i < 5; ++i) w.cmdZoom[1]->click();
+    EXPECT_EQ(w.mMoviePos.w, 0);
+    Key(Qt::Key_Right);
+    Move(QPoint(250, 125));
+    Click(QPoint(250, 125));
+    EXPECT_TRUE(std::isfinite(Camera().TSR[0].OffsetX));
+    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, 0.0f);
+}
+
+}  // namespace cameratest
