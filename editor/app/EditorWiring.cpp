@@ -78,10 +78,12 @@ void FillCommandHooks() {
     hooks.Windows[{MenuSeq, 16}] = [] { frmSeqLength::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 17}] = [] { frmMorphType::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
-    // Sequence: Camera, the sequence's own camera; no control of the new window keeps the focus.
+    // Sequence: Camera, the sequence's own camera. No control of the new window takes the keyboard:
+    // the window itself holds the focus, so that its activation gives it to none of them.
     hooks.Windows[{MenuSeq, 24}] = [] {
-        frmCameraEdit::OpenKind(0, MainWindow());
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        frmCameraEdit::OpenKind(0, MainWindow());
+        if (QWidget* window = Local::frmCamera[0].data()) window->setFocus(Qt::OtherFocusReason);
     };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };

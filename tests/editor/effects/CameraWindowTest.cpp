@@ -452,3 +452,26 @@ TEST_F(CameraWindow, AFrameShownNoPixelsWideDrawsWithoutItsGrid) {
 }
 
 }  // namespace cameratest
+
+#include "editor/app/EditorWiring.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/clsEdit.h"
+
+namespace cameratest {
+
+TEST_F(CameraWindow, TheSequenceMenusCameraCommandOpensOneWindowWithoutFocus) {
+    App::WireEditorParts();
+    Local::EDIT->MenuSeqFunc(24);
+    QApplication::processEvents();
+    ASSERT_TRUE(Local::CameraWindowLoaded[0]);
+    frmCameraEdit* first = Local::frmCamera[0].data();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->CameraType, 0);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_FALSE(focus && focus != first && first->isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "");
+    Local::EDIT->MenuSeqFunc(24);
+    EXPECT_EQ(Local::frmCamera[0].data(), first);
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+}
+
+}  // namespace cameratest
