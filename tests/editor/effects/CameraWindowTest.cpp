@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTest>
 
 #include <cstring>
 
@@ -472,6 +473,37 @@ TEST_F(CameraWindow, TheSequenceMenusCameraCommandOpensOneWindowWithoutFocus) {
     Local::EDIT->MenuSeqFunc(24);
     EXPECT_EQ(Local::frmCamera[0].data(), first);
     Edit::CommandHooks() = Edit::EditCommandHooks();
+}
+
+}  // namespace cameratest
+
+namespace cameratest {
+
+TEST_F(CameraWindow, AFileWithoutTheMagicIsPassedOverSilently) {
+    Keys({{-0.3f, 0.1f}, {0.3f, 0.0f}}, 0.4f);
+    frmCameraEdit& w = Open();
+    CameraPack* before = &Camera();
+    const QString path = mSandbox.Documents().NativePath() + QStringLiteral("/other.bca");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray("PNG\x0D") + CameraFile::Write(*before).mid(4));
+    out.close();
+    WhenShown<QFileDialog>([path](QFileDialog* d) {
+        d->selectFile(path);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    auto shown = std::make_shared<bool>(false);
+    WhenShown<QMessageBox>(
+        [shown](QMessageBox* box) {
+            *shown = true;
+            box->button(QMessageBox::Ok)->click();
+        },
+        40);
+    w.cmdFile[0]->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(*shown);
+    EXPECT_EQ(&Camera(), before);
+    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, -0.3f);
 }
 
 }  // namespace cameratest
