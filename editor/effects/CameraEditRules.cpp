@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace CameraEdit {
 
@@ -165,8 +166,10 @@ QString FieldText(float value) {
 }
 
 float FieldNumber(const QString& text) {
-    const float v = float(core::Val(text));
-    return std::isfinite(v) ? v : 0.0f;
+    // A number beyond a Single's range is held to its largest value; no key value becomes infinite.
+    const double v = core::Val(text);
+    if (!(v == v)) return 0.0f;
+    return float(std::clamp(v, -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
 }
 
 int32_t TensionSliderValue(const QString& text) {

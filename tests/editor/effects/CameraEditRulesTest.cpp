@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace CameraEdit;
 
@@ -205,6 +206,8 @@ TEST(CameraEditRules, FieldTextsAndNumbers) {
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("abc")), 0.0f);
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("12xy")), 12.0f);
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("-0.5")), -0.5f);
+    EXPECT_EQ(FieldNumber(QStringLiteral("1e39")), std::numeric_limits<float>::max());
+    EXPECT_EQ(FieldNumber(QStringLiteral("-1e300")), -std::numeric_limits<float>::max());
 }
 
 TEST(CameraEditRules, TensionTexts) {
