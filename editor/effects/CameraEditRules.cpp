@@ -20,10 +20,10 @@ int32_t Pixel(double v) {
     return int32_t(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
 }
 
-// Stores v into the Single only when it is finite.
-void StoreFinite(float& to, double v) {
+// v as a Single when that is finite, else the value kept (the keys are packed: no references).
+float Finite(double v, float kept) {
     const float f = float(v);
-    if (std::isfinite(f)) to = f;
+    return std::isfinite(f) ? f : kept;
 }
 
 bool Within(float a, float low, float high) { return a >= low && a <= high; }
@@ -84,8 +84,8 @@ int32_t ScaleHandleCursor(int32_t handle, float rotate) {
 }
 
 void MoveKey(Local::CAMERAPOINT& key, int32_t dx, int32_t dy, const FrameRect& frame) {
-    if (frame.w != 0) StoreFinite(key.OffsetX, double(key.OffsetX) + double(dx) / frame.w);
-    if (frame.h != 0) StoreFinite(key.OffsetY, double(key.OffsetY) + double(dy) / frame.h);
+    if (frame.w != 0) key.OffsetX = Finite(double(key.OffsetX) + double(dx) / frame.w, key.OffsetX);
+    if (frame.h != 0) key.OffsetY = Finite(double(key.OffsetY) + double(dy) / frame.h, key.OffsetY);
 }
 
 void ScaleKey(Local::CAMERAPOINT& key, int32_t x, int32_t y, const PressValues& press, bool lock,
@@ -128,8 +128,8 @@ void RotateKey(Local::CAMERAPOINT& key, int32_t x, int32_t y, float cx0, float c
 }
 
 void NudgeKey(Local::CAMERAPOINT& key, int32_t dx, int32_t dy, const FrameRect& frame) {
-    if (dx != 0 && frame.w != 0) StoreFinite(key.OffsetX, (double(key.OffsetX) * frame.w + dx) / frame.w);
-    if (dy != 0 && frame.h != 0) StoreFinite(key.OffsetY, (double(key.OffsetY) * frame.h + dy) / frame.h);
+    if (dx != 0 && frame.w != 0) key.OffsetX = Finite((double(key.OffsetX) * frame.w + dx) / frame.w, key.OffsetX);
+    if (dy != 0 && frame.h != 0) key.OffsetY = Finite((double(key.OffsetY) * frame.h + dy) / frame.h, key.OffsetY);
 }
 
 float AspectRatio(int32_t row, int32_t movieWidth, int32_t movieHeight, bool hasFrame1, int32_t w1, int32_t h1,
@@ -143,7 +143,7 @@ float AspectRatio(int32_t row, int32_t movieWidth, int32_t movieHeight, bool has
 void ApplyAspect(Local::CAMERAPOINT& key, float k, int32_t movieWidth, int32_t movieHeight) {
     if (movieWidth == 0) return;
     const double v = std::fabs(double(key.ScaleY)) * Common::Sgn(key.ScaleX) * double(k) / movieWidth * movieHeight;
-    StoreFinite(key.ScaleX, v);
+    key.ScaleX = Finite(v, key.ScaleX);
 }
 
 float CoupledScale(int32_t field, float typed, int32_t sign, float k, int32_t movieWidth, int32_t movieHeight) {

@@ -113,11 +113,16 @@ ReadResult Read(const QByteArray& bytes, std::shared_ptr<CameraPack>& camera) {
     read->Tension = tension;
     read->TSR.resize(size_t(keys));
     for (Local::CAMERAPOINT& k : read->TSR) {
-        float* singles[5] = {&k.OffsetX, &k.OffsetY, &k.ScaleX, &k.ScaleY, &k.Rotate};
-        for (float* s : singles)
-            if (!in.F32(*s) || !std::isfinite(*s)) return ReadResult::Damaged;
+        float v[5] = {};
+        for (float& s : v)
+            if (!in.F32(s) || !std::isfinite(s)) return ReadResult::Damaged;
         int32_t aspect = 0;
         if (!in.I16(aspect)) return ReadResult::Damaged;
+        k.OffsetX = v[0];
+        k.OffsetY = v[1];
+        k.ScaleX = v[2];
+        k.ScaleY = v[3];
+        k.Rotate = v[4];
         k.Aspect = int16_t(aspect);
     }
     int32_t points = 0, style = 0;

@@ -98,10 +98,10 @@ TEST(CameraEditRules, ScaleHandleCursorsFollowTheTurnInBands) {
 TEST(CameraEditRules, AMoveStepIsAShareOfTheShownFrame) {
     Local::CAMERAPOINT k = Identity();
     MoveKey(k, 40, 0, FrameRect{0, 0, 400, 300});
-    EXPECT_FLOAT_EQ(k.OffsetX, 0.1f);
-    EXPECT_FLOAT_EQ(k.OffsetY, 0.0f);
+    EXPECT_FLOAT_EQ(+k.OffsetX, 0.1f);
+    EXPECT_FLOAT_EQ(+k.OffsetY, 0.0f);
     NudgeKey(k, 0, -30, FrameRect{0, 0, 400, 300});
-    EXPECT_FLOAT_EQ(k.OffsetY, -0.1f);
+    EXPECT_FLOAT_EQ(+k.OffsetY, -0.1f);
 }
 
 TEST(CameraEditRules, ACornerScaleWithAndWithoutTheLock) {
@@ -126,8 +126,8 @@ TEST(CameraEditRules, ACornerScaleWithAndWithoutTheLock) {
     for (const auto& c : cases) {
         Local::CAMERAPOINT k = Identity();
         ScaleKey(k, c.x, c.y, press, c.lock, f);
-        EXPECT_FLOAT_EQ(k.ScaleX, c.sx) << c.x << "," << c.y << " lock " << c.lock;
-        EXPECT_FLOAT_EQ(k.ScaleY, c.sy) << c.x << "," << c.y << " lock " << c.lock;
+        EXPECT_FLOAT_EQ(+k.ScaleX, c.sx) << c.x << "," << c.y << " lock " << c.lock;
+        EXPECT_FLOAT_EQ(+k.ScaleY, c.sy) << c.x << "," << c.y << " lock " << c.lock;
     }
 }
 
@@ -137,8 +137,8 @@ TEST(CameraEditRules, ScalingByTheBottomRightHandleKeepsTheTopLeftCorner) {
     PressValues press{210, 120, 1, 1, 0, 0, 10, 20};
     Local::CAMERAPOINT k = Identity();
     ScaleKey(k, 110, 70, press, false, f);
-    EXPECT_FLOAT_EQ(k.ScaleX, 0.5f);
-    EXPECT_FLOAT_EQ(k.ScaleY, 0.5f);
+    EXPECT_FLOAT_EQ(+k.ScaleX, 0.5f);
+    EXPECT_FLOAT_EQ(+k.ScaleY, 0.5f);
     const double left = f.x + f.w / 2.0 + k.OffsetX * f.w - k.ScaleX * f.w / 2.0;
     const double top = f.y + f.h / 2.0 + k.OffsetY * f.h - k.ScaleY * f.h / 2.0;
     EXPECT_NEAR(left, 10.0, 1e-4);
@@ -150,14 +150,14 @@ TEST(CameraEditRules, AScaleDragLevelWithItsAnchorLeavesThatAxisAlone) {
     PressValues press{100, 60, 1, 1, 0, 0, 100, 50};  // press level with the anchor on x
     Local::CAMERAPOINT k = Identity();
     ScaleKey(k, 130, 70, press, true, f);
-    EXPECT_FLOAT_EQ(k.ScaleX, 1.0f);
-    EXPECT_FLOAT_EQ(k.OffsetX, 0.0f);
-    EXPECT_FLOAT_EQ(k.ScaleY, 2.0f);
-    EXPECT_TRUE(std::isfinite(k.OffsetY));
+    EXPECT_FLOAT_EQ(+k.ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(+k.OffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(+k.ScaleY, 2.0f);
+    EXPECT_TRUE(std::isfinite(+k.OffsetY));
     press.DownY = 50;  // level on both
     ScaleKey(k, 300, 300, press, false, f);
-    EXPECT_FLOAT_EQ(k.ScaleX, 1.0f);
-    EXPECT_FLOAT_EQ(k.ScaleY, 2.0f);
+    EXPECT_FLOAT_EQ(+k.ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(+k.ScaleY, 2.0f);
 }
 
 TEST(CameraEditRules, TheTurnPointsTheTopEdgeAtThePointer) {
@@ -168,7 +168,7 @@ TEST(CameraEditRules, TheTurnPointsTheTopEdgeAtThePointer) {
     for (const auto& c : cases) {
         Local::CAMERAPOINT k = Identity();
         RotateKey(k, c.x, c.y, 100, 100);
-        EXPECT_NEAR(k.Rotate, c.rotate, 1e-3) << c.x << "," << c.y;
+        EXPECT_NEAR(+k.Rotate, c.rotate, 1e-3) << c.x << "," << c.y;
     }
 }
 
@@ -176,18 +176,18 @@ TEST(CameraEditRules, CheckAspectGivesTheRowsRatio) {
     Local::CAMERAPOINT k = Identity();
     k.ScaleY = 0.5f;
     ApplyAspect(k, AspectRatio(0, 640, 480, true, 300, 400, false, 0, 0), 640, 480);
-    EXPECT_FLOAT_EQ(k.ScaleX, 0.5f);
+    EXPECT_FLOAT_EQ(+k.ScaleX, 0.5f);
     ApplyAspect(k, AspectRatio(1, 640, 480, true, 300, 400, false, 0, 0), 640, 480);
-    EXPECT_FLOAT_EQ(k.ScaleX, 0.28125f);
+    EXPECT_FLOAT_EQ(+k.ScaleX, 0.28125f);
     // Row 2 without a second key frame falls back to the movie.
     ApplyAspect(k, AspectRatio(2, 640, 480, true, 300, 400, false, 0, 0), 640, 480);
-    EXPECT_FLOAT_EQ(k.ScaleX, 0.5f);
+    EXPECT_FLOAT_EQ(+k.ScaleX, 0.5f);
     Local::CAMERAPOINT mirrored{0, 0, -0.8f, 0.6f, 0, 0};
     ApplyAspect(mirrored, AspectRatio(0, 640, 480, false, 0, 0, false, 0, 0), 640, 480);
-    EXPECT_FLOAT_EQ(mirrored.ScaleX, -0.6f);
+    EXPECT_FLOAT_EQ(+mirrored.ScaleX, -0.6f);
     Local::CAMERAPOINT flat{0, 0, 0, 0.6f, 0, 0};
     ApplyAspect(flat, 1.5f, 640, 480);
-    EXPECT_FLOAT_EQ(flat.ScaleX, 0.0f);
+    EXPECT_FLOAT_EQ(+flat.ScaleX, 0.0f);
 }
 
 TEST(CameraEditRules, TypedScalesUnderTheLock) {
@@ -253,15 +253,15 @@ TEST(CameraEditRules, InsertingAndDeletingKeys) {
     InsertKeyAfter(c, 0, 0.1f, -0.2f);
     ASSERT_EQ(c.Point, 3);
     ASSERT_EQ(c.TSR.size(), 3u);
-    EXPECT_FLOAT_EQ(c.TSR[1].OffsetX, 0.1f);
-    EXPECT_FLOAT_EQ(c.TSR[1].OffsetY, -0.2f);
-    EXPECT_EQ(c.TSR[1].Aspect, 2);  // the displaced key's
-    EXPECT_EQ(c.TSR[2].Aspect, 2);
+    EXPECT_FLOAT_EQ(+c.TSR[1].OffsetX, 0.1f);
+    EXPECT_FLOAT_EQ(+c.TSR[1].OffsetY, -0.2f);
+    EXPECT_EQ(+c.TSR[1].Aspect, 2);  // the displaced key's
+    EXPECT_EQ(+c.TSR[2].Aspect, 2);
     InsertKeyAfter(c, 2, 0.3f, 0.3f);  // after the last key: a fresh slot
-    EXPECT_EQ(c.TSR[3].Aspect, 0);
+    EXPECT_EQ(+c.TSR[3].Aspect, 0);
     EXPECT_FALSE(DeleteKey(c, 1));
     EXPECT_FALSE(DeleteKey(c, 4));
     EXPECT_TRUE(DeleteKey(c, 2));
     EXPECT_EQ(c.Point, 3);
-    EXPECT_FLOAT_EQ(c.TSR[1].OffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(+c.TSR[1].OffsetX, 0.0f);
 }

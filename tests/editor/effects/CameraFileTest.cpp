@@ -75,10 +75,10 @@ TEST(CameraFile, AResetCameraWritesSixtyBytesEndingInTheDefaultCurve) {
     ASSERT_EQ(CameraFile::Read(bytes, read), CameraFile::ReadResult::Ok);
     ASSERT_EQ(read->Point, 2);
     for (const Local::CAMERAPOINT& k : read->TSR) {
-        EXPECT_EQ(k.ScaleX, 1.0f);
-        EXPECT_EQ(k.ScaleY, 1.0f);
-        EXPECT_EQ(k.OffsetX, 0.0f);
-        EXPECT_EQ(k.Aspect, 0);
+        EXPECT_EQ(+k.ScaleX, 1.0f);
+        EXPECT_EQ(+k.ScaleY, 1.0f);
+        EXPECT_EQ(+k.OffsetX, 0.0f);
+        EXPECT_EQ(+k.Aspect, 0);
     }
     ASSERT_TRUE(read->Curve);
     EXPECT_EQ(read->Curve->Point, 2);
@@ -136,7 +136,7 @@ TEST(CameraFile, ATensionAndAspectsOutsideTheEditorsRangesLoadAsStored) {
     std::shared_ptr<CameraPack> read;
     ASSERT_EQ(CameraFile::Read(CameraFile::Write(c), read), CameraFile::ReadResult::Ok);
     EXPECT_EQ(read->Tension, 200);
-    EXPECT_EQ(read->TSR[0].Aspect, 7);
+    EXPECT_EQ(+read->TSR[0].Aspect, 7);
 }
 
 TEST(CameraFile, AWrongMagicIsNoCameraFile) {

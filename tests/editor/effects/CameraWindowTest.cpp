@@ -103,11 +103,11 @@ TEST_F(CameraWindow, AKeyAddedOnATwoKeyPathBecomesKeyTwoOfThree) {
     ASSERT_EQ(Camera().Point, 3);
     EXPECT_EQ(w.mNowPos, 2);
     const Local::CAMERAPOINT& added = Camera().TSR[1];
-    EXPECT_NEAR(added.OffsetX, 0.0f, 0.01f);
-    EXPECT_NEAR(added.OffsetY, 0.05f, 0.01f);
-    EXPECT_FLOAT_EQ(added.ScaleX, 1.0f);
-    EXPECT_FLOAT_EQ(added.Rotate, 0.0f);
-    EXPECT_FLOAT_EQ(Camera().TSR[2].OffsetX, 0.3f);
+    EXPECT_NEAR(+added.OffsetX, 0.0f, 0.01f);
+    EXPECT_NEAR(+added.OffsetY, 0.05f, 0.01f);
+    EXPECT_FLOAT_EQ(+added.ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(+added.Rotate, 0.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[2].OffsetX, 0.3f);
     EXPECT_EQ(Local::NOWSEQ->Camera(0).get(), &Camera());
 }
 
@@ -120,8 +120,8 @@ TEST_F(CameraWindow, AKeyAddedOnALongerPathLandsInTheSegmentUnderThePointer) {
     Click(between);
     ASSERT_EQ(Camera().Point, 5);
     EXPECT_EQ(w.mNowPos, 4);
-    EXPECT_NEAR(Camera().TSR[3].OffsetX, 0.25f, 0.01f);
-    EXPECT_FLOAT_EQ(Camera().TSR[4].OffsetX, 0.4f);
+    EXPECT_NEAR(+Camera().TSR[3].OffsetX, 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[4].OffsetX, 0.4f);
 }
 
 TEST_F(CameraWindow, APressInAnotherKeysBoxSelectsAndMovesItInOneGesture) {
@@ -135,8 +135,8 @@ TEST_F(CameraWindow, APressInAnotherKeysBoxSelectsAndMovesItInOneGesture) {
     EXPECT_EQ(w.PickMode, 5);
     for (int i = 1; i <= 4; ++i) Drag(inSecond + QPoint(5 * i, 0));
     Release(inSecond + QPoint(20, 0));
-    EXPECT_NEAR(Camera().TSR[1].OffsetX, 0.25f + 20.0f / 172.0f, 1e-5);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, -0.25f);
+    EXPECT_NEAR(+Camera().TSR[1].OffsetX, 0.25f + 20.0f / 172.0f, 1e-5);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, -0.25f);
 }
 
 TEST_F(CameraWindow, APanMovesTheFrameAndNoKey) {
@@ -147,8 +147,8 @@ TEST_F(CameraWindow, APanMovesTheFrameAndNoKey) {
     DragFromTo(empty, empty + QPoint(15, -4), 3);
     EXPECT_EQ(w.mMoviePos.x, before.x + 15);
     EXPECT_EQ(w.mMoviePos.y, before.y - 4);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, 0.0f);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].ScaleX, 0.3f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.3f);
 }
 
 TEST_F(CameraWindow, TheEndsRefuseDeletionAndAMiddleKeyGoes) {
@@ -204,9 +204,9 @@ TEST_F(CameraWindow, NinetyNineKeysRefuseAnotherOnThePathAndTheBar) {
 TEST_F(CameraWindow, ArrowKeysNudgeByCanvasPixels) {
     frmCameraEdit& w = Open();
     Key(Qt::Key_Right);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, 1.0f / 172.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 1.0f / 172.0f);
     Key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_NEAR(Camera().TSR[0].OffsetY, 10.0f / 129.0f, 1e-6);
+    EXPECT_NEAR(+Camera().TSR[0].OffsetY, 10.0f / 129.0f, 1e-6);
     EXPECT_EQ(w.txtPos[0]->text(), QStringLiteral("0.006"));
     EXPECT_EQ(Local::NOWSEQ->Camera(0).get(), &Camera());
 }
@@ -220,7 +220,7 @@ TEST_F(CameraWindow, TheKeyBarSelectsAndAddsKeys) {
     BarClick(125);
     ASSERT_EQ(Camera().Point, 3);
     EXPECT_EQ(w.mNowPos, 2);
-    EXPECT_NEAR(Camera().TSR[1].OffsetX, 0.0f, 0.01f);
+    EXPECT_NEAR(+Camera().TSR[1].OffsetX, 0.0f, 0.01f);
     // A press left of the first marker's middle stands for no position inside the track.
     BarClick(1);
     EXPECT_EQ(Camera().Point, 3);
@@ -230,17 +230,17 @@ TEST_F(CameraWindow, TheFieldsStoreTypedValuesAndTheLockCouplesTheScales) {
     frmCameraEdit& w = Open();
     ASSERT_TRUE(w.chkAspect->isChecked());
     Type(w.txtPos[2], QStringLiteral("0.5"));
-    EXPECT_FLOAT_EQ(Camera().TSR[0].ScaleX, 0.5f);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].ScaleY, 0.5f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.5f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleY, 0.5f);
     EXPECT_EQ(w.txtPos[3]->text(), QStringLiteral("0.500"));
     Type(w.txtPos[4], QStringLiteral("400"));
-    EXPECT_FLOAT_EQ(Camera().TSR[0].Rotate, 400.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].Rotate, 400.0f);
     w.chkAspect->setChecked(false);
-    EXPECT_EQ(Camera().TSR[0].Aspect, -1);
+    EXPECT_EQ(+Camera().TSR[0].Aspect, -1);
     EXPECT_FALSE(w.pAspect->isVisible());
     Type(w.txtPos[3], QStringLiteral("abc"));
-    EXPECT_FLOAT_EQ(Camera().TSR[0].ScaleY, 0.0f);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].ScaleX, 0.5f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleY, 0.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.5f);
 }
 
 TEST_F(CameraWindow, TheTensionFieldAndSlider) {
@@ -296,7 +296,7 @@ TEST_F(CameraWindow, CopyInOneSequencePasteInAnother) {
     w.cmdCopy[1]->click();
     ASSERT_TRUE(Local::NOWSEQ->Camera(0));
     ExpectKey(Local::NOWSEQ->Camera(0)->TSR[0], copied);
-    EXPECT_FLOAT_EQ(Local::NOWSEQ->Camera(0)->TSR[1].ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(+Local::NOWSEQ->Camera(0)->TSR[1].ScaleX, 1.0f);
 }
 
 TEST_F(CameraWindow, AfterSetToAllAnEditShowsInEverySequence) {
@@ -305,7 +305,7 @@ TEST_F(CameraWindow, AfterSetToAllAnEditShowsInEverySequence) {
     w.cmdSetAll->click();
     for (const auto& s : Local::MORPH->Seq) EXPECT_EQ(s->Camera(0).get(), &Camera());
     Key(Qt::Key_Left, Qt::ControlModifier);
-    for (const auto& s : Local::MORPH->Seq) EXPECT_NEAR(s->Camera(0)->TSR[0].OffsetX, -10.0f / 172.0f, 1e-6);
+    for (const auto& s : Local::MORPH->Seq) EXPECT_NEAR(+s->Camera(0)->TSR[0].OffsetX, -10.0f / 172.0f, 1e-6);
     EXPECT_EQ(Local::NOWSEQ.get(), Local::MORPH->Seq[0].get());
 }
 
@@ -316,7 +316,7 @@ TEST_F(CameraWindow, ResetReturnsTheCameraAsLoaded) {
     Key(Qt::Key_Right, Qt::ControlModifier);
     w.cmdReset->click();
     EXPECT_EQ(&Camera(), record);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, -0.3f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, -0.3f);
 }
 
 TEST_F(CameraWindow, SavingWritesTheCameraFileAndLoadingTakesItBack) {
@@ -343,7 +343,7 @@ TEST_F(CameraWindow, SavingWritesTheCameraFileAndLoadingTakesItBack) {
     w.cmdFile[0]->click();
     EXPECT_EQ(w.mNowPos, 1);
     ASSERT_EQ(Camera().Point, 3);
-    EXPECT_FLOAT_EQ(Camera().TSR[1].OffsetX, 0.2f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[1].OffsetX, 0.2f);
     EXPECT_EQ(Local::NOWSEQ->Camera(0).get(), &Camera());
 }
 
@@ -417,8 +417,8 @@ TEST_F(CameraWindow, ASelectingPressOnAHandleScalesFromThatKeysOwnCorner) {
     Drag(nearCorner + QPoint(10, 5));
     Release(nearCorner + QPoint(10, 5));
     const Local::CAMERAPOINT& k = Camera().TSR[1];
-    EXPECT_GT(k.ScaleX, 0.3f);
-    EXPECT_GT(k.ScaleY, 0.3f);
+    EXPECT_GT(+k.ScaleX, 0.3f);
+    EXPECT_GT(+k.ScaleY, 0.3f);
     // The top-left corner of the box stays where it was.
     const double left = f.x + f.w / 2.0 + k.OffsetX * f.w - k.ScaleX * f.w / 2.0;
     EXPECT_NEAR(left, anchorX, 0.01);
@@ -448,8 +448,8 @@ TEST_F(CameraWindow, AFrameShownNoPixelsWideDrawsWithoutItsGrid) {
     Key(Qt::Key_Right);
     Move(QPoint(250, 125));
     Click(QPoint(250, 125));
-    EXPECT_TRUE(std::isfinite(Camera().TSR[0].OffsetX));
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, 0.0f);
+    EXPECT_TRUE(std::isfinite(+Camera().TSR[0].OffsetX));
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 0.0f);
 }
 
 }  // namespace cameratest
@@ -503,7 +503,7 @@ TEST_F(CameraWindow, AFileWithoutTheMagicIsPassedOverSilently) {
     QTest::qWait(300);
     EXPECT_FALSE(*shown);
     EXPECT_EQ(&Camera(), before);
-    EXPECT_FLOAT_EQ(Camera().TSR[0].OffsetX, -0.3f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, -0.3f);
 }
 
 }  // namespace cameratest
