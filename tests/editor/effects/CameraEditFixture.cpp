@@ -84,6 +84,7 @@ void CameraEditFixture::SetUp() {
     Local::MORPH->Width(640);
     Local::MORPH->Height(480);
     Local::NOWSEQ->Frames(30);
+    Local::NOWSEQ->InitFrameView();  // the engine counts the sequence's frames, as at a switch
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
     Edit::FillSkinNeighbours();
@@ -142,6 +143,7 @@ void CameraEditFixture::Sequences(int n, int frames) {
     for (const auto& s : movie.Seq) s->Frames(frames);
     movie.SeqSwitchOnly(0);
     movie.CalcFrames();
+    Local::NOWSEQ->InitFrameView();
 }
 
 frmCameraEdit& CameraEditFixture::Open(int kind) {

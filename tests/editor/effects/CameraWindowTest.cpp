@@ -507,3 +507,56 @@ TEST_F(CameraWindow, AFileWithoutTheMagicIsPassedOverSilently) {
 }
 
 }  // namespace cameratest
+
+namespace cameratest {
+namespace {
+
+// Pixels of the canvas's picture in one exact colour.
+int CountColour(const CanvasAR& canvas, QRgb colour) {
+    const QImage image = canvas.Buffer()->convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(CameraWindow, TheSliderShowsThePreviewZoneUntilTheKeyIsSnapped) {
+    Keys({{-0.3f, 0.0f}, {0.3f, 0.0f}}, 0.3f);
+    frmCameraEdit& w = Open();
+    const QRgb green = qRgb(0, 255, 0);
+    ASSERT_GT(CountColour(*w.P, green), 0);  // the pick handles
+    w.scrPos->setValue(10);                  // as a user moves it: the preview zone
+    EXPECT_EQ(CountColour(*w.P, green), 0);
+    EXPECT_GT(CountColour(*w.P, qRgb(255, 0, 0)), 0);  // the red cross of the slider's frame
+    EXPECT_EQ(Local::MORPH->PosFrame(), 9);
+    w.tmrScrPos_Action();
+    EXPECT_EQ(w.mNowPos, 1);
+    EXPECT_EQ(w.scrPos->value(), 1);
+    EXPECT_GT(CountColour(*w.P, green), 0);
+}
+
+TEST_F(CameraWindow, AReloadKeepsTheZoomAndCentresTheFrameForTheNewSequence) {
+    Sequences(2, 30);
+    Local::MORPH->Seq[1]->Frames(12);
+    frmCameraEdit& w = Open();
+    w.cmdZoom[0]->click();
+    DragFromTo(QPoint(10, 10), QPoint(40, 30), 2);
+    Key(Qt::Key_Right);
+    ASSERT_EQ(Camera().Point, 2);
+    w.mNowPos = 2;
+    Local::MORPH->SeqSwitchOnly(1);
+    frmCameraEdit::ReloadKind(0);
+    EXPECT_FLOAT_EQ(w.mScale, 1.2f);
+    EXPECT_EQ(w.mMoviePos, CameraEdit::CentredFrame(172, 129, 1.2f, 506, 256));
+    EXPECT_EQ(w.mNowPos, 1);
+    EXPECT_EQ(w.scrPos->value(), 1);
+    EXPECT_EQ(w.scrPos->maximum(), 12);
+    // The other sequence's camera was not touched: it holds none yet.
+    EXPECT_FALSE(Local::NOWSEQ->Camera(0));
+    EXPECT_TRUE(Local::MORPH->Seq[0]->Camera(0));
+}
+
+}  // namespace cameratest
