@@ -1,6 +1,7 @@
 // The camera window: its controls, opening, loading, reloading and closing.
 #include "editor/effects/frmCameraEdit.h"
 
+#include "editor/edit/EditHost.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -298,6 +299,9 @@ void frmCameraEdit::Load() {
 
 void frmCameraEdit::Reload() {
     LoadCurrentCamera();
+    // The speed curve window of the sequence's own camera reads its curve again, whatever this
+    // window's kind.
+    if (Local::CurveWindowLoaded[3]) Edit::Host().ReloadCurveEditor(3);
 }
 
 void frmCameraEdit::LoadCurrentCamera() {

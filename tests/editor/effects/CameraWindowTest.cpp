@@ -560,3 +560,34 @@ TEST_F(CameraWindow, AReloadKeepsTheZoomAndCentresTheFrameForTheNewSequence) {
 }
 
 }  // namespace cameratest
+
+#include "editor/edit/EditHost.h"
+#include "editor/ui/skin/clsSkin.h"
+
+namespace cameratest {
+namespace {
+
+class CurveReloadHost : public EditHost {
+public:
+    void InitView() override { Local::SKIN->InitView(); }
+    void RenderPreview() override {}
+    void ReloadCurveEditor(int32_t type) override { reloaded.push_back(type); }
+    std::vector<int32_t> reloaded;
+};
+
+}  // namespace
+
+TEST_F(CameraWindow, AReloadHasTheSequenceCamerasSpeedCurveWindowReadAgain) {
+    Sequences(2, 30);
+    auto host = std::make_shared<CurveReloadHost>();
+    Edit::SetHost(host);
+    Open(7);
+    frmCameraEdit::ReloadKind(7);
+    EXPECT_TRUE(host->reloaded.empty());
+    Local::CurveWindowLoaded[3] = true;
+    frmCameraEdit::ReloadKind(7);
+    Local::CurveWindowLoaded[3] = false;
+    EXPECT_EQ(host->reloaded, std::vector<int32_t>{3});
+}
+
+}  // namespace cameratest
