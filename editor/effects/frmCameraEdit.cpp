@@ -97,7 +97,7 @@ frmCameraEdit::~frmCameraEdit() {
 
 void frmCameraEdit::CreateControls() {
     P = Place(new CanvasAR(this), QStringLiteral("P"), 20, 14, kCanvasWidth, kCanvasHeight);
-    P->setFocusPolicy(Qt::ClickFocus);
+    P->setFocusPolicy(Qt::TabFocus);  // a press gives it the focus itself, unless it refuses the press
     P->installEventFilter(this);
     pPos = Place(new CanvasAR(this), QStringLiteral("pPos"), 20, 285, kBarWidth, 17);
     pPos->setFocusPolicy(Qt::NoFocus);

@@ -186,10 +186,16 @@ TEST_F(CameraWindow, NinetyNineKeysRefuseAnotherOnThePathAndTheBar) {
     const QPoint onPath = Canvas(0.0f, 0.0f);
     Move(onPath);
     ASSERT_EQ(w.PickMode, 6);
+    w.activateWindow();
+    QApplication::processEvents();
     w.cmdReset->setFocus();
-    Click(onPath);
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdReset);
+    // Through the window system, as a real click comes, so that the canvas's focus policy counts.
+    QTest::mouseMove(w.P, onPath + QPoint(2, 2));
+    ASSERT_EQ(w.PickMode, 6);
+    QTest::mouseClick(w.P, Qt::LeftButton, Qt::NoModifier, onPath + QPoint(2, 2));
     EXPECT_EQ(Camera().Point, 99);
-    EXPECT_FALSE(w.P->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdReset);
     BarClick(200);
     EXPECT_EQ(Camera().Point, 99);
     // One key fewer: the press adds the 99th.
