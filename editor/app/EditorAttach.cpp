@@ -6,6 +6,7 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
@@ -92,6 +93,8 @@ public:
     void MenuViewFunc(int32_t item) override { Call(Commands().MenuFunc[MenuView], item); }
     void ReloadCurveEditor(int32_t type) override { frmCurveEdit::ReloadOpen(type); }
     void ReloadTrackCurveEditor() override { frmTrackCurve::ReloadOpen(); }
+
+    void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
 
 private:
     QPointer<frmMain> mWindow;

@@ -6,6 +6,8 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/effects/frmTrackCurve.h"
+
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -46,9 +48,11 @@ public:
         if (mWindow) mWindow->setWindowModified(on);
     }
     bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
+    // The open tool windows close before the project goes: each keeps its place on the way.
     void CloseToolWindows() override {
         frmCurveEdit::CloseAll();
         frmTrackCurve::CloseOpen();
+        frmCameraEdit::CloseAll();
     }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }

@@ -15,10 +15,13 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/effects/frmTrackCurve.h"
+
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace App {
@@ -93,6 +96,14 @@ void FillCommandHooks() {
     hooks.Windows[{MenuSeq, 22}] = [] { frmTrackCurve::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
     hooks.Windows[{MenuSeq, 28}] = [] { OpenCaption(1); };
+
+    // Sequence: Camera, the sequence's own camera. No control of the new window takes the keyboard:
+    // the window itself holds the focus, so that its activation gives it to none of them.
+    hooks.Windows[{MenuSeq, 24}] = [] {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        frmCameraEdit::OpenKind(0, MainWindow());
+        if (QWidget* window = Local::frmCamera[0].data()) window->setFocus(Qt::OtherFocusReason);
+    };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };

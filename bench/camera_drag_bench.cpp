@@ -1,0 +1,177 @@
+// A user dragging a camera key's box in the camera window: 100 replayed move steps on a sequence of
+// 999 frames, each storing the track (which hands it to the engine), redrawing the edit zone with its
+// 999 preview boxes, the key bar and the fields, and rendering the main preview; beside 100 renders of
+// the main preview alone in the same run, and the ratio.
+#include "BenchTiming.h"
+#include "editor/effects/frmCameraEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "tests/support/TempDir.h"
+#include "tools/export/HeadlessExport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <EGL/egl.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480, kFrames = 999, kSteps = 100, kRuns = 3;
+
+// The main preview: the movie at its position drawn on the session's off-screen context.
+class RenderingHost : public ModelHost {
+public:
+    bool PVVisible() const override { return true; }
+    void RenderPreview() override {
+        Local::MORPH->PreviewKernel();
+        glFinish();  // the render itself, not only its queueing
+    }
+    int32_t PreviewWidth() const override { return kWidth; }
+    int32_t PreviewHeight() const override { return kHeight; }
+};
+
+QImage Photo(int tint) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const double u = double(x) / kWidth, v = double(y) / kHeight;
+            row[x] = qRgb(int(128 + 110 * std::sin(6.0 * u + tint)), int(128 + 100 * std::sin(4.0 * v - tint)),
+                          int(128 + 90 * std::cos(5.0 * (u + v))));
+        }
+    }
+    return image;
+}
+
+// A framebuffer of the movie's size bound on the session's context, so that the preview has pixels
+// to draw: the context itself has no surface.
+bool BindFramebuffer() {
+    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
+    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
+    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
+    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
+    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
+    GLuint fb = 0, rb = 0;
+    gen(1, &fb);
+    bind(GL_FRAMEBUFFER, fb);
+    genRb(1, &rb);
+    bindRb(GL_RENDERBUFFER, rb);
+    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    glViewport(0, 0, kWidth, kHeight);
+    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const QPointF local(at.x() + 2, at.y() + 2);
+    QMouseEvent event(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testsupport::TempDir folder;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    QApplication app(argc, argv);
+    headless::Session session;
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "camera_drag_bench: %s\n", qPrintable(error));
+        return 1;
+    }
+    session.MakeCurrent();
+    if (!BindFramebuffer()) {
+        std::fprintf(stderr, "camera_drag_bench: no framebuffer for the preview\n");
+        return 1;
+    }
+    Model::SetHost(std::make_shared<RenderingHost>());
+    clsMovie& movie = *Local::MORPH;
+    movie.Width(kWidth);
+    movie.Height(kHeight);
+    std::array<std::shared_ptr<clsFrame>, 2> frames;
+    for (int slot = 0; slot < 2; ++slot) {
+        const QString file = QString::fromStdString(folder.Path() + "/frame" + std::to_string(slot) + ".png");
+        Photo(slot).save(file);
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(slot);
+        if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
+            std::fprintf(stderr, "camera_drag_bench: the key frame cannot be loaded\n");
+            return 1;
+        }
+        frame->CreateFrame();
+        frames[size_t(slot)] = frame;
+    }
+    Local::NOWSEQ->SF = frames;
+    Local::NOWSEQ->PopSF();
+    Local::NOWSEQ->Frames(kFrames);
+    movie.CalcFrames();
+    // The sequence becomes current again, so that the engine takes its key frames.
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(0);
+    Local::NOWSEQ->SetPreviewSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight);
+    Local::NOWSEQ->InitFrameView();
+    auto camera = std::make_shared<CameraPack>();
+    camera->Reset();
+    camera->TSR[0] = {-0.2f, 0.0f, 0.5f, 0.5f, 0, -1};
+    camera->TSR[1] = {0.2f, 0.1f, 0.6f, 0.6f, 20, -1};
+    Local::NOWSEQ->Camera(0, camera);
+
+    std::vector<double> windowRuns, previewRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        frmCameraEdit::OpenKind(0, nullptr);
+        frmCameraEdit* w = Local::frmCamera[0].data();
+        if (!w) {
+            std::fprintf(stderr, "camera_drag_bench: the camera window did not open\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        const CameraEdit::FrameRect f = w->mMoviePos;
+        const QPoint inBox(int(f.x + f.w * 0.3), int(f.y + f.h * 0.5));
+        Mouse(w->P, QEvent::MouseMove, inBox, Qt::NoButton);
+        if (w->PickMode != 5) {
+            std::fprintf(stderr, "camera_drag_bench: the pointer is not in the key's box (%d)\n", w->PickMode);
+            return 1;
+        }
+        Mouse(w->P, QEvent::MouseButtonPress, inBox, Qt::LeftButton);
+        auto start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step)
+            Mouse(w->P, QEvent::MouseMove, inBox + QPoint(step % 40, step / 10), Qt::LeftButton);
+        windowRuns.push_back(benchtiming::MillisecondsSince(start));
+        Mouse(w->P, QEvent::MouseButtonRelease, inBox, Qt::NoButton);
+
+        start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) movie.Preview();
+        previewRuns.push_back(benchtiming::MillisecondsSince(start));
+        w->close();
+        delete w;
+    }
+    const double windowMs = benchtiming::Median(windowRuns), previewMs = benchtiming::Median(previewRuns);
+    std::printf("camera_drag_bench: %d move steps of a key's box, a sequence of %d frames, movie %dx%d\n", kSteps,
+                kFrames, kWidth, kHeight);
+    std::printf("  window (store, edit zone, key bar, preview): %8.1f ms  %6.2f ms a step\n", windowMs,
+                windowMs / kSteps);
+    std::printf("  main preview alone:                          %8.1f ms  %6.2f ms a step\n", previewMs,
+                previewMs / kSteps);
+    std::printf("  ratio window / preview: %.2f\n", windowMs / previewMs);
+    Local::NOWSEQ->SF = {};
+    Model::SetHost(nullptr);
+    return 0;
+}

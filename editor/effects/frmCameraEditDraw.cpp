@@ -1,0 +1,214 @@
+// The camera window's pictures: the edit zone (grid, preview boxes, path, key boxes) and its pick
+// handles, the preview zone while the position slider moves, the key bar and the current key's
+// fields, and the refresh every edit ends with.
+#include "editor/effects/frmCameraEdit.h"
+
+#include "editor/bindings/DeclaresCamera.h"
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/foundation/BundleItems.h"
+#include "editor/foundation/CommonColors.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UISlider.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kPreviewBoxColour = 0x30000000u;
+constexpr uint32_t kKeyBoxColour = 0xFF000000u;
+
+uint32_t FeatureTrackColour() { return Local::PROF ? Local::PROF->TrackColor(3) : 0xC0FF0000u; }
+
+// The four ratios through which the path is drawn for a frame rectangle.
+struct PathView {
+    float a, b, c, d;
+};
+
+PathView ViewOf(const CameraEdit::FrameRect& f, int32_t vw, int32_t vh) {
+    return {float(-double(f.x) / f.w), float(-double(f.y) / f.h), float(double(vw) / f.w), float(double(vh) / f.h)};
+}
+
+}  // namespace
+
+float frmCameraEdit::KeyPosition(int32_t index) const { return Declares::libCameraPercentCatch(CameraType, index); }
+
+int32_t frmCameraEdit::MarkerWidth() {
+    const QImage& marker = ICON_CAMPOS0();
+    return marker.isNull() ? 9 : marker.width();
+}
+
+void frmCameraEdit::DrawEditZone() {
+    P->Cls();
+    Declares::EnginePicture* pic = P->Handle();
+    if (!pic) return;
+    Declares::libFaceGraphDrawBegin(*pic, P->height());
+    const int32_t ox = P->OrigiX(), oy = P->OrigiY(), cw = P->ScaleWidth(), ch = P->ScaleHeight();
+    const CameraEdit::FrameRect f = mMoviePos;
+    std::vector<Local::FLOATPOINT> corners(4);
+    // A frame shown no pixels wide or high has no grid, boxes or path to show.
+    if (f.w > 0 && f.h > 0) {
+        Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
+        const int32_t frames = Local::NOWSEQ->FullFrames();
+        for (int32_t i = 0; i < frames; ++i) {
+            const float p = frames > 1 ? float(double(i) / (frames - 1)) : 0.0f;
+            Declares::libCameraDrawPreviewBox(CameraType, *pic, ox, oy, p, f.x, f.y, f.w, f.h, kPreviewBoxColour, corners);
+        }
+        const PathView v = ViewOf(f, cw, ch);
+        Declares::libCameraTrackDraw(CameraType, *pic, ox, oy, cw, ch, v.a, v.b, v.c, v.d, mNowPos);
+        for (int32_t j = 0; j < mCamera->Point; ++j) {
+            if (j + 1 == mNowPos) continue;
+            Declares::libCameraDrawEditBox(*pic, ox, oy, mCamera->TSR, j, f.x, f.y, f.w, f.h, kKeyBoxColour, corners);
+        }
+        Declares::libCameraDrawEditBox(*pic, ox, oy, mCamera->TSR, mNowPos - 1, f.x, f.y, f.w, f.h,
+                                       FeatureTrackColour(), corners);
+        for (size_t k = 0; k < 4; ++k) mObjPos[k] = corners[k];
+    } else {
+        for (auto& c : mObjPos) c = {float(f.x), float(f.y)};
+    }
+    Declares::libFaceGraphDrawEnd(*pic);
+    InitBlockPickPoint();
+    P->Refresh();
+}
+
+void frmCameraEdit::InitBlockPickPoint() {
+    const int from[4] = {2, 3, 0, 1};
+    for (size_t n = 0; n < 4; ++n) {
+        const Local::FLOATPOINT& c = mObjPos[size_t(from[n])];
+        BlockPickPoint[n].x = int32_t(std::trunc(std::clamp(double(c.x), -1e9, 1e9)));
+        BlockPickPoint[n].y = int32_t(std::trunc(std::clamp(double(c.y), -1e9, 1e9)));
+    }
+}
+
+void frmCameraEdit::DrawPickBox() {
+    const QColor green(0, 255, 0), black(0, 0, 0);
+    for (size_t n = 0; n < 4; ++n) {
+        const int32_t hx = BlockPickPoint[n].x, hy = BlockPickPoint[n].y;
+        if (n < 3) {
+            P->FillRect(hx - 3, hy - 3, 6, 6, green);
+            P->DrawRect(hx - 3, hy - 3, 6, 6, black, 0);
+        } else {
+            P->FillOval(hx - 3, hy - 3, 6, 6, green);
+            P->DrawOval(hx - 3, hy - 3, 6, 6, black, 0);
+        }
+    }
+    P->Refresh();
+}
+
+void frmCameraEdit::DrawPreviewZone() {
+    std::vector<Local::FLOATPOINT> position(4);
+    std::vector<Local::FLOATPOINT> corners(4);
+    P->Cls();
+    Declares::EnginePicture* pic = P->Handle();
+    if (!pic) return;
+    Declares::libFaceGraphDrawBegin(*pic, P->height());
+    const int32_t ox = P->OrigiX(), oy = P->OrigiY(), cw = P->ScaleWidth(), ch = P->ScaleHeight();
+    const CameraEdit::FrameRect f = mMoviePos;
+    const int32_t v = scrPos->value();
+    if (f.w > 0 && f.h > 0) {
+        Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
+        const int32_t frames = Local::NOWSEQ->FullFrames();
+        for (int32_t i = 0; i < frames; ++i) {
+            const float p = frames > 1 ? float(double(i) / (frames - 1)) : 0.0f;
+            Declares::libCameraDrawPreviewBox(CameraType, *pic, ox, oy, p, f.x, f.y, f.w, f.h, kPreviewBoxColour, corners);
+        }
+        for (size_t k = 0; k < 4; ++k) mObjPos[k] = corners[k];
+        const PathView pv = ViewOf(f, cw, ch);
+        Declares::libCameraTrackDraw(CameraType, *pic, ox, oy, cw, ch, pv.a, pv.b, pv.c, pv.d, -(v - 1));
+        const float q = Local::NOWSEQ->PosFramePercent(v - 1);
+        Declares::libCameraDrawPreviewBox(CameraType, *pic, ox, oy, q, f.x, f.y, f.w, f.h, FeatureTrackColour(), position);
+    }
+    Declares::libFaceGraphDrawEnd(*pic);
+    P->Refresh();
+}
+
+void frmCameraEdit::ShowPosData() {
+    Local::NoAutoChange = true;
+    const Local::CAMERAPOINT& k = NowKey();
+    const float values[5] = {k.OffsetX, k.OffsetY, k.ScaleX, k.ScaleY, k.Rotate};
+    for (size_t i = 0; i < 5; ++i) txtPos[i]->setText(CameraEdit::FieldText(values[i]));
+    for (TextFieldAS* t : txtPos) t->repaint();
+    if (k.Aspect >= 0) {
+        chkAspect->setChecked(true);
+        cboAspect->setCurrentIndex(k.Aspect <= 2 ? k.Aspect : -1);
+        cboAspect->setEnabled(true);
+        pAspect->setVisible(true);
+    } else {
+        chkAspect->setChecked(false);
+        cboAspect->setEnabled(false);
+        pAspect->setVisible(false);
+    }
+    Local::NoAutoChange = false;
+}
+
+void frmCameraEdit::ShowPosPan() {
+    pPos->Cls();
+    const int32_t w = MarkerWidth();
+    for (int32_t i = 0; i < mCamera->Point; ++i) {
+        const QImage& marker = i + 1 == mNowPos ? ICON_CAMPOS1() : ICON_CAMPOS0();
+        const int32_t left = CameraEdit::MarkerLeft(kBarWidth, w, KeyPosition(i));
+        if (marker.isNull())
+            pPos->FillRect(left, 0, w, pPos->height(), i + 1 == mNowPos ? QColor(255, 0, 0) : QColor(160, 160, 160));
+        else
+            pPos->DrawPicture(marker, left, 0, 0, 0);
+    }
+    pPos->Refresh();
+}
+
+void frmCameraEdit::RefreshPos(bool all) {
+    if (!all) {
+        Local::NOWSEQ->Camera(CameraType, mCamera);
+    } else {
+        clsMovie& movie = *Local::MORPH;
+        const int32_t current = Local::NOWSEQ->Index();
+        if (std::shared_ptr<CameraPack> held = Local::NOWSEQ->Camera(CameraType)) mCamera = held;
+        for (int32_t i = 0; i < movie.SeqTotal; ++i) {
+            movie.SeqSwitchOnly(i);
+            Local::NOWSEQ->Camera(CameraType, mCamera);
+        }
+        movie.SeqSwitchOnly(current);
+    }
+    ShowPosData();
+    Local::MORPH->Preview();
+}
+
+void frmCameraEdit::RedrawAll(bool withoutHandles) {
+    DrawEditZone();
+    if (!withoutHandles) DrawPickBox();
+    Local::NoAutoChange = true;
+    const float p = KeyPosition(mNowPos - 1);
+    scrPos->setValue(CameraEdit::SliderForPosition(scrPos->maximum(), p));
+    Local::NoAutoChange = false;
+    SyncMoviePreview();
+}
+
+void frmCameraEdit::RefreshAll(bool withoutHandles) {
+    RefreshPos(false);
+    ShowPosPan();
+    RedrawAll(withoutHandles);
+}
+
+void frmCameraEdit::SyncMoviePreview() {
+    clsMovie& movie = *Local::MORPH;
+    movie.PosFrame(movie.SeqStartFrame() + scrPos->value() - 1);
+    Local::NoAutoChange = true;
+    if (Local::scrP) Local::scrP->Value(movie.pos());
+    Local::NoAutoChange = false;
+    movie.Preview();
+}
+
+void frmCameraEdit::RefreshCurve() {
+    if (std::shared_ptr<CameraPack> held = Local::NOWSEQ->Camera(CameraType)) mCamera = held;
+    DrawEditZone();
+    DrawPickBox();
+}

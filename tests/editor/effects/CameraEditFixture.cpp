@@ -1,0 +1,241 @@
+// The camera window's bench on the real engine: start and end, the movie's sequences, and replayed
+// input.
+#include "tests/editor/effects/CameraEditFixture.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditNeighbours.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/UISlider.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <iostream>
+
+namespace cameratest {
+namespace {
+
+// The surface stays an off-screen framebuffer: the main preview is not what these tests look at.
+class QuietHost : public EditHost {
+public:
+    void InitView() override { Local::SKIN->InitView(); }
+    void RenderPreview() override {}
+};
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF local(canvas.x() + 2, canvas.y() + 2);
+    QMouseEvent event(type, local, w->mapToGlobal(local), button, held, mods);
+    QApplication::sendEvent(w, &event);
+}
+
+}  // namespace
+
+void CameraEditFixture::SetUp() {
+    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
+    ASSERT_TRUE(mGL.MakeCurrent());
+    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    ASSERT_TRUE(Declares::libGraphInit());
+    int32_t maxWidth = 0, maxHeight = 0;
+    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+    mStarted = true;
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
+    mCanvas = std::make_unique<UIMainCanvas>();
+    mCanvas->resize(1024, 768);
+    UI::Neighbours.PB = mCanvas.get();
+    Skin::FillUINeighbours();
+    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [] { return false; };
+    Skin::Neighbours.StoryboardVisible = [] { return false; };
+    Skin::Neighbours.SeqWindowShow = [] {};
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    Edit::SetHost(std::make_shared<QuietHost>());
+    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Local::MORPH = std::make_shared<clsMovie>();
+    Local::MORPH->Clear();
+    Local::MORPH->Width(640);
+    Local::MORPH->Height(480);
+    Local::NOWSEQ->Frames(30);
+    Local::NOWSEQ->InitFrameView();  // the engine counts the sequence's frames, as at a switch
+    Local::EDIT = std::make_shared<clsEdit>();
+    Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
+    Local::NoAutoChange = false;
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(100, 60, 1024, 768);
+}
+
+void CameraEditFixture::TearDown() {
+    for (auto& w : Local::frmCamera) {
+        if (w) {
+            w->close();
+            delete w.data();
+        }
+    }
+    Local::CameraWindowLoaded = {};
+    mMain.reset();
+    Local::EDIT.reset();
+    Local::EF = {};
+    Local::EFView = {};
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
+    Model::SetHost(nullptr);
+    Edit::SetHost(nullptr);
+    Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
+    UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
+    mCanvas.reset();
+    Local::LAN.reset();
+    Local::PROF.reset();
+    Local::ResourcesFolder(core::FolderItem());
+    Local::NoAutoChange = false;
+    if (mStarted) {
+        mGL.MakeCurrent();
+        Declares::libMorphEnd();
+        Declares::libGraphQuit();
+    }
+    Declares::EngineLibraryFile(QString());
+}
+
+void CameraEditFixture::Sequences(int n, int frames) {
+    clsMovie& movie = *Local::MORPH;
+    for (int i = 1; i < n; ++i) movie.SeqAdd(1);
+    for (const auto& s : movie.Seq) s->Frames(frames);
+    movie.SeqSwitchOnly(0);
+    movie.CalcFrames();
+    Local::NOWSEQ->InitFrameView();
+}
+
+frmCameraEdit& CameraEditFixture::Open(int kind) {
+    frmCameraEdit::OpenKind(kind, mMain.get());
+    QApplication::processEvents();
+    return Window(kind);
+}
+
+frmCameraEdit& CameraEditFixture::Window(int kind) const {
+    frmCameraEdit* w = Local::frmCamera[size_t(kind)].data();
+    if (!w) throw std::logic_error("no camera window of that kind");
+    return *w;
+}
+
+CameraPack& CameraEditFixture::Camera() const { return *Window().mCamera; }
+
+QPoint CameraEditFixture::Canvas(float offsetX, float offsetY) const {
+    const CameraEdit::FrameRect& f = Window().mMoviePos;
+    return QPoint(int(std::lround(f.x + f.w * (0.5 + offsetX))), int(std::lround(f.y + f.h * (0.5 + offsetY))));
+}
+
+void CameraEditFixture::Move(QPoint canvas) { SendMouse(Window().P, QEvent::MouseMove, canvas, Qt::NoButton, Qt::NoButton); }
+void CameraEditFixture::Press(QPoint canvas, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    SendMouse(Window().P, QEvent::MouseButtonPress, canvas, button, button, mods);
+}
+void CameraEditFixture::Drag(QPoint canvas) {
+    SendMouse(Window().P, QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+}
+void CameraEditFixture::Release(QPoint canvas, Qt::MouseButton button) {
+    SendMouse(Window().P, QEvent::MouseButtonRelease, canvas, button, Qt::NoButton);
+}
+
+void CameraEditFixture::DragFromTo(QPoint from, QPoint to, int steps, Qt::KeyboardModifiers mods) {
+    Move(from);
+    Press(from, Qt::LeftButton, mods);
+    for (int i = 1; i <= steps; ++i) Drag(from + (to - from) * i / steps);
+    Release(to);
+}
+
+void CameraEditFixture::Click(QPoint canvas, Qt::MouseButton button) {
+    Move(canvas);
+    Press(canvas, button);
+    Release(canvas, button);
+}
+
+void CameraEditFixture::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Window().P, Qt::Key(key), modifiers);
+}
+
+void CameraEditFixture::BarClick(int x, Qt::MouseButton button) {
+    QWidget* bar = Window().pPos;
+    const QPointF at(x, 8);
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+}
+
+void CameraEditFixture::Type(TextFieldAS* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    Window().P->setFocus();
+    QApplication::processEvents();
+}
+
+QImage CameraEditFixture::Shot() const { return Window().grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+void CameraEditFixture::CompareWithKept(const QImage& shot, const QString& name) {
+    const QString kept = QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_EFFECTS_TEST_DIR "/kept"));
+        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+}
+
+}  // namespace cameratest
