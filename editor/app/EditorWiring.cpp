@@ -5,10 +5,12 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/dialogs/frmCrop.h"
 #include "editor/dialogs/frmFilter.h"
+#include "editor/dialogs/frmImageViewer.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProperties.h"
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -79,6 +81,8 @@ void FillCommandHooks() {
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuFile, 3}] = [] { frmVisualOpen::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 }
 
 void FillWindowCommands() {
