@@ -356,12 +356,19 @@ TEST_F(ViewerPane, ScrollingMovesTheWalkToTheFirstCellInView) {
     OpenOn(Pictures(30));
     mWindow->tmrRefresh->stop();
     ASSERT_TRUE(mWindow->scrLib->isEnabled());
-    EXPECT_EQ(mWindow->Walk.Start(), 0);
+    // A tick or two may have run while the window showed: they began at the top.
+    auto tried = [&] {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) n += mWindow->Walk.Tried(i) ? 1 : 0;
+        return n;
+    };
+    const int before = tried();
+    ASSERT_LT(before, 8);
     mWindow->scrLib->setValue(2 * 106 + 8);
     EXPECT_EQ(mWindow->Walk.Start(), 8);
     mWindow->tmrRefresh_Action();
     EXPECT_TRUE(mWindow->Walk.Tried(8));
-    EXPECT_FALSE(mWindow->Walk.Tried(0));
+    EXPECT_EQ(tried(), before + 1);
     // The wheel moves by a sixth of a row per notch.
     const QPoint at(50, 50);
     QWheelEvent notch(QPointF(at), QPointF(mWindow->panLib->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
