@@ -193,10 +193,9 @@ void frmImageViewer::lstDir_ExpandRow(QTreeWidgetItem* item) {
 }
 
 void frmImageViewer::lstDir_CollapseRow(QTreeWidgetItem* item) {
-    for (QTreeWidgetItem* child : item->takeChildren()) {
-        std::erase(mRowsToSearch, child);
-        delete child;
-    }
+    // The rows to search serve the restore at open only; none may outlive a collapse.
+    mRowsToSearch.clear();
+    for (QTreeWidgetItem* child : item->takeChildren()) delete child;
     item->setIcon(0, FolderIcon(RowPath(item)));
 }
 

@@ -194,6 +194,37 @@ TEST_F(ViewerFixture, HiddenFoldersAndLinksMakeNoRows) {
     EXPECT_TRUE(ViewerFolders::ChildFolders(folder.NativePath()).empty());
 }
 
+TEST_F(ViewerFixture, ChoosingARowUnfoldsItAndShowsItsPictures) {
+    const core::FolderItem parent = Folder(QStringLiteral("album"));
+    const core::FolderItem child = Folder(QStringLiteral("album/2024"));
+    Picture(child, QStringLiteral("a.png"), 10, 10, Qt::red);
+    Picture(child, QStringLiteral("b.png"), 10, 10, Qt::blue);
+    Local::PROF->ViewerPath(parent);
+    Open();
+    QTreeWidgetItem* album = mWindow->lstDir->currentItem();
+    ASSERT_NE(album, nullptr);
+    ASSERT_EQ(album->childCount(), 1);
+    QTreeWidgetItem* year = album->child(0);
+    EXPECT_FALSE(year->isExpanded());
+    // A click on a closed row unfolds it and loads its pictures.
+    const QRect rect = mWindow->lstDir->visualItemRect(year);
+    QTest::mouseClick(mWindow->lstDir->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_TRUE(year->isExpanded());
+    EXPECT_EQ(mWindow->nowPath, child);
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    // Choosing the open row above again does not fold it.
+    QTest::mouseClick(mWindow->lstDir->viewport(), Qt::LeftButton, {}, mWindow->lstDir->visualItemRect(album).center());
+    EXPECT_TRUE(album->isExpanded());
+    EXPECT_EQ(mWindow->nowPath, parent);
+    EXPECT_EQ(mWindow->TotalLibFile, 0);
+    // Folding a row removes its rows; unfolding reads the folder again.
+    album->setExpanded(false);
+    EXPECT_EQ(album->childCount(), 0);
+    Folder(QStringLiteral("album/2025"));
+    album->setExpanded(true);
+    EXPECT_EQ(album->childCount(), 2);
+}
+
 TEST_F(ViewerFixture, TheSplitterKeepsItsLimits) {
     Open();
     QWidget* split = mWindow->pSplit;
