@@ -7,10 +7,12 @@
 #include "editor/dialogs/frmCrop.h"
 #include "editor/dialogs/frmEditOption.h"
 #include "editor/dialogs/frmFilter.h"
+#include "editor/dialogs/frmImageViewer.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProperties.h"
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
@@ -109,6 +111,9 @@ void FillCommandHooks() {
     hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
     hooks.Windows[{MenuTool, 9}] = [] { frmEditOption::ShowModal(MainWindow()); };
+
+    hooks.Windows[{MenuFile, 3}] = [] { frmVisualOpen::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 }
 
 void FillWindowCommands() {

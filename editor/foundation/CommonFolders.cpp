@@ -131,7 +131,9 @@ int32_t GetFileList(const core::FolderItem& folder, const QString& extensions, Q
     const QFileInfoList entries =
         QDir(folder.NativePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
-        if (entry.isDir()) continue;
+        // Only regular files (or links to one): a FIFO or a device named like a listed file would
+        // block or never end when it is read.
+        if (!entry.isFile()) continue;
         const QString name = entry.fileName();
         if (!name.contains(QLatin1Char('.'))) continue;
         if (wanted.contains(FileEXT(name), Qt::CaseInsensitive)) names.append(name);

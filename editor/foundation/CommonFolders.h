@@ -23,7 +23,8 @@ void DeleteFolder(const core::FolderItem& item);
 void ForceDeleteFile(const core::FolderItem& file);
 // Replaces `names` with the names, in name order, of the folder's files whose extension is one of
 // the list's items (separated by ";", "," or blanks, dots optional, letter case ignored: ".bcv",
-// "blp;xml"); returns how many. Folders and files without an extension are never listed.
+// "blp;xml"); returns how many. Only regular files and links to them are listed: never folders,
+// FIFOs, devices or sockets, nor files without an extension.
 int32_t GetFileList(const core::FolderItem& folder, const QString& extensions, QStringList& names);
 
 }  // namespace Common

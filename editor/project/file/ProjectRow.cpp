@@ -31,7 +31,18 @@ QString VersionMessage(const QString& fileName) {
 
 }  // namespace
 
-void DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar) {
+void DrawRowMessage(QPainter& g, QSize target, const QString& text) {
+    g.save();
+    g.setPen(TextColour());
+    g.setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    const QFontMetricsF metrics(g.fontMetrics());
+    const double textHeight = std::trunc(metrics.height());
+    const QRectF box(24, 16 + textHeight - metrics.ascent(), std::max(target.width() - 24, 0), target.height());
+    g.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    g.restore();
+}
+
+bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar) {
     const int32_t w = target.width(), h = target.height();
     g.save();
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -49,17 +60,22 @@ void DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
         HeadPack head;
         io->ReadHead(head);
         if (head.Version != HeadPack::kWrittenVersion) {
-            g.setPen(TextColour());
-            const QRectF box(24, 16 + textHeight - metrics.ascent(), std::max(w - 24, 0), h);
-            g.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, VersionMessage(file.Name()));
+            DrawRowMessage(g, target, VersionMessage(file.Name()));
         } else if (const auto thumb = io->ReadThumb()) {
             QImage picture;
-            if (picture.loadFromData(*thumb)) g.drawImage(QPoint(24, 16), picture);
+            if (!picture.loadFromData(*thumb)) {
+                g.restore();
+                return false;
+            }
+            g.drawImage(QPoint(24, 16), picture);
         }
     } catch (const std::exception&) {
         // A row whose file cannot be read keeps what is drawn so far.
+        g.restore();
+        return false;
     }
     g.restore();
+    return true;
 }
 
 }  // namespace ProjectRows

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 
@@ -14,7 +15,11 @@ namespace ProjectRows {
 
 // Draws the row of `file` over the whole target of that size; status 1 an unselected row, 2 the
 // selected one (other statuses draw no bar and colour the name as selected). `noBar` leaves the bar
-// out. A file that cannot be read shows its name and no more; nothing is reported.
-void DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar);
+// out. A file that cannot be read shows its name and no more, and the answer is False; nothing is
+// reported.
+bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar);
+// A message in the text colour where the thumbnail goes: from x 24 under the name, wrapped to the
+// width left.
+void DrawRowMessage(QPainter& g, QSize target, const QString& text);
 
 }  // namespace ProjectRows

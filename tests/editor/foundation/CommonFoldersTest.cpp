@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -241,6 +242,23 @@ TEST_F(Folders, GetFileListComparesWholeExtensions) {
     QStringList names{QStringLiteral("left over")};
     EXPECT_EQ(Common::GetFileList(Item("missing"), QStringLiteral("bcv"), names), 0);
     EXPECT_TRUE(names.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO named like a listed file would block whoever reads it: it is never listed, nor is a
+// link to one or a link that leads nowhere.
+TEST_F(Folders, GetFileListTakesRegularFilesOnly) {
+    File("a.blp");
+    ASSERT_EQ(::mkfifo(Path("pipe.blp").toUtf8().constData(), 0600), 0);
+    Link(Path("pipe.blp"), "to-pipe.blp");
+    Link(Path("gone.blp"), "dangling.blp");
+    Link(Path("a.blp"), "to-a.blp");
+    QStringList names;
+    EXPECT_EQ(Common::GetFileList(Root(), QStringLiteral("blp"), names), 2);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a.blp"), QStringLiteral("to-a.blp")}));
 }
 
 }  // namespace

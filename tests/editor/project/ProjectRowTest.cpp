@@ -90,6 +90,46 @@ TEST_F(ProjectRows, NameAloneOrTheVersionMessage) {
     }
 }
 
+TEST_F(ProjectRows, TheAnswerSaysWhetherTheFileCouldBeRead) {
+    QImage strip(66, 32, QImage::Format_ARGB32);
+    strip.fill(QColor(10, 200, 20));
+    ProjectContent content = TwoSequences();
+    content.Thumb = Png(strip);
+    const core::FolderItem good = Out(QStringLiteral("Good.blp"));
+    ASSERT_EQ(SaveProjectRecords(good, content), ProjectError::None);
+    const core::FolderItem noThumb = Out(QStringLiteral("NoThumb.blp"));
+    content.Thumb.reset();
+    ASSERT_EQ(SaveProjectRecords(noThumb, content), ProjectError::None);
+    const core::FolderItem old = Out(QStringLiteral("Old.blp"));
+    WriteBytes(old, handmade::Head(10) + handmade::EmptyMovie(1));
+    const core::FolderItem cut = Out(QStringLiteral("Cut.blp"));
+    WriteBytes(cut, "Blend");
+    ProjectContent badThumb = TwoSequences();
+    badThumb.Thumb = QByteArray("not a picture");
+    const core::FolderItem thumb = Out(QStringLiteral("Thumb.blp"));
+    ASSERT_EQ(SaveProjectRecords(thumb, badThumb), ProjectError::None);
+    const struct {
+        core::FolderItem file;
+        bool read;
+    } cases[] = {{good, true},   {noThumb, true}, {old, true}, {cut, false},
+                 {thumb, false}, {Out(QStringLiteral("Gone.blp")), false}};
+    for (const auto& c : cases) {
+        QImage row(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        row.fill(Qt::transparent);
+        QPainter g(&row);
+        EXPECT_EQ(::ProjectRows::DrawProjectRow(g, row.size(), c.file, 1, true), c.read) << c.file.Name().toStdString();
+    }
+    // The message goes where the thumbnail would.
+    QImage row(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        QPainter g(&row);
+        ::ProjectRows::DrawRowMessage(g, row.size(), QStringLiteral("cannot be opened"));
+    }
+    EXPECT_TRUE(Drawn(row, QRect(24, 17, kWidth - 24, kHeight - 17)));
+    EXPECT_FALSE(Drawn(row, QRect(0, 0, 23, kHeight)));
+}
+
 TEST_F(ProjectRows, TheBarAndTheColoursByStatus) {
     const core::FolderItem file = Out(QStringLiteral("Notes.txt"));
     WriteBytes(file, "x");

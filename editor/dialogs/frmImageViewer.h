@@ -1,0 +1,98 @@
+// frmImageViewer: the floating picture browser beside the main window. A tree of the volumes and
+// their folders (read one level at a time), a splitter, and a pane of the chosen folder's pictures
+// as cells: placeholders first, then one engine thumbnail per 10 ms tick starting with the cells in
+// view. A cell is selected by a press, dragged out as a file URL when held, and deleted with the
+// Delete key after a question. One window at a time; it keeps its rectangle and folder in the
+// settings.
+#pragma once
+
+#include "editor/bindings/EnginePicture.h"
+#include "editor/dialogs/ViewerGrid.h"
+#include "platform/framework/FolderItem.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CanvasAR;
+class QDrag;
+class QScrollBar;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmImageViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmImageViewer(QWidget* parent = nullptr);
+    ~frmImageViewer() override;
+
+    // Add-Ins > Image Viewer: the one window, made on first use, else brought to the front.
+    static void ShowPalette(QWidget* parent);
+    static frmImageViewer* Instance();
+    // Runs a drag of a cell; replaceable so that tests can take the drag's data.
+    static std::function<void(QDrag*)>& RunDrag();
+
+    QTreeWidget* lstDir = nullptr;
+    QWidget* pSplit = nullptr;
+    CanvasAR* panLib = nullptr;
+    QScrollBar* scrLib = nullptr;
+    QTimer* tmrRefresh = nullptr;
+
+    core::FolderItem nowPath;
+    bool FormLoaded = false;
+
+    // The pane (frmImageViewerPane.cpp).
+    int32_t TotalLibFile = 0;
+    QStringList LibFile;
+    int32_t SelectLib = 0;  // the selected cell + 1; 0 none
+    ViewerGrid::ThumbWalk Walk;
+    const QImage& CellPicture(int32_t i) const { return pLib.at(size_t(i))->Image(); }
+    int32_t Columns() const;
+
+    void ChangeLib();
+    void InitShow();
+    void ShowThumbs();
+    void LocateLib();
+    void tmrRefresh_Action();
+    void DeleteSelected();
+    // The tree: the rows' paths, and the item of a row.
+    QString RowPath(const QTreeWidgetItem* item) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void ListVolumes();
+    void RestoreFolder();
+    void lstDir_ExpandRow(QTreeWidgetItem* item);
+    void lstDir_CollapseRow(QTreeWidgetItem* item);
+    void lstDir_Change();
+    QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& name, const QString& path);
+    void pSplit_MouseDown(int globalX);
+    void pSplit_MouseDrag(int globalX);
+
+    void InitShowOneThumb(int32_t i, const QString& name);
+    void ShowOneThumb(int32_t i);
+    void LocateOneThumb(int32_t i);
+    void panLib_MouseDown(int x, int y);
+    void panLib_MouseWheel(double delta);
+    void scrLib_ValueChanged();
+    core::FolderItem CellFile(int32_t i) const { return nowPath.Child(LibFile.at(i)); }
+
+    std::vector<std::unique_ptr<Declares::EnginePicture>> pLib;
+    std::vector<QTreeWidgetItem*> mRowsToSearch;
+    int32_t SplitX = 0;
+    int32_t SplitW = 0;
+    bool mClosed = false;
+};

@@ -1,0 +1,243 @@
+// The image viewer's thumbnail pane: loading a folder's pictures as placeholders, making one
+// thumbnail per timer tick through the engine, drawing the cells in view, selecting, the wheel,
+// dragging a cell out as a file URL and deleting the selected file.
+#include "editor/dialogs/frmImageViewer.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/ui/CanvasAR.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+
+#include <exception>
+
+using namespace ViewerGrid;
+
+namespace {
+
+const QString kPictureTypes = QStringLiteral(".jpg;.jpeg;.jpe;.bmp;.dib;.png;.gif;.tif;.tiff;.psd;.tga;.wmf;.emf");
+
+QColor TextColour() { return QApplication::palette().color(QPalette::Text); }
+QColor SelectionColour() { return QApplication::palette().color(QPalette::Highlight); }
+QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
+
+// Only a regular file (or a link to one) is ever handed to a reader: a FIFO or a device named like
+// a picture would block or never end.
+bool RegularFile(const core::FolderItem& file) { return QFileInfo(file.NativePath()).isFile(); }
+
+// Text whose baseline is at y.
+void DrawText(QPainter& g, int x, int baseline, int width, const QString& text) {
+    g.setPen(TextColour());
+    g.setFont(SmallFont());
+    const QFontMetrics metrics(g.font());
+    g.drawText(QPoint(x, baseline), metrics.elidedText(text, Qt::ElideRight, width));
+}
+
+}  // namespace
+
+int32_t frmImageViewer::Columns() const { return ViewerGrid::Columns(panLib->ScaleWidth(), scrLib->width()); }
+
+void frmImageViewer::ChangeLib() {
+    SelectLib = 0;
+    pLib.clear();
+    Walk.Reset(0);
+    TotalLibFile = 0;
+    try {
+        TotalLibFile = Common::GetFileList(nowPath, kPictureTypes, LibFile);
+    } catch (const std::exception&) {
+        LibFile.clear();
+    }
+    if (TotalLibFile >= 1) {
+        Walk.Reset(TotalLibFile);
+        for (int32_t i = 0; i < TotalLibFile; ++i) {
+            pLib.push_back(std::make_unique<Declares::EnginePicture>(kCellWidth, kCellHeight));
+            pLib.back()->Image().fill(Qt::transparent);
+            InitShowOneThumb(i, LibFile.at(i));
+        }
+    }
+    ShowThumbs();
+    tmrRefresh->start();
+}
+
+void frmImageViewer::InitShowOneThumb(int32_t i, const QString& name) {
+    QImage& cell = pLib[size_t(i)]->Image();
+    cell.fill(Qt::transparent);
+    QPainter g(&cell);
+    static QFileIconProvider icons;
+    const QIcon icon = icons.icon(QFileInfo(nowPath.Child(name).NativePath()));
+    if (!icon.isNull()) icon.paint(&g, QRect(32, 21, 32, 32));
+    DrawText(g, 3, 82, 92, name);
+}
+
+void frmImageViewer::InitShow() {
+    const int32_t left = pSplit->x() + pSplit->width();
+    panLib->setGeometry(left, 14, width() - left - 20, height() - 14 - 20);
+    panLib->BackColor(palette().color(QPalette::Window));
+    panLib->HasBorder();
+    scrLib->setGeometry(panLib->x() + panLib->width() - scrLib->width() - panLib->OrigiX(), panLib->y() + panLib->OrigiY(),
+                        scrLib->width(), panLib->height() - 2 * panLib->OrigiY());
+    scrLib->show();
+    scrLib->raise();
+    ShowThumbs();
+}
+
+void frmImageViewer::ShowThumbs() {
+    if (TotalLibFile == 0) {
+        scrLib->setEnabled(false);
+        panLib->Cls();
+        panLib->Refresh();
+        return;
+    }
+    const ScrollSetup setup = ScrollFor(TotalLibFile, Columns(), panLib->ScaleHeight());
+    const QSignalBlocker quiet(scrLib);
+    if (!setup.enabled) {
+        scrLib->setValue(0);
+        scrLib->setEnabled(false);
+    } else {
+        scrLib->setPageStep(setup.pageStep);
+        scrLib->setSingleStep(kPitchY);
+        scrLib->setMaximum(setup.maximum);
+        scrLib->setValue(0);
+        scrLib->setEnabled(true);
+    }
+    LocateLib();
+}
+
+void frmImageViewer::LocateLib() {
+    const int32_t cols = Columns();
+    const int32_t s = scrLib->value();
+    const Span span = CellsInView(s, panLib->ScaleHeight(), cols, TotalLibFile);
+    panLib->Cls();
+    for (int32_t i = span.first; i <= span.last; ++i) {
+        const QPoint at = CellPos(i, cols, s);
+        if (SelectLib >= 1 && SelectLib == i + 1)
+            panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
+        panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+    }
+    if (cols >= 1) Walk.StartAt(span.first);
+    panLib->Flush();
+}
+
+void frmImageViewer::tmrRefresh_Action() {
+    if (TotalLibFile == 0) return;
+    // The cell is marked tried before the engine is asked, so a file that cannot be read, or an
+    // engine that cannot be reached, never makes the walk stop on it.
+    const std::optional<int32_t> i = Walk.Tick();
+    if (!i) return;
+    ShowOneThumb(*i);
+    LocateOneThumb(*i);
+}
+
+void frmImageViewer::ShowOneThumb(int32_t i) {
+    const core::FolderItem file = CellFile(i);
+    if (!file.Exists() || !RegularFile(file)) return;
+    Declares::EnginePicture& cell = *pLib[size_t(i)];
+    {
+        QPainter g(&cell.Image());
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.fillRect(QRect(1, 1, 94, 68), Qt::transparent);
+    }
+    int32_t width = 0, height = 0;
+    bool ok = false;
+    try {
+        Declares::libImageSetViewHeight(kCellHeight);
+        ok = Declares::libImageShowThumb(cell, 1, 1, 94, 68, file, width, height);
+    } catch (const std::exception&) {
+        ok = false;  // no engine: the cell keeps its name
+    }
+    if (!ok) return;
+    QPainter g(&cell.Image());
+    DrawText(g, 3, 95, 92, QString::number(width) + QStringLiteral(" x ") + QString::number(height));
+}
+
+void frmImageViewer::LocateOneThumb(int32_t i) {
+    const int32_t cols = Columns();
+    const int32_t s = scrLib->value();
+    const Span span = CellsInView(s, panLib->ScaleHeight(), cols, TotalLibFile);
+    if (i < span.first || i > span.last) return;
+    const QPoint at = CellPos(i, cols, s);
+    // ClearRect counts from the buffer's corner, the drawing calls from inside the frame.
+    panLib->ClearRect(at.x() + panLib->OrigiX(), at.y() + panLib->OrigiY(), kCellWidth, kCellHeight);
+    if (SelectLib == i + 1) panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
+    panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+    panLib->RefreshBlock(at.x(), at.y(), kCellWidth, kCellHeight);
+}
+
+void frmImageViewer::panLib_MouseDown(int x, int y) {
+    panLib->setFocus();
+    const int32_t cols = Columns();
+    const int32_t s = scrLib->value();
+    const std::optional<int32_t> hit = CellAt(x, y, s, cols, TotalLibFile);
+    if (!hit) return;
+    const int32_t i = *hit;
+    SelectLib = i + 1;
+    LocateLib();
+    if (Common::WaitToMouseUp(0.2f)) return;
+    if (i >= TotalLibFile) return;  // the folder changed while the button was held
+    const QPoint at = CellPos(i, cols, s);
+    const QPoint corner(panLib->x() + panLib->OrigiX() + at.x(), panLib->y() + panLib->OrigiY() + at.y());
+    QImage picture(kCellWidth, kCellHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter g(&picture);
+        g.setOpacity(0.8);
+        g.drawImage(0, 0, pLib[size_t(i)]->Image());
+    }
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(CellFile(i).NativePath())});
+    QDrag drag(this);
+    drag.setMimeData(data);
+    drag.setPixmap(QPixmap::fromImage(picture));
+    const QPoint press(panLib->x() + x + 2, panLib->y() + y + 2);
+    drag.setHotSpot(press - corner);
+    RunDrag()(&drag);
+    // The drop took the release: the pane is told the button is up.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x + 2, y + 2), panLib->mapToGlobal(QPointF(x + 2, y + 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panLib, &release);
+}
+
+void frmImageViewer::panLib_MouseWheel(double delta) {
+    if (!scrLib->isEnabled()) return;
+    scrLib->setValue(WheelValue(scrLib->value(), delta, scrLib->singleStep(), scrLib->maximum()));
+}
+
+void frmImageViewer::scrLib_ValueChanged() { LocateLib(); }
+
+void frmImageViewer::DeleteSelected() {
+    const QString question = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("VIEWER"), QStringLiteral("Delete")) : QString();
+    if (!Common::YesNoMsgBox(question, this)) return;
+    if (SelectLib < 1 || SelectLib > TotalLibFile) return;
+    const int32_t i = SelectLib - 1;
+    const core::FolderItem file = CellFile(i);
+    // Removed, not moved to the trash; a file that stays keeps its cell, and the user is told.
+    if (!QFile::remove(file.NativePath())) {
+        if (Local::LAN)
+            Common::ErrInfoMsgBox(Local::LAN->GetFormatStr(QStringLiteral("VIEWER"), QStringLiteral("DeleteError"), file.Name()));
+        return;
+    }
+    LibFile.removeAt(i);
+    pLib.erase(pLib.begin() + i);
+    Walk.Remove(i);
+    --TotalLibFile;
+    SelectLib = 0;
+    ShowThumbs();
+}

@@ -1,0 +1,267 @@
+// The visual open window: controls, opening and layout, the rows of a folder, selection, scrolling,
+// the folder button and opening the chosen project.
+#include "editor/dialogs/frmVisualOpen.h"
+
+#include "editor/dialogs/VisualOpenRows.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/CommonInput.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/project/file/ProjectRow.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using namespace VisualOpenRows;
+
+namespace {
+
+core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(); }
+
+QString Lan(const char* section, const char* key) {
+    return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();
+}
+
+}  // namespace
+
+std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)>& frmVisualOpen::ChooseFolder() {
+    static std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)> choose =
+        [](QWidget* window, const QString& prompt, const core::FolderItem& initial) {
+            const QString path = QFileDialog::getExistingDirectory(window, prompt, initial.NativePath());
+            return path.isEmpty() ? core::FolderItem() : core::FolderItem(path);
+        };
+    return choose;
+}
+
+frmVisualOpen::frmVisualOpen(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmVisualOpen"));
+    setWindowTitle(QStringLiteral("Visual Open"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setMinimumSize(kMinWidth, kMinHeight);
+    setMaximumSize(kMaxWidth, kMaxHeight);
+    resize(kDefaultWidth, kDefaultHeight);
+    CreateControls();
+    Event_Open();
+}
+
+void frmVisualOpen::ShowModal(QWidget* parent) {
+    frmVisualOpen window(parent);
+    window.exec();
+}
+
+void frmVisualOpen::CreateControls() {
+    panProject = new CanvasAR(this);
+    panProject->setObjectName(QStringLiteral("panProject"));
+    panProject->setGeometry(20, 14, 379, 354);
+    panProject->setFocusPolicy(Qt::NoFocus);
+    panProject->installEventFilter(this);
+    connect(panProject, &CanvasAR::MouseDown, this, &frmVisualOpen::panProject_MouseDown);
+    scrProject = new QScrollBar(Qt::Vertical, this);
+    scrProject->setObjectName(QStringLiteral("scrProject"));
+    scrProject->setGeometry(381, 15, 17, 346);
+    scrProject->setRange(0, 100);
+    scrProject->setSingleStep(16);
+    scrProject->setPageStep(64);
+    scrProject->setTracking(true);
+    scrProject->hide();
+    connect(scrProject, &QScrollBar::valueChanged, this, &frmVisualOpen::scrProject_ValueChanged);
+    cmdFolder = new PushButtonCP(QStringLiteral("Project Path..."), this);
+    cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
+    cmdFolder->setGeometry(20, 380, 160, 20);
+    cmdFolder->setAutoDefault(false);
+    connect(cmdFolder, &QPushButton::clicked, this, &frmVisualOpen::cmdFolder_Action);
+    cmdOK = new PushButtonCP(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(192, 380, 100, 20);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmVisualOpen::Finish);
+    cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(299, 380, 100, 20);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdFolder);
+}
+
+void frmVisualOpen::Event_Open() {
+    const Local::RECTWH stored = Local::PROF ? Local::PROF->OpenWindowPos() : Local::RECTWH{};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize();
+    const QWidget* main = Local::Neighbours.frmMAIN.data();
+    const QPoint mainCorner = main ? main->geometry().topLeft() : QPoint(0, 0);
+    setGeometry(OpenRect(stored, screenSize, mainCorner));
+    if (Local::LAN) {
+        setWindowTitle(Lan("VISUALOPEN", "Caption"));
+        cmdFolder->setText(Lan("VISUALOPEN", "Path"));
+        cmdOK->setText(Local::LAN->CommonStr(Resource::LAN_OK));
+        cmdCancel->setText(Local::LAN->CommonStr(Resource::LAN_CANCEL));
+    }
+    SelectProject = 0;
+    InitShow();
+    FormLoaded = true;
+}
+
+void frmVisualOpen::InitShow() {
+    mLaidOut = size();
+    const Layout l = LayoutFor(width(), height());
+    panProject->setGeometry(l.panProject);
+    panProject->HasBorder();
+    panProject->Cls();
+    scrProject->setGeometry(l.scrProject);
+    scrProject->show();
+    scrProject->raise();
+    cmdOK->setGeometry(l.cmdOK);
+    cmdCancel->setGeometry(l.cmdCancel);
+    cmdFolder->setGeometry(l.cmdFolder);
+    InitDir(ProjectFolder());
+}
+
+void frmVisualOpen::InitDir(const core::FolderItem& folder) {
+    pProject.clear();
+    mFolder = folder;
+    Common::MouseWait();
+    TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);
+    // A re-read that finds fewer projects leaves no selection pointing past the list.
+    if (SelectProject > TotalProject) SelectProject = 0;
+    ShowProjectList();
+    panProject->Flush();
+    Common::MouseNormal();
+}
+
+core::FolderItem frmVisualOpen::ProjectFile(int32_t i) const { return mFolder.Child(ProjectList.at(i)); }
+
+void frmVisualOpen::DrawRow(int32_t i, int32_t state) {
+    QImage& row = pProject[size_t(i)];
+    QPainter g(&row);
+    const core::FolderItem file = ProjectFile(i);
+    if (!ProjectRows::DrawProjectRow(g, row.size(), file, state, state == 1)) {
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("OpenError"),
+                                                                   file.Name())
+                                        : file.Name();
+        ProjectRows::DrawRowMessage(g, row.size(), text);
+    }
+}
+
+void frmVisualOpen::ShowProjectList() {
+    if (TotalProject == 0) {
+        panProject->Cls();
+        panProject->Flush();
+        Local::NoAutoChange = true;
+        scrProject->setMaximum(0);
+        scrProject->setValue(0);
+        Local::NoAutoChange = false;
+        scrProject->setEnabled(false);
+        scrProject->update();
+        return;
+    }
+    PSW = panProject->ScaleWidth() - scrProject->width() - 2;
+    pProject.assign(size_t(TotalProject), QImage());
+    for (int32_t i = 0; i < TotalProject; ++i) {
+        pProject[size_t(i)] = QImage(std::max(PSW, 1), kRowHeight, QImage::Format_ARGB32_Premultiplied);
+        pProject[size_t(i)].fill(Qt::transparent);
+        DrawRow(i, 1);
+    }
+    Local::NoAutoChange = true;
+    const int32_t m = ScrollMaximum(TotalProject, panProject->ScaleHeight());
+    scrProject->setMaximum(m);
+    scrProject->setValue(0);
+    if (m > 0) scrProject->setPageStep(50);
+    scrProject->setEnabled(m > 0);
+    Local::NoAutoChange = false;
+    if (SelectProject > 0) DrawRow(SelectProject - 1, 2);
+    LocateProjectList();
+}
+
+void frmVisualOpen::LocateProjectList() {
+    const int32_t v = scrProject->value();
+    const Span span = VisibleRows(v, panProject->ScaleHeight(), TotalProject);
+    panProject->Cls();
+    for (int32_t i = span.first; i <= span.last && i < int32_t(pProject.size()); ++i)
+        panProject->DrawPicture(pProject[size_t(i)], 1, RowTop(i, v), 0, 0);
+    panProject->Flush();
+}
+
+void frmVisualOpen::panProject_MouseDown(int, int y) {
+    const std::optional<int32_t> row = RowAt(scrProject->value(), y, TotalProject);
+    if (!row) return;
+    if (SelectProject > 0 && SelectProject <= TotalProject) DrawRow(SelectProject - 1, 1);
+    SelectProject = *row + 1;
+    DrawRow(*row, 2);
+    if (const auto n = ScrollToShow(SelectProject, scrProject->value(), panProject->ScaleHeight(), scrProject->maximum())) {
+        Local::NoAutoChange = true;
+        scrProject->setValue(*n);
+        Local::NoAutoChange = false;
+    }
+    LocateProjectList();
+}
+
+void frmVisualOpen::panProject_MouseWheel(double deltaY) {
+    scrProject->setValue(WheelValue(scrProject->value(), deltaY, scrProject->pageStep(), scrProject->maximum()));
+}
+
+void frmVisualOpen::scrProject_ValueChanged() {
+    if (Local::NoAutoChange) return;
+    LocateProjectList();
+}
+
+bool frmVisualOpen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panProject) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Finish();
+            return true;
+        }
+        if (event->type() == QEvent::Wheel) {
+            // A unit is one notch; a turn toward the user scrolls down.
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            panProject_MouseWheel(-wheel->angleDelta().y() / 120.0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmVisualOpen::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The size the open handler gave arrives again when the window first shows: nothing to redo.
+    if (FormLoaded && size() != mLaidOut) InitShow();
+}
+
+void frmVisualOpen::done(int result) {
+    if (!mClosed && Local::PROF) {
+        const QRect g = geometry();
+        Local::RECTWH r;
+        r.x = g.x();
+        r.y = g.y();
+        r.w = g.width();
+        r.h = g.height();
+        Local::PROF->OpenWindowPos(r);
+    }
+    mClosed = true;
+    QDialog::done(result);
+}
+
+void frmVisualOpen::Finish() {
+    if (SelectProject < 1 || SelectProject > TotalProject) return;
+    const core::FolderItem file = ProjectFile(SelectProject - 1);
+    accept();
+    if (Local::EDIT) Local::EDIT->ProjectOpen(file, false);
+}
+
+void frmVisualOpen::cmdFolder_Action() {
+    const core::FolderItem chosen = ChooseFolder()(this, Lan("VISUALOPEN", "Path"), ProjectFolder());
+    if (chosen.IsNull()) return;
+    SelectProject = 0;
+    if (Local::PROF) Local::PROF->ProjectPath(chosen);
+    InitDir(chosen);
+}

@@ -1,0 +1,72 @@
+// frmVisualOpen: the project files of the project folder as a column of rows, each with the
+// project's name and its stored thumbnail; a row is selected by a press and opened by a double click
+// or OK, and the folder button lists (and keeps in the settings) another folder. Created anew at
+// every showing; only its rectangle and the folder outlive it.
+#pragma once
+
+#include "platform/framework/FolderItem.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CanvasAR;
+class PushButtonCP;
+class QScrollBar;
+
+class frmVisualOpen : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmVisualOpen(QWidget* parent = nullptr);
+
+    // File > Open Visually: the window, modal over `parent`.
+    static void ShowModal(QWidget* parent);
+    // The folder dialog (prompt, initial folder) → the chosen folder, or the empty reference when
+    // cancelled; replaceable so that tests can answer it.
+    static std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)>& ChooseFolder();
+
+    CanvasAR* panProject = nullptr;
+    QScrollBar* scrProject = nullptr;
+    PushButtonCP* cmdFolder = nullptr;
+    PushButtonCP* cmdOK = nullptr;
+    PushButtonCP* cmdCancel = nullptr;
+
+    int32_t TotalProject = 0;
+    QStringList ProjectList;
+    int32_t SelectProject = 0;  // from 1; 0 none
+    int32_t PSW = 0;
+    const std::vector<QImage>& Rows() const { return pProject; }
+
+    void Finish();
+    void cmdFolder_Action();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void InitShow();
+    void InitDir(const core::FolderItem& folder);
+    void ShowProjectList();
+    void LocateProjectList();
+    // Draws row i into its picture: state 1 normal, 2 selected.
+    void DrawRow(int32_t i, int32_t state);
+    void panProject_MouseDown(int x, int y);
+    void panProject_MouseWheel(double deltaY);
+    void scrProject_ValueChanged();
+    core::FolderItem ProjectFile(int32_t i) const;
+
+    std::vector<QImage> pProject;
+    core::FolderItem mFolder;
+    QSize mLaidOut;
+    bool FormLoaded = false;
+    bool mClosed = false;
+};

@@ -1,0 +1,511 @@
+// The image viewer off screen on generated folders, with thumbnails from the real engine: where the
+// window opens, the tree unfolded down to the saved folder, hidden folders and links left out, the
+// splitter's limits, closing; the pane's grid, listing, hit tests, the thumbnail walk, a held press
+// starting a drag, deleting; and the window against its kept picture.
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/dialogs/ViewerFolders.h"
+#include "editor/dialogs/ViewerGrid.h"
+#include "editor/dialogs/frmImageViewer.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/ui/CanvasAR.h"
+#include "tests/editor/dialogs/ViewerFixture.h"
+#include "tests/editor/foundation/ModalHelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace viewertest {
+namespace {
+
+using namespace ViewerGrid;
+
+// ---- The numbers, without a window.
+
+TEST(ViewerNumbers, TheGrid) {
+    EXPECT_EQ(ViewerGrid::Columns(486), 4);
+    EXPECT_EQ(ViewerGrid::Columns(436), 4);
+    EXPECT_EQ(ViewerGrid::Columns(435), 3);
+    EXPECT_EQ(ContentHeight(10, 4), 326);
+    EXPECT_EQ(ContentHeight(1, 4), 114);
+    EXPECT_EQ(CellPos(5, 4, 10), QPoint(8 + 104, 8 - 10 + 106));
+    const ScrollSetup fits = ScrollFor(10, 4, 326);
+    EXPECT_FALSE(fits.enabled);
+    const ScrollSetup over = ScrollFor(10, 4, 300);
+    EXPECT_TRUE(over.enabled);
+    EXPECT_EQ(over.maximum, 26);
+    EXPECT_EQ(over.pageStep, 300);
+    EXPECT_FALSE(ScrollFor(10, 0, 100).enabled);
+    const Span view = CellsInView(220, 300, 4, 30);
+    EXPECT_EQ(view.first, 8);
+    EXPECT_EQ(view.last, (int(std::trunc((300 + 220 - 8) / 106.0)) + 1) * 4 - 1);
+    EXPECT_EQ(CellsInView(212, 300, 4, 30).first, 4);  // the second row's last pixels still show
+    EXPECT_EQ(CellsInView(0, 364, 4, 10).last, 9);
+}
+
+TEST(ViewerNumbers, HitTests) {
+    const struct {
+        int x, y, s;
+        int cell;  // -1 none
+    } cases[] = {
+        {0, 0, 0, 0},       {7, 7, 0, 0},          // the margin hits the first column and row
+        {8, 8, 0, 0},       {111, 8, 0, 0},        // the gap right of a cell belongs to it
+        {112, 8, 0, 1},     {8 + 3 * 104, 8, 0, 3},
+        {8 + 4 * 104, 8, 0, -1},                   // the strip before the bar
+        {8, 8 + 106, 0, 4}, {8, 8, 106, 4},        // scrolled by a row
+        {8, 8 + 2 * 106, 0, 8}, {112, 8 + 2 * 106, 0, 9},
+        {216, 8 + 2 * 106, 0, -1},                 // past the last cell
+    };
+    for (const auto& c : cases) {
+        const std::optional<int32_t> hit = CellAt(c.x, c.y, c.s, 4, 10);
+        EXPECT_EQ(hit.value_or(-1), c.cell) << c.x << "," << c.y << " s " << c.s;
+    }
+    EXPECT_FALSE(CellAt(8, 8, 0, 0, 10));
+}
+
+TEST(ViewerNumbers, WheelSplitterAndPlace) {
+    EXPECT_EQ(ViewerGrid::WheelValue(0, 1, 106, 500), 17);
+    EXPECT_EQ(ViewerGrid::WheelValue(10, -1, 106, 500), 0);
+    EXPECT_EQ(ViewerGrid::WheelValue(490, 1, 106, 500), 500);
+    EXPECT_FALSE(SplitterWidth(182, -33, 720));
+    EXPECT_EQ(SplitterWidth(182, -32, 720).value_or(0), 150);
+    EXPECT_EQ(SplitterWidth(182, 268, 700).value_or(0), 450);
+    EXPECT_FALSE(SplitterWidth(182, 269, 700));
+    EXPECT_EQ(OpenRect(Local::RECTWH{}, QRect(100, 100, 1024, 768)), QRect(252, 284, 720, 400));
+    Local::RECTWH noHeight;
+    noHeight.x = 5;
+    noHeight.w = 800;
+    EXPECT_EQ(OpenRect(noHeight, QRect(0, 0, 721, 401)), QRect(0, 0, 720, 400));
+    Local::RECTWH stored;
+    stored.x = 30, stored.y = 40, stored.w = 800, stored.h = 500;
+    EXPECT_EQ(OpenRect(stored, QRect()), QRect(30, 40, 800, 500));
+}
+
+TEST(ViewerNumbers, TheWalkTriesEachCellOnceAndWraps) {
+    ThumbWalk walk;
+    walk.Reset(3);
+    walk.StartAt(1);
+    EXPECT_EQ(walk.Tick().value_or(-1), 1);
+    EXPECT_TRUE(walk.Tried(1));
+    EXPECT_EQ(walk.Tick().value_or(-1), 2);
+    EXPECT_EQ(walk.Tick().value_or(-1), 0);
+    EXPECT_FALSE(walk.Tick());  // all tried: the walk only moves on
+    EXPECT_EQ(walk.Start(), 2);
+    walk.Remove(2);
+    EXPECT_FALSE(walk.Tick());
+    EXPECT_EQ(walk.Start(), 1);
+    walk.Reset(0);
+    EXPECT_FALSE(walk.Tick());
+}
+
+TEST(ViewerNumbers, PathComponentsFromTheDeepestVolume) {
+    const std::vector<ViewerFolders::FolderRow> volumes = {{"/", "/"}, {"alice", "/home/alice"}, {"USB", "/media/alice/USB"}};
+    EXPECT_EQ(ViewerFolders::PathComponents("/home/alice/Pictures/2024", volumes),
+              (QStringList{"alice", "Pictures", "2024"}));
+    EXPECT_EQ(ViewerFolders::PathComponents("/home/alicex/a", volumes), (QStringList{"/", "home", "alicex", "a"}));
+    EXPECT_EQ(ViewerFolders::PathComponents("/media/alice/USB", volumes), (QStringList{"USB"}));
+    EXPECT_EQ(ViewerFolders::PathComponents("/srv/", volumes), (QStringList{"/", "srv", ""}));
+    EXPECT_EQ(ViewerFolders::PathComponents("/", volumes), (QStringList{"/"}));
+    EXPECT_TRUE(ViewerFolders::PathComponents("", volumes).isEmpty());
+    EXPECT_TRUE(ViewerFolders::PathComponents("relative/a", volumes).isEmpty());
+}
+
+TEST(ViewerNumbers, MountedMediaFromTheMountTable) {
+    testsupport::TempDir dir;
+    const QString media = QString::fromStdString(dir.File("media"));
+    ASSERT_TRUE(QDir().mkpath(media + "/My Stick"));
+    QFile table(QString::fromStdString(dir.File("mounts")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    // Only mount points under the media folders count; the table writes a blank as \040.
+    table.write("proc /proc proc rw 0 0\n/dev/sdb1 /media/x/My\\040Stick vfat rw 0 0\n");
+    table.close();
+    const auto rows = ViewerFolders::Volumes(table.fileName());
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].path, QStringLiteral("/"));
+    for (const auto& r : rows) EXPECT_NE(r.path, QStringLiteral("/proc"));
+}
+
+// ---- The window and its tree.
+
+TEST_F(ViewerFixture, TheFirstStartIsCentredOnTheMainWindow) {
+    Open();
+    EXPECT_EQ(mWindow->geometry(), QRect(252, 284, 720, 400));
+    EXPECT_EQ(mWindow->lstDir->geometry(), QRect(20, 14, 182, 366));
+    EXPECT_EQ(mWindow->pSplit->geometry(), QRect(202, 14, 10, 366));
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 488, 366));
+    EXPECT_EQ(mWindow->scrLib->geometry(), QRect(682, 15, 17, 364));
+    EXPECT_EQ(mWindow->lstDir->topLevelItemCount(), 2);  // the root and the home folder
+    EXPECT_EQ(mWindow->lstDir->topLevelItem(1)->text(0), QStringLiteral("home"));
+}
+
+TEST_F(ViewerFixture, AFolderFourLevelsDownReopensUnfoldedAndSelected) {
+    const core::FolderItem deep = Folder(QStringLiteral("a/b/c/d"));
+    Folder(QStringLiteral("a/b/other"));
+    Picture(deep, QStringLiteral("x.png"), 20, 10, Qt::red);
+    Local::PROF->ViewerPath(deep);
+    Open();
+    QTreeWidgetItem* selected = mWindow->lstDir->currentItem();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(mWindow->RowPath(selected), deep.NativePath());
+    EXPECT_TRUE(selected->isSelected());
+    int depth = 0;
+    for (QTreeWidgetItem* row = selected->parent(); row; row = row->parent(), ++depth) EXPECT_TRUE(row->isExpanded());
+    EXPECT_EQ(depth, 4);  // d under c, b, a and the home folder
+    EXPECT_EQ(mWindow->nowPath, deep);
+    EXPECT_EQ(mWindow->TotalLibFile, 1);
+    EXPECT_TRUE(mWindow->tmrRefresh->isActive());
+    EXPECT_EQ(selected->parent()->childCount(), 1);
+    EXPECT_EQ(selected->parent()->parent()->childCount(), 2);  // c and other
+    // Closing keeps the folder; a new window comes back to it.
+    mWindow->close();
+    EXPECT_EQ(Local::PROF->ViewerPath(), deep);
+    Open();
+    EXPECT_EQ(mWindow->nowPath, deep);
+}
+
+TEST_F(ViewerFixture, HiddenFoldersAndLinksMakeNoRows) {
+    const core::FolderItem folder = Folder(QStringLiteral("only"));
+    Folder(QStringLiteral("only/.hidden"));
+    Folder(QStringLiteral("elsewhere"));
+    ASSERT_EQ(::symlink(mHome.Child(QStringLiteral("elsewhere")).NativePath().toUtf8().constData(),
+                        folder.Child(QStringLiteral("link")).NativePath().toUtf8().constData()),
+              0);
+    Write(folder.Child(QStringLiteral("file")), "x");
+    Local::PROF->ViewerPath(folder);
+    Open();
+    QTreeWidgetItem* row = mWindow->lstDir->currentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(mWindow->RowPath(row), folder.NativePath());
+    EXPECT_TRUE(row->isExpanded());
+    EXPECT_EQ(row->childCount(), 0);
+    EXPECT_EQ(row->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_TRUE(ViewerFolders::ChildFolders(folder.NativePath()).empty());
+}
+
+TEST_F(ViewerFixture, ChoosingARowUnfoldsItAndShowsItsPictures) {
+    const core::FolderItem parent = Folder(QStringLiteral("album"));
+    const core::FolderItem child = Folder(QStringLiteral("album/2024"));
+    Picture(child, QStringLiteral("a.png"), 10, 10, Qt::red);
+    Picture(child, QStringLiteral("b.png"), 10, 10, Qt::blue);
+    Local::PROF->ViewerPath(parent);
+    Open();
+    QTreeWidgetItem* album = mWindow->lstDir->currentItem();
+    ASSERT_NE(album, nullptr);
+    ASSERT_EQ(album->childCount(), 1);
+    QTreeWidgetItem* year = album->child(0);
+    EXPECT_FALSE(year->isExpanded());
+    // A click on a closed row unfolds it and loads its pictures.
+    const QRect rect = mWindow->lstDir->visualItemRect(year);
+    QTest::mouseClick(mWindow->lstDir->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_TRUE(year->isExpanded());
+    EXPECT_EQ(mWindow->nowPath, child);
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    // Choosing the open row above again does not fold it.
+    QTest::mouseClick(mWindow->lstDir->viewport(), Qt::LeftButton, {}, mWindow->lstDir->visualItemRect(album).center());
+    EXPECT_TRUE(album->isExpanded());
+    EXPECT_EQ(mWindow->nowPath, parent);
+    EXPECT_EQ(mWindow->TotalLibFile, 0);
+    // Folding a row removes its rows; unfolding reads the folder again.
+    album->setExpanded(false);
+    EXPECT_EQ(album->childCount(), 0);
+    Folder(QStringLiteral("album/2025"));
+    album->setExpanded(true);
+    EXPECT_EQ(album->childCount(), 2);
+}
+
+TEST_F(ViewerFixture, TheSplitterKeepsItsLimits) {
+    Open();
+    QWidget* split = mWindow->pSplit;
+    auto drag = [&](int dx) {
+        QTest::mousePress(split, Qt::LeftButton, {}, QPoint(5, 50));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5 + dx, 50), split->mapToGlobal(QPointF(5 + dx, 50)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(split, &move);
+        QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(5 + dx, 50));
+    };
+    drag(-33);
+    EXPECT_EQ(mWindow->lstDir->width(), 182);  // 149 refused, not clamped
+    drag(-32);
+    EXPECT_EQ(mWindow->lstDir->width(), 150);
+    EXPECT_EQ(mWindow->pSplit->x(), 170);
+    EXPECT_EQ(mWindow->panLib->x(), 180);
+    EXPECT_EQ(mWindow->panLib->width(), 720 - 180 - 20);
+    mWindow->resize(700, 400);
+    QApplication::processEvents();
+    drag(301);  // 451: 249 left
+    EXPECT_EQ(mWindow->lstDir->width(), 150);
+    drag(300);
+    EXPECT_EQ(mWindow->lstDir->width(), 450);
+}
+
+TEST_F(ViewerFixture, ClosingStoresTheRectangleAndTheFolderShown) {
+    const core::FolderItem folder = Folder(QStringLiteral("shown"));
+    Local::PROF->ViewerPath(folder);
+    Open();
+    mWindow->move(40, 50);
+    const QRect shown = mWindow->geometry();
+    mWindow->close();
+    EXPECT_EQ(Local::PROF->ViewerPath(), folder);
+    const Local::RECTWH r = Local::PROF->ViewerPos();
+    EXPECT_EQ(QRect(r.x, r.y, r.w, r.h), shown);
+    EXPECT_EQ(shown.size(), QSize(720, 400));
+    EXPECT_FALSE(mWindow->tmrRefresh->isActive());
+    // Reopened at the stored rectangle.
+    Open();
+    EXPECT_EQ(mWindow->geometry(), shown);
+}
+
+TEST_F(ViewerFixture, ResizeEventsBeforeTheOpenHandlerDoNothing) {
+    // The open handler ends with the window loaded; a resize then lays the pane out again.
+    Open();
+    EXPECT_TRUE(mWindow->FormLoaded);
+    mWindow->resize(900, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 900 - 212 - 20, 500 - 34));
+    EXPECT_EQ(mWindow->lstDir->height(), 466);
+    // A window not yet loaded ignores them.
+    frmImageViewer* second = mWindow;
+    second->FormLoaded = false;
+    second->resize(800, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 900 - 212 - 20, 500 - 34));
+    second->FormLoaded = true;
+}
+
+// ---- The pane.
+
+class ViewerPane : public ViewerFixture {
+protected:
+    core::FolderItem Pictures(int count) {
+        const core::FolderItem folder = Folder(QStringLiteral("pics"));
+        for (int i = 0; i < count; ++i)
+            Picture(folder, QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), 40, 30, QColor(20 * (i % 10), 90, 160));
+        return folder;
+    }
+    frmImageViewer& OpenOn(const core::FolderItem& folder) {
+        Local::PROF->ViewerPath(folder);
+        Open();
+        EXPECT_EQ(mWindow->nowPath, folder);
+        return *mWindow;
+    }
+    QPoint PaneAt(int x, int y) const { return QPoint(x + 2, y + 2); }  // the pane reports presses two pixels in
+};
+
+TEST_F(ViewerPane, FourColumnsOfTenFilesAndTheBar) {
+    OpenOn(Pictures(10));
+    EXPECT_EQ(mWindow->Columns(), 4);
+    EXPECT_EQ(mWindow->TotalLibFile, 10);
+    EXPECT_FALSE(mWindow->scrLib->isEnabled());  // 364 inside: 326 fits
+    mWindow->resize(720, 300);
+    QApplication::processEvents();
+    const int inner = mWindow->panLib->ScaleHeight();
+    EXPECT_EQ(inner, 300 - 34 - 2);
+    EXPECT_TRUE(mWindow->scrLib->isEnabled());
+    EXPECT_EQ(mWindow->scrLib->maximum(), 326 - inner);
+    EXPECT_EQ(mWindow->scrLib->pageStep(), inner);
+    EXPECT_EQ(mWindow->scrLib->singleStep(), 106);
+    // Scrolled to the bottom, a resize scrolls back to the top.
+    mWindow->scrLib->setValue(mWindow->scrLib->maximum());
+    mWindow->resize(730, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(mWindow->scrLib->value(), 0);
+}
+
+TEST_F(ViewerPane, OnlyRegularPictureFilesAreListed) {
+    const core::FolderItem folder = Folder(QStringLiteral("mixed"));
+    Picture(folder, QStringLiteral("PHOTO.JPG"), 30, 20, Qt::blue);
+    Picture(folder, QStringLiteral("b.png"), 30, 20, Qt::green);
+    Write(folder.Child(QStringLiteral("notes.txt")), "x");
+    Write(folder.Child(QStringLiteral("noext")), "x");
+    Folder(QStringLiteral("mixed/dir.png"));
+    ASSERT_EQ(::mkfifo(folder.Child(QStringLiteral("pipe.jpg")).NativePath().toUtf8().constData(), 0600), 0);
+    OpenOn(folder);
+    EXPECT_EQ(mWindow->LibFile, (QStringList{QStringLiteral("PHOTO.JPG"), QStringLiteral("b.png")}));
+    MakeAllThumbs();  // and nothing blocks on the FIFO
+}
+
+TEST_F(ViewerPane, APressSelectsACellAndTheStripBeforeTheBarNone) {
+    OpenOn(Pictures(10));
+    const struct {
+        QPoint at;
+        int selected;
+    } cases[] = {{{3, 10}, 1}, {{8 + 104 + 5, 10}, 2}, {{8 + 104 * 4 + 2, 10}, 2}, {{10, 8 + 106 + 3}, 5},
+                 {{8 + 104 * 2, 8 + 212}, 5} /* past the last cell */, {{8 + 104, 8 + 212}, 10}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(c.at.x(), c.at.y()));
+        EXPECT_EQ(mWindow->SelectLib, c.selected) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(ViewerPane, PicturesAreFittedAndCentredInTheirBox) {
+    const core::FolderItem folder = Folder(QStringLiteral("sizes"));
+    Picture(folder, QStringLiteral("a-wide.png"), 940, 340, QColor(200, 0, 0));
+    Picture(folder, QStringLiteral("b-small.png"), 20, 10, QColor(0, 0, 200));
+    Write(folder.Child(QStringLiteral("c-broken.png")), "not a picture at all");
+    OpenOn(folder);
+    MakeAllThumbs();
+    const QImage wide = mWindow->CellPicture(0);
+    // 94 x 34 at (1, 1 + 17).
+    EXPECT_EQ(wide.pixelColor(1, 18).rgb(), QColor(200, 0, 0).rgb());
+    EXPECT_EQ(wide.pixelColor(94, 51).rgb(), QColor(200, 0, 0).rgb());
+    EXPECT_EQ(qAlpha(wide.pixel(47, 17)), 0);
+    EXPECT_EQ(qAlpha(wide.pixel(47, 52)), 0);
+    const QImage small = mWindow->CellPicture(1);
+    // 20 x 10 at its own size, centred: (1 + 37, 1 + 29).
+    EXPECT_EQ(small.pixelColor(38, 30).rgb(), QColor(0, 0, 200).rgb());
+    EXPECT_EQ(small.pixelColor(57, 39).rgb(), QColor(0, 0, 200).rgb());
+    EXPECT_EQ(qAlpha(small.pixel(37, 35)), 0);
+    EXPECT_EQ(qAlpha(small.pixel(58, 35)), 0);
+    auto drawn = [](const QImage& image, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0) return true;
+        return false;
+    };
+    // The size line under the name for readable pictures, the name alone for the broken one.
+    EXPECT_TRUE(drawn(wide, QRect(3, 85, 60, 12)));
+    const QImage broken = mWindow->CellPicture(2);
+    EXPECT_TRUE(drawn(broken, QRect(3, 71, 80, 12)));
+    EXPECT_FALSE(drawn(broken, QRect(0, 85, 96, 13)));
+    EXPECT_FALSE(drawn(broken, QRect(1, 1, 94, 68)));
+    EXPECT_TRUE(mWindow->Walk.Tried(2));
+}
+
+TEST_F(ViewerPane, ScrollingMovesTheWalkToTheFirstCellInView) {
+    OpenOn(Pictures(30));
+    mWindow->tmrRefresh->stop();
+    ASSERT_TRUE(mWindow->scrLib->isEnabled());
+    // A tick or two may have run while the window showed: they began at the top.
+    auto tried = [&] {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) n += mWindow->Walk.Tried(i) ? 1 : 0;
+        return n;
+    };
+    const int before = tried();
+    ASSERT_LT(before, 8);
+    mWindow->scrLib->setValue(2 * 106 + 8);
+    EXPECT_EQ(mWindow->Walk.Start(), 8);
+    mWindow->tmrRefresh_Action();
+    EXPECT_TRUE(mWindow->Walk.Tried(8));
+    EXPECT_EQ(tried(), before + 1);
+    // The wheel moves by a sixth of a row per notch.
+    const QPoint at(50, 50);
+    QWheelEvent notch(QPointF(at), QPointF(mWindow->panLib->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mWindow->panLib, &notch);
+    EXPECT_EQ(mWindow->scrLib->value(), 220 - 18);  // trunc(220 - 17.67)
+}
+
+TEST_F(ViewerPane, AHeldPressStartsADragOfTheFileAndAClickDoesNot) {
+    const core::FolderItem folder = Pictures(3);
+    OpenOn(folder);
+    QList<QUrl> dragged;
+    int drags = 0;
+    const auto keep = frmImageViewer::RunDrag();
+    frmImageViewer::RunDrag() = [&](QDrag* drag) {
+        ++drags;
+        dragged = drag->mimeData()->urls();
+        EXPECT_EQ(drag->pixmap().size(), QSize(96, 98));
+    };
+    QWindow* window = mWindow->windowHandle();
+    const QPoint cell2 = mWindow->panLib->mapTo(mWindow, PaneAt(8 + 104 + 10, 20));
+    // Released after 50 ms: a click.
+    QTimer::singleShot(50, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, cell2); });
+    QTest::mousePress(window, Qt::LeftButton, {}, cell2);
+    QApplication::processEvents();
+    EXPECT_EQ(mWindow->SelectLib, 2);
+    EXPECT_EQ(drags, 0);
+    // Held without moving: a drag after 0.2 s.
+    QTest::mousePress(window, Qt::LeftButton, {}, cell2);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, cell2);
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(dragged, QList<QUrl>{QUrl::fromLocalFile(folder.Child(QStringLiteral("p01.png")).NativePath())});
+    frmImageViewer::RunDrag() = keep;
+    // The pane takes presses again after the drag.
+    QTimer::singleShot(20, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, mWindow->panLib->mapTo(mWindow, PaneAt(10, 10))); });
+    QTest::mousePress(window, Qt::LeftButton, {}, mWindow->panLib->mapTo(mWindow, PaneAt(10, 10)));
+    EXPECT_EQ(mWindow->SelectLib, 1);
+}
+
+TEST_F(ViewerPane, DeleteAsksRemovesTheFileAndItsCellOrSaysWhyNot) {
+    const core::FolderItem folder = Pictures(3);
+    OpenOn(folder);
+    MakeAllThumbs();
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(8 + 104 + 10, 20));
+    ASSERT_EQ(mWindow->SelectLib, 2);
+    // No: nothing happens.
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    EXPECT_EQ(mWindow->TotalLibFile, 3);
+    // Yes: the file and its cell go; the others keep their thumbnails.
+    const QImage third = mWindow->CellPicture(2);
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(folder.Child(QStringLiteral("p01.png")).NativePath()));
+    EXPECT_EQ(mWindow->LibFile, (QStringList{QStringLiteral("p00.png"), QStringLiteral("p02.png")}));
+    EXPECT_EQ(mWindow->SelectLib, 0);
+    EXPECT_EQ(mWindow->CellPicture(1), third);
+    // A file that cannot be deleted keeps its cell, and a message says so.
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
+    ASSERT_EQ(mWindow->SelectLib, 1);
+    const QString stuck = folder.Child(QStringLiteral("p00.png")).NativePath();
+    ASSERT_TRUE(QFile::remove(stuck));
+    ASSERT_TRUE(QDir().mkpath(stuck + QStringLiteral("/inside")));  // now a folder with content
+    QString message;
+    WhenShown<QMessageBox>([&message](QMessageBox* box) {
+        box->button(QMessageBox::Yes)->click();
+        WhenShown<QMessageBox>([&message](QMessageBox* error) {
+            message = error->text();
+            error->button(QMessageBox::Ok)->click();
+        });
+    });
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    EXPECT_EQ(mWindow->SelectLib, 1);
+    EXPECT_TRUE(message.contains(QStringLiteral("p00.png"))) << message.toStdString();
+    // Deleting the last file leaves an empty pane.
+    const core::FolderItem single = Folder(QStringLiteral("single"));
+    Picture(single, QStringLiteral("only.png"), 10, 10, Qt::red);
+    OpenOn(single);
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    EXPECT_EQ(mWindow->TotalLibFile, 0);
+    EXPECT_FALSE(mWindow->scrLib->isEnabled());
+}
+
+TEST_F(ViewerPane, NoEngineLeavesNamesAndTheWalkMovesOn) {
+    OpenOn(Pictures(3));
+    Declares::EngineLibraryFile(QString::fromStdString(mDir.File("missing/Blendivore.so")));
+    MakeAllThumbs();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(mWindow->Walk.Tried(i));
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+}
+
+TEST_F(ViewerPane, GoldenWindowOnAFolder) {
+    const core::FolderItem folder = Folder(QStringLiteral("Pictures"));
+    Picture(folder, QStringLiteral("sunset.png"), 160, 90, QColor(230, 120, 40));
+    Picture(folder, QStringLiteral("tall.png"), 30, 90, QColor(40, 160, 90));
+    Picture(folder, QStringLiteral("square.jpg"), 64, 64, QColor(60, 80, 200));
+    Write(folder.Child(QStringLiteral("broken.gif")), "GIF89a?");
+    Folder(QStringLiteral("Pictures/Holidays"));
+    OpenOn(folder);
+    MakeAllThumbs();
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(8 + 104 + 10, 20));
+    CompareWithGolden(QStringLiteral("ImageViewer"));
+}
+
+}  // namespace
+}  // namespace viewertest

@@ -1,0 +1,118 @@
+// The image viewer's bench.
+#include "tests/editor/dialogs/ViewerFixture.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/dialogs/ViewerFolders.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <iostream>
+
+namespace viewertest {
+
+void ViewerFixture::SetUp() {
+    static const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont pinned(QStringLiteral("DejaVu Sans"));
+    pinned.setPixelSize(11);
+    QApplication::setFont(pinned);
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    Local::PROF = mSandbox.Open();
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
+    mHome = core::FolderItem(QString::fromStdString(mDir.File("home")));
+    ASSERT_TRUE(QDir().mkpath(mHome.NativePath()));
+    mOldHome = qgetenv("HOME");
+    qputenv("HOME", mHome.NativePath().toUtf8());
+    mOldMounts = ViewerFolders::MountsFile();
+    ViewerFolders::MountsFile() = QString::fromStdString(mDir.File("no-mounts"));
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(100, 100, 1024, 768);
+    Local::Neighbours.frmMAIN = mMain.get();
+}
+
+void ViewerFixture::TearDown() {
+    delete mWindow;
+    mWindow = nullptr;
+    Local::Neighbours.frmMAIN = nullptr;
+    mMain.reset();
+    ViewerFolders::MountsFile() = mOldMounts;
+    qputenv("HOME", mOldHome);
+    Local::LAN.reset();
+    Local::PROF.reset();
+}
+
+core::FolderItem ViewerFixture::Folder(const QString& relative) {
+    const core::FolderItem folder(mHome.NativePath() + u'/' + relative);
+    EXPECT_TRUE(QDir().mkpath(folder.NativePath()));
+    return folder;
+}
+
+core::FolderItem ViewerFixture::Picture(const core::FolderItem& folder, const QString& name, int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    const core::FolderItem file = folder.Child(name);
+    const QString ext = name.section(u'.', -1).toLower();
+    EXPECT_TRUE(image.save(file.NativePath(), ext == QStringLiteral("jpg") ? "JPEG" : ext.toUpper().toLatin1().constData()))
+        << name.toStdString();
+    return file;
+}
+
+void ViewerFixture::Write(const core::FolderItem& file, const QByteArray& bytes) {
+    QFile f(file.NativePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+frmImageViewer& ViewerFixture::Open() {
+    delete mWindow;
+    mWindow = new frmImageViewer(mMain.get());
+    mWindow->show();
+    QApplication::processEvents();
+    return *mWindow;
+}
+
+void ViewerFixture::MakeAllThumbs() {
+    mWindow->tmrRefresh->stop();
+    for (int n = 0; n < 2 * mWindow->TotalLibFile + 2; ++n) mWindow->tmrRefresh_Action();
+    QApplication::processEvents();
+}
+
+void ViewerFixture::CompareWithGolden(const QString& name) {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QApplication::processEvents();
+    const QImage actual = mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString golden = QStringLiteral(BV_DIALOG_GOLDEN_DIR "/") + name + QStringLiteral(".png");
+    if (!QFile::exists(golden) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(actual.save(golden, "PNG")) << golden.toStdString();
+        std::cout << "[ NOTE     ] wrote the golden picture " << golden.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
+    bool same = expected.size() == actual.size();
+    // Thumbnails pass through the engine's scaling: a channel may differ by one.
+    for (int y = 0; same && y < expected.height(); ++y)
+        for (int x = 0; same && x < expected.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = actual.pixel(x, y);
+            same = std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 1 && std::abs(qAlpha(a) - qAlpha(b)) <= 1;
+        }
+    if (!same) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_TRUE(same) << name.toStdString();
+}
+
+}  // namespace viewertest
