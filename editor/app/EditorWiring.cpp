@@ -10,6 +10,9 @@
 #include "editor/dialogs/frmProperties.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/app/EditorHooks.h"
+#include "editor/face/Face.h"
+#include "editor/face/frmFaceLocator.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -79,6 +82,10 @@ void FillCommandHooks() {
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
+    // The face cache lasts as long as the project; the face engine as long as the main window.
+    hooks.ClearFaceCache = [] { Face::ClearFaceData(); };
+    Hooks().QuitFaceEngine = [] { Face::QuitFaceEngine(); };
 }
 
 void FillWindowCommands() {
