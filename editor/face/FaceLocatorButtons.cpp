@@ -54,13 +54,16 @@ void Create(frmFaceLocator& w) {
     w.cmdZoom[1]->setIcon(QIcon(QPixmap::fromImage(ICON_ZOOMOUT())));
     w.cmdUndo[0]->setIcon(QIcon(QPixmap::fromImage(ICON_UNDO())));
     w.cmdUndo[1]->setIcon(QIcon(QPixmap::fromImage(ICON_REDO())));
+    // Each element hands its index to its array's handler, run as the window runs its handlers.
+    auto wire = [&w](QAbstractButton* b, void (frmFaceLocator::*handler)(int), int i) {
+        QObject::connect(b, &QAbstractButton::clicked, &w, [&w, handler, i] { w.Handle([&w, handler, i] { (w.*handler)(i); }); });
+    };
     for (int i = 0; i < 2; ++i) {
-        QObject::connect(w.cmdPos[size_t(i)], &QPushButton::clicked, &w, [&w, i] { w.cmdPos_Action(i); });
-        QObject::connect(w.cmdZoom[size_t(i)], &QToolButton::clicked, &w, [&w, i] { w.cmdZoom_Action(i); });
-        QObject::connect(w.cmdUndo[size_t(i)], &QToolButton::clicked, &w, [&w, i] { w.cmdUndo_Action(i); });
+        wire(w.cmdPos[size_t(i)], &frmFaceLocator::cmdPos_Action, i);
+        wire(w.cmdZoom[size_t(i)], &frmFaceLocator::cmdZoom_Action, i);
+        wire(w.cmdUndo[size_t(i)], &frmFaceLocator::cmdUndo_Action, i);
     }
-    for (int i = 0; i < 4; ++i)
-        QObject::connect(w.cmdApply[size_t(i)], &QPushButton::clicked, &w, [&w, i] { w.cmdApply_Action(i); });
+    for (int i = 0; i < 4; ++i) wire(w.cmdApply[size_t(i)], &frmFaceLocator::cmdApply_Action, i);
     // Tab order: Apply All first, then Prev, Next and the others from the top.
     QWidget::setTabOrder(w.cmdApply[1], w.cmdPos[0]);
     QWidget::setTabOrder(w.cmdPos[0], w.cmdPos[1]);

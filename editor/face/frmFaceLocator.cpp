@@ -40,6 +40,8 @@ template <typename F> void frmFaceLocator::Guard(F&& handler) {
     }
 }
 
+void frmFaceLocator::Handle(const std::function<void()>& handler) { Guard(handler); }
+
 frmFaceLocator::frmFaceLocator(QWidget* parent) : QDialog(parent), Strip(nullptr, nullptr) {
     setObjectName(QStringLiteral("frmFaceLocator"));
     setWindowTitle(QStringLiteral("Face Locator"));

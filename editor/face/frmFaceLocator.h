@@ -103,6 +103,9 @@ public:
     void cmdApply_Action(int index);
     void cmdCancel_Action();
 
+    // Runs a handler as every handler of the window runs: an error ends it with what it has done.
+    void Handle(const std::function<void()>& handler);
+
     // The face picture the canvas shows (the key frame's face box at the canvas size).
     const QImage& FaceImagePicture() const { return FaceImage->Image(); }
 

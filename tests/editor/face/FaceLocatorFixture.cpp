@@ -173,7 +173,13 @@ QString FaceLocatorFixture::Picture(const QString& name) {
     QImage image;
     if (name == QStringLiteral("A")) image = DrawnFace(320, 320, 170, 150, 90);
     else if (name == QStringLiteral("B")) image = DrawnFace(360, 300, 180, 160, 80);
-    else image = QImage(100, 50, QImage::Format_RGB32), image.fill(qRgb(200, 180, 160));
+    else if (name.startsWith(QLatin1Char('F'))) {
+        const int d = name.mid(1).toInt();
+        image = DrawnFace(280 + 10 * d, 300, 140 + 5 * d, 150, 80);
+    } else {
+        image = QImage(100, 50, QImage::Format_RGB32);
+        image.fill(qRgb(200, 180, 160));
+    }
     EXPECT_TRUE(image.save(path));
     return path;
 }
@@ -282,6 +288,11 @@ void FaceLocatorFixture::HoldAlt(bool down) {
 void FaceLocatorFixture::Click(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
     QApplication::processEvents();
+}
+
+void FaceLocatorFixture::PressStrip(int x) {
+    SendMouse(mWindow->pClip, QEvent::MouseButtonPress, QPoint(x, 30), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(mWindow->pClip, QEvent::MouseButtonRelease, QPoint(x, 30), Qt::LeftButton, Qt::NoButton);
 }
 
 QImage FaceLocatorFixture::Shot() const { return mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32); }

@@ -33,7 +33,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Pictures by name: "A" and "B" are two different faces, "S" a picture too small for any face;
+    // Pictures by name: "A" and "B" are two different faces, "F0" to "F9" ten more, "S" a picture too
+    // small for any face;
     // saved once into the sandbox.
     QString Picture(const QString& name);
     // One sequence per pair (first and second key frame); an empty name leaves that key frame out.
@@ -56,6 +57,8 @@ protected:
     // Holds Alt (or lets it go) as the key timer reads it, and lets the timer tick.
     void HoldAlt(bool down);
     void Click(QWidget* w);
+    // A press on the source strip at x (strip drawing coordinates).
+    void PressStrip(int x);
     QImage Shot() const;
     static void CompareWithKept(const QImage& shot, const QString& name);
 

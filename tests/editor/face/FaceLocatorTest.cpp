@@ -2,6 +2,8 @@
 // yet located with a fitted face, point drags in fitting and manual mode, a picked figure, zoom by
 // buttons, wheel and keys, undo and redo, moving between sources, a source without a face, reopening
 // on the corrections made, and the window compared with a kept picture.
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -233,13 +235,9 @@ TEST_F(FaceLocator, MovingBetweenSourcesByStripAndButtons) {
     Click(w.cmdPos[1]);
     EXPECT_EQ(w.Strip.SelectSource, 3) << "no wrap after the last";
     // A press on the strip's first cell, and one right of the last.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2 + 30, 2 + 30), QPointF(), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w.pClip, &press);
+    PressStrip(30);
     EXPECT_EQ(w.Strip.SelectSource, 1);
-    QMouseEvent beyond(QEvent::MouseButtonPress, QPointF(2 + 300, 2 + 30), QPointF(), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(w.pClip, &beyond);
+    PressStrip(300);
     EXPECT_EQ(w.Strip.SelectSource, 1);
     EXPECT_FALSE(w.scrP->isEnabled()) << "three cells fit the strip";
 }
@@ -297,6 +295,52 @@ TEST_F(FaceLocator, ReopeningShowsTheCorrectionsAndAFractionalCropKeepsItsEntry)
     Click(again.cmdPos[0]);
     EXPECT_EQ(again.Shown().DotXY, corrected);
     EXPECT_EQ(again.Undo.UndoTotal, 0);
+}
+
+TEST_F(FaceLocator, ACellPartlyOutOfViewScrollsTheStrip) {
+    std::vector<std::array<QString, 2>> movie;
+    for (int s = 0; s < 5; ++s) movie.push_back({QStringLiteral("F%1").arg(2 * s), QStringLiteral("F%1").arg(2 * s + 1)});
+    Movie(movie);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SourceTotal, 10);
+    EXPECT_TRUE(w.scrP->isEnabled());
+    EXPECT_EQ(w.scrP->maximum(), 148);
+    EXPECT_EQ(w.scrP->pageStep(), 72);
+    EXPECT_EQ(w.scrP->value(), 0);
+    PressStrip(7 * 72 + 30);  // the eighth cell reaches past the right edge
+    EXPECT_EQ(w.Strip.SelectSource, 8);
+    EXPECT_EQ(w.scrP->value(), 148);
+    PressStrip(30);  // at 148 this is the third cell, partly left of the edge
+    EXPECT_EQ(w.Strip.SelectSource, 3);
+    EXPECT_EQ(w.scrP->value(), 0);
+    PressStrip(3 * 72 + 30);  // fully in view: no scroll
+    EXPECT_EQ(w.Strip.SelectSource, 4);
+    EXPECT_EQ(w.scrP->value(), 0);
+}
+
+TEST_F(FaceLocator, TheBusyCursorGoesWhateverEndsTheDetection) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Declares::EngineLibraryFile(QStringLiteral("/nonexistent/Blendivore.so"));
+    Click(w.cmdPos[1]);  // the detection of the second source fails in the binding
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const Face::FACEBASE& second = Face::Entry(w.Strip.SourceData[2].FDNo);
+    EXPECT_FALSE(second.Detected) << "the next visit detects again";
+    PressStrip(72 + 30);
+    EXPECT_TRUE(second.Located);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FaceLocator, ClearingTheProjectEmptiesTheFaceCache) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    Open();
+    Close();
+    ASSERT_GT(Face::FaceDataTotal, 0);
+    Edit::CommandHooks().ClearFaceCache = [] { Face::ClearFaceData(); };
+    Local::EDIT->Clear();
+    Edit::CommandHooks().ClearFaceCache = nullptr;
+    EXPECT_EQ(Face::FaceDataTotal, 0);
 }
 
 TEST_F(FaceLocator, TheWindowWithAFittedFace) {
