@@ -1,6 +1,8 @@
 // The face windows' rules without a window: the default face model, the strip's sources and cells,
 // the canvas's zoom and pan, the connected figure of a picked line, and the bounded undo history.
 #include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/bindings/EnginePicture.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceFigure.h"
 #include "editor/face/FaceSources.h"
@@ -105,6 +107,72 @@ TEST_F(DefaultModel, PointPickingIsASquareLowestIndexFirstModelPointsOnly) {
     for (const Case& c : cases) EXPECT_EQ(Face::ModelPointAt(dots, c.x, c.y, c.tol), c.want) << c.x << "," << c.y;
     Face::FaceModelDot[5] = 0;
     EXPECT_EQ(Face::ModelPointAt(dots, 50, 60, 1), -1) << "a point outside the model is never picked";
+}
+
+class FaceEngineStart : public ::testing::Test {
+protected:
+    void SetUp() override { Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY)); }
+    void TearDown() override {
+        Face::QuitFaceEngine();
+        Declares::EngineLibraryFile(QString());
+    }
+};
+
+TEST_F(FaceEngineStart, StartsOnceWithTheMeanShapeAndTheDefaultModel) {
+    Face::FaceModelDot.assign(Face::kPoints, 0);
+    Face::InitFaceEngine();
+    ASSERT_TRUE(Face::FaceEngineInited);
+    EXPECT_EQ(Face::FM_TotalCL, 110);
+    float minY = 256, maxY = 0;
+    for (int i = 0; i < Face::kPoints; ++i) {
+        minY = std::min(minY, Face::MeanShape[size_t(Face::kPoints + i)]);
+        maxY = std::max(maxY, Face::MeanShape[size_t(Face::kPoints + i)]);
+    }
+    EXPECT_GT(maxY - minY, 64) << "a face-sized mean shape in face space";
+    // A second start keeps the model as the user left it.
+    Face::FaceModelDot[7] = 0;
+    Face::InitFaceEngine();
+    EXPECT_EQ(Face::FaceModelDot[7], 0);
+    Face::QuitFaceEngine();
+    EXPECT_FALSE(Face::FaceEngineInited);
+    Face::QuitFaceEngine();  // stopping a stopped engine does nothing
+    Face::InitFaceEngine();
+    EXPECT_EQ(Face::FaceModelDot[7], 1) << "a new start builds the default model again";
+}
+
+TEST_F(FaceEngineStart, TheFaceGuideIsTheMeanShapeScaledAndPlaced) {
+    Face::InitFaceEngine();
+    ASSERT_TRUE(Face::FaceEngineInited);
+    const uint32_t line = 0xC000FF00u, selected = 0xFFFFFFFFu;  // the colours without settings
+    struct Case {
+        int size, x, y;
+    } cases[] = {{256, 0, 0}, {128, 10, 20}};
+    for (const Case& c : cases) {
+        Declares::EnginePicture guide(300, 300), expected(300, 300);
+        guide.Image().fill(Qt::transparent);
+        expected.Image().fill(Qt::transparent);
+        Declares::libFaceGraphDrawBegin(guide, 300);
+        Face::DrawFaceInitPose(guide, c.size, c.x, c.y);
+        Declares::libFaceGraphDrawEnd(guide);
+        std::vector<float> placed(Face::MeanShape.begin(), Face::MeanShape.end());
+        const float k = float(c.size) / 256.0f;
+        for (int i = 0; i < Face::kPoints; ++i) {
+            placed[size_t(i)] = float(c.x) + k * placed[size_t(i)];
+            placed[size_t(Face::kPoints + i)] = float(c.y) + k * placed[size_t(Face::kPoints + i)];
+        }
+        Declares::libFaceGraphDrawBegin(expected, 300);
+        Declares::libFFDrawFace(expected, placed, 1, 0, 0, line, selected);
+        Declares::libFaceGraphDrawEnd(expected);
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const QRgb a = guide.Image().pixel(x, y), b = expected.Image().pixel(x, y);
+                drawn += qAlpha(a) != 0;
+                differing += std::abs(qAlpha(a) - qAlpha(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1;
+            }
+        EXPECT_GT(drawn, 100) << c.size;
+        EXPECT_LT(differing, 20) << c.size;
+    }
 }
 
 // ---- Sources.
