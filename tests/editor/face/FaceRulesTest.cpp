@@ -29,15 +29,15 @@ protected:
 TEST_F(DefaultModel, HoldsTheTableLinesAndKinds) {
     ASSERT_EQ(Face::FM_TotalCL, 110);
     ASSERT_EQ(Face::FM_CLBuf.size(), 110u);
-    EXPECT_EQ(Face::FM_CLBuf.front().Dot0, 0);
-    EXPECT_EQ(Face::FM_CLBuf.front().Dot1, 1);
-    EXPECT_EQ(Face::FM_CLBuf.back().Dot0, 101);
-    EXPECT_EQ(Face::FM_CLBuf.back().Dot1, 0);
+    EXPECT_EQ(int(Face::FM_CLBuf.front().Dot0), 0);
+    EXPECT_EQ(int(Face::FM_CLBuf.front().Dot1), 1);
+    EXPECT_EQ(int(Face::FM_CLBuf.back().Dot0), 101);
+    EXPECT_EQ(int(Face::FM_CLBuf.back().Dot1), 0);
     std::set<int> onLines;
     for (const auto& l : Face::FM_CLBuf) {
-        onLines.insert(l.Dot0);
-        onLines.insert(l.Dot1);
-        EXPECT_EQ(l.Selected, 0);
+        onLines.insert(int(l.Dot0));
+        onLines.insert(int(l.Dot1));
+        EXPECT_EQ(int(l.Selected), 0);
     }
     for (int i = 0; i < Face::kPoints; ++i) {
         const bool alone = i == 29 || i == 40 || i == 90 || i == 91 || i == 92;
@@ -56,9 +56,9 @@ TEST_F(DefaultModel, BuildingAgainAfterEditsGivesTheSameModel) {
     Face::InitFaceModel();
     ASSERT_EQ(Face::FM_TotalCL, 110);
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(Face::FM_CLBuf[i].Dot0, lines[i].Dot0);
-        EXPECT_EQ(Face::FM_CLBuf[i].Dot1, lines[i].Dot1);
-        EXPECT_EQ(Face::FM_CLBuf[i].Selected, 0);
+        EXPECT_EQ(int(Face::FM_CLBuf[i].Dot0), int(lines[i].Dot0));
+        EXPECT_EQ(int(Face::FM_CLBuf[i].Dot1), int(lines[i].Dot1));
+        EXPECT_EQ(int(Face::FM_CLBuf[i].Selected), 0);
     }
     EXPECT_EQ(Face::FaceModelDot[7], 1);
 }
