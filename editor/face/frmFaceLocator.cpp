@@ -177,6 +177,8 @@ void frmFaceLocator::ShowSources() {
         if (!Face::Entry(Strip.SourceData[size_t(j)].FDNo).Located) first = j;
     Strip.SelectSource = first;
     JumpToSource();
+    // The canvas takes the keys (undo, zoom, line picking) and Alt from the start.
+    pHand->setFocus();
 }
 
 void frmFaceLocator::Event_Close() {

@@ -2,6 +2,8 @@
 // yet located with a fitted face, point drags in fitting and manual mode, a picked figure, zoom by
 // buttons, wheel and keys, undo and redo, moving between sources, a source without a face, reopening
 // on the corrections made, and the window compared with a kept picture.
+#include "editor/app/EditorHooks.h"
+#include "editor/app/EditorWiring.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
@@ -13,9 +15,11 @@
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/face/FaceLocatorFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -343,10 +347,61 @@ TEST_F(FaceLocator, ClearingTheProjectEmptiesTheFaceCache) {
     EXPECT_EQ(Face::FaceDataTotal, 0);
 }
 
+TEST_F(FaceLocator, AddInsFaceLocatorOpensTheWindowOnTheMovie) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    App::WireEditorParts();
+    int32_t shownSources = -1;
+    bool fitted = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<frmFaceLocator*>(top);
+            if (!window || !window->isVisible()) continue;
+            shownSources = window->Strip.SourceTotal;
+            fitted = window->FaceShown;
+            window->reject();
+        }
+    });
+    Local::EDIT->MenuAddinFunc(4);
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+    App::Hooks().QuitFaceEngine = nullptr;
+    EXPECT_EQ(shownSources, 2);
+    EXPECT_TRUE(fitted);
+    EXPECT_TRUE(Face::Entry(1).Located) << "the fit stays in the face cache";
+}
+
 TEST_F(FaceLocator, TheWindowWithAFittedFace) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     Open();
     CompareWithKept(Shot(), QStringLiteral("FaceLocatorFitted"));
+}
+
+TEST_F(FaceLocator, TheButtonsStandWhereTheLayoutPutsThemWithTheirTexts) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        const char* text;
+    } places[] = {
+        {w.cmdPos[0], {480, 14, 114, 20}, "Previous"},     {w.cmdPos[1], {480, 42, 114, 20}, "Next"},
+        {w.cmdApply[2], {480, 78, 114, 20}, "Add to This"}, {w.cmdApply[3], {480, 106, 114, 20}, "Add to All"},
+        {w.cmdApply[0], {480, 142, 114, 20}, "Apply to This"}, {w.cmdApply[1], {480, 170, 114, 20}, "Apply to All"},
+        {w.cmdCancel, {480, 212, 114, 20}, "Cancel"},      {w.cmdZoom[0], {20, 14, 24, 24}, ""},
+        {w.cmdZoom[1], {20, 41, 24, 24}, ""},              {w.cmdUndo[0], {20, 73, 24, 24}, ""},
+        {w.cmdUndo[1], {20, 100, 24, 24}, ""},             {w.cmdFaceSelect, {20, 132, 24, 24}, ""},
+        {w.cmdFaceModel, {20, 400, 24, 24}, ""},           {w.pClip, {20, 433, 574, 89}, ""},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(p.control); b && *p.text)
+            EXPECT_EQ(b->text().toStdString(), p.text);
+    }
+    EXPECT_TRUE(w.cmdApply[1]->isDefault());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Face Locator"));
+    EXPECT_FALSE(w.cmdZoom[0]->toolTip().isEmpty());
+    EXPECT_FALSE(w.cmdUndo[1]->toolTip().isEmpty());
+    EXPECT_EQ(w.size(), QSize(612, 540));
+    EXPECT_TRUE(w.pHand->hasFocus()) << "the canvas takes the keys from the start";
 }
 
 TEST_F(FaceLocator, AMovieWithoutPicturesOpensWithEditingOff) {
