@@ -3,8 +3,14 @@
 
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/face/FaceModelFile.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "platform/framework/FolderItem.h"
+
+#include <QFile>
 
 #include <stdexcept>
 
@@ -96,6 +102,32 @@ void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x,
     const uint32_t line = Local::PROF ? Local::PROF->DotColor(0) : 0xC000FF00u;
     const uint32_t selected = Local::PROF ? Local::PROF->DotColor(2) : 0xFFFFFFFFu;
     Declares::libFFDrawFace(picture, work, 1.0f, 0.0f, 0.0f, line, selected);
+}
+
+void FaceModelLoad(const core::FolderItem& file) {
+    if (file.IsNull() || !file.Exists()) return;
+    QFile device(file.NativePath());
+    if (!device.open(QIODevice::ReadOnly)) {
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("LoadError"),
+                                                                  file.NativePath())
+                                        : file.NativePath();
+        Common::ErrInfoMsgBox(text);
+        return;
+    }
+    FaceModelLoadFromMemory(&device);
+}
+
+void FaceModelLoadFromMemory(QIODevice* device) {
+    if (!device) return;
+    const FaceModelData read = ReadFaceModel(*device);
+    FaceModelDot.resize(size_t(kPoints), 0);
+    for (size_t i = 0; i < read.Kinds.size(); ++i) FaceModelDot[i] = read.Kinds[i];
+    if (read.CountRead) {
+        FM_TotalCL = 0;
+        FM_CLBuf.clear();
+        for (const auto& [a, b] : read.Lines) AddLine(a, b);
+    }
+    SendFaceModel();
 }
 
 void ClearFaceData() {

@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+class QIODevice;
+
+namespace core {
+class FolderItem;
+}
+
 namespace Declares {
 class EnginePicture;
 }
@@ -40,6 +46,12 @@ void SendFaceModel();
 // The mean shape scaled to a size x size square at (x, y) and its model lines drawn on the picture,
 // between the caller's face-drawing begin and end.
 void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y);
+// Reads a face-model file into the live model and hands it to the engine: a null or missing file
+// changes nothing; one that cannot be opened shows MAIN/"LoadError" with its path.
+void FaceModelLoad(const core::FolderItem& file);
+// The same from an open device: the kinds read replace the first kinds of the model, the lines read
+// replace its lines (none for a count below 1); a short file keeps what was read.
+void FaceModelLoadFromMemory(QIODevice* device);
 // Empties the face cache (the project was cleared).
 void ClearFaceData();
 // The entry n of the cache; std::out_of_range outside 1 .. FaceDataTotal.

@@ -9,6 +9,10 @@
 #include "editor/face/FaceUndo.h"
 #include "editor/face/FaceView.h"
 
+#include "platform/framework/FolderItem.h"
+
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +111,62 @@ TEST_F(DefaultModel, PointPickingIsASquareLowestIndexFirstModelPointsOnly) {
     for (const Case& c : cases) EXPECT_EQ(Face::ModelPointAt(dots, c.x, c.y, c.tol), c.want) << c.x << "," << c.y;
     Face::FaceModelDot[5] = 0;
     EXPECT_EQ(Face::ModelPointAt(dots, 50, 60, 1), -1) << "a point outside the model is never picked";
+}
+
+// A face-model file: header text and version, kinds, the count and the lines.
+QByteArray ModelFile(const QByteArray& header, int kinds, int16_t count, const std::vector<std::pair<int, int>>& lines) {
+    QByteArray bytes = header.leftJustified(16, '\0', true);
+    for (int i = 0; i < kinds; ++i) bytes.append(char(i % 3 == 0 ? 0 : 2));
+    if (count != -999) bytes.append(char(count & 0xFF)).append(char((count >> 8) & 0xFF));
+    for (const auto& [a, b] : lines)
+        bytes.append(char(a & 0xFF)).append(char((a >> 8) & 0xFF)).append(char(b & 0xFF)).append(char((b >> 8) & 0xFF));
+    return bytes;
+}
+
+TEST_F(DefaultModel, FaceModelFilesAreReadAsFarAsTheyGo) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int firstKind;       // the kind of point 0 afterwards
+        int lines;           // the count afterwards
+        int secondLineEnd;   // Dot1 of line 1, or -1
+    } cases[] = {
+        {"a proper file", ModelFile("ZelvoFaceModel\x01", 112, 3, {{0, 1}, {1, 2}, {5, 111}}), 0, 3, 2},
+        {"any header", ModelFile("something else!!", 112, 2, {{7, 8}, {9, 10}}), 0, 2, 10},
+        {"no lines", ModelFile("ZelvoFaceModel", 112, 0, {}), 0, 0, -1},
+        {"a negative count", ModelFile("ZelvoFaceModel", 112, -4, {{1, 2}}), 0, 0, -1},
+        {"lines to no point", ModelFile("ZelvoFaceModel", 112, 4, {{0, 112}, {3, 4}, {-1, 2}, {6, 7}}), 0, 2, 7},
+        {"cut in the lines", ModelFile("ZelvoFaceModel", 112, 5, {{0, 1}, {2, 3}}).append('\x01'), 0, 2, 3},
+        {"cut in the kinds", ModelFile("ZelvoFaceModel", 50, -999, {}), 0, 110, 2},
+    };
+    for (const Case& c : cases) {
+        Face::InitFaceModel();
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        Face::FaceModelLoadFromMemory(&buffer);
+        EXPECT_EQ(int(Face::FaceModelDot[0]), c.firstKind) << c.name;
+        EXPECT_EQ(Face::FM_TotalCL, c.lines) << c.name;
+        EXPECT_EQ(int(Face::FM_CLBuf.size()) >= Face::FM_TotalCL, true) << c.name;
+        if (c.secondLineEnd >= 0) EXPECT_EQ(int(Face::FM_CLBuf[1].Dot1), c.secondLineEnd) << c.name;
+        for (int i = 0; i < Face::FM_TotalCL; ++i) {
+            EXPECT_GE(int(Face::FM_CLBuf[size_t(i)].Dot0), 0) << c.name;
+            EXPECT_LT(int(Face::FM_CLBuf[size_t(i)].Dot1), Face::kPoints) << c.name;
+            EXPECT_EQ(int(Face::FM_CLBuf[size_t(i)].Selected), 0) << c.name;
+        }
+    }
+    // Kinds of a short file replace only the kinds read.
+    EXPECT_EQ(int(Face::FaceModelDot[49]), 2);
+    EXPECT_EQ(int(Face::FaceModelDot[50]), 1);
+    Face::FaceModelLoadFromMemory(nullptr);
+}
+
+TEST_F(DefaultModel, AMissingFaceModelFileChangesNothing) {
+    Face::FaceModelDot[4] = 0;
+    Face::FaceModelLoad(core::FolderItem(QStringLiteral("/nonexistent/model.blo")));
+    Face::FaceModelLoad(core::FolderItem());
+    EXPECT_EQ(int(Face::FaceModelDot[4]), 0);
+    EXPECT_EQ(Face::FM_TotalCL, 110);
 }
 
 class FaceEngineStart : public ::testing::Test {
