@@ -362,11 +362,16 @@ TEST_F(FaceLocator, AddInsFaceLocatorOpensTheWindowOnTheMovie) {
         }
     });
     Local::EDIT->MenuAddinFunc(4);
-    Edit::CommandHooks() = Edit::EditCommandHooks();
-    App::Hooks().QuitFaceEngine = nullptr;
     EXPECT_EQ(shownSources, 2);
     EXPECT_TRUE(fitted);
     EXPECT_TRUE(Face::Entry(1).Located) << "the fit stays in the face cache";
+    EXPECT_TRUE(Face::FaceEngineInited) << "the engine stays started after the window";
+    // The main window's closing stops it.
+    ASSERT_TRUE(App::Hooks().QuitFaceEngine);
+    App::Hooks().QuitFaceEngine();
+    EXPECT_FALSE(Face::FaceEngineInited);
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+    App::Hooks().QuitFaceEngine = nullptr;
 }
 
 TEST_F(FaceLocator, TheWindowWithAFittedFace) {
