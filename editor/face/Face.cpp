@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace Face {
 
@@ -136,7 +137,8 @@ void ClearFaceData() {
 }
 
 FACEBASE& Entry(int32_t n) {
-    if (n < 1 || n > FaceDataTotal || size_t(n) >= FaceData.size()) throw std::out_of_range("no face-cache entry " + std::to_string(n));
+    if (n < 1 || n > FaceDataTotal || size_t(n) >= FaceData.size())
+        throw std::out_of_range("no face-cache entry " + std::to_string(n));
     return FaceData[size_t(n)];
 }
 

@@ -56,7 +56,8 @@ void Create(frmFaceLocator& w) {
     w.cmdUndo[1]->setIcon(QIcon(QPixmap::fromImage(ICON_REDO())));
     // Each element hands its index to its array's handler, run as the window runs its handlers.
     auto wire = [&w](QAbstractButton* b, void (frmFaceLocator::*handler)(int), int i) {
-        QObject::connect(b, &QAbstractButton::clicked, &w, [&w, handler, i] { w.Handle([&w, handler, i] { (w.*handler)(i); }); });
+        QObject::connect(b, &QAbstractButton::clicked, &w,
+                         [&w, handler, i] { w.Handle([&w, handler, i] { (w.*handler)(i); }); });
     };
     for (int i = 0; i < 2; ++i) {
         wire(w.cmdPos[size_t(i)], &frmFaceLocator::cmdPos_Action, i);
