@@ -12,6 +12,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/face/FaceLocatorFixture.h"
 
@@ -133,6 +134,32 @@ TEST_F(FaceLocator, AManualDragMovesThePointAloneAndShiftChangesNothing) {
     }
     EXPECT_NEAR(Y(e, kEyePoint), before[size_t(Face::kPoints + kEyePoint)] + 20.0f / w.View.SHOW_SCALE, 0.01f);
     EXPECT_EQ(w.Undo.UndoTotal, 1);
+}
+
+// The canvas shows custom cursor `n`.
+bool ShowsCursor(const QWidget* w, int n) {
+    return w->cursor().pixmap().toImage() == Resource::LoadCustomMouseCursor(n).pixmap().toImage() &&
+           w->cursor().hotSpot() == Resource::LoadCustomMouseCursor(n).hotSpot();
+}
+
+TEST_F(FaceLocator, TheCursorTellsWhatAPressWouldDo) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Move(PointOf(kEyePoint));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTMOVEINT)) << "over a point, fitting mode";
+    EXPECT_FALSE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT));
+    Move(QPoint(3, 3));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT)) << "over nothing at full view";
+    HoldAlt(true);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTEDITMOVE)) << "Alt held";
+    HoldAlt(false);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTMOVEINT)) << "Alt let go";
+    Click(w.cmdZoom[0]);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_HAND));
+    Move(QPoint(3, 3));
+    Press(QPoint(3, 3));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_HANDDRAG)) << "panning";
+    Release(QPoint(3, 3));
 }
 
 TEST_F(FaceLocator, APickedLineMovesItsFigureWithoutARefit) {
