@@ -173,7 +173,14 @@ QString FaceLocatorFixture::Picture(const QString& name) {
     QImage image;
     if (name == QStringLiteral("A")) image = DrawnFace(320, 320, 170, 150, 90);
     else if (name == QStringLiteral("B")) image = DrawnFace(360, 300, 180, 160, 80);
-    else if (name.startsWith(QLatin1Char('F'))) {
+    else if (name == QStringLiteral("T")) {
+        // A small face on the left, a larger one on the right.
+        image = QImage(480, 280, QImage::Format_RGB32);
+        image.fill(qRgb(150, 135, 120));
+        QPainter g(&image);
+        g.drawImage(0, 40, DrawnFace(200, 200, 100, 100, 56));
+        g.drawImage(200, 0, DrawnFace(280, 280, 140, 130, 90));
+    } else if (name.startsWith(QLatin1Char('F'))) {
         const int d = name.mid(1).toInt();
         image = DrawnFace(280 + 10 * d, 300, 140 + 5 * d, 150, 80);
     } else {

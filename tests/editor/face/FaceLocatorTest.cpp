@@ -273,6 +273,29 @@ TEST_F(FaceLocator, MovingBetweenSourcesByStripAndButtons) {
     EXPECT_FALSE(w.scrP->isEnabled()) << "three cells fit the strip";
 }
 
+TEST_F(FaceLocator, OfTwoFacesTheLargerIsFittedAndBothBoxesAreKeptInSourcePixels) {
+    Local::CROP_PARAM crop;
+    crop.Zone = {12, 6, 472, 276};
+    Movie({{QStringLiteral("T"), QStringLiteral("A")}}, &crop);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    const Face::FACEBASE& e = w.Shown();
+    ASSERT_EQ(e.FrameZone.x, 12);
+    ASSERT_EQ(e.FrameZone.y, 6);
+    ASSERT_GE(e.FaceTotal, 2);
+    EXPECT_TRUE(e.Located) << "no face picker opens: the larger face is fitted";
+    bool chosenListed = false, smallerListed = false;
+    for (int32_t i = 0; i < e.FaceTotal; ++i) {
+        const Local::RECTWH& r = e.FaceRectList[size_t(i)];
+        EXPECT_LE(r.w, e.FaceZone.w);
+        chosenListed = chosenListed || (r.x == e.FaceZone.x + 12 && r.y == e.FaceZone.y + 6 && r.w == e.FaceZone.w);
+        smallerListed = smallerListed || (r.x + r.w / 2 < 200 + 12 && r.w < e.FaceZone.w);
+    }
+    EXPECT_TRUE(chosenListed) << "the chosen box, moved into source pixels";
+    EXPECT_TRUE(smallerListed);
+    EXPECT_GT(e.FaceZone.x + e.FaceZone.w / 2, 200 - 12) << "the face on the right";
+}
+
 TEST_F(FaceLocator, ASourceWithoutAFaceShowsAnEmptyCanvasThatEditsNothing) {
     Movie({{QStringLiteral("A"), QStringLiteral("S")}});
     frmFaceLocator& w = Open();
