@@ -55,6 +55,10 @@ TEST_F(FaceLocator, OpensOnTheFirstSourceWithItsFaceDetectedAndFitted) {
     EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
     EXPECT_FALSE(Face::Entry(w.Strip.SourceData[2].FDNo).Detected) << "the second source waits until shown";
     EXPECT_EQ(w.pHand->geometry(), QRect(56, 14, 410, 410));
+    // Thumbnails fit 64 x 64 with their aspect kept.
+    ASSERT_EQ(w.Strip.P.size(), 2u);
+    EXPECT_EQ(w.Strip.P[0].size(), QSize(64, 64));
+    EXPECT_EQ(w.Strip.P[1].size(), QSize(64, 53));
 }
 
 TEST_F(FaceLocator, AFittingDragHoldsThePointInOneUndoStep) {
