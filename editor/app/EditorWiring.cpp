@@ -14,6 +14,9 @@
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/app/EditorHooks.h"
+#include "editor/face/Face.h"
+#include "editor/face/frmFaceLocator.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/effects/frmTrackCurve.h"
@@ -114,6 +117,11 @@ void FillCommandHooks() {
 
     hooks.Windows[{MenuFile, 3}] = [] { frmVisualOpen::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
+
+    hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
+    // The face cache lasts as long as the project; the face engine as long as the main window.
+    hooks.ClearFaceCache = [] { Face::ClearFaceData(); };
+    Hooks().QuitFaceEngine = [] { Face::QuitFaceEngine(); };
 }
 
 void FillWindowCommands() {

@@ -51,6 +51,9 @@ struct EditCommandHooks {
     // The skin package open dialog (stand-in: Common.OpenFile in the settings folder).
     std::function<core::FolderItem()> ChooseSkinFile;
 
+    // The face windows' cache of detected and fitted faces emptied (the project was cleared).
+    std::function<void()> ClearFaceCache;
+
     // ---- Questions (Common.YesNoMsgBox on the main window): MAIN/"SequenceDelete".
     std::function<bool()> AskDeleteSequence;
 

@@ -1,6 +1,7 @@
 // The project's life-cycle state: the change mark with the window's modified mark and the autosave
 // timer, the empty project, the save question, the autosave tick, the editing state after a load,
 // the project type and the end of the new-project wizard.
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditProjectBusy.h"
@@ -104,6 +105,7 @@ void clsEdit::Clear() {
     }
     Edit::Movie().Clear();
     ClearMovie();
+    if (Edit::CommandHooks().ClearFaceCache) Edit::CommandHooks().ClearFaceCache();
     PreviewCreated = false;
     if (host.StoryboardVisible()) host.SeqShowList();
     EditChange = false;

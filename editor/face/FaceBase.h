@@ -1,0 +1,41 @@
+// One entry of the face cache: a placement of a source picture (file, crop, turn and flip) with its
+// detected faces, the chosen face box and the 112 fitted points, kept for the run of the project.
+#pragma once
+
+#include "editor/foundation/records/LocalPoints.h"
+#include "editor/foundation/records/LocalRects.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace Face {
+
+constexpr int32_t kPoints = 112;
+constexpr int32_t kShapeValues = 2 * kPoints;
+constexpr int32_t kMaxFaces = 32;
+
+using Shape = std::array<float, kShapeValues>;  // x of point i at i, y at kPoints + i
+using HeldFlags = std::array<bool, kPoints>;
+using HeldPositions = std::array<float, kShapeValues>;  // x of point i at 2i, y at 2i + 1
+
+struct FACEBASE {
+    QString FileName;                 // the picture's native path, kept whole
+    Local::POINTAPI SourceSize;       // as the key frame turns it: x and y exchanged at +-90 degrees
+    Local::RECTWH FrameZone;          // the crop in source pixels, its left and top truncated
+    float FrameLeft = 0;              // the crop's left and top as the key frame holds them, so that
+    float FrameTop = 0;               // a fractional origin finds its entry again
+    int32_t Rotate = 0;
+    int32_t Flip = 0;
+    Local::RECTWH FaceZone;           // the chosen face box in key-frame pixels; w < 1: no usable face
+    int32_t FaceTotal = 0;
+    std::array<Local::RECTWH, kMaxFaces> FaceRectList{};  // in source pixels, when FaceTotal > 1
+    Shape DotXY{};
+    HeldFlags RefineFlags{};
+    HeldPositions RefinePositions{};
+    bool Detected = false;
+    bool Located = false;
+};
+
+}  // namespace Face

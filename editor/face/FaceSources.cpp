@@ -1,0 +1,86 @@
+// Collecting the sources of the face windows and the strip's cell geometry.
+#include "editor/face/FaceSources.h"
+
+#include "editor/face/Face.h"
+
+#include <cmath>
+
+namespace Face {
+
+namespace {
+
+// The first cache entry of the placement: the same file, exact crop origin and size, flip and turn.
+int32_t FindEntry(const Placement& k) {
+    for (int32_t n = 1; n <= FaceDataTotal && size_t(n) < FaceData.size(); ++n) {
+        const FACEBASE& e = FaceData[size_t(n)];
+        if (e.FileName == k.File && e.FrameLeft == k.Left && e.FrameTop == k.Top && e.FrameZone.w == k.Width &&
+            e.FrameZone.h == k.Height && e.Flip == k.Flip && e.Rotate == k.Rotate)
+            return n;
+    }
+    return 0;
+}
+
+int32_t AddEntry(const Placement& k) {
+    FACEBASE e;
+    e.FileName = k.File;
+    const bool turned = k.Rotate == 90 || k.Rotate == -90;
+    e.SourceSize.x = turned ? k.SourceHeight : k.SourceWidth;
+    e.SourceSize.y = turned ? k.SourceWidth : k.SourceHeight;
+    e.FrameZone.x = int32_t(std::trunc(k.Left));
+    e.FrameZone.y = int32_t(std::trunc(k.Top));
+    e.FrameZone.w = k.Width;
+    e.FrameZone.h = k.Height;
+    e.FrameLeft = k.Left;
+    e.FrameTop = k.Top;
+    e.Rotate = k.Rotate;
+    e.Flip = k.Flip;
+    ++FaceDataTotal;
+    FaceData.resize(size_t(FaceDataTotal) + 1);
+    FaceData[size_t(FaceDataTotal)] = e;
+    return FaceDataTotal;
+}
+
+}  // namespace
+
+void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames) {
+    SourceTotal = 0;
+    SourceData.assign(1, LOCATORSOURCE{});
+    EFIndex.assign(keyFrames.size(), 0);
+    const Placement* last = nullptr;
+    for (size_t slot = 0; slot < keyFrames.size(); ++slot) {
+        if (!keyFrames[slot]) continue;
+        const Placement& k = *keyFrames[slot];
+        if (last && k.SamePlace(*last)) {
+            EFIndex[slot] = SourceTotal;
+            continue;
+        }
+        int32_t n = FindEntry(k);
+        if (n == 0) n = AddEntry(k);
+        ++SourceTotal;
+        SourceData.push_back(LOCATORSOURCE{int32_t(slot / 2), int32_t(slot % 2), k.KFClass, n});
+        EFIndex[slot] = SourceTotal;
+        last = &k;
+    }
+}
+
+int32_t FaceSources::SourceAt(int32_t x, int32_t v) const {
+    const int32_t k = PSH == 0 ? v + x : (v + x) / PSH;
+    return k + 1 <= SourceTotal && k >= 0 ? k + 1 : 0;
+}
+
+int32_t FaceSources::ScrollToShow(int32_t n, int32_t v, int32_t W, int32_t maximum) const {
+    const int32_t left = PSH * (n - 1), right = PSH * n;
+    if (left - v >= 0 && right - v <= W) return v;
+    int32_t value = int32_t(std::trunc(double(left) - double(W) / 2.0));
+    if (value > maximum) value = maximum;
+    if (value < 0) value = 0;
+    return value;
+}
+
+void FaceSources::VisibleCells(int32_t v, int32_t W, int32_t& first, int32_t& last) const {
+    first = PSH == 0 ? 0 : v / PSH;
+    last = PSH == 0 ? SourceTotal - 1 : int32_t(std::trunc(double(v + W) / double(PSH)));
+    if (last >= SourceTotal) last = SourceTotal - 1;
+}
+
+}  // namespace Face

@@ -1,0 +1,61 @@
+// The sources of the face windows without widgets: every distinct placement of a picture among the
+// key frames of the movie (file, crop, turn and flip), numbered in movie order, each tied to its
+// face-cache entry; which source every key-frame slot shows; and the strip's cell geometry.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Face {
+
+// One source of a strip.
+struct LOCATORSOURCE {
+    int32_t SeqNo = 0;    // the first sequence that shows it
+    int32_t FrameNo = 0;  // 0 its first key frame, 1 its second
+    int64_t KFClass = 0;  // that key frame's engine handle
+    int32_t FDNo = 0;     // its face-cache entry
+};
+
+// What collection reads of a key frame.
+struct Placement {
+    QString File;                 // native path, compared whole
+    float Left = 0, Top = 0;      // the crop's origin in source pixels
+    int32_t Width = 0, Height = 0;
+    int32_t Flip = 0, Rotate = 0;
+    int32_t SourceWidth = 0, SourceHeight = 0;
+    int64_t KFClass = 0;
+    bool SamePlace(const Placement& o) const {
+        return File == o.File && Left == o.Left && Top == o.Top && Width == o.Width && Height == o.Height &&
+               Flip == o.Flip && Rotate == o.Rotate;
+    }
+};
+
+class FaceSources {
+public:
+    // Fills the sources and EFIndex from the key-frame keyFrames in movie order (slot 2s + f is key frame
+    // f of sequence s; none where the sequence has no such key frame) and adds face-cache entries
+    // for placements the cache does not hold.
+    void Collect(const std::vector<std::optional<Placement>>& keyFrames);
+
+    // The source number under strip position x at scroll value v, or 0 right of the last cell.
+    int32_t SourceAt(int32_t x, int32_t v) const;
+    // The scroll value that shows the cell of source n in a strip W wide, kept within 0 .. maximum;
+    // v itself when the cell is fully in view.
+    int32_t ScrollToShow(int32_t n, int32_t v, int32_t W, int32_t maximum) const;
+    // The cells drawn at scroll value v in a strip W wide; last < first when there is none.
+    void VisibleCells(int32_t v, int32_t W, int32_t& first, int32_t& last) const;
+    // The scroll range: 0 when every cell fits (the bar is then disabled).
+    int32_t ScrollMaximum(int32_t W) const { return SourceTotal * PSH - W < 1 ? 0 : SourceTotal * PSH - W; }
+
+    std::vector<LOCATORSOURCE> SourceData;  // 1 .. SourceTotal, element 0 unused
+    int32_t SourceTotal = 0;
+    int32_t SelectSource = 0;
+    std::vector<int32_t> EFIndex;
+    int32_t PSW = 0;
+    int32_t PSH = 0;
+};
+
+}  // namespace Face

@@ -1,0 +1,140 @@
+// frmFaceLocator: the face locator window. It collects every distinct source picture of the movie
+// into a strip, detects and fits the 112 face points of the shown source, and lets the user correct
+// them on the face canvas (a point dragged and held with a new fit, or moved alone while Alt is
+// held; a picked line moves its whole figure), zoom in ten steps, pan, undo and redo. Every result
+// stays in the face cache, so reopening shows each source as it was left.
+#pragma once
+
+#include "editor/bindings/EnginePicture.h"
+#include "editor/face/FaceSourceStrip.h"
+#include "editor/face/FaceUndo.h"
+#include "editor/face/FaceView.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CanvasAR;
+class PushButtonCP;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+class frmFaceLocator : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 612, kHeight = 540;
+    static constexpr int kCanvasSide = 410;
+
+    explicit frmFaceLocator(QWidget* parent = nullptr);
+    ~frmFaceLocator() override;
+
+    // Add-Ins > Face Locator: runs the window modally over `parent`.
+    static void ShowModal(QWidget* parent);
+
+    // ---- Controls, by name and index.
+    CanvasAR* pHand = nullptr;
+    CanvasAR* pClip = nullptr;
+    QScrollBar* scrP = nullptr;
+    std::array<PushButtonCP*, 2> cmdPos{};
+    std::array<PushButtonCP*, 4> cmdApply{};
+    PushButtonCP* cmdCancel = nullptr;
+    std::array<QToolButton*, 2> cmdZoom{};
+    std::array<QToolButton*, 2> cmdUndo{};
+    QToolButton* cmdFaceSelect = nullptr;
+    QToolButton* cmdFaceModel = nullptr;
+    QTimer* tmrKey = nullptr;
+
+    // ---- State.
+    Face::FaceSourceStrip Strip;
+    Face::FaceView View;
+    Face::FaceUndoList Undo;
+    int32_t FDNo = 0;
+    bool ControlDown = false;
+    float DownX = 0, DownY = 0;
+    bool DragStart = false;
+    Face::Shape dotXYStart{};
+    int32_t MouseID = 0;
+    bool MoveManualMode = false;
+    bool LineTouchTest = true;
+    int32_t OldSeqPos = 0;
+    // A fitted face is on the canvas: without one (no usable face box) the canvas edits nothing.
+    bool FaceShown = false;
+    // The modifier keys as the key timer reads them (the keyboard's state; tests put in their own).
+    std::function<Qt::KeyboardModifiers()> KeyState;
+
+    // ---- Showing a source.
+    void JumpToSource();
+    void DoFaceLocating();
+    void RefreshViewport();
+    void ShowFace();
+    void SwitchManualMode();
+    // The shown source's cache entry.
+    Face::FACEBASE& Shown();
+
+    // ---- Editing.
+    void PickObjectFromPoint(float x, float y);
+    bool EditCheck(float x, float y, float tolerance);
+    void EditMove(float dx, float dy, bool moveOnly);
+    void DoZoom(int32_t direction);
+    void DoMove(float& dx, float& dy);
+    void UndoAdd();
+    void UndoAction(int32_t n);
+    void UndoClear();
+    void SetUndoEnable();
+
+    // ---- Handlers.
+    void pHand_MouseMove(int x, int y);
+    void pHand_MouseDown(int x, int y, bool contextual);
+    void pHand_MouseDrag(int x, int y);
+    void pHand_MouseUp(int x, int y);
+    void pHand_MouseWheel(int deltaY);
+    void pHand_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void tmrKey_Action();
+    void cmdZoom_Action(int index);
+    void cmdUndo_Action(int index);
+    void pClip_MouseDown(int x, int y);
+    void scrP_ValueChanged();
+    void cmdPos_Action(int index);
+    void cmdApply_Action(int index);
+    void cmdCancel_Action();
+
+    // Runs a handler as every handler of the window runs: an error ends it with what it has done.
+    void Handle(const std::function<void()>& handler);
+
+    // The face picture the canvas shows (the key frame's face box at the canvas size).
+    const QImage& FaceImagePicture() const { return FaceImage->Image(); }
+
+public slots:
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void ShowSources();
+    void Event_Close();
+    void CloseOnce();
+    void EnableEditing(bool on);
+    void SetCursor(int32_t cursor);
+    template <typename F> void Guard(F&& handler);
+
+    std::unique_ptr<Declares::EnginePicture> FaceImage;  // the face box at the canvas size
+    std::unique_ptr<Declares::EnginePicture> mShownFace; // FaceImage with the points over it
+    bool mShown = false;
+    bool mClosed = false;
+    bool mContextPress = false;
+    // The held flags and positions at the press of a point drag, restored with the points when the
+    // pointer comes back to where it was pressed.
+    Face::HeldFlags mPressFlags{};
+    Face::HeldPositions mPressPositions{};
+    void RestorePress();  // the last press on the canvas was a contextual one
+};

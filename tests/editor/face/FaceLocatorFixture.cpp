@@ -1,0 +1,330 @@
+// The face locator's bench on the real engine: start and end, a movie of generated face pictures,
+// and replayed input.
+#include "tests/editor/face/FaceLocatorFixture.h"
+
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditNeighbours.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/Face.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/UICanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/UISlider.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <iostream>
+
+namespace facetest {
+namespace {
+
+class QuietHost : public EditHost {
+public:
+    void InitView() override { Local::SKIN->InitView(); }
+    void RenderPreview() override {}
+};
+
+}  // namespace
+
+QImage DrawnFace(int w, int h, int cx, int cy, int r) {
+    std::vector<float> g(size_t(w) * size_t(h), 150);
+    auto ellipse = [&](float ex, float ey, float rx, float ry, float value) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = (x - ex) / rx, v = (y - ey) / ry;
+                if (u * u + v * v <= 1) g[size_t(y) * size_t(w) + size_t(x)] = value;
+            }
+    };
+    ellipse(float(cx), float(cy), 0.78f * r, float(r), 205);
+    for (int s : {-1, 1}) {
+        ellipse(cx + s * 0.36f * r, cy - 0.36f * r, 0.24f * r, 0.06f * r, 80);   // brow
+        ellipse(cx + s * 0.34f * r, cy - 0.18f * r, 0.17f * r, 0.085f * r, 40);  // eye
+        ellipse(cx + s * 0.1f * r, cy + 0.22f * r, 0.06f * r, 0.04f * r, 90);    // nostril
+    }
+    ellipse(float(cx), float(cy) + 0.05f * r, 0.07f * r, 0.2f * r, 185);          // nose
+    ellipse(float(cx), float(cy) + 0.5f * r, 0.3f * r, 0.07f * r, 70);            // mouth
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<float> b = g;
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                float s = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) s += g[size_t(y + dy) * size_t(w) + size_t(x + dx)];
+                b[size_t(y) * size_t(w) + size_t(x)] = s / 9;
+            }
+        g = b;
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int v = int(g[size_t(y) * size_t(w) + size_t(x)]);
+            image.setPixel(x, y, qRgb(v, int(v * 0.9f), int(v * 0.8f)));
+        }
+    return image;
+}
+
+void FaceLocatorFixture::SetUp() {
+    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
+    ASSERT_TRUE(mGL.MakeCurrent());
+    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    ASSERT_TRUE(Declares::libGraphInit());
+    int32_t maxWidth = 0, maxHeight = 0;
+    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+    mStarted = true;
+    Local::PROF = mSandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
+    Local::LAN = std::make_shared<clsLanguage>();
+    Local::LAN->CheckLanguage();
+    mCanvas = std::make_unique<UIMainCanvas>();
+    mCanvas->resize(1024, 768);
+    UI::Neighbours.PB = mCanvas.get();
+    Skin::FillUINeighbours();
+    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [] { return false; };
+    Skin::Neighbours.StoryboardVisible = [] { return false; };
+    Skin::Neighbours.SeqWindowShow = [] {};
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    Edit::SetHost(std::make_shared<QuietHost>());
+    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Local::MORPH = std::make_shared<clsMovie>();
+    Local::MORPH->Clear();
+    Local::EDIT = std::make_shared<clsEdit>();
+    Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
+    Local::ChooseCancel = false;
+    mMain = std::make_unique<QWidget>();
+    mMain->setGeometry(100, 60, 1024, 768);
+}
+
+void FaceLocatorFixture::TearDown() {
+    mWindow.reset();
+    Face::ClearFaceData();
+    Face::QuitFaceEngine();
+    mMain.reset();
+    Local::EDIT.reset();
+    Local::EF = {};
+    Local::EFView = {};
+    Local::NOWSEQ.reset();
+    Local::MORPH.reset();
+    Model::SetHost(nullptr);
+    Edit::SetHost(nullptr);
+    Local::SKIN.reset();
+    for (auto& control : Local::uiCont) control.reset();
+    for (auto& label : Local::lblEdit) label.reset();
+    for (auto& bar : Local::scrH) bar.reset();
+    for (auto& bar : Local::scrV) bar.reset();
+    for (auto& canvas : Local::PSF) canvas.reset();
+    Local::scrMag.reset();
+    Local::scrP.reset();
+    Local::pMag.reset();
+    Local::PS.reset();
+    Local::scrSeq.reset();
+    Local::panSeq.reset();
+    Local::scrPF.reset();
+    UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
+    mCanvas.reset();
+    Local::LAN.reset();
+    Local::MainImage = QImage();
+    Local::MainImageCopy = QImage();
+    Local::PROF.reset();
+    Local::ResourcesFolder(core::FolderItem());
+    Local::EditCrop = {};
+    Local::NoAutoChange = false;
+    if (mStarted) {
+        mGL.MakeCurrent();
+        Declares::libMorphEnd();
+        Declares::libGraphQuit();
+    }
+    Declares::EngineLibraryFile(QString());
+}
+
+QString FaceLocatorFixture::Picture(const QString& name) {
+    const QString path = mSandbox.Documents().Child(name + QStringLiteral(".png")).NativePath();
+    if (QFile::exists(path)) return path;
+    QImage image;
+    if (name == QStringLiteral("A")) image = DrawnFace(320, 320, 170, 150, 90);
+    else if (name == QStringLiteral("B")) image = DrawnFace(360, 300, 180, 160, 80);
+    else if (name == QStringLiteral("T")) {
+        // A small face on the left, a larger one on the right.
+        image = QImage(480, 280, QImage::Format_RGB32);
+        image.fill(qRgb(150, 135, 120));
+        QPainter g(&image);
+        g.drawImage(0, 40, DrawnFace(200, 200, 100, 100, 56));
+        g.drawImage(200, 0, DrawnFace(280, 280, 140, 130, 90));
+    } else if (name.startsWith(QLatin1Char('F'))) {
+        const int d = name.mid(1).toInt();
+        image = DrawnFace(280 + 10 * d, 300, 140 + 5 * d, 150, 80);
+    } else {
+        image = QImage(100, 50, QImage::Format_RGB32);
+        image.fill(qRgb(200, 180, 160));
+    }
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+void FaceLocatorFixture::Movie(const std::vector<std::array<QString, 2>>& sequences, const Local::CROP_PARAM* crop) {
+    clsMovie& movie = *Local::MORPH;
+    for (size_t s = 1; s < sequences.size(); ++s) movie.SeqAdd(1);
+    for (size_t s = 0; s < sequences.size(); ++s) {
+        std::array<std::shared_ptr<clsFrame>, 2> frames;
+        for (int slot = 0; slot < 2; ++slot) {
+            const QString& name = sequences[s][size_t(slot)];
+            if (name.isEmpty()) continue;
+            auto frame = std::make_shared<clsFrame>();
+            frame->Index(slot);
+            ASSERT_TRUE(frame->LoadSource(core::FolderItem(Picture(name)), false, false, true));
+            if (s == 0 && slot == 0 && crop) {
+                Local::EditCrop = *crop;
+                frame->CropSet();
+            }
+            frame->CreateFrame();
+            frame->ViewMode(11);
+            frames[size_t(slot)] = frame;
+        }
+        movie.Seq[s]->SF = frames;
+    }
+    movie.SeqSwitchForce();
+    movie.SeqSwitchOnly(0);
+    Local::EDIT->InitCreatePreview(false);
+    Local::SKIN->InitView();
+    Local::EDIT->EditIndex(0);
+}
+
+frmFaceLocator& FaceLocatorFixture::Open() {
+    mWindow = std::make_unique<frmFaceLocator>(mMain.get());
+    mWindow->KeyState = [this] { return mKeys; };
+    mWindow->show();
+    QApplication::processEvents();
+    return *mWindow;
+}
+
+void FaceLocatorFixture::Close() {
+    mWindow->reject();
+    QApplication::processEvents();
+    mWindow.reset();
+}
+
+QPoint FaceLocatorFixture::Canvas(float fx, float fy) const {
+    const Face::FaceView& v = mWindow->View;
+    const float side = float(mWindow->pHand->ScaleWidth());
+    return QPoint(int(std::lround((fx - v.PScale.left) / v.PScale.width * side)),
+                  int(std::lround((fy - v.PScale.top) / v.PScale.height * side)));
+}
+
+QPoint FaceLocatorFixture::PointOf(int i) const {
+    const Face::FACEBASE& e = mWindow->Shown();
+    return Canvas(e.DotXY[size_t(i)], e.DotXY[size_t(Face::kPoints + i)]);
+}
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local(canvas.x() + 2, canvas.y() + 2);
+    QMouseEvent event(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+}  // namespace
+
+void FaceLocatorFixture::Move(QPoint canvas) {
+    SendMouse(mWindow->pHand, QEvent::MouseMove, canvas, Qt::NoButton, Qt::NoButton);
+}
+void FaceLocatorFixture::Press(QPoint canvas, Qt::MouseButton button) {
+    SendMouse(mWindow->pHand, QEvent::MouseButtonPress, canvas, button, button);
+}
+void FaceLocatorFixture::Drag(QPoint canvas) {
+    SendMouse(mWindow->pHand, QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+}
+void FaceLocatorFixture::Release(QPoint canvas) {
+    SendMouse(mWindow->pHand, QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
+}
+
+void FaceLocatorFixture::DragFromTo(QPoint from, QPoint to, int steps) {
+    Move(from);
+    Press(from);
+    for (int i = 1; i <= steps; ++i) Drag(from + (to - from) * i / steps);
+    Release(to);
+}
+
+void FaceLocatorFixture::Wheel(int deltaY) {
+    QWidget* pb = mWindow->pHand;
+    const QPointF local(pb->width() / 2.0, pb->height() / 2.0);
+    QWheelEvent event(local, pb->mapToGlobal(local), QPoint(), QPoint(0, deltaY), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pb, &event);
+}
+
+void FaceLocatorFixture::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(mWindow->pHand, Qt::Key(key), modifiers);
+}
+
+void FaceLocatorFixture::HoldAlt(bool down) {
+    mKeys = down ? Qt::AltModifier : Qt::NoModifier;
+    mWindow->tmrKey_Action();
+}
+
+void FaceLocatorFixture::Click(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    QApplication::processEvents();
+}
+
+void FaceLocatorFixture::PressStrip(int x) {
+    SendMouse(mWindow->pClip, QEvent::MouseButtonPress, QPoint(x, 30), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(mWindow->pClip, QEvent::MouseButtonRelease, QPoint(x, 30), Qt::LeftButton, Qt::NoButton);
+}
+
+QImage FaceLocatorFixture::Shot() const { return mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+void FaceLocatorFixture::CompareWithKept(const QImage& shot, const QString& name) {
+    const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
+        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+}
+
+}  // namespace facetest

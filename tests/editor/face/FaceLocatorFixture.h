@@ -1,0 +1,75 @@
+// The face locator's bench: the real engine on the off-screen OpenGL host, settings over a sandbox,
+// the language tables, the editor controller over a laid-out main canvas, and a movie of sequences
+// whose key frames show generated face-like pictures. The window is opened over a stand-in main
+// window and driven as a user drives it: hovers, presses, drags, the wheel, keys and buttons.
+#pragma once
+
+#include "editor/face/frmFaceLocator.h"
+#include "editor/foundation/records/LocalCropParam.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "tests/editor/bindings/HostSurface.h"
+#include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/support/OffscreenGLHost.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace facetest {
+
+// A face drawn in greys on a light wall: skin oval, brows, eyes, nose and mouth, softened, in a
+// w x h picture with the face's centre at (cx, cy) and its half height r.
+QImage DrawnFace(int w, int h, int cx, int cy, int r);
+
+class FaceLocatorFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Pictures by name: "A" and "B" are two different faces, "F0" to "F9" ten more, "T" two faces side by side, "S" a picture too
+    // small for any face;
+    // saved once into the sandbox.
+    QString Picture(const QString& name);
+    // One sequence per pair (first and second key frame); an empty name leaves that key frame out.
+    // `crop` goes into the first key frame of the first sequence.
+    void Movie(const std::vector<std::array<QString, 2>>& sequences, const Local::CROP_PARAM* crop = nullptr);
+    frmFaceLocator& Open();
+    void Close();
+
+    // The canvas point (drawing coordinates) of a face-space point in the current view.
+    QPoint Canvas(float fx, float fy) const;
+    QPoint PointOf(int i) const;
+    void Move(QPoint canvas);
+    void Press(QPoint canvas, Qt::MouseButton button = Qt::LeftButton);
+    void Drag(QPoint canvas);
+    void Release(QPoint canvas);
+    // Hover, press, drag in steps and release.
+    void DragFromTo(QPoint from, QPoint to, int steps = 4);
+    void Wheel(int deltaY);
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier);
+    // Holds Alt (or lets it go) as the key timer reads it, and lets the timer tick.
+    void HoldAlt(bool down);
+    void Click(QWidget* w);
+    // A press on the source strip at x (strip drawing coordinates).
+    void PressStrip(int x);
+    QImage Shot() const;
+    static void CompareWithKept(const QImage& shot, const QString& name);
+
+    testsupport::OffscreenGLHost mGL;
+    bindingtest::HostSurface mSurface{mGL};
+    bool mStarted = false;
+    profiletest::ProfileSandbox mSandbox;
+    std::unique_ptr<UIMainCanvas> mCanvas;
+    std::unique_ptr<QWidget> mMain;
+    std::unique_ptr<frmFaceLocator> mWindow;
+    Qt::KeyboardModifiers mKeys = Qt::NoModifier;
+};
+
+}  // namespace facetest

@@ -1,0 +1,479 @@
+// The face locator as a user meets it on the real engine, off screen: opening on the first source not
+// yet located with a fitted face, point drags in fitting and manual mode, a picked figure, zoom by
+// buttons, wheel and keys, undo and redo, moving between sources, a source without a face, reopening
+// on the corrections made, and the window compared with a kept picture.
+#include "editor/app/EditorHooks.h"
+#include "editor/app/EditorWiring.h"
+#include "editor/bindings/DeclaresBinding.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/Face.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/PushButtonCP.h"
+#include "tests/editor/face/FaceLocatorFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace facetest {
+namespace {
+
+class FaceLocator : public FaceLocatorFixture {};
+
+constexpr int kEyePoint = 34;  // a point of the first eye's loop
+
+float X(const Face::FACEBASE& e, int i) { return e.DotXY[size_t(i)]; }
+float Y(const Face::FACEBASE& e, int i) { return e.DotXY[size_t(Face::kPoints + i)]; }
+
+TEST_F(FaceLocator, OpensOnTheFirstSourceWithItsFaceDetectedAndFitted) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor went with the detection";
+    ASSERT_EQ(w.Strip.SourceTotal, 2);
+    EXPECT_EQ(w.Strip.SelectSource, 1);
+    const Face::FACEBASE& e = w.Shown();
+    EXPECT_TRUE(e.Detected);
+    EXPECT_TRUE(e.Located);
+    EXPECT_GE(e.FaceZone.w, 64);
+    EXPECT_TRUE(w.FaceShown);
+    // The fitted eye lies well above the mouth, the mouth in the lower half of face space.
+    EXPECT_LT(Y(e, kEyePoint), Y(e, 60) - 30);
+    EXPECT_GT(Y(e, 60), 128);
+    EXPECT_FALSE(w.cmdUndo[0]->isEnabled());
+    EXPECT_FALSE(w.cmdUndo[1]->isEnabled());
+    EXPECT_EQ(w.Undo.UndoTotal, 0);
+    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    EXPECT_FALSE(Face::Entry(w.Strip.SourceData[2].FDNo).Detected) << "the second source waits until shown";
+    EXPECT_EQ(w.pHand->geometry(), QRect(56, 14, 410, 410));
+    // Thumbnails fit 64 x 64 with their aspect kept.
+    ASSERT_EQ(w.Strip.P.size(), 2u);
+    EXPECT_EQ(w.Strip.P[0].size(), QSize(64, 64));
+    EXPECT_EQ(w.Strip.P[1].size(), QSize(64, 53));
+}
+
+TEST_F(FaceLocator, AFittingDragHoldsThePointInOneUndoStep) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Face::FACEBASE& e = w.Shown();
+    const Face::Shape before = e.DotXY;
+    const float x0 = X(e, kEyePoint), y0 = Y(e, kEyePoint);
+    const QPoint from = PointOf(kEyePoint);
+    DragFromTo(from, from + QPoint(16, 12));
+    const float dx = 16.0f / w.View.SHOW_SCALE, dy = 12.0f / w.View.SHOW_SCALE;
+    EXPECT_TRUE(e.RefineFlags[kEyePoint]);
+    EXPECT_NEAR(e.RefinePositions[2 * kEyePoint], x0 + dx, 0.7f);
+    EXPECT_NEAR(e.RefinePositions[2 * kEyePoint + 1], y0 + dy, 0.7f);
+    EXPECT_NEAR(X(e, kEyePoint), x0 + dx, 1.5f) << "the fit keeps the held point";
+    EXPECT_NEAR(Y(e, kEyePoint), y0 + dy, 1.5f);
+    EXPECT_EQ(w.Undo.UndoTotal, 1);
+    EXPECT_TRUE(w.cmdUndo[0]->isEnabled());
+    EXPECT_FALSE(w.cmdUndo[1]->isEnabled());
+    // Undo by key: every point and the hold go back.
+    Key(Qt::Key_Z);
+    EXPECT_EQ(e.DotXY, before);
+    EXPECT_FALSE(e.RefineFlags[kEyePoint]);
+    EXPECT_TRUE(w.cmdUndo[1]->isEnabled());
+    Key(Qt::Key_Z);  // at the first step: nothing
+    EXPECT_EQ(w.Undo.UndoPos, 0);
+    Key(Qt::Key_Y);
+    EXPECT_TRUE(e.RefineFlags[kEyePoint]);
+    EXPECT_EQ(w.Undo.UndoPos, 1);
+}
+
+TEST_F(FaceLocator, ADragBackToItsStartRecordsNothingUnlessInManualMode) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Face::FACEBASE& e = w.Shown();
+    const Face::Shape before = e.DotXY;
+    const QPoint at = PointOf(kEyePoint);
+    Move(at);
+    Press(at);
+    Drag(at + QPoint(10, 0));
+    Drag(at + QPoint(20, 5));
+    Drag(at);
+    Release(at);
+    EXPECT_EQ(w.Undo.UndoTotal, 0) << "fitting mode";
+    EXPECT_EQ(e.DotXY, before) << "the points are as they were";
+    EXPECT_FALSE(e.RefineFlags[kEyePoint]);
+
+    HoldAlt(true);
+    EXPECT_TRUE(w.MoveManualMode);
+    Move(at);
+    Press(at);
+    Drag(at + QPoint(10, 0));
+    Drag(at);
+    Release(at);
+    EXPECT_EQ(w.Undo.UndoTotal, 1) << "manual mode records the release";
+    EXPECT_EQ(e.DotXY, before);
+    HoldAlt(false);
+    EXPECT_FALSE(w.MoveManualMode) << "letting Alt go switches back";
+}
+
+TEST_F(FaceLocator, AManualDragMovesThePointAloneAndShiftChangesNothing) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Face::FACEBASE& e = w.Shown();
+    const Face::Shape before = e.DotXY;
+    mKeys = Qt::ShiftModifier;
+    w.tmrKey_Action();
+    w.tmrKey_Action();
+    EXPECT_FALSE(w.MoveManualMode) << "Shift does nothing";
+    HoldAlt(true);
+    const QPoint from = PointOf(kEyePoint);
+    DragFromTo(from, from + QPoint(0, 20));
+    for (int i = 0; i < Face::kPoints; ++i) {
+        if (i == kEyePoint) continue;
+        EXPECT_EQ(X(e, i), before[size_t(i)]) << i;
+        EXPECT_EQ(Y(e, i), before[size_t(Face::kPoints + i)]) << i;
+    }
+    EXPECT_NEAR(Y(e, kEyePoint), before[size_t(Face::kPoints + kEyePoint)] + 20.0f / w.View.SHOW_SCALE, 0.01f);
+    EXPECT_EQ(w.Undo.UndoTotal, 1);
+}
+
+// The canvas shows custom cursor `n`.
+bool ShowsCursor(const QWidget* w, int n) {
+    return w->cursor().pixmap().toImage() == Resource::LoadCustomMouseCursor(n).pixmap().toImage() &&
+           w->cursor().hotSpot() == Resource::LoadCustomMouseCursor(n).hotSpot();
+}
+
+TEST_F(FaceLocator, TheCursorTellsWhatAPressWouldDo) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Move(PointOf(kEyePoint));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTMOVEINT)) << "over a point, fitting mode";
+    EXPECT_FALSE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT));
+    Move(QPoint(3, 3));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT)) << "over nothing at full view";
+    HoldAlt(true);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTEDITMOVE)) << "Alt held";
+    HoldAlt(false);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTMOVEINT)) << "Alt let go";
+    Click(w.cmdZoom[0]);
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_HAND));
+    Move(QPoint(3, 3));
+    Press(QPoint(3, 3));
+    EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_HANDDRAG)) << "panning";
+    Release(QPoint(3, 3));
+}
+
+TEST_F(FaceLocator, APickedLineMovesItsFigureWithoutARefit) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Face::FACEBASE& e = w.Shown();
+    const Face::Shape before = e.DotXY;
+    // The middle of the jaw line from point 8 to point 9.
+    const QPoint mid = Canvas((X(e, 8) + X(e, 9)) / 2, (Y(e, 8) + Y(e, 9)) / 2);
+    Move(mid);
+    ASSERT_EQ(w.MouseID, 2) << "the line is under the pointer";
+    DragFromTo(mid, mid + QPoint(12, -8));
+    const float dx = 12.0f / w.View.SHOW_SCALE, dy = -8.0f / w.View.SHOW_SCALE;
+    for (int i : {0, 8, 9, 18, 93, 101}) {
+        EXPECT_NEAR(X(e, i), before[size_t(i)] + dx, 0.01f) << i;
+        EXPECT_NEAR(Y(e, i), before[size_t(Face::kPoints + i)] + dy, 0.01f) << i;
+    }
+    for (int i : {kEyePoint, 60, 70}) {
+        EXPECT_EQ(X(e, i), before[size_t(i)]) << "point " << i << " stays: no new fit";
+        EXPECT_EQ(Y(e, i), before[size_t(Face::kPoints + i)]);
+    }
+    EXPECT_EQ(w.Undo.UndoTotal, 1);
+    // With line picking off (Ctrl+L) the same place picks nothing.
+    Key(Qt::Key_L);
+    EXPECT_FALSE(w.LineTouchTest);
+    const QPoint moved = Canvas((X(e, 8) + X(e, 9)) / 2, (Y(e, 8) + Y(e, 9)) / 2);
+    Move(moved);
+    EXPECT_EQ(w.MouseID, 3);
+}
+
+TEST_F(FaceLocator, ZoomStepsByButtonsWheelAndKeys) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Click(w.cmdZoom[0]);
+    EXPECT_FLOAT_EQ(w.View.ViewScale, 0.9f);
+    Key(Qt::Key_Minus);
+    EXPECT_NEAR(w.View.ViewScale, 0.8f, 1e-6);
+    Move(QPoint(10, 10));
+    Wheel(120);
+    EXPECT_NEAR(w.View.ViewScale, 0.7f, 1e-6);
+    EXPECT_EQ(w.View.PScale.left, 0) << "clamped at the corner";
+    Key(Qt::Key_Equal);
+    EXPECT_NEAR(w.View.ViewScale, 0.8f, 1e-6);
+    Wheel(-120);
+    EXPECT_NEAR(w.View.ViewScale, 0.9f, 1e-6);
+    Key(Qt::Key_0);
+    EXPECT_EQ(w.View.ViewScale, 1.0f);
+    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    Click(w.cmdZoom[1]);
+    EXPECT_EQ(w.View.ViewScale, 1.0f);
+}
+
+TEST_F(FaceLocator, APanKeepsTheGrabbedPointUnderThePointer) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    for (int i = 0; i < 5; ++i) Click(w.cmdZoom[0]);
+    const Face::ViewRect start = w.View.PScale;
+    const QPoint from(40, 300);
+    Move(from);
+    ASSERT_EQ(w.MouseID, 3);
+    Press(from);
+    Drag(from + QPoint(-40, -60));
+    Release(from + QPoint(-40, -60));
+    const float scale = w.View.SHOW_SCALE;
+    EXPECT_NEAR(w.View.PScale.left, start.left + 40 / scale, 0.01f);
+    EXPECT_NEAR(w.View.PScale.top, start.top + 60 / scale, 0.01f);
+    EXPECT_EQ(w.Undo.UndoTotal, 0) << "a pan records nothing";
+}
+
+TEST_F(FaceLocator, UndoAfterAZoomedEditRestoresTheWholeView) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    const QImage whole = w.FaceImagePicture().copy();
+    Click(w.cmdZoom[0]);
+    Click(w.cmdZoom[0]);
+    const Face::ViewRect zoomed = w.View.PScale;
+    HoldAlt(true);
+    const QPoint from = PointOf(kEyePoint);
+    DragFromTo(from, from + QPoint(6, 6));
+    HoldAlt(false);
+    Click(w.cmdUndo[0]);
+    EXPECT_EQ(w.View.ViewScale, 1.0f);
+    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    EXPECT_EQ(w.FaceImagePicture(), whole) << "the picture of the whole face is drawn again";
+    Click(w.cmdUndo[1]);
+    EXPECT_EQ(w.View.PScale, zoomed);
+}
+
+TEST_F(FaceLocator, MovingBetweenSourcesByStripAndButtons) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("B"), QStringLiteral("A")}});
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SourceTotal, 3);
+    EXPECT_EQ(w.Strip.EFIndex, (std::vector<int32_t>{1, 2, 2, 3}));
+    EXPECT_EQ(w.Strip.SourceData[1].FDNo, w.Strip.SourceData[3].FDNo);
+    Click(w.cmdPos[0]);
+    EXPECT_EQ(w.Strip.SelectSource, 1) << "no wrap before the first";
+    Click(w.cmdZoom[0]);
+    Click(w.cmdPos[1]);
+    EXPECT_EQ(w.Strip.SelectSource, 2);
+    EXPECT_TRUE(w.Shown().Located);
+    EXPECT_EQ(w.View.ViewScale, 1.0f) << "another source shows the whole face";
+    EXPECT_EQ(w.Undo.UndoTotal, 0);
+    Click(w.cmdPos[1]);
+    Click(w.cmdPos[1]);
+    EXPECT_EQ(w.Strip.SelectSource, 3) << "no wrap after the last";
+    // A press on the strip's first cell, and one right of the last.
+    PressStrip(30);
+    EXPECT_EQ(w.Strip.SelectSource, 1);
+    PressStrip(300);
+    EXPECT_EQ(w.Strip.SelectSource, 1);
+    EXPECT_FALSE(w.scrP->isEnabled()) << "three cells fit the strip";
+}
+
+TEST_F(FaceLocator, OfTwoFacesTheLargerIsFittedAndBothBoxesAreKeptInSourcePixels) {
+    Local::CROP_PARAM crop;
+    crop.Zone = {12, 6, 472, 276};
+    Movie({{QStringLiteral("T"), QStringLiteral("A")}}, &crop);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    const Face::FACEBASE& e = w.Shown();
+    ASSERT_EQ(e.FrameZone.x, 12);
+    ASSERT_EQ(e.FrameZone.y, 6);
+    ASSERT_GE(e.FaceTotal, 2);
+    EXPECT_TRUE(e.Located) << "no face picker opens: the larger face is fitted";
+    bool chosenListed = false, smallerListed = false;
+    for (int32_t i = 0; i < e.FaceTotal; ++i) {
+        const Local::RECTWH& r = e.FaceRectList[size_t(i)];
+        EXPECT_LE(r.w, e.FaceZone.w);
+        chosenListed = chosenListed || (r.x == e.FaceZone.x + 12 && r.y == e.FaceZone.y + 6 && r.w == e.FaceZone.w);
+        smallerListed = smallerListed || (r.x + r.w / 2 < 200 + 12 && r.w < e.FaceZone.w);
+    }
+    EXPECT_TRUE(chosenListed) << "the chosen box, moved into source pixels";
+    EXPECT_TRUE(smallerListed);
+    EXPECT_GT(e.FaceZone.x + e.FaceZone.w / 2, 200 - 12) << "the face on the right";
+}
+
+TEST_F(FaceLocator, ASourceWithoutAFaceShowsAnEmptyCanvasThatEditsNothing) {
+    Movie({{QStringLiteral("A"), QStringLiteral("S")}});
+    frmFaceLocator& w = Open();
+    const Face::Shape faceA = w.Shown().DotXY;
+    Click(w.cmdPos[1]);
+    ASSERT_EQ(w.Strip.SelectSource, 2);
+    const Face::FACEBASE& s = w.Shown();
+    EXPECT_TRUE(s.Detected);
+    EXPECT_FALSE(s.Located);
+    EXPECT_FALSE(w.FaceShown);
+    EXPECT_FALSE(w.cmdZoom[0]->isEnabled());
+    EXPECT_FALSE(w.cmdUndo[0]->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The canvas shows no face: the previous source's face is not drawn.
+    const QImage canvas = w.pHand->Buffer()->copy(2, 2, 404, 404);
+    bool blank = true;
+    for (int y = 0; y < canvas.height() && blank; y += 3)
+        for (int x = 0; x < canvas.width() && blank; x += 3) blank = canvas.pixel(x, y) == canvas.pixel(0, 0);
+    EXPECT_TRUE(blank);
+    // Nothing under the pointer can be dragged, and nothing of source 1 changes.
+    const QPoint at = Canvas(faceA[kEyePoint], faceA[Face::kPoints + kEyePoint]);
+    DragFromTo(at, at + QPoint(20, 20));
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(w.View.ViewScale, 1.0f);
+    EXPECT_FALSE(s.Located);
+    EXPECT_EQ(Face::Entry(w.Strip.SourceData[1].FDNo).DotXY, faceA);
+    Click(w.cmdPos[0]);
+    EXPECT_TRUE(w.FaceShown) << "editing comes back with a face";
+    EXPECT_TRUE(w.cmdZoom[0]->isEnabled());
+}
+
+TEST_F(FaceLocator, ReopeningShowsTheCorrectionsAndAFractionalCropKeepsItsEntry) {
+    Local::CROP_PARAM crop;
+    crop.Zone = {10.5f, 4.25f, 310.5f, 304.25f};
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}}, &crop);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    HoldAlt(true);
+    const QPoint from = PointOf(kEyePoint);
+    DragFromTo(from, from + QPoint(-10, 14));
+    HoldAlt(false);
+    const Face::Shape corrected = w.Shown().DotXY;
+    const int32_t entries = Face::FaceDataTotal;
+    Close();
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0) << "the opening's sequence is current again";
+    EXPECT_TRUE(Local::ChooseCancel);
+
+    frmFaceLocator& again = Open();
+    EXPECT_EQ(Face::FaceDataTotal, entries) << "no new entry for the fractional crop";
+    EXPECT_EQ(again.Strip.SelectSource, 2) << "the first source not yet located";
+    Click(again.cmdPos[0]);
+    EXPECT_EQ(again.Shown().DotXY, corrected);
+    EXPECT_EQ(again.Undo.UndoTotal, 0);
+}
+
+TEST_F(FaceLocator, ACellPartlyOutOfViewScrollsTheStrip) {
+    std::vector<std::array<QString, 2>> movie;
+    for (int s = 0; s < 5; ++s) movie.push_back({QStringLiteral("F%1").arg(2 * s), QStringLiteral("F%1").arg(2 * s + 1)});
+    Movie(movie);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SourceTotal, 10);
+    EXPECT_TRUE(w.scrP->isEnabled());
+    EXPECT_EQ(w.scrP->maximum(), 148);
+    EXPECT_EQ(w.scrP->pageStep(), 72);
+    EXPECT_EQ(w.scrP->value(), 0);
+    PressStrip(7 * 72 + 30);  // the eighth cell reaches past the right edge
+    EXPECT_EQ(w.Strip.SelectSource, 8);
+    EXPECT_EQ(w.scrP->value(), 148);
+    PressStrip(30);  // at 148 this is the third cell, partly left of the edge
+    EXPECT_EQ(w.Strip.SelectSource, 3);
+    EXPECT_EQ(w.scrP->value(), 0);
+    PressStrip(3 * 72 + 30);  // fully in view: no scroll
+    EXPECT_EQ(w.Strip.SelectSource, 4);
+    EXPECT_EQ(w.scrP->value(), 0);
+}
+
+TEST_F(FaceLocator, TheBusyCursorGoesWhateverEndsTheDetection) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    Declares::EngineLibraryFile(QStringLiteral("/nonexistent/Blendivore.so"));
+    Click(w.cmdPos[1]);  // the detection of the second source fails in the binding
+    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const Face::FACEBASE& second = Face::Entry(w.Strip.SourceData[2].FDNo);
+    EXPECT_FALSE(second.Detected) << "the next visit detects again";
+    PressStrip(72 + 30);
+    EXPECT_TRUE(second.Located);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FaceLocator, ClearingTheProjectEmptiesTheFaceCache) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    Open();
+    Close();
+    ASSERT_GT(Face::FaceDataTotal, 0);
+    Edit::CommandHooks().ClearFaceCache = [] { Face::ClearFaceData(); };
+    Local::EDIT->Clear();
+    Edit::CommandHooks().ClearFaceCache = nullptr;
+    EXPECT_EQ(Face::FaceDataTotal, 0);
+}
+
+TEST_F(FaceLocator, AddInsFaceLocatorOpensTheWindowOnTheMovie) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    App::WireEditorParts();
+    int32_t shownSources = -1;
+    bool fitted = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<frmFaceLocator*>(top);
+            if (!window || !window->isVisible()) continue;
+            shownSources = window->Strip.SourceTotal;
+            fitted = window->FaceShown;
+            window->reject();
+        }
+    });
+    Local::EDIT->MenuAddinFunc(4);
+    EXPECT_EQ(shownSources, 2);
+    EXPECT_TRUE(fitted);
+    EXPECT_TRUE(Face::Entry(1).Located) << "the fit stays in the face cache";
+    EXPECT_TRUE(Face::FaceEngineInited) << "the engine stays started after the window";
+    // The main window's closing stops it.
+    ASSERT_TRUE(App::Hooks().QuitFaceEngine);
+    App::Hooks().QuitFaceEngine();
+    EXPECT_FALSE(Face::FaceEngineInited);
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+    App::Hooks().QuitFaceEngine = nullptr;
+}
+
+TEST_F(FaceLocator, TheWindowWithAFittedFace) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    Open();
+    CompareWithKept(Shot(), QStringLiteral("FaceLocatorFitted"));
+}
+
+TEST_F(FaceLocator, TheButtonsStandWhereTheLayoutPutsThemWithTheirTexts) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceLocator& w = Open();
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        const char* text;
+    } places[] = {
+        {w.cmdPos[0], {480, 14, 114, 20}, "Previous"},     {w.cmdPos[1], {480, 42, 114, 20}, "Next"},
+        {w.cmdApply[2], {480, 78, 114, 20}, "Add to This"}, {w.cmdApply[3], {480, 106, 114, 20}, "Add to All"},
+        {w.cmdApply[0], {480, 142, 114, 20}, "Apply to This"}, {w.cmdApply[1], {480, 170, 114, 20}, "Apply to All"},
+        {w.cmdCancel, {480, 212, 114, 20}, "Cancel"},      {w.cmdZoom[0], {20, 14, 24, 24}, ""},
+        {w.cmdZoom[1], {20, 41, 24, 24}, ""},              {w.cmdUndo[0], {20, 73, 24, 24}, ""},
+        {w.cmdUndo[1], {20, 100, 24, 24}, ""},             {w.cmdFaceSelect, {20, 132, 24, 24}, ""},
+        {w.cmdFaceModel, {20, 400, 24, 24}, ""},           {w.pClip, {20, 433, 574, 89}, ""},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(p.control); b && *p.text)
+            EXPECT_EQ(b->text().toStdString(), p.text);
+    }
+    EXPECT_TRUE(w.cmdApply[1]->isDefault());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Face Locator"));
+    EXPECT_FALSE(w.cmdZoom[0]->toolTip().isEmpty());
+    EXPECT_FALSE(w.cmdUndo[1]->toolTip().isEmpty());
+    EXPECT_EQ(w.size(), QSize(612, 540));
+    EXPECT_TRUE(w.pHand->hasFocus()) << "the canvas takes the keys from the start";
+}
+
+TEST_F(FaceLocator, AMovieWithoutPicturesOpensWithEditingOff) {
+    Movie({{QString(), QString()}});
+    frmFaceLocator& w = Open();
+    EXPECT_EQ(w.Strip.SourceTotal, 0);
+    EXPECT_FALSE(w.pHand->isEnabled());
+    for (auto* b : w.cmdApply) EXPECT_FALSE(b->isEnabled());
+    for (auto* b : w.cmdPos) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(w.cmdZoom[0]->isEnabled());
+    EXPECT_TRUE(w.cmdCancel->isEnabled());
+    Close();
+}
+
+}  // namespace
+}  // namespace facetest
