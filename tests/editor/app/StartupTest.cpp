@@ -5,6 +5,7 @@
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/EditorAttach.h"
+#include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/bindings/DeclaresBinding.h"
@@ -372,6 +373,44 @@ TEST_F(StartupTest, TheAutosaveProjectIsOpenedInsteadOfTheLaunchDocumentAndNothi
         ASSERT_EQ(Start({QString::fromStdString(document)}), -1);
         EXPECT_EQ(seen, std::vector<std::string>{c.opened});
         App::Hooks() = {};
+        Close(frmMain::CloseKind::Window);
+        delete startup->MainWindow();
+        startup.reset();
+        Local::OpenProjectFile = core::FolderItem();
+    }
+}
+
+// Pictures given at launch go to the edit views once the project is open, as drops would; they are
+// work begun, so neither the diagnosis nor the wizard comes over them.
+TEST_F(StartupTest, LaunchPicturesGoToTheEditViewsAfterTheProjectAndNothingElseIsOffered) {
+    UseRealEngine();
+    const std::string document = data.File("asked.blp");
+    std::ofstream(document) << "x";
+    struct Case {
+        QStringList launch;
+        std::vector<std::string> seen;
+    };
+    const std::string a = data.File("a.jpg"), b = data.File("b.ble");
+    const Case cases[] = {
+        {{QString::fromStdString(a), QString::fromStdString(document), QString::fromStdString(b)},
+         {"open " + document, "image 0 " + a, "image 1 " + b}},
+        {{QString::fromStdString(a)}, {"image 0 " + a}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        App::Hooks().ConfigDiagnosis = [&] { seen.push_back("diagnosis"); };
+        App::Hooks().ProjectWizard = [&] { seen.push_back("wizard"); };
+        App::Hooks().ProjectOpen = [&](const core::FolderItem& file, bool) {
+            seen.push_back("open " + file.NativePath().toStdString());
+        };
+        App::Commands().SetEditFrame = [&](int32_t i, const core::FolderItem& file) {
+            EXPECT_TRUE(CallBack::StartupDone);
+            seen.push_back("image " + std::to_string(i) + " " + file.NativePath().toStdString());
+        };
+        ASSERT_EQ(Start(c.launch), -1);
+        EXPECT_EQ(seen, c.seen);
+        App::Hooks() = {};
+        App::Commands().SetEditFrame = nullptr;
         Close(frmMain::CloseKind::Window);
         delete startup->MainWindow();
         startup.reset();
