@@ -9,6 +9,8 @@
 # 4. After update-desktop-database, xdg-mime gives our desktop entry as the default for projects.
 # 5. Every icon the MIME types and the desktop entry name exists at every installed size, at that
 #    size.
+# 6. A staged install (DESTDIR, as packages are made) names the final prefix in the entry, links the
+#    launcher inside the stage and leaves the desktop's caches alone.
 set -uo pipefail
 build=$1
 source=$2
@@ -31,6 +33,10 @@ done
 [ "$(readlink -f "$prefix/bin/blendivore")" = "$(readlink -f "$app/bin/Blendivore")" ] ||
   fail "bin/blendivore leads to $(readlink -f "$prefix/bin/blendivore")"
 [ -x "$prefix/bin/blendivore" ] || fail "bin/blendivore cannot be run"
+# Installed in place, the install brought the desktop's caches up to date itself.
+[ -s "$prefix/share/mime/mime.cache" ] || fail "the install did not update the MIME database"
+grep -q '^application/x-blendivore-project=blendivore.desktop;$' "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the install did not update the desktop entries' cache"
 
 # 2.
 entry="$prefix/share/applications/blendivore.desktop"
@@ -133,4 +139,14 @@ for size in "${sizes[@]}"; do
     [ "$got" = "${size}x${size}" ] || fail "$file is $got"
   done
 done
+# 6.
+stage="$scratch/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr > "$scratch/stage.log" 2>&1 || { cat "$scratch/stage.log"; fail "the staged install failed"; }
+grep -qFx 'Exec="/usr/bin/blendivore" %F' "$stage/usr/share/applications/blendivore.desktop" ||
+  fail "the staged entry's Exec is $(grep '^Exec=' "$stage/usr/share/applications/blendivore.desktop")"
+[ "$(readlink "$stage/usr/bin/blendivore")" = ../lib/blendivore/bin/Blendivore ] || fail "the staged launcher is not a relative link"
+[ -x "$stage/usr/lib/blendivore/bin/Blendivore" ] || fail "no editor in the stage"
+[ ! -e "$stage/usr/share/mime/mime.cache" ] || fail "a staged install made the MIME cache"
+[ ! -e "$stage/usr/share/applications/mimeinfo.cache" ] || fail "a staged install made the desktop entries' cache"
+[ -z "$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the staged install wrote outside its prefix"
 echo "PASS"
