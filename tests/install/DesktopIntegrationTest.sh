@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix, checked as the desktop reads it:
 #   DesktopIntegrationTest.sh BUILD_FOLDER SOURCE_FOLDER
-# 1. The application folder lies in lib/blendivore and bin/blendivore leads to its editor.
+# 1. The application folder lies in lib/blendivore and bin/blendivore leads to its editor; the
+#    install brought the MIME database, the desktop entries' cache and an existing icon cache up to
+#    date.
 # 2. desktop-file-validate passes on the desktop entry, whose Exec names the installed launcher.
 # 3. After update-mime-database, xdg-mime names our type for a file of each kind: by its name, and
 #    for the binary kinds and XML projects by their first bytes alone; with GLib's reader (GNOME),
@@ -22,6 +24,10 @@ mkdir -p "$files" "$scratch/home/data" "$scratch/home/config"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# An icon theme with another program's icon and a cache of it, as a desktop may keep one.
+mkdir -p "$prefix/share/icons/hicolor/16x16/apps"
+convert -size 16x16 xc:red "$prefix/share/icons/hicolor/16x16/apps/other.png"
+gtk-update-icon-cache -q -t -f "$prefix/share/icons/hicolor" || fail "no icon cache to begin with"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "the install failed"; }
 
 # 1.
@@ -37,6 +43,8 @@ done
 [ -s "$prefix/share/mime/mime.cache" ] || fail "the install did not update the MIME database"
 grep -q '^application/x-blendivore-project=blendivore.desktop;$' "$prefix/share/applications/mimeinfo.cache" ||
   fail "the install did not update the desktop entries' cache"
+grep -qa 'application-x-blendivore-camera' "$prefix/share/icons/hicolor/icon-theme.cache" ||
+  fail "the install left the icon cache without our icons"
 
 # 2.
 entry="$prefix/share/applications/blendivore.desktop"
@@ -126,9 +134,10 @@ names=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/
 [ "$(grep -c '<mime-type ' "$prefix/share/mime/packages/blendivore.xml")" -eq 12 ] || fail "not 12 MIME types"
 grep -qx 'Icon=blendivore' "$entry" || fail "the entry names another icon"
 sizes=(16 22 24 32 48 64 128 256)
-[ "$(ls "$icons" | wc -l)" -eq ${#sizes[@]} ] || fail "the icons come in sizes $(ls "$icons" | tr '\n' ' ')"
+rm "$icons/16x16/apps/other.png"
+[ "$(find "$icons" -mindepth 1 -maxdepth 1 -type d | wc -l)" -eq ${#sizes[@]} ] || fail "the icons come in sizes $(ls "$icons" | tr '\n' ' ')"
 # Nothing but the named icons: a stray file would be an icon no type names.
-[ "$(find "$icons" -type f | wc -l)" -eq $(( ${#sizes[@]} * 13 )) ] || fail "$(find "$icons" -type f | wc -l) icon files"
+[ "$(find "$icons" -type f -name '*.png' | wc -l)" -eq $(( ${#sizes[@]} * 13 )) ] || fail "$(find "$icons" -type f | wc -l) icon files"
 for size in "${sizes[@]}"; do
   folder="$icons/${size}x${size}"
   wanted=("$folder/apps/blendivore.png")
