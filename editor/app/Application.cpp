@@ -3,7 +3,9 @@
 // exists and answers a non-zero exit status after its message.
 #include "editor/app/Application.h"
 
+#include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
+#include "editor/app/LaunchDocuments.h"
 #include "editor/app/EditorShutdown.h"
 #include "editor/app/MainWindowHost.h"
 #include "editor/app/MenuVisibility.h"
@@ -23,7 +25,6 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -32,6 +33,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +61,8 @@ EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc
     setApplicationName(QStringLiteral("Blendivore"));
     setApplicationDisplayName(QStringLiteral("Korvenix Blendivore"));
     setApplicationVersion(QStringLiteral(BV_SHORT_VERSION));
+    // The installed desktop entry, blendivore.desktop, names the windows of this program.
+    setDesktopFileName(QStringLiteral("blendivore"));
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {
@@ -84,9 +88,9 @@ Startup::~Startup() {
 
 bool Startup::CheckUpdate() { return false; }
 
-void Startup::OpenDocument(const core::FolderItem& file) {
+bool Startup::OpenDocument(const core::FolderItem& file) {
     Local::OpenProjectFile = file;
-    if (!CallBack::StartupDone) return;
+    if (!CallBack::StartupDone) return true;
     if (mWindow) {
         if (mWindow->isMinimized()) mWindow->showNormal();
         mWindow->raise();
@@ -94,6 +98,16 @@ void Startup::OpenDocument(const core::FolderItem& file) {
     }
     const bool go = Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
     if (go && Hooks().ProjectOpen) Hooks().ProjectOpen(file, false);
+    return go;
+}
+
+void Startup::LoadEditFiles(const QStringList& files) {
+    if (!CallBack::StartupDone) {
+        mEditFiles = files;
+        return;
+    }
+    for (qsizetype i = 0; i < files.size() && i < 2; ++i)
+        Call(Commands().SetEditFrame, int32_t(i), core::FolderItem(files[i]));
 }
 
 void Startup::Received(const QStringList& documents) {
@@ -104,11 +118,19 @@ void Startup::Received(const QStringList& documents) {
         }
         return;
     }
-    // The editor holds one project: the last document asked for is the one opened. It is opened
-    // once the request's socket is done with: the open may show messages whose loops would
-    // otherwise run beneath the socket's own signal.
-    const core::FolderItem file(documents.last());
-    QTimer::singleShot(0, this, [this, file] { OpenDocument(file); });
+    // The editor holds one project: the last project asked for is the one opened, then the files
+    // for the edit views are loaded into it. Both wait until the request's socket is done with:
+    // the open may show messages whose loops would otherwise run beneath the socket's own signal.
+    const LaunchDocuments launch = SortLaunchDocuments(documents);
+    QTimer::singleShot(0, this, [this, launch] {
+        if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) return;
+        if (launch.Project.isEmpty() && mWindow && CallBack::StartupDone) {
+            if (mWindow->isMinimized()) mWindow->showNormal();
+            mWindow->raise();
+            mWindow->activateWindow();
+        }
+        if (!launch.EditFiles.isEmpty()) LoadEditFiles(launch.EditFiles);
+    });
 }
 
 int Startup::FailWith(const QString& key, const QString& argument, int code) {
@@ -151,8 +173,9 @@ int Startup::Steps() {
                              qPrintable(mInstance->SocketFile()));
             break;
     }
-    for (const QString& document : mDocuments)
-        if (!document.isEmpty()) Local::OpenProjectFile = core::FolderItem(QFileInfo(document).absoluteFilePath());
+    const LaunchDocuments launch = SortLaunchDocuments(mDocuments);
+    if (!launch.Project.isEmpty()) Local::OpenProjectFile = core::FolderItem(launch.Project);
+    mEditFiles = launch.EditFiles;
     WatchSessionSignals();
 
     // 2 to 4. The version text and the language tables.
@@ -269,15 +292,18 @@ int Startup::Steps() {
     const bool recorded = !Local::OpenProjectFile.NativePath().isEmpty();
     if (recorded && Hooks().ProjectOpen) Hooks().ProjectOpen(Local::OpenProjectFile, false);
 
-    // 17 to 19.
+    // 17 to 19. The files for the edit views go into the project that is now open.
     CallBack::StartupDone = true;
     Common::MouseNormal();
+    const QStringList editFiles = std::exchange(mEditFiles, {});
+    if (!mEndRequested) LoadEditFiles(editFiles);
     if (mEndRequested) {
         window->RequestClose(frmMain::CloseKind::SessionEnd);
         return kExitDone;
     }
     CheckUpdate();
-    if (!recorded) {
+    // Pictures given at launch are work begun: neither the diagnosis nor the wizard comes over them.
+    if (!recorded && editFiles.isEmpty()) {
         if (!Local::PROF->Diagnosed() && Hooks().ConfigDiagnosis) {
             Local::ConfigTask = 4;
             Hooks().ConfigDiagnosis();

@@ -39,7 +39,8 @@ class Startup : public QObject {
     Q_OBJECT
 
 public:
-    // `documents`: the files the editor was started with, to open once it is up.
+    // `documents`: the files the editor was started with, to open once it is up: a project
+    // (SortLaunchDocuments), and pictures or edit-frame files for the two edit views.
     explicit Startup(QStringList documents, QObject* parent = nullptr);
     ~Startup() override;
 
@@ -48,8 +49,11 @@ public:
     int Start();
 
     // App.Event_OpenDocument: records the file to open; after start-up, also opens it (a later
-    // start's document), after the save question.
-    void OpenDocument(const core::FolderItem& file);
+    // start's document), after the save question. False when the user kept the open project.
+    bool OpenDocument(const core::FolderItem& file);
+    // Files for the edit views, the first into image 1 and the second into image 2, as a drop on
+    // each view loads it. Before the end of start-up they are kept and loaded after the project.
+    void LoadEditFiles(const QStringList& files);
     // App.CheckUpdate: the update framework does not exist here; nothing is loaded from any folder
     // and the step ends at once. False: no background updater.
     static bool CheckUpdate();
@@ -72,6 +76,7 @@ private:
     void WatchSessionSignals();
 
     QStringList mDocuments;
+    QStringList mEditFiles;  // kept until the end of start-up
     std::unique_ptr<SingleInstance> mInstance;
     QPointer<frmMain> mWindow;
     QSocketNotifier* mSignals = nullptr;

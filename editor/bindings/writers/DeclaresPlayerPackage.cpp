@@ -4,6 +4,7 @@
 
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/writers/PackagePlacement.h"
+#include "editor/bindings/writers/PlayerDesktopEntry.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -12,6 +13,8 @@
 #include "platform/framework/ZipArchive.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -138,6 +141,23 @@ QString OneLine(const QString& text) {
 
 }  // namespace
 
+namespace {
+
+// The package's desktop entry beside its program, runnable as file managers want a launcher to be.
+bool WriteDesktopEntry(const core::FolderItem& target) {
+    const QString package = QFileInfo(target.NativePath()).absoluteFilePath();
+    const QString path = package + QLatin1Char('/') + QLatin1String(kPlayerDesktopEntryName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray text = PlayerDesktopEntry(package, OneLine(Common::FileHead(target.Name())));
+    if (file.write(text) != text.size() || !file.commit()) return false;
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+}  // namespace
+
 bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t height, int32_t total,
                           const core::FolderItem& sound) {
     if (target.IsNull()) throw std::invalid_argument("nil target passed to libImagePackEXEStart");
@@ -234,8 +254,9 @@ bool libImagePackEXEEnd(const core::FolderItem& target) {
     if (!exeINI) throw std::logic_error("libImagePackEXEEnd called without a started package");
     const bool saved = exeINI->Save();
     exeINI.reset();
+    const bool entry = WriteDesktopEntry(target);
     const bool timed = utimensat(AT_FDCWD, target.EncodedPath().constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
-    return saved && timed;
+    return saved && entry && timed;
 }
 
 }  // namespace Declares

@@ -1,5 +1,6 @@
 // One editor per user: the lock and the hand-off of a later start's documents, in one process
 // (a second open file description conflicts with the first as a second process would).
+#include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/SingleInstance.h"
 #include "editor/app/StartupSteps.h"
@@ -161,6 +162,32 @@ TEST_F(HandOffTest, TheRunningEditorOpensALaterStartsDocumentAfterTheSaveQuestio
     EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/p/three.blp")}));
     EXPECT_EQ(opened.size(), 1u) << "opened although the user cancelled";
     EXPECT_EQ(Local::OpenProjectFile.NativePath(), QStringLiteral("/p/three.blp"));
+}
+
+// Pictures handed over go to the edit views of the project now open: after the project the same
+// hand-off named, and not at all when the user kept the open project.
+TEST_F(HandOffTest, PicturesHandedOverGoToTheEditViewsAfterTheProjectTheyCameWith) {
+    UseRealEngine();
+    ASSERT_EQ(Start(), -1);
+    std::vector<std::string> seen;
+    bool answer = true;
+    App::Hooks().ProjectCheckChange = [&] { return answer; };
+    App::Hooks().ProjectOpen = [&](const core::FolderItem& file, bool) { seen.push_back("open " + file.NativePath().toStdString()); };
+    App::Commands().SetEditFrame = [&](int32_t i, const core::FolderItem& file) {
+        seen.push_back("image " + std::to_string(i) + " " + file.NativePath().toStdString());
+    };
+    App::SingleInstance later{core::FolderItem(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")))};
+    ASSERT_EQ(later.TryClaim(), App::SingleInstance::Claim::Running);
+    EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/p/a.png"), QStringLiteral("/p/one.blp")}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"open /p/one.blp", "image 0 /p/a.png"}));
+    seen.clear();
+    EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/c.bld")}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"image 0 /p/b.jpg", "image 1 /p/c.bld"}));
+    seen.clear();
+    answer = false;
+    EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/p/d.jpg"), QStringLiteral("/p/two.blp")}));
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    App::Commands().SetEditFrame = nullptr;
 }
 
 // A later start as a whole: it ends with status 0 once the running editor took its documents, and

@@ -408,6 +408,44 @@ TEST_F(StartupTest, TheAutosaveProjectIsOpenedInsteadOfTheLaunchDocumentAndNothi
     }
 }
 
+// Pictures given at launch go to the edit views once the project is open, as drops would; they are
+// work begun, so neither the diagnosis nor the wizard comes over them.
+TEST_F(StartupTest, LaunchPicturesGoToTheEditViewsAfterTheProjectAndNothingElseIsOffered) {
+    UseRealEngine();
+    const std::string document = data.File("asked.blp");
+    std::ofstream(document) << "x";
+    struct Case {
+        QStringList launch;
+        std::vector<std::string> seen;
+    };
+    const std::string a = data.File("a.jpg"), b = data.File("b.ble");
+    const Case cases[] = {
+        {{QString::fromStdString(a), QString::fromStdString(document), QString::fromStdString(b)},
+         {"open " + document, "image 0 " + a, "image 1 " + b}},
+        {{QString::fromStdString(a)}, {"image 0 " + a}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        App::Hooks().ConfigDiagnosis = [&] { seen.push_back("diagnosis"); };
+        App::Hooks().ProjectWizard = [&] { seen.push_back("wizard"); };
+        App::Hooks().ProjectOpen = [&](const core::FolderItem& file, bool) {
+            seen.push_back("open " + file.NativePath().toStdString());
+        };
+        App::Commands().SetEditFrame = [&](int32_t i, const core::FolderItem& file) {
+            EXPECT_TRUE(CallBack::StartupDone);
+            seen.push_back("image " + std::to_string(i) + " " + file.NativePath().toStdString());
+        };
+        ASSERT_EQ(Start(c.launch), -1);
+        EXPECT_EQ(seen, c.seen);
+        App::Hooks() = {};
+        App::Commands().SetEditFrame = nullptr;
+        Close(frmMain::CloseKind::Window);
+        delete startup->MainWindow();
+        startup.reset();
+        Local::OpenProjectFile = core::FolderItem();
+    }
+}
+
 TEST_F(StartupTest, ResizingLaysTheSkinOutOnlyOnceStartUpIsDoneAndMaximiseIsRemembered) {
     UseRealEngine();
     ASSERT_EQ(Start(), -1);

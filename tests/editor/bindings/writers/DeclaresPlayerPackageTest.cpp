@@ -7,6 +7,7 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
+#include "editor/bindings/writers/PlayerDesktopEntry.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -114,6 +115,8 @@ protected:
         return {"BlendivorePlayer", "Contents", "Contents/Resources", "Contents/Resources/Icon32x32.png",
                 "Contents/Resources/list.ini", "RuntimePackages.txt"};
     }
+    // What a finished package holds before its frames: the template and the desktop entry End writes.
+    static std::vector<std::string> WrittenTree() { return With(TemplateTree(), {"BlendivorePlayer.desktop"}); }
     static std::vector<std::string> With(std::vector<std::string> items, const std::vector<std::string>& more) {
         items.insert(items.end(), more.begin(), more.end());
         std::sort(items.begin(), items.end());
@@ -201,7 +204,7 @@ TEST_F(RenderedPackageTest, ThreeRenderedFramesMakeAPlayablePackage) {
     EXPECT_EQ(Declares::exeINI, nullptr);
     EXPECT_EQ(Declares::exeFolderRes, Item(target + "/Contents/Resources"));
 
-    EXPECT_EQ(Tree(target), With(TemplateTree(), {"Contents/Resources/frame00001.jpg", "Contents/Resources/frame00002.jpg",
+    EXPECT_EQ(Tree(target), With(WrittenTree(), {"Contents/Resources/frame00001.jpg", "Contents/Resources/frame00002.jpg",
                                                    "Contents/Resources/frame00003.jpg"}));
     // The player: the template's executable, byte for byte, still executable.
     const auto packed = testsupport::RunCommand(
@@ -292,7 +295,7 @@ TEST_F(PlayerPackageTest, TheSoundIsCopiedUnderANameOfItsOwn) {
         WriteEmptyPackage(target, Input(c.file, bytes));
         EXPECT_EQ(ReadIndex(target).at("MORPH/Sound"), c.packedAs);
         EXPECT_EQ(ReadAll(target + "/Contents/Resources/" + c.packedAs), bytes);
-        EXPECT_EQ(Tree(target), With(TemplateTree(), {"Contents/Resources/" + c.packedAs}));
+        EXPECT_EQ(Tree(target), With(WrittenTree(), {"Contents/Resources/" + c.packedAs}));
     }
 }
 
@@ -329,7 +332,7 @@ TEST_F(PlayerPackageTest, PackedPicturesKeepTheirNamesUnlessTakenOrUnfit) {
     EXPECT_EQ(index.count("MORPH/Frame9"), 0u);
     EXPECT_EQ(index.at("MORPH/Total"), "8");
     const std::string res = target + "/Contents/Resources/";
-    EXPECT_EQ(Tree(target), With(TemplateTree(), {"Contents/Resources/b.png", "Contents/Resources/face-2.jpg",
+    EXPECT_EQ(Tree(target), With(WrittenTree(), {"Contents/Resources/b.png", "Contents/Resources/face-2.jpg",
                                                    "Contents/Resources/face.jpg", "Contents/Resources/frame00001.jpg",
                                                    "Contents/Resources/list-2.ini", "Contents/Resources/my.pic.png",
                                                    "Contents/Resources/x_y.png"}));
@@ -359,7 +362,7 @@ TEST_F(PlayerPackageTest, WritingOverAnEarlierPackageLeavesNoStaleFilesAndTouche
     ASSERT_TRUE(Declares::libImagePackEXEFrame(0, picture, 1));
     ASSERT_TRUE(Declares::libImagePackEXEEnd(Item(target)));
 
-    EXPECT_EQ(Tree(target), With(TemplateTree(), {"Contents/Resources/new.png"}));
+    EXPECT_EQ(Tree(target), With(WrittenTree(), {"Contents/Resources/new.png"}));
     const Index index = ReadIndex(target);
     EXPECT_EQ(index.at("MORPH/Width"), "30");
     EXPECT_EQ(index.count("MORPH/Sound"), 0u);
@@ -409,7 +412,7 @@ TEST_F(PlayerPackageTest, OnlyAPlainFileOrAnEarlierPackageIsReplaced) {
         EXPECT_EQ(Declares::libImagePackEXEStart(Item(target), 20, 10, 0, FolderItem()), c.replaced);
         if (c.replaced) {
             ASSERT_TRUE(Declares::libImagePackEXEEnd(Item(target)));
-            EXPECT_EQ(Tree(target), TemplateTree());
+            EXPECT_EQ(Tree(target), WrittenTree());
         } else {
             EXPECT_EQ(Declares::exeINI, nullptr);
             EXPECT_EQ(fs::is_symlink(fs::symlink_status(target)), std::string(c.label).starts_with("link"));
@@ -480,6 +483,39 @@ TEST_F(PlayerPackageTest, EndWritesTheIndexAndDatesTheTargetNow) {
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_GE(st.st_mtim.tv_sec, before);
     EXPECT_EQ(ReadIndex(target).at("MORPH/Name"), "pack");
+}
+
+// ---- The package's desktop entry.
+
+TEST_F(PlayerPackageTest, ThePackageCarriesAValidDesktopEntryThatStartsItsOwnPlayer) {
+    for (const std::string name : {"My Morph.app", "Cost $5 \"100%\".app"}) {
+        SCOPED_TRACE(name);
+        const std::string target = Out(name);
+        WriteEmptyPackage(target);
+        const std::string entry = target + "/BlendivorePlayer.desktop";
+        struct stat st {};
+        ASSERT_EQ(stat(entry.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0111, 0111u) << "a file manager runs only an executable entry";
+        const auto check = testsupport::RunCommand({"desktop-file-validate", entry});
+        EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+        // The desktop's own reading of the entry: the program and the name it shows.
+        const std::string text = ReadAll(entry);
+        const std::string stem = name.substr(0, name.size() - 4);
+        EXPECT_NE(text.find("\nName=" + stem + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nIcon=" + target + "/Contents/Resources/Icon32x32.png\n"), std::string::npos) << text;
+        EXPECT_TRUE(fs::exists(target + "/Contents/Resources/Icon32x32.png"));
+    }
+}
+
+TEST(PlayerDesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesReadThem) {
+    const std::pair<QString, QString> cases[] = {
+        {"/a/BlendivorePlayer", "\"/a/BlendivorePlayer\""},
+        {"/my films/P", "\"/my films/P\""},
+        {"/x\"y`z$w\\v/P", "\"/x\\\"y\\`z\\$w\\\\v/P\""},
+        {"/100%/P", "\"/100%%/P\""},
+    };
+    for (const auto& [argument, quoted] : cases) EXPECT_EQ(Declares::DesktopExecArgument(argument), quoted) << argument.toStdString();
+    EXPECT_EQ(Declares::DesktopString("a\\b\nc\td"), QStringLiteral("a\\\\b\\nc\\td"));
 }
 
 TEST_F(PlayerPackageTest, MisuseRaises) {
