@@ -92,6 +92,10 @@ public:
     void Language(const QString& name);  // at once
     bool DontShowWizard() const { return mDontShowWizard; }
     void DontShowWizard(bool on) { mDontShowWizard = on; }
+    // The pages the set-up window's two link lines open: an http or https address, or empty for the
+    // matching section of the help page. Read only; never written back.
+    const QString& LanguagesPage() const { return mLanguagesPage; }
+    const QString& SkinsPage() const { return mSkinsPage; }
     // No field: read from and written to the store on every call.
     bool Diagnosed() const;
     void Diagnosed(bool on);
@@ -374,6 +378,8 @@ private:
     QString mNowSkin = QStringLiteral("Standard");
     std::array<int32_t, 3> mSkinHue{};
     QString mLanguage;
+    QString mLanguagesPage;
+    QString mSkinsPage;
     bool mDontShowWizard = false;
 
     // Edit.
