@@ -72,4 +72,28 @@ QUrl LinkAddress(const QString& setting, const QUrl& helpPage, const QString& se
     return url;
 }
 
+QList<LanguageKey> KeysItReads() {
+    QList<LanguageKey> keys;
+    const QString config = QStringLiteral("CONFIG"), diagnose = QStringLiteral("DIAGNOSE");
+    auto numbered = [&keys](const QString& section, const QString& prefix, int count) {
+        for (int i = 0; i < count; ++i) keys.append({section, prefix + QString::number(i)});
+    };
+    for (const char* key : {"Caption", "LanTitle", "SkinTitle", "SkinHueTitle"}) keys.append({config, QString::fromLatin1(key)});
+    numbered(config, QStringLiteral("Lan"), 4);
+    numbered(config, QStringLiteral("Skin"), 4);
+    numbered(config, QStringLiteral("SkinName"), 3);
+    for (const char* key : {"Caption", "PreviewTitle", "PreviewCheckTitle", "SpeedTitle", "ExportTitle", "ExportCheckTitle",
+                            "FinishTitle", "ProblemTitle", "Correct", "Your", "Support", "SpeedHA", "SpeedNoHA", "Poor",
+                            "Fair", "Good", "VeryGood", "Excellent"})
+        keys.append({diagnose, QString::fromLatin1(key)});
+    numbered(diagnose, QStringLiteral("Preview"), 3);
+    numbered(diagnose, QStringLiteral("PreviewCheck"), 2);
+    numbered(diagnose, QStringLiteral("Speed"), 5);
+    numbered(diagnose, QStringLiteral("Export"), 5);
+    numbered(diagnose, QStringLiteral("ExportCheck"), 2);
+    numbered(diagnose, QStringLiteral("Finish"), 2);
+    numbered(diagnose, QStringLiteral("Problem"), 4);
+    return keys;
+}
+
 }  // namespace Config

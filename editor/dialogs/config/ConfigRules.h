@@ -3,6 +3,9 @@
 // the addresses of its two link lines.
 #pragma once
 
+#include "editor/foundation/clsLanguage.h"
+
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QUrl>
@@ -48,5 +51,9 @@ int32_t DiagnosisWindowTop(int32_t mainTop, int32_t previewTop, int32_t windowHe
 // ---- The link lines: the address of the setting when it is an http or https address; for an
 // empty setting, the section `section` of the help page `helpPage`; otherwise none (an empty URL).
 QUrl LinkAddress(const QString& setting, const QUrl& helpPage, const QString& section);
+
+// ---- Every text the window reads by a key it builds ("Lan" + i, "Speed" + i ...), with the keys
+// of the ratings: sections "CONFIG" and "DIAGNOSE".
+QList<LanguageKey> KeysItReads();
 
 }  // namespace Config

@@ -3,6 +3,10 @@
 // window and the link addresses.
 #include "editor/dialogs/config/ConfigRules.h"
 
+#include "editor/foundation/ini/clsINI.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -102,6 +106,26 @@ TEST(ConfigLinks, OpenOnlyWebAddressesOrTheHelpPage) {
               QStringLiteral("https://example.org/lan.html"));
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "--help", "ftp://example.org/", "http://"})
         EXPECT_TRUE(Config::LinkAddress(QString::fromLatin1(refused), help, QStringLiteral("x")).isEmpty()) << refused;
+}
+
+// Every language file of the application folder holds each text of the window, and each speed
+// entry has its caption and its value on either side of a tab.
+TEST(ConfigTexts, EveryShippedLanguageHoldsThem) {
+    const QDir folder(QStringLiteral(BV_RESOURCES_DIR "/Language"));
+    const QStringList files = folder.entryList({QStringLiteral("*.lng")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    const QList<LanguageKey> keys = Config::KeysItReads();
+    ASSERT_GE(keys.size(), 50);
+    for (const QString& name : files) {
+        clsINI language{core::FolderItem(folder.filePath(name))};
+        for (const LanguageKey& k : keys)
+            EXPECT_FALSE(language.ContentDirect(k.section, k.key).isEmpty())
+                << name.toStdString() << " lacks [" << k.section.toStdString() << "] " << k.key.toStdString();
+        for (int i = 0; i < 5; ++i) {
+            const QString text = language.ContentDirect(QStringLiteral("DIAGNOSE"), QStringLiteral("Speed") + QString::number(i));
+            EXPECT_TRUE(text.contains(QStringLiteral("\\t")) && text.contains(QStringLiteral("%s"))) << name.toStdString() << " Speed" << i;
+        }
+    }
 }
 
 }  // namespace
