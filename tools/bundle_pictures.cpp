@@ -634,8 +634,8 @@ bool DrawBundlePictures(const std::string& dir) {
         ok = Picture(dir, name, 68, 16, [&](cairo_t* cr) { Caption(cr, kCaptions[i]); }) && ok;
     }
     for (int i = 0; i < 3; ++i) {
-        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 120, 80,
-                     [&](cairo_t* cr) { MiniWindow(cr, kSkins[i], 120, 80); }) && ok;
+        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 116, 71,
+                     [&](cairo_t* cr) { MiniWindow(cr, kSkins[i], 116, 71); }) && ok;
         ok = Picture(dir, "skinhue" + std::to_string(i + 1) + ".png", 160, 100,
                      [&](cairo_t* cr) { HueSample(cr, kSkins[i]); }) && ok;
     }
