@@ -10,6 +10,7 @@
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "tools/export/HeadlessExport.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,7 +51,11 @@ int main(int argc, char** argv) {
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
     Local::EXPORT->SetUi(ui);
-    Local::MORPH->pos(Local::MORPH->SeqCenter());
+    // The play position as the editor's timeline sets it up, then the middle of the sequence.
+    clsMovie& movie = *Local::MORPH;
+    const int32_t range = movie.AutoAll ? movie.Frames() : (Local::NOWSEQ ? Local::NOWSEQ->FullFrames() : 0);
+    movie.PosMax(std::max(range - 1, 100));
+    movie.pos(movie.SeqCenter());
     QTemporaryDir work;
     if (!work.isValid()) return Failed(QStringLiteral("no temporary folder"));
     const QString frame = work.filePath(QStringLiteral("frame.png"));

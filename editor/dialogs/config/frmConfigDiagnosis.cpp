@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/dialogs/config/frmConfig.h"
 
+#include "editor/bindings/PreviewSurface.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonInput.h"
@@ -21,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+
+#include <optional>
 
 namespace {
 
@@ -168,7 +171,12 @@ void frmConfig::RunExportTest() {
     if (Local::MORPH) Local::MORPH->pos(Local::MORPH->SeqCenter());
     if (Local::EXPORT && Local::PROF && !file.IsNull()) {
         const QString format = Local::PROF->StillImageFormat();
+        // The engine renders on the main window's preview context.
+        auto* surface = dynamic_cast<Declares::PreviewSurface*>(Local::Neighbours.frmMAIN_P.data());
+        std::optional<Declares::CurrentSurface> current;
+        if (surface) current.emplace(*surface);
         written = Local::EXPORT->ExportFrame(file);
+        current.reset();
         Local::PROF->StillImageFormat(format);
     }
     ShowDiagPage(kExportCheck);

@@ -54,8 +54,6 @@ void clsProfile::CatalogueSystem(std::vector<ProfileKey>& keys) {
                     }});
     keys.push_back(TextKey(s, QStringLiteral("Language"), &clsProfile::mLanguage, QString(), ProfileWritten::AtOnce));
     keys.push_back(FlagKey(s, QStringLiteral("DontShowWizard"), &clsProfile::mDontShowWizard));
-    keys.push_back(TextKey(s, QStringLiteral("LanguagesPage"), &clsProfile::mLanguagesPage, QString(), ProfileWritten::Never));
-    keys.push_back(TextKey(s, QStringLiteral("SkinsPage"), &clsProfile::mSkinsPage, QString(), ProfileWritten::Never));
     // No field: the getter reads the store itself, so there is nothing to read here.
     keys.push_back({s, QStringLiteral("Diagnosed"), ProfileWritten::AtOnce, [](clsProfile&, const clsPreferences&) {},
                     [](const clsProfile& p) -> std::optional<QString> { return FlagText(p.Diagnosed()); }});

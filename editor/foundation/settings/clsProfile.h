@@ -92,10 +92,11 @@ public:
     void Language(const QString& name);  // at once
     bool DontShowWizard() const { return mDontShowWizard; }
     void DontShowWizard(bool on) { mDontShowWizard = on; }
-    // The pages the set-up window's two link lines open: an http or https address, or empty for the
-    // matching section of the help page. Read only; never written back.
-    const QString& LanguagesPage() const { return mLanguagesPage; }
-    const QString& SkinsPage() const { return mSkinsPage; }
+    // The pages the set-up window's two link lines open ([System] "LanguagesPage" and "SkinsPage"):
+    // an http or https address, or empty for the matching section of the help page. No field: read
+    // from the store on every call, never written.
+    QString LanguagesPage() const;
+    QString SkinsPage() const;
     // No field: read from and written to the store on every call.
     bool Diagnosed() const;
     void Diagnosed(bool on);
@@ -378,8 +379,6 @@ private:
     QString mNowSkin = QStringLiteral("Standard");
     std::array<int32_t, 3> mSkinHue{};
     QString mLanguage;
-    QString mLanguagesPage;
-    QString mSkinsPage;
     bool mDontShowWizard = false;
 
     // Edit.
