@@ -10,6 +10,7 @@
 #include "editor/app/EditorProjectAttach.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/config/frmConfig.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
@@ -132,6 +133,41 @@ TEST_F(ConfigStartupTest, NoOnThePreviewCheckEndsOnTheProblemPageWithoutRecordin
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"3 main", "4 main", "9 main", "wizard"}));
     EXPECT_FALSE(Local::PROF->Diagnosed());
+}
+
+TEST_F(ConfigStartupTest, TheToolsMenuOpensEachTaskOnItsPageAndThePerformanceTestOnTheSample) {
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    StartAnswering([](frmConfig& w) { w.cmdOK->click(); });
+    ASSERT_TRUE(Local::EDIT);
+    EXPECT_FALSE(Local::EDIT->PreviewCreated);
+    struct Case {
+        int32_t item, page;
+    } cases[] = {{7, frmConfig::kLanguage}, {3, frmConfig::kSkin}, {5, frmConfig::kSkinHue}, {1, frmConfig::kSpeed}};
+    for (const Case& c : cases) {
+        std::vector<int32_t> pages;
+        std::vector<bool> cancelShown;
+        QTimer driver;
+        driver.setInterval(30);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* config = qobject_cast<frmConfig*>(w); config && config->isVisible()) {
+                    pages.push_back(config->NowShowNo);
+                    cancelShown.push_back(config->cmdCancel->isVisible());
+                    config->cmdOK->click();
+                    return;
+                }
+        });
+        driver.start();
+        Local::EDIT->MenuToolFunc(c.item);
+        driver.stop();
+        EXPECT_EQ(pages, std::vector<int32_t>{c.page}) << "item " << c.item;
+        if (c.item == 1) {
+            EXPECT_EQ(cancelShown, std::vector<bool>{false}) << "the performance test offers only OK";
+            EXPECT_TRUE(Local::EDIT->PreviewCreated) << "the sample was not opened first";
+            EXPECT_GT(Local::MORPH->Width(), 0);
+        }
+    }
 }
 
 }  // namespace
