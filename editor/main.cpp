@@ -1,6 +1,7 @@
 // The editor Blendivore: the application object runs the start-up sequence and, once the main
 // window is up, the event loop until the window closes. The arguments are documents to open.
 #include "editor/app/Application.h"
+#include "editor/app/ConfigAttach.h"
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
 #include "editor/app/MenuMain.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     App::AttachSequenceList();
     App::AttachMenuBar();
     App::AttachProjectLifeCycle();
+    App::AttachConfigWindow();
     App::Startup startup(documents);
     const int status = startup.Start();
     if (status >= 0) return status;

@@ -1,6 +1,6 @@
 // The editor's own pictures in the Resources folder, drawn with Cairo: PNG for most, JPEG (through
-// libjpeg, fixed quality) for the three photographs-like ones the catalogue names ".jpg". Nothing
-// depends on the time or the machine beyond the one font of the splash title, so a build draws the
+// libjpeg, fixed quality) for the photograph-like ones the catalogue names ".jpg". Nothing
+// depends on the time or the machine beyond the one font of the splash title and the language captions, so a build draws the
 // same bytes every time.
 #include "tools/bundle_pictures.h"
 
@@ -412,105 +412,30 @@ void Pictures(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// ---- Language flags (24 x 16): simple stripes, crosses and discs in each language's colours.
-struct FlagArt {
-    char kind;  // 'h' three horizontal stripes, 'v' three vertical, 'c' a Nordic cross, 'd' a disc, '2' two stripes, 'x' a cross
-    Rgb a, b, c;
+// ---- Language captions (68 x 16): the language's own name in white on a transparent ground, so
+// the set-up window can tint it with the colour of a tile's state. Names in scripts the plain text
+// drawing cannot lay out (right-to-left, or without glyphs in the font) are written in English.
+// Listed by file number: entries 12 to 18 of the language list read files 13 to 19, entry 19 file 12.
+const char* const kCaptions[28] = {
+    "English",   "Français",  "Deutsch",    "Italiano",   "Español",  "Português BR", "Português PT",
+    "Svenska",   "Nederlands", "Dansk",     "Norsk",      "Русский",  "Polski",       "Magyar",
+    "Türkçe",    "Chinese S", "Chinese T",  "Japanese",   "Korean",   "Lietuvių",     "Čeština",
+    "Slovenčina", "Română",   "Hrvatski",   "Українська", "Srpski",   "Ελληνικά",     "Hebrew",
 };
 
-void DrawFlag(cairo_t* cr, const FlagArt& f) {
-    const double w = 24, h = 16;
-    switch (f.kind) {
-        case 'h':
-        case 'v':
-            for (int i = 0; i < 3; ++i) {
-                Set(cr, i == 0 ? f.a : i == 1 ? f.b : f.c);
-                if (f.kind == 'h')
-                    cairo_rectangle(cr, 0, i * h / 3, w, h / 3 + 0.5);
-                else
-                    cairo_rectangle(cr, i * w / 3, 0, w / 3 + 0.5, h);
-                cairo_fill(cr);
-            }
-            break;
-        case '2':
-            Set(cr, f.a);
-            cairo_rectangle(cr, 0, 0, w, h / 2);
-            cairo_fill(cr);
-            Set(cr, f.b);
-            cairo_rectangle(cr, 0, h / 2, w, h / 2);
-            cairo_fill(cr);
-            break;
-        case 'c':
-            Set(cr, f.a);
-            cairo_paint(cr);
-            Set(cr, f.b);
-            cairo_rectangle(cr, 7, 0, 4, h);
-            cairo_rectangle(cr, 0, 6, w, 4);
-            cairo_fill(cr);
-            if (f.c.r != f.b.r || f.c.g != f.b.g || f.c.b != f.b.b) {
-                Set(cr, f.c);
-                cairo_rectangle(cr, 8, 0, 2, h);
-                cairo_rectangle(cr, 0, 7, w, 2);
-                cairo_fill(cr);
-            }
-            break;
-        case 'x':
-            Set(cr, f.a);
-            cairo_paint(cr);
-            Set(cr, f.b);
-            cairo_rectangle(cr, 10, 0, 4, h);
-            cairo_rectangle(cr, 0, 6, w, 4);
-            cairo_fill(cr);
-            Set(cr, f.c);
-            cairo_rectangle(cr, 11, 0, 2, h);
-            cairo_rectangle(cr, 0, 7, w, 2);
-            cairo_fill(cr);
-            break;
-        case 'd':
-            Set(cr, f.a);
-            cairo_paint(cr);
-            Set(cr, f.b);
-            cairo_arc(cr, w / 2, h / 2, 4.5, 0, 2 * M_PI);
-            cairo_fill(cr);
-            break;
-    }
-    Set(cr, kInk, 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-    cairo_stroke(cr);
+// The name in a normal face at 11 pixels, narrowed to fit the caption's width, on the left at the
+// baseline 12.
+void Caption(cairo_t* cr, const char* name) {
+    const double w = 66;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 11);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, name, &e);
+    if (e.x_advance > w) cairo_set_font_size(cr, 11 * w / e.x_advance);
+    Set(cr, kWhite);
+    cairo_move_to(cr, 1, 12);
+    cairo_show_text(cr, name);
 }
-
-// Flag files 1 to 28 (the catalogue's file numbers, not its entry numbers).
-const FlagArt kFlags[28] = {
-    {'x', {0.1, 0.2, 0.5}, kWhite, kRed},                   // 01 English
-    {'v', {0.0, 0.2, 0.6}, kWhite, kRed},                   // 02 French
-    {'h', {0.1, 0.1, 0.1}, {0.85, 0.1, 0.1}, kGold},        // 03 German
-    {'v', {0.0, 0.55, 0.3}, kWhite, kRed},                  // 04 Italian
-    {'h', kRed, kGold, kRed},                               // 05 Spanish
-    {'v', {0.0, 0.45, 0.2}, kRed, kRed},                    // 06 Portuguese
-    {'d', {0.0, 0.6, 0.25}, kGold, kGold},                  // 07 PortugueseStd
-    {'c', {0.0, 0.4, 0.7}, kGold, kGold},                   // 08 Swedish
-    {'h', kRed, kWhite, {0.1, 0.25, 0.55}},                 // 09 Dutch
-    {'c', kRed, kWhite, kWhite},                            // 10 Danish
-    {'c', kRed, kWhite, {0.0, 0.15, 0.45}},                 // 11 Norwegian
-    {'h', kWhite, {0.0, 0.25, 0.65}, kRed},                 // 12 Russian
-    {'2', kWhite, kRed, kRed},                              // 13 Polish
-    {'h', kRed, kWhite, {0.25, 0.5, 0.3}},                  // 14 Hungarian
-    {'d', kRed, kWhite, kWhite},                            // 15 Turkish
-    {'d', kRed, kGold, kGold},                              // 16 Chinese
-    {'d', {0.0, 0.1, 0.55}, kWhite, kWhite},                // 17 ChineseT
-    {'d', kWhite, kRed, kRed},                              // 18 Japanese
-    {'d', kWhite, {0.0, 0.25, 0.6}, kRed},                  // 19 Korean
-    {'h', kGold, {0.0, 0.45, 0.25}, kRed},                  // 20 Lithuanian
-    {'2', kWhite, kRed, kRed},                              // 21 Czech
-    {'h', kWhite, {0.05, 0.3, 0.65}, kRed},                 // 22 Slovak
-    {'v', {0.0, 0.2, 0.55}, kGold, kRed},                   // 23 Romanian
-    {'h', kRed, kWhite, {0.1, 0.2, 0.55}},                  // 24 Croatian
-    {'2', {0.0, 0.35, 0.75}, kGold, kGold},                 // 25 Ukrainian
-    {'h', kRed, {0.1, 0.25, 0.5}, kWhite},                  // 26 Serbian
-    {'c', {0.05, 0.35, 0.7}, kWhite, kWhite},               // 27 Greek
-    {'h', kWhite, {0.05, 0.2, 0.6}, kWhite},                // 28 Hebrew
-};
 
 // ---- A small picture of the main window in a skin's colours: the skin previews and hue samples.
 struct SkinColours {
@@ -616,23 +541,6 @@ void Splash(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// The diagnosis pages' reference picture: what a correct preview of the test morph looks like.
-void TestCorrect(cairo_t* cr) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 320, 240);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.45, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.35, 0.45, 0.85);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    Set(cr, kWhite);
-    Face(cr, 160, 120, 80, 5);
-    Set(cr, kGold);
-    for (int i = 0; i < 8; ++i) {
-        cairo_arc(cr, 160 + 95 * std::cos(i * M_PI / 4), 120 + 95 * std::sin(i * M_PI / 4), 5, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
 // The face model dialog's backdrop: a grey head outline the model's dots are drawn over.
 void FaceModels(cairo_t* cr) {
     Set(cr, {0.93, 0.93, 0.93});
@@ -723,11 +631,11 @@ bool DrawBundlePictures(const std::string& dir) {
     for (int i = 0; i < 28; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "lang_%02d.png", i + 1);
-        ok = Picture(dir, name, 24, 16, [&](cairo_t* cr) { DrawFlag(cr, kFlags[i]); }) && ok;
+        ok = Picture(dir, name, 68, 16, [&](cairo_t* cr) { Caption(cr, kCaptions[i]); }) && ok;
     }
     for (int i = 0; i < 3; ++i) {
-        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 120, 80,
-                     [&](cairo_t* cr) { MiniWindow(cr, kSkins[i], 120, 80); }) && ok;
+        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 116, 71,
+                     [&](cairo_t* cr) { MiniWindow(cr, kSkins[i], 116, 71); }) && ok;
         ok = Picture(dir, "skinhue" + std::to_string(i + 1) + ".png", 160, 100,
                      [&](cairo_t* cr) { HueSample(cr, kSkins[i]); }) && ok;
     }
@@ -778,7 +686,6 @@ bool DrawBundlePictures(const std::string& dir) {
     ok = Picture(dir, "seqvisible1.png", 16, 16, [](cairo_t* cr) { Eye(cr, true); }) && ok;
     ok = Picture(dir, "lockopen.png", 18, 20, [](cairo_t* cr) { Lock(cr, false); }) && ok;
     ok = Picture(dir, "lockclose.png", 18, 20, [](cairo_t* cr) { Lock(cr, true); }) && ok;
-    ok = Picture(dir, "TestCorrect.jpg", 320, 240, TestCorrect) && ok;
     ok = Picture(dir, "Face-Models.jpg", 256, 320, FaceModels) && ok;
     ok = Picture(dir, "soundicon.jpg", 64, 48, SoundIcon) && ok;
     return ok;

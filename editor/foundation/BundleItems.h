@@ -18,7 +18,7 @@
 // The splash and about box picture, at least 514 x 302.
 const QImage& SPLASH_PICTURE();
 
-// Language flags of the configuration window's entries 1 to 28 (entry 12 to 18 open files 13 to
+// Language captions of the configuration window's entries 1 to 28 (entry 12 to 18 open files 13 to
 // 19, entry 19 file 12); ICON_LAN(n) is ICON_LANnn.
 const QImage& ICON_LAN(int32_t entry);
 

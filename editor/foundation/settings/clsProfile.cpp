@@ -145,6 +145,14 @@ bool clsProfile::Diagnosed() const {
     return Common::CBool(mReg->ValueDirect(QStringLiteral("System"), QStringLiteral("Diagnosed")));
 }
 
+QString clsProfile::LanguagesPage() const {
+    return mReg->ContentDirect(QStringLiteral("System"), QStringLiteral("LanguagesPage"));
+}
+
+QString clsProfile::SkinsPage() const {
+    return mReg->ContentDirect(QStringLiteral("System"), QStringLiteral("SkinsPage"));
+}
+
 void clsProfile::Diagnosed(bool on) {
     WriteAtOnce(QStringLiteral("System"), QStringLiteral("Diagnosed"), ProfileKinds::FlagText(on));
 }

@@ -92,6 +92,11 @@ public:
     void Language(const QString& name);  // at once
     bool DontShowWizard() const { return mDontShowWizard; }
     void DontShowWizard(bool on) { mDontShowWizard = on; }
+    // The pages the set-up window's two link lines open ([System] "LanguagesPage" and "SkinsPage"):
+    // an http or https address, or empty for the matching section of the help page. No field: read
+    // from the store on every call, never written.
+    QString LanguagesPage() const;
+    QString SkinsPage() const;
     // No field: read from and written to the store on every call.
     bool Diagnosed() const;
     void Diagnosed(bool on);

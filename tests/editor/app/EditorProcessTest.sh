@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The editor program as a user starts it, on the X server xvfb-run gives it (run under xvfb-run):
 #   EditorProcessTest.sh EDITOR ARTEFACT_FOLDER
-# 1. A first start makes the settings file and the data folders and shows the main window with the
-#    Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
+# 1. A first start (of a user who has answered the set-up window) makes the data folders and shows
+#    the main window with the Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
 # 2. A second start with a document hands it to the first, which opens it, and ends with status 0
 #    without a window of its own, while the first runs on.
 # 3. Told to end (SIGTERM, as a session end), the first closes cleanly with status 0 and has written
@@ -17,6 +17,11 @@ data=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data
 settings="$data/Korvenix Blendivore/Blendivore.ini"
+# A user who has answered the set-up window once (language chosen, diagnosis recorded): the default
+# settings with those two answers, so that no set-up page comes up.
+mkdir -p "$data/Korvenix Blendivore"
+sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' \
+    "$(dirname "$editor")/../Resources/Blendivore.ini" > "$data/Korvenix Blendivore/Blendivore.ini"
 socket="$data/Korvenix Blendivore/Temporary/Blendivore.socket"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

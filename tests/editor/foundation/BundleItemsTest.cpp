@@ -137,7 +137,9 @@ TEST(BundleItems, ThePictureToolDrawsTheSameFilesEveryTime) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     std::vector<std::string> files{"Splash.png"};
-    for (const Local::BundleItemName& name : Local::BundlePictureCatalogue()) files.push_back(name.file);
+    // The diagnosis test image is rendered by the engine from the sample project, not drawn here.
+    for (const Local::BundleItemName& name : Local::BundlePictureCatalogue())
+        if (std::string(name.file) != "TestCorrect.jpg") files.push_back(name.file);
     for (const std::string& name : files) {
         const auto bytes = fixtures::ReadFile(first.File(name));
         EXPECT_FALSE(bytes.empty()) << name;

@@ -5,6 +5,7 @@
 #include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/clsLanguage.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -70,6 +71,22 @@ TEST(EnglishLanguageFile, HoldsEveryKeyTheCodeAsksFor) {
     for (const LanguageKey& k : keys)
         EXPECT_FALSE(english.ContentDirect(k.section, k.key).isEmpty()) << "missing: [" << k.section.toStdString()
                                                                          << "] " << k.key.toStdString();
+}
+
+// Every language file we ship is complete: each holds every key English holds for the code, so no
+// text of a shipped language falls back on English.
+TEST(ShippedLanguageFiles, EachHoldsEveryKeyTheCodeAsksFor) {
+    const QDir folder(QStringLiteral(BV_SOURCE_DIR "/resources/Language"));
+    const QStringList files = folder.entryList({QStringLiteral("*.lng")}, QDir::Files);
+    ASSERT_TRUE(files.contains(QStringLiteral("English.lng")));
+    const QList<LanguageKey> keys = KeysTheCodeAsksFor();
+    for (const QString& name : files) {
+        clsINI language{core::FolderItem(folder.filePath(name))};
+        ASSERT_FALSE(language.ReadFailed()) << name.toStdString();
+        for (const LanguageKey& k : keys)
+            EXPECT_FALSE(language.ContentDirect(k.section, k.key).isEmpty())
+                << name.toStdString() << " lacks [" << k.section.toStdString() << "] " << k.key.toStdString();
+    }
 }
 
 TEST(EnglishLanguageFile, IsAUsableLanguageInTheApplicationFolder) {

@@ -1,0 +1,271 @@
+// The set-up window's controls: the header, the page panel with the controls of every page, and the
+// three buttons, each with its handler attached before the window opens.
+#include "editor/dialogs/config/frmConfig.h"
+
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/DetachChildren.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+
+#include <QMouseEvent>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPanelLeft = 20, kPanelTop = 72;
+
+// A control at window coordinates on a page of the panel (whose own origin is at 20, 72).
+template <typename W> W* OnPage(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left - kPanelLeft, top - kPanelTop, width, height);
+    return w;
+}
+
+QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+
+QFont Underlined(QFont font) {
+    font.setUnderline(true);
+    return font;
+}
+
+void Colour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// A label of several lines (wrapping within its width) or of one.
+template <typename L = QLabel> L* Text(QWidget* page, const char* set, int index, int left, int top, int width, int height) {
+    L* label = OnPage(new L(QStringLiteral("S"), page), Indexed(set, index), left, top, width, height);
+    label->setWordWrap(height > 17);
+    label->setAlignment(Qt::AlignLeft | (height > 17 ? Qt::AlignTop : Qt::AlignVCenter));
+    return label;
+}
+
+}  // namespace
+
+void ConfigLabel::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(int(event->position().x()), int(event->position().y()));
+    event->accept();
+}
+
+void ConfigLabel::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(int(event->position().x()), int(event->position().y()));
+    event->accept();
+}
+
+const std::array<QString, 28>& frmConfig::LanguageNames() {
+    static const std::array<QString, 28> names{
+        QStringLiteral("English"),   QStringLiteral("French"),     QStringLiteral("German"),
+        QStringLiteral("Italian"),   QStringLiteral("Spanish"),    QStringLiteral("Portuguese"),
+        QStringLiteral("PortugueseStd"), QStringLiteral("Swedish"), QStringLiteral("Dutch"),
+        QStringLiteral("Danish"),    QStringLiteral("Norwegian"),  QStringLiteral("Polish"),
+        QStringLiteral("Hungarian"), QStringLiteral("Turkish"),    QStringLiteral("Chinese"),
+        QStringLiteral("ChineseT"),  QStringLiteral("Japanese"),   QStringLiteral("Korean"),
+        QStringLiteral("Russian"),   QStringLiteral("Lithuanian"), QStringLiteral("Czech"),
+        QStringLiteral("Slovak"),    QStringLiteral("Romanian"),   QStringLiteral("Croatian"),
+        QStringLiteral("Ukrainian"), QStringLiteral("Serbian"),    QStringLiteral("Greek"),
+        QStringLiteral("Hebrew")};
+    return names;
+}
+
+const std::array<QString, 3>& frmConfig::SkinNames() {
+    static const std::array<QString, 3> names{QStringLiteral("Standard"), QStringLiteral("MAC"), QStringLiteral("Blue")};
+    return names;
+}
+
+frmConfig::frmConfig(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmConfig"));
+    setWindowTitle(QStringLiteral("Config"));
+    // A movable modal dialog without a close box: it is left through its own buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    Event_Open();
+}
+
+frmConfig::~frmConfig() { UI::DetachChildren(this); }
+
+void frmConfig::ShowModal(QWidget* parent) {
+    frmConfig window(parent);
+    if (window.Closed()) return;  // task 5 can end before the window is shown
+    window.exec();
+}
+
+void frmConfig::CreateControls() {
+    pWiz = new CanvasAR(this);
+    pWiz->setObjectName(QStringLiteral("pWiz"));
+    pWiz->setGeometry(0, 0, kWidth, 60);
+    pWiz->BackColor(QColor(0x2A, 0x33, 0x40));
+    lblTitle = new QLabel(QStringLiteral("Config"), pWiz);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(68, 16, 452, 26);
+    QFont big = lblTitle->font();
+    if (big.pixelSize() > 0)
+        big.setPixelSize(24);
+    else
+        big.setPointSize(18);
+    lblTitle->setFont(big);
+    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
+    Colour(lblTitle, Qt::white);
+    for (int32_t page : {int32_t(kLanguage), int32_t(kSkin), int32_t(kPreview), int32_t(kPreviewCheck), int32_t(kSpeed),
+                         int32_t(kExport), int32_t(kExportCheck), int32_t(kFinish), int32_t(kProblem), int32_t(kSkinHue)}) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(Indexed("pPage", page));
+        panel->setGeometry(kPanelLeft, kPanelTop, 480, 280);
+        panel->setVisible(page == kLanguage);
+        pPage[page] = panel;
+    }
+    CreateLanguageAndSkinPages();
+    CreateDiagnosisPages();
+    CreateHuePage();
+
+    cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(400, 360, 100, 20);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmConfig::cmdCancel_Action);
+    cmdOK = new PushButtonCP(QStringLiteral("Next"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(288, 360, 100, 20);
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmConfig::cmdOK_Action);
+    cmdBack = new PushButtonCP(QStringLiteral("Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setGeometry(182, 360, 100, 20);
+    cmdBack->setAutoDefault(false);
+    connect(cmdBack, &QPushButton::clicked, this, &frmConfig::cmdBack_Action);
+
+    QWidget* order[] = {scrColor[0], txtColor[0], txtColor[1], scrColor[1], txtColor[2], scrColor[2],
+                        cmdCancel,   cmdOK,       cmdBack};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+CanvasAR* frmConfig::MakeLanguageTile() {
+    const int32_t index = int32_t(pLan.size());
+    auto* tile = OnPage(new CanvasAR(pPage[kLanguage]), Indexed("pLan", index), 335, 72, 71, 16);
+    tile->setFocusPolicy(Qt::NoFocus);
+    connect(tile, &CanvasAR::Click, this, [this, index] { pLan_Click(index); });
+    pLan.push_back(tile);
+    return tile;
+}
+
+void frmConfig::CreateLanguageAndSkinPages() {
+    QWidget* page = pPage[kLanguage];
+    const int lanTops[4] = {112, 163, 214, 248}, lanHeights[4] = {51, 51, 34, 17};
+    for (int i = 0; i < 4; ++i) {
+        lblLan[size_t(i)] = Text<ConfigLabel>(page, "lblLan", i, 20, lanTops[i], 280, lanHeights[i]);
+        connect(lblLan[size_t(i)], &ConfigLabel::MouseDown, this, [this, i](int x, int y) { lblLan_MouseDown(i, x, y); });
+    }
+    lblLan[3]->setFont(Underlined(lblLan[3]->font()));
+    Colour(lblLan[3], QColor(0, 0, 0xFF));
+    MakeLanguageTile();
+
+    page = pPage[kSkin];
+    for (int i = 0; i < 4; ++i) {
+        lblSkin[size_t(i)] = Text<ConfigLabel>(page, "lblSkin", i, 20, lanTops[i], 280, lanHeights[i]);
+        connect(lblSkin[size_t(i)], &ConfigLabel::MouseDown, this, [this, i](int x, int y) { lblSkin_MouseDown(i, x, y); });
+    }
+    lblSkin[3]->setFont(Underlined(lblSkin[3]->font()));
+    Colour(lblSkin[3], QColor(0, 0, 0xFF));
+    for (int i = 0; i < 3; ++i) {
+        auto* tile = OnPage(new CanvasAR(page), Indexed("pSkin", i), 335, 72 + 81 * i, 165, 75);
+        tile->setFocusPolicy(Qt::NoFocus);
+        connect(tile, &CanvasAR::Click, this, [this, i] { pSkin_Click(i); });
+        pSkin[size_t(i)] = tile;
+        auto* name = new ConfigLabel(QStringLiteral("S"), tile);
+        name->setObjectName(Indexed("lblSkinType", i));
+        name->setGeometry(8, 30, 90, 16);
+        QFont small = name->font();
+        if (small.pixelSize() > 0)
+            small.setPixelSize(std::max(1, small.pixelSize() - 1));
+        else
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+        name->setFont(small);
+        name->setAttribute(Qt::WA_TranslucentBackground);
+        name->hide();
+        connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });
+        lblSkinType[size_t(i)] = name;
+    }
+}
+
+void frmConfig::CreateDiagnosisPages() {
+    QWidget* page = pPage[kPreview];
+    for (int i = 0; i < 3; ++i) lblPreview[size_t(i)] = Text(page, "lblPreview", i, 20, 72 + 51 * i, 480, 51);
+
+    page = pPage[kPreviewCheck];
+    lblPreviewYN[0] = Text(page, "lblPreviewYN", 0, 20, 72, 480, 51);
+    lblPreviewYN[2] = Text(page, "lblPreviewYN", 2, 20, 123, 480, 17);
+    lblPreviewYN[2]->setAlignment(Qt::AlignCenter);
+    pPreview = OnPage(new CanvasAR(page), QStringLiteral("pPreview"), 184, 145, 152, 125);
+    pPreview->setFocusPolicy(Qt::NoFocus);
+    lblPreviewYN[1] = Text(page, "lblPreviewYN", 1, 20, 276, 440, 17);
+
+    // Five rows of a caption beside its value; the rating stands apart.
+    page = pPage[kSpeed];
+    lblSpeed[5] = Text(page, "lblSpeed", 5, 20, 72, 480, 51);
+    const int rowTops[5] = {138, 157, 176, 195, 224};
+    for (int i = 0; i < 5; ++i) {
+        lblSpeed[size_t(i)] = Text(page, "lblSpeed", i, 118, rowTops[i], 156, 17);
+        lblSpeedValue[size_t(i)] = Text(page, "lblSpeedValue", i, 274, rowTops[i], 156, 17);
+    }
+    QFont bold = lblSpeedValue[4]->font();
+    bold.setBold(true);
+    lblSpeedValue[4]->setFont(bold);
+    Colour(lblSpeedValue[4], QColor(0xFF, 0, 0));
+
+    page = pPage[kExport];
+    const int exportTops[5] = {72, 123, 177, 197, 248};
+    for (int i = 0; i < 5; ++i) lblExport[size_t(i)] = Text(page, "lblExport", i, 20, exportTops[i], 480, i == 2 ? 17 : 51);
+    lblExport[2]->setFont(Underlined(lblExport[2]->font()));
+    lblExport[2]->setAlignment(Qt::AlignCenter);
+
+    page = pPage[kExportCheck];
+    lblExportYN[0] = Text(page, "lblExportYN", 0, 20, 72, 480, 51);
+    lblExportYN[2] = Text(page, "lblExportYN", 2, 102, 128, 154, 16);
+    lblExportYN[2]->setAlignment(Qt::AlignCenter);
+    lblExportYN[3] = Text(page, "lblExportYN", 3, 263, 128, 154, 16);
+    lblExportYN[3]->setAlignment(Qt::AlignCenter);
+    Colour(lblExportYN[3], QColor(0xFF, 0, 0));
+    for (int i = 0; i < 2; ++i) {
+        pExport[size_t(i)] = OnPage(new CanvasAR(page), Indexed("pExport", i), 103 + 161 * i, 150, 152, 125);
+        pExport[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+    }
+    lblExportYN[1] = Text(page, "lblExportYN", 1, 20, 292, 480, 17);
+
+    page = pPage[kFinish];
+    lblFinish[0] = Text(page, "lblFinish", 0, 20, 72, 480, 34);
+    lblFinish[1] = Text(page, "lblFinish", 1, 20, 106, 480, 51);
+    lblFinish[2] = Text(page, "lblFinish", 2, 20, 157, 480, 51);
+
+    page = pPage[kProblem];
+    for (int i = 0; i < 5; ++i) lblProblem[size_t(i)] = Text(page, "lblProblem", i, 20, 72 + 51 * i, 480, 51);
+}
+
+void frmConfig::CreateHuePage() {
+    QWidget* page = pPage[kSkinHue];
+    const char* letters[3] = {"R", "G", "B"};
+    for (int i = 0; i < 3; ++i) {
+        lblColor[size_t(i)] = OnPage(new QLabel(QString::fromLatin1(letters[i]), page), Indexed("lblColor", i), 133,
+                                     80 + 32 * i, 15, 17);
+        auto* slider = OnPage(new QSlider(Qt::Horizontal, page), Indexed("scrColor", i), 153, 83 + 32 * i, 211, 19);
+        slider->setRange(1, 201);
+        slider->setValue(101);
+        slider->setSingleStep(1);
+        slider->setPageStep(16);
+        slider->setTracking(true);
+        slider->setTickPosition(QSlider::NoTicks);
+        connect(slider, &QSlider::valueChanged, this, [this, i] { scrColor_ValueChanged(i); });
+        scrColor[size_t(i)] = slider;
+        auto* field = OnPage(new TextFieldAS(page), Indexed("txtColor", i), 370, 76 + 32 * i, 40, 23);
+        field->setAlignment(Qt::AlignCenter);
+        connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtColor_LostFocus(i); });
+        txtColor[size_t(i)] = field;
+    }
+    pSkinHue = OnPage(new CanvasAR(page), QStringLiteral("pSkinHue"), 178, 179, 160, 120);
+    pSkinHue->setFocusPolicy(Qt::NoFocus);
+}
