@@ -28,7 +28,7 @@ const std::vector<std::string> kExports = {
     "CaptionDrawSetShadow", "CaptionDrawSetBorder", "SetTextMode", "KeyFrameSetSource", "KeyFrameReplaceSource",
     "KeyFrameSetCrop", "KeyFrameSetFilter", "KeyFrameSetCaption", "KeyFrameCreateFrame", "KeyFrameResetTextureParam",
     "KeyFrameReleaseMemory", "KeyFrameSetPoints", "KeyFrameSetPointsDirect", "KeyFrameSetLines",
-    "KeyFrameSelectLineCheck", "KeyFrameSwap", "KeyFrameClear", "MorphSegment",
+    "KeyFrameSelectLineCheck", "KeyFrameSwap", "KeyFrameSaveFrame", "KeyFrameClear", "MorphSegment",
     // timing curves, track curve and camera tracks
     "CurveSetPoint", "CurveDraw", "CurveDrawThumb", "TrackSetPoint", "TrackDraw", "TrackDrawThumb", "TrackCheck",
     "TrackCatch", "TrackDrawEditGrid", "CameraSetTrack", "CameraGetPos", "ScaleRotateTranslate",
