@@ -43,7 +43,11 @@ extra_seeds() {
 extra_options() {
   case "$1" in
     # The model file has one size; its seed is the shipped model, copied into the scratch corpus.
-    fuzz_face_shape_model) echo -max_len=500000 ;;
+    # Each run loads a whole model and searches a face with it: seconds, more on a busy machine.
+    fuzz_face_shape_model) echo -max_len=500000 -timeout=120 ;;
+    # The decoders take pictures of up to 2 GiB of pixels, as the program does; a small run-length
+    # coded file may declare one, and filling it takes that memory and tens of seconds.
+    fuzz_picture_*) echo -rss_limit_mb=4096 -timeout=120 ;;
   esac
 }
 
@@ -63,8 +67,9 @@ run_one() {
   # -close_fd_mask=3: the readers' own messages stay out of the log; the report goes to a file.
   # Scratch files of the targets live in memory where the machine has a memory file system.
   [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-  if "build-fuzz/fuzz/$target" "$work" "$seeds" $extra $options -max_total_time="$seconds" -timeout=25 \
-       -rss_limit_mb=2560 -print_final_stats=1 -close_fd_mask=1 \
+  # A target's own options come last: libFuzzer takes the last value of a flag.
+  if "build-fuzz/fuzz/$target" "$work" "$seeds" $extra -max_total_time="$seconds" -timeout=25 \
+       -rss_limit_mb=2560 $options -print_final_stats=1 -close_fd_mask=1 \
        -artifact_prefix="fuzz/crashes/$target-" >"$scratch/$target.log" 2>&1; then
     local rate
     rate=$(grep -m1 'stat::average_exec_per_sec' "$scratch/$target.log" | awk '{print $2}')
