@@ -196,6 +196,9 @@ bool CommandAvailable(int32_t top, int32_t item) {
         if (item == 10) return bool(h.TransformSelect);
         return true;
     case kImage:
+        // Import, Export, Save to Face Library and Swap are the controller's own commands.
+        if (item == 0 || item == 4 || item == 5 || item == 7 || item == 11 || item == 12 || item == 14) return true;
+        return HasWindow(kImage, item);
     case kAddIns: return HasWindow(top, item);
     case kSeq: return item < 16 || HasWindow(kSeq, item);
     case kMovie: return item == 0 || item == 7 || HasWindow(kMovie, item);

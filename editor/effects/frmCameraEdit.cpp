@@ -282,8 +282,7 @@ void frmCameraEdit::Load() {
     chkAspect->setChecked(true);
     cboAspect->setCurrentIndex(0);
     Local::NoAutoChange = false;
-    // The speed curve's window is another issue's window: until it is there the button stays off.
-    cmdCurve->setEnabled(false);
+    cmdCurve->setEnabled(true);
     const QImage& keep = ICON_KEEPASPECT();
     if (!keep.isNull()) pAspect->setPixmap(QPixmap::fromImage(keep));
     if (Local::PROF) Local::PROF->GetCameraWindowPos(CameraType, *this);

@@ -5,6 +5,7 @@
 
 #include "editor/bindings/DeclaresCamera.h"
 #include "editor/effects/CameraFile.h"
+#include "editor/effects/frmCurveEdit.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonValues.h"
@@ -109,7 +110,12 @@ void frmCameraEdit::cmdReset_Action() {
 void frmCameraEdit::cmdSetAll_Action() { RefreshPos(true); }
 
 void frmCameraEdit::cmdCurve_Action() {
-    // The speed curve's editor opens here once it exists; until then the button stays disabled.
+    const int32_t type = CameraType + 3;
+    if (type < 0 || type >= Local::kCurveTypes || Local::CurveWindowLoaded[size_t(type)]) return;
+    // The curve belongs to the camera edited here: a camera the sequence does not hold yet joins it
+    // first, so both windows work on the one record.
+    if (!Local::NOWSEQ->Camera(CameraType)) RefreshPos(false);
+    frmCurveEdit::ShowFor(type);
 }
 
 // ---- Tension.

@@ -381,6 +381,10 @@ TEST_F(FileCommands, CommandsWithoutTheirPartsAreShownDisabled) {
     EXPECT_TRUE(Edit::CommandAvailable(4, 19));
     Edit::CommandHooks().ExportStart = [] {};
     EXPECT_TRUE(Edit::CommandAvailable(0, 14));
+    // The Image menu's import, export, face-library and swap items are the controller's own; its
+    // crop, adjust and caption items need their windows.
+    for (int32_t item : {0, 4, 5, 7, 11, 12, 14}) EXPECT_TRUE(Edit::CommandAvailable(3, item)) << item;
+    for (int32_t item : {1, 2, 3, 8, 9, 10}) EXPECT_FALSE(Edit::CommandAvailable(3, item)) << item;
 }
 
 TEST_F(SeqCommands, ViewSwitchesFlipTheirFlags) {

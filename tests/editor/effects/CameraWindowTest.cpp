@@ -5,6 +5,7 @@
 #include "tests/editor/effects/CameraEditFixture.h"
 
 #include "editor/effects/CameraFile.h"
+#include "editor/effects/frmCurveEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -58,7 +59,7 @@ TEST_F(CameraWindow, OpensOnceWithTheDefaultCameraAndTheFrameCentred) {
     EXPECT_EQ(Camera().Tension, 10);
     EXPECT_EQ(w.mNowPos, 1);
     EXPECT_FALSE(w.cmdCopy[1]->isEnabled());
-    EXPECT_FALSE(w.cmdCurve->isEnabled());
+    EXPECT_TRUE(w.cmdCurve->isEnabled());
     EXPECT_EQ(w.scrPos->minimum(), 1);
     EXPECT_EQ(w.scrPos->maximum(), 30);
     EXPECT_EQ(w.txtTension->text(), QStringLiteral("10"));
@@ -582,6 +583,23 @@ public:
 };
 
 }  // namespace
+
+TEST_F(CameraWindow, CurveOpensTheSpeedCurveOfTheEditedCameraOnce) {
+    frmCameraEdit& w = Open();
+    ASSERT_FALSE(Local::NOWSEQ->Camera(0));
+    w.cmdCurve->click();
+    frmCurveEdit* curve = frmCurveEdit::Instance(3);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_TRUE(Local::CurveWindowLoaded[3]);
+    // The camera edited here joined the sequence, and the curve window works on that one record.
+    ASSERT_TRUE(Local::NOWSEQ->Camera(0));
+    EXPECT_EQ(&*Local::NOWSEQ->Camera(0), &Camera());
+    w.cmdCurve->click();
+    EXPECT_EQ(frmCurveEdit::Instance(3), curve);
+    curve->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Local::CurveWindowLoaded[3]);
+}
 
 TEST_F(CameraWindow, AReloadHasTheSequenceCamerasSpeedCurveWindowReadAgain) {
     Sequences(2, 30);
