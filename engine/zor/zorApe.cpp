@@ -4,6 +4,7 @@
 #include "engine/zor/zorImage.h"
 #include "engine/zor/zorMatrix.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -63,7 +64,10 @@ void SearchLevel(ZORape* ape, int32_t level) {
         ape->status[j] = 0;
         const ZORweaklist* list = ape->lists[level * kApePoints + j];
         if (ape->held[j] || !ape->mask[j] || !list) continue;
-        const int32_t x0 = int32_t(ape->levelPoints[j].x), y0 = int32_t(ape->levelPoints[j].y);
+        // A point a damaged model has put nowhere (not a number, or far off any picture) keeps its place.
+        const float px = ape->levelPoints[j].x, py = ape->levelPoints[j].y;
+        if (!(std::fabs(px) < 1.0e6f) || !(std::fabs(py) < 1.0e6f)) continue;
+        const int32_t x0 = int32_t(px), y0 = int32_t(py);
         const int32_t xBegin = x0 - 9 > 0 ? x0 - 9 : 0, yBegin = y0 - 9 > 0 ? y0 - 9 : 0;
         const int32_t xEnd = x0 + 3 < w - 7 ? x0 + 3 : w - 7, yEnd = y0 + 3 < h - 7 ? y0 + 3 : h - 7;
         float best = 0;
