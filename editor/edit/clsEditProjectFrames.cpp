@@ -112,7 +112,8 @@ bool clsEdit::LoadNewPicture(int32_t i, const core::FolderItem& file) {
 }
 
 bool clsEdit::LoadEditFrameFile(int32_t i, const core::FolderItem& file) {
-    if (GetEditingFrameInfo(file).NativePath().isEmpty() && !Local::NowFramePack) {
+    GetEditingFrameInfo(file);
+    if (!Local::NowFramePack) {  // not found, too old or damaged
         ShowImportError(file);
         return false;
     }
