@@ -32,9 +32,12 @@ void clsProfile::CatalogueMovie(std::vector<ProfileKey>& keys) {
     keys.push_back(NumberKey(s, QStringLiteral("DefaultFrames"), &clsProfile::mDefaultFrames, 2, 999, 15));
     keys.push_back({s, QStringLiteral("DefaultSize"), ProfileWritten::AtExit,
                     [](clsProfile& p, const clsPreferences& r) {
+                        // Every mode the size popup offers survives a restart: 0 to 12 and the four
+                        // sizes added after them (15 to 18). 4 (a separator row) and the gaps read as 0.
                         p.mDefaultSize = Number(r);
-                        ValidateValue(p.mDefaultSize, 0, 12, 0);
-                        if (p.mDefaultSize == 4) p.mDefaultSize = 0;
+                        const int32_t mode = p.mDefaultSize;
+                        const bool offered = (mode >= 0 && mode <= 12 && mode != 4) || (mode >= 15 && mode <= 18);
+                        if (!offered) p.mDefaultSize = 0;
                     },
                     [](const clsProfile& p) -> std::optional<QString> { return QString::number(p.mDefaultSize); }});
     keys.push_back(FlagKey(s, QStringLiteral("DontPreviewFilter"), &clsProfile::mDontPreviewFilter));
