@@ -44,10 +44,23 @@ Function* Bind(const char* name) {
     return reinterpret_cast<Function*>(FindExport(name));
 }
 
+// Makes the drawing surface's context current when the calling thread is the one that set it and
+// another context (or none) is current there (see PreviewSurface.h).
+void KeepDrawingSurfaceCurrent();
+
+// The export, looked up for a call of a wrapper: the engine draws on the context current at the
+// call, so the drawing surface's context is made current first.
+template <typename Function>
+Function* BindForCall(const char* name) {
+    Function* function = Bind<Function>(name);
+    KeepDrawingSurfaceCurrent();
+    return function;
+}
+
 }  // namespace Declares
 
-// Looks the export up by its own name, typed from the engine header.
-#define BV_BIND(name) ::Declares::Bind<decltype(::name)>(#name)
+// Looks the export up by its own name, typed from the engine header, for a call.
+#define BV_BIND(name) ::Declares::BindForCall<decltype(::name)>(#name)
 
 namespace Declares {
 

@@ -8,10 +8,13 @@ namespace Declares {
 
 int32_t libMorphInit(PreviewSurface* surface, int32_t& maxWidth, int32_t& maxHeight, bool, bool) {
     if (surface == nullptr) throw std::invalid_argument("nil surface passed to libMorphInit");
-    auto init = BV_BIND(MorphInit);
+    // Looked up without the drawing surface step: the surface to draw on is this one, made current here.
+    auto init = Bind<decltype(::MorphInit)>("MorphInit");
     const CurrentSurface current(*surface);
     // Without a current context the engine would have nothing to draw on.
     if (!current.IsReady()) return -4;
+    // The engine's later calls draw on this surface's context.
+    DrawingSurface(surface);
     return init(surface->ContextHandle(), &maxWidth, &maxHeight);
 }
 

@@ -8,7 +8,8 @@ namespace Declares {
 
 class PreviewSurface {
 public:
-    virtual ~PreviewSurface() = default;
+    // A surface that is the drawing surface stops being it.
+    virtual ~PreviewSurface();
 
     // The surface's OpenGL context as an opaque handle (the engine does not read it).
     virtual int64_t ContextHandle() const = 0;
@@ -19,6 +20,14 @@ public:
     // Leaves the calling thread without a current context.
     virtual void DoneCurrent() = 0;
 };
+
+// The surface the engine draws on: the one the morph view was made on (libMorphInit sets it). The
+// window system composes windows with contexts of its own, so between two events any context may be
+// current; every wrapper's engine call from the thread that set the surface first makes the
+// surface's context current again (KeepDrawingSurfaceCurrent; the engine draws on whatever context
+// is current). Null for none.
+void DrawingSurface(PreviewSurface* surface);
+PreviewSurface* DrawingSurface();
 
 // The surface's context current for the life of the guard. A context that was current already
 // stays current afterwards; one made current here is given up again at the end.

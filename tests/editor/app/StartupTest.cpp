@@ -211,7 +211,10 @@ TEST_F(StartupTest, TheKeyTimerReadsTheAltKeyAsItIsHeldNow) {
     std::vector<bool> seen;
     App::Hooks().ALTZoom = [&](bool alt) { seen.push_back(alt); };
     startup->MainWindow()->tmrKey.start();
-    RunEventsFor(180);
+    // Two ticks, however busy the machine is.
+    QElapsedTimer clock;
+    clock.start();
+    while (seen.size() < 2 && clock.elapsed() < 10000) RunEventsFor(20);
     startup->MainWindow()->tmrKey.stop();
     EXPECT_GE(seen.size(), 2u);
     for (const bool alt : seen) EXPECT_FALSE(alt);

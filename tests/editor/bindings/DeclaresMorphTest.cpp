@@ -1,5 +1,5 @@
 // The morph-view wrappers against the recording stand-in: argument orders and dropped switches, the
-// preview surface made current around the start, the in-between dots copied back, the layer
+// preview surface made current around the start and again before later calls, the in-between dots copied back, the layer
 // parameter narrowed to 16 bits, the caption's seventeen arguments and the filter block.
 #include "editor/bindings/DeclaresMorph.h"
 #include "tests/editor/bindings/BindingSandbox.h"
@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -169,6 +170,43 @@ TEST_F(MorphBindingTest, InitOnASurfaceThatCannotBeMadeCurrentCallsNoEngine) {
     EXPECT_EQ(width, 7);
     EXPECT_EQ(height, 9);
     EXPECT_EQ(surface.log, std::vector<std::string>{"make@" + std::to_string(before)});
+}
+
+// Between two events the window system may leave a context of its own current: every later
+// engine call makes the surface the morph view was made on current again, on the thread that made it.
+TEST_F(MorphBindingTest, LaterEngineCallsMakeTheMorphSurfaceCurrentAgain) {
+    LoggingSurface surface(false);
+    int32_t width = 0, height = 0;
+    ASSERT_EQ(Declares::libMorphInit(&surface, width, height, false, false), 1);
+    EXPECT_EQ(Declares::DrawingSurface(), &surface);
+    EXPECT_FALSE(surface.IsCurrent());
+    surface.log.clear();
+    const int32_t before = Calls();
+    Declares::libMorphSetType(3);
+    EXPECT_TRUE(surface.IsCurrent()) << "made current before the call";
+    EXPECT_EQ(surface.log, std::vector<std::string>{"make@" + std::to_string(before)});
+    Declares::libMorphGen();
+    EXPECT_EQ(surface.log.size(), 1u) << "a current surface is left as it is";
+
+    // Another thread's calls leave the context where it is.
+    surface.DoneCurrent();
+    surface.log.clear();
+    std::thread other([] { Declares::libMorphGen(); });
+    other.join();
+    EXPECT_EQ(LastName(), "MorphGen");
+    EXPECT_TRUE(surface.log.empty());
+    EXPECT_FALSE(surface.IsCurrent());
+}
+
+TEST_F(MorphBindingTest, ASurfaceThatIsGoneIsNoLongerMadeCurrent) {
+    {
+        LoggingSurface surface(false);
+        int32_t width = 0, height = 0;
+        ASSERT_EQ(Declares::libMorphInit(&surface, width, height, false, false), 1);
+    }
+    EXPECT_EQ(Declares::DrawingSurface(), nullptr);
+    Declares::libMorphGen();
+    EXPECT_EQ(LastName(), "MorphGen");
 }
 
 TEST(MorphBindingNoEngine, NullSurfaceRaisesBeforeAnythingIsBound) {

@@ -1,0 +1,88 @@
+// File > Export Frame in the running program: the still is rendered on the preview's context even
+// after the window system has composed the window with a context of its own, which it leaves current.
+#include "editor/app/ConfigAttach.h"
+#include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
+#include "editor/app/MenuMain.h"
+#include "editor/app/clsSequenceList.h"
+#include "editor/app/frmMain.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "tests/editor/app/AppSandbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using apptest::AppSandbox;
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+QString Picture(const std::string& path, QColor colour) {
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(QString::fromStdString(path));
+    return QString::fromStdString(path);
+}
+
+class ExportFrameContext : public AppSandbox {
+protected:
+    void SetUp() override {
+        AppSandbox::SetUp();
+        // An editor closed by an earlier test asked the application to quit, which ends every
+        // modal loop at once until the application's own loop has run: it runs here, briefly.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        UseRealEngine();
+        // Wired as the program wires itself.
+        App::AttachEditController();
+        App::AttachSequenceList();
+        App::AttachMenuBar();
+        App::AttachProjectLifeCycle();
+        App::AttachConfigWindow();
+    }
+};
+
+TEST_F(ExportFrameContext, TheStillIsRenderedOnThePreviewContext) {
+    // A user who has answered the set-up window.
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    const QString a = Picture(data.File("a.png"), QColor(200, 40, 40));
+    const QString b = Picture(data.File("b.png"), QColor(200, 40, 40));
+    ASSERT_EQ(Start({a, b}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    RunEventsFor(800);
+    // The window composed at once: the window system's compositor leaves its own context current.
+    window->repaint();
+    ASSERT_TRUE(window->P->context());
+    ASSERT_NE(QOpenGLContext::currentContext(), window->P->context());
+    ASSERT_TRUE(Local::EXPORT);
+    const std::string out = data.File("still.png");
+    ASSERT_TRUE(Local::EXPORT->ExportFrame(core::FolderItem(QString::fromStdString(out))));
+    QImage still(QString::fromStdString(out));
+    ASSERT_FALSE(still.isNull());
+    const QColor middle = still.pixelColor(still.width() / 2, still.height() / 2);
+    EXPECT_NEAR(middle.red(), 200, 6);
+    EXPECT_NEAR(middle.green(), 40, 6);
+}
+
+}  // namespace
