@@ -302,6 +302,24 @@ TEST_F(CurveLibraryWindows, ALoadedTrackReplacesTheSequencesRecordAndShowsItsTen
     EXPECT_EQ(w.Edit.Track, w.mTrack.get());
 }
 
+TEST_F(CurveLibraryWindows, AfterSetToAllALoadedCurveIsSharedAndALoadedTrackIsTheCurrentSequencesAlone) {
+    MovieOf(2);
+    Put(File(QStringLiteral("0001.bcv")), CurveFile::Write(NumberedCurve(77)));
+    Put(File(QStringLiteral("0001.btc")), CurveFile::Write(TrackCurvePack{3, 4, {{0, 0}, {100, 50}, {255, 0}}}));
+    frmCurveEdit& w = Open(1);
+    w.cmdSetAll->click();
+    ClickStrip(w.panList, 10, 10);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(PointsOf(*Movie().Seq[size_t(i)]->Curve(1)), PointsOf(NumberedCurve(77))) << i;
+    frmTrackCurve& t = OpenTrack();
+    t.cmdTool[5]->click();
+    const std::shared_ptr<TrackCurvePack> shared = t.mTrack;
+    ASSERT_EQ(Movie().Seq[1]->Track(), shared);
+    ClickStrip(t.panList, 10, 10);
+    EXPECT_EQ(Movie().Seq[0]->Track(), t.mTrack);
+    EXPECT_EQ(Movie().Seq[1]->Track(), shared);
+    EXPECT_EQ(shared->Point, 2);
+}
+
 TEST_F(CurveLibraryWindows, HostileFilesShowEmptyCellsAndAClickChangesNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     QByteArray nanTrack = CurveFile::Write(TrackCurvePack{2, 7, {{0, 0}, {255, 0}}});
