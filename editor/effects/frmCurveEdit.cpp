@@ -4,6 +4,11 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/effects/CurveFile.h"
+#include "editor/effects/CurveFileFolders.h"
+#include "editor/effects/CurveLibraryRules.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -146,8 +151,6 @@ void frmCurveEdit::CreateControls() {
     cmdReset = Place(new PushButtonCP(QStringLiteral("Reset"), this), QStringLiteral("cmdReset"), 118, 279, 78, 20);
     cmdSetAll = Place(new PushButtonCP(QStringLiteral("Set to All"), this), QStringLiteral("cmdSetAll"), 202, 279, 78, 20);
     cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 331, 279, 78, 20);
-    // Curve files and the library come with their own handlers; until then Save offers nothing.
-    cmdSave->setEnabled(false);
     for (PushButtonCP* b : {cmdReset, cmdSetAll, cmdSave}) b->setAutoDefault(false);
     setTabOrder(P, panList);
     setTabOrder(panList, chkOption);
@@ -164,6 +167,20 @@ void frmCurveEdit::CreateControls() {
     connect(chkOption, &QCheckBox::clicked, this, [this] { chkOption_Action(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Action(); });
     connect(cmdSetAll, &QPushButton::clicked, this, [this] { cmdSetAll_Action(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Action(); });
+
+    CurveLibrary::Kind kind;
+    kind.Extension = CurveFile::CurveExtension;
+    kind.Preview = [](const QString& path, Declares::EnginePicture& picture) {
+        CurvePack record;
+        LoadCurveFile(core::FolderItem(path), record);
+        if (record.Point < 2) return;
+        Declares::libFaceGraphDrawBegin(picture, CurveLibraryRules::kThumb - 1);
+        Declares::libCurveDrawThumb(picture, CurveLibraryRules::kThumb, CurveLibraryRules::kThumb, &record);
+        Declares::libFaceGraphDrawEnd(picture);
+    };
+    kind.Apply = [this](const QString& path) { ApplyLibraryFile(path); };
+    Library = new CurveLibrary(this, panList, scrList, std::move(kind));
 }
 
 void frmCurveEdit::Event_Open() {
@@ -201,6 +218,8 @@ void frmCurveEdit::Load() {
     show();
     raise();
     LoadCurrentCurve(false);
+    // A failed copy ends the opening here: the strip waits for the next save to be built.
+    if (CopyInstalledCurves()) InitDir();
     panList->Flush();
 }
 
@@ -341,4 +360,35 @@ void frmCurveEdit::P_MouseDrag(int x, int y) {
 void frmCurveEdit::P_MouseUp(int x, int y) {
     if (!mCurve) return;
     if (Edit.MouseUp(x, y)) Guarded([&] { DrawCurve(false); });
+}
+
+// ---- Curve files and the library strip.
+
+void frmCurveEdit::LoadCurveFile(const core::FolderItem& file, CurvePack& record) {
+    if (file.IsNull()) return;
+    CurveFile::Load(file.NativePath(), record);
+}
+
+bool frmCurveEdit::CopyInstalledCurves() {
+    if (!Local::PROF) return true;
+    return CurveFileFolders::CopyInstalledCurves(Local::PROF->SystemCurvePath(), Local::PROF->CurvePath(),
+                                                 CurveFile::CurveExtension);
+}
+
+void frmCurveEdit::ApplyLibraryFile(const QString& path) {
+    CurvePack record;
+    LoadCurveFile(core::FolderItem(path), record);
+    if (record.Point < 2 || !mCurve) return;
+    mCurve->Restore(record);
+    Edit.Load();
+    DrawCurve(false);
+    ShowLinear();
+}
+
+void frmCurveEdit::cmdSave_Action() {
+    if (!mCurve) return;
+    const bool written =
+        CurveFileFolders::SaveFromWindow(this, CurveFile::CurveExtension, Lan("CurveType"), Library->TotalFile,
+                                         [this](const QString& path) { return CurveFile::Save(path, *mCurve); });
+    if (written && !mClosed) InitDir();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/effects/CurveEdit.h"
+#include "editor/effects/CurveLibrary.h"
 #include "editor/project/records/CurvePack.h"
 
 #include <QPointer>
@@ -52,10 +53,18 @@ public:
     void LoadCurrentCurve(bool send);
     void DrawCurve(bool toAll);
 
+    // ---- Curve files and the library strip.
+    // Fills a newly made record from a curve file; its Point stays below 2 when the file is refused.
+    static void LoadCurveFile(const core::FolderItem& file, CurvePack& record);
+    // Copies the installed curve files the user's curve folder lacks; false when a copy failed.
+    static bool CopyInstalledCurves();
+    void InitDir() { Library->InitDir(); }
+
     // ---- Handlers.
     void chkOption_Action();
     void cmdReset_Action();
     void cmdSetAll_Action();
+    void cmdSave_Action();
     void P_MouseMove(int x, int y);
     void P_MouseDown(int x, int y);
     void P_MouseDrag(int x, int y);
@@ -68,6 +77,7 @@ public:
     int32_t pw = 0, ph = 0;
     float SHOW_SCALE = 1;
     CurveEdit Edit;   // EditPT, ThrowPT, MouseID, DownX, DownY, DragStart
+    CurveLibrary* Library = nullptr;   // FileList, PL, TotalFile
 
     // ---- Controls.
     CanvasAR* P = nullptr;
@@ -89,6 +99,7 @@ private:
     void DrawBox();
     void ShowLinear();
     void ApplyCursor();
+    void ApplyLibraryFile(const QString& path);
 
     bool mClosed = false;
     bool mPressContextual = false;

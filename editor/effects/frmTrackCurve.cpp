@@ -4,6 +4,9 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/effects/CurveFile.h"
+#include "editor/effects/CurveFileFolders.h"
+#include "editor/effects/CurveLibraryRules.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -100,8 +103,6 @@ frmTrackCurve::~frmTrackCurve() {
 
 void frmTrackCurve::CreateControls() {
     cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 583, 280, 78, 20);
-    // Curve files and the library come with their own handlers; until then Save offers nothing.
-    cmdSave->setEnabled(false);
     panList = Place(new CanvasAR(this), QStringLiteral("panList"), 537, 14, 122, 258);
     scrList = Place(new QScrollBar(Qt::Vertical, panList), QStringLiteral("scrList"), 641 - 537, 15 - 14, 17, 256);
     scrList->setRange(0, 100);
@@ -146,6 +147,20 @@ void frmTrackCurve::CreateControls() {
     connect(P, &CanvasAR::MouseUp, this, &frmTrackCurve::P_MouseUp);
     connect(scrTension, &QSlider::valueChanged, this, [this] { scrTension_ValueChanged(); });
     connect(txtTension, &TextFieldAS::LostFocus, this, [this] { txtTension_LostFocus(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Action(); });
+
+    CurveLibrary::Kind kind;
+    kind.Extension = CurveFile::TrackExtension;
+    kind.Preview = [](const QString& path, Declares::EnginePicture& picture) {
+        TrackCurvePack record;
+        LoadCurveFile(core::FolderItem(path), record);
+        if (record.Point < 2) return;
+        Declares::libFaceGraphDrawBegin(picture, CurveLibraryRules::kThumb - 1);
+        Declares::libTrackDrawThumb(picture, CurveLibraryRules::kThumb, CurveLibraryRules::kThumb, &record);
+        Declares::libFaceGraphDrawEnd(picture);
+    };
+    kind.Apply = [this](const QString& path) { ApplyLibraryFile(path); };
+    Library = new CurveLibrary(this, panList, scrList, std::move(kind));
 
     Edit.Check = [](float x, float y, float tolerance) { return Declares::libTrackCheck(x, y, tolerance); };
     Edit.Catch = [](float x, float y) { return Declares::libTrackCatch(x, y); };
@@ -180,6 +195,9 @@ void frmTrackCurve::Event_Open() {
     LoadCurrentCurve();
     panList->Cls();
     panList->DrawBorder();
+    // A failed copy is let pass: the strip shows what the folder holds.
+    CopyInstalledCurves();
+    InitDir();
     panList->Flush();
 }
 
@@ -370,4 +388,39 @@ void frmTrackCurve::P_MouseUp(int x, int y) {
 void frmTrackCurve::P_MouseWheel(int deltaY) {
     if (!mTrack) return;
     if (Edit.MouseWheel(deltaY)) Guarded([&] { DrawCurve(false); });
+}
+
+// ---- Track-curve files and the library strip.
+
+void frmTrackCurve::LoadCurveFile(const core::FolderItem& file, TrackCurvePack& record) {
+    if (file.IsNull()) return;
+    CurveFile::Load(file.NativePath(), record);
+}
+
+bool frmTrackCurve::CopyInstalledCurves() {
+    if (!Local::PROF) return true;
+    return CurveFileFolders::CopyInstalledCurves(Local::PROF->SystemCurvePath(), Local::PROF->CurvePath(),
+                                                 CurveFile::TrackExtension);
+}
+
+void frmTrackCurve::ApplyLibraryFile(const QString& path) {
+    auto record = std::make_shared<TrackCurvePack>();
+    LoadCurveFile(core::FolderItem(path), *record);
+    if (record->Point < 2) return;
+    // The sequence takes the loaded record itself; the one other sequences hold stays theirs.
+    mTrack = record;
+    Edit.Track = mTrack.get();
+    Edit.EditPT = 0;
+    Edit.MouseID = 1;
+    Edit.DragStart = false;
+    DrawCurve(false);
+    ShowTension();
+}
+
+void frmTrackCurve::cmdSave_Action() {
+    if (!mTrack) return;
+    const bool written = CurveFileFolders::SaveFromWindow(this, CurveFile::TrackExtension, Lan("CURVE", "TrackType"),
+                                                          Library->TotalFile,
+                                                          [this](const QString& path) { return CurveFile::Save(path, *mTrack); });
+    if (written && !mClosed) InitDir();
 }

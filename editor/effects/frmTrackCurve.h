@@ -5,6 +5,7 @@
 // record) and the tension slider and field. The view and the point editing live in TrackCurveEdit.
 #pragma once
 
+#include "editor/effects/CurveLibrary.h"
 #include "editor/effects/TrackCurveEdit.h"
 #include "editor/project/records/TrackCurvePack.h"
 
@@ -49,8 +50,17 @@ public:
     void DoFlip(int32_t kind);
     void DoReset();
 
+    // ---- Track-curve files and the library strip.
+    // Fills a newly made record from a track-curve file; its Point stays below 2 when the file is
+    // refused.
+    static void LoadCurveFile(const core::FolderItem& file, TrackCurvePack& record);
+    // Copies the installed track-curve files the user's curve folder lacks; false when a copy failed.
+    static bool CopyInstalledCurves();
+    void InitDir() { Library->InitDir(); }
+
     // ---- Handlers.
     void cmdTool_Action(int index);
+    void cmdSave_Action();
     void scrTension_ValueChanged();
     void txtTension_LostFocus();
     void P_MouseMove(int x, int y);
@@ -63,6 +73,7 @@ public:
     std::shared_ptr<TrackCurvePack> mTrack;
     std::shared_ptr<TrackCurvePack> mCopyTrack;
     TrackCurveEdit Edit;   // mScale, mViewPos, mMoviePos, pw, ph, EditPT, MouseID, DownX, DownY, DragStart
+    CurveLibrary* Library = nullptr;   // FileList, PL, TotalFile
 
     // ---- Controls.
     PushButtonCP* cmdSave = nullptr;
@@ -84,6 +95,7 @@ private:
     void Event_Close();
     void ShowTension();
     void ApplyCursor();
+    void ApplyLibraryFile(const QString& path);
 
     bool mClosed = false;
     bool mPressContextual = false;

@@ -10,6 +10,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/effects/CurveFile.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/effects/frmTrackCurve.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -21,6 +22,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/bindings/HostSurface.h"
+#include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -29,6 +31,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QScrollBar>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
@@ -203,6 +207,23 @@ protected:
         }
     }
 
+    // The curves the build installs, in the sandbox's application folder.
+    void InstallCurves() {
+        const QDir built(QStringLiteral(BV_INSTALLED_CURVE_DIR));
+        const core::FolderItem to = Local::PROF->SystemCurvePath();
+        ASSERT_TRUE(QDir().mkpath(to.NativePath()));
+        for (const QString& name : built.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(name), to.Child(name).NativePath()));
+    }
+
+    // A click on a thumbnail of a curve window's strip, as the user gives it.
+    static void ClickThumbnail(CanvasAR* strip, int index) {
+        const QPoint at((index % 2) * 51 + 12, (index / 2) * 51 + 12);
+        Mouse(strip, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Mouse(strip, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(strip, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
     testsupport::OffscreenGLHost mGL;
     bindingtest::HostSurface mSurface{mGL};
     bool mStarted = false;
@@ -285,6 +306,58 @@ TEST_F(CurvesOnEngine, TheWindowsLookAsKept) {
     Local::NOWSEQ->Track(bent);
     frmTrackCurve::ReloadOpen();
     CompareWithKept(*track, QStringLiteral("track-curve"));
+}
+
+TEST_F(CurvesOnEngine, TheWindowsWithTheInstalledCurvesLookAsKept) {
+    RedToBlue(1);
+    InstallCurves();
+    frmCurveEdit* feature = frmCurveEdit::ShowFor(1, mMain.get());
+    ASSERT_NE(feature, nullptr);
+    ASSERT_EQ(feature->Library->TotalFile, 5);
+    CompareWithKept(*feature, QStringLiteral("curve-library"));
+    frmTrackCurve* track = frmTrackCurve::ShowPalette(mMain.get());
+    ASSERT_NE(track, nullptr);
+    ASSERT_EQ(track->Library->TotalFile, 3);
+    CompareWithKept(*track, QStringLiteral("track-library"));
+}
+
+TEST_F(CurvesOnEngine, ANewUserSavesACurveAppliesAnInstalledOneResetsAndLoadsTheirsBack) {
+    RedToBlue(1);
+    InstallCurves();
+    const QImage straight = Render(0, 0.5f);
+    frmCurveEdit* w = frmCurveEdit::ShowFor(1, mMain.get());
+    ASSERT_NE(w, nullptr);
+    // The feature curve shaped: its end dragged down, so the middle stays near the start.
+    DragLastPointDown(*w);
+    const std::vector<std::pair<int, int>> shaped = {{0, 0}, {w->mCurve->XY[1].x, 0}};
+    const QImage held = Render(0, 0.5f);
+    ASSERT_GT(MaxDifference(held, straight), 30);
+    // Saved under the name the dialog suggests.
+    const QString suggested = Local::PROF->CurvePath().Child(QStringLiteral("0006.bcv")).NativePath();
+    WhenShown<QFileDialog>([](QFileDialog* d) { QMetaObject::invokeMethod(d, "accept"); });
+    w->cmdSave->click();
+    ASSERT_TRUE(QFile::exists(suggested));
+    ASSERT_EQ(w->Library->TotalFile, 6);
+    // An installed curve applied from the strip.
+    const int ease = int(w->Library->FileList.indexOf(QStringLiteral("Ease In.bcv")));
+    ASSERT_GE(ease, 0);
+    ClickThumbnail(w->panList, ease);
+    CurvePack easeIn;
+    ASSERT_EQ(CurveFile::Load(Local::PROF->SystemCurvePath().Child(QStringLiteral("Ease In.bcv")).NativePath(), easeIn),
+              QString());
+    EXPECT_EQ(CurveFile::Write(*w->mCurve), CurveFile::Write(easeIn));
+    EXPECT_GT(MaxDifference(Render(0, 0.5f), held), 30);
+    // Reset: the curve the window opened with.
+    w->cmdReset->click();
+    EXPECT_EQ(w->mCurve->Point, 2);
+    EXPECT_LE(MaxDifference(Render(0, 0.5f), straight), 1);
+    // The saved curve loaded back renders as it did.
+    ClickThumbnail(w->panList, int(w->Library->FileList.indexOf(QStringLiteral("0006.bcv"))));
+    ASSERT_EQ(w->mCurve->Point, 2);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{w->mCurve->XY[0].x, w->mCurve->XY[0].y},
+                                                {w->mCurve->XY[1].x, w->mCurve->XY[1].y}}),
+              shaped);
+    EXPECT_LE(MaxDifference(Render(0, 0.5f), held), 1);
 }
 
 }  // namespace curvetest
