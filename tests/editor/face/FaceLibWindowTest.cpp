@@ -38,6 +38,16 @@ bool Transparent(const QImage& image) {
     return true;
 }
 
+// The PNG chunk checksum (CRC-32 over the chunk's type and data).
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (const char ch : bytes) {
+        crc ^= uchar(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
 bool White(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255; }
 
 // The offsets (from 0) at which two files differ, as `cmp -l` lists them.
@@ -364,6 +374,16 @@ TEST_F(FaceLibWindow, ARenameWritesOnlyTheNameField) {
     EXPECT_EQ(Bytes(anna).mid(16, 32), QByteArray(32, '\0'));
 }
 
+TEST_F(FaceLibWindow, ASavedFaceNameIsCutAtACharacterBoundary) {
+    // 17 two-byte letters: 34 bytes, of which 15 letters fit in 31.
+    const QString name = QString(17, QChar(0xE9));
+    const core::FolderItem face = Face(name, QColor(120, 120, 200));
+    EXPECT_EQ(face.Name(), name + QStringLiteral(".blb"));
+    EXPECT_EQ(Bytes(face).mid(16, 32), QString(15, QChar(0xE9)).toUtf8() + QByteArray(2, '\0'));
+    Open();
+    EXPECT_EQ(mWindow->LibName, QStringList{QString(15, QChar(0xE9))});
+}
+
 TEST_F(FaceLibWindow, DeletingAFaceAsksFirst) {
     const core::FolderItem anna = Face(QStringLiteral("Anna"), QColor(200, 80, 60));
     Open();
@@ -400,6 +420,7 @@ TEST_F(FaceLibWindow, HostileFacesShowAsEmptyCellsAndAreNeverWritten) {
     QByteArray huge = good;
     qToBigEndian<quint32>(100000, huge.data() + 52 + 16);
     qToBigEndian<quint32>(100000, huge.data() + 52 + 20);
+    qToBigEndian<quint32>(Crc32(huge.mid(52 + 12, 17)), huge.data() + 52 + 29);
     const std::vector<std::pair<QString, QByteArray>> files = {
         {QStringLiteral("a-version10.blb"), with(12, 10)},
         {QStringLiteral("b-minus1.blb"), with(48, -1)},
