@@ -159,6 +159,27 @@ TEST_F(FaceLibWindow, ANewFolderTakesTheFirstFreeNameAndOpensItsEditor) {
     EXPECT_EQ(mWindow->nowPath, Root().Child(QStringLiteral("Cousins")));
 }
 
+TEST_F(FaceLibWindow, AnEmptyLibraryShowsNoRowUntilAFolderIsMade) {
+    Open();
+    EXPECT_EQ(mWindow->TotalDir, 0);
+    EXPECT_TRUE(mWindow->pLibDir.empty());
+    ClickDir(0);
+    QTest::keyClick(mWindow->panLibDir, Qt::Key_F2);
+    QTest::keyClick(mWindow->panLibDir, Qt::Key_Delete);
+    EXPECT_FALSE(mWindow->txtDirName->isVisible());
+    mWindow->cmdDir[0]->click();
+    ASSERT_EQ(mWindow->TotalDir, 2);
+    EXPECT_EQ(mWindow->LibDir, (QStringList{QString(), QStringLiteral("New Folder")}));
+    EXPECT_EQ(mWindow->SelectDir, 1);
+    EXPECT_TRUE(mWindow->txtDirName->isVisible());
+    // Deleting it again leaves the library empty and the pane without rows.
+    QTest::keyClick(mWindow->txtDirName, Qt::Key_Escape);
+    mWindow->cmdDir[1]->click();
+    EXPECT_EQ(mWindow->TotalDir, 0);
+    EXPECT_EQ(mWindow->SelectDir, 0);
+    EXPECT_FALSE(mWindow->cmdDir[1]->isEnabled());
+}
+
 TEST_F(FaceLibWindow, RefusedFolderNamesKeepEverythingWithTheEditorOpen) {
     Sub(QStringLiteral("Friends"));
     Sub(QStringLiteral("Work"));
