@@ -10,6 +10,7 @@
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
+#include "editor/face/frmFaceLib.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsMovie.h"
@@ -55,6 +56,7 @@ public:
         frmCameraEdit::CloseAll();
     }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
+    void ShowFaceLibrary() override { frmFaceLib::ShowNewFace(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }
 
 private:

@@ -16,6 +16,7 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
+#include "editor/face/frmFaceLib.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
@@ -119,6 +120,7 @@ void FillCommandHooks() {
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuAddin, 6}] = [] { frmFaceLib::ShowPalette(MainWindow()); };
     // The face cache lasts as long as the project; the face engine as long as the main window.
     hooks.ClearFaceCache = [] { Face::ClearFaceData(); };
     Hooks().QuitFaceEngine = [] { Face::QuitFaceEngine(); };

@@ -1,0 +1,134 @@
+// A face dragged from the face library onto an edit view of the running editor, on a real X server
+// and the real engine: a key frame with dots saved to the library (which opens the library on the
+// new face), the face's cell held until its drag starts, the drag's data dropped on the second edit
+// view, and the project saved and read back by project_tool with the face's dots on key frame 2.
+#include "tests/editor/app/AppSandbox.h"
+
+#include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/frmFaceLib.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QTest>
+#include <QThread>
+
+namespace apptest {
+namespace {
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+using FaceLibDrop = AppSandbox;
+
+TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Local::EDIT);
+    testsupport::TempDir work;
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(QColor(180, 120, 60));
+    const QString picture = QString::fromStdString(work.File("portrait.png"));
+    ASSERT_TRUE(photo.save(picture, "PNG"));
+
+    // Key frame 1 with three dots, saved to the library: the library opens on the new face.
+    ASSERT_TRUE(Local::EDIT->SetEditFrame(0, core::FolderItem(picture)));
+    clsFrame& one = *Local::EF[0];
+    const float dots[3][2] = {{40, 50}, {200, 60}, {120, 180}};
+    for (const auto& d : dots) ASSERT_TRUE(one.DotAdd(d[0], d[1], Local::Unpaired));
+    one.DotRefresh();
+    Local::EDIT->ExportFaceLib(0);
+    frmFaceLib* library = frmFaceLib::Instance();
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(library->isVisible());
+    ASSERT_EQ(library->LibFile, QStringList{QStringLiteral("portrait.blb")});
+    EXPECT_EQ(library->SelectLib, 1);
+    EXPECT_TRUE(library->txtLibName->isVisible());
+    QTest::keyClick(library->txtLibName, Qt::Key_Escape);
+    // Image 1's dots move on after the save: image 2 must get the face's own.
+    for (int i = 0; i < 3; ++i) one.DotSet(i, dots[i][0] + 17, dots[i][1] + 9, Local::Unpaired);
+    one.DotRefresh();
+    // The Add-Ins command only brings the open window forward.
+    Local::EDIT->MenuAddinFunc(6);
+    EXPECT_EQ(frmFaceLib::Instance(), library);
+
+    // The face's cell held past 0.2 s: its drag starts and carries the face's file.
+    QMimeData carried;
+    bool dragging = false;
+    const auto keep = frmFaceLib::RunDrag();
+    frmFaceLib::RunDrag() = [&](QDrag* drag) {
+        dragging = library->DragStart;
+        carried.setUrls(drag->mimeData()->urls());
+        return Qt::CopyAction;
+    };
+    const QPoint cell = library->panLib->mapTo(library, QPoint(40, 40));
+    QTest::mousePress(library->windowHandle(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(library->windowHandle(), Qt::LeftButton, {}, cell);
+    frmFaceLib::RunDrag() = keep;
+    EXPECT_TRUE(dragging);
+    EXPECT_FALSE(library->DragStart);
+    const QString face = Local::PROF->FaceLibPath().Child(QStringLiteral("portrait.blb")).NativePath();
+    ASSERT_EQ(carried.urls(), QList<QUrl>{QUrl::fromLocalFile(face)});
+
+    // Dropped on the middle of the second edit view: the face's key frame is loaded into image 2.
+    const Local::RECTWH& view = Local::EDIT->EFWin[1];
+    const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &drop);
+    RunEventsFor(100);
+    ASSERT_TRUE(Local::EF[1]);
+    ASSERT_EQ(Local::EF[1]->DotCount(), 3);
+    EXPECT_TRUE(QFileInfo::exists(face));  // the face stays in the library
+
+    // Saved, and read back by the project tool: key frame 2 holds the face's dots.
+    const core::FolderItem project(QString::fromStdString(work.File("dropped.blp")));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    const testsupport::CommandResult dump = testsupport::RunCommand({BV_PROJECT_TOOL, "--dump", project.NativePath().toStdString()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(dump.out)).object();
+    const QJsonArray frames = json["sequences"].toArray().at(0).toObject()["keyFrames"].toArray();
+    ASSERT_EQ(frames.size(), 2);
+    const QJsonArray read = frames.at(1).toObject()["dots"].toArray();
+    const QJsonArray moved = frames.at(0).toObject()["dots"].toArray();
+    ASSERT_EQ(read.size(), 3) << dump.out;
+    ASSERT_EQ(moved.size(), 3) << dump.out;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(read.at(i).toArray().at(0).toDouble(), dots[i][0], 0.01) << i;
+        EXPECT_NEAR(read.at(i).toArray().at(1).toDouble(), dots[i][1], 0.01) << i;
+        EXPECT_NEAR(moved.at(i).toArray().at(0).toDouble(), dots[i][0] + 17, 0.01) << i;
+    }
+    library->close();
+}
+
+}  // namespace
+}  // namespace apptest
