@@ -1,8 +1,8 @@
 // Camera files: the flat little-endian layout, read with every count checked against the bytes.
 #include "editor/effects/CameraFile.h"
+#include "editor/foundation/WholeFileSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -158,13 +158,7 @@ bool Save(const QString& path, const CameraPack& camera) {
     } catch (const std::exception&) {
         return false;  // a key count beyond the keys held
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return Common::SaveWholeFile(path, bytes);
 }
 
 }  // namespace CameraFile

@@ -1,9 +1,9 @@
 // Curve and track-curve files: the flat little-endian layout, written whole through a temporary
 // file and read with every count, coordinate and order checked before the record is touched.
 #include "editor/effects/CurveFile.h"
+#include "editor/foundation/WholeFileSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
@@ -102,15 +102,7 @@ QString ReadRegularFile(const QString& path, QByteArray& bytes) {
 
 bool SaveBytes(const QString& path, const QByteArray& bytes) {
     if (bytes.isEmpty() || path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The buffer is flushed and checked before the commit: a commit after a failed flush (a full
-    // disk) would put a cut file in the old one's place and still report success.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return Common::SaveWholeFile(path, bytes);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/records/FramePack.h"
+#include "editor/foundation/WholeFileSave.h"
 
-#include <QSaveFile>
 
 QString clsExport::PointLine(float x, float y) {
     auto field = [](float v, int column) {
@@ -51,6 +51,5 @@ bool clsExport::ExportPointFile(const core::FolderItem& file) {
     if (dots.empty()) return true;
     QByteArray text;
     for (const Local::FLOATPOINT& d : dots) text += PointLine(d.x, d.y).toLatin1() + '\n';
-    QSaveFile out(file.NativePath());
-    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+    return Common::SaveWholeFile(file.NativePath(), text);
 }

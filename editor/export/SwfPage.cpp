@@ -4,8 +4,8 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/WholeFileSave.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 #include <stdexcept>
@@ -49,8 +49,7 @@ QByteArray clsExport::HtmlPage(const QString& swfName, int32_t width, int32_t he
 
 void clsExport::ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height) {
     const core::FolderItem page = swf.Parent().Child(Common::FileHead(swf.Name()) + QStringLiteral(".html"));
-    QSaveFile out(page.NativePath());
     const QByteArray text = HtmlPage(swf.Name(), width, height);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+    if (!Common::SaveWholeFile(page.NativePath(), text))
         throw std::runtime_error("the page cannot be written: " + page.NativePath().toStdString());
 }

@@ -7,20 +7,14 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/PointFile.h"
+#include "editor/foundation/WholeFileSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 bool clsFrame::ExportPointFile(const core::FolderItem& file) const {
     if (TotalPT <= 0) return true;
     const QByteArray text = PointFile::Write(std::span(PT).first(size_t(TotalPT)), std::span(CL).first(size_t(std::max(TotalCL, 0))));
-    QSaveFile out(file.NativePath());
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(text) == text.size();
-    if (written) {
-        written = out.commit();
-    } else {
-        out.cancelWriting();
-    }
+    const bool written = Common::SaveWholeFile(file.NativePath(), text);
     if (!written) {
         Common::MouseNormal();
         const QString message = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ExportErr"), file.NativePath())

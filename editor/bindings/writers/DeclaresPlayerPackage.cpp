@@ -11,10 +11,10 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "platform/framework/ZipArchive.h"
+#include "editor/foundation/WholeFileSave.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -147,10 +147,8 @@ namespace {
 bool WriteDesktopEntry(const core::FolderItem& target) {
     const QString package = QFileInfo(target.NativePath()).absoluteFilePath();
     const QString path = package + QLatin1Char('/') + QLatin1String(kPlayerDesktopEntryName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = PlayerDesktopEntry(package, OneLine(Common::FileHead(target.Name())));
-    if (file.write(text) != text.size() || !file.commit()) return false;
+    if (!Common::SaveWholeFile(path, text)) return false;
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                            QFileDevice::ReadOther | QFileDevice::ExeOther);

@@ -2,6 +2,7 @@
 // old layout, and that damaged or hostile files are refused whole.
 #include "editor/effects/CameraFile.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -204,6 +205,13 @@ TEST(CameraFile, AFailedSaveKeepsTheOldFile) {
     broken.Point = 5;
     EXPECT_FALSE(CameraFile::Save(path, broken));
     std::shared_ptr<CameraPack> read;
+    ASSERT_EQ(CameraFile::Load(path, read), CameraFile::ReadResult::Ok);
+    ExpectSame(Sample(), *read);
+    // A disk that fills part way through the file.
+    {
+        testsupport::FileSizeLimit full(16);
+        EXPECT_FALSE(CameraFile::Save(path, Sample()));
+    }
     ASSERT_EQ(CameraFile::Load(path, read), CameraFile::ReadResult::Ok);
     ExpectSame(Sample(), *read);
     // A folder that cannot be written into.

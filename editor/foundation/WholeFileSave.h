@@ -1,0 +1,14 @@
+// A whole file written in one piece: a sibling temporary file, every byte checked as it is
+// written, then renamed over the old file. A failure at any point (a full disk, a missing folder)
+// leaves the old file as it was and no temporary file behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Common {
+
+// True when the file now holds exactly `bytes`.
+bool SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace Common
