@@ -71,6 +71,17 @@ TEST_F(FaceModelDialog, CancelAfterAPresetALoadAndAResetRestoresTheOpeningModel)
     EXPECT_EQ(EngineModel(), engine);
 }
 
+TEST_F(FaceModelDialog, EscapeCancels) {
+    SetModel(Model({{1, 2}}));
+    frmFaceModel& d = Open();
+    PressThumb(0);
+    EXPECT_EQ(Face::FM_TotalCL, 110);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(Local::ChooseCancel);
+    EXPECT_EQ(Live().Lines, (Lines{{1, 2}}));
+}
+
 TEST_F(FaceModelDialog, OkAndTheCloseBoxKeepTheEdits) {
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "OK");
@@ -233,6 +244,27 @@ TEST_F(FaceModelDialog, TwoClicksDrawALineOnce) {
     EXPECT_EQ(Live().Kinds[70], 1);
     EXPECT_EQ(Live().Kinds[71], 1);
     EXPECT_EQ(EngineModel(), (SetModel(Live()), EngineModel()));
+}
+
+TEST_F(FaceModelDialog, TheRubberBandFollowsMovesThatBeginOverAPoint) {
+    SetModel(Face::DefaultFaceModel());
+    frmFaceModel& d = Open();
+    Click(OnDot(19));
+    ASSERT_TRUE(d.AddLineStart);
+    Move(OnDot(41));
+    CompareWithKept(d.pHand->grab().toImage(), QStringLiteral("FaceModelBand"));
+    // Leaving the point redraws the model and the band once more; later moves over empty canvas
+    // redraw nothing.
+    Move(At(120, 20));
+    EXPECT_EQ(d.MouseID, 3);
+    const QImage left = d.pHand->grab().toImage();
+    EXPECT_NE(left, QImage());
+    Move(At(200, 30));
+    EXPECT_EQ(d.pHand->grab().toImage(), left);
+    // Reset keeps the drawing on with its start point.
+    d.cmdReset->click();
+    EXPECT_TRUE(d.AddLineStart);
+    EXPECT_EQ(d.DownDotNo, 19);
 }
 
 // An integer face point within the engine's line tolerance of line (a, b) and on no point's square.
