@@ -107,7 +107,7 @@ FaceModelData CurrentFaceModel() {
     model.Kinds.assign(FaceModelDot.begin(), FaceModelDot.end());
     model.Kinds.resize(size_t(kPoints), 0);
     for (int32_t i = 0; i < FM_TotalCL && size_t(i) < FM_CLBuf.size(); ++i)
-        model.Lines.emplace_back(FM_CLBuf[size_t(i)].Dot0, FM_CLBuf[size_t(i)].Dot1);
+        model.Lines.emplace_back(int16_t(FM_CLBuf[size_t(i)].Dot0), int16_t(FM_CLBuf[size_t(i)].Dot1));
     return model;
 }
 

@@ -31,6 +31,39 @@ using FaceModelDialog = FaceModelBench;
 std::vector<float> Mean() { return std::vector<float>(Face::MeanShape.begin(), Face::MeanShape.end()); }
 constexpr float kR = float(4.0 / (514.0 / 256.0));
 
+// The editing rules on their own, for what the canvas cannot reach: indexes out of range and lines a
+// file brought in from a point to itself.
+TEST(FaceModelEditing, RulesKeepTheModelWhole) {
+    struct Case {
+        const char* name;
+        Lines lines;
+        int dot;   // DotDel, or -1
+        int line;  // LineDel, or -1
+        Lines want;
+    } cases[] = {
+        {"a point past 111", {{1, 2}, {2, 3}}, 112, -1, {{1, 2}, {2, 3}}},
+        {"a line past the count", {{1, 2}, {2, 3}}, -1, 2, {{1, 2}, {2, 3}}},
+        {"the last line", {{1, 2}, {2, 3}}, -1, 1, {{1, 2}}},
+        {"a point of no line", {{1, 2}}, 7, -1, {{1, 2}}},
+        {"a loop and a line", {{4, 4}, {3, 4}}, 4, -1, {}},
+        {"both lines to one neighbour", {{3, 4}, {4, 3}}, 4, -1, {}},
+        {"neighbours already joined", {{3, 4}, {4, 5}, {5, 3}}, 4, -1, {{5, 3}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> kinds(112, 1);
+        std::vector<Local::CONNECTLINE> lines;
+        for (const auto& [a, b] : c.lines) lines.push_back({a, b, 0});
+        int32_t count = int32_t(lines.size());
+        Face::ModelArrays m{kinds, lines, count};
+        if (c.dot >= 0) Face::DotDel(m, c.dot);
+        if (c.line >= 0) Face::LineDel(m, c.line);
+        Lines got;
+        for (int32_t i = 0; i < count; ++i) got.emplace_back(int16_t(lines[size_t(i)].Dot0), int16_t(lines[size_t(i)].Dot1));
+        EXPECT_EQ(got, c.want) << c.name;
+        for (int32_t i = 0; i < count; ++i) EXPECT_EQ(int(lines[size_t(i)].Selected), 0) << c.name;
+    }
+}
+
 TEST_F(FaceModelDialog, OpeningLeavesTheModelAndTheEngineAsTheyWere) {
     Face::FaceModelData model = Model({{3, 4}, {4, 5}}, 0);
     model.Kinds[3] = model.Kinds[4] = 1;
