@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
@@ -386,6 +387,38 @@ TEST_F(FaceModelDialog, LoadShowsTheErrorOfAHostileFileAndSaveRemembersItsFile) 
     d.SaveTo(core::FolderItem(QStringLiteral("/nonexistent-folder/x.blo")));
     EXPECT_TRUE(text.contains(QStringLiteral("/nonexistent-folder/x.blo"))) << text.toStdString();
     EXPECT_EQ(d.EditListFile.NativePath(), file.NativePath()) << "a failed save keeps the last file";
+}
+
+TEST_F(FaceModelDialog, TheFileButtonsSaveAndLoadThroughTheirDialogs) {
+    SetModel(Model({{1, 2}, {3, 4}}));
+    frmFaceModel& d = Open();
+    const QString path = mSandbox.Documents().Child(QStringLiteral("buttons.blo")).NativePath();
+    // The first Save suggests "FaceModel.blo"; the dialog filters by the face-model type.
+    QString suggested, filter;
+    WhenShown<QFileDialog>([&](QFileDialog* f) {
+        suggested = f->selectedFiles().value(0);
+        filter = f->nameFilters().join(QStringLiteral(";;"));
+        f->selectFile(path);
+        QMetaObject::invokeMethod(f, "accept");
+    });
+    d.cmdFile[1]->click();
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("/FaceModel.blo"))) << suggested.toStdString();
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.blo"))) << filter.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), 138);
+    // Load brings it back after a Reset, and leaves the next Save's suggestion alone.
+    d.cmdReset->click();
+    WhenShown<QFileDialog>([&](QFileDialog* f) {
+        f->selectFile(path);
+        QMetaObject::invokeMethod(f, "accept");
+    });
+    d.cmdFile[0]->click();
+    EXPECT_EQ(Live().Lines, (Lines{{1, 2}, {3, 4}}));
+    WhenShown<QFileDialog>([&](QFileDialog* f) {
+        suggested = f->selectedFiles().value(0);
+        f->reject();
+    });
+    d.cmdFile[1]->click();
+    EXPECT_EQ(suggested, path) << "the next Save suggests the file saved last";
 }
 
 TEST_F(FaceModelDialog, LooksAsKept) {
