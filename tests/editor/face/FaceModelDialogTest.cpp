@@ -19,6 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QTest>
 
 #include <cmath>
@@ -419,6 +421,27 @@ TEST_F(FaceModelDialog, TheFileButtonsSaveAndLoadThroughTheirDialogs) {
     });
     d.cmdFile[1]->click();
     EXPECT_EQ(suggested, path) << "the next Save suggests the file saved last";
+}
+
+TEST_F(FaceModelDialog, APressedPresetIsFramedInTheHighlightColourUntilReleased) {
+    SetModel(Model({}));
+    frmFaceModel& d = Open();
+    CanvasAR* c = d.pLib[1];
+    const QPointF p(40, 40);
+    QMouseEvent press(QEvent::MouseButtonPress, p, c->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &press);
+    const QColor highlight = d.palette().color(QPalette::Highlight);
+    QImage shot = c->grab().toImage();
+    // The frame's two pixels sit just inside the border, at drawable (1, 1) and (2, 2).
+    EXPECT_EQ(QColor(shot.pixel(2, 2)), highlight);
+    EXPECT_EQ(QColor(shot.pixel(3, 50)), highlight);
+    EXPECT_TRUE(Live().Lines.empty()) << "the preset is taken at the release";
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(300, 300), c->mapToGlobal(QPointF(300, 300)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &release);
+    shot = c->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(Live().Lines.size(), 36u) << "released outside the thumbnail, the preset still applies";
 }
 
 TEST_F(FaceModelDialog, LooksAsKept) {
