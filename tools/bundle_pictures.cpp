@@ -3,9 +3,9 @@
 // depends on the time or the machine beyond the one font of the splash title and the language captions, so a build draws the
 // same bytes every time.
 #include "tools/bundle_pictures.h"
+#include "tools/cairo_jpeg.h"
 
 #include <cairo.h>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -34,42 +34,6 @@ void Set(cairo_t* cr, const Rgb& c, double alpha = 1) { cairo_set_source_rgba(cr
 
 bool WritePng(cairo_surface_t* s, const std::string& path) {
     return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
-// The surface's pixels (opaque RGB24) as a baseline JPEG of quality 90.
-bool WriteJpeg(cairo_surface_t* s, const std::string& path) {
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, out);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-        const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            row[size_t(x) * 3] = static_cast<unsigned char>((px[x] >> 16) & 0xFF);
-            row[size_t(x) * 3 + 1] = static_cast<unsigned char>((px[x] >> 8) & 0xFF);
-            row[size_t(x) * 3 + 2] = static_cast<unsigned char>(px[x] & 0xFF);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(out) == 0;
 }
 
 // Draws a w x h picture with `draw` and writes it to folder/name, as JPEG when the name ends in
@@ -541,15 +505,6 @@ void Splash(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// The face model dialog's backdrop: a grey head outline the model's dots are drawn over.
-void FaceModels(cairo_t* cr) {
-    Set(cr, {0.93, 0.93, 0.93});
-    cairo_paint(cr);
-    Set(cr, {0.62, 0.62, 0.64});
-    Face(cr, 128, 150, 110, 3);
-    Line(cr, 60, 290, 196, 290, 2);
-}
-
 void SoundIcon(cairo_t* cr) {
     Set(cr, {0.15, 0.18, 0.25});
     cairo_paint(cr);
@@ -686,7 +641,6 @@ bool DrawBundlePictures(const std::string& dir) {
     ok = Picture(dir, "seqvisible1.png", 16, 16, [](cairo_t* cr) { Eye(cr, true); }) && ok;
     ok = Picture(dir, "lockopen.png", 18, 20, [](cairo_t* cr) { Lock(cr, false); }) && ok;
     ok = Picture(dir, "lockclose.png", 18, 20, [](cairo_t* cr) { Lock(cr, true); }) && ok;
-    ok = Picture(dir, "Face-Models.jpg", 256, 320, FaceModels) && ok;
     ok = Picture(dir, "soundicon.jpg", 64, 48, SoundIcon) && ok;
     return ok;
 }

@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,30 +28,26 @@ int32_t FaceDataTotal = 0;
 
 namespace {
 
-// A row of the default model: kind 0 a closed loop, 1 an open chain, 2 one line from `to` back to
-// `from`; points numbered from 1.
-struct ModelRow {
-    int kind, from, to;
-};
-
-constexpr ModelRow kDefaultRows[] = {
-    {1, 1, 19},  {0, 20, 27},   {2, 22, 28},   {2, 22, 29},  {2, 26, 28},  {2, 26, 29}, {0, 31, 38}, {2, 33, 39},
-    {2, 33, 40}, {2, 37, 39},   {2, 37, 40},   {0, 42, 49},  {0, 50, 57},  {0, 58, 69}, {0, 70, 77}, {2, 58, 70},
-    {2, 64, 74}, {1, 78, 90},   {1, 94, 102},  {1, 108, 112}, {1, 103, 107}, {2, 19, 94}, {2, 1, 102},
-};
-
-constexpr int kKindTwoPoints[] = {0, 3, 9, 15, 18, 71, 92, 97};
-
-void AddLine(int a, int b) {
-    Local::CONNECTLINE line;
-    line.Dot0 = int16_t(a);
-    line.Dot1 = int16_t(b);
-    line.Selected = 0;
-    if (size_t(FM_TotalCL) < FM_CLBuf.size())
-        FM_CLBuf[size_t(FM_TotalCL)] = line;
-    else
+void TakeModel(const FaceModelData& model) {
+    FaceModelDot.assign(size_t(kPoints), 0);
+    for (size_t i = 0; i < model.Kinds.size() && i < FaceModelDot.size(); ++i) FaceModelDot[i] = model.Kinds[i];
+    FM_CLBuf.clear();
+    for (const auto& [a, b] : model.Lines) {
+        Local::CONNECTLINE line;
+        line.Dot0 = a;
+        line.Dot1 = b;
+        line.Selected = 0;
         FM_CLBuf.push_back(line);
-    ++FM_TotalCL;
+    }
+    FM_TotalCL = int32_t(FM_CLBuf.size());
+    SendFaceModel();
+}
+
+void ShowLoadError(const core::FolderItem& file) {
+    const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("LoadError"),
+                                                              file.NativePath())
+                                    : file.NativePath();
+    Common::ErrInfoMsgBox(text);
 }
 
 }  // namespace
@@ -73,27 +70,7 @@ void QuitFaceEngine() {
     FaceEngineInited = false;
 }
 
-void InitFaceModel() {
-    FM_TotalCL = 0;
-    for (const ModelRow& row : kDefaultRows) {
-        switch (row.kind) {
-        case 0:
-            for (int i = row.from - 1; i <= row.to - 2; ++i) AddLine(i, i + 1);
-            AddLine(row.to - 1, row.from - 1);
-            break;
-        case 1:
-            for (int i = row.from - 1; i <= row.to - 2; ++i) AddLine(i, i + 1);
-            break;
-        default:
-            AddLine(row.to - 1, row.from - 1);
-            break;
-        }
-    }
-    FM_CLBuf.resize(size_t(FM_TotalCL));
-    FaceModelDot.assign(kPoints, 1);
-    for (int i : kKindTwoPoints) FaceModelDot[size_t(i)] = 2;
-    SendFaceModel();
-}
+void InitFaceModel() { TakeModel(DefaultFaceModel()); }
 
 void SendFaceModel() { Declares::libFFSetFaceModel(FaceModelDot, FM_TotalCL, FM_CLBuf); }
 
@@ -105,30 +82,33 @@ void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x,
     Declares::libFFDrawFace(picture, work, 1.0f, 0.0f, 0.0f, line, selected);
 }
 
-void FaceModelLoad(const core::FolderItem& file) {
-    if (file.IsNull() || !file.Exists()) return;
+bool FaceModelLoad(const core::FolderItem& file) {
+    if (file.IsNull() || !file.Exists()) return false;
     QFile device(file.NativePath());
-    if (!device.open(QIODevice::ReadOnly)) {
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("LoadError"),
-                                                                  file.NativePath())
-                                        : file.NativePath();
-        Common::ErrInfoMsgBox(text);
-        return;
+    if (!device.open(QIODevice::ReadOnly) || !FaceModelLoadFromMemory(&device)) {
+        ShowLoadError(file);
+        return false;
     }
-    FaceModelLoadFromMemory(&device);
+    return true;
 }
 
-void FaceModelLoadFromMemory(QIODevice* device) {
-    if (!device) return;
-    const FaceModelData read = ReadFaceModel(*device);
-    FaceModelDot.resize(size_t(kPoints), 0);
-    for (size_t i = 0; i < read.Kinds.size(); ++i) FaceModelDot[i] = read.Kinds[i];
-    if (read.CountRead) {
-        FM_TotalCL = 0;
-        FM_CLBuf.clear();
-        for (const auto& [a, b] : read.Lines) AddLine(a, b);
-    }
-    SendFaceModel();
+bool FaceModelLoadFromMemory(QIODevice* device) {
+    if (!device) return false;
+    const QByteArray bytes = device->readAll();
+    const std::optional<FaceModelData> model =
+        ParseFaceModel(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    if (!model) return false;
+    TakeModel(*model);
+    return true;
+}
+
+FaceModelData CurrentFaceModel() {
+    FaceModelData model;
+    model.Kinds.assign(FaceModelDot.begin(), FaceModelDot.end());
+    model.Kinds.resize(size_t(kPoints), 0);
+    for (int32_t i = 0; i < FM_TotalCL && size_t(i) < FM_CLBuf.size(); ++i)
+        model.Lines.emplace_back(int16_t(FM_CLBuf[size_t(i)].Dot0), int16_t(FM_CLBuf[size_t(i)].Dot1));
+    return model;
 }
 
 void ClearFaceData() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/face/FaceBase.h"
+#include "editor/face/FaceModelFile.h"
 #include "editor/foundation/records/LocalPoints.h"
 
 #include <cstdint>
@@ -47,11 +48,14 @@ void SendFaceModel();
 // between the caller's face-drawing begin and end.
 void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y);
 // Reads a face-model file into the live model and hands it to the engine: a null or missing file
-// changes nothing; one that cannot be opened shows MAIN/"LoadError" with its path.
-void FaceModelLoad(const core::FolderItem& file);
-// The same from an open device: the kinds read replace the first kinds of the model, the lines read
-// replace its lines (none for a count below 1); a short file keeps what was read.
-void FaceModelLoadFromMemory(QIODevice* device);
+// changes nothing; one that cannot be opened or is no face-model file shows MAIN/"LoadError" with its
+// path and leaves the model and the engine as they were. True when the model was taken.
+bool FaceModelLoad(const core::FolderItem& file);
+// The same from an open device, read whole from where it stands, without a message. A null device
+// or bytes that are no face-model file change nothing.
+bool FaceModelLoadFromMemory(QIODevice* device);
+// The live model as a file holds it: the 112 kinds and the counted lines.
+FaceModelData CurrentFaceModel();
 // Empties the face cache (the project was cleared).
 void ClearFaceData();
 // The entry n of the cache; std::out_of_range outside 1 .. FaceDataTotal.

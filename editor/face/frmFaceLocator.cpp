@@ -116,6 +116,7 @@ void frmFaceLocator::CreateControls() {
     connect(pClip, &CanvasAR::MouseDown, this, [this](int x, int y) { Guard([&] { pClip_MouseDown(x, y); }); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
+    connect(cmdFaceModel, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceModel_Action(); }); });
     connect(tmrKey, &QTimer::timeout, this, [this] { Guard([&] { tmrKey_Action(); }); });
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
+#include "editor/face/FaceModelFile.h"
 #include "editor/face/FaceSourceStrip.h"
 #include "editor/face/FaceUndo.h"
 #include "editor/face/FaceView.h"
@@ -101,6 +102,11 @@ public:
     void scrP_ValueChanged();
     void cmdPos_Action(int index);
     void cmdApply_Action(int index);
+    // The face-model button: the face model dialog over this window; after OK (or its close box) the
+    // shown face is drawn again with the model.
+    void cmdFaceModel_Action();
+    // The face model the dialog left: the 112 point kinds and the counted lines.
+    static Face::FaceModelData FaceModel();
     void cmdCancel_Action();
 
     // Runs a handler as every handler of the window runs: an error ends it with what it has done.

@@ -1,5 +1,6 @@
 // FF_ZOR: the face-fitting object (see FaceFitting.h).
 #include "engine/face/FaceFitting.h"
+#include "engine/face/FaceMeanShape.h"
 
 #include "engine/draw/Graph.h"
 
@@ -41,10 +42,7 @@ ZORrect FaceSearchBox(const ZORrect& square) {
 FPOINT FF_ZOR::InitPointOf(float mapx, float mapy) { return FPOINT{34.0f + 188.0f * mapx, 53.0f + 188.0f * mapy}; }
 
 void FF_ZOR::MeanShapeOf(const float* mapx, const float* mapy, float* out) {
-    for (int32_t i = 0; i < kApePoints; ++i) {
-        out[i] = (0.18f + mapx[i]) / 1.36f * 256.0f;
-        out[kApePoints + i] = (0.28f + mapy[i]) / 1.36f * 256.0f;
-    }
+    FaceMeanShapeOf(mapx, mapy, kApePoints, out);
 }
 
 FF_ZOR::FF_ZOR() {

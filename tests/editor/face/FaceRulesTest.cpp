@@ -123,28 +123,29 @@ QByteArray ModelFile(const QByteArray& header, int kinds, int16_t count, const s
     return bytes;
 }
 
-TEST_F(DefaultModel, FaceModelFilesAreReadAsFarAsTheyGo) {
+TEST_F(DefaultModel, FaceModelFilesAreTakenWholeOrNotAtAll) {
     struct Case {
         const char* name;
         QByteArray bytes;
+        bool taken;
         int firstKind;       // the kind of point 0 afterwards
         int lines;           // the count afterwards
         int secondLineEnd;   // Dot1 of line 1, or -1
     } cases[] = {
-        {"a proper file", ModelFile("ZelvoFaceModel\x01", 112, 3, {{0, 1}, {1, 2}, {5, 111}}), 0, 3, 2},
-        {"any header", ModelFile("something else!!", 112, 2, {{7, 8}, {9, 10}}), 0, 2, 10},
-        {"no lines", ModelFile("ZelvoFaceModel", 112, 0, {}), 0, 0, -1},
-        {"a negative count", ModelFile("ZelvoFaceModel", 112, -4, {{1, 2}}), 0, 0, -1},
-        {"lines to no point", ModelFile("ZelvoFaceModel", 112, 4, {{0, 112}, {3, 4}, {-1, 2}, {6, 7}}), 0, 2, 7},
-        {"cut in the lines", ModelFile("ZelvoFaceModel", 112, 5, {{0, 1}, {2, 3}}).append('\x01'), 0, 2, 3},
-        {"cut in the kinds", ModelFile("ZelvoFaceModel", 50, -999, {}), 0, 110, 2},
+        {"a proper file", ModelFile("ZelvoFaceModel\x01", 112, 3, {{0, 1}, {1, 2}, {5, 111}}), true, 0, 3, 2},
+        {"any header", ModelFile("something else!!", 112, 2, {{7, 8}, {9, 10}}), true, 0, 2, 10},
+        {"no lines", ModelFile("ZelvoFaceModel", 112, 0, {}), true, 0, 0, -1},
+        {"a negative count", ModelFile("ZelvoFaceModel", 112, -4, {{1, 2}}), true, 0, 0, -1},
+        {"lines to no point", ModelFile("ZelvoFaceModel", 112, 4, {{0, 112}, {3, 4}, {-1, 2}, {6, 7}}), false, 2, 110, 2},
+        {"cut in the lines", ModelFile("ZelvoFaceModel", 112, 5, {{0, 1}, {2, 3}}).append('\x01'), false, 2, 110, 2},
+        {"cut in the kinds", ModelFile("ZelvoFaceModel", 50, -999, {}), false, 2, 110, 2},
     };
     for (const Case& c : cases) {
         Face::InitFaceModel();
         QByteArray bytes = c.bytes;
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-        Face::FaceModelLoadFromMemory(&buffer);
+        EXPECT_EQ(Face::FaceModelLoadFromMemory(&buffer), c.taken) << c.name;
         EXPECT_EQ(int(Face::FaceModelDot[0]), c.firstKind) << c.name;
         EXPECT_EQ(Face::FM_TotalCL, c.lines) << c.name;
         EXPECT_EQ(int(Face::FM_CLBuf.size()) >= Face::FM_TotalCL, true) << c.name;
@@ -155,10 +156,7 @@ TEST_F(DefaultModel, FaceModelFilesAreReadAsFarAsTheyGo) {
             EXPECT_EQ(int(Face::FM_CLBuf[size_t(i)].Selected), 0) << c.name;
         }
     }
-    // Kinds of a short file replace only the kinds read.
-    EXPECT_EQ(int(Face::FaceModelDot[49]), 2);
-    EXPECT_EQ(int(Face::FaceModelDot[50]), 1);
-    Face::FaceModelLoadFromMemory(nullptr);
+    EXPECT_FALSE(Face::FaceModelLoadFromMemory(nullptr));
 }
 
 TEST_F(DefaultModel, AMissingFaceModelFileChangesNothing) {

@@ -135,8 +135,11 @@ TEST(BundleItems, ThePictureToolDrawsTheSameFilesEveryTime) {
     for (const testsupport::TempDir* dir : {&first, &second}) {
         const auto run = testsupport::RunCommand({BV_PICTURE_TOOL, dir->Path()});
         ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The face model dialog's picture and presets come from a tool of their own.
+        const auto faces = testsupport::RunCommand({BV_FACE_MODEL_TOOL, dir->Path()});
+        ASSERT_EQ(faces.exitCode, 0) << faces.err;
     }
-    std::vector<std::string> files{"Splash.png"};
+    std::vector<std::string> files{"Splash.png", "FaceModel1.blo", "FaceModel2.blo", "FaceModel3.blo"};
     // The diagnosis test image is rendered by the engine from the sample project, not drawn here.
     for (const Local::BundleItemName& name : Local::BundlePictureCatalogue())
         if (std::string(name.file) != "TestCorrect.jpg") files.push_back(name.file);
