@@ -116,6 +116,7 @@ void frmFaceLocator::CreateControls() {
     connect(pClip, &CanvasAR::MouseDown, this, [this](int x, int y) { Guard([&] { pClip_MouseDown(x, y); }); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
+    connect(cmdFaceSelect, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceSelect_Action(); }); });
     connect(tmrKey, &QTimer::timeout, this, [this] { Guard([&] { tmrKey_Action(); }); });
 }
 
@@ -206,6 +207,7 @@ void frmFaceLocator::done(int result) {
 }
 
 void frmFaceLocator::reject() {
+    if (mApplying) return;
     Guard([this] { cmdCancel_Action(); });
     if (!mClosed) done(QDialog::Rejected);
 }
@@ -233,11 +235,6 @@ void frmFaceLocator::cmdPos_Action(int index) {
         ++Strip.SelectSource;
     }
     JumpToSource();
-}
-
-void frmFaceLocator::cmdApply_Action(int index) {
-    // Writing the located points into the key frames comes with the apply commands.
-    (void)index;
 }
 
 void frmFaceLocator::EnableEditing(bool on) {
