@@ -32,7 +32,8 @@
 #include <stdexcept>
 
 template <typename F> void frmFaceLocator::Guard(F&& handler) {
-    if (mClosed) return;
+    // While an apply command writes, no other handler runs inside its repaints.
+    if (mClosed || mApplying) return;
     try {
         handler();
     } catch (const std::exception& e) {

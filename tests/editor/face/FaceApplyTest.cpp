@@ -135,6 +135,31 @@ TEST_F(FaceApply, ApplyAllDoesBothFramesInOneCommandAndLeavesTheOpeningSequenceC
     }
 }
 
+TEST_F(FaceApply, ApplyAllCannotBeClosedOrCancelledWhileItWrites) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("F1"), QStringLiteral("F2")},
+           {QStringLiteral("F3"), QStringLiteral("F4")}});
+    frmFaceLocator& w = Open();
+    bool ranInside = false, stayedOpen = false;
+    // Runs inside the command's first repaint: the close box, Escape and Cancel are refused.
+    QTimer::singleShot(0, [&] {
+        ranInside = w.Applying();
+        w.close();
+        w.reject();
+        w.cmdCancel->click();
+        stayedOpen = w.isVisible();
+    });
+    Click(w.cmdApply[1]);
+    EXPECT_TRUE(ranInside);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(w.isVisible());
+    // The command ran to its end: the opening sequence is current again with its dots shown.
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 112);
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 2; ++k) EXPECT_EQ(KeyFrame(s, k).DotCount(), 112) << s << "," << k;
+    mWindow.reset();
+}
+
 TEST_F(FaceApply, TheEditViewsShowTheDotsAtOnceAfterApplyAll) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     Press(1);
