@@ -195,6 +195,32 @@ TEST_F(FaceApply, AppendTwiceOffsetsTheSecondLinesAndALaterAppendOnThePartnerCom
     EXPECT_EQ(Lines(f1).size(), 220);
 }
 
+TEST_F(FaceApply, ApplyOnAFrameWithMoreDotsMovesTheFirstAndLeavesTheRest) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    // 150 unpaired dots with 150 dummy partners, and a line between the last two.
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_TRUE(KeyFrame(0, 0).DotAdd(float(i), 5.0f, Local::Unpaired));
+        ASSERT_TRUE(KeyFrame(0, 1).DotAdd(float(i), 5.0f, Local::Dummy));
+    }
+    Local::CLBuf.assign(1, Local::CONNECTLINE{int16_t(148), int16_t(149), 0});
+    KeyFrame(0, 0).LineLoad(1, false);
+    KeyFrame(0, 1).LineLoad(1, false);
+    Press(0, 1);
+    QJsonObject dump = Dump();
+    QJsonObject f0 = Frame(dump, 0, 0), f1 = Frame(dump, 0, 1);
+    EXPECT_EQ(Statuses(f0), (Counts{112, 38, 0}));
+    EXPECT_EQ(Statuses(f1), (Counts{112, 0, 38}));
+    EXPECT_EQ(Dots(f0)[149].toArray(), (QJsonArray{149.0, 5.0, 1}));
+    // The model's 110 lines take the places of the frame's single line.
+    EXPECT_EQ(Lines(f0).size(), 110);
+    const QJsonArray first = Dots(f0);
+
+    // The same face again: the same dots to the same places.
+    Press(0, 1);
+    f0 = Frame(Dump(), 0, 0);
+    EXPECT_EQ(Dots(f0), first);
+}
+
 TEST_F(FaceApply, AModelWithoutLinesLeavesTheFramesLines) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     Press(1);
