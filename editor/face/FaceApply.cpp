@@ -66,12 +66,6 @@ bool HasCrop(const clsFrame& f) { return f.FrameWidth() > 0 && f.FrameHeight() >
 
 }  // namespace
 
-int32_t ModelPointCount() {
-    int32_t n = 0;
-    for (int32_t i = 0; i < kPoints; ++i) n += InModel(i) ? 1 : 0;
-    return n;
-}
-
 ApplyResult ApplyFace(const FACEBASE& face, clsFrame& K, clsFrame* P) {
     if (!face.Located) return ApplyResult::NotLocated;
     const bool lone = P == nullptr;

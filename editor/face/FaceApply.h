@@ -27,7 +27,4 @@ ApplyResult ApplyFace(const FACEBASE& face, clsFrame& K, clsFrame* P);
 // onto the face instead.
 ApplyResult AppendFace(const FACEBASE& face, clsFrame& K, clsFrame* P);
 
-// The number of model points (kinds not 0) of the live face model.
-int32_t ModelPointCount();
-
 }  // namespace Face
