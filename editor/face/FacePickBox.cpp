@@ -1,14 +1,21 @@
 // The face pick box's hit test and gestures.
 #include "editor/face/FacePickBox.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Face {
 
 namespace {
 
-int32_t Trunc(double v) { return int32_t(std::trunc(v)); }
+// Truncation toward zero, kept within the range of the result.
+int32_t Trunc(double v) {
+    if (!(v > double(INT32_MIN))) return v != v ? 0 : INT32_MIN;
+    if (v >= double(INT32_MAX)) return INT32_MAX;
+    return int32_t(std::trunc(v));
+}
 
 }  // namespace
 
