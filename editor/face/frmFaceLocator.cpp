@@ -32,7 +32,8 @@
 #include <stdexcept>
 
 template <typename F> void frmFaceLocator::Guard(F&& handler) {
-    if (mClosed) return;
+    // While an apply command writes, no other handler runs inside its repaints.
+    if (mClosed || mApplying) return;
     try {
         handler();
     } catch (const std::exception& e) {
@@ -117,6 +118,8 @@ void frmFaceLocator::CreateControls() {
     connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
     connect(cmdFaceModel, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceModel_Action(); }); });
+
+    connect(cmdFaceSelect, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceSelect_Action(); }); });
     connect(tmrKey, &QTimer::timeout, this, [this] { Guard([&] { tmrKey_Action(); }); });
 }
 
@@ -207,6 +210,7 @@ void frmFaceLocator::done(int result) {
 }
 
 void frmFaceLocator::reject() {
+    if (mApplying) return;
     Guard([this] { cmdCancel_Action(); });
     if (!mClosed) done(QDialog::Rejected);
 }
@@ -234,11 +238,6 @@ void frmFaceLocator::cmdPos_Action(int index) {
         ++Strip.SelectSource;
     }
     JumpToSource();
-}
-
-void frmFaceLocator::cmdApply_Action(int index) {
-    // Writing the located points into the key frames comes with the apply commands.
-    (void)index;
 }
 
 void frmFaceLocator::EnableEditing(bool on) {

@@ -108,6 +108,13 @@ public:
     // The face model the dialog left: the 112 point kinds and the counted lines.
     static Face::FaceModelData FaceModel();
     void cmdCancel_Action();
+    void cmdFaceSelect_Action();
+
+    // ---- Writing located faces into the key frames of the current sequence (slot k, 0 or 1).
+    void ApplyOne(int32_t source, int32_t k);
+    void AppendOne(int32_t source, int32_t k);
+    // An apply command is writing: the window takes no input and cannot close until it ends.
+    bool Applying() const { return mApplying; }
 
     // Runs a handler as every handler of the window runs: an error ends it with what it has done.
     void Handle(const std::function<void()>& handler);
@@ -143,4 +150,6 @@ private:
     Face::HeldFlags mPressFlags{};
     Face::HeldPositions mPressPositions{};
     void RestorePress();  // the last press on the canvas was a contextual one
+    bool mApplying = false;
+    int32_t mRefused = 0;  // key frames an apply command left unwritten for want of dot room
 };

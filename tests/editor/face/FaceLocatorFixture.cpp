@@ -180,6 +180,14 @@ QString FaceLocatorFixture::Picture(const QString& name) {
         QPainter g(&image);
         g.drawImage(0, 40, DrawnFace(200, 200, 100, 100, 56));
         g.drawImage(200, 0, DrawnFace(280, 280, 140, 130, 90));
+    } else if (name == QStringLiteral("Q")) {
+        // Three faces in a row: small, large, middle.
+        image = QImage(640, 300, QImage::Format_RGB32);
+        image.fill(qRgb(150, 135, 120));
+        QPainter g(&image);
+        g.drawImage(0, 50, DrawnFace(190, 200, 95, 100, 56));
+        g.drawImage(190, 0, DrawnFace(250, 300, 125, 150, 90));
+        g.drawImage(440, 30, DrawnFace(200, 240, 100, 120, 70));
     } else if (name.startsWith(QLatin1Char('F'))) {
         const int d = name.mid(1).toInt();
         image = DrawnFace(280 + 10 * d, 300, 140 + 5 * d, 150, 80);

@@ -33,7 +33,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Pictures by name: "A" and "B" are two different faces, "F0" to "F9" ten more, "T" two faces side by side, "S" a picture too
+    // Pictures by name: "A" and "B" are two different faces, "F0" to "F9" ten more, "T" two faces side by side, "Q" three, "S" a picture too
     // small for any face;
     // saved once into the sandbox.
     QString Picture(const QString& name);

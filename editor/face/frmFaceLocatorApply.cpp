@@ -1,0 +1,124 @@
+// The face locator's commands that leave the canvas: choosing another face of the shown source in
+// the face selector, and Apply/Append, which write the located faces into every key frame showing
+// their source and close the window. Apply All and Append All let the window repaint between
+// sequences but take no input until they end.
+#include "editor/face/frmFaceLocator.h"
+
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/Face.h"
+#include "editor/face/FaceApply.h"
+#include "editor/face/FacePickBox.h"
+#include "editor/face/FaceSelectZone.h"
+#include "editor/face/frmFaceSelector.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// Sets a flag for the life of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~FlagScope() { mFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& mFlag;
+};
+
+}  // namespace
+
+void frmFaceLocator::cmdFaceSelect_Action() {
+    if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;
+    const Face::LOCATORSOURCE source = Strip.SourceData.at(size_t(Strip.SelectSource));
+    const Face::FACEBASE& before = Shown();
+    Face::FACEZONE& z = Face::ChooseFaceZone;
+    Face::SelectorViewSize(before.SourceSize.x, before.SourceSize.y, before.Rotate, z.ViewWidth, z.ViewHeight);
+    z.FDNo = source.FDNo;
+    z.Zone = Face::Rect(before.FrameZone.x + before.FaceZone.x, before.FrameZone.y + before.FaceZone.y,
+                        before.FaceZone.w, before.FaceZone.h);
+    z.KFClass = source.KFClass;
+    const Local::RECTWH was = before.FaceZone;
+    if (!frmFaceSelector::ShowModal(this)) return;
+    repaint();
+    Face::FACEBASE& e = Face::Entry(source.FDNo);
+    e.FaceZone = Face::Rect(z.Zone.x - e.FrameZone.x, z.Zone.y - e.FrameZone.y, z.Zone.w, z.Zone.h);
+    if (e.FaceZone.x == was.x && e.FaceZone.y == was.y && e.FaceZone.w == was.w && e.FaceZone.h == was.h) return;
+    e.Located = false;
+    if (e.FaceZone.w < 1) return;
+    Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+    DoFaceLocating();
+}
+
+void frmFaceLocator::ApplyOne(int32_t source, int32_t k) {
+    Strip.SelectSource = source;
+    JumpToSource();
+    if (k < 0 || k > 1 || !Local::EF[size_t(k)]) return;
+    clsFrame* partner = Local::EF[size_t(1 - k)].get();
+    if (Face::ApplyFace(Shown(), *Local::EF[size_t(k)], partner) == Face::ApplyResult::TooManyDots) ++mRefused;
+}
+
+void frmFaceLocator::AppendOne(int32_t source, int32_t k) {
+    Strip.SelectSource = source;
+    JumpToSource();
+    if (k < 0 || k > 1 || !Local::EF[size_t(k)]) return;
+    clsFrame* partner = Local::EF[size_t(1 - k)].get();
+    if (Face::AppendFace(Shown(), *Local::EF[size_t(k)], partner) == Face::ApplyResult::TooManyDots) ++mRefused;
+}
+
+void frmFaceLocator::cmdApply_Action(int index) {
+    if (index < 0 || index > 3 || !Local::MORPH || Strip.SourceTotal < 1) return;
+    Declares::libFFEditSelectClear();
+    clsMovie& movie = *Local::MORPH;
+    const bool append = index >= 2;
+    auto write = [&](int32_t source, int32_t k) {
+        if (append) AppendOne(source, k);
+        else ApplyOne(source, k);
+    };
+    auto slot = [&](int32_t s, int32_t k) {
+        const size_t i = size_t(2 * s + k);
+        return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
+    };
+    mRefused = 0;
+    {
+        FlagScope applying(mApplying);
+        tmrKey->stop();
+        if (index == 0 || index == 2) {
+            const int32_t selected = Strip.SelectSource;
+            if (selected < 1) return;
+            for (int32_t s = (selected - 1) / 2; s < movie.SeqTotal; ++s) {
+                movie.SeqSwitchOnly(s);
+                movie.SetSegment();
+                for (int32_t k = 0; k <= 1; ++k)
+                    if (slot(s, k) == selected) write(selected, k);
+            }
+        } else {
+            for (int32_t s = 0; s < movie.SeqTotal; ++s) {
+                // The window repaints between sequences; clicks and keys wait until it has closed.
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                movie.SeqSwitchOnly(s);
+                movie.SetSegment();
+                for (int32_t k = 0; k <= 1; ++k)
+                    if (const int32_t c = slot(s, k); c > 0) write(c, k);
+            }
+        }
+    }
+    const int32_t refused = mRefused;
+    done(QDialog::Accepted);
+    if (Local::EDIT) Local::EDIT->EditChanged();
+    if (refused > 0) {
+        const QString count = QString::number(refused);
+        Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"),
+                                                                    QStringLiteral("TooManyDots"), count)
+                                         : count);
+    }
+}
