@@ -9,6 +9,7 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -53,7 +54,9 @@ public:
         frmCurveEdit::CloseAll();
         frmTrackCurve::CloseOpen();
         frmCameraEdit::CloseAll();
+        frmFaceMixer::CloseOpen();
     }
+    void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }
 
