@@ -4,6 +4,7 @@
 // and the window closed when a source's sequence is deleted.
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditProjectHost.h"
+#include "editor/export/clsExport.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -14,6 +15,8 @@
 #include "tests/editor/edit/RealEditFixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -112,6 +116,30 @@ protected:
         action();
         answer.stop();
         return messages;
+    }
+
+    static void CompareWithKept(const QImage& shot, const QString& name) {
+        const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+        if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+            QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
+            ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+            std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+            return;
+        }
+        const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 1) {
+                    if (differing++ == 0) first = QPoint(x, y);
+                }
+            }
+        if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+        EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
     }
 
     const QColor red{200, 0, 0}, green{0, 200, 0}, blue{0, 0, 200};
@@ -209,6 +237,20 @@ TEST_F(FaceMixerTest, TheWindowFitsItsRowsAndShowsTheirThumbnails) {
     EXPECT_EQ(w->cmdAverage->x(), 584 - 120);
 }
 
+TEST_F(FaceMixerTest, TheWindowWithThreeSourcesAndTwoCandidatesLooksAsKept) {
+    Project({{Frame(QStringLiteral("a.png"), red, 4), Frame(QStringLiteral("b.png"), green, 4)},
+             {Frame(QStringLiteral("b.png"), green, 4), Frame(QStringLiteral("c.png"), blue, 4)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->cmdPL_Action(0);
+    w->scrFeature[0]->setValue(80);
+    w->chkShape_MouseDown(2);
+    w->cmdPL_Action(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w->LibTotal, 2);
+    CompareWithKept(w->grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("FaceMixerThreeSources"));
+}
+
 // ---- The composite.
 
 TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack) {
@@ -224,6 +266,21 @@ TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("100"));
     frmFaceMixer::CloseOpen();
     EXPECT_FALSE(Local::FaceMixerVisible);
+}
+
+TEST_F(FaceMixerTest, AStillExportWhileTheMixerIsOpenSavesTheComposite) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(100);
+    clsExport exporter;
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
+    ASSERT_TRUE(exporter.ExportFrame(file));
+    const QImage still(file.NativePath());
+    ASSERT_EQ(still.size(), QSize(320, 240));
+    EXPECT_TRUE(Near(still.pixel(160, 120), red, 3));
+    EXPECT_TRUE(Near(still.pixel(5, 5), red, 3));
+    EXPECT_TRUE(Local::FaceMixerVisible);
 }
 
 TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {
