@@ -119,13 +119,19 @@ frmFaceMixer::frmFaceMixer(QWidget* parent) : QWidget(parent, Qt::Tool) {
         // A failed opening leaves no window behind and the morph in the preview.
         gMixer = nullptr;
         mClosed = true;
-        deleteLater();
+        Local::FaceMixerVisible = false;
         throw;
     }
 }
 
+// A window destroyed without being closed (its owner went): the flag goes with it, but nothing is
+// asked of the engine, which may be ending too.
 frmFaceMixer::~frmFaceMixer() {
-    if (!mClosed) Event_Close();
+    if (!mClosed) {
+        mClosed = true;
+        if (gMixer == this) gMixer = nullptr;
+        Local::FaceMixerVisible = false;
+    }
     UI::DetachChildren(this);
 }
 

@@ -152,7 +152,7 @@ void frmFaceMixer::SliderChanged(bool shape, int32_t b) {
     TextFieldAS* text = (shape ? txtShape : txtFeature)[size_t(b)];
     text->setText(QString::number(slider->value()));
     text->repaint();
-    if (Local::NoAutoChange || b >= SourceTotal()) return;
+    if (Local::NoAutoChange || mClosed || b >= SourceTotal()) return;
     std::vector<float> w = Weights(shape);
     const std::vector<bool> locked = Locks(shape);
     FaceMix::SliderChange(w, locked, b, slider->value());
@@ -164,10 +164,12 @@ void frmFaceMixer::SliderChanged(bool shape, int32_t b) {
 }
 
 void frmFaceMixer::txtFeature_LostFocus(int32_t index) {
+    if (mClosed) return;
     scrFeature[size_t(index)]->setValue(FaceMix::TypedPosition(txtFeature[size_t(index)]->text()));
 }
 
 void frmFaceMixer::txtShape_LostFocus(int32_t index) {
+    if (mClosed) return;
     scrShape[size_t(index)]->setValue(FaceMix::TypedPosition(txtShape[size_t(index)]->text()));
 }
 
