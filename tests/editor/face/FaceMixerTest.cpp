@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,28 @@ TEST_F(FaceMixerTest, TheWindowWithThreeSourcesAndTwoCandidatesLooksAsKept) {
     CompareWithKept(w->grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("FaceMixerThreeSources"));
 }
 
+TEST_F(FaceMixerTest, TwelveSourcesOnAScreen1440WideScrollInTheStrip) {
+    frmFaceMixer::ScreenWidthOverride = 1440;
+    std::vector<Frames> sequences;
+    for (int s = 0; s < 6; ++s)
+        sequences.push_back({Frame(QStringLiteral("p%1.png").arg(2 * s), QColor(20 * s, 0, 0)),
+                             Frame(QStringLiteral("p%1.png").arg(2 * s + 1), QColor(0, 20 * s, 0))});
+    Project(sequences);
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 12);
+    EXPECT_EQ(w->width(), 1440);
+    EXPECT_EQ(w->pClip->width(), 1231);
+    EXPECT_TRUE(w->scrP->isEnabled());
+    EXPECT_EQ(w->scrP->maximum(), 269);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->PS[size_t(i)]->isVisible(), i <= 9) << i;
+    EXPECT_EQ(w->txtFeature[11]->text(), QStringLiteral("8"));
+    w->scrP->setValue(269);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->PS[size_t(i)]->isVisible(), i >= 2) << i;
+    EXPECT_EQ(w->PS[2]->x(), -19);
+    EXPECT_EQ(w->PS[11]->geometry().right() + 1, 1231);
+}
+
 // ---- The composite.
 
 TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack) {
@@ -303,7 +326,7 @@ TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
              {Frame(QStringLiteral("b.png"), green), Frame(QStringLiteral("c.png"), blue)}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
-    w->chkFeature_MouseDown(0);
+    QTest::mouseClick(w->chkFeature[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(w->IsLocked(w->chkFeature[0]));
     EXPECT_FALSE(w->scrFeature[0]->isEnabled());
     w->scrFeature[1]->setValue(60);
@@ -318,14 +341,14 @@ TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
     EXPECT_NEAR(sum, 1.0, 1e-5);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Feature, float(1.0 / 3.0));
     // The link copies the features into the shapes and locks every shape row.
-    w->chkShapeLink_MouseDown();
+    QTest::mouseClick(w->chkShapeLink, Qt::LeftButton, {}, QPoint(5, 5));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w->Mix.SourceData[size_t(i)].Shape, w->Mix.SourceData[size_t(i)].Feature);
         EXPECT_TRUE(w->IsLocked(w->chkShape[size_t(i)]));
         EXPECT_FALSE(w->scrShape[size_t(i)]->isEnabled());
         EXPECT_EQ(w->txtShape[size_t(i)]->text(), w->txtFeature[size_t(i)]->text());
     }
-    w->cmdAverage_Action();
+    QTest::mouseClick(w->cmdAverage, Qt::LeftButton);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[1].Feature, w->Mix.SourceData[2].Feature);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[2].Shape, w->Mix.SourceData[2].Feature);
 }
@@ -336,9 +359,9 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
-    // Add twice with the same weights: one candidate.
-    w->cmdPL_Action(0);
-    w->cmdPL_Action(0);
+    // Keep pressed twice with the same weights: one candidate.
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
     EXPECT_EQ(w->LibTotal, 1);
     EXPECT_EQ(w->SelectLib, 1);
     ASSERT_EQ(w->PL.size(), 1u);
@@ -359,16 +382,17 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     EXPECT_EQ(w->scrPL->value(), 202);
     EXPECT_TRUE(Near(w->PL[1].pixel(32, 24), red, 8));
     EXPECT_TRUE(Near(w->PL[2].pixel(32, 24), blue, 8));
-    // Scrolled back, a press at x 80 chooses the second candidate: all red.
+    // Scrolled back, a click 80 pixels into the strip's drawing area chooses the second
+    // candidate: all red.
     w->scrPL->setValue(0);
-    w->PLCon_MouseDown(80, 10);
+    QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(82, 12));
     EXPECT_EQ(w->SelectLib, 2);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("100"));
     EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
     // Removing the second keeps the others' weights and pictures together.
     const std::vector<float> third = w->LibData[2];
     const QImage thirdPicture = w->PL[2];
-    w->cmdPL_Action(1);
+    QTest::mouseClick(w->cmdPL[1], Qt::LeftButton);
     EXPECT_EQ(w->LibTotal, 6);
     EXPECT_EQ(w->SelectLib, 0);
     EXPECT_EQ(w->LibData[1], third);
