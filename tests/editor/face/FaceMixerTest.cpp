@@ -281,6 +281,11 @@ TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->SourceTotal(), 1);
+    // The command again brings the same window forward without gathering again.
+    w->Mix.SourceData[0].Feature = 1.0f;
+    EXPECT_EQ(Open(), w);
+    EXPECT_EQ(w->SourceTotal(), 1);
+    EXPECT_EQ(w->PS.size(), 1u);
     EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
     EXPECT_TRUE(Near(mHost->shot.pixel(2, 2), red, 3));
     // A drag snaps back to 100 with one source.
@@ -478,7 +483,7 @@ TEST_F(FaceMixerTest, AFileForOtherSourcesOrADamagedFileChangesNothing) {
     }
 }
 
-TEST_F(FaceMixerTest, ASaveThatCannotBeWrittenKeepsTheOldFile) {
+TEST_F(FaceMixerTest, ASaveThatCannotBeWrittenShowsTheSaveError) {
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
