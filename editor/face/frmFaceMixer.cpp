@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -234,6 +235,7 @@ int32_t frmFaceMixer::ScreenWidth() const {
 // ---- Opening and closing.
 
 void frmFaceMixer::Event_Open() {
+    if (!Local::MORPH) throw std::logic_error("no movie");
     clsMovie& movie = *Local::MORPH;
     if (!Local::NOWSEQ) throw std::logic_error("no current sequence");
     const int32_t current = Local::NOWSEQ->Index();
