@@ -415,17 +415,21 @@ TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) 
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
+    // The example of two sources at 0.5 with one candidate of features 0.25, 0.75 and shapes
+    // 0.75, 0.25: exactly six lines.
     w->scrFeature[0]->setValue(25);
+    w->scrShape[0]->setValue(75);
     w->cmdPL_Action(0);
     w->scrFeature[0]->setValue(50);
+    w->scrShape[0]->setValue(50);
     const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("FaceMix.blx"));
     ASSERT_TRUE(w->MixerSave(file));
     QFile saved(file.NativePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray first = saved.readAll();
     saved.close();
-    EXPECT_EQ(first, QByteArray("2\n0.5000000,0.5000000\n0.5000000,0.5000000\n1\n0.2500000,0.5000000\n"
-                                "0.7500000,0.5000000\n"));
+    EXPECT_EQ(first, QByteArray("2\n0.5000000,0.5000000\n0.5000000,0.5000000\n1\n0.2500000,0.7500000\n"
+                                "0.7500000,0.2500000\n"));
     // Other weights and no candidates, then the file loaded back.
     w->scrFeature[0]->setValue(90);
     w->cmdPL_Action(2);
@@ -435,6 +439,7 @@ TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) 
     ASSERT_EQ(w->PL.size(), 1u);
     EXPECT_TRUE(Near(w->PL[0].pixel(32, 24), QColor(50, 0, 150), 8));
     EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Feature, 0.5f);
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Shape, 0.5f);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("50"));
     const core::FolderItem again = mSandbox.Documents().Child(QStringLiteral("again.blx"));
     ASSERT_TRUE(w->MixerSave(again));
