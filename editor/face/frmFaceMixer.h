@@ -152,6 +152,7 @@ private:
     void ShowWeight(bool shape, int32_t i);
     void SliderChanged(bool shape, int32_t index);
     void LockToggle(bool shape, int32_t index);
+    void TypedWeight(bool shape, int32_t index);
     // Renders the candidates' thumbnails off screen at the thumbnail size: false when the
     // rendering could not start.
     bool RenderThumbs(const std::vector<std::vector<float>>& rows, std::vector<QImage>& pictures);

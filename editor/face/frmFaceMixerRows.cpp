@@ -163,14 +163,22 @@ void frmFaceMixer::SliderChanged(bool shape, int32_t b) {
     Composite();
 }
 
-void frmFaceMixer::txtFeature_LostFocus(int32_t index) {
-    if (mClosed) return;
-    scrFeature[size_t(index)]->setValue(FaceMix::TypedPosition(txtFeature[size_t(index)]->text()));
-}
+void frmFaceMixer::txtFeature_LostFocus(int32_t index) { TypedWeight(false, index); }
 
-void frmFaceMixer::txtShape_LostFocus(int32_t index) {
+void frmFaceMixer::txtShape_LostFocus(int32_t index) { TypedWeight(true, index); }
+
+// The typed position goes to the slider, whose change handling does the rest; a position the slider
+// holds already only puts the slider's number back in the field.
+void frmFaceMixer::TypedWeight(bool shape, int32_t i) {
     if (mClosed) return;
-    scrShape[size_t(index)]->setValue(FaceMix::TypedPosition(txtShape[size_t(index)]->text()));
+    QSlider* slider = (shape ? scrShape : scrFeature)[size_t(i)];
+    TextFieldAS* text = (shape ? txtShape : txtFeature)[size_t(i)];
+    const int32_t v = FaceMix::TypedPosition(text->text());
+    if (v == slider->value()) {
+        text->setText(QString::number(v));
+        return;
+    }
+    slider->setValue(v);
 }
 
 void frmFaceMixer::LockToggle(bool shape, int32_t i) {

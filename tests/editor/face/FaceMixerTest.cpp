@@ -319,7 +319,19 @@ TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {
     w->scrFeature[0]->setValue(100);
     EXPECT_EQ(w->txtFeature[1]->text(), QStringLiteral("0"));
     EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
-    // Typed into the second row's field and left.
+    // Typed into the first row's field and left: read, cut and held to 0..100; the other row takes
+    // the rest.
+    const struct {
+        const char* typed;
+        const char* first;
+        const char* second;
+    } typed[] = {{"150", "100", "0"}, {"-5", "0", "100"}, {"25.9", "25", "75"}, {"abc", "0", "100"}};
+    for (const auto& t : typed) {
+        w->txtFeature[0]->setText(QString::fromLatin1(t.typed));
+        w->txtFeature_LostFocus(0);
+        EXPECT_EQ(w->txtFeature[0]->text(), QString::fromLatin1(t.first)) << t.typed;
+        EXPECT_EQ(w->txtFeature[1]->text(), QString::fromLatin1(t.second)) << t.typed;
+    }
     w->txtFeature[1]->setText(QStringLiteral("75.9"));
     w->txtFeature_LostFocus(1);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
