@@ -33,7 +33,6 @@ Sources GetSource(clsMovie& movie) {
                 m.SeqNo = i;
                 m.FrameNo = j;
                 m.KFClass = f->KFClass();
-                m.Frame = f;
                 s.SourceData.push_back(m);
                 last = f.get();
             }
@@ -52,11 +51,12 @@ int32_t MixedDots(const Sources& sources) {
 
 bool SourcesAlive(const Sources& sources, const clsMovie& movie) {
     for (const MIXSOURCE& m : sources.SourceData) {
-        const std::shared_ptr<clsFrame> f = m.Frame.lock();
-        if (!f || f->KFClass() != m.KFClass || m.KFClass == 0) return false;
-        if (m.SeqNo < 0 || m.SeqNo >= movie.SeqTotal || size_t(m.SeqNo) >= movie.Seq.size()) return false;
+        if (m.KFClass == 0 || m.SeqNo < 0 || m.SeqNo >= movie.SeqTotal || size_t(m.SeqNo) >= movie.Seq.size())
+            return false;
         const std::shared_ptr<clsSequence>& seq = movie.Seq[size_t(m.SeqNo)];
-        if (!seq || m.FrameNo < 0 || m.FrameNo > 1 || seq->SF[size_t(m.FrameNo)] != f) return false;
+        if (!seq || m.FrameNo < 0 || m.FrameNo > 1) return false;
+        const std::shared_ptr<clsFrame>& f = seq->SF[size_t(m.FrameNo)];
+        if (!f || f->KFClass() != m.KFClass) return false;
     }
     return true;
 }

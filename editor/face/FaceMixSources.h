@@ -9,15 +9,14 @@
 class clsFrame;
 class clsMovie;
 
-// One source of the mix. The frame is held weakly: the project owns it and its engine key frame;
-// the mixer only checks that it is still there before handing its handle to the engine.
+// One source of the mix: a key frame by its place in the movie and its engine key frame's handle,
+// which the project's frame owns.
 struct MIXSOURCE {
     int32_t SeqNo = 0;
     int32_t FrameNo = 0;
     int64_t KFClass = 0;
     float Feature = 0;
     float Shape = 0;
-    std::weak_ptr<clsFrame> Frame;
 };
 
 namespace FaceMix {
@@ -38,9 +37,9 @@ Sources GetSource(clsMovie& movie);
 // a source.
 int32_t MixedDots(const Sources& sources);
 
-// True while every source's frame is still the one gathered: alive, at its sequence and place in
-// the movie, with the same engine key frame. A false answer means a handle may name a freed key
-// frame, and none of them may reach the engine.
+// True while every source's place in the movie still holds a frame with the engine key frame
+// gathered (that frame keeps it alive; edits that copy the frame keep it too). A false answer means
+// a handle may name a freed key frame, and none of them may reach the engine.
 bool SourcesAlive(const Sources& sources, const clsMovie& movie);
 
 // CompositeKernel's engine calls: every source's dots to its key frame, the mixed dots weighted by

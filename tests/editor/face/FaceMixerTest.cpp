@@ -529,6 +529,36 @@ TEST_F(FaceMixerTest, DeletingASourcesSequenceClosesTheMixerBeforeItsKeyFrameRea
     EXPECT_TRUE(Near(PreviewMiddle(), QColor(100, 100, 0), 8));
 }
 
+TEST_F(FaceMixerTest, AnUndoableDotEditInTheMainWindowKeepsTheMixerOpen) {
+    auto red4 = Frame(QStringLiteral("a.png"), red, 4), blue4 = Frame(QStringLiteral("c.png"), blue, 4);
+    Project({{red4, blue4}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(100);
+    w->scrShape[0]->setValue(100);
+    const QRgb before = PreviewMiddle();
+    // An undoable edit works on a copy of the frame that shares its engine key frame.
+    Local::EF[0] = Local::EF[0]->Clone(false);
+    Local::EF[0]->DotMove(0, 60.0f, 40.0f);
+    mHost->RenderPreview();
+    QApplication::processEvents();
+    EXPECT_EQ(frmFaceMixer::Instance(), w);
+    EXPECT_TRUE(Local::FaceMixerVisible);
+    EXPECT_TRUE(Near(before, red, 3));
+    EXPECT_EQ(Local::MORPH->Seq[0]->SF[0], Local::EF[0]);
+}
+
+TEST_F(FaceMixerTest, ANewPictureInASourcesPlaceClosesTheMixer) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    ASSERT_NE(Open(), nullptr);
+    Local::EF[1] = Frame(QStringLiteral("b.png"), green);
+    Local::EF[1]->Index(1);
+    mHost->RenderPreview();
+    QApplication::processEvents();
+    EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    EXPECT_FALSE(Local::FaceMixerVisible);
+}
+
 TEST_F(FaceMixerTest, TheProjectResetClosesTheMixer) {
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)}});
     ASSERT_NE(Open(), nullptr);
