@@ -9,6 +9,7 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
 #include "editor/face/frmFaceLib.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -54,7 +55,9 @@ public:
         frmCurveEdit::CloseAll();
         frmTrackCurve::CloseOpen();
         frmCameraEdit::CloseAll();
+        frmFaceMixer::CloseOpen();
     }
+    void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     void ShowFaceLibrary() override { frmFaceLib::ShowNewFace(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }

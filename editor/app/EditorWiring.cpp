@@ -18,6 +18,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/frmFaceLib.h"
 #include "editor/face/frmFaceLocator.h"
+#include "editor/face/frmFaceMixer.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/effects/frmTrackCurve.h"
@@ -121,6 +122,9 @@ void FillCommandHooks() {
 
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 6}] = [] { frmFaceLib::ShowPalette(MainWindow()); };
+
+    hooks.Windows[{MenuAddin, 5}] = [] { frmFaceMixer::ShowWindow(MainWindow()); };
+    hooks.FaceMixerComposite = [] { frmFaceMixer::CompositeOpen(); };
     // The face cache lasts as long as the project; the face engine as long as the main window.
     hooks.ClearFaceCache = [] { Face::ClearFaceData(); };
     Hooks().QuitFaceEngine = [] { Face::QuitFaceEngine(); };

@@ -53,6 +53,8 @@ struct EditCommandHooks {
 
     // The face windows' cache of detected and fitted faces emptied (the project was cleared).
     std::function<void()> ClearFaceCache;
+    // The open face mixer's composite into the engine's current drawing target.
+    std::function<void()> FaceMixerComposite;
 
     // ---- Questions (Common.YesNoMsgBox on the main window): MAIN/"SequenceDelete".
     std::function<bool()> AskDeleteSequence;

@@ -1,6 +1,7 @@
 // The controller's neighbour entries and its model host.
 #include "editor/edit/EditNeighbours.h"
 
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
@@ -55,5 +56,9 @@ void EditModelHost::RenderPreview() { Host().RenderPreview(); }
 int32_t EditModelHost::PreviewWidth() const { return Host().PreviewGeometry().width(); }
 int32_t EditModelHost::PreviewHeight() const { return Host().PreviewGeometry().height(); }
 void EditModelHost::ForceStopPlay() { Editor().ForceStopPlay(); }
+bool EditModelHost::FaceMixerVisible() const { return Local::FaceMixerVisible; }
+void EditModelHost::FaceMixerComposite() {
+    if (CommandHooks().FaceMixerComposite) CommandHooks().FaceMixerComposite();
+}
 
 }  // namespace Edit

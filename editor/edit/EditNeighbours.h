@@ -33,6 +33,8 @@ public:
     int32_t PreviewWidth() const override;
     int32_t PreviewHeight() const override;
     void ForceStopPlay() override;
+    bool FaceMixerVisible() const override;
+    void FaceMixerComposite() override;
 };
 
 }  // namespace Edit

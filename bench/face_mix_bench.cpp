@@ -1,0 +1,154 @@
+// A user dragging a feature weight in the face mixer: 100 slider steps over four 1920x1080 sources
+// of 112 dots each, each step sharing the weights out, updating the rows and rendering the composite
+// in the main preview; beside 100 renders of the two-frame morph preview at the same size in the same
+// run, and the ratio.
+#include "BenchTiming.h"
+#include "editor/face/frmFaceMixer.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "tests/support/TempDir.h"
+#include "tools/export/HeadlessExport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSlider>
+
+#include <EGL/egl.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080, kDots = 112, kSteps = 100, kRuns = 3;
+
+// The main preview: the movie, or the mixer's composite while it is open, on the session's context.
+class RenderingHost : public ModelHost {
+public:
+    bool PVVisible() const override { return true; }
+    void RenderPreview() override {
+        Local::MORPH->PreviewKernel();
+        glFinish();  // the render itself, not only its queueing
+    }
+    int32_t PreviewWidth() const override { return kWidth; }
+    int32_t PreviewHeight() const override { return kHeight; }
+    bool FaceMixerVisible() const override { return Local::FaceMixerVisible; }
+    void FaceMixerComposite() override { frmFaceMixer::CompositeOpen(); }
+};
+
+QImage Photo(int tint) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const double u = double(x) / kWidth, v = double(y) / kHeight;
+            row[x] = qRgb(int(128 + 110 * std::sin(6.0 * u + tint)), int(128 + 100 * std::sin(4.0 * v - tint)),
+                          int(128 + 90 * std::cos(5.0 * (u + v) + tint)));
+        }
+    }
+    return image;
+}
+
+bool BindFramebuffer() {
+    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
+    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
+    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
+    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
+    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
+    GLuint fb = 0, rb = 0;
+    gen(1, &fb);
+    bind(GL_FRAMEBUFFER, fb);
+    genRb(1, &rb);
+    bindRb(GL_RENDERBUFFER, rb);
+    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    glViewport(0, 0, kWidth, kHeight);
+    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testsupport::TempDir folder;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    QApplication app(argc, argv);
+    headless::Session session;
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "face_mix_bench: %s\n", qPrintable(error));
+        return 1;
+    }
+    session.MakeCurrent();
+    if (!BindFramebuffer()) {
+        std::fprintf(stderr, "face_mix_bench: no framebuffer for the preview\n");
+        return 1;
+    }
+    Model::SetHost(std::make_shared<RenderingHost>());
+    clsMovie& movie = *Local::MORPH;
+    movie.Width(kWidth);
+    movie.Height(kHeight);
+    // Two sequences of four different pictures: four sources.
+    movie.SeqAdd(1);
+    for (int s = 0; s < 2; ++s) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const int n = 2 * s + slot;
+            const QString file = QString::fromStdString(folder.Path() + "/face" + std::to_string(n) + ".png");
+            Photo(n).save(file);
+            auto frame = std::make_shared<clsFrame>();
+            frame->Index(slot);
+            if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
+                std::fprintf(stderr, "face_mix_bench: the key frame cannot be loaded\n");
+                return 1;
+            }
+            for (int i = 0; i < kDots; ++i)
+                frame->DotAdd(float(100 + (i % 14) * 120 + 7 * n), float(80 + (i / 14) * 110 - 5 * n), Local::Paired);
+            frame->CreateFrame();
+            movie.Seq[size_t(s)]->SF[size_t(slot)] = frame;
+        }
+    }
+    movie.CalcFrames();
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(0);
+    Local::NOWSEQ->SetPreviewSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight);
+    Local::NOWSEQ->InitFrameView();
+    Local::NOWSEQ->CalcMidFrmaes();
+
+    std::vector<double> mixerRuns, previewRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        frmFaceMixer* w = frmFaceMixer::ShowWindow(nullptr);
+        if (!w || w->SourceTotal() != 4) {
+            std::fprintf(stderr, "face_mix_bench: the mixer did not open on four sources\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        auto start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) w->scrFeature[0]->setValue(step);
+        mixerRuns.push_back(benchtiming::MillisecondsSince(start));
+        w->close();
+        QApplication::processEvents();
+
+        start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) movie.Preview();
+        previewRuns.push_back(benchtiming::MillisecondsSince(start));
+    }
+    const double mixerMs = benchtiming::Median(mixerRuns), previewMs = benchtiming::Median(previewRuns);
+    std::printf("face_mix_bench: %d steps of a feature weight, 4 sources of %d dots, %dx%d\n", kSteps, kDots, kWidth,
+                kHeight);
+    std::printf("  mixer (weights, rows, composite): %8.1f ms  %6.2f ms a step\n", mixerMs, mixerMs / kSteps);
+    std::printf("  two-frame morph preview:          %8.1f ms  %6.2f ms a step\n", previewMs, previewMs / kSteps);
+    std::printf("  ratio mixer / morph: %.2f\n", mixerMs / previewMs);
+    for (auto& s : movie.Seq) s->SF = {};
+    Local::EF = {};
+    Model::SetHost(nullptr);
+    return 0;
+}

@@ -1,0 +1,58 @@
+// The face mixer's geometry.
+#include "editor/face/FaceMixLayout.h"
+
+#include "editor/foundation/CommonSizes.h"
+
+#include <cmath>
+
+namespace FaceMix {
+
+RowsSize SizeRows(int32_t rows, int32_t pitch, int32_t screenWidth) {
+    RowsSize r;
+    const int32_t margin = kWindowWidth - kStripWidth;
+    const int32_t band = rows * pitch;
+    if (screenWidth < margin + band) {
+        r.stripWidth = screenWidth - margin;
+        r.windowWidth = screenWidth;
+    } else {
+        r.windowWidth = margin + band;
+        r.stripWidth = band;
+    }
+    r.candidateWidth = kStripLeft + r.stripWidth - kCandidateLeft;
+    r.candidateScrollWidth = r.candidateWidth - 2;
+    r.scrPMax = band - r.stripWidth;
+    r.scrPEnabled = r.scrPMax != 0;
+    return r;
+}
+
+VisibleRows RowsInView(int32_t v, int32_t stripWidth, int32_t pitch, int32_t rows) {
+    VisibleRows r;
+    if (pitch <= 0 || rows <= 0) return r;
+    r.first = v / pitch;
+    r.last = int32_t(std::trunc(double(v + stripWidth) / double(pitch)));
+    if (r.last >= rows) r.last = rows - 1;
+    return r;
+}
+
+QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch) {
+    Common::CalcBestWH(w, h, box, box);
+    return QRect(int32_t(std::floor((pitch - w) / 2.0)), int32_t(std::floor((box - h) / 2.0)), w, h);
+}
+
+StripScroll CandidateScroll(int32_t candidates, int32_t cell, int32_t visible) {
+    const int32_t total = candidates * cell;
+    if (total - visible < 1) return {};
+    return {true, total - visible};
+}
+
+int32_t JumpValue(int32_t m, int32_t v, int32_t maximum, int32_t cell, int32_t visible) {
+    if (!(cell * (m - 1) - v < 0 || cell * m - v > visible)) return v;
+    int32_t t = int32_t(std::trunc(double(cell) * double(m - 1) - double(visible) / 2.0));
+    if (t > maximum) t = maximum;
+    if (t < 0) t = 0;
+    return t;
+}
+
+int32_t CandidateAt(int32_t v, int32_t x, int32_t cell) { return cell == 0 ? v + x : (v + x) / cell; }
+
+}  // namespace FaceMix

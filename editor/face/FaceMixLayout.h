@@ -1,0 +1,51 @@
+// The face mixer's geometry: the width of the window and of its two strips for a number of source
+// rows, which rows a scroll position shows, where a thumbnail stands in its row, and the candidate
+// strip's cells, scroll range and jump.
+#pragma once
+
+#include <QRect>
+
+#include <cstdint>
+
+namespace FaceMix {
+
+// The design layout.
+constexpr int32_t kWindowWidth = 606, kWindowHeight = 314;
+constexpr int32_t kStripLeft = 74, kStripWidth = 397;
+constexpr int32_t kCandidateLeft = 20;
+
+struct RowsSize {
+    int32_t windowWidth = 0;
+    int32_t stripWidth = 0;
+    int32_t scrPMax = 0;
+    bool scrPEnabled = false;
+    int32_t candidateWidth = 0;   // PLCon, which ends where the rows' strip ends
+    int32_t candidateScrollWidth = 0;  // scrPL: PLCon's drawable width
+};
+
+// ShowList's sizing of `rows` rows of pitch `pitch` on a screen `screenWidth` wide.
+RowsSize SizeRows(int32_t rows, int32_t pitch, int32_t screenWidth);
+
+struct VisibleRows {
+    int32_t first = 0;
+    int32_t last = -1;
+};
+// LocateList: the rows shown at scroll value v in a strip `stripWidth` wide.
+VisibleRows RowsInView(int32_t v, int32_t stripWidth, int32_t pitch, int32_t rows);
+
+// ShowFrame: a w x h picture fitted into the thumbnail box `box` and centred in a row `pitch` wide.
+QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch);
+
+// ---- The candidate strip, cells `cell` wide, `visible` pixels shown.
+struct StripScroll {
+    bool enabled = false;
+    int32_t maximum = 0;
+};
+// CheckScroll.
+StripScroll CandidateScroll(int32_t candidates, int32_t cell, int32_t visible);
+// JumpToLib: the scroll value that brings the marked candidate (counted from 1) into view.
+int32_t JumpValue(int32_t selected, int32_t value, int32_t maximum, int32_t cell, int32_t visible);
+// The candidate under a press at x with the scroll value v (not checked against the count).
+int32_t CandidateAt(int32_t v, int32_t x, int32_t cell);
+
+}  // namespace FaceMix

@@ -1,0 +1,576 @@
+// The face mixer as a user meets it, on the real engine off screen: opened from the Add-Ins menu
+// over projects of generated pictures, its sources and rows, the composite in the main preview,
+// weights dragged and typed, candidates kept, chosen and removed, face-mix files saved and loaded,
+// and the window closed when a source's sequence is deleted.
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditProjectHost.h"
+#include "editor/export/clsExport.h"
+#include "editor/face/frmFaceMixer.h"
+#include "editor/foundation/BundleItems.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/editor/edit/RealEditFixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+constexpr int32_t kMenuAddIns = 8;
+constexpr int32_t kMenuSeq = 4;
+
+using Frames = std::array<std::shared_ptr<clsFrame>, 2>;
+
+class FaceMixerTest : public edittest::RealEditFixture {
+protected:
+    void SetUp() override {
+        RealEditFixture::SetUp();
+        Edit::CommandHooks().Windows[{kMenuAddIns, 5}] = [] { frmFaceMixer::ShowWindow(nullptr); };
+        Edit::CommandHooks().FaceMixerComposite = [] { frmFaceMixer::CompositeOpen(); };
+        Edit::CommandHooks().AskDeleteSequence = [] { return true; };
+        frmFaceMixer::ScreenWidthOverride = 1920;
+    }
+    void TearDown() override {
+        frmFaceMixer::CloseOpen();
+        QApplication::processEvents();
+        Edit::CommandHooks() = Edit::EditCommandHooks();
+        frmFaceMixer::ScreenWidthOverride = 0;
+        RealEditFixture::TearDown();
+    }
+
+    // A key frame of a one-colour picture with `dots` dots on a grid.
+    std::shared_ptr<clsFrame> Frame(const QString& name, QColor colour, int32_t dots = 0) {
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        if (!file.Exists()) {
+            QImage image(320, 240, QImage::Format_RGB32);
+            image.fill(colour);
+            EXPECT_TRUE(image.save(file.NativePath()));
+        }
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(0);
+        EXPECT_TRUE(frame->LoadSource(file, false, false, true));
+        for (int32_t i = 0; i < dots; ++i) frame->DotAdd(float(10 + (i % 14) * 21), float(10 + (i / 14) * 25), Local::Paired);
+        frame->CreateFrame();
+        return frame;
+    }
+
+    // The movie made of these sequences, sequence `current` current, with the editor's preview.
+    void Project(const std::vector<Frames>& sequences, int32_t current = 0) {
+        clsMovie& movie = *Local::MORPH;
+        for (size_t i = 1; i < sequences.size(); ++i) movie.SeqAdd(1);
+        for (size_t i = 0; i < sequences.size(); ++i) {
+            movie.Seq[i]->SF = sequences[i];
+            for (int j = 0; j < 2; ++j)
+                if (sequences[i][size_t(j)]) sequences[i][size_t(j)]->Index(j);
+        }
+        movie.SeqSwitchForce();
+        movie.SeqSwitch(current);
+        Local::EDIT->InitCreatePreview(false);
+        Local::EDIT->PreviewCreated = true;
+        mHost->InitView();
+    }
+
+    frmFaceMixer* Open() {
+        Local::EDIT->MenuAddinFunc(5);
+        frmFaceMixer* w = frmFaceMixer::Instance();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    static bool Near(QRgb a, QColor b, int tolerance) {
+        return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+               std::abs(qBlue(a) - b.blue()) <= tolerance;
+    }
+    QRgb PreviewMiddle() {
+        mHost->RenderPreview();
+        return mHost->shot.pixel(mHost->shot.width() / 2, mHost->shot.height() / 2);
+    }
+
+    // Answers the message boxes that come up while `action` runs, and returns their texts.
+    static QStringList Answering(const std::function<void()>& action) {
+        QStringList messages;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        answer.start(10);
+        action();
+        answer.stop();
+        return messages;
+    }
+
+    static void CompareWithKept(const QImage& shot, const QString& name) {
+        const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+        if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+            QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
+            ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+            std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+            return;
+        }
+        const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 1) {
+                    if (differing++ == 0) first = QPoint(x, y);
+                }
+            }
+        if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+        EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+    }
+
+    const QColor red{200, 0, 0}, green{0, 200, 0}, blue{0, 0, 200};
+};
+
+// ---- Sources and rows.
+
+TEST_F(FaceMixerTest, GatheringTakesEachPictureOnceInAChainAndWeighsThemEqually) {
+    auto A = [&] { return Frame(QStringLiteral("a.png"), red); };
+    auto B = [&] { return Frame(QStringLiteral("b.png"), green); };
+    auto C = [&] { return Frame(QStringLiteral("c.png"), blue); };
+    auto flipped = [&] {
+        auto f = B();
+        f->mCrop.Flip = 1;
+        return f;
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<Frames>()> project;
+        int32_t sources;
+        const char* text;
+    } cases[] = {
+        {"one sequence", [&] { return std::vector<Frames>{{A(), B()}}; }, 2, "50"},
+        {"A to B, B to C", [&] { return std::vector<Frames>{{A(), B()}, {B(), C()}}; }, 3, "33"},
+        {"B flipped in the second", [&] { return std::vector<Frames>{{A(), B()}, {flipped(), C()}}; }, 4, "25"},
+        {"A to B, C to A", [&] { return std::vector<Frames>{{A(), B()}, {C(), A()}}; }, 4, "25"},
+        {"only a first picture", [&] { return std::vector<Frames>{{A(), nullptr}}; }, 1, "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Local::MORPH->Clear();
+        const std::vector<Frames> project = c.project();
+        Project(project, int32_t(project.size()) - 1 > 0 ? 1 : 0);
+        const int32_t current = Local::NOWSEQ->Index();
+        frmFaceMixer* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(Local::FaceMixerVisible);
+        ASSERT_EQ(w->SourceTotal(), c.sources);
+        for (int32_t i = 0; i < c.sources; ++i) {
+            EXPECT_FLOAT_EQ(w->Mix.SourceData[size_t(i)].Feature, float(1.0 / c.sources));
+            EXPECT_EQ(w->txtFeature[size_t(i)]->text(), QString::fromLatin1(c.text));
+            EXPECT_EQ(w->txtShape[size_t(i)]->text(), QString::fromLatin1(c.text));
+            EXPECT_EQ(w->lblNo[size_t(i)]->text(), QString::number(i + 1));
+            EXPECT_TRUE(w->txtFeature[size_t(i)]->isEnabled());
+            EXPECT_FALSE(w->IsLocked(w->chkFeature[size_t(i)]));
+        }
+        // The sequence current before the opening is current again, with its own frames.
+        EXPECT_EQ(Local::NOWSEQ->Index(), current);
+        EXPECT_EQ(Local::EF, project[size_t(current)]);
+        frmFaceMixer::CloseOpen();
+        QApplication::processEvents();
+        EXPECT_FALSE(Local::FaceMixerVisible);
+        EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    }
+}
+
+TEST_F(FaceMixerTest, TheSmallestDotCountIsMixedAndNeverMoreThanAKeyFrameHolds) {
+    Project({{Frame(QStringLiteral("a.png"), red, 112), Frame(QStringLiteral("b.png"), green, 112)},
+             {Frame(QStringLiteral("b.png"), green, 80), Frame(QStringLiteral("c.png"), blue, 112)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SourceTotal(), 3);
+    EXPECT_EQ(w->Mix.SourceMinDots, 80);
+    EXPECT_EQ(FaceMix::MixedDots(w->Mix), 80);
+    FaceMix::Sources none;
+    EXPECT_EQ(FaceMix::MixedDots(none), 0);
+    none.SourceData.resize(1);
+    none.SourceMinDots = 2048;
+    EXPECT_EQ(FaceMix::MixedDots(none), 2044);
+}
+
+TEST_F(FaceMixerTest, TheWindowFitsItsRowsAndShowsTheirThumbnails) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)},
+             {Frame(QStringLiteral("b.png"), green), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->width(), 584);
+    EXPECT_EQ(w->pClip->width(), 375);
+    EXPECT_FALSE(w->scrP->isEnabled());
+    EXPECT_EQ(w->PLCon->width(), 429);
+    EXPECT_EQ(w->scrPL->width(), 427);
+    EXPECT_EQ(w->PSW, 64);
+    EXPECT_EQ(w->PSH, 125);
+    EXPECT_EQ(w->plH, 72);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w->PS[size_t(i)]->isVisible());
+        EXPECT_EQ(w->PS[size_t(i)]->x(), 125 * i);
+        EXPECT_EQ(w->P[size_t(i)]->geometry(), QRect(30, 8, 64, 48));
+        ASSERT_NE(w->P[size_t(i)]->Buffer(), nullptr);
+    }
+    const QColor colours[3] = {red, green, blue};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Near(w->P[size_t(i)]->Buffer()->pixel(32, 24), colours[i], 8)) << i;
+    // The buttons keep to the right edge.
+    EXPECT_EQ(w->cmdAverage->x(), 584 - 120);
+}
+
+TEST_F(FaceMixerTest, TheWindowWithThreeSourcesAndTwoCandidatesLooksAsKept) {
+    Project({{Frame(QStringLiteral("a.png"), red, 4), Frame(QStringLiteral("b.png"), green, 4)},
+             {Frame(QStringLiteral("b.png"), green, 4), Frame(QStringLiteral("c.png"), blue, 4)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->cmdPL_Action(0);
+    w->scrFeature[0]->setValue(80);
+    w->chkShape_MouseDown(2);
+    w->cmdPL_Action(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w->LibTotal, 2);
+    CompareWithKept(w->grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("FaceMixerThreeSources"));
+}
+
+TEST_F(FaceMixerTest, TwelveSourcesOnAScreen1440WideScrollInTheStrip) {
+    frmFaceMixer::ScreenWidthOverride = 1440;
+    std::vector<Frames> sequences;
+    for (int s = 0; s < 6; ++s)
+        sequences.push_back({Frame(QStringLiteral("p%1.png").arg(2 * s), QColor(20 * s, 0, 0)),
+                             Frame(QStringLiteral("p%1.png").arg(2 * s + 1), QColor(0, 20 * s, 0))});
+    Project(sequences);
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 12);
+    EXPECT_EQ(w->width(), 1440);
+    EXPECT_EQ(w->pClip->width(), 1231);
+    EXPECT_TRUE(w->scrP->isEnabled());
+    EXPECT_EQ(w->scrP->maximum(), 269);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->PS[size_t(i)]->isVisible(), i <= 9) << i;
+    EXPECT_EQ(w->txtFeature[11]->text(), QStringLiteral("8"));
+    w->scrP->setValue(269);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->PS[size_t(i)]->isVisible(), i >= 2) << i;
+    EXPECT_EQ(w->PS[2]->x(), -19);
+    EXPECT_EQ(w->PS[11]->geometry().right() + 1, 1231);
+}
+
+// ---- The composite.
+
+TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("a.png"), red)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 1);
+    // The command again brings the same window forward without gathering again.
+    w->Mix.SourceData[0].Feature = 1.0f;
+    EXPECT_EQ(Open(), w);
+    EXPECT_EQ(w->SourceTotal(), 1);
+    EXPECT_EQ(w->PS.size(), 1u);
+    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
+    EXPECT_TRUE(Near(mHost->shot.pixel(2, 2), red, 3));
+    // A drag snaps back to 100 with one source.
+    w->scrFeature[0]->setValue(40);
+    EXPECT_EQ(w->scrFeature[0]->value(), 100);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("100"));
+    frmFaceMixer::CloseOpen();
+    EXPECT_FALSE(Local::FaceMixerVisible);
+}
+
+TEST_F(FaceMixerTest, AStillExportWhileTheMixerIsOpenSavesTheComposite) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(100);
+    clsExport exporter;
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
+    ASSERT_TRUE(exporter.ExportFrame(file));
+    const QImage still(file.NativePath());
+    ASSERT_EQ(still.size(), QSize(320, 240));
+    EXPECT_TRUE(Near(still.pixel(160, 120), red, 3));
+    EXPECT_TRUE(Near(still.pixel(5, 5), red, 3));
+    EXPECT_TRUE(Local::FaceMixerVisible);
+}
+
+TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Near(PreviewMiddle(), QColor(100, 0, 100), 6));
+    w->scrFeature[0]->setValue(100);
+    EXPECT_EQ(w->txtFeature[1]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
+    // Typed into the first row's field and left: read, cut and held to 0..100; the other row takes
+    // the rest.
+    const struct {
+        const char* typed;
+        const char* first;
+        const char* second;
+    } typed[] = {{"150", "100", "0"}, {"-5", "0", "100"}, {"25.9", "25", "75"}, {"abc", "0", "100"}};
+    for (const auto& t : typed) {
+        w->txtFeature[0]->setText(QString::fromLatin1(t.typed));
+        w->txtFeature_LostFocus(0);
+        EXPECT_EQ(w->txtFeature[0]->text(), QString::fromLatin1(t.first)) << t.typed;
+        EXPECT_EQ(w->txtFeature[1]->text(), QString::fromLatin1(t.second)) << t.typed;
+    }
+    w->txtFeature[1]->setText(QStringLiteral("75.9"));
+    w->txtFeature_LostFocus(1);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
+    EXPECT_TRUE(Near(PreviewMiddle(), QColor(50, 0, 150), 6));
+}
+
+TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)},
+             {Frame(QStringLiteral("b.png"), green), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->chkFeature[0], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(w->IsLocked(w->chkFeature[0]));
+    EXPECT_FALSE(w->scrFeature[0]->isEnabled());
+    w->scrFeature[1]->setValue(60);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("33"));
+    w->Random.seed(7);
+    w->cmdRandom_Action();
+    double sum = 0;
+    for (const MIXSOURCE& m : w->Mix.SourceData) {
+        EXPECT_GE(m.Feature, 0.0f);
+        sum += m.Feature;
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Feature, float(1.0 / 3.0));
+    // The link copies the features into the shapes and locks every shape row.
+    QTest::mouseClick(w->chkShapeLink, Qt::LeftButton, {}, QPoint(5, 5));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->Mix.SourceData[size_t(i)].Shape, w->Mix.SourceData[size_t(i)].Feature);
+        EXPECT_TRUE(w->IsLocked(w->chkShape[size_t(i)]));
+        EXPECT_FALSE(w->scrShape[size_t(i)]->isEnabled());
+        EXPECT_EQ(w->txtShape[size_t(i)]->text(), w->txtFeature[size_t(i)]->text());
+    }
+    QTest::mouseClick(w->cmdAverage, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[1].Feature, w->Mix.SourceData[2].Feature);
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[2].Shape, w->Mix.SourceData[2].Feature);
+}
+
+// ---- Candidates.
+
+TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    // Keep pressed twice with the same weights: one candidate.
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    EXPECT_EQ(w->LibTotal, 1);
+    EXPECT_EQ(w->SelectLib, 1);
+    ASSERT_EQ(w->PL.size(), 1u);
+    EXPECT_EQ(w->PL[0].size(), QSize(64, 48));
+    EXPECT_TRUE(Near(w->PL[0].pixel(32, 24), QColor(100, 0, 100), 8));
+    // Six more, each another mix.
+    for (int v : {100, 0, 80, 20, 60, 40}) {
+        w->scrFeature[0]->setValue(v);
+        w->cmdPL_Action(0);
+    }
+    // Two rows leave the strip 302 pixels: seven cells of 72 need 202 more, and the seventh, just
+    // kept, is scrolled to as far as the strip goes.
+    EXPECT_EQ(w->LibTotal, 7);
+    EXPECT_EQ(w->PLCon->ScaleWidth(), 302);
+    EXPECT_TRUE(w->scrPL->isEnabled());
+    EXPECT_EQ(w->scrPL->maximum(), 202);
+    EXPECT_EQ(w->scrPL->pageStep(), 72);
+    EXPECT_EQ(w->scrPL->value(), 202);
+    EXPECT_TRUE(Near(w->PL[1].pixel(32, 24), red, 8));
+    EXPECT_TRUE(Near(w->PL[2].pixel(32, 24), blue, 8));
+    // Scrolled back, a click 80 pixels into the strip's drawing area chooses the second
+    // candidate: all red.
+    w->scrPL->setValue(0);
+    QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(82, 12));
+    EXPECT_EQ(w->SelectLib, 2);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("100"));
+    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
+    // Removing the second keeps the others' weights and pictures together.
+    const std::vector<float> third = w->LibData[2];
+    const QImage thirdPicture = w->PL[2];
+    QTest::mouseClick(w->cmdPL[1], Qt::LeftButton);
+    EXPECT_EQ(w->LibTotal, 6);
+    EXPECT_EQ(w->SelectLib, 0);
+    EXPECT_EQ(w->LibData[1], third);
+    EXPECT_EQ(w->PL[1], thirdPicture);
+    w->cmdPL_Action(2);
+    EXPECT_FALSE(w->scrPL->isEnabled());
+    EXPECT_EQ(w->LibTotal, 0);
+    EXPECT_TRUE(w->LibData.empty());
+    EXPECT_TRUE(w->PL.empty());
+}
+
+// ---- Face-mix files.
+
+TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    // The example of two sources at 0.5 with one candidate of features 0.25, 0.75 and shapes
+    // 0.75, 0.25: exactly six lines.
+    w->scrFeature[0]->setValue(25);
+    w->scrShape[0]->setValue(75);
+    w->cmdPL_Action(0);
+    w->scrFeature[0]->setValue(50);
+    w->scrShape[0]->setValue(50);
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("FaceMix.blx"));
+    ASSERT_TRUE(w->MixerSave(file));
+    QFile saved(file.NativePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray first = saved.readAll();
+    saved.close();
+    EXPECT_EQ(first, QByteArray("2\n0.5000000,0.5000000\n0.5000000,0.5000000\n1\n0.2500000,0.7500000\n"
+                                "0.7500000,0.2500000\n"));
+    // Other weights and no candidates, then the file loaded back.
+    w->scrFeature[0]->setValue(90);
+    w->cmdPL_Action(2);
+    ASSERT_TRUE(w->MixerOpen(file));
+    EXPECT_EQ(w->LibTotal, 1);
+    EXPECT_EQ(w->SelectLib, 1);
+    ASSERT_EQ(w->PL.size(), 1u);
+    EXPECT_TRUE(Near(w->PL[0].pixel(32, 24), QColor(50, 0, 150), 8));
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Feature, 0.5f);
+    EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Shape, 0.5f);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("50"));
+    const core::FolderItem again = mSandbox.Documents().Child(QStringLiteral("again.blx"));
+    ASSERT_TRUE(w->MixerSave(again));
+    QFile second(again.NativePath());
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), first);
+}
+
+TEST_F(FaceMixerTest, AFileForOtherSourcesOrADamagedFileChangesNothing) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(30);
+    w->cmdPL_Action(0);
+    const std::vector<MIXSOURCE> before = w->Mix.SourceData;
+    const QImage picture = w->PL[0];
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int messages;
+    } cases[] = {
+        {"three.blx", "3\n0.2,0.2\n0.3,0.3\n0.5,0.5\n0\n", 0},
+        {"minus.blx", "-1\n", 0},
+        {"huge.blx", "2\n0.5,0.5\n0.5,0.5\n1000000000\n", 1},
+        {"comma.blx", "2\n0.5\n0.5,0.5\n", 1},
+        {"nan.blx", "2\nnan,0.5\n0.5,0.5\n", 1},
+        {"big.blx", "2\n1e40,0.5\n0.5,0.5\n", 1},
+        {"short.blx", "2\n0.5,0.5\n0.5,0.5\n2\n0.5,0.5\n0.5,0.5\n0.5,0.5\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::FolderItem file = mSandbox.Documents().Child(QString::fromLatin1(c.name));
+        QFile out(file.NativePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        const QStringList messages = Answering([&] { EXPECT_FALSE(w->MixerOpen(file)); });
+        EXPECT_EQ(messages.size(), c.messages);
+        if (!messages.isEmpty()) EXPECT_TRUE(messages[0].contains(file.NativePath()));
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(w->Mix.SourceData[i].Feature, before[i].Feature);
+            EXPECT_EQ(w->Mix.SourceData[i].Shape, before[i].Shape);
+        }
+        EXPECT_EQ(w->LibTotal, 1);
+        EXPECT_EQ(w->PL[0], picture);
+    }
+}
+
+TEST_F(FaceMixerTest, ASaveThatCannotBeWrittenShowsTheSaveError) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    const core::FolderItem missing = mSandbox.Documents().Child(QStringLiteral("no/such/FaceMix.blx"));
+    const QStringList messages = Answering([&] { EXPECT_FALSE(w->MixerSave(missing)); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(missing.NativePath()));
+}
+
+// ---- The project changing under the mixer.
+
+TEST_F(FaceMixerTest, DeletingASourcesSequenceClosesTheMixerBeforeItsKeyFrameReachesTheEngine) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)},
+             {Frame(QStringLiteral("c.png"), blue), Frame(QStringLiteral("d.png"), red)}},
+            1);
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 4);
+    Local::EDIT->MenuSeqFunc(2);
+    ASSERT_EQ(Local::MORPH->SeqTotal, 1);
+    mHost->RenderPreview();
+    QApplication::processEvents();
+    EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    EXPECT_FALSE(Local::FaceMixerVisible);
+    // The morph of the sequence left is back in the preview.
+    EXPECT_TRUE(Near(PreviewMiddle(), QColor(100, 100, 0), 8));
+}
+
+TEST_F(FaceMixerTest, AnUndoableDotEditInTheMainWindowKeepsTheMixerOpen) {
+    auto red4 = Frame(QStringLiteral("a.png"), red, 4), blue4 = Frame(QStringLiteral("c.png"), blue, 4);
+    Project({{red4, blue4}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(100);
+    w->scrShape[0]->setValue(100);
+    const QRgb before = PreviewMiddle();
+    // An undoable edit works on a copy of the frame that shares its engine key frame.
+    Local::EF[0] = Local::EF[0]->Clone(false);
+    Local::EF[0]->DotMove(0, 60.0f, 40.0f);
+    mHost->RenderPreview();
+    QApplication::processEvents();
+    EXPECT_EQ(frmFaceMixer::Instance(), w);
+    EXPECT_TRUE(Local::FaceMixerVisible);
+    EXPECT_TRUE(Near(before, red, 3));
+    EXPECT_EQ(Local::MORPH->Seq[0]->SF[0], Local::EF[0]);
+}
+
+TEST_F(FaceMixerTest, ANewPictureInASourcesPlaceClosesTheMixer) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    ASSERT_NE(Open(), nullptr);
+    Local::EF[1] = Frame(QStringLiteral("b.png"), green);
+    Local::EF[1]->Index(1);
+    mHost->RenderPreview();
+    QApplication::processEvents();
+    EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    EXPECT_FALSE(Local::FaceMixerVisible);
+}
+
+TEST_F(FaceMixerTest, TheProjectResetClosesTheMixer) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)}});
+    ASSERT_NE(Open(), nullptr);
+    Edit::SetProjectHost(nullptr);
+    struct Host : EditProjectHost {
+        void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
+    };
+    Edit::SetProjectHost(std::make_shared<Host>());
+    Local::EDIT->Clear();
+    EXPECT_FALSE(Local::FaceMixerVisible);
+    EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    Edit::SetProjectHost(nullptr);
+}
+
+}  // namespace
