@@ -35,7 +35,7 @@ main_window() {
   [ -n "$id" ] || return 1
   xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
   # Start-up is over once the splash has closed.
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash"' && return 1
+  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
   echo "$id"
 }
 

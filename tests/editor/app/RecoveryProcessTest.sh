@@ -23,13 +23,14 @@ sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' \
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The main window's id once it is in sight and the splash has gone.
+# (The window system may add the application's name to a title: "Blendivore splash — ...".)
 main_window() {
   local id
   id=$(xwininfo -root -tree 2>/dev/null | grep '"Korvenix Blendivore": ("Blendivore"' |
        awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
   [ -n "$id" ] || return 1
   xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash"' && return 1
+  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
   echo "$id"
 }
 wait_for_main_window() {
@@ -42,7 +43,7 @@ wait_for_main_window() {
 # Top-level windows other than the main window and the splash (message boxes).
 other_windows() {
   xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"Korvenix Blendivore": ("Blendivore"' |
-    grep -v '"Blendivore splash"' | grep -c 'x[0-9]*+' || true
+    grep -v '"Blendivore splash[" ]' | grep -c 'x[0-9]*+' || true
 }
 # Ends the editor as a session end does; a message box up at the time is closed by it.
 end_editor() {
