@@ -8,6 +8,7 @@
 #include "editor/effects/frmTrackCurve.h"
 
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/effects/frmCameraEffect.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -53,6 +54,7 @@ public:
         frmCurveEdit::CloseAll();
         frmTrackCurve::CloseOpen();
         frmCameraEdit::CloseAll();
+        frmCameraEffect::CloseOpen();
     }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }

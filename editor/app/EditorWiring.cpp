@@ -22,6 +22,7 @@
 #include "editor/effects/frmTrackCurve.h"
 
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/effects/frmCameraEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
@@ -99,6 +100,7 @@ void FillCommandHooks() {
     hooks.Windows[{MenuSeq, 20}] = [] { frmCurveEdit::ShowFor(2, MainWindow()); };
     hooks.Windows[{MenuSeq, 21}] = [] { frmCurveEdit::ShowFor(0, MainWindow()); };
     hooks.Windows[{MenuSeq, 22}] = [] { frmTrackCurve::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuSeq, 26}] = [] { frmCameraEffect::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
     hooks.Windows[{MenuSeq, 28}] = [] { OpenCaption(1); };
 
