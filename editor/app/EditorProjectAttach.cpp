@@ -9,6 +9,7 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -55,6 +56,7 @@ public:
         frmTrackCurve::CloseOpen();
         frmCameraEdit::CloseAll();
         frmCameraEffect::CloseOpen();
+        frmEffect::CloseOpen();
     }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }

@@ -23,6 +23,7 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
@@ -112,6 +113,7 @@ void FillCommandHooks() {
         if (QWidget* window = Local::frmCamera[0].data()) window->setFocus(Qt::OtherFocusReason);
     };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuMovie, 3}] = [] { frmEffect::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };

@@ -3,6 +3,7 @@
 #include "editor/effects/frmCameraEffect.h"
 
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/effects/EffectRowControls.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonPictures.h"
@@ -29,6 +30,7 @@
 #include <QUrl>
 
 using namespace SeqEffect;
+using namespace EffectRows;
 
 namespace {
 
@@ -46,10 +48,6 @@ template <typename W> W* Place(W* w, const QString& name, int left, int top, int
     return w;
 }
 
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
-
 QString Lan(const char* section, const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();
 }
@@ -60,21 +58,6 @@ QString Format(const char* section, const char* key, const QString& argument) {
 }
 
 QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
-
-QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
-
-QPushButton* IconButton(QWidget* parent, const QString& name, int left, int top, const QImage& icon) {
-    auto* b = new QPushButton(parent);
-    if (!icon.isNull()) {
-        b->setIcon(QIcon(QPixmap::fromImage(icon)));
-        b->setIconSize(icon.size().boundedTo(QSize(20, 20)));
-    }
-    Place(b, name, left, top, 24, 24);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    return b;
-}
 
 }  // namespace
 
@@ -372,18 +355,6 @@ int frmCameraEffect::SlotOfCanvas(const QObject* watched) const {
         if (pStuff[size_t(i)] == watched) return i;
     return -1;
 }
-
-namespace {
-
-// The first local file a drag carries, or none.
-core::FolderItem DraggedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) return core::FolderItem(url.toLocalFile());
-    return {};
-}
-
-}  // namespace
 
 bool frmCameraEffect::eventFilter(QObject* watched, QEvent* event) {
     const int slot = SlotOfCanvas(watched);
