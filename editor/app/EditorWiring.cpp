@@ -23,6 +23,7 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmCustomSize.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -144,6 +145,7 @@ void FillWindowCommands() {
     commands.TransformSelect = [](int32_t item) {
         if (Local::EDIT) Local::EDIT->TransformSelect(item);
     };
+    commands.ShowCustomSize = [] { frmCustomSize::ShowModal(MainWindow()); };
     commands.CheckInEditWin = [](int32_t x, int32_t y) { return Local::EDIT ? Local::EDIT->CheckInEditWin(x, y) : -1; };
     commands.ALTHand = [](bool held) {
         if (Local::EDIT) Local::EDIT->ALTHand(held);
