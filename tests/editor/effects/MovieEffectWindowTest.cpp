@@ -10,6 +10,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ExternalTools.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMediaPlayer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
@@ -68,9 +70,9 @@ protected:
         if (!w) throw std::runtime_error("the window did not open");
         return *w;
     }
-    // Half a second of a 440 Hz tone as 16-bit mono WAV.
-    core::FolderItem Sound(const QString& name) {
-        const int rate = 8000, samples = rate / 2;
+    // Half a second (or `seconds`) of a 440 Hz tone as 16-bit mono WAV.
+    core::FolderItem Sound(const QString& name, double seconds = 0.5) {
+        const int rate = 8000, samples = int(rate * seconds);
         QByteArray data;
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
@@ -308,6 +310,43 @@ TEST_F(MovieEffectWindow, PlayStopsAndPlaysAgainAndAnotherSoundStopsIt) {
     EXPECT_FALSE(w.AddedSound);
     EXPECT_FALSE(Local::MORPH->StuffHave(6));
     EXPECT_FALSE(w.cmdPos[6]->isEnabled());
+}
+
+// ffprobe's duration of a file's first audio or video stream, in seconds.
+double StreamSeconds(const QString& file, const char* stream) {
+    const auto probe = testsupport::RunCommand({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
+                                                "stream=duration", "-of", "default=noprint_wrappers=1:nokey=1",
+                                                file.toStdString()});
+    EXPECT_EQ(probe.exitCode, 0) << probe.err;
+    return QString::fromStdString(probe.out).trimmed().toDouble();
+}
+
+TEST_F(MovieEffectWindow, TheStoredSoundOptionsReachTheExportedMovie) {
+    KeyFrames();
+    Local::MORPH->Seq[1]->Visible = false;  // the second sequence has no pictures
+    frmEffect& w = OpenMovie();
+    Drop(w.pStuff[6], Sound(QStringLiteral("long.wav"), 4.0).NativePath());
+    Click(w.chkSoundOption[0]);  // Cut
+    Click(w.chkSoundOption[2]);  // FadeIn
+    Click(w.chkSoundOption[3]);  // FadeOut
+    ASSERT_EQ(Local::MORPH->Stuff(6)->Para2, 13);
+    const core::FolderItem project = mSandbox.Documents().Child(QStringLiteral("sound.blp"));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    const QString movie = mSandbox.Documents().Child(QStringLiteral("sound.mp4")).NativePath();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), {project.NativePath(), QStringLiteral("mp4"), movie});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const double video = StreamSeconds(movie, "v:0"), audio = StreamSeconds(movie, "a:0");
+    ASSERT_GT(video, 0.0);
+    ASSERT_GT(audio, 0.0);
+    EXPECT_LT(video, 3.0) << "a movie shorter than the sound";
+    // One AAC frame (1024 samples) of slack at the end.
+    EXPECT_LE(audio, video + 1024.0 / 22050.0) << "audio " << audio << " s, video " << video << " s";
 }
 
 }  // namespace seqeffecttest

@@ -4,6 +4,9 @@
 #include "tests/editor/effects/SeqEffectFixture.h"
 
 #include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/effects/frmCustomSize.h"
+#include "editor/effects/frmEffect.h"
+#include "editor/model/clsMovie.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
@@ -133,6 +136,47 @@ TEST_F(SeqEffectPictures, APreviewWithAMaskAndALightLayer) {
     const QImage lit = Render();
     EXPECT_NE(lit, masked) << "the light shows";
     CompareWithKept(lit, QStringLiteral("SeqEffectPreviewMaskLight"));
+}
+
+TEST_F(SeqEffectPictures, TheMovieWindowWithItsSlotsFilled) {
+    frmEffect::ShowPalette(mMain.get());
+    ASSERT_TRUE(frmEffect::Instance());
+    frmEffect& w = *frmEffect::Instance();
+    const QColor ends[5][2] = {{Qt::black, Qt::white}, {Qt::white, Qt::black}, {Qt::red, Qt::yellow}, {}, {Qt::darkGreen, Qt::green}};
+    for (int slot : {0, 1, 2, 4})
+        Drop(w.pStuff[size_t(slot)],
+             Picture(QStringLiteral("m%1.png").arg(slot), ends[slot][0], ends[slot][1], 64, 40).NativePath());
+    WhenShown<frmChooseRGBA>([](frmChooseRGBA* d) {
+        const char* c[4] = {"0", "160", "255", "200"};
+        for (int i = 0; i < 4; ++i) {
+            d->txtColor[size_t(i)]->setText(QString::fromLatin1(c[i]));
+            d->txtColor[size_t(i)]->LostFocus();
+        }
+        d->cmdOK_Action();
+    });
+    Click(w.cmdEffects[5]);
+    // A sound file: the row shows the sound picture whatever the file holds.
+    const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("s.wav"));
+    {
+        QFile f(sound.NativePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+    }
+    Drop(w.pStuff[6], sound.NativePath());
+    Click(w.chkSoundOption[0]);
+    Click(w.chkSoundOption[3]);
+    CompareWithKept(w.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("MovieEffectWindowFilled"));
+    w.close();
+    delete &w;
+    Local::EffectWindowLoaded = false;
+}
+
+TEST_F(SeqEffectPictures, TheCustomSizeDialog) {
+    Local::MORPH->CustomWidth(1280);
+    Local::MORPH->CustomHeight(720);
+    frmCustomSize d(mMain.get());
+    d.show();
+    CompareWithKept(d.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("CustomSizeDialog"));
 }
 
 }  // namespace seqeffecttest
