@@ -155,3 +155,4 @@ void frmCustomSize::cmdOK_Action() {
 }
 
 void frmCustomSize::cmdCancel_Action() { reject(); }
+
