@@ -155,4 +155,3 @@ void frmCustomSize::cmdOK_Action() {
 }
 
 void frmCustomSize::cmdCancel_Action() { reject(); }
-
