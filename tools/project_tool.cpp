@@ -53,6 +53,23 @@ QJsonObject FrameJson(const FramePack& frame) {
     return o;
 }
 
+// Each layer slot's whole record: its file, switch, two parameter words and camera keys.
+template <typename Layers> QJsonArray LayerSettingsJson(const Layers& layers) {
+    QJsonArray out;
+    for (const auto& layer : layers) {
+        if (!layer) {
+            out.append(QJsonValue());
+            continue;
+        }
+        out.append(QJsonObject{{"file", layer->File.NativePath()},
+                               {"on", layer->On},
+                               {"para1", layer->Para1},
+                               {"para2", layer->Para2},
+                               {"cameraKeys", layer->Camera ? layer->Camera->Point : -1}});
+    }
+    return out;
+}
+
 QJsonObject SequenceJson(const StoredSequence& s) {
     QJsonArray frames;
     for (const auto& frame : s.Frames) frames.append(frame ? QJsonValue(FrameJson(*frame)) : QJsonValue());
@@ -69,6 +86,7 @@ QJsonObject SequenceJson(const StoredSequence& s) {
                   {"trackPoints", s.mTrack ? s.mTrack->Point : 0},
                   {"cameraKeys", s.mCamera ? s.mCamera->Point : 0},
                   {"layers", stuff},
+                  {"layerSettings", LayerSettingsJson(s.mSeqStuff)},
                   {"filters", s.mFilter.Total},
                   {"keyFrames", frames}};
     if (s.mCaption) o.insert("caption", CaptionJson(s.mCaption));
@@ -90,7 +108,8 @@ QJsonObject ProjectJson(const ProjectContent& p) {
                       {"autoLoop", p.Movie.AutoLoop},
                       {"autoReverse", p.Movie.AutoReverse},
                       {"autoSwitch", p.Movie.AutoSwitch},
-                      {"layers", stuff}};
+                      {"layers", stuff},
+                      {"layerSettings", LayerSettingsJson(p.Movie.mStuff)}};
     if (p.Movie.mCaption) movie.insert("caption", CaptionJson(p.Movie.mCaption));
     return {{"id", p.Head.ID},
             {"version", p.Head.Version},

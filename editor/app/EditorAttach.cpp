@@ -7,6 +7,7 @@
 #include "editor/app/frmMain.h"
 #include "editor/edit/EditHost.h"
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/effects/frmCameraEffect.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
@@ -95,6 +96,7 @@ public:
     void ReloadTrackCurveEditor() override { frmTrackCurve::ReloadOpen(); }
 
     void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
+    void ReloadSequenceEffects() override { frmCameraEffect::ReloadOpen(); }
 
 private:
     QPointer<frmMain> mWindow;

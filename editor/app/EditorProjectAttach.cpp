@@ -8,6 +8,8 @@
 #include "editor/effects/frmTrackCurve.h"
 
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/export/clsExport.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
@@ -56,6 +58,8 @@ public:
         frmTrackCurve::CloseOpen();
         frmCameraEdit::CloseAll();
         frmFaceMixer::CloseOpen();
+        frmCameraEffect::CloseOpen();
+        frmEffect::CloseOpen();
     }
     void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }

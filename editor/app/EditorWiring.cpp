@@ -24,6 +24,9 @@
 #include "editor/effects/frmTrackCurve.h"
 
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmCustomSize.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "platform/framework/FolderItem.h"
@@ -101,6 +104,7 @@ void FillCommandHooks() {
     hooks.Windows[{MenuSeq, 20}] = [] { frmCurveEdit::ShowFor(2, MainWindow()); };
     hooks.Windows[{MenuSeq, 21}] = [] { frmCurveEdit::ShowFor(0, MainWindow()); };
     hooks.Windows[{MenuSeq, 22}] = [] { frmTrackCurve::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuSeq, 26}] = [] { frmCameraEffect::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuSeq, 27}] = [] { OpenFilter(1); };
     hooks.Windows[{MenuSeq, 28}] = [] { OpenCaption(1); };
 
@@ -112,6 +116,7 @@ void FillCommandHooks() {
         if (QWidget* window = Local::frmCamera[0].data()) window->setFocus(Qt::OtherFocusReason);
     };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
+    hooks.Windows[{MenuMovie, 3}] = [] { frmEffect::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
     hooks.Windows[{MenuMovie, 5}] = [] { OpenCaption(2); };
     hooks.Windows[{MenuMovie, 8}] = [] { frmProperties::ShowModal(MainWindow()); };
@@ -146,6 +151,7 @@ void FillWindowCommands() {
     commands.TransformSelect = [](int32_t item) {
         if (Local::EDIT) Local::EDIT->TransformSelect(item);
     };
+    commands.ShowCustomSize = [] { frmCustomSize::ShowModal(MainWindow()); };
     commands.CheckInEditWin = [](int32_t x, int32_t y) { return Local::EDIT ? Local::EDIT->CheckInEditWin(x, y) : -1; };
     commands.ALTHand = [](bool held) {
         if (Local::EDIT) Local::EDIT->ALTHand(held);

@@ -1,0 +1,204 @@
+// A user dragging the mask's Intensity slider in the sequence effect window and in the movie effect
+// window: 100 replayed slider steps with a 1920x1080 mask picture, each packing the slot's words,
+// handing them and the mask's file to the engine (which prepares the mask again) and rendering the
+// main preview; beside 100 renders of the main preview alone in the same run, and the ratios.
+#include "BenchTiming.h"
+#include "editor/effects/frmCameraEffect.h"
+#include "editor/effects/frmEffect.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/ModelHost.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "tests/support/TempDir.h"
+#include "tools/export/HeadlessExport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSlider>
+
+#include <EGL/egl.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480, kMaskWidth = 1920, kMaskHeight = 1080, kSteps = 100, kRuns = 3;
+
+// The main preview: the movie at its position drawn on the session's off-screen context.
+class RenderingHost : public ModelHost {
+public:
+    bool PVVisible() const override { return true; }
+    void RenderPreview() override {
+        Local::MORPH->PreviewKernel();
+        glFinish();  // the render itself, not only its queueing
+    }
+    int32_t PreviewWidth() const override { return kWidth; }
+    int32_t PreviewHeight() const override { return kHeight; }
+};
+
+QImage Photo(int width, int height, int tint) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const double u = double(x) / width, v = double(y) / height;
+            row[x] = qRgb(int(128 + 110 * std::sin(6.0 * u + tint)), int(128 + 100 * std::sin(4.0 * v - tint)),
+                          int(128 + 90 * std::cos(5.0 * (u + v))));
+        }
+    }
+    return image;
+}
+
+// A framebuffer of the movie's size bound on the session's context, so that the preview has pixels
+// to draw: the context itself has no surface.
+bool BindFramebuffer() {
+    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
+    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
+    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
+    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
+    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
+    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
+    GLuint fb = 0, rb = 0;
+    gen(1, &fb);
+    bind(GL_FRAMEBUFFER, fb);
+    genRb(1, &rb);
+    bindRb(GL_RENDERBUFFER, rb);
+    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    glViewport(0, 0, kWidth, kHeight);
+    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testsupport::TempDir folder;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    QApplication app(argc, argv);
+    headless::Session session;
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "effect_slider_bench: %s\n", qPrintable(error));
+        return 1;
+    }
+    session.MakeCurrent();
+    if (!BindFramebuffer()) {
+        std::fprintf(stderr, "effect_slider_bench: no framebuffer for the preview\n");
+        return 1;
+    }
+    Model::SetHost(std::make_shared<RenderingHost>());
+    clsMovie& movie = *Local::MORPH;
+    movie.Width(kWidth);
+    movie.Height(kHeight);
+    std::array<std::shared_ptr<clsFrame>, 2> frames;
+    for (int slot = 0; slot < 2; ++slot) {
+        const QString file = QString::fromStdString(folder.Path() + "/frame" + std::to_string(slot) + ".png");
+        Photo(kWidth, kHeight, slot).save(file);
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(slot);
+        if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
+            std::fprintf(stderr, "effect_slider_bench: the key frame cannot be loaded\n");
+            return 1;
+        }
+        frame->CreateFrame();
+        frames[size_t(slot)] = frame;
+    }
+    Local::NOWSEQ->SF = frames;
+    Local::NOWSEQ->PopSF();
+    Local::NOWSEQ->Frames(30);
+    movie.CalcFrames();
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(0);
+    Local::NOWSEQ->SetPreviewSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight);
+    Local::NOWSEQ->InitFrameView();
+
+    // The mask, as a user loads it into the sequence's mask slot.
+    const QString maskFile = QString::fromStdString(folder.Path() + "/mask.png");
+    QImage mask = Photo(kMaskWidth, kMaskHeight, 3).convertToFormat(QImage::Format_Grayscale8);
+    mask.save(maskFile);
+    auto record = std::make_shared<StuffPack>();
+    record->On = true;
+    Local::NOWSEQ->SeqStuff(1, record);
+    record->File = core::FolderItem(maskFile);
+    Local::NOWSEQ->SeqStuffSetFile(1, record->File);
+
+    // The same mask in the movie's mask slot.
+    auto movieRecord = std::make_shared<StuffPack>();
+    movieRecord->On = true;
+    movie.Stuff(1, movieRecord);
+    movieRecord->File = core::FolderItem(maskFile);
+    movie.StuffSetFile(1, movieRecord->File);
+
+    std::vector<double> windowRuns, movieRuns, previewRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        frmCameraEffect::ShowPalette(nullptr);
+        frmCameraEffect* w = frmCameraEffect::Instance();
+        if (!w) {
+            std::fprintf(stderr, "effect_slider_bench: the window did not open\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        QSlider* slider = w->scrFilter[1];
+        slider->setValue(0);
+        slider->setSliderDown(true);
+        auto start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) slider->setSliderPosition(step * 2);
+        windowRuns.push_back(benchtiming::MillisecondsSince(start));
+        slider->setSliderDown(false);
+        if (record->Para1 != 2 * kSteps - 100) {
+            std::fprintf(stderr, "effect_slider_bench: the drag ended at %d\n", record->Para1);
+            return 1;
+        }
+
+        frmEffect::ShowPalette(nullptr);
+        frmEffect* m = frmEffect::Instance();
+        if (!m) {
+            std::fprintf(stderr, "effect_slider_bench: the movie window did not open\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        QSlider* movieSlider = m->scrFilter[1];
+        movieSlider->setValue(0);
+        movieSlider->setSliderDown(true);
+        start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) movieSlider->setSliderPosition(step * 2);
+        movieRuns.push_back(benchtiming::MillisecondsSince(start));
+        movieSlider->setSliderDown(false);
+        if (movieRecord->Para1 != 2 * kSteps - 100) {
+            std::fprintf(stderr, "effect_slider_bench: the movie drag ended at %d\n", movieRecord->Para1);
+            return 1;
+        }
+        m->close();
+        delete m;
+        Local::EffectWindowLoaded = false;
+
+        start = benchtiming::Clock::now();
+        for (int step = 1; step <= kSteps; ++step) movie.Preview();
+        previewRuns.push_back(benchtiming::MillisecondsSince(start));
+        w->close();
+        delete w;
+    }
+    const double windowMs = benchtiming::Median(windowRuns), previewMs = benchtiming::Median(previewRuns);
+    const double movieMs = benchtiming::Median(movieRuns);
+    std::printf("effect_slider_bench: %d steps of the mask's Intensity slider, mask %dx%d, movie %dx%d\n", kSteps,
+                kMaskWidth, kMaskHeight, kWidth, kHeight);
+    std::printf("  sequence effect window (pack, mask prepared, preview): %8.1f ms  %6.2f ms a step\n", windowMs,
+                windowMs / kSteps);
+    std::printf("  main preview alone:                                    %8.1f ms  %6.2f ms a step\n", previewMs,
+                previewMs / kSteps);
+    std::printf("  movie effect window (pack, mask prepared, preview):    %8.1f ms  %6.2f ms a step\n", movieMs,
+                movieMs / kSteps);
+    std::printf("  ratio sequence window / preview: %.2f\n", windowMs / previewMs);
+    std::printf("  ratio movie window / preview:    %.2f\n", movieMs / previewMs);
+    Local::NOWSEQ->SF = {};
+    Model::SetHost(nullptr);
+    return 0;
+}

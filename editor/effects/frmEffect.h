@@ -1,0 +1,113 @@
+// frmEffect: the floating movie effect window. One row per layer slot of the movie (a plain colour,
+// background, mask, foreground and light pictures, and the movie's sound): an on box, a thumbnail
+// that takes dropped files, load, camera (or, for the sound, play) and clear buttons, and the slot's
+// sliders, number fields, the mask's Reverse box and the sound's options. Every change goes into the
+// movie's own record at once, which hands it to the engine, and the preview follows. One window at a
+// time; Local::EffectWindowLoaded is True while it is open.
+#pragma once
+
+#include "editor/effects/SeqEffectRules.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/project/records/StuffPack.h"
+#include "platform/framework/FolderItem.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CanvasAR;
+class TextFieldAS;
+class QCheckBox;
+class QLabel;
+class QMediaPlayer;
+class QAudioOutput;
+class QPushButton;
+class QSlider;
+
+class frmEffect : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 409, kHeight = 423;
+    static constexpr int kSlots = 7;  // slot 3 has no row
+    static constexpr int kSound = 6, kColour = 5;
+
+    // ---- Entry points of the editor.
+    // The Movie menu's Effects command: opens the window over `parent` unless it is open.
+    static void ShowPalette(QWidget* parent);
+    static frmEffect* Instance();
+    static void CloseOpen();
+
+    explicit frmEffect(QWidget* parent = nullptr);
+    ~frmEffect() override;
+
+    std::array<std::shared_ptr<StuffPack>, kSlots> CopyStuff{};
+    // The sound being listened to from the sound row, or none.
+    QMediaPlayer* AddedSound = nullptr;
+
+    // ---- Control arrays; gaps are null (no slot 3, no parameter 3, no cmdPos 5 or cmdClearEffects 5).
+    std::array<QCheckBox*, kSlots> chkTurnOn{};
+    std::array<CanvasAR*, kSlots> pStuff{};
+    std::array<QPushButton*, kSlots> cmdEffects{};
+    std::array<QPushButton*, kSlots> cmdPos{};
+    std::array<QPushButton*, kSlots> cmdClearEffects{};
+    std::array<QLabel*, SeqEffect::kParams> lblEffects{};
+    std::array<QSlider*, SeqEffect::kParams> scrFilter{};
+    std::array<TextFieldAS*, SeqEffect::kParams> txtFilter{};
+    std::array<QCheckBox*, 1> chkReverse{};
+    std::array<QCheckBox*, 4> chkSoundOption{};
+    std::array<TextFieldAS*, 2> txtSoundOption{};
+
+    // ---- Handlers.
+    void pStuff_Click(int slot, bool contextual);
+    void pStuff_DoubleClick(int slot);
+    void pStuff_DropObject(int slot, const core::FolderItem& file);
+    void chkTurnOn_Action(int slot);
+    void cmdEffects_Action(int slot);
+    void cmdPos_Action(int slot);
+    void cmdClearEffects_Action(int slot);
+    void scrFilter_ValueChanged(int k);
+    void txtFilter_LostFocus(int k);
+    void chkReverse_Action(int index);
+    void chkSoundOption_Action(int j);
+    void txtSoundOption_LostFocus(int i);
+
+    // ---- Operations.
+    void CheckDefaultValue(int slot);
+    void ShowStuff(int slot);
+    void LoadCurrentEffect();
+    void SetOptionsEnabled();
+    void CheckSoundStop();
+    void DoFilterChange(int k);
+    void DoLoadEffect(int slot);
+    void LoadMovieStuff(int slot);
+    void SetMovieStuff(int slot, const core::FolderItem& file, bool noPreview);
+    void DoClearEffect(int slot);
+    void SetSoundPara();
+    // Whether the sound being listened to plays now.
+    bool SoundPlaying() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void Event_Close();
+    void ChooseColour();
+    void EnableFades();
+    template <typename F> void Guard(F&& handler);
+    template <typename F> static void Quietly(F&& set) {
+        Local::NoAutoChange = true;
+        set();
+        Local::NoAutoChange = false;
+    }
+    int SlotOfCanvas(const QObject* watched) const;
+
+    bool mClosed = false;
+    Qt::MouseButton mPressButton = Qt::NoButton;
+    QAudioOutput* mAudio = nullptr;
+};

@@ -1,0 +1,352 @@
+// The movie effect window as a user meets it on the real engine off screen: opening with the
+// defaults, its controls against the kept table, the rows read back from stored records, the colour
+// row, the sound row's options and listening, and its picture.
+#include "tests/editor/effects/SeqEffectFixture.h"
+
+#include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/effects/frmEffect.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ExternalTools.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QThread>
+
+#include <cmath>
+#include <iostream>
+
+namespace seqeffecttest {
+namespace {
+
+QString LocalNumber(const char* text) { return QString::fromLatin1(text).replace(u'.', QLocale().decimalPoint()); }
+
+QString Kind(const QWidget* w) {
+    if (qobject_cast<const TextFieldAS*>(w)) return QStringLiteral("text");
+    if (qobject_cast<const CanvasAR*>(w)) return QStringLiteral("canvas");
+    if (qobject_cast<const QCheckBox*>(w)) return QStringLiteral("check");
+    if (qobject_cast<const QPushButton*>(w)) return QStringLiteral("button");
+    if (qobject_cast<const QLabel*>(w)) return QStringLiteral("label");
+    if (qobject_cast<const QSlider*>(w)) return QStringLiteral("slider");
+    return QStringLiteral("other");
+}
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+}  // namespace
+
+class MovieEffectWindow : public SeqEffectFixture {
+protected:
+    void TearDown() override {
+        if (frmEffect* w = frmEffect::Instance()) {
+            w->close();
+            delete w;
+        }
+        Local::EffectWindowLoaded = false;
+        SeqEffectFixture::TearDown();
+    }
+    frmEffect& OpenMovie() {
+        frmEffect::ShowPalette(mMain.get());
+        frmEffect* w = frmEffect::Instance();
+        if (!w) throw std::runtime_error("the window did not open");
+        return *w;
+    }
+    // Half a second (or `seconds`) of a 440 Hz tone as 16-bit mono WAV.
+    core::FolderItem Sound(const QString& name, double seconds = 0.5) {
+        const int rate = 8000, samples = int(rate * seconds);
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples * 2);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+            << quint16(16);
+        out.writeRawData("data", 4);
+        out << quint32(samples * 2);
+        for (int i = 0; i < samples; ++i) out << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        QFile f(file.NativePath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return file;
+    }
+    std::shared_ptr<StuffPack> Record(int slot, int32_t para1, int32_t para2 = 0, const core::FolderItem& file = {}) {
+        auto r = std::make_shared<StuffPack>();
+        r->Para1 = para1;
+        r->Para2 = para2;
+        r->File = file;
+        Local::MORPH->Stuff(slot, r);
+        return r;
+    }
+};
+
+TEST_F(MovieEffectWindow, OpensWithTheDefaultsOfAMovieWithoutRecords) {
+    frmEffect& w = OpenMovie();
+    EXPECT_TRUE(Local::EffectWindowLoaded);
+    EXPECT_EQ(w.size(), QSize(409, 423));
+    const struct {
+        int k, slider;
+        const char* text;
+    } params[] = {{0, 100, "100"}, {1, 100, "0"}, {2, 100, "100"}, {4, 50, "50"}, {5, 50, "50"}, {6, 0, "0"}};
+    for (const auto& p : params) {
+        SCOPED_TRACE(p.k);
+        EXPECT_EQ(w.scrFilter[size_t(p.k)]->value(), p.slider);
+        EXPECT_EQ(w.txtFilter[size_t(p.k)]->text(), QString::fromLatin1(p.text));
+        EXPECT_FALSE(w.scrFilter[size_t(p.k)]->isEnabled());
+        EXPECT_FALSE(w.txtFilter[size_t(p.k)]->isEnabled());
+    }
+    EXPECT_FALSE(w.chkReverse[0]->isChecked());
+    EXPECT_FALSE(w.chkReverse[0]->isEnabled());
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_FALSE(w.chkSoundOption[size_t(j)]->isChecked());
+        EXPECT_FALSE(w.chkSoundOption[size_t(j)]->isEnabled());
+    }
+    EXPECT_EQ(w.txtSoundOption[0]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.txtSoundOption[1]->isEnabled());
+    for (int n : {0, 1, 2, 4, 5, 6}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(w.chkTurnOn[size_t(n)]->isChecked());
+        EXPECT_TRUE(w.chkTurnOn[size_t(n)]->isEnabled());
+        EXPECT_TRUE(w.cmdEffects[size_t(n)]->isEnabled());
+        if (w.cmdPos[size_t(n)]) EXPECT_FALSE(w.cmdPos[size_t(n)]->isEnabled());
+        if (w.cmdClearEffects[size_t(n)]) EXPECT_FALSE(w.cmdClearEffects[size_t(n)]->isEnabled());
+        EXPECT_FALSE(Local::MORPH->StuffHave(n));
+    }
+    EXPECT_EQ(w.pStuff[5]->toolTip(), QStringLiteral("R:0 G:0 B:0 A:0"));
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    frmEffect::ShowPalette(mMain.get());
+    EXPECT_EQ(frmEffect::Instance(), &w);
+}
+
+TEST_F(MovieEffectWindow, TheControlsAreThoseOfTheKeptTable) {
+    frmEffect& w = OpenMovie();
+    QStringList dump;
+    for (QObject* child : w.children()) {
+        auto* c = qobject_cast<QWidget*>(child);
+        if (!c || !c->objectName().contains(u'$')) continue;
+        const QStringList name = c->objectName().split(u'$');
+        const QRect g = c->geometry();
+        dump << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                    .arg(name[0], name[1], Kind(c))
+                    .arg(g.left())
+                    .arg(g.top())
+                    .arg(g.width())
+                    .arg(g.height());
+    }
+    QFile kept(QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/MovieEffectControls.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList expected = QString::fromUtf8(kept.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(dump.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST_F(MovieEffectWindow, StoredRecordsReadBackAsTheRowsShowThem) {
+    const core::FolderItem pic = Picture(QStringLiteral("pic.png"), Qt::black, Qt::white);
+    const struct {
+        int32_t para1;
+        bool reverse;
+        int slider;
+        const char* text;
+    } masks[] = {{100, false, 200, "100"}, {156, true, 0, "-100"}, {356, true, 200, "100"}, {-100, false, 0, "-100"}};
+    for (const auto& m : masks) {
+        SCOPED_TRACE(m.para1);
+        Record(1, m.para1, 0, pic);
+        Record(4, 18 * 256 + 52, 0, pic);
+        Record(5, int32_t(0x80FF0000));
+        Record(6, 15 * 256 + 10, 5, Sound(QStringLiteral("tone.wav")));
+        frmEffect& w = OpenMovie();
+        EXPECT_EQ(w.chkReverse[0]->isChecked(), m.reverse);
+        EXPECT_EQ(w.scrFilter[1]->value(), m.slider);
+        EXPECT_EQ(w.txtFilter[1]->text(), QString::fromLatin1(m.text));
+        EXPECT_EQ(w.scrFilter[4]->value(), 52);
+        EXPECT_EQ(w.scrFilter[5]->value(), 18);
+        EXPECT_EQ(w.scrFilter[6]->value(), 128);
+        EXPECT_EQ(w.pStuff[5]->toolTip(), QStringLiteral("R:255 G:0 B:0 A:128"));
+        EXPECT_TRUE(w.scrFilter[6]->isEnabled());
+        EXPECT_TRUE(w.chkSoundOption[0]->isChecked());
+        EXPECT_FALSE(w.chkSoundOption[1]->isChecked());
+        EXPECT_TRUE(w.chkSoundOption[2]->isChecked());
+        EXPECT_FALSE(w.chkSoundOption[3]->isChecked());
+        EXPECT_EQ(w.txtSoundOption[0]->text(), QStringLiteral("1"));
+        EXPECT_EQ(w.txtSoundOption[1]->text(), LocalNumber("1.5"));
+        EXPECT_TRUE(w.txtSoundOption[1]->isEnabled()) << "Cut is ticked";
+        EXPECT_TRUE(w.cmdPos[6]->isEnabled());
+        EXPECT_FALSE(Local::EDIT->EditChange);
+        w.close();
+        delete &w;
+    }
+}
+
+TEST_F(MovieEffectWindow, TheColourRowAndItsSwitch) {
+    frmEffect& w = OpenMovie();
+    // Ticking the empty colour slot only switches it on.
+    Click(w.chkTurnOn[5]);
+    EXPECT_FALSE(Local::MORPH->StuffHave(5));
+    EXPECT_TRUE(w.CopyStuff[5]->On);
+    EXPECT_FALSE(w.scrFilter[6]->isEnabled());
+    Click(w.chkTurnOn[5]);
+    // The chooser's OK stores the colour and switches the slot on.
+    WhenShown<frmChooseRGBA>([](frmChooseRGBA* d) {
+        d->txtColor[2]->setText(QStringLiteral("200"));
+        d->txtColor[2]->LostFocus();
+        d->txtColor[3]->setText(QStringLiteral("90"));
+        d->txtColor[3]->LostFocus();
+        d->cmdOK_Action();
+    });
+    DoubleClick(w.pStuff[5]);
+    ASSERT_TRUE(Local::MORPH->StuffHave(5));
+    EXPECT_TRUE(Local::MORPH->Stuff(5)->On);
+    EXPECT_EQ(uint32_t(Local::MORPH->Stuff(5)->Para1), 0x5A0000C8u);
+    EXPECT_TRUE(w.chkTurnOn[5]->isChecked());
+    EXPECT_EQ(w.scrFilter[6]->value(), 90);
+    EXPECT_TRUE(Local::EDIT->EditChange);
+    w.scrFilter[6]->setValue(255);
+    EXPECT_EQ(uint32_t(Local::MORPH->Stuff(5)->Para1), 0xFF0000C8u);
+    // A contextual click on the colour thumbnail and a drop on it do nothing.
+    Click(w.pStuff[5], Qt::RightButton);
+    Drop(w.pStuff[5], Picture(QStringLiteral("p.png"), Qt::red, Qt::red).NativePath());
+    EXPECT_TRUE(Local::MORPH->StuffHave(5));
+    EXPECT_TRUE(Local::MORPH->Stuff(5)->File.IsNull());
+}
+
+TEST_F(MovieEffectWindow, PicturesPackLikeTheSequenceRows) {
+    const core::FolderItem pic = Picture(QStringLiteral("pic.png"), Qt::black, Qt::white);
+    frmEffect& w = OpenMovie();
+    Drop(w.pStuff[1], pic.NativePath());
+    ASSERT_TRUE(Local::MORPH->StuffHave(1));
+    EXPECT_TRUE(w.cmdPos[1]->isEnabled());
+    Type(w.txtFilter[1], QStringLiteral("-50"));
+    Click(w.chkReverse[0]);
+    EXPECT_EQ(Local::MORPH->Stuff(1)->Para1, 206);
+    Drop(w.pStuff[4], pic.NativePath());
+    Type(w.txtFilter[4], QStringLiteral("100"));
+    Type(w.txtFilter[5], QStringLiteral("0"));
+    EXPECT_EQ(Local::MORPH->Stuff(4)->Para1, 100);
+    Click(w.chkTurnOn[4]);
+    EXPECT_FALSE(Local::MORPH->Stuff(4)->On);
+    Local::EDIT->EditChange = false;
+    Drag(w.scrFilter[5], 20);
+    EXPECT_TRUE(Local::MORPH->Stuff(4)->On);
+    EXPECT_EQ(Local::MORPH->Stuff(4)->Para1, 20 * 256 + 100);
+    EXPECT_TRUE(Local::EDIT->EditChange);
+    // Clearing shows the defaults.
+    Click(w.cmdClearEffects[1]);
+    EXPECT_FALSE(Local::MORPH->StuffHave(1));
+    EXPECT_EQ(w.scrFilter[1]->value(), 100);
+    EXPECT_EQ(w.txtFilter[1]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.chkReverse[0]->isChecked());
+    Click(w.pStuff[4], Qt::RightButton);
+    EXPECT_FALSE(Local::MORPH->StuffHave(4));
+    EXPECT_EQ(w.scrFilter[5]->value(), 50);
+}
+
+TEST_F(MovieEffectWindow, TheSoundRowsOptionsChangeNeitherPreviewNorChangedState) {
+    frmEffect& w = OpenMovie();
+    NextFileDialog(Sound(QStringLiteral("tone.wav")).NativePath());
+    Click(w.cmdEffects[6]);
+    ASSERT_TRUE(Local::MORPH->StuffHave(6));
+    EXPECT_TRUE(Local::MORPH->Stuff(6)->On);
+    EXPECT_TRUE(Local::EDIT->EditChange);
+    EXPECT_TRUE(w.chkSoundOption[0]->isEnabled());
+    EXPECT_FALSE(w.chkSoundOption[2]->isEnabled()) << "the fades wait for Cut";
+    Local::EDIT->EditChange = false;
+    const QImage before = Render();
+    Click(w.chkSoundOption[0]);
+    ASSERT_TRUE(w.chkSoundOption[2]->isEnabled());
+    Click(w.chkSoundOption[2]);  // FadeIn on a field showing 0
+    EXPECT_EQ(w.txtSoundOption[0]->text(), QStringLiteral("1"));
+    Type(w.txtSoundOption[0], LocalNumber("2.5"));
+    Type(w.txtSoundOption[1], QStringLiteral("1"));
+    Click(w.chkSoundOption[3]);
+    Click(w.chkSoundOption[2]);  // FadeIn off again
+    EXPECT_EQ(Local::MORPH->Stuff(6)->Para1, 2585);
+    EXPECT_EQ(Local::MORPH->Stuff(6)->Para2, 9);
+    Type(w.txtSoundOption[1], QStringLiteral("100"));
+    EXPECT_EQ(w.txtSoundOption[1]->text(), LocalNumber("25.5"));
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_EQ(Render(), before);
+    // Switching the sound does not mark the project changed either.
+    Click(w.chkTurnOn[6]);
+    EXPECT_FALSE(Local::MORPH->Stuff(6)->On);
+    EXPECT_FALSE(Local::EDIT->EditChange);
+}
+
+TEST_F(MovieEffectWindow, PlayStopsAndPlaysAgainAndAnotherSoundStopsIt) {
+    frmEffect& w = OpenMovie();
+    Drop(w.pStuff[6], Sound(QStringLiteral("tone.wav")).NativePath());
+    ASSERT_TRUE(w.cmdPos[6]->isEnabled());
+    Click(w.cmdPos[6]);
+    ASSERT_TRUE(w.AddedSound);
+    EXPECT_TRUE(w.SoundPlaying());
+    Click(w.cmdPos[6]);
+    EXPECT_FALSE(w.SoundPlaying());
+    Click(w.cmdPos[6]);
+    EXPECT_TRUE(w.SoundPlaying());
+    // Dropping another sound stops and drops the one being listened to.
+    Drop(w.pStuff[6], Sound(QStringLiteral("other.wav")).NativePath());
+    EXPECT_FALSE(w.AddedSound);
+    Click(w.cmdPos[6]);
+    EXPECT_TRUE(w.SoundPlaying());
+    Click(w.cmdClearEffects[6]);
+    EXPECT_FALSE(w.AddedSound);
+    EXPECT_FALSE(Local::MORPH->StuffHave(6));
+    EXPECT_FALSE(w.cmdPos[6]->isEnabled());
+}
+
+// ffprobe's duration of a file's first audio or video stream, in seconds.
+double StreamSeconds(const QString& file, const char* stream) {
+    const auto probe = testsupport::RunCommand({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
+                                                "stream=duration", "-of", "default=noprint_wrappers=1:nokey=1",
+                                                file.toStdString()});
+    EXPECT_EQ(probe.exitCode, 0) << probe.err;
+    return QString::fromStdString(probe.out).trimmed().toDouble();
+}
+
+TEST_F(MovieEffectWindow, TheStoredSoundOptionsReachTheExportedMovie) {
+    KeyFrames();
+    Local::MORPH->Seq[1]->Visible = false;  // the second sequence has no pictures
+    frmEffect& w = OpenMovie();
+    Drop(w.pStuff[6], Sound(QStringLiteral("long.wav"), 4.0).NativePath());
+    Click(w.chkSoundOption[0]);  // Cut
+    Click(w.chkSoundOption[2]);  // FadeIn
+    Click(w.chkSoundOption[3]);  // FadeOut
+    ASSERT_EQ(Local::MORPH->Stuff(6)->Para2, 13);
+    const core::FolderItem project = mSandbox.Documents().Child(QStringLiteral("sound.blp"));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    const QString movie = mSandbox.Documents().Child(QStringLiteral("sound.mp4")).NativePath();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(BV_EXPORT_PROJECT), {project.NativePath(), QStringLiteral("mp4"), movie});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const double video = StreamSeconds(movie, "v:0"), audio = StreamSeconds(movie, "a:0");
+    ASSERT_GT(video, 0.0);
+    ASSERT_GT(audio, 0.0);
+    EXPECT_LT(video, 3.0) << "a movie shorter than the sound";
+    // One AAC frame (1024 samples) of slack at the end.
+    EXPECT_LE(audio, video + 1024.0 / 22050.0) << "audio " << audio << " s, video " << video << " s";
+}
+
+}  // namespace seqeffecttest

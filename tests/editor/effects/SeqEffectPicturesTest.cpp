@@ -1,0 +1,182 @@
+// The sequence effect window's layout and pictures: its controls (name, index, kind and place)
+// against a kept table, the window with every slot filled and a preview with a mask and a light
+// layer against kept pictures.
+#include "tests/editor/effects/SeqEffectFixture.h"
+
+#include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/effects/frmCustomSize.h"
+#include "editor/effects/frmEffect.h"
+#include "editor/model/clsMovie.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/editor/foundation/ModalHelper.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+#include <iostream>
+
+namespace seqeffecttest {
+namespace {
+
+QString Kind(const QWidget* w) {
+    if (qobject_cast<const TextFieldAS*>(w)) return QStringLiteral("text");
+    if (qobject_cast<const CanvasAR*>(w)) return QStringLiteral("canvas");
+    if (qobject_cast<const QCheckBox*>(w)) return QStringLiteral("check");
+    if (qobject_cast<const QPushButton*>(w)) return QStringLiteral("button");
+    if (qobject_cast<const QLabel*>(w)) return QStringLiteral("label");
+    if (qobject_cast<const QSlider*>(w)) return QStringLiteral("slider");
+    return QStringLiteral("other");
+}
+
+void CompareWithKept(const QImage& shot, const QString& name) {
+    const QString kept = QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/") + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QStringLiteral(BV_EFFECTS_TEST_DIR "/kept"));
+        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
+        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                std::abs(qBlue(a) - qBlue(b)) > 1) {
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+}
+
+}  // namespace
+
+class SeqEffectPictures : public SeqEffectFixture {};
+
+TEST_F(SeqEffectPictures, TheControlsAreThoseOfTheKeptTable) {
+    frmCameraEffect& w = Open();
+    QStringList dump;
+    for (QObject* child : w.children()) {
+        auto* c = qobject_cast<QWidget*>(child);
+        if (!c || c->objectName().isEmpty() || !c->objectName().contains(u'$')) continue;
+        const QStringList name = c->objectName().split(u'$');
+        const QRect g = c->geometry();
+        dump << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                    .arg(name[0], name[1], Kind(c))
+                    .arg(g.left())
+                    .arg(g.top())
+                    .arg(g.width())
+                    .arg(g.height());
+    }
+    QFile kept(QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/SeqEffectControls.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList expected = QString::fromUtf8(kept.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(dump.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+
+    // The keyboard walks the on boxes top-down, then each block's field, slider and box.
+    QStringList chain;
+    QWidget* at = w.chkTurnOn[5];
+    for (int n = 0; n < 40 && at; ++n) {
+        if (at->focusPolicy() & Qt::TabFocus) chain << at->objectName();
+        at = at->nextInFocusChain();
+        if (at == w.chkTurnOn[5]) break;
+    }
+    const QStringList order = {
+        "chkTurnOn$5", "chkTurnOn$0", "chkTurnOn$1", "chkTurnOn$2", "chkTurnOn$3", "chkTurnOn$4", "chkTurnOn$6",
+        "chkTurnOn$7", "txtFilter$6", "scrFilter$6", "txtFilter$0", "scrFilter$0", "txtFilter$1", "scrFilter$1",
+        "chkReverse$0", "txtFilter$2", "scrFilter$2", "txtFilter$3", "scrFilter$3", "chkReverse$1", "txtFilter$4",
+        "scrFilter$4", "txtFilter$5", "scrFilter$5", "txtFilter$7", "scrFilter$7", "chkReverse$2", "txtFilter$8",
+        "scrFilter$8", "chkReverse$3"};
+    EXPECT_EQ(chain.mid(0, order.size()).join(u' ').toStdString(), order.join(u' ').toStdString());
+}
+
+TEST_F(SeqEffectPictures, TheWindowWithEverySlotFilled) {
+    frmCameraEffect& w = Open();
+    const QColor ends[5][2] = {{Qt::black, Qt::white}, {Qt::white, Qt::black}, {Qt::red, Qt::yellow},
+                               {Qt::blue, Qt::cyan},   {Qt::darkGreen, Qt::green}};
+    for (int slot = 0; slot < 5; ++slot)
+        Drop(w.pStuff[size_t(slot)],
+             Picture(QStringLiteral("slot%1.png").arg(slot), ends[slot][0], ends[slot][1], 64, 32 + 8 * slot).NativePath());
+    const char* colours[3][4] = {{"255", "128", "0", "160"}, {"0", "200", "255", "255"}, {"255", "255", "255", "64"}};
+    for (int slot = 5; slot < 8; ++slot) {
+        const auto c = colours[slot - 5];
+        WhenShown<frmChooseRGBA>([c](frmChooseRGBA* d) {
+            for (int i = 0; i < 4; ++i) {
+                d->txtColor[size_t(i)]->setText(QString::fromLatin1(c[i]));
+                d->txtColor[size_t(i)]->LostFocus();
+            }
+            d->cmdOK_Action();
+        });
+        Click(w.cmdEffects[size_t(slot)]);
+        ASSERT_TRUE(Local::NOWSEQ->SeqStuffHave(slot)) << slot;
+    }
+    CompareWithKept(w.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("SeqEffectWindowFilled"));
+}
+
+TEST_F(SeqEffectPictures, APreviewWithAMaskAndALightLayer) {
+    KeyFrames();
+    frmCameraEffect& w = Open();
+    const QImage plain = Render();
+    ASSERT_FALSE(plain.isNull());
+    Drop(w.pStuff[1], Picture(QStringLiteral("mask.png"), Qt::black, Qt::white, 320, 240).NativePath());
+    const QImage masked = Render();
+    EXPECT_NE(masked, plain) << "the mask shows";
+    Drop(w.pStuff[4], Picture(QStringLiteral("light.png"), Qt::white, Qt::black, 320, 240).NativePath());
+    w.scrFilter[4]->setValue(80);
+    const QImage lit = Render();
+    EXPECT_NE(lit, masked) << "the light shows";
+    CompareWithKept(lit, QStringLiteral("SeqEffectPreviewMaskLight"));
+}
+
+TEST_F(SeqEffectPictures, TheMovieWindowWithItsSlotsFilled) {
+    frmEffect::ShowPalette(mMain.get());
+    ASSERT_TRUE(frmEffect::Instance());
+    frmEffect& w = *frmEffect::Instance();
+    const QColor ends[5][2] = {{Qt::black, Qt::white}, {Qt::white, Qt::black}, {Qt::red, Qt::yellow}, {}, {Qt::darkGreen, Qt::green}};
+    for (int slot : {0, 1, 2, 4})
+        Drop(w.pStuff[size_t(slot)],
+             Picture(QStringLiteral("m%1.png").arg(slot), ends[slot][0], ends[slot][1], 64, 40).NativePath());
+    WhenShown<frmChooseRGBA>([](frmChooseRGBA* d) {
+        const char* c[4] = {"0", "160", "255", "200"};
+        for (int i = 0; i < 4; ++i) {
+            d->txtColor[size_t(i)]->setText(QString::fromLatin1(c[i]));
+            d->txtColor[size_t(i)]->LostFocus();
+        }
+        d->cmdOK_Action();
+    });
+    Click(w.cmdEffects[5]);
+    // A sound file: the row shows the sound picture whatever the file holds.
+    const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("s.wav"));
+    {
+        QFile f(sound.NativePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+    }
+    Drop(w.pStuff[6], sound.NativePath());
+    Click(w.chkSoundOption[0]);
+    Click(w.chkSoundOption[3]);
+    CompareWithKept(w.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("MovieEffectWindowFilled"));
+    w.close();
+    delete &w;
+    Local::EffectWindowLoaded = false;
+}
+
+TEST_F(SeqEffectPictures, TheCustomSizeDialog) {
+    Local::MORPH->CustomWidth(1280);
+    Local::MORPH->CustomHeight(720);
+    frmCustomSize d(mMain.get());
+    d.show();
+    CompareWithKept(d.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("CustomSizeDialog"));
+}
+
+}  // namespace seqeffecttest
