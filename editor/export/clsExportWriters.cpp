@@ -116,8 +116,6 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         mPackage = file;
         Declares::libMorphSaveBMPStart(file.NativePath(), prof.Image32Bit());
         Declares::libMorphSaveSetQuality(prof.JPEGQuality());
-        // The frames are encoded and written on the engine's worker threads while the next render.
-        if (!Declares::libMorphSaveBMPQueueStart()) return ReportStartFailure(file);
         return true;
     }
     case kMovie: {
