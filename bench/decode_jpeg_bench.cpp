@@ -1,5 +1,5 @@
-// Loading a 24-megapixel Jpeg the way the engine does (read, decode, draw into a MemImage), timed
-// against libjpeg-turbo's own djpeg decoding the same file to /dev/null.
+// Loading a 24-megapixel Jpeg the way the engine does (read, decode straight into the pixels a
+// MemImage takes over), timed against libjpeg-turbo's own djpeg decoding the same file to /dev/null.
 #include "bench/BenchTiming.h"
 #include "engine/image/MemImage.h"
 #include "platform/imageio/PictureDecoder.h"
@@ -121,11 +121,11 @@ bool WritePhotoJpeg(const std::string& path) {
 }
 
 struct Times {
-    double read = 0, decode = 0, alloc = 0, draw = 0, total = 0;  // wall clock
+    double read = 0, decode = 0, adopt = 0, total = 0;  // wall clock
     double cpu = 0;                                     // user + system
 };
 
-// The engine's way: read the file, decode it, make a MemImage of its size and draw the picture in.
+// The engine's way: read the file, decode it, and make its pixels a MemImage's.
 bool LoadLikeTheEngine(const std::string& path, Times& t) {
     double cpuStart = CpuMilliseconds();
     Clock::time_point start = Clock::now();
@@ -138,14 +138,12 @@ bool LoadLikeTheEngine(const std::string& path, Times& t) {
     if (!imageio::DecodePicture(bytes, picture)) return false;
     t.decode = MillisecondsSince(decodeStart);
 
-    Clock::time_point drawStart = Clock::now();
-    int w = cairo_image_surface_get_width(picture.surface.get());
-    int h = cairo_image_surface_get_height(picture.surface.get());
-    MemImage image(w, h, 32);
-    if (!image.mContext) return false;
-    t.alloc = MillisecondsSince(drawStart);
-    image.mContext->DrawImage(gfx::Rect{0, 0, double(w), double(h)}, picture.surface.get());
-    t.draw = MillisecondsSince(drawStart) - t.alloc;
+    Clock::time_point adoptStart = Clock::now();
+    const int w = cairo_image_surface_get_width(picture.surface.get());
+    const int h = cairo_image_surface_get_height(picture.surface.get());
+    MemImage image;
+    if (!image.Adopt(std::move(picture.surface)) || !image.mContext) return false;
+    t.adopt = MillisecondsSince(adoptStart);
     t.total = MillisecondsSince(start);
     t.cpu = CpuMilliseconds() - cpuStart;
     // A pixel from the middle, so the work cannot be skipped.
@@ -213,9 +211,8 @@ int main() {
             };
             double o = median(ours, &Times::total), j = median(djpeg, &Times::total);
             double oc = median(ours, &Times::cpu), jc = median(djpeg, &Times::cpu);
-            std::printf("  engine load  %7.1f ms (processor %.1f ms): read %.1f, decode %.1f, MemImage %.1f, DrawImage %.1f\n",
-                        o, oc, median(ours, &Times::read), median(ours, &Times::decode), median(ours, &Times::alloc),
-                        median(ours, &Times::draw));
+            std::printf("  engine load  %7.1f ms (processor %.1f ms): read %.1f, decode %.1f, MemImage %.1f\n", o, oc,
+                        median(ours, &Times::read), median(ours, &Times::decode), median(ours, &Times::adopt));
             std::printf("  djpeg        %7.1f ms (processor %.1f ms)\n", j, jc);
             std::printf("  ratio ours/djpeg: %.2f (processor time %.2f)\n", o / j, oc / jc);
         }

@@ -1,9 +1,12 @@
-// Exporting 300 frames of 1920x1080 to an H.264 MPEG-4 movie through the exporter (render, read
-// back, encode, write), beside the two halves of that work alone in the same run: the engine
-// rendering and reading back the same 300 frames, and the ffmpeg program encoding 300 frames of that
-// size with the same settings (libx264, profile Main, every frame a key frame, the same bit rate and
-// buffer, 15 frames a second). The export should cost little more than the two together.
+// Exporting 300 frames of 1920x1080 through the exporter (render, read back, encode, write) as a PNG
+// image sequence, a JPEG image sequence and an H.264 MPEG-4 movie, beside the two halves of that work
+// alone in the same run: the engine rendering and reading back the same 300 frames, and encoding 300
+// frames of that size with all cores (the picture writers on a thread a core; libx264 in this process
+// with the movie writer's settings: profile Main, every frame a key frame, the same bit rate and
+// buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
+// the longer of the two.
 #include "BenchTiming.h"
+#include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
@@ -12,6 +15,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectRecords.h"
+#include "platform/imageio/OutputFile.h"
+#include "platform/imageio/PictureWriters.h"
 #include "platform/media/MovieTimes.h"
 #include "tests/support/TempDir.h"
 #include "tools/export/HeadlessExport.h"
@@ -22,16 +27,14 @@
 #include <QImage>
 #include <QPainter>
 
-#include <csignal>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -62,50 +65,50 @@ std::unique_ptr<FramePack> KeyFrame(const core::FolderItem& file, int seed) {
     return f;
 }
 
-bool FfmpegEncode(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {
-    const std::string rate = std::to_string(bitRate);
-    const std::string buffer = std::to_string(2 * bitRate / kRate);
-    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", "bgra",
-                                     "-s", std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate",
-                                     std::to_string(kRate), "-i", "pipe:0", "-c:v", "libx264", "-profile:v", "main",
-                                     "-g", "1", "-bf", "0", "-b:v", rate, "-maxrate", rate, "-bufsize", buffer,
-                                     "-pix_fmt", "yuv420p", "-video_track_timescale", "600", "-f", "mp4", out};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[0]);
-    bool ok = spawned == 0;
-    for (int n = 0; ok && n < kFrames; ++n) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(frames[size_t(n * kDistinct / kFrames)].data());
-        size_t left = frames[0].size() * 4;
-        while (ok && left > 0) {
-            const ssize_t w = write(pipeFds[1], bytes, left);
-            ok = w > 0;
-            if (ok) {
-                bytes += w;
-                left -= size_t(w);
+// The frame of the movie's frame f among the distinct frames kept.
+const uint32_t* FrameWords(const std::vector<std::vector<uint32_t>>& frames, int f) {
+    return frames[size_t(f * kDistinct / kFrames)].data();
+}
+
+// The still writer on every core: frame f written by thread f % threads, each into a file of its own.
+bool EncodeStills(const std::vector<std::vector<uint32_t>>& frames, const std::string& folder, bool png, int quality) {
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int f = t; f < kFrames && ok; f += threads) {
+                const PixelView view{reinterpret_cast<const uint8_t*>(FrameWords(frames, f)), kWidth, kHeight, kWidth * 4,
+                                     false};
+                OutputFile file;
+                const bool written = file.Open(folder + "/" + std::to_string(f) + (png ? ".png" : ".jpg")) &&
+                                     (png ? picturewriter::WritePng(view, 72, file)
+                                          : picturewriter::WriteJpeg(view, quality, 72, file)) &&
+                                     file.Commit();
+                if (!written) ok = false;
             }
-        }
-    }
-    close(pipeFds[1]);
-    int status = 0;
-    if (spawned == 0) waitpid(pid, &status, 0);
-    return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        });
+    for (std::thread& w : workers) w.join();
+    return ok;
+}
+
+bool EncodeMovie(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {
+    media::MovieFormat format;
+    format.container = media::MovieContainer::Mpeg4;
+    format.codec = media::MovieVideoCodec::H264;
+    format.width = kWidth;
+    format.height = kHeight;
+    format.frameRate = kRate;
+    format.bitRate = bitRate;
+    benchencoder::Reference reference;
+    bool ok = reference.Open(format, out);
+    for (int f = 0; ok && f < kFrames; ++f) ok = reference.Add(FrameWords(frames, f), media::MovieFrameTime(kRate, f));
+    return ok && reference.Finish();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::signal(SIGPIPE, SIG_IGN);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testsupport::TempDir dir;
@@ -166,34 +169,51 @@ int main(int argc, char** argv) {
     Declares::libMorphRenderEnd();
     const double renderSeconds = Seconds(start);
 
-    // ffmpeg alone on frames of the movie.
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
-    start = Clock::now();
-    const bool ffmpegOk = FfmpegEncode(frames, dir.File("ffmpeg.mp4"), bitRate);
-    const double ffmpegSeconds = Seconds(start);
-
-    // The export.
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
     Local::EXPORT->SetUi(ui);
-    Local::PROF->ExportFormat(clsExport::kMovie);
-    const core::FolderItem out(root + QStringLiteral("/export.mp4"));
-    start = Clock::now();
-    Local::EXPORT->ResultFrames(0, 0);
-    Local::EXPORT->ExportHub(clsExport::kMovie, 0, 0, out);
-    const double exportSeconds = Seconds(start);
+    std::printf("%d frames of %dx%d exported, beside rendering alone (%.2f s, %.1f frames/s) and encoding alone on "
+                "%u threads\n",
+                kFrames, kWidth, kHeight, renderSeconds, kFrames / renderSeconds, std::thread::hardware_concurrency());
+    struct Row {
+        const char* name;
+        int32_t format;
+        const char* file;
+    };
+    const Row rows[] = {{"PNG image sequence", clsExport::kImages, "png/frame.png"},
+                        {"JPEG image sequence", clsExport::kImages, "jpg/frame.jpg"},
+                        {"H.264 MPEG-4", clsExport::kMovie, "movie/export.mp4"}};
+    for (const Row& row : rows) {
+        const std::string folder = std::filesystem::path(dir.File(row.file)).parent_path().string();
+        std::filesystem::create_directories(folder + "/alone");
+        const bool png = std::strstr(row.file, ".png") != nullptr;
+        start = Clock::now();
+        const bool encodeOk = row.format == clsExport::kMovie ? EncodeMovie(frames, folder + "/alone/alone.raw", bitRate)
+                                                              : EncodeStills(frames, folder + "/alone", png, 75);
+        const double encodeSeconds = Seconds(start);
 
-    if (!ok || !ffmpegOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
-        std::printf("failed: render %d, ffmpeg %d, export outcome %d\n", ok, ffmpegOk, Local::EXPORT->ErrorCode());
-        return 1;
+        Local::PROF->ExportFormat(row.format);
+        const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
+        start = Clock::now();
+        Local::EXPORT->ResultFrames(0, 0);
+        Local::EXPORT->ExportHub(row.format, 0, 0, out);
+        const double exportSeconds = Seconds(start);
+        if (!ok || !encodeOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
+            std::printf("failed: render %d, encoding alone %d, export outcome %d\n", ok, encodeOk,
+                        Local::EXPORT->ErrorCode());
+            return 1;
+        }
+        uint64_t bytes = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_regular_file()) bytes += e.file_size();
+        const double longer = std::max(renderSeconds, encodeSeconds);
+        std::printf("  %s\n", row.name);
+        std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %9.0f KiB\n", exportSeconds,
+                    kFrames / exportSeconds, double(bytes) / 1024.0);
+        std::printf("    encoding alone:           %7.2f s  %6.1f frames/s\n", encodeSeconds, kFrames / encodeSeconds);
+        std::printf("    time export / the longer of rendering and encoding alone: %.2f\n", exportSeconds / longer);
+        std::fflush(stdout);
     }
-    std::printf("%d frames of %dx%d exported to H.264 MPEG-4, %lld bits a second\n", kFrames, kWidth, kHeight,
-                static_cast<long long>(bitRate));
-    std::printf("  export (render + encode): %7.2f s  %6.1f frames/s  %9.0f KiB\n", exportSeconds, kFrames / exportSeconds,
-                double(std::filesystem::file_size(out.NativePath().toStdString())) / 1024.0);
-    std::printf("  rendering alone:          %7.2f s  %6.1f frames/s\n", renderSeconds, kFrames / renderSeconds);
-    std::printf("  ffmpeg alone:             %7.2f s  %6.1f frames/s\n", ffmpegSeconds, kFrames / ffmpegSeconds);
-    std::printf("  time export / (rendering + ffmpeg): %.2f\n", exportSeconds / (renderSeconds + ffmpegSeconds));
-    std::printf("  time export / ffmpeg: %.2f\n", exportSeconds / ffmpegSeconds);
     return 0;
 }

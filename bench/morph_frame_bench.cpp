@@ -1,5 +1,7 @@
-// Rendering and reading back 1920x1080 morph frames of two pictures with 500 dots: the engine's frame
-// (shape points, the mesh drawn twice, read-back), against a bare EGL program that draws the same
+// Rendering and reading back morph frames of two pictures, a row for each frame size and dot count
+// (by default 640x360, 1280x720 and 1920x1080 with 500 dots, and 1920x1080 with 100 and 2044 dots;
+// `morph_frame_bench SIZES DOTS` takes comma lists such as 1280x720,3840x2160 100,500): the engine's
+// frame (shape points, the mesh drawn twice, read-back), against a bare EGL program that draws the same
 // textured triangles from ready vertex arrays and reads back (the most this machine's OpenGL gives),
 // and against a CPU morph that warps each triangle with an affine map and blends, as face-morph
 // scripts commonly do.
@@ -18,18 +20,25 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kDots = 500, kRounds = 5;
+constexpr int kRounds = 5;
+// The row being measured.
+int gWidth = 1920, gHeight = 1080, gDots = 500;
 constexpr int kGLFrames = 30, kCPUFrames = 3;
 using benchtiming::Clock;
 using benchtiming::Median;
 using benchtiming::MillisecondsSince;
 
-// Two opaque pictures and 500 dots that move up to 40 pixels between them.
+// Two opaque pictures and gDots dots that move up to 40 pixels between them.
 struct Scene {
     fixtures::Pixels source, target;
     std::vector<KEYPOINT> sourceDots, targetDots;
@@ -37,14 +46,14 @@ struct Scene {
 
 Scene MakeScene() {
     Scene s;
-    s.source = fixtures::Gradient(kWidth, kHeight);
-    s.target = fixtures::Noise(kWidth, kHeight, 3);
+    s.source = fixtures::Gradient(gWidth, gHeight);
+    s.target = fixtures::Noise(gWidth, gHeight, 3);
     std::mt19937 random(5);
-    std::uniform_real_distribution<float> x(1, kWidth - 1), y(1, kHeight - 1), move(-40, 40);
-    for (int i = 0; i < kDots; ++i) {
+    std::uniform_real_distribution<float> x(1, gWidth - 1), y(1, gHeight - 1), move(-40, 40);
+    for (int i = 0; i < gDots; ++i) {
         const float sx = x(random), sy = y(random);
-        const float tx = std::clamp(sx + move(random), 1.0f, kWidth - 1.0f);
-        const float ty = std::clamp(sy + move(random), 1.0f, kHeight - 1.0f);
+        const float tx = std::clamp(sx + move(random), 1.0f, gWidth - 1.0f);
+        const float ty = std::clamp(sy + move(random), 1.0f, gHeight - 1.0f);
         s.sourceDots.push_back(KEYPOINT{sx, sy, 0, 0, 0, 0});
         s.targetDots.push_back(KEYPOINT{tx, ty, 0, 0, 0, 0});
     }
@@ -55,7 +64,7 @@ float Position(int frame, int frames) { return float(frame + 1) / float(frames +
 
 // The engine: one render session, every frame rendered through the export and read back.
 double EngineMsPerFrame() {
-    if (MorphRenderStart(kWidth, kHeight, 1) != 1) return 0;
+    if (MorphRenderStart(gWidth, gHeight, 1) != 1) return 0;
     MorphRenderFrame(0.5f, 0.5f, 0.5f);  // first use of the textures
     MV->GetImage();
     auto start = Clock::now();
@@ -72,11 +81,11 @@ double EngineMsPerFrame() {
 // The floor: the same triangles of both pictures from vertex arrays made once, into a framebuffer
 // object of the same size, blended and read back; no shape points, no mesh lookups.
 double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
-    testsupport::OffscreenGLHost::Framebuffer fb(host, kWidth, kHeight);
+    testsupport::OffscreenGLHost::Framebuffer fb(host, gWidth, gHeight);
     if (!fb.IsReady()) return 0;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, kWidth, kHeight, 0, -1, 1);
+    glOrtho(0, gWidth, gHeight, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     GLuint textures[2];
@@ -86,12 +95,12 @@ double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
         glBindTexture(GL_TEXTURE_2D, textures[i]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gWidth, gHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pictures[i]->rgba.data());
     }
     // The engine's mesh at the middle of the morph, as flat arrays.
     auto point = [&](const std::vector<KEYPOINT>& dots, uint16_t v) {
-        return v < 4 ? FPOINT{float(v == 2 || v == 3) * kWidth, float(v == 1 || v == 2) * kHeight}
+        return v < 4 ? FPOINT{float(v == 2 || v == 3) * gWidth, float(v == 1 || v == 2) * gHeight}
                      : FPOINT{dots[v - 4].x, dots[v - 4].y};
     };
     std::vector<float> vertices, sourceTex, targetTex;
@@ -99,11 +108,11 @@ double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
         for (uint16_t v : Tri[t].p) {
             const FPOINT s = point(scene.sourceDots, v), d = point(scene.targetDots, v);
             vertices.insert(vertices.end(), {(s.x + d.x) / 2, (s.y + d.y) / 2});
-            sourceTex.insert(sourceTex.end(), {s.x / kWidth, s.y / kHeight});
-            targetTex.insert(targetTex.end(), {d.x / kWidth, d.y / kHeight});
+            sourceTex.insert(sourceTex.end(), {s.x / gWidth, s.y / gHeight});
+            targetTex.insert(targetTex.end(), {d.x / gWidth, d.y / gHeight});
         }
     const GLsizei count = GLsizei(vertices.size() / 2);
-    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
+    std::vector<uint8_t> pixels(size_t(gWidth) * gHeight * 4);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -122,7 +131,7 @@ double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
         glBindTexture(GL_TEXTURE_2D, textures[1]);
         glTexCoordPointer(2, GL_FLOAT, 0, targetTex.data());
         glDrawArrays(GL_TRIANGLES, 0, count);
-        glReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(0, 0, gWidth, gHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     };
     frame(0.5f);
     auto start = Clock::now();
@@ -141,13 +150,13 @@ double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
 // bounding box inside it sampled bilinearly in both pictures and blended.
 class CpuMorph {
 public:
-    explicit CpuMorph(const Scene& scene) : mScene(scene), mFrame(size_t(kWidth) * kHeight * 4) {
+    explicit CpuMorph(const Scene& scene) : mScene(scene), mFrame(size_t(gWidth) * gHeight * 4) {
         auto corners = [](std::vector<FPOINT>& p) {
-            p = {{0, 0}, {0, float(kHeight)}, {float(kWidth), float(kHeight)}, {float(kWidth), 0}};
+            p = {{0, 0}, {0, float(gHeight)}, {float(gWidth), float(gHeight)}, {float(gWidth), 0}};
         };
         corners(mSource);
         corners(mTarget);
-        for (int i = 0; i < kDots; ++i) {
+        for (int i = 0; i < gDots; ++i) {
             mSource.push_back({scene.sourceDots[i].x, scene.sourceDots[i].y});
             mTarget.push_back({scene.targetDots[i].x, scene.targetDots[i].y});
         }
@@ -204,9 +213,9 @@ private:
         const Affine toSource = Between(dst, src), toTarget = Between(dst, tgt);
         if (!toSource.valid || !toTarget.valid) return;
         const int left = std::max(0, int(std::floor(std::min({dst[0].x, dst[1].x, dst[2].x}))));
-        const int right = std::min(kWidth - 1, int(std::ceil(std::max({dst[0].x, dst[1].x, dst[2].x}))));
+        const int right = std::min(gWidth - 1, int(std::ceil(std::max({dst[0].x, dst[1].x, dst[2].x}))));
         const int top = std::max(0, int(std::floor(std::min({dst[0].y, dst[1].y, dst[2].y}))));
-        const int bottom = std::min(kHeight - 1, int(std::ceil(std::max({dst[0].y, dst[1].y, dst[2].y}))));
+        const int bottom = std::min(gHeight - 1, int(std::ceil(std::max({dst[0].y, dst[1].y, dst[2].y}))));
         auto edge = [](FPOINT a, FPOINT b, float x, float y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); };
         const float area = edge(dst[0], dst[1], dst[2].x, dst[2].y);
         for (int y = top; y <= bottom; ++y)
@@ -221,7 +230,7 @@ private:
                        toSource.d * px + toSource.e * py + toSource.f, s);
                 Sample(mScene.target, toTarget.a * px + toTarget.b * py + toTarget.c,
                        toTarget.d * px + toTarget.e * py + toTarget.f, t);
-                uint8_t* out = &mFrame[(size_t(y) * kWidth + x) * 4];
+                uint8_t* out = &mFrame[(size_t(y) * gWidth + x) * 4];
                 for (int k = 0; k < 4; ++k) out[k] = uint8_t(s[k] * (1 - f) + t[k] * f + 0.5f);
             }
     }
@@ -238,11 +247,9 @@ double CpuMsPerFrame(const Scene& scene) {
     return MillisecondsSince(start) / kCPUFrames;
 }
 
-}  // namespace
-
-int main() {
-    testsupport::OffscreenGLHost host;
-    if (!benchstart::StartMorphView(host)) return 1;
+// One row: the scene at the current size and dot count through the engine, the bare triangles and
+// the CPU morph; false when anything could not run.
+bool Row(testsupport::OffscreenGLHost& host) {
     const Scene scene = MakeScene();
     testsupport::TempDir dir;
     fixtures::PngLayout rgb;
@@ -252,9 +259,9 @@ int main() {
     const int64_t source = KeyFrameSetSource(0, dir.FileURL("source.png").c_str());
     const int64_t target = KeyFrameSetSource(1, dir.FileURL("target.png").c_str());
     if (!source || !target || !KeyFrameCreateFrame(0) || !KeyFrameCreateFrame(1) ||
-        !KeyFrameSetPoints(0, kDots, scene.sourceDots.data()) || !KeyFrameSetPoints(1, kDots, scene.targetDots.data())) {
-        std::fprintf(stderr, "the key frames cannot be made\n");
-        return 1;
+        !KeyFrameSetPoints(0, gDots, scene.sourceDots.data()) || !KeyFrameSetPoints(1, gDots, scene.targetDots.data())) {
+        std::fprintf(stderr, "the key frames cannot be made at %dx%d with %d dots\n", gWidth, gHeight, gDots);
+        return false;
     }
     MorphSetType(0);
     MorphSegment(source, target);
@@ -267,15 +274,68 @@ int main() {
         if (round < 3) cpu.push_back(CpuMsPerFrame(scene));
     }
     const double e = Median(engine), b = Median(bare), c = Median(cpu);
-    std::printf("morph_frame_bench: %dx%d, two pictures, %d dots (%d triangles a picture), median of the rounds\n",
-                kWidth, kHeight, kDots, TotalTri);
-    std::printf("  engine frame + read-back      %8.2f ms  (%6.1f frames/s)\n", e, e > 0 ? 1000 / e : 0.0);
-    std::printf("  bare EGL triangles + read-back %7.2f ms  (%6.1f frames/s)  engine / bare %.2f\n", b,
-                b > 0 ? 1000 / b : 0.0, b > 0 ? e / b : 0.0);
-    std::printf("  CPU affine morph, one thread  %8.2f ms  (%6.1f frames/s)  CPU / engine %.1f\n", c,
-                c > 0 ? 1000 / c : 0.0, e > 0 ? c / e : 0.0);
+    std::printf("  %4dx%-4d %4d dots %4d triangles | engine %8.2f ms | bare %8.2f ms, engine/bare %5.2f | CPU %9.2f ms, "
+                "CPU/engine %5.1f\n",
+                gWidth, gHeight, gDots, TotalTri, e, b, b > 0 ? e / b : 0.0, c, e > 0 ? c / e : 0.0);
+    std::fflush(stdout);
     KeyFrameClear(target);
     KeyFrameClear(source);
+    return e > 0 && b > 0 && c > 0;
+}
+
+template <typename Parse>
+bool ParseList(const char* text, Parse parse) {
+    std::stringstream list(text);
+    std::string item;
+    bool any = false;
+    while (std::getline(list, item, ','))
+        if (!(any = parse(item))) return false;
+    return any;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<int> dots;
+    std::vector<std::tuple<int, int, int>> rows;
+    if (argc == 1) {
+        rows = {{640, 360, 500}, {1280, 720, 500}, {1920, 1080, 500}, {1920, 1080, 100}, {1920, 1080, 2044}};
+    } else {
+        const bool parsed =
+            argc == 3 &&
+            ParseList(argv[1], [&](const std::string& s) {
+                int w = 0, h = 0;
+                char x = 0;
+                std::istringstream in(s);
+                if (!(in >> w >> x >> h) || x != 'x' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+                sizes.emplace_back(w, h);
+                return true;
+            }) &&
+            ParseList(argv[2], [&](const std::string& s) {
+                const int n = std::atoi(s.c_str());
+                if (n < 3 || n > 2044) return false;
+                dots.push_back(n);
+                return true;
+            });
+        if (!parsed) {
+            std::fprintf(stderr, "usage: morph_frame_bench [WIDTHxHEIGHT,... DOTS,...] (dots 3 to 2044)\n");
+            return 2;
+        }
+        for (auto [w, h] : sizes)
+            for (int d : dots) rows.emplace_back(w, h, d);
+    }
+    testsupport::OffscreenGLHost host;
+    if (!benchstart::StartMorphView(host)) return 1;
+    std::printf("morph_frame_bench: two pictures, engine frame + read-back against bare EGL triangles + read-back and "
+                "a one-thread CPU affine morph, milliseconds a frame, median of the rounds\n");
+    bool ok = true;
+    for (auto [w, h, d] : rows) {
+        gWidth = w;
+        gHeight = h;
+        gDots = d;
+        ok = Row(host) && ok;
+    }
     MorphEnd();
-    return e > 0 && b > 0 && c > 0 ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // A 1920x1080 morph frame with the sequence's trail and glow layers and a chain of three filters,
-// beside the plain frame of the same two pictures in the same run (frame render and read-back each).
+// beside the plain frame of the same two pictures and each effect alone in the same run (frame render
+// and read-back each). The floor of the whole is the plain frame plus what each part adds alone.
 #include "bench/BenchMorphView.h"
 #include "bench/BenchTiming.h"
 #include "engine/keyframe/KeyFrame.h"
@@ -70,27 +71,39 @@ int main() {
     MorphSegment(source, target);
     MorphGen();
 
-    FrameMilliseconds();  // warm up
-    const double plain = FrameMilliseconds();
-
-    MorphStuffParam(12, int32_t(0x20FF8000u), 0x0050);  // trail: 80 %, behind, a light tint
-    MorphTurnOnStuff(12, 1);
-    MorphStuffParam(13, int32_t(0xC000C0FFu), 0x0108);  // glow: 8 rings over the frame
-    MorphTurnOnStuff(13, 1);
+    const FILTER noFilters{};
     FILTER chain{};
     chain.count = 3;
     chain.block[0] = {1, 1, 20};  // brightness
     chain.block[1] = {2, 1, 50};  // contrast
     chain.block[2] = {10, 1, 0};  // smooth
-    MorphSetFilter(0, &chain);
-    FrameMilliseconds();
-    const double effects = FrameMilliseconds();
+    MorphStuffParam(12, int32_t(0x20FF8000u), 0x0050);  // trail: 80 %, behind, a light tint
+    MorphStuffParam(13, int32_t(0xC000C0FFu), 0x0108);  // glow: 8 rings over the frame
+    // Each measurement with the effects switched as given, after a warm-up of its own.
+    auto measure = [&](bool trail, bool glow, bool filters) {
+        MorphTurnOnStuff(12, trail ? 1 : 0);
+        MorphTurnOnStuff(13, glow ? 1 : 0);
+        MorphSetFilter(0, filters ? &chain : &noFilters);
+        FrameMilliseconds();
+        return FrameMilliseconds();
+    };
+    const double plain = measure(false, false, false);
+    const double trail = measure(true, false, false);
+    const double glow = measure(false, true, false);
+    const double filters = measure(false, false, true);
+    const double effects = measure(true, true, true);
+    const double parts = plain + (trail - plain) + (glow - plain) + (filters - plain);
 
     std::printf("overlay_effects_bench: %dx%d, two pictures, median of %d frames with read-back\n", kWidth, kHeight,
                 kRounds);
     std::printf("  plain frame                        %8.2f ms\n", plain);
-    std::printf("  trail + glow (8 rings) + 3 filters %8.2f ms  (%.2f x the plain frame)\n", effects,
+    std::printf("  trail alone                        %8.2f ms  (+%.2f ms)\n", trail, trail - plain);
+    std::printf("  glow (8 rings) alone               %8.2f ms  (+%.2f ms)\n", glow, glow - plain);
+    std::printf("  3 filters alone                    %8.2f ms  (+%.2f ms)\n", filters, filters - plain);
+    std::printf("  trail + glow + 3 filters           %8.2f ms  (%.2f x the plain frame)\n", effects,
                 plain > 0 ? effects / plain : 0.0);
+    std::printf("  all together / plain + each part's cost alone (%.2f ms): %.2f\n", parts,
+                parts > 0 ? effects / parts : 0.0);
     MorphRenderEnd();
     KeyFrameClear(source);
     KeyFrameClear(target);

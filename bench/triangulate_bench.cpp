@@ -1,4 +1,5 @@
-// The morph mesh at 100, 500 and 2044 dots: our Triangulate (insertion in index order, every
+// The morph mesh, a row for each dot count (100, 250, 500, 1000 and 2044 by default, or those given:
+// `triangulate_bench 300 1200`): our Triangulate (insertion in index order, every
 // triangle tested at each insertion, so that the same dots always give the same mesh) against
 // Qhull's Delaunay triangulation of the same points, the library a user would reach for.
 #include "bench/BenchTiming.h"
@@ -10,6 +11,7 @@ extern "C" {
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -66,9 +68,21 @@ double QhullMs(const std::vector<FPOINT>& p, int& triangles) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<int> counts = {100, 250, 500, 1000, 2044};
+    if (argc > 1) {
+        counts.clear();
+        for (int i = 1; i < argc; ++i) {
+            const int n = std::atoi(argv[i]);
+            if (n < 1 || n > 2044) {
+                std::fprintf(stderr, "usage: triangulate_bench [DOTS...] (each 1 to 2044)\n");
+                return 2;
+            }
+            counts.push_back(n);
+        }
+    }
     std::printf("triangulate_bench: dots in a 1920x1080 frame with its four corners, median of the runs\n");
-    for (int dots : {100, 500, 2044}) {
+    for (int dots : counts) {
         const int runs = dots > 1000 ? 5 : 15;
         std::vector<double> ours, qhull;
         int oursTriangles = 0, qhullTriangles = 0;
@@ -78,7 +92,7 @@ int main() {
             qhull.push_back(QhullMs(p, qhullTriangles));
         }
         double o = Median(ours), q = Median(qhull);
-        std::printf("  %4d dots: Triangulate %8.3f ms (%d triangles), Qhull %7.3f ms (%d triangles), ratio %.1f\n",
+        std::printf("  %4d dots: Triangulate %8.3f ms (%d triangles), Qhull %7.3f ms (%d triangles), ratio %.2f\n",
                     dots, o, oursTriangles, q, qhullTriangles, q > 0 ? o / q : 0.0);
     }
     return 0;

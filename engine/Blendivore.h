@@ -386,6 +386,14 @@ BV_EXPORT int32_t MorphRenderFrameEx(float segment, float sequence, float movie,
 BV_EXPORT void MorphSaveSetQuality(int32_t quality);
 BV_EXPORT void MorphSaveBMPStart(int32_t alpha);
 BV_EXPORT int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution);
+/* Between MorphSaveBMPQueueStart and MorphSaveBMPQueueEnd, MorphSaveBMPFrame copies the output image and
+ * hands it to worker threads that encode and write the file while the next frames render, a few frames
+ * at a time; it answers 1 when the frame was taken (waiting while the workers are full), 0 when it could
+ * not be or an earlier frame failed. MorphSaveBMPQueueEnd waits for every frame taken and answers 1 when
+ * all were written; with `abandon` it drops the frames not yet started (those written stay) and answers
+ * 0. A start while a queue is open ends that queue as an abandon would. */
+BV_EXPORT int32_t MorphSaveBMPQueueStart(void);
+BV_EXPORT int32_t MorphSaveBMPQueueEnd(int32_t abandon);
 
 /* Animated GIF, one at a time: transparency (on: bit 0; pixels of alpha at most the threshold become
  * transparent, all others opaque), then a start (a file URL; looping 1 repeats for ever, 0 plays once;

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libimagequant-dev zlib1g-dev liblcms2-dev
+  libdeflate-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good

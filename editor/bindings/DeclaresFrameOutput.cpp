@@ -39,6 +39,10 @@ bool libMorphSaveBMPFrame(const core::FolderItem& file, int32_t resolution) {
     return Truth(BV_BIND(MorphSaveBMPFrame)(url.constData(), code, resolution));
 }
 
+bool libMorphSaveBMPQueueStart() { return Truth(BV_BIND(MorphSaveBMPQueueStart)()); }
+
+bool libMorphSaveBMPQueueEnd(bool abandon) { return Truth(BV_BIND(MorphSaveBMPQueueEnd)(Flag(abandon))); }
+
 void libMorphSaveGIFSetTrans(bool on, int32_t threshold) { BV_BIND(MorphSaveGIFSetTrans)(Flag(on), threshold); }
 
 bool libMorphSaveGIFStart(const core::FolderItem& file, const QString&, int32_t pictures, bool looping, int32_t rate) {

@@ -22,6 +22,11 @@ void libMorphSaveBMPStart(const QString& path, bool alpha32);
 // Writes the engine's last read-back frame to the file, in the format its extension names, with the
 // resolution in dots per inch (0 none). A null file raises std::invalid_argument.
 bool libMorphSaveBMPFrame(const core::FolderItem& file, int32_t resolution);
+// From the start to the end of a queue the engine encodes and writes the frames on worker threads:
+// libMorphSaveBMPFrame is then true when the frame was taken, and the end, which waits for them all,
+// true when every frame was written. With `abandon` the end drops the frames not yet started.
+bool libMorphSaveBMPQueueStart();
+bool libMorphSaveBMPQueueEnd(bool abandon);
 
 // ---- Animated GIF: transparency, a start, frames and the end, which reports whether the file was
 // finished. The comment is not written.

@@ -76,6 +76,11 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
     const int32_t total = mTotalResultFrames;
     switch (format) {
     case kImages: {
+        // Every frame handed to the engine's writers is on disk before the run counts as done.
+        if (!Declares::libMorphSaveBMPQueueEnd(false)) {
+            ExportShowError(mExportPath);
+            return FailEnd();
+        }
         uint64_t sum = 0;
         for (int32_t i = 0; i < total; ++i) sum += SizeOf(Result(i));
         ExportEnd(ImageInfo(mResultFiles, total), total, total, sum, false);
@@ -131,6 +136,9 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
     const clsProfile& prof = *Local::PROF;
     switch (format) {
     case kImages:
+        // A stop still writes the few frames already handed over, so the files on disk are every frame
+        // the run got to; after an error the frames not yet started are dropped.
+        Declares::libMorphSaveBMPQueueEnd(mErrorCode == kError);
         if (mErrorCode == kError) ExportShowError(Result(index));
         break;
     case kGIF:

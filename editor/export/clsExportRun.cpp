@@ -3,6 +3,7 @@
 // rendering shared with the still-frame export; progress; and the frame count of a range.
 #include "editor/export/clsExport.h"
 
+#include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/CommonFileDialogs.h"
@@ -48,6 +49,7 @@ public:
         if (!mExport.mRunning) return;
         try {
             mExport.mErrorCode = clsExport::kError;
+            if (mExport.mRunFormat == clsExport::kImages) Declares::libMorphSaveBMPQueueEnd(true);
             mExport.DropStaged();
             mExport.ExportAbort(false);
         } catch (...) {

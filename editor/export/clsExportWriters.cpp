@@ -58,6 +58,8 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         for (int32_t i = 0; i < total; ++i) mResultFiles.append(FrameName(file.Name(), i + 1, total));
         Declares::libMorphSaveBMPStart(file.NativePath(), prof.Image32Bit());
         Declares::libMorphSaveSetQuality(prof.JPEGQuality());
+        // The frames are encoded and written on the engine's worker threads while the next render.
+        if (!Declares::libMorphSaveBMPQueueStart()) return ReportStartFailure(file);
         return true;
     }
     case kGIF: {

@@ -2,6 +2,9 @@
 // forwarded to the morph view when there is one.
 #include "engine/Blendivore.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/FrameFileQueue.h"
+
+#include <memory>
 
 extern "C" void MorphSaveSetQuality(int32_t quality) {
     if (MV) MV->SetJPEGQuality(quality);
@@ -13,4 +16,26 @@ extern "C" void MorphSaveBMPStart(int32_t alpha) {
 
 extern "C" int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution) {
     return MV && MV->SaveFrameToFile(url, format, resolution) ? 1 : 0;
+}
+
+extern "C" int32_t MorphSaveBMPQueueStart(void) {
+    try {
+        StillFrameQueue.reset();
+        StillFrameQueue = std::make_unique<FrameFileQueue>(FrameFileQueue::DefaultWorkers(),
+                                                           FrameFileQueue::DefaultWorkers() + 2);
+        return 1;
+    } catch (...) {
+        StillFrameQueue.reset();
+        return 0;
+    }
+}
+
+extern "C" int32_t MorphSaveBMPQueueEnd(int32_t abandon) {
+    std::unique_ptr<FrameFileQueue> queue = std::move(StillFrameQueue);
+    if (!queue) return abandon ? 0 : 1;
+    if (abandon) {
+        queue->Abandon();
+        return 0;
+    }
+    return queue->Finish() ? 1 : 0;
 }

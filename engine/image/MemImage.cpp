@@ -15,7 +15,7 @@ MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
 MemImage::~MemImage() {
     gfx::ImageRelease(mHandle);
     mContext.reset();
-    std::free(mBits);
+    if (!mAdopted) std::free(mBits);
 }
 
 bool MemImage::Alloc(int width, int height) {
@@ -30,6 +30,27 @@ bool MemImage::Alloc(int width, int height) {
     mHeight = height;
     mPitch = width * 4;
     mSize = int32_t(size);
+    return true;
+}
+
+bool MemImage::Adopt(imageio::SurfacePtr picture) {
+    cairo_surface_t* s = picture.get();
+    if (mBits || !s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return false;
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    if (width <= 0 || height <= 0 || int64_t(cairo_image_surface_get_stride(s)) != int64_t(width) * 4 ||
+        height > imageio::kMaxPictureBytes / 4 / width)
+        return false;
+    cairo_surface_flush(s);
+    mBits = cairo_image_surface_get_data(s);
+    if (!mBits) return false;
+    mAdopted = std::move(picture);
+    mWidth = width;
+    mHeight = height;
+    mPitch = width * 4;
+    mSize = int32_t(int64_t(width) * height * 4);
+    mContext = GetContext();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/imageio/PixelSurface.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,10 @@ public:
     // Zeroed pixels for an empty image; false when the size is negative, the buffer would hold
     // 2^31 bytes or more, or memory runs out.
     bool Alloc(int width, int height);
+    // Makes a decoded picture the pixels of an empty image, without copying them: the image keeps the
+    // surface alive and draws on its buffer. False (the surface dropped) for an image that has pixels
+    // already, or a surface that is not ARGB32 with rows of width * 4 bytes.
+    bool Adopt(imageio::SurfacePtr picture);
     // A new drawing context over the pixels, owned by the caller; none without a buffer or area.
     std::unique_ptr<gfx::Context> GetContext() const;
     // A snapshot of the pixels, kept until RefreshHandle; owned by this image.
@@ -43,4 +48,7 @@ public:
     int32_t mSize = 0;
     gfx::ImageRef mHandle = nullptr;
     int32_t mDepth = 32;
+
+private:
+    imageio::SurfacePtr mAdopted;  // the decoded picture that holds mBits, when Adopt took one
 };

@@ -1,6 +1,7 @@
 // PowerImage: reading pictures from files, memory and picture records.
 #include "engine/image/PowerImage.h"
 
+#include "engine/image/MemImage.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <string>
@@ -60,4 +61,15 @@ void PowerImage::CreateFromMemory(const void* bytes, int size) {
     if (!bytes || size <= 0) return;
     imageio::Decoded d;
     if (imageio::DecodePicture({static_cast<const uint8_t*>(bytes), size_t(size)}, d)) Take(*this, d);
+}
+
+std::unique_ptr<MemImage> PowerImage::TakeImage(int32_t depth) {
+    if (mFailed || !mImage) return nullptr;
+    imageio::SurfacePtr picture(mImage);
+    mImage = nullptr;
+    Reset();
+    auto image = std::make_unique<MemImage>();
+    image->SetDepth(depth);
+    if (!image->Adopt(std::move(picture))) return nullptr;
+    return image;
 }

@@ -5,6 +5,9 @@
 #include "platform/graphics/Image.h"
 
 #include <cstdint>
+#include <memory>
+
+class MemImage;
 
 class PowerImage {
 public:
@@ -23,6 +26,9 @@ public:
     PowerImage& operator=(const PowerImage&) = delete;
 
     void CreateImageSourceURL(const char* url, bool thumbnail = false);
+    // The decoded picture as an image of its own size and the given depth, its pixels taken over
+    // without a copy; the PowerImage is left failed and empty. None when it holds no picture.
+    std::unique_ptr<MemImage> TakeImage(int32_t depth);
     void CreateFromMemory(const void* bytes, int size);
 
     gfx::ImageRef mImage = nullptr;

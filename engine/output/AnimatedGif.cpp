@@ -11,8 +11,11 @@
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <thread>
 
 float GIFSpeed = 0.1f;
 int32_t GIFLooping = 1;
@@ -20,20 +23,76 @@ int32_t PackWidth = 0;
 int32_t PackHeight = 0;
 std::unique_ptr<GifDestination> gifDestination;
 
+namespace {
+
+// Pictures whose palettes are being made at once: enough to keep the cores busy, few enough that
+// memory stays small.
+size_t PicturesInFlight() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 8);
+}
+
+}  // namespace
+
+GifDestination::~GifDestination() {
+    // Pictures still being made are waited for and dropped.
+    for (auto& p : mPending)
+        if (p->worker.joinable()) p->worker.join();
+}
+
 bool GifDestination::AddImage(const PixelView& picture, double seconds, int32_t times) {
-    GifIndexedFrame frame;
-    if (!GifEncoder::Quantize(picture, frame)) return false;
-    for (int32_t i = 0; i < times; ++i) {
-        shownSeconds += seconds;
+    if (mFailed || !picture.Valid()) return false;
+    auto pending = std::make_unique<Pending>();
+    const size_t rowBytes = size_t(picture.width) * 4;
+    pending->pixels.resize(rowBytes * size_t(picture.height));
+    for (int32_t y = 0; y < picture.height; ++y)
+        std::memcpy(pending->pixels.data() + rowBytes * size_t(y), picture.bits + int64_t(y) * picture.pitch, rowBytes);
+    pending->view = picture;
+    pending->view.bits = pending->pixels.data();
+    pending->view.pitch = picture.width * 4;
+    pending->seconds = seconds;
+    pending->times = times;
+    Pending* p = pending.get();
+    mPending.push_back(std::move(pending));
+    try {
+        p->worker = std::thread([p] { p->made = GifEncoder::Quantize(p->view, p->frame); });
+    } catch (...) {
+        mPending.pop_back();
+        throw;
+    }
+    while (mPending.size() > PicturesInFlight())
+        if (!WriteOldest()) return false;
+    return true;
+}
+
+bool GifDestination::WriteOldest() {
+    std::unique_ptr<Pending> p = std::move(mPending.front());
+    mPending.pop_front();
+    if (p->worker.joinable()) p->worker.join();
+    if (!p->made || mFailed) {
+        mFailed = true;
+        return false;
+    }
+    for (int32_t i = 0; i < p->times; ++i) {
+        shownSeconds += p->seconds;
         int64_t end = std::llround(shownSeconds * 100);
         int64_t delay = end - writtenHundredths;
         // Viewers show delays under two hundredths as a tenth of a second; two is the fastest that plays.
-        if (seconds > 0 && delay < 2) delay = 2;
+        if (p->seconds > 0 && delay < 2) delay = 2;
         if (delay > 0xFFFF) delay = 0xFFFF;
         writtenHundredths += delay;
-        if (!encoder.PutFrame(frame, int32_t(delay))) return false;
+        if (!encoder.PutFrame(p->frame, int32_t(delay))) {
+            mFailed = true;
+            return false;
+        }
     }
     return true;
+}
+
+bool GifDestination::Flush() {
+    while (!mPending.empty())
+        if (!WriteOldest()) return false;
+    return !mFailed;
 }
 
 namespace {
@@ -91,7 +150,7 @@ int32_t output::ImagePackGIFFrame(const char* url, int32_t hold) {
 
 int32_t output::ImagePackGIFEnd(void) {
     if (!gifDestination) return 0;
-    bool ok = gifDestination->encoder.End() && gifDestination->file.Commit();
+    bool ok = gifDestination->Flush() && gifDestination->encoder.End() && gifDestination->file.Commit();
     DropAnimation();
     return ok ? 1 : 0;
 }

@@ -1,29 +1,14 @@
 // Still frames: the morph view's output image saved as BMP, JPEG, TIFF, PNG, TGA or GIF with its
-// resolution, JPEG quality and output depth, or encoded as JPEG in memory for a movie frame.
+// resolution, JPEG quality and output depth (on the worker threads of the frame queue while one is
+// open), or encoded as JPEG in memory for a movie frame.
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/FrameFileQueue.h"
 #include "engine/output/GifTransparency.h"
-#include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <cmath>
 #include <string>
-
-namespace {
-
-bool WriteFormat(const PixelView& picture, int32_t format, int dpi, int quality, ByteSink& out) {
-    switch (format) {
-        case 0: return picturewriter::WriteBmp(picture, dpi, out);
-        case 1: return picturewriter::WriteJpeg(picture, quality, dpi, out);
-        case 2: return picturewriter::WriteTiff(picture, dpi, out);
-        case 3: return picturewriter::WritePng(picture, dpi, out);
-        case 4: return picturewriter::WriteTga(picture, out);
-        case 5: return picturewriter::WriteGif(picture, out);
-        default: return false;
-    }
-}
-
-}  // namespace
 
 void MorphView::SetJPEGQuality(int32_t quality) {
     if (quality < 0 || quality > 100) quality = 75;
@@ -43,12 +28,10 @@ bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int
         if (!url) {
             data->clear();
             MemorySink sink(*data);
-            return WriteFormat(picture, format, 0, quality, sink);
+            return WriteStillPicture(picture, format, 0, quality, sink);
         }
-        OutputFile file;
-        if (!file.Open(path)) return false;
-        if (!WriteFormat(picture, format, dpi, quality, file)) return false;
-        return file.Commit();
+        if (StillFrameQueue) return StillFrameQueue->Add(path, picture, format, dpi, quality);
+        return WriteStillFile(path, picture, format, dpi, quality);
     } catch (...) {
         return false;
     }

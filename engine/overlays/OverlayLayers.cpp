@@ -83,14 +83,21 @@ void LayerSlots::CreateStuff(int32_t slot, const char* url) {
     StuffSlot& s = mStuff[slot];
     s.mWidth = w;
     s.mHeight = h;
-    s.mImage = std::make_unique<MemImage>(w, h, 32);
-    if (!s.mImage->mContext) {
+    const int32_t kind = slot < 12 ? slot % 6 : -1;
+    if (w == picture.mWidth && h == picture.mHeight) {
+        // At its own size the decoded picture is the layer's image as it stands.
+        s.mImage = picture.TakeImage(32);
+    } else {
+        s.mImage = std::make_unique<MemImage>(w, h, 32);
+        if (s.mImage->mContext) {
+            if (kind == 1) s.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+            s.mImage->mContext->DrawImage({0, 0, double(w), double(h)}, picture.mImage);
+        }
+    }
+    if (!s.mImage || !s.mImage->mContext) {
         s.mImage.reset();
         return;
     }
-    const int32_t kind = slot < 12 ? slot % 6 : -1;
-    if (kind == 1) s.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-    s.mImage->mContext->DrawImage({0, 0, double(w), double(h)}, picture.mImage);
     if (kind == 1 || kind == 4) {
         const std::array<uint8_t, 256> table = overlay::MaskTable(kind == 1 ? s.Para1 : 0);
         const bool invert = s.Para1 > 100;

@@ -1,14 +1,150 @@
-// PNG files with libpng: 8-bit RGB, or RGBA with straight alpha, and a pHYs chunk for the resolution.
+// PNG files: 8-bit RGB, or RGBA with straight alpha, and a pHYs chunk for the resolution. Rows get
+// each the filter whose output has the smallest sum of magnitudes (libpng's own choice), and the
+// whole filtered picture is compressed at once with libdeflate, several times faster than zlib's
+// stream for files of about the same size. Pictures too large to hold filtered in memory go
+// through libpng's streaming writer instead.
 #include "platform/imageio/PictureWriters.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include <libdeflate.h>
 #include <png.h>
 
 namespace picturewriter {
 namespace {
+
+// Above this many filtered bytes the picture streams through libpng, so memory stays bounded.
+constexpr size_t kWholeBufferLimit = size_t(256) << 20;
+// libdeflate's level 2 with the adaptive filters gives files within a few per cent of libpng's
+// default (level 6) in a fraction of its time.
+constexpr int kDeflateLevel = 2;
+// IDAT chunks are cut at this size, so readers that check each chunk's CRC as they go stay quick.
+constexpr size_t kIdatChunk = size_t(1) << 20;
+
+// ---- Filtered rows -------------------------------------------------------------------------------
+
+inline uint8_t Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return uint8_t(a);
+    return uint8_t(pb <= pc ? b : c);
+}
+
+// The magnitude of a filtered byte taken as signed, as libpng weighs its choice.
+inline uint32_t Magnitude(uint8_t v) { return v < 128 ? v : 256u - v; }
+
+// Writes `row` (n bytes, bpp bytes a pixel) filtered against `above` into out[0] (the filter type)
+// and out[1..n]: the filter with the smallest sum of magnitudes, the first of equals.
+void FilterRow(const uint8_t* row, const uint8_t* above, size_t n, size_t bpp, uint8_t* out) {
+    uint32_t sum[5] = {0, 0, 0, 0, 0};
+    for (size_t x = 0; x < n; ++x) {
+        const int a = x >= bpp ? row[x - bpp] : 0, b = above[x], c = x >= bpp ? above[x - bpp] : 0;
+        const uint8_t v = row[x];
+        sum[0] += Magnitude(v);
+        sum[1] += Magnitude(uint8_t(v - a));
+        sum[2] += Magnitude(uint8_t(v - b));
+        sum[3] += Magnitude(uint8_t(v - ((a + b) >> 1)));
+        sum[4] += Magnitude(uint8_t(v - Paeth(a, b, c)));
+    }
+    const int best = int(std::min_element(sum, sum + 5) - sum);
+    out[0] = uint8_t(best);
+    uint8_t* d = out + 1;
+    for (size_t x = 0; x < n; ++x) {
+        const int a = x >= bpp ? row[x - bpp] : 0, b = above[x], c = x >= bpp ? above[x - bpp] : 0;
+        switch (best) {
+            case 0: d[x] = row[x]; break;
+            case 1: d[x] = uint8_t(row[x] - a); break;
+            case 2: d[x] = uint8_t(row[x] - b); break;
+            case 3: d[x] = uint8_t(row[x] - ((a + b) >> 1)); break;
+            default: d[x] = uint8_t(row[x] - Paeth(a, b, c)); break;
+        }
+    }
+}
+
+// One row as PNG samples: R, G, B from opaque words, or straight R, G, B, A.
+void SampleRow(const PixelView& picture, int32_t y, uint8_t* out) {
+    if (picture.hasAlpha) {
+        StraightRgbaRow(picture.Row(y), picture.width, true, out);
+        return;
+    }
+    const uint32_t* words = picture.Row(y);
+    for (int32_t x = 0; x < picture.width; ++x, out += 3) {
+        const uint32_t w = words[x];
+        out[0] = uint8_t(w >> 16);
+        out[1] = uint8_t(w >> 8);
+        out[2] = uint8_t(w);
+    }
+}
+
+// ---- Chunks --------------------------------------------------------------------------------------
+
+void PutBigEndian(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
+}
+
+bool WriteChunk(ByteSink& out, const char type[4], const uint8_t* data, size_t size) {
+    uint8_t head[8], tail[4];
+    PutBigEndian(head, uint32_t(size));
+    std::memcpy(head + 4, type, 4);
+    uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+    if (size) crc = libdeflate_crc32(crc, data, size);
+    PutBigEndian(tail, crc);
+    return out.Write(head, 8) && (size == 0 || out.Write(data, size)) && out.Write(tail, 4);
+}
+
+struct CompressorRelease {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+bool WriteWhole(const PixelView& picture, int dpi, ByteSink& out, size_t rowBytes, size_t bpp) {
+    const size_t filteredSize = (rowBytes + 1) * size_t(picture.height);
+    std::vector<uint8_t> samples(rowBytes * 2), filtered(filteredSize);
+    uint8_t* previous = samples.data() + rowBytes;  // the row above; zeros above the first
+    uint8_t* current = samples.data();
+    std::fill(previous, previous + rowBytes, 0);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        SampleRow(picture, y, current);
+        FilterRow(current, previous, rowBytes, bpp, &filtered[size_t(y) * (rowBytes + 1)]);
+        std::swap(current, previous);
+    }
+
+    std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(libdeflate_alloc_compressor(kDeflateLevel));
+    if (!compressor) return false;
+    std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), filteredSize));
+    const size_t packedSize =
+        libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredSize, packed.data(), packed.size());
+    if (packedSize == 0) return false;
+
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    uint8_t header[13];
+    PutBigEndian(header, uint32_t(picture.width));
+    PutBigEndian(header + 4, uint32_t(picture.height));
+    header[8] = 8;                           // bits a sample
+    header[9] = picture.hasAlpha ? 6 : 2;    // RGBA or RGB
+    header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
+    bool ok = out.Write(kSignature, sizeof kSignature) && WriteChunk(out, "IHDR", header, sizeof header);
+    if (ok && dpi > 0) {
+        uint8_t phys[9];
+        PutBigEndian(phys, DotsPerMetre(dpi));
+        PutBigEndian(phys + 4, DotsPerMetre(dpi));
+        phys[8] = 1;  // the unit is the metre
+        ok = WriteChunk(out, "pHYs", phys, sizeof phys);
+    }
+    for (size_t at = 0; ok && at < packedSize; at += kIdatChunk)
+        ok = WriteChunk(out, "IDAT", packed.data() + at, std::min(kIdatChunk, packedSize - at));
+    return ok && WriteChunk(out, "IEND", nullptr, 0);
+}
+
+// ---- Streaming through libpng, for the largest pictures ------------------------------------------
 
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
@@ -57,21 +193,29 @@ bool Encode(PngJob& job, const PixelView& picture, int dpi, ByteSink& out) {
     return true;
 }
 
-}  // namespace
-
-bool WritePng(const PixelView& picture, int dpi, ByteSink& out) {
-    if (!picture.Valid()) return false;
+bool WriteStreaming(const PixelView& picture, int dpi, ByteSink& out) {
     PngJob job;
-    try {
-        job.row.resize(size_t(picture.width) * 4);
-    } catch (...) {
-        return false;
-    }
+    job.row.resize(size_t(picture.width) * 4);
     job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     if (!job.png) return false;
     job.info = png_create_info_struct(job.png);
     if (!job.info) return false;
-    return Encode(job, picture, dpi, out) && !out.Failed();
+    return Encode(job, picture, dpi, out);
+}
+
+}  // namespace
+
+bool WritePng(const PixelView& picture, int dpi, ByteSink& out) {
+    if (!picture.Valid()) return false;
+    const size_t bpp = picture.hasAlpha ? 4 : 3;
+    const size_t rowBytes = size_t(picture.width) * bpp;
+    try {
+        const bool whole = (rowBytes + 1) * size_t(picture.height) <= kWholeBufferLimit;
+        return (whole ? WriteWhole(picture, dpi, out, rowBytes, bpp) : WriteStreaming(picture, dpi, out)) &&
+               !out.Failed();
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace picturewriter

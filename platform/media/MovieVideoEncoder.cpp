@@ -16,6 +16,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 namespace media {
 
@@ -26,6 +27,7 @@ bool VideoEncoderPresent(MovieVideoCodec codec) {
 
 MovieVideoEncoder::~MovieVideoEncoder() {
     sws_freeContext(mScaler);
+    av_frame_free(&mSource);
     av_frame_free(&mFrame);
     avcodec_free_context(&mContext);
 }
@@ -107,10 +109,23 @@ bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::
         return false;
     }
 
-    mScaler = sws_getContext(mCodedWidth, mCodedHeight, AV_PIX_FMT_BGRA, mCodedWidth, mCodedHeight, pixelFormat,
-                             SWS_BICUBIC, nullptr, nullptr, nullptr);
-    if (!mScaler) {
+    // The conversion runs in slices on as many threads as the machine has cores (each output row is
+    // made as one thread would make it, so the frames are the same), while the encoder keeps threads
+    // of its own.
+    mScaler = sws_alloc_context();
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    if (!mScaler || av_opt_set_int(mScaler, "srcw", mCodedWidth, 0) < 0 ||
+        av_opt_set_int(mScaler, "srch", mCodedHeight, 0) < 0 ||
+        av_opt_set_int(mScaler, "src_format", AV_PIX_FMT_BGRA, 0) < 0 ||
+        av_opt_set_int(mScaler, "dstw", mCodedWidth, 0) < 0 || av_opt_set_int(mScaler, "dsth", mCodedHeight, 0) < 0 ||
+        av_opt_set_int(mScaler, "dst_format", pixelFormat, 0) < 0 ||
+        av_opt_set_int(mScaler, "sws_flags", SWS_BICUBIC, 0) < 0 || av_opt_set_int(mScaler, "threads", threads, 0) < 0 ||
+        sws_init_context(mScaler, nullptr, nullptr) < 0) {
         error = "no colour conversion to " + std::string(av_get_pix_fmt_name(pixelFormat));
+        return false;
+    }
+    if (!(mSource = av_frame_alloc())) {
+        error = "out of memory";
         return false;
     }
     // Full-range RGB into limited-range BT.709, as the stream is marked.
@@ -183,9 +198,26 @@ bool MovieVideoEncoder::Send(const uint8_t* pixels, int32_t bytesPerRow, int64_t
     }
     int32_t stride = 0;
     const uint8_t* source = Prepare(pixels, bytesPerRow, stride);
-    const uint8_t* planes[1] = {source};
-    const int strides[1] = {stride};
-    sws_scale(mScaler, planes, strides, 0, mCodedHeight, mFrame->data, mFrame->linesize);
+    // The source frame wraps the pixels in a buffer that frees nothing, so the scaler takes them by
+    // reference instead of copying them.
+    av_frame_unref(mSource);
+    mSource->format = AV_PIX_FMT_BGRA;
+    mSource->width = mCodedWidth;
+    mSource->height = mCodedHeight;
+    mSource->buf[0] = av_buffer_create(const_cast<uint8_t*>(source), size_t(stride) * size_t(mCodedHeight),
+                                       [](void*, uint8_t*) {}, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!mSource->buf[0]) {
+        error = "out of memory";
+        return false;
+    }
+    mSource->data[0] = const_cast<uint8_t*>(source);
+    mSource->linesize[0] = stride;
+    code = sws_scale_frame(mScaler, mFrame, mSource);
+    av_frame_unref(mSource);
+    if (code < 0) {
+        error = FFmpegError("the colour conversion failed", code);
+        return false;
+    }
     mFrame->pts = time;
     if ((code = avcodec_send_frame(mContext, mFrame)) < 0) {
         error = FFmpegError("the video encoder refuses the frame", code);

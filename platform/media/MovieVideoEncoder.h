@@ -48,6 +48,7 @@ private:
     int32_t mCodedHeight = 0;
     AVCodecContext* mContext = nullptr;
     AVFrame* mFrame = nullptr;
+    AVFrame* mSource = nullptr;  // points at the pixels being converted
     SwsContext* mScaler = nullptr;
     std::vector<uint8_t> mStaging;
 };

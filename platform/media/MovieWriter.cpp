@@ -14,8 +14,41 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace media {
+
+namespace {
+
+// Frames copied and waiting for the encoding thread, at most: rendering goes on while they are
+// converted and encoded, and memory stays small.
+constexpr size_t kFramesInFlight = 3;
+
+}  // namespace
+
+// The thread that converts, encodes and writes the frames in the order they came, while the caller
+// goes on. A frame it cannot write marks the pipeline failed; the caller learns it at its next
+// frame or at the end.
+struct MovieWriter::Pipeline {
+    struct Frame {
+        std::vector<uint8_t> pixels;
+        int32_t stride = 0;
+        int64_t time = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Frame> frames;
+    bool busy = false;
+    bool stop = false;
+    bool failed = false;
+    std::thread worker;
+};
 
 struct MovieWriter::State {
     ~State() {
@@ -38,7 +71,7 @@ struct MovieWriter::State {
     AVPacket* pendingVideo = nullptr;  // the last video packet, written once its length is known
     bool hasPending = false;
     int64_t lastTime = -1;
-    bool failed = false;
+    std::atomic<bool> failed{false};
 };
 
 MovieWriter::MovieWriter() = default;
@@ -56,6 +89,9 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     QuietFFmpeg();
     Abandon();
     mError.clear();
+    mQueuedTime = -1;
+    mWidth = format.width;
+    mHeight = format.height;
     mState = std::make_unique<State>();
     State& s = *mState;
     auto failOpen = [this](const std::string& reason) {
@@ -168,6 +204,86 @@ bool MovieWriter::FeedSound(int64_t untilFrame, bool last) {
 }
 
 bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
+    if (!mState) return Fail("no movie is open");
+    // Refusals wait for the frames before them, so that only one thread ever records a failure.
+    auto refuse = [this](const std::string& reason) {
+        WaitForFrames();
+        return Fail(reason);
+    };
+    if (!IsOpen()) return refuse(mError);
+    if (time <= mQueuedTime || time < 0) return refuse("the frame's time does not come after the previous frame's");
+    if (!pixels || bytesPerRow < mWidth * 4) return refuse("no frame to write");
+    try {
+        if (!mPipeline) {
+            mPipeline = std::make_unique<Pipeline>();
+            mPipeline->worker = std::thread([this] { EncodeFrames(); });
+        }
+        Pipeline::Frame frame;
+        const size_t rowBytes = size_t(mWidth) * 4;
+        frame.pixels.resize(rowBytes * size_t(mHeight));
+        for (int32_t y = 0; y < mHeight; ++y)
+            std::memcpy(frame.pixels.data() + rowBytes * size_t(y), pixels + int64_t(y) * bytesPerRow, rowBytes);
+        frame.stride = int32_t(rowBytes);
+        frame.time = time;
+        Pipeline& p = *mPipeline;
+        std::unique_lock<std::mutex> lock(p.mutex);
+        p.changed.wait(lock, [&p] { return p.failed || p.frames.size() + (p.busy ? 1 : 0) < kFramesInFlight; });
+        if (p.failed) {
+            lock.unlock();
+            WaitForFrames();
+            return false;
+        }
+        p.frames.push_back(std::move(frame));
+        mQueuedTime = time;
+    } catch (...) {
+        return refuse("out of memory");
+    }
+    mPipeline->changed.notify_all();
+    return true;
+}
+
+void MovieWriter::EncodeFrames() {
+    Pipeline& p = *mPipeline;
+    std::unique_lock<std::mutex> lock(p.mutex);
+    for (;;) {
+        p.changed.wait(lock, [&p] { return p.stop || !p.frames.empty(); });
+        if (p.frames.empty()) return;
+        Pipeline::Frame frame = std::move(p.frames.front());
+        p.frames.pop_front();
+        p.busy = true;
+        lock.unlock();
+        const bool ok = AddFrameNow(frame.pixels.data(), frame.stride, frame.time);
+        frame.pixels = {};
+        lock.lock();
+        p.busy = false;
+        if (!ok) {
+            p.failed = true;
+            p.frames.clear();
+        }
+        p.changed.notify_all();
+    }
+}
+
+void MovieWriter::WaitForFrames() {
+    if (!mPipeline) return;
+    Pipeline& p = *mPipeline;
+    std::unique_lock<std::mutex> lock(p.mutex);
+    p.changed.wait(lock, [&p] { return p.frames.empty() && !p.busy; });
+}
+
+void MovieWriter::StopPipeline() {
+    if (!mPipeline) return;
+    {
+        std::lock_guard<std::mutex> lock(mPipeline->mutex);
+        mPipeline->stop = true;
+        mPipeline->frames.clear();
+    }
+    mPipeline->changed.notify_all();
+    if (mPipeline->worker.joinable()) mPipeline->worker.join();
+    mPipeline.reset();
+}
+
+bool MovieWriter::AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
     if (!IsOpen()) return Fail(mState ? mError : "no movie is open");
     State& s = *mState;
     if (time <= s.lastTime || time < 0) return Fail("the frame's time does not come after the previous frame's");
@@ -180,6 +296,9 @@ bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t t
 }
 
 bool MovieWriter::Finish(int64_t endTime) {
+    // Every frame handed over is written first.
+    WaitForFrames();
+    StopPipeline();
     if (!IsOpen()) {
         if (!mState) mError = "no movie is open";
         Abandon();
@@ -208,6 +327,9 @@ bool MovieWriter::Finish(int64_t endTime) {
     return ok;
 }
 
-void MovieWriter::Abandon() { mState.reset(); }
+void MovieWriter::Abandon() {
+    StopPipeline();
+    mState.reset();
+}
 
 }  // namespace media

@@ -27,7 +27,10 @@ public:
     bool IsOpen() const;
 
     // One frame of width x height premultiplied ARGB32 words (bytes B, G, R, A; rows bytesPerRow
-    // apart) shown from `time` (1/600 s), which must come after the previous frame's.
+    // apart) shown from `time` (1/600 s), which must come after the previous frame's. The frame is
+    // copied and converted, encoded and written on a thread of the writer's own, a few frames at a
+    // time, while the caller goes on; a frame that could not be written makes a later AddFrame, or
+    // Finish, false.
     bool AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
 
     // Ends the movie at `endTime` (1/600 s): the last frame lasts until then, the sound is cut there,
@@ -41,13 +44,22 @@ public:
 
 private:
     struct State;
+    struct Pipeline;
     bool Fail(const std::string& reason);
+    bool AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
+    void EncodeFrames();
+    void WaitForFrames();
+    void StopPipeline();
     bool DrainVideo();
     bool DrainAudio();
     bool WriteVideo(int64_t nextTime);
     bool FeedSound(int64_t untilFrame, bool last);
 
     std::unique_ptr<State> mState;
+    std::unique_ptr<Pipeline> mPipeline;
+    int64_t mQueuedTime = -1;  // the time of the last frame handed over
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
     std::string mError;
 };
 

@@ -37,7 +37,8 @@ const std::vector<std::string> kExports = {
     // mesh building and morph frame rendering
     "MorphGen", "MorphGetMidPoint", "MorphRenderFrame", "MorphRenderFrameEx",
     // still frames, animated GIF, SWF movies and picture files
-    "MorphSaveSetQuality", "MorphSaveBMPStart", "MorphSaveBMPFrame", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
+    "MorphSaveSetQuality", "MorphSaveBMPStart", "MorphSaveBMPFrame", "MorphSaveBMPQueueStart",
+    "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
     "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd",
     "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize",

@@ -103,6 +103,10 @@ TEST_F(FrameOutputTest, WritersPassTheirValuesInTheEnginesOrder) {
         // Only the depth switch crosses; the path stays in the editor.
         {"MorphSaveBMPStart", none([] { Declares::libMorphSaveBMPStart(QStringLiteral("/x/y.png"), true); }), {1}, {}},
         {"MorphSaveBMPStart", none([] { Declares::libMorphSaveBMPStart(QString(), false); }), {0}, {}},
+        {"MorphSaveBMPQueueStart", [] { return Declares::libMorphSaveBMPQueueStart(); }, {}, {}},
+        {"MorphSaveBMPQueueEnd", [] { return Declares::libMorphSaveBMPQueueEnd(false); }, {0}, {}},
+        // An abandoned queue answers false.
+        {"MorphSaveBMPQueueEnd", [] { return !Declares::libMorphSaveBMPQueueEnd(true); }, {1}, {}},
         {"MorphSaveGIFSetTrans", none([] { Declares::libMorphSaveGIFSetTrans(true, 254); }), {1, 254}, {}},
         // The comment is not passed.
         {"MorphSaveGIFStart",

@@ -276,6 +276,17 @@ int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution) {
     return 1;
 }
 
+int32_t MorphSaveBMPQueueStart(void) {
+    Begin("MorphSaveBMPQueueStart");
+    return 1;
+}
+
+int32_t MorphSaveBMPQueueEnd(int32_t abandon) {
+    Call& c = Begin("MorphSaveBMPQueueEnd");
+    c.ints = {abandon};
+    return abandon ? 0 : 1;
+}
+
 void MorphSaveGIFSetTrans(int32_t on, int32_t threshold) {
     Call& c = Begin("MorphSaveGIFSetTrans");
     c.ints = {on, threshold};

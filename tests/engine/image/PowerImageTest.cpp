@@ -1,11 +1,15 @@
 // PowerImage: reading pictures from file URLs, memory and picture records, thumbnails, and the
 // failed state that every unreadable source leaves.
+#include "engine/image/MemImage.h"
 #include "engine/image/PowerImage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/JpegFixture.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -137,6 +141,56 @@ TEST(PowerImage, UnreadableSourcesFail) {
     }
     PowerImage null(static_cast<const char*>(nullptr));
     ExpectFailed(null);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture drawn into a MemImage of its size, the way the engine copied pictures before.
+std::vector<uint8_t> DrawnCopy(const PowerImage& p) {
+    MemImage copy(p.mWidth, p.mHeight, 32);
+    copy.mContext->DrawImage({0, 0, double(p.mWidth), double(p.mHeight)}, p.mImage);
+    cairo_surface_flush(cairo_get_target(copy.mContext->Cairo()));
+    return {copy.mBits, copy.mBits + copy.mSize};
+}
+
+TEST(PowerImage, TakeImageKeepsThePixelsADrawnCopyHas) {
+    testsupport::TempDir dir;
+    fixtures::WriteFile(dir.File("a.png"), fixtures::MakeSamplePng(fixtures::Gradient(33, 17, true)));
+    fixtures::WriteFile(dir.File("b.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(40, 9)));
+    for (const char* name : {"a.png", "b.jpg"}) {
+        SCOPED_TRACE(name);
+        PowerImage p(dir.FileURL(name).c_str());
+        ASSERT_FALSE(p.mFailed);
+        const std::vector<uint8_t> expected = DrawnCopy(p);
+        const int32_t w = p.mWidth, h = p.mHeight;
+        std::unique_ptr<MemImage> image = p.TakeImage(32);
+        ASSERT_TRUE(image);
+        ExpectFailed(p);
+        EXPECT_EQ(image->mWidth, w);
+        EXPECT_EQ(image->mHeight, h);
+        EXPECT_EQ(image->mPitch, w * 4);
+        ASSERT_TRUE(image->mContext);
+        EXPECT_TRUE(std::vector<uint8_t>(image->mBits, image->mBits + image->mSize) == expected);
+        // The image draws on the pixels it took.
+        image->mContext->SetFillColor({1, 0, 0, 1});
+        image->mContext->FillRect({0, 0, 1, 1});
+        cairo_surface_flush(cairo_get_target(image->mContext->Cairo()));
+        EXPECT_EQ(reinterpret_cast<const uint32_t*>(image->mBits)[size_t(h - 1) * w], 0xFFFF0000u);
+        EXPECT_FALSE(p.TakeImage(32)) << "taken once only";
+    }
+}
+
+TEST(PowerImage, AdoptRefusesAnImageWithPixelsAndOddSurfaces) {
+    MemImage full(4, 4, 32);
+    EXPECT_FALSE(full.Adopt(imageio::NewArgbSurface(4, 4)));
+    MemImage empty;
+    EXPECT_FALSE(empty.Adopt(nullptr));
+    EXPECT_FALSE(empty.Adopt(imageio::SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8))));
+    EXPECT_EQ(empty.mBits, nullptr);
+    EXPECT_TRUE(empty.Adopt(imageio::NewArgbSurface(5, 3)));
+    EXPECT_EQ(empty.mSize, 60);
 }
 
 }  // namespace

@@ -235,9 +235,11 @@ TEST_F(AnimatedGif, AnAnimationThatCannotBeFinishedIsNotLeftBehind) {
     {
         outputtest::FileSizeLimit limit(20000);
         ASSERT_EQ(ImagePackGIFStart(dir.FileURL("f.gif").c_str(), 200, 150, 3, 1, 10), 1);
+        // Pictures are made a few at a time ahead of the file: once the file has failed, a later
+        // picture reports it.
         int written = 0;
-        for (int i = 0; i < 3; ++i) written += ImagePackGIFFrame(picture.c_str(), 0);
-        EXPECT_LT(written, 3);
+        for (int i = 0; i < 20; ++i) written += ImagePackGIFFrame(picture.c_str(), 0);
+        EXPECT_LT(written, 20);
         EXPECT_EQ(ImagePackGIFEnd(), 0);
     }
     EXPECT_EQ(fixtures::ReadFile(dir.File("f.gif")), (std::vector<uint8_t>{'o', 'l', 'd'}));

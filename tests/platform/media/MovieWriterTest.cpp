@@ -227,6 +227,31 @@ TEST_F(MovieWriterTest, ProRes4444KeepsStraightColourAndAlpha) {
     EXPECT_NEAR(Channel(f, 64, 40, 30, 1), 0, 4);
 }
 
+TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
+    // One buffer, painted a new colour right after each frame is handed over: the frames are
+    // encoded later, on the writer's own thread, from copies.
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFF00u};
+    MovieFormat format;
+    format.codec = MovieVideoCodec::ProRes4444;
+    format.width = 32;
+    format.height = 24;
+    const std::string path = dir.File("colours.mov");
+    MovieWriter writer;
+    ASSERT_TRUE(writer.Open(path, format)) << writer.Error();
+    Picture p(32, 24, colours[0]);
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(writer.AddFrame(p.Bytes(), p.Stride(), media::MovieFrameTime(15, n))) << writer.Error();
+        std::fill(p.words.begin(), p.words.end(), n + 1 < 6 ? colours[n + 1] : 0xFF808080u);
+    }
+    ASSERT_TRUE(writer.Finish(media::MovieFrameTime(15, 6))) << writer.Error();
+    const auto frames = movieprobe::Frames(path, 32, 24);
+    ASSERT_EQ(frames.size(), 6u);
+    for (int n = 0; n < 6; ++n)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(Channel(frames[size_t(n)], 32, 16, 12, c), int(colours[n] >> (16 - 8 * c) & 0xFF), 4)
+                << "frame " << n << " channel " << c;
+}
+
 TEST_F(MovieWriterTest, TheContainerFollowsTheFormatNotTheName) {
     struct Case {
         const char* name;
