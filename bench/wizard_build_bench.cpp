@@ -9,6 +9,8 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/PreviewSurface.h"
 #include "editor/dialogs/WizardBuild.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
@@ -17,6 +19,10 @@
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
@@ -46,6 +52,12 @@ public:
 
 private:
     testsupport::OffscreenGLHost& mHost;
+};
+
+// The main window's layout pass, without a window.
+class LayoutHost : public EditHost {
+public:
+    void InitView() override { Local::SKIN->InitView(); }
 };
 
 // Photograph-like pictures, each a little different: gradients with hard-edged blocks.
@@ -92,10 +104,27 @@ int main(int argc, char** argv) {
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Local::LAN = std::make_shared<clsLanguage>();
     Local::LAN->CheckLanguage();
-    Model::SetHost(std::make_shared<ModelHost>());
+    // The editor's main canvas with the skin laid out on it, as the editor has it.
+    UIMainCanvas canvas;
+    canvas.resize(1024, 768);
+    UI::Neighbours.PB = &canvas;
+    Skin::FillUINeighbours();
+    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
+    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
+    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
+    Skin::Neighbours.Playing = [] { return false; };
+    Skin::Neighbours.StoryboardVisible = [] { return false; };
+    Skin::Neighbours.SeqWindowShow = [] {};
+    Local::SKIN = std::make_shared<clsSkin>();
+    Local::SKIN->InitSkin();
+    Edit::SetHost(std::make_shared<LayoutHost>());
+    Model::SetHost(std::make_shared<Edit::EditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::EDIT = std::make_shared<clsEdit>();
+    Edit::FillUINeighbours();
+    Edit::FillSkinNeighbours();
+    Edit::Host().InitView();
 
     std::printf("writing %d pictures of %dx%d...\n", count, kWidth, kHeight);
     std::fflush(stdout);
@@ -139,6 +168,10 @@ int main(int argc, char** argv) {
     Local::EDIT.reset();
     Local::MORPH.reset();
     Model::SetHost(nullptr);
+    Edit::SetHost(nullptr);
+    Local::SKIN.reset();
+    UI::Neighbours = UI::UINeighbours();
+    Skin::Neighbours = Skin::SkinNeighbours();
     Local::LAN.reset();
     Local::PROF.reset();
     gl.MakeCurrent();

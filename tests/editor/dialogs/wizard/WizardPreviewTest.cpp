@@ -4,6 +4,7 @@
 // second key frame only when the crop dialog is left with OK.
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/dialogs/frmCrop.h"
+#include "editor/dialogs/frmFilter.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
@@ -215,6 +216,29 @@ TEST_F(WizardPreview, OnePictureCopiesAnAcceptedCropToTheSecondKeyFrameOnly) {
         EXPECT_EQ(Local::EF[0]->mCrop.Flip, ok ? 1 : 0) << ok;
         EXPECT_EQ(Local::EF[1]->mCrop.Flip, Local::EF[0]->mCrop.Flip) << ok;
     }
+}
+
+TEST_F(WizardPreview, TheSecondRowOfTheEditPageWorksOnTheSecondKeyFrame) {
+    const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
+    const core::FolderItem two = Picture(QStringLiteral("two.png"), 200, 100, Qt::blue);
+    frmProjectWizard& w = SourcePage(0);
+    w.txtFileName[0]->setText(one.NativePath());
+    w.txtFileName[1]->setText(two.NativePath());
+    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+    ASSERT_EQ(w.NowShowNo, 3) << mMessages->errors.join('\n').toStdString();
+    EXPECT_EQ(Local::NOWSEQ->MorphType(), 0);
+    int32_t editIndex = -1, filterFor = -1;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* filter = qobject_cast<frmFilter*>(top); filter && filter->isVisible()) {
+                editIndex = Local::EDIT->EditIndex();
+                filterFor = Local::EditFilterFor;
+                filter->cmdCancel->click();
+            }
+    });
+    QTest::mouseClick(w.cmdEdit[4], Qt::LeftButton);
+    EXPECT_EQ(editIndex, 1);
+    EXPECT_EQ(filterFor, 0);
 }
 
 }  // namespace

@@ -262,6 +262,27 @@ TEST_F(WizardWindow, ListTypesHoldTheFrameCountToTheirOwnBounds) {
     EXPECT_EQ(Movie().Frames(), 2);
 }
 
+TEST_F(WizardWindow, ACustomSizeRefillsThePopupWithoutApplyingItAgain) {
+    frmProjectWizard& w = OnPage(4, 0);
+    const int32_t width = Movie().Width();
+    int shown = 0;
+    frmProjectWizard::Hooks().ShowCustomSize = [&] {
+        ++shown;
+        Movie().CustomWidth(321);
+        Movie().CustomHeight(123);
+        Movie().SizeMode = 3;
+    };
+    Click(w.cmdMovieProp[0]);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.cboSize->currentIndex(), Local::GetcboSizeIndex(3));
+    EXPECT_EQ(Movie().SizeMode, 3);
+    EXPECT_EQ(Movie().Width(), width);  // the refill applied nothing
+    // A size mode other than custom leaves the popup as it was.
+    frmProjectWizard::Hooks().ShowCustomSize = [&] { Movie().SizeMode = 14; };
+    Click(w.cmdMovieProp[0]);
+    EXPECT_EQ(w.cboSize->currentIndex(), Local::GetcboSizeIndex(3));
+}
+
 TEST_F(WizardWindow, TypeLabelsChooseTheirRadioAndTheHeadingNone) {
     frmProjectWizard& w = Open();
     Click(w.cmdNext);
