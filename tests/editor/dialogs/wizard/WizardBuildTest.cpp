@@ -13,6 +13,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/project/file/EditFrameFile.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
 #include <QAbstractButton>
@@ -265,6 +266,34 @@ TEST_F(WizardBuild, AnUnreadableFileEndsTheBuildWithAnEmptyProject) {
         EXPECT_LE(Movie().SeqTotal, 1);
         EXPECT_EQ(Movie().Width(), 0);
     }
+}
+
+TEST_F(WizardBuild, PairingAtTheDotLimitKeepsEveryDot) {
+    const core::FolderItem full = EditFrame(QStringLiteral("full"), Dots(Local::kMaxDots));
+    const core::FolderItem ten = EditFrame(QStringLiteral("ten"), Dots(10));
+    ASSERT_EQ(Build(2, {full, ten}), Wizard::BuildResult::Built) << mMessages->errors.join('\n').toStdString();
+    const clsFrame& f0 = *Frame(0, 0);
+    const clsFrame& f1 = *Frame(0, 1);
+    EXPECT_EQ(f0.DotCount(), Local::kMaxDots);
+    EXPECT_EQ(f1.DotCount(), Local::kMaxDots);
+    EXPECT_EQ(Count(f0, Local::Paired), 10);
+    EXPECT_EQ(Count(f0, Local::Unpaired), Local::kMaxDots - 10);
+    EXPECT_EQ(Count(f1, Local::Dummy), Local::kMaxDots - 10);
+}
+
+TEST_F(WizardBuild, AnEditFrameWithMoreDotsThanAFrameHoldsIsRefused) {
+    const core::FolderItem good = EditFrame(QStringLiteral("base"), Dots(3));
+    FramePack record;
+    Local::FrameView view{};
+    EditFrameFiles::Read(good, record, view);
+    record.DotCount(Local::kMaxDots + 1);
+    for (int i = 0; i < record.DotCount(); ++i) record.PT[size_t(i)] = {float(i % 100), float(i / 100), 1, 0, 0, 0};
+    const core::FolderItem crowded = Doc(QStringLiteral("crowded.ble"));
+    EditFrameFiles::Write(crowded, record, view, nullptr);
+    ASSERT_EQ(Build(2, {Picture(QStringLiteral("first.png")), crowded}), Wizard::BuildResult::Failed);
+    EXPECT_EQ(mMessages->errors.last(), QStringLiteral("The file \"%1\" cannot be loaded.").arg(crowded.NativePath()));
+    EXPECT_FALSE(Edit().HasFrame(0));
+    EXPECT_EQ(Movie().Width(), 0);
 }
 
 TEST_F(WizardBuild, TheSavedProjectReadsBackAsBuilt) {
