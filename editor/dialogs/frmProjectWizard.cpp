@@ -333,10 +333,10 @@ void frmProjectWizard::Event_Open() {
     cmdBack->move(294, cmdBack->y());
     cmdNext->move(400, cmdNext->y());
     if (Local::LAN) setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("WIZARD"), QStringLiteral("Caption")));
-    for (int i = 2; i <= 6; ++i)
-        if (Local::LAN)
-            cmdFile[size_t(i)]->setToolTip(
-                Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Tool") + QString::number(i - 2)));
+    for (int i = 2; i <= 6; ++i) {
+        const QString key = QStringLiteral("Tool") + QString::number(i - 2);  // the packer's list buttons' tips
+        if (Local::LAN) cmdFile[size_t(i)]->setToolTip(Local::LAN->GetLanStr(QStringLiteral("PACKER"), key));
+    }
     chkDontShowWizard->setChecked(Local::PROF && Local::PROF->DontShowWizard());
     ShowWizardPage(Wizard::kWelcome);
     NowTask = 0;

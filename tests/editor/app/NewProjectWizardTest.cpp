@@ -54,7 +54,9 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* w = qobject_cast<frmProjectWizard*>(QApplication::activeModalWidget());
+        frmProjectWizard* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* wizard = qobject_cast<frmProjectWizard*>(top); wizard && wizard->isVisible()) w = wizard;
         if (!w || driven) return;
         driven = true;
         w->cmdNext->click();      // welcome: start a new project
@@ -73,7 +75,7 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     Local::EDIT->MenuFileFunc(0);  // File > New Project Wizard
     driver.stop();
     frmProjectWizard::Hooks() = keep;
-    ASSERT_TRUE(driven);
+    ASSERT_TRUE(driven) << "the wizard did not come up";
     EXPECT_EQ(pages, (std::vector<int32_t>{2, 4, 6}));
     ASSERT_EQ(Local::MORPH->SeqTotal, 4);
     EXPECT_GT(Local::MORPH->Width(), 0);
