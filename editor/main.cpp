@@ -5,6 +5,7 @@
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
 #include "editor/app/MenuMain.h"
+#include "editor/app/WizardAttach.h"
 #include "editor/app/clsSequenceList.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     App::AttachMenuBar();
     App::AttachProjectLifeCycle();
     App::AttachConfigWindow();
+    App::AttachProjectWizard();
     App::Startup startup(documents);
     const int status = startup.Start();
     if (status >= 0) return status;

@@ -11,6 +11,7 @@
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProperties.h"
+#include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/EditCommandHooks.h"
@@ -123,6 +124,9 @@ void FillCommandHooks() {
     hooks.Windows[{MenuTool, 9}] = [] { frmEditOption::ShowModal(MainWindow()); };
 
     hooks.Windows[{MenuFile, 3}] = [] { frmVisualOpen::ShowModal(MainWindow()); };
+    // File > New Project Wizard; its custom size button reaches the main window's custom size dialog.
+    hooks.Windows[{MenuFile, 0}] = [] { frmProjectWizard::ShowModal(MainWindow()); };
+    frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };

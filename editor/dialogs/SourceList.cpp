@@ -1,0 +1,87 @@
+// SourceList: the list edits of a file list box, on the files alone.
+#include "editor/dialogs/SourceList.h"
+
+#include <algorithm>
+
+SourceList::Rows SourceList::Normalised(Rows selected) const {
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    std::erase_if(selected, [this](int32_t r) { return r < 0 || r >= Total(); });
+    return selected;
+}
+
+std::optional<int32_t> SourceList::Add(const std::vector<core::FolderItem>& files) {
+    if (files.empty()) return std::nullopt;
+    mFiles.insert(mFiles.end(), files.begin(), files.end());
+    return Total() - 1;
+}
+
+bool SourceList::Delete(const Rows& given) {
+    const Rows selected = Normalised(given);
+    if (selected.empty()) return false;
+    std::vector<core::FolderItem> kept;
+    size_t s = 0;
+    for (int32_t r = 0; r < Total(); ++r) {
+        if (s < selected.size() && selected[s] == r) {
+            ++s;
+            continue;
+        }
+        kept.push_back(mFiles[size_t(r)]);
+    }
+    mFiles = std::move(kept);
+    return true;
+}
+
+std::optional<SourceList::Rows> SourceList::Duplicate(const Rows& given) {
+    const Rows selected = Normalised(given);
+    if (selected.empty()) return std::nullopt;
+    std::vector<core::FolderItem> out;
+    Rows rows;
+    size_t s = 0;
+    for (int32_t r = 0; r < Total(); ++r) {
+        out.push_back(mFiles[size_t(r)]);
+        if (s < selected.size() && selected[s] == r) {
+            rows.push_back(int32_t(out.size()) - 1);
+            out.push_back(mFiles[size_t(r)]);
+            ++s;
+        }
+    }
+    mFiles = std::move(out);
+    return rows;
+}
+
+namespace {
+
+// Within rows first..last of `files`, the files with `front` true go first (in order), the rest after.
+void Gather(std::vector<core::FolderItem>& files, int32_t first, int32_t last, const std::vector<bool>& front) {
+    std::vector<core::FolderItem> a, b;
+    for (int32_t r = first; r <= last; ++r) (front[size_t(r)] ? a : b).push_back(files[size_t(r)]);
+    a.insert(a.end(), b.begin(), b.end());
+    std::copy(a.begin(), a.end(), files.begin() + first);
+}
+
+}  // namespace
+
+std::optional<SourceList::Rows> SourceList::MoveUp(const Rows& given) {
+    const Rows selected = Normalised(given);
+    if (selected.empty() || selected.front() == 0) return std::nullopt;
+    const int32_t f = selected.front(), l = selected.back(), n = int32_t(selected.size());
+    std::vector<bool> chosen(mFiles.size(), false);
+    for (int32_t r : selected) chosen[size_t(r)] = true;
+    Gather(mFiles, f - 1, l, chosen);
+    Rows rows;
+    for (int32_t r = f - 1; r < f - 1 + n; ++r) rows.push_back(r);
+    return rows;
+}
+
+std::optional<SourceList::Rows> SourceList::MoveDown(const Rows& given) {
+    const Rows selected = Normalised(given);
+    if (selected.empty() || selected.back() == Total() - 1) return std::nullopt;
+    const int32_t f = selected.front(), l = selected.back(), n = int32_t(selected.size());
+    std::vector<bool> unchosen(mFiles.size(), true);
+    for (int32_t r : selected) unchosen[size_t(r)] = false;
+    Gather(mFiles, f, l + 1, unchosen);
+    Rows rows;
+    for (int32_t r = l + 2 - n; r <= l + 1; ++r) rows.push_back(r);
+    return rows;
+}

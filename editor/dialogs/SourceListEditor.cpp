@@ -1,0 +1,113 @@
+// SourceListEditor: the list commands on a list box and its SourceList.
+#include "editor/dialogs/SourceListEditor.h"
+
+#include "editor/foundation/LocalGlobals.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace {
+
+// Local::NoAutoChange on for a scope; the flag is plain, so the scope ends with it off.
+struct QuietSelection {
+    QuietSelection() { Local::NoAutoChange = true; }
+    ~QuietSelection() { Local::NoAutoChange = false; }
+};
+
+}  // namespace
+
+SourceListEditor::SourceListEditor(QListWidget* list, QObject* parent) : QObject(parent), mBox(list) {
+    mBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mBox->installEventFilter(this);
+    connect(mBox, &QListWidget::itemSelectionChanged, this, &SourceListEditor::OnSelectionChanged);
+    connect(mBox, &QListWidget::currentRowChanged, this, &SourceListEditor::OnSelectionChanged);
+}
+
+SourceList::Rows SourceListEditor::Selected() const {
+    SourceList::Rows rows;
+    for (int32_t r = 0; r < mBox->count(); ++r)
+        if (mBox->item(r)->isSelected()) rows.push_back(r);
+    return rows;
+}
+
+int32_t SourceListEditor::CurrentRow() const { return mBox->currentRow(); }
+
+void SourceListEditor::ShowRows(const SourceList::Rows& rows, int32_t current) {
+    QuietSelection quiet;
+    const int32_t total = mList.Total();
+    while (mBox->count() > total) delete mBox->takeItem(mBox->count() - 1);
+    for (int32_t r = 0; r < total; ++r) {
+        const QString name = mList.File(r).Name();
+        if (r < mBox->count())
+            mBox->item(r)->setText(name);
+        else
+            mBox->addItem(name);
+        mBox->item(r)->setToolTip(QString());
+    }
+    if (current >= 0 && current < total) mBox->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    mBox->clearSelection();
+    for (int32_t r : rows)
+        if (r >= 0 && r < total) mBox->item(r)->setSelected(true);
+}
+
+void SourceListEditor::DoAdd() {
+    const std::vector<core::FolderItem> files = ChooseFiles ? ChooseFiles() : std::vector<core::FolderItem>();
+    const std::optional<int32_t> last = mList.Add(files);
+    if (!last) return;
+    ShowRows({*last}, *last);
+    if (Added) Added();
+    mBox->setFocus(Qt::OtherFocusReason);
+}
+
+void SourceListEditor::DoDelete() {
+    if (!mList.Delete(Selected())) return;
+    {
+        QuietSelection quiet;
+        mBox->setCurrentRow(-1, QItemSelectionModel::Clear);
+    }
+    ShowRows({});
+    if (Deleted) Deleted();
+}
+
+void SourceListEditor::DoDuplicate() {
+    const std::optional<SourceList::Rows> rows = mList.Duplicate(Selected());
+    if (!rows) return;
+    ShowRows(*rows);
+    if (Duplicated) Duplicated();
+}
+
+void SourceListEditor::DoMoveUp() {
+    if (const std::optional<SourceList::Rows> rows = mList.MoveUp(Selected())) ShowRows(*rows);
+}
+
+void SourceListEditor::DoMoveDown() {
+    if (const std::optional<SourceList::Rows> rows = mList.MoveDown(Selected())) ShowRows(*rows);
+}
+
+void SourceListEditor::SelectAll() {
+    QuietSelection quiet;
+    for (int32_t r = 0; r < mBox->count(); ++r) mBox->item(r)->setSelected(true);
+}
+
+void SourceListEditor::SetFiles(const std::vector<core::FolderItem>& files) {
+    mList.Clear();
+    mList.Add(files);
+    ShowRows({});
+}
+
+void SourceListEditor::OnSelectionChanged() {
+    if (Local::NoAutoChange || mList.Total() == 0) return;
+    if (SelectionChanged) SelectionChanged();
+}
+
+bool SourceListEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mBox && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_A && (key->modifiers() & Qt::ControlModifier)) {
+            SelectAll();
+            return true;  // the box's own select-all would redraw the preview
+        }
+        if (key->key() == Qt::Key_Delete) DoDelete();  // the box still sees the key
+    }
+    return QObject::eventFilter(watched, event);
+}

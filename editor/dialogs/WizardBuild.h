@@ -1,0 +1,25 @@
+// The list build of the new-project wizard: a sequence morph or a layer morph made in the editor's
+// current project from an ordered list of pictures and edit-frame files (".ble"), with each
+// sequence's key frames, the dots carried across and paired, and the storyboard. No window: the
+// wizard hides itself around it.
+#pragma once
+
+#include "platform/framework/FolderItem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Wizard {
+
+enum class BuildResult {
+    Built,   // the project holds the sequences, sequence 0 current, marked changed
+    TooFew,  // fewer than two files: nothing was touched
+    Failed,  // a file could not be used: its "ImportErr" message was shown and the project emptied
+};
+
+// Builds the project of `task` (2 sequence morph, 3 layer morph) from `files` in order. A file that
+// cannot be loaded (a picture the engine cannot read, an edit-frame file that is missing, damaged or
+// too old, or dots beyond the editor's limit) ends the build with Failed.
+BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files);
+
+}  // namespace Wizard

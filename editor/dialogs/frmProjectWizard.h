@@ -1,0 +1,163 @@
+// frmProjectWizard: the modal new-project wizard. Seven pages (welcome, type, source, edit, movie,
+// effects, dots) set up a new project in the editor's current project: one sequence from one or
+// two pictures, or a sequence or layer morph of a list of pictures and edit-frame files. Each page's
+// buttons open their dialogs on the project at once; Finish keeps the project with a fresh undo
+// history, Cancel empties it. A new window is made for every showing.
+#pragma once
+
+#include "editor/dialogs/WizardPlan.h"
+#include "platform/framework/FolderItem.h"
+
+#include <QDialog>
+#include <QLabel>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CanvasAR;
+class PushButtonCP;
+class SourceListEditor;
+class TextFieldAS;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+
+// A label that reports a mouse press in its own coordinates (the type page's descriptions).
+class WizardLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    WizardLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+signals:
+    void MouseDown(int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class frmProjectWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 520, kHeight = 400;
+
+    // The windows the wizard opens that live elsewhere; each is replaceable (tests, later windows).
+    struct Openers {
+        // The add dialog of the source list: the files chosen, in order; none when cancelled.
+        std::function<std::vector<core::FolderItem>(QWidget* window)> ChooseFiles;
+        // The movie effects window beside the wizard, and closing it again.
+        std::function<void()> ShowMovieEffects;
+        std::function<void()> CloseMovieEffects;
+        // The custom movie size dialog, modal.
+        std::function<void()> ShowCustomSize;
+        // The face locator on the new project, modal.
+        std::function<void()> ShowFaceLocator;
+    };
+    static Openers& Hooks();
+
+    explicit frmProjectWizard(QWidget* parent = nullptr);
+    ~frmProjectWizard() override;
+
+    // Start-up and File > New Project Wizard: a new window, modal over `parent`.
+    static void ShowModal(QWidget* parent);
+
+    // ---- The window's state.
+    int32_t NowShowNo = 0;
+    int32_t NowTask = 0;
+    int32_t TotalFile() const;
+    const std::vector<core::FolderItem>& FileList() const;
+    SourceListEditor& ListEditor() { return *mList; }
+    bool Closed() const { return mClosed; }
+
+    // ---- Controls by set and index.
+    CanvasAR* pWiz = nullptr;
+    QLabel* lblTitle = nullptr;
+    QStackedWidget* pPage = nullptr;
+    std::array<QLabel*, 5> lblWelcome{};
+    std::array<QRadioButton*, 2> optWelcome{};
+    QCheckBox* chkDontShowWizard = nullptr;
+    std::array<CanvasAR*, 3> pRecentPrj{};
+    std::array<WizardLabel*, 5> lblPrjType{};
+    std::array<QRadioButton*, 4> optType{};
+    std::array<QLabel*, 3> lblLoadImage{};
+    std::array<TextFieldAS*, 2> txtFileName{};
+    std::array<QToolButton*, 7> cmdFile{};
+    QListWidget* lstFile = nullptr;
+    QLabel* lblItem = nullptr;
+    CanvasAR* P = nullptr;
+    std::array<QLabel*, 2> lblFileInfo{};
+    std::array<QLabel*, 5> lblEditImage{};
+    std::array<PushButtonCP*, 6> cmdEdit{};
+    std::array<QLabel*, 4> lblMovieProp{};
+    QComboBox* cboSize = nullptr;
+    std::array<PushButtonCP*, 2> cmdMovieProp{};
+    TextFieldAS* txtFrame = nullptr;
+    std::array<QLabel*, 3> lblEffects{};
+    std::array<PushButtonCP*, 3> cmdMovieEffects{};
+    std::array<QLabel*, 4> lblDots{};
+    PushButtonCP* cmdFaceLocator = nullptr;
+    PushButtonCP* cmdCancel = nullptr;
+    PushButtonCP* cmdBack = nullptr;
+    PushButtonCP* cmdNext = nullptr;
+
+    // ---- Pages (frmProjectWizardPages.cpp).
+    void ShowWizardPage(int32_t page);
+    void SetButtonCaption(int32_t nextText, int32_t cancelText);
+    void SetButtonEnabled(bool back, bool next, bool cancel);
+    void GoNextPage();
+
+    // ---- The source list's display (frmProjectWizardList.cpp).
+    void ShowItems();
+    void PreviewFile();
+
+    // ---- Handlers, each set's members reaching one handler with their index (frmProjectWizardCommands.cpp).
+    void optWelcome_Action(int32_t index);
+    void pRecentPrj_MouseDown(int32_t index, int x, int y);
+    void chkDontShowWizard_Action();
+    void optType_Action(int32_t index);
+    bool lblPrjType_MouseDown(int32_t index, int x, int y);
+    void txtFileName_LostFocus(int32_t index);
+    void cmdFile_Action(int32_t index);
+    void cmdEdit_Action(int32_t index);
+    void cboSize_Change();
+    void cmdMovieProp_Action(int32_t index);
+    bool txtFrame_KeyDown(int key);
+    void txtFrame_LostFocus();
+    void cmdMovieEffects_Action(int32_t index);
+    void cmdFaceLocator_Action();
+    void cmdNext_Action();
+    void cmdBack_Action();
+    void cmdCancel_Action();
+    void CheckFileName(int32_t index);
+    void ChangeFrames();
+
+protected:
+    // Escape is Cancel.
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateWelcomeAndTypePages();
+    void CreateSourcePage();
+    void CreateLaterPages();
+    void Event_Open();
+    void ShowWelcome();
+    void ShowSource(bool type0);
+    void ShowEdit(bool type0);
+    void ShowMovie();
+    void ClearPreview();
+    void SourcePictureNext();
+    void SourceListNext();
+    // Closes the window; the caller goes on with what follows it.
+    void CloseWindow();
+
+    SourceListEditor* mList = nullptr;
+    bool mClosed = false;
+};

@@ -1,0 +1,93 @@
+// The new-project wizard tried as a new user would, on a real X server and the real engine: File >
+// New Project Wizard, a sequence morph of five portraits added to the source list, Next through the
+// pages to Finish, then Play: the movie holds the four sequences and the play position moves.
+#include "tests/editor/app/AppSandbox.h"
+#include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
+#include "editor/app/clsSequenceList.h"
+#include "editor/dialogs/frmProjectWizard.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+namespace apptest {
+namespace {
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+using NewProjectWizard = AppSandbox;
+
+TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachSequenceList();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+
+    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    std::vector<core::FolderItem> photos;
+    for (const char* name : {"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"})
+        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    const auto keep = frmProjectWizard::Hooks();
+    frmProjectWizard::Hooks().ChooseFiles = [&photos](QWidget*) { return photos; };
+
+    // The user's clicks, once the wizard is up.
+    std::vector<int32_t> pages;
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmProjectWizard* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* wizard = qobject_cast<frmProjectWizard*>(top); wizard && wizard->isVisible()) w = wizard;
+        if (!w || driven) return;
+        driven = true;
+        w->cmdNext->click();      // welcome: start a new project
+        w->optType[2]->click();   // a sequence morph of a list
+        w->cmdNext->click();
+        pages.push_back(w->NowShowNo);
+        w->cmdFile[2]->click();   // add the five portraits
+        w->cmdNext->click();      // the project is built
+        pages.push_back(w->NowShowNo);
+        w->cmdNext->click();
+        w->cmdNext->click();
+        pages.push_back(w->NowShowNo);
+        w->cmdNext->click();      // Finish
+    });
+    driver.start();
+    Local::EDIT->MenuFileFunc(0);  // File > New Project Wizard
+    driver.stop();
+    frmProjectWizard::Hooks() = keep;
+    ASSERT_TRUE(driven) << "the wizard did not come up";
+    EXPECT_EQ(pages, (std::vector<int32_t>{2, 4, 6}));
+    ASSERT_EQ(Local::MORPH->SeqTotal, 4);
+    EXPECT_GT(Local::MORPH->Width(), 0);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+
+    Local::EDIT->MenuPlayFunc(0);  // Play
+    RunEventsFor(1500);
+    EXPECT_GT(Local::MORPH->pos(), 0);
+    Local::EDIT->MenuPlayFunc(0);  // Pause
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+}  // namespace
+}  // namespace apptest
