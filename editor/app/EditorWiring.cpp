@@ -3,6 +3,7 @@
 #include "editor/app/EditorWiring.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/frmCaption.h"
 #include "editor/dialogs/frmCrop.h"
 #include "editor/dialogs/frmEditOption.h"
@@ -30,6 +31,7 @@
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QApplication>
@@ -116,6 +118,12 @@ void FillCommandHooks() {
         frmCameraEdit::OpenKind(0, MainWindow());
         if (QWidget* window = Local::frmCamera[0].data()) window->setFocus(Qt::OtherFocusReason);
     };
+    // View > Storyboard: the strip shown or hidden, the window laid out again around it.
+    hooks.Windows[{MenuView, 7}] = [] {
+        if (!Local::SEQLIST || !Local::SKIN) return;
+        Local::SEQLIST->Visible = !Local::SEQLIST->Visible;
+        Local::SKIN->InitView();
+    };
     hooks.Windows[{MenuMovie, 1}] = [] { frmMovieLength::ShowModal(MainWindow()); };
     hooks.Windows[{MenuMovie, 3}] = [] { frmEffect::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuMovie, 4}] = [] { OpenFilter(2); };
@@ -127,6 +135,7 @@ void FillCommandHooks() {
     // File > New Project Wizard; its custom size button reaches the main window's custom size dialog.
     hooks.Windows[{MenuFile, 0}] = [] { frmProjectWizard::ShowModal(MainWindow()); };
     frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
+    frmProjectWizard::Hooks().CloseMovieEffects = [] { frmEffect::CloseOpen(); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };

@@ -172,8 +172,9 @@ void frmProjectWizard::ChangeFrames() {
 void frmProjectWizard::cmdMovieEffects_Action(int32_t index) {
     switch (index) {
     case 0:
-        Local::EffectWindowLoaded = true;
+        // Shown first: the window opens only while it is not marked open.
         if (Hooks().ShowMovieEffects) Hooks().ShowMovieEffects();
+        Local::EffectWindowLoaded = true;
         return;
     case 1:
         Local::EditFilterFor = 2;

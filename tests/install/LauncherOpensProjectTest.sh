@@ -17,10 +17,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "the install failed"; }
 entry="$prefix/share/applications/blendivore.desktop"
-# A user who has answered the set-up window once (language chosen, diagnosis recorded), so that no
-# set-up page comes up over the project.
+# A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned the
+# start-up wizard off, so that no set-up page or wizard comes up over the project.
 mkdir -p "$XDG_DATA_HOME/Korvenix Blendivore"
-sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' \
+sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' -e 's/^DontShowWizard=0$/DontShowWizard=1/' \
     "$prefix/lib/blendivore/Resources/Blendivore.ini" > "$XDG_DATA_HOME/Korvenix Blendivore/Blendivore.ini" ||
   fail "no default settings installed"
 

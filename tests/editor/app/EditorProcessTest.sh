@@ -17,10 +17,11 @@ data=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data
 settings="$data/Korvenix Blendivore/Blendivore.ini"
-# A user who has answered the set-up window once (language chosen, diagnosis recorded): the default
-# settings with those two answers, so that no set-up page comes up.
+# A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned
+# the start-up wizard off: the default settings with those answers, so that no set-up page or wizard
+# comes up.
 mkdir -p "$data/Korvenix Blendivore"
-sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' \
+sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' -e 's/^DontShowWizard=0$/DontShowWizard=1/' \
     "$(dirname "$editor")/../Resources/Blendivore.ini" > "$data/Korvenix Blendivore/Blendivore.ini"
 socket="$data/Korvenix Blendivore/Temporary/Blendivore.socket"
 

@@ -7,6 +7,7 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PushButtonCP.h"
@@ -86,6 +87,57 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     EXPECT_GT(Local::MORPH->pos(), 0);
     Local::EDIT->MenuPlayFunc(0);  // Pause
     Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// The effects page's first button opens the real movie effects window beside the wizard; Cancel
+// leaves the wizard and closes that window with it.
+TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachSequenceList();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+
+    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    std::vector<core::FolderItem> photos;
+    for (const char* name : {"A000014.jpg", "A000022.jpg"})
+        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    const auto keep = frmProjectWizard::Hooks();
+    frmProjectWizard::Hooks().ChooseFiles = [&photos](QWidget*) { return photos; };
+
+    bool driven = false, effectsShown = false, loadedWhileShown = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmProjectWizard* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* wizard = qobject_cast<frmProjectWizard*>(top); wizard && wizard->isVisible()) w = wizard;
+        if (!w || driven) return;
+        driven = true;
+        w->cmdNext->click();     // welcome: start a new project
+        w->optType[2]->click();  // a sequence morph of a list
+        w->cmdNext->click();
+        w->cmdFile[2]->click();  // add the two portraits
+        w->cmdNext->click();     // the movie page
+        w->cmdNext->click();     // the effects page
+        w->cmdMovieEffects[0]->click();
+        QApplication::processEvents();
+        effectsShown = frmEffect::Instance() && frmEffect::Instance()->isVisible();
+        loadedWhileShown = Local::EffectWindowLoaded;
+        w->cmdCancel->click();
+    });
+    driver.start();
+    Local::EDIT->MenuFileFunc(0);  // File > New Project Wizard
+    driver.stop();
+    frmProjectWizard::Hooks() = keep;
+    RunEventsFor(200);
+    ASSERT_TRUE(driven) << "the wizard did not come up";
+    EXPECT_TRUE(effectsShown) << "the wizard's effects button did not open the movie effects window";
+    EXPECT_TRUE(loadedWhileShown);
+    EXPECT_FALSE(frmEffect::Instance()) << "the movie effects window outlived the cancelled wizard";
+    EXPECT_FALSE(Local::EffectWindowLoaded);
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
