@@ -4,7 +4,9 @@
 // frames of that size with all cores (the picture writers on a thread a core; libx264 in this process
 // with the movie writer's settings: profile Main, every frame a key frame, the same bit rate and
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
-// the longer of the two.
+// the longer of the two. Where both halves keep every core busy on their own (the software renderer
+// draws on all of them), the cores cannot do both at once: the floor is then the processor time of
+// the two halves spread over every core, printed beside the export as the second ratio.
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<uint32_t>> frames(kDistinct, std::vector<uint32_t>(size_t(kWidth) * kHeight));
     Declares::EnginePicture picture(kWidth, kHeight);
     auto start = Clock::now();
+    double cpuStart = benchtiming::ProcessCpuSeconds();
     bool ok = Declares::libMorphRenderStart(false, kWidth, kHeight, 1);
     for (int f = 0; ok && f < kFrames; ++f) {
         const float position = float(double(f) / double(kFrames - 1));
@@ -168,14 +171,16 @@ int main(int argc, char** argv) {
     }
     Declares::libMorphRenderEnd();
     const double renderSeconds = Seconds(start);
+    const double renderCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
     Local::EXPORT->SetUi(ui);
-    std::printf("%d frames of %dx%d exported, beside rendering alone (%.2f s, %.1f frames/s) and encoding alone on "
-                "%u threads\n",
-                kFrames, kWidth, kHeight, renderSeconds, kFrames / renderSeconds, std::thread::hardware_concurrency());
+    std::printf("%d frames of %dx%d exported, beside rendering alone (%.2f s, %.1f frames/s, %.1f cores busy) and "
+                "encoding alone on %u threads\n",
+                kFrames, kWidth, kHeight, renderSeconds, kFrames / renderSeconds, renderCpu / renderSeconds, cores);
     struct Row {
         const char* name;
         int32_t format;
@@ -189,9 +194,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
         start = Clock::now();
+        cpuStart = benchtiming::ProcessCpuSeconds();
         const bool encodeOk = row.format == clsExport::kMovie ? EncodeMovie(frames, folder + "/alone/alone.raw", bitRate)
                                                               : EncodeStills(frames, folder + "/alone", png, 75);
         const double encodeSeconds = Seconds(start);
+        const double encodeCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
 
         Local::PROF->ExportFormat(row.format);
         const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
@@ -208,11 +215,14 @@ int main(int argc, char** argv) {
         for (const auto& e : std::filesystem::directory_iterator(folder))
             if (e.is_regular_file()) bytes += e.file_size();
         const double longer = std::max(renderSeconds, encodeSeconds);
+        const double allCores = std::max(longer, (renderCpu + encodeCpu) / cores);
         std::printf("  %s\n", row.name);
         std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %9.0f KiB\n", exportSeconds,
                     kFrames / exportSeconds, double(bytes) / 1024.0);
-        std::printf("    encoding alone:           %7.2f s  %6.1f frames/s\n", encodeSeconds, kFrames / encodeSeconds);
+        std::printf("    encoding alone:           %7.2f s  %6.1f frames/s  %4.1f cores busy\n", encodeSeconds,
+                    kFrames / encodeSeconds, encodeCpu / encodeSeconds);
         std::printf("    time export / the longer of rendering and encoding alone: %.2f\n", exportSeconds / longer);
+        std::printf("    time export / both halves' processor time over every core: %.2f\n", exportSeconds / allCores);
         std::fflush(stdout);
     }
     return 0;
