@@ -275,7 +275,7 @@ int Startup::Steps() {
         Hooks().EditClear();
     } else {
         Local::MORPH->Clear();
-        window->setWindowTitle(QStringLiteral("Korvenix Blendivore"));
+        window->setWindowTitle(QStringLiteral("[*]Korvenix Blendivore"));
     }
     window->LayOut();
     Common::WaitTime(1.0f);

@@ -45,9 +45,13 @@ public:
         mWindow->tmrKey.stop();
     }
     void WindowTitle(const QString& title) override {
-        if (mWindow) mWindow->setWindowTitle(title);
+        // The modified mark goes before the title: the window system adds the program's name after a
+        // title that does not end with it.
+        if (mWindow) mWindow->setWindowTitle(QStringLiteral("[*]") + title);
     }
-    QString WindowTitle() const override { return mWindow ? mWindow->windowTitle() : QString(); }
+    QString WindowTitle() const override {
+        return mWindow ? mWindow->windowTitle().remove(QStringLiteral("[*]")) : QString();
+    }
     void WindowModified(bool on) override {
         if (mWindow) mWindow->setWindowModified(on);
     }

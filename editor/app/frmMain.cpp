@@ -25,7 +25,7 @@
 frmMain::frmMain(QMenuBar* menuBar) {
     // The menu bar and the window's own properties first, then the controls, then the timers.
     setMenuBar(menuBar ? menuBar : new QMenuBar(this));
-    setWindowTitle(QStringLiteral("Korvenix Blendivore"));
+    setWindowTitle(QStringLiteral("[*]Korvenix Blendivore"));  // [*]: where the modified mark shows
     resize(800, 600);
     setMinimumSize(680, 580);
     setMaximumSize(32000, 32000);

@@ -31,7 +31,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 main_window() {
   local id
   # "0x20000a "Korvenix Blendivore": (...)  800x600+240+212  +240+212": in sight when x is not negative.
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"Korvenix Blendivore": ("Blendivore"' |
+  id=$(xwininfo -root -tree 2>/dev/null | grep '"\*\?Korvenix Blendivore": ("Blendivore"' |
        awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
   [ -n "$id" ] || return 1
   xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
@@ -83,7 +83,7 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [ $opened -eq 1 ] || fail "the first start did not open the document the second handed over"
-[ "$(xwininfo -root -tree | grep -c '"Korvenix Blendivore": ("Blendivore"')" -eq 0 ] || fail "the second start showed a window"
+[ "$(xwininfo -root -tree | grep -c '"\*\?Korvenix Blendivore": ("Blendivore"')" -eq 0 ] || fail "the second start showed a window"
 
 # 3.
 grep -q '^WindowPos=240,212,800,600' "$settings" && fail "the settings held the window's place before the end"

@@ -26,7 +26,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # (The window system may add the application's name to a title: "Blendivore splash — ...".)
 main_window() {
   local id
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"Korvenix Blendivore": ("Blendivore"' |
+  id=$(xwininfo -root -tree 2>/dev/null | grep '"\*\?Korvenix Blendivore": ("Blendivore"' |
        awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
   [ -n "$id" ] || return 1
   xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
@@ -42,7 +42,7 @@ wait_for_main_window() {
 }
 # Top-level windows other than the main window and the splash (message boxes).
 other_windows() {
-  xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"Korvenix Blendivore": ("Blendivore"' |
+  xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"\*\?Korvenix Blendivore": ("Blendivore"' |
     grep -v '"Blendivore splash[" ]' | grep -c 'x[0-9]*+' || true
 }
 # Ends the editor as a session end does; a message box up at the time is closed by it.
@@ -73,7 +73,8 @@ second=$!
 id=$(wait_for_main_window) || fail "no main window with an autosave project to recover"
 sleep 1
 title=$(xwininfo -id "$id" | sed -n 's/.*"\(.*\)"$/\1/p' | head -1)
-[ "$title" = "Korvenix Blendivore" ] || fail "the recovered project's window is titled '$title'"
+# The recovered project is unsaved: its title carries the modified mark.
+[ "$title" = "*Korvenix Blendivore" ] || fail "the recovered project's window is titled '$title'"
 [ "$(other_windows)" -eq 0 ] || fail "a message came up while the autosave project was recovered"
 [ -f "$autosave" ] || fail "the autosave project went away when it was recovered"
 end_editor $second || fail "the editor with the recovered project did not end cleanly"

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWindow>
 #include <QThread>
 #include <QFile>
 
@@ -120,7 +121,8 @@ TEST_F(StartupTest, TheMainWindowComesUpWithTheStandardSkinAndAnEmptyProject) {
     EXPECT_TRUE(CallBack::StartupDone);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(!Local::frmSplash || !Local::frmSplash->isVisible()) << "the splash is still up";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvenix Blendivore"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("[*]Korvenix Blendivore"));
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->size(), QSize(800, 600));
     EXPECT_GE(window->x(), 0);
     // An empty project: one sequence without pictures.
@@ -239,6 +241,23 @@ TEST_F(StartupTest, TheLanguagePageComesBeforeTheSplashOnTheFirstRunOnly) {
     App::Hooks() = hooks;
     ASSERT_EQ(Start(), -1);
     EXPECT_EQ(asked, 1) << "asked again although the settings hold a language";
+}
+
+// An unsaved change shows as the modified mark in the title the window system shows.
+TEST_F(StartupTest, AChangeShowsTheModifiedMarkInTheTitle) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window && window->windowHandle() && Local::EDIT);
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Korvenix Blendivore"));
+    Local::EDIT->EditChanged();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("*Korvenix Blendivore"));
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
 TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWindows) {
