@@ -6,12 +6,12 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/WholeFileSave.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -54,9 +54,7 @@ bool frmFaceMixer::MixerSave(const core::FolderItem& file) {
     for (const MIXSOURCE& m : Mix.SourceData) content.current.emplace_back(m.Feature, m.Shape);
     for (int32_t c = 0; c < LibTotal && size_t(c) < LibData.size(); ++c) content.candidates.push_back(LibData[size_t(c)]);
     const QByteArray bytes = FaceMix::WriteMixFile(content);
-    QSaveFile out(file.NativePath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        out.cancelWriting();
+    if (!Common::SaveWholeFile(file.NativePath(), bytes)) {
         FileError("SaveError", file);
         return false;
     }

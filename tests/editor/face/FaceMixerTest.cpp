@@ -12,8 +12,10 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -508,6 +510,18 @@ TEST_F(FaceMixerTest, ASaveThatCannotBeWrittenShowsTheSaveError) {
     const QStringList messages = Answering([&] { EXPECT_FALSE(w->MixerSave(missing)); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(missing.NativePath()));
+    // A disk that fills part way through the file: the error shows and the older file stays whole.
+    const core::FolderItem kept = mSandbox.Documents().Child(QStringLiteral("FaceMix.blx"));
+    ASSERT_TRUE(w->MixerSave(kept));
+    const qint64 size = QFileInfo(kept.NativePath()).size();
+    ASSERT_GT(size, 16);
+    QStringList full;
+    {
+        testsupport::FileSizeLimit limit(16);
+        full = Answering([&] { EXPECT_FALSE(w->MixerSave(kept)); });
+    }
+    EXPECT_EQ(full.size(), 1);
+    EXPECT_EQ(QFileInfo(kept.NativePath()).size(), size);
 }
 
 // ---- The project changing under the mixer.

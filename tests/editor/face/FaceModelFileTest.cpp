@@ -4,6 +4,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceModelFile.h"
 #include "editor/face/FaceModelSave.h"
+#include "tests/support/FileSizeLimit.h"
 #include "editor/foundation/BundleItems.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/editor/face/FaceModelBench.h"
@@ -159,6 +160,13 @@ TEST_F(FaceModelFiles, SavingReplacesAFileWholeAndAFailedSaveKeepsIt) {
     SetModel(Model({{1, 2}}));
     ASSERT_TRUE(Face::FaceModelSave(file));
     EXPECT_EQ(QFileInfo(file.NativePath()).size(), 134) << "no bytes of the longer file stay behind";
+    // A disk that fills part way through the file: the save fails and the old file stays whole.
+    SetModel(Model({{1, 2}, {3, 4}, {5, 6}}));
+    {
+        testsupport::FileSizeLimit full(100);
+        EXPECT_FALSE(Face::FaceModelSave(file));
+    }
+    EXPECT_EQ(QFileInfo(file.NativePath()).size(), 134);
     EXPECT_FALSE(Face::FaceModelSave(core::FolderItem(QStringLiteral("/nonexistent-folder/x.blo"))));
     // A target that cannot be replaced (a folder) stays as it was, and no temporary file is left.
     const QString folder = mSandbox.Documents().Child(QStringLiteral("a folder.blo")).NativePath();
