@@ -18,6 +18,7 @@
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
 #include "editor/face/frmFaceLib.h"
+#include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/edit/clsEdit.h"
@@ -129,6 +130,7 @@ void FillCommandHooks() {
     frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 
+    hooks.Windows[{MenuAddin, 3}] = [] { frmFaceExtractor::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 6}] = [] { frmFaceLib::ShowPalette(MainWindow()); };
 
