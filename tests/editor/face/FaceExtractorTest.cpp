@@ -7,6 +7,8 @@
 
 #include "editor/app/EditorWiring.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
@@ -335,6 +337,16 @@ TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSo
         EXPECT_NEAR(x, tmpl.x, tolerance) << seq << "," << frame;
         EXPECT_NEAR(y, tmpl.y, tolerance) << seq << "," << frame;
         EXPECT_NEAR(width, tmpl.w, tolerance) << seq << "," << frame;
+        // Rendered at the movie's size: skin in the middle of the template box, the wall beside it.
+        Declares::EnginePicture render(640, 480);
+        render.Image().fill(Qt::black);
+        Declares::libImageSetViewHeight(480);
+        Local::MORPH->SeqShowFrame(render, 0, 0, 640, 480, seq, frame);
+        const QImage& r = render.Image();
+        EXPECT_GT(qRed(r.pixel(tmpl.x + tmpl.w / 2, tmpl.y + tmpl.h / 2)), 170) << seq << "," << frame;
+        const QRgb beside = r.pixel(std::max(tmpl.x - 4, 0), tmpl.y + tmpl.h / 2);
+        EXPECT_LT(qRed(beside), 165) << seq << "," << frame;
+        EXPECT_GT(qRed(beside), 120) << seq << "," << frame;
     }
     EXPECT_EQ(Local::NOWSEQ->Index(), 0);
     EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
