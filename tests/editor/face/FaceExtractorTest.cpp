@@ -352,6 +352,24 @@ TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSo
     EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
 }
 
+TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothing) {
+    Movie({{QStringLiteral("A"), QStringLiteral("S")}});
+    frmFaceExtractor& w = OpenExtractor();
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 2);
+    const Face::FACEBASE before = Face::Entry(w.FDNo);
+    ASSERT_LT(before.FaceZone.w, 1);
+    const auto crop = CropOf(KeyFrame(0, 1));
+    const QString message = AnsweringMessages([&] { w.cmdApply[0]->click(); });
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), crop);
+    const Face::FACEBASE& after = Face::Entry(w.FDNo);
+    EXPECT_EQ(Tuple(after.FrameZone), Tuple(before.FrameZone));
+    EXPECT_EQ(Tuple(after.FaceZone), Tuple(before.FaceZone));
+    EXPECT_EQ(w.Skipped, std::vector<int32_t>{2});
+}
+
 TEST_F(FaceExtractor, CancelDuringApplyAllFinishesTheRunningSequenceThenStops) {
     Movie({{QStringLiteral("F1"), QStringLiteral("F2")}, {QStringLiteral("F3"), QStringLiteral("F4")},
            {QStringLiteral("F5"), QStringLiteral("F6")}});
