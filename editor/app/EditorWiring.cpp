@@ -19,6 +19,7 @@
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
 #include "editor/face/frmFaceLib.h"
+#include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/edit/clsEdit.h"
@@ -138,6 +139,7 @@ void FillCommandHooks() {
     frmProjectWizard::Hooks().CloseMovieEffects = [] { frmEffect::CloseOpen(); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
 
+    hooks.Windows[{MenuAddin, 3}] = [] { frmFaceExtractor::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 6}] = [] { frmFaceLib::ShowPalette(MainWindow()); };
 

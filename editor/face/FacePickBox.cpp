@@ -89,6 +89,7 @@ int32_t FacePickBox::CheckInPickBox(int32_t x, int32_t y) {
 }
 
 void FacePickBox::Press(int32_t x, int32_t y, bool contextual) {
+    mContextGesture = contextual && !mRules.ContextGestureActs;
     if (contextual) {
         if (mRules.ContextClears) PickMode = 0;
         return;
@@ -107,6 +108,7 @@ void FacePickBox::Press(int32_t x, int32_t y, bool contextual) {
 }
 
 bool FacePickBox::Drag(int32_t x, int32_t y) {
+    if (mContextGesture) return false;
     if (PickMode >= 1 && PickMode <= 8) {
         DragHandle(x, y);
         return true;
@@ -119,7 +121,9 @@ bool FacePickBox::Drag(int32_t x, int32_t y) {
 }
 
 bool FacePickBox::Release(bool contextual) {
-    if (contextual) return false;
+    const bool inert = mContextGesture;
+    mContextGesture = false;
+    if (contextual || inert) return false;
     if (mRules.ReleaseAnyMode) return PickMode > 0;
     return PickMode >= 1 && PickMode <= 9;
 }

@@ -23,10 +23,14 @@ struct PickBoxRules {
     bool ClampMoveAlways = false;    // a moved box stays on the hand zone whatever AllowOutside says
     bool RefreshOnOtherDrag = true;  // a drag in mode 0 or over a face writes the box back
     bool ReleaseAnyMode = true;      // a release after any PickMode > 0 writes back (else 1..9 only)
+    bool ContextGestureActs = true;  // drags after a contextual press act (else that gesture is inert)
 };
 
-// The face selector's rules; the extractor takes others.
+// The face selector's rules.
 constexpr PickBoxRules kSelectorRules{};
+// The face extractor's: no faces to pick, a contextual press and its drags do nothing, a moved box
+// always stays on the frame, and only a handle or move gesture is written back.
+constexpr PickBoxRules kExtractorRules{false, false, true, false, false, false};
 
 class FacePickBox {
 public:
@@ -73,6 +77,7 @@ private:
     void DragMove(int32_t x, int32_t y);
 
     PickBoxRules mRules;
+    bool mContextGesture = false;  // the gesture under way began with a contextual press
 };
 
 }  // namespace Face

@@ -21,4 +21,25 @@ void SelectorViewSize(int32_t width, int32_t height, int32_t rotate, int32_t& vi
     viewHeight = int32_t(std::trunc(h));
 }
 
+void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame) {
+    FACEZONE& z = ChooseFaceZone;
+    SelectorViewSize(e.SourceSize.x, e.SourceSize.y, e.Rotate, z.ViewWidth, z.ViewHeight);
+    z.FDNo = fdNo;
+    z.Zone.x = e.FrameZone.x + e.FaceZone.x;
+    z.Zone.y = e.FrameZone.y + e.FaceZone.y;
+    z.Zone.w = e.FaceZone.w;
+    z.Zone.h = e.FaceZone.h;
+    z.KFClass = keyFrame;
+}
+
+Local::RECTWH ChosenFaceZone(const FACEBASE& e) {
+    const Local::RECTWH& zone = ChooseFaceZone.Zone;
+    Local::RECTWH r;
+    r.x = zone.x - e.FrameZone.x;
+    r.y = zone.y - e.FrameZone.y;
+    r.w = zone.w;
+    r.h = zone.h;
+    return r;
+}
+
 }  // namespace Face

@@ -4,6 +4,7 @@
 // selector and read Zone back when Local::ChooseCancel is false.
 #pragma once
 
+#include "editor/face/FaceBase.h"
 #include "editor/foundation/records/LocalRects.h"
 
 #include <cstdint>
@@ -24,5 +25,11 @@ extern FACEZONE ChooseFaceZone;
 // `rotate` degrees: the size itself for 0 and +-180, otherwise the bounding box of the turned
 // rectangle, truncated.
 void SelectorViewSize(int32_t width, int32_t height, int32_t rotate, int32_t& viewWidth, int32_t& viewHeight);
+
+// Fills ChooseFaceZone for the face box of cache entry `fdNo` (`e`), shown by key frame `keyFrame`:
+// its picture space and the box moved into source pixels.
+void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame);
+// The box the selector left in ChooseFaceZone, back in the entry's key-frame pixels.
+Local::RECTWH ChosenFaceZone(const FACEBASE& e);
 
 }  // namespace Face

@@ -41,17 +41,12 @@ void frmFaceLocator::cmdFaceSelect_Action() {
     if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;
     const Face::LOCATORSOURCE source = Strip.SourceData.at(size_t(Strip.SelectSource));
     const Face::FACEBASE& before = Shown();
-    Face::FACEZONE& z = Face::ChooseFaceZone;
-    Face::SelectorViewSize(before.SourceSize.x, before.SourceSize.y, before.Rotate, z.ViewWidth, z.ViewHeight);
-    z.FDNo = source.FDNo;
-    z.Zone = Face::Rect(before.FrameZone.x + before.FaceZone.x, before.FrameZone.y + before.FaceZone.y,
-                        before.FaceZone.w, before.FaceZone.h);
-    z.KFClass = source.KFClass;
+    Face::ChooseFaceOf(before, source.FDNo, source.KFClass);
     const Local::RECTWH was = before.FaceZone;
     if (!frmFaceSelector::ShowModal(this)) return;
     repaint();
     Face::FACEBASE& e = Face::Entry(source.FDNo);
-    e.FaceZone = Face::Rect(z.Zone.x - e.FrameZone.x, z.Zone.y - e.FrameZone.y, z.Zone.w, z.Zone.h);
+    e.FaceZone = Face::ChosenFaceZone(e);
     if (e.FaceZone.x == was.x && e.FaceZone.y == was.y && e.FaceZone.w == was.w && e.FaceZone.h == was.h) return;
     e.Located = false;
     if (e.FaceZone.w < 1) return;

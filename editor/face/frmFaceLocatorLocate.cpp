@@ -6,30 +6,17 @@
 
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/face/Face.h"
+#include "editor/face/FaceDetect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-// The wait cursor from construction to destruction, whatever ends the work between.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace
 
 Face::FACEBASE& frmFaceLocator::Shown() { return Face::Entry(FDNo); }
 
@@ -47,28 +34,7 @@ void frmFaceLocator::JumpToSource() {
     if (Local::MORPH) Local::MORPH->MemoryProtect(source.SeqNo);
     FDNo = source.FDNo;
     Face::FACEBASE& e = Shown();
-    if (!e.Detected) {
-        BusyCursor busy;
-        int32_t x = 0, y = 0, w = 0, h = 0;
-        const int32_t total = Declares::libFDDetect(source.KFClass, x, y, w, h);
-        e.FaceTotal = std::clamp(total, 0, Face::kMaxFaces);
-        e.FaceZone.x = x;
-        e.FaceZone.y = y;
-        e.FaceZone.w = w;
-        e.FaceZone.h = h;
-        if (e.FaceTotal > 1) {
-            for (int32_t i = 0; i < e.FaceTotal; ++i) {
-                int32_t fx = 0, fy = 0, fw = 0, fh = 0;
-                Declares::libFDGetFace(i, fx, fy, fw, fh);
-                Local::RECTWH& r = e.FaceRectList[size_t(i)];
-                r.x = fx + e.FrameZone.x;
-                r.y = fy + e.FrameZone.y;
-                r.w = fw;
-                r.h = fh;
-            }
-        }
-        e.Detected = true;
-    }
+    Face::DetectOnce(e, source.KFClass);
     if (e.FaceZone.w >= 1) {
         Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
         DoFaceLocating();

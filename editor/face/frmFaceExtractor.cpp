@@ -1,0 +1,293 @@
+// The face extractor's window: its controls at their places, the opening that sets the template,
+// collects the sources and shows the first one not yet detected, the closing that makes the
+// opening's sequence current again, the strip, Prev/Next, the face choice and Cancel.
+#include "editor/face/frmFaceExtractor.h"
+
+#include "editor/face/Face.h"
+#include "editor/face/FaceDetect.h"
+#include "editor/face/FaceExtract.h"
+#include "editor/face/FaceSelectZone.h"
+#include "editor/face/frmFaceSelector.h"
+#include "editor/foundation/BundleItems.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/DetachChildren.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+template <typename F> void frmFaceExtractor::Guard(F&& handler) {
+    // While an apply command writes, only Cancel and the close button act (they bypass this).
+    if (mClosed || mApplying) return;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        qWarning("face extractor: %s", e.what());
+    }
+}
+
+frmFaceExtractor::frmFaceExtractor(QWidget* parent) : QDialog(parent), Strip(nullptr, nullptr) {
+    setObjectName(QStringLiteral("frmFaceExtractor"));
+    setWindowTitle(QStringLiteral("Face Extractor"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    Strip = Face::FaceSourceStrip(pClip, scrP);
+    Event_Open();
+}
+
+frmFaceExtractor::~frmFaceExtractor() {
+    if (!mClosed) CloseOnce();
+    UI::DetachChildren(this);
+}
+
+void frmFaceExtractor::ShowModal(QWidget* parent) {
+    std::unique_ptr<frmFaceExtractor> window;
+    try {
+        window = std::make_unique<frmFaceExtractor>(parent);
+    } catch (const std::exception& e) {
+        qWarning("face extractor: %s", e.what());
+        return;
+    }
+    window->exec();
+}
+
+void frmFaceExtractor::CreateControls() {
+    auto canvas = [this](const char* name, int x, int y, int w, int h) {
+        auto* c = new CanvasAR(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(x, y, w, h);
+        c->setFocusPolicy(Qt::NoFocus);
+        return c;
+    };
+    auto button = [this](const char* name, const char* text, int x, int y, int w) {
+        auto* b = new PushButtonCP(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, 20);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto label = [this](const char* name, const char* text, int x, int y) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(x, y, 260, 17);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    pHand = canvas("pHand", 291, 36, 258, 258);
+    pHand->setMouseTracking(true);
+    pHand->installEventFilter(this);
+    pResult = canvas("pResult", 20, 36, 258, 258);
+    pResult->installEventFilter(this);
+    pClip = canvas("pClip", 20, 307, 529, 89);
+    scrP = new QScrollBar(Qt::Horizontal, this);
+    scrP->setObjectName(QStringLiteral("scrP"));
+    scrP->setGeometry(22, 378, 525, 17);
+    scrP->setRange(0, 100);
+    scrP->setSingleStep(16);
+    scrP->setValue(0);
+    scrP->setTracking(true);
+    scrP->setEnabled(false);
+    scrP->raise();
+    cmdApply[1] = button("cmdApply1", "Apply All", 434, 404, 114);
+    cmdApply[1]->setDefault(true);
+    cmdApply[0] = button("cmdApply0", "Apply One", 314, 404, 114);
+    lblMode[1] = label("lblMode1", "Extracting Template", 290, 16);
+    lblMode[0] = label("lblMode0", "Extracting Result", 20, 16);
+    cmdEdit = new QToolButton(this);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    cmdEdit->setGeometry(256, 8, 24, 24);
+    cmdEdit->setFocusPolicy(Qt::NoFocus);
+    cmdEdit->setIcon(QIcon(QPixmap::fromImage(ICON_POS())));
+    cmdPos[0] = button("cmdPos0", "Prev", 124, 404, 86);
+    cmdPos[1] = button("cmdPos1", "Next", 216, 404, 86);
+    cmdCancel = button("cmdCancel", "Cancel", 20, 404, 86);
+    setTabOrder(cmdPos[0], cmdPos[1]);
+    setTabOrder(cmdPos[1], cmdApply[0]);
+    setTabOrder(cmdApply[0], cmdApply[1]);
+    setTabOrder(cmdApply[1], cmdCancel);
+
+    connect(pHand, &CanvasAR::MouseDown, this,
+            [this](int x, int y) { Guard([&] { pHand_MouseDown(x, y, mContextPress); }); });
+    connect(pHand, &CanvasAR::MouseMove, this, [this](int x, int y) { Guard([&] { pHand_MouseMove(x, y); }); });
+    connect(pHand, &CanvasAR::MouseDrag, this, [this](int x, int y) { Guard([&] { pHand_MouseDrag(x, y); }); });
+    connect(pHand, &CanvasAR::MouseUp, this, [this](int x, int y) { Guard([&] { pHand_MouseUp(x, y); }); });
+    connect(pClip, &CanvasAR::MouseDown, this, [this](int x, int y) { Guard([&] { pClip_MouseDown(x, y); }); });
+    connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdPos[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdPos_Action(i); }); });
+        connect(cmdApply[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdApply_Action(i); }); });
+    }
+    connect(cmdEdit, &QToolButton::clicked, this, [this] { Guard([&] { cmdEdit_Action(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
+}
+
+void frmFaceExtractor::Event_Open() {
+    if (!Local::MORPH) throw std::logic_error("the movie is not open");
+    Local::ChooseCancel = false;
+    if (Local::NOWSEQ) {
+        Local::NOWSEQ->PushSF();
+        OldSeqPos = Local::NOWSEQ->Index();
+    }
+    if (Local::LAN) {
+        clsLanguage& lan = *Local::LAN;
+        setWindowTitle(lan.GetLanStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("Caption")));
+        lblMode[0]->setText(lan.GetLanStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("Result")));
+        lblMode[1]->setText(lan.GetLanStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("Mode")));
+        cmdPos[0]->setText(lan.GetLanStr(QStringLiteral("FACELOCATOR"), QStringLiteral("Prev")));
+        cmdPos[1]->setText(lan.GetLanStr(QStringLiteral("FACELOCATOR"), QStringLiteral("Next")));
+        cmdApply[0]->setText(lan.GetLanStr(QStringLiteral("FACELOCATOR"), QStringLiteral("ApplyOne")));
+        cmdApply[1]->setText(lan.GetLanStr(QStringLiteral("FACELOCATOR"), QStringLiteral("ApplyAll")));
+        cmdCancel->setText(lan.CommonStr(1));
+        cmdEdit->setToolTip(lan.GetLanStr(QStringLiteral("FACESELECTOR"), QStringLiteral("Tip")));
+    }
+    Strip.PSW = 64;
+    Strip.PSH = 72;
+    const int32_t W = Local::MORPH->Width(), H = Local::MORPH->Height();
+    if (W != LastMovieWidth || H != LastMovieHeight) {
+        LastMovieWidth = W;
+        LastMovieHeight = H;
+        FaceExtractRect = Face::ExtractTemplate(W, H);
+    }
+    Box.HandZone = Face::ExtractHandZone(LastMovieWidth, LastMovieHeight, pHand->ScaleWidth(), pHand->ScaleHeight());
+    Strip.SelectSource = 0;
+    Face::InitFaceEngine();
+    Strip.GetSource();
+    ExtractZone.assign(size_t(Strip.SourceTotal) + 1, Local::RECTWH{});
+    for (CanvasAR* c : {pHand, pResult, pClip}) {
+        c->HasBorder();
+        c->Cls();
+    }
+    if (Strip.SourceTotal == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{pHand, cmdPos[0], cmdPos[1], cmdEdit, cmdApply[0], cmdApply[1]})
+            w->setEnabled(false);
+    }
+}
+
+void frmFaceExtractor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mShown) return;
+    mShown = true;
+    Guard([this] { ShowSources(); });
+}
+
+void frmFaceExtractor::ShowSources() {
+    pClip->Refresh();
+    pResult->Refresh();
+    pHand->Refresh();
+    if (Strip.SourceTotal == 0) return;
+    Strip.MakeThumbs();
+    Strip.LocateThumbs();
+    Strip.CheckScroll();
+    InitBlockPickPoint();
+    DrawPickBox();
+    std::vector<int32_t> fdNo(size_t(Strip.SourceTotal) + 1, 0);
+    for (int32_t k = 1; k <= Strip.SourceTotal; ++k) fdNo[size_t(k)] = Strip.SourceData[size_t(k)].FDNo;
+    Strip.SelectSource = Face::ExtractInitialSource(fdNo, Face::FaceData);
+    JumpToSource();
+}
+
+void frmFaceExtractor::Event_Close() {
+    Local::ChooseCancel = true;
+    if (Strip.SourceTotal > 0 && Local::MORPH) {
+        Local::MORPH->SeqSwitchOnly(OldSeqPos);
+        Local::MORPH->SetSegment();
+    }
+}
+
+void frmFaceExtractor::CloseOnce() {
+    mClosed = true;
+    try {
+        Event_Close();
+    } catch (const std::exception& e) {
+        qWarning("face extractor: %s", e.what());
+    }
+}
+
+void frmFaceExtractor::done(int result) {
+    if (!mClosed) CloseOnce();
+    QDialog::done(result);
+}
+
+void frmFaceExtractor::reject() { cmdCancel_Action(); }
+
+void frmFaceExtractor::cmdCancel_Action() {
+    if (!mClosed) done(QDialog::Rejected);
+}
+
+void frmFaceExtractor::JumpToSource() {
+    if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;
+    Strip.ShowSelected();
+    const Face::LOCATORSOURCE& source = Strip.SourceData.at(size_t(Strip.SelectSource));
+    if (Local::MORPH) Local::MORPH->MemoryProtect(source.SeqNo);
+    FDNo = source.FDNo;
+    Face::FACEBASE& e = Face::Entry(FDNo);
+    Face::DetectOnce(e, source.KFClass);
+    if (e.FaceZone.w > 0) DoFaceExtracting();
+}
+
+void frmFaceExtractor::DoEdit() {
+    // Without a selected source there is no face to choose.
+    if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;
+    const Face::LOCATORSOURCE source = Strip.SourceData.at(size_t(Strip.SelectSource));
+    Face::ChooseFaceOf(Face::Entry(FDNo), source.FDNo, source.KFClass);
+    if (!frmFaceSelector::ShowModal(this)) return;
+    Face::FACEBASE& e = Face::Entry(FDNo);
+    e.FaceZone = Face::ChosenFaceZone(e);
+    DoFaceExtracting();
+}
+
+void frmFaceExtractor::cmdEdit_Action() { DoEdit(); }
+
+void frmFaceExtractor::pResult_DoubleClick(int x, int y) {
+    (void)x;
+    (void)y;
+    DoEdit();
+}
+
+void frmFaceExtractor::pClip_MouseDown(int x, int y) {
+    (void)y;
+    const int32_t n = Strip.SourceAt(x, scrP->value());
+    if (n == 0) return;
+    Strip.SelectSource = n;
+    JumpToSource();
+}
+
+void frmFaceExtractor::scrP_ValueChanged() {
+    if (!Local::NoAutoChange) Strip.LocateThumbs();
+}
+
+void frmFaceExtractor::cmdPos_Action(int index) {
+    if (index == 0) {
+        if (Strip.SelectSource <= 1) return;
+        --Strip.SelectSource;
+    } else {
+        if (Strip.SelectSource >= Strip.SourceTotal) return;
+        ++Strip.SelectSource;
+    }
+    JumpToSource();
+}
+
+bool frmFaceExtractor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pHand && event->type() == QEvent::MouseButtonPress)
+        mContextPress = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (watched == pResult && event->type() == QEvent::MouseButtonDblClick) {
+        const QPointF p = static_cast<QMouseEvent*>(event)->position();
+        Guard([&] { pResult_DoubleClick(int(p.x()) - pResult->OrigiX(), int(p.y()) - pResult->OrigiY()); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,158 @@
+// The face extractor's crop and apply: the crop rectangle that brings the selected source's face box
+// onto the template, its preview in the result view, and Apply One / Apply All, which write the crops
+// into the key frames through the editor's crop change (the dots keep their place on the picture, no
+// undo step) and move the face cache along. A source without a usable face box is left as it was.
+#include "editor/face/frmFaceExtractor.h"
+
+#include "editor/bindings/DeclaresKeyFrame.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/edit/EditHost.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/Face.h"
+#include "editor/face/FaceExtract.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Sets a flag for the life of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~FlagScope() { mFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& mFlag;
+};
+
+}  // namespace
+
+void frmFaceExtractor::DoFaceExtracting() {
+    const int32_t n = Strip.SelectSource;
+    if (n < 1 || n > Strip.SourceTotal) return;
+    const Face::FACEBASE& e = Face::Entry(FDNo);
+    const Face::LOCATORSOURCE& source = Strip.SourceData.at(size_t(n));
+    pResult->Cls();
+    const Face::ExtractCrop crop = Face::ExtractCropFor(e, FaceExtractRect, LastMovieWidth, LastMovieHeight);
+    if (crop.Width() > 0 && crop.Height() > 0 && pResult->Handle()) {
+        const Local::RECTWH view = Face::ExtractPreviewPlace(crop, pResult->ScaleWidth(), pResult->ScaleHeight(),
+                                                             pResult->OrigiX(), pResult->OrigiY());
+        Declares::libImageSetViewHeight(pResult->height());
+        Declares::libKeyFrameShowSource(source.KFClass, *pResult->Handle(), view.x, view.y, view.w, view.h, crop.left,
+                                        crop.top, crop.Width(), crop.Height());
+    }
+    pResult->Refresh();
+    const bool outside = Local::PROF && Local::PROF->CropAllowOutside();
+    if (size_t(n) >= ExtractZone.size()) ExtractZone.resize(size_t(n) + 1);
+    ExtractZone[size_t(n)] = Face::ExtractZoneOf(crop, e.SourceSize, outside);
+}
+
+void frmFaceExtractor::NoteSkipped(int32_t source) {
+    if (std::find(Skipped.begin(), Skipped.end(), source) == Skipped.end()) Skipped.push_back(source);
+}
+
+void frmFaceExtractor::ApplyOne(int32_t source, int32_t frame) {
+    if (source < 1 || source > Strip.SourceTotal || frame < 0 || frame > 1) return;
+    Strip.SelectSource = source;
+    JumpToSource();
+    const Face::FACEBASE& e = Face::Entry(Strip.SourceData.at(size_t(source)).FDNo);
+    if (!e.Detected) return;
+    const Local::RECTWH z = size_t(source) < ExtractZone.size() ? ExtractZone[size_t(source)] : Local::RECTWH{};
+    // Without a face box there is no crop: the key frame keeps the one it has.
+    if (e.FaceZone.w < 1 || !Face::UsableZone(z)) {
+        NoteSkipped(source);
+        return;
+    }
+    if (!Local::EF[size_t(frame)] || !Local::EDIT) return;
+    Local::EF[size_t(frame)]->CropPrepare();
+    Local::EditCrop.Zone.x1 = float(z.x);
+    Local::EditCrop.Zone.y1 = float(z.y);
+    Local::EditCrop.Zone.x2 = float(z.x) + float(z.w);
+    Local::EditCrop.Zone.y2 = float(z.y) + float(z.h);
+    Local::EDIT->ChangeExtractor(frame);
+    if (size_t(source) < mApplied.size()) mApplied[size_t(source)] = true;
+}
+
+void frmFaceExtractor::UpdateEntries(const std::vector<bool>& applied) {
+    for (int32_t k = 1; k <= Strip.SourceTotal && size_t(k) < applied.size(); ++k) {
+        if (!applied[size_t(k)]) continue;
+        Face::ExtractUpdateEntry(Face::Entry(Strip.SourceData[size_t(k)].FDNo), ExtractZone[size_t(k)]);
+    }
+}
+
+void frmFaceExtractor::cmdApply_Action(int index) {
+    if (index < 0 || index > 1 || !Local::MORPH || !Local::EDIT || Strip.SourceTotal < 1) return;
+    clsMovie& movie = *Local::MORPH;
+    clsEdit& edit = *Local::EDIT;
+    auto slot = [&](int32_t s, int32_t f) {
+        const size_t i = size_t(2 * s + f);
+        return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
+    };
+    Skipped.clear();
+    mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
+    if (index == 0) {
+        const int32_t selected = Strip.SelectSource;
+        if (selected < 1) return;
+        {
+            FlagScope applying(mApplying);
+            for (int32_t s = Face::ExtractFirstSequence(selected); s < movie.SeqTotal; ++s)
+                for (int32_t f = 0; f <= 1; ++f) {
+                    if (slot(s, f) != selected) continue;
+                    edit.SeqJumpTo(s, false);
+                    ApplyOne(selected, f);
+                    if (Local::NOWSEQ) Local::NOWSEQ->PushSF();
+                }
+        }
+        UpdateEntries(mApplied);
+        edit.EditChanged();
+        if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
+        edit.SeqJumpTo(OldSeqPos, false);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdEdit, cmdPos[0], cmdPos[1], cmdApply[0], cmdApply[1], pClip, pHand})
+        w->setEnabled(false);
+    {
+        FlagScope applying(mApplying);
+        for (int32_t s = 0; s < movie.SeqTotal; ++s) {
+            // Cancel and the close button are handled here; the sequence that starts is still applied.
+            QApplication::processEvents();
+            edit.SeqJumpTo(s, false);
+            for (int32_t f = 0; f <= 1; ++f)
+                if (const int32_t n = slot(s, f); n > 0) ApplyOne(n, f);
+            edit.ReinitCreatePreview();
+            if (Local::NOWSEQ) Local::NOWSEQ->PushSF();
+            if (mClosed) break;
+        }
+    }
+    UpdateEntries(mApplied);
+    edit.EditChanged();
+    if (!mClosed) done(QDialog::Accepted);
+    Common::CleanUI();
+    if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
+    edit.SeqJumpTo(OldSeqPos, false);
+    if (!Skipped.empty()) {
+        QStringList names;
+        for (int32_t n : Skipped) names << QString::number(n);
+        const QString list = names.join(QStringLiteral(", "));
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("NoFace"), list)
+                                        : list;
+        Common::ErrInfoMsgBox(text);
+    }
+}

@@ -1,0 +1,173 @@
+// The face extractor's arithmetic without a window: the template and the frame's place for movies of
+// several shapes, the crop that brings a face box onto the template (single precision included), its
+// preview place, its limits on the source, the cache entry after an apply, the initial source and the
+// first sequence of Apply One; and the pick box under the extractor's rules.
+#include "editor/face/FaceExtract.h"
+#include "editor/face/FacePickBox.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using Face::Rect;
+
+std::tuple<int, int, int, int> Tuple(const Local::RECTWH& r) { return {r.x, r.y, r.w, r.h}; }
+
+Face::FACEBASE EntryWith(Local::RECTWH face, int frameX, int frameY, int sourceW = 1000, int sourceH = 1000) {
+    Face::FACEBASE e;
+    e.FaceZone = face;
+    e.FrameZone = Rect(frameX, frameY, 500, 500);
+    e.SourceSize.x = sourceW;
+    e.SourceSize.y = sourceH;
+    e.Detected = true;
+    return e;
+}
+
+TEST(FaceExtract, TheTemplateAndTheFramePlaceForEachMovieShape) {
+    struct Case {
+        int W, H;
+        std::tuple<int, int, int, int> tmpl, hand;
+    } cases[] = {
+        {640, 480, {80, 0, 480, 480}, {5, 36, 248, 186}},
+        {480, 640, {0, 80, 480, 480}, {36, 5, 186, 248}},
+        // Not enlarged in the view.
+        {200, 150, {25, 0, 150, 150}, {29, 54, 200, 150}},
+        // The odd half is truncated.
+        {641, 480, {80, 0, 480, 480}, {5, 36, 248, 185}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tuple(Face::ExtractTemplate(c.W, c.H)), c.tmpl) << c.W << "x" << c.H;
+        EXPECT_EQ(Tuple(Face::ExtractHandZone(c.W, c.H, 258, 258)), c.hand) << c.W << "x" << c.H;
+    }
+}
+
+TEST(FaceExtract, TheCropBringsTheFaceBoxOntoTheTemplateAndIsPreviewedCentred) {
+    struct Case {
+        Local::RECTWH face;
+        int frameX, frameY;
+        std::tuple<int, int, int, int> crop, preview;
+    } cases[] = {
+        // k = 0.5.
+        {Rect(100, 120, 240, 240), 10, 20, {70, 140, 320, 240}, {1, 33, 256, 192}},
+        // k = 200 / 480 in single precision: the height comes out 199, not 200.
+        {Rect(30, 10, 200, 200), 0, 0, {-3, 10, 266, 199}, {1, 33, 256, 191}},
+        // Smaller than the view: not enlarged (k = 150 / 480 on a 640 x 480 movie gives 200 x 150).
+        {Rect(150, 75, 150, 150), 0, 0, {125, 75, 200, 150}, {29, 54, 200, 150}},
+    };
+    const Local::RECTWH tmpl = Rect(80, 0, 480, 480);
+    for (const Case& c : cases) {
+        const Face::FACEBASE e = EntryWith(c.face, c.frameX, c.frameY);
+        const Face::ExtractCrop crop = Face::ExtractCropFor(e, tmpl, 640, 480);
+        EXPECT_EQ(std::make_tuple(crop.left, crop.top, crop.Width(), crop.Height()), c.crop) << c.face.x;
+        EXPECT_EQ(Tuple(Face::ExtractPreviewPlace(crop, 256, 256, 1, 1)), c.preview) << c.face.x;
+    }
+}
+
+TEST(FaceExtract, TheStoredCropKeepsToTheSourceUnlessCropsMayLeaveIt) {
+    const Face::FACEBASE e = EntryWith(Rect(30, 10, 200, 200), 0, 0, 400, 300);
+    const Face::ExtractCrop crop = Face::ExtractCropFor(e, Rect(80, 0, 480, 480), 640, 480);
+    EXPECT_EQ(Tuple(Face::ExtractZoneOf(crop, e.SourceSize, false)), std::make_tuple(0, 10, 263, 199));
+    EXPECT_EQ(Tuple(Face::ExtractZoneOf(crop, e.SourceSize, true)), std::make_tuple(-3, 10, 266, 199));
+}
+
+TEST(FaceExtract, ATemplateWithoutWidthStillGivesAFiniteCrop) {
+    const Face::FACEBASE e = EntryWith(Rect(100, 100, 50, 50), 0, 0);
+    const Face::ExtractCrop crop = Face::ExtractCropFor(e, Rect(10, 10, 0, 0), 640, 480);
+    // Taken as one movie pixel wide: k = 50.
+    EXPECT_EQ(crop.left, 100 - 500);
+    EXPECT_EQ(crop.Width(), 640 * 50);
+    // No face box: an empty crop, which no key frame takes.
+    const Face::FACEBASE none = EntryWith(Rect(0, 0, 0, 0), 0, 0);
+    const Face::ExtractCrop empty = Face::ExtractCropFor(none, Rect(80, 0, 480, 480), 640, 480);
+    EXPECT_FALSE(Face::UsableZone(Face::ExtractZoneOf(empty, none.SourceSize, false)));
+}
+
+TEST(FaceExtract, AnAppliedCropMovesTheEntryAlong) {
+    Face::FACEBASE e = EntryWith(Rect(100, 120, 240, 240), 10, 20);
+    e.FaceTotal = 3;
+    e.Located = true;
+    Face::ExtractUpdateEntry(e, Rect(70, 140, 320, 240));
+    EXPECT_EQ(Tuple(e.FaceZone), std::make_tuple(40, 0, 240, 240));
+    EXPECT_EQ(Tuple(e.FrameZone), std::make_tuple(70, 140, 320, 240));
+    // The collection finds the entry again by the crop's origin as the key frame holds it.
+    EXPECT_EQ(e.FrameLeft, 70.0f);
+    EXPECT_EQ(e.FrameTop, 140.0f);
+    EXPECT_EQ(e.FaceTotal, 3);
+    EXPECT_TRUE(e.Located);
+    EXPECT_TRUE(e.Detected);
+}
+
+TEST(FaceExtract, TheWindowStartsOnTheFirstSourceNotYetDetected) {
+    std::vector<Face::FACEBASE> cache(4);
+    const std::vector<int32_t> fdNo = {0, 1, 2, 3};
+    cache[1].Detected = cache[2].Detected = true;
+    EXPECT_EQ(Face::ExtractInitialSource(fdNo, cache), 3);
+    cache[3].Detected = true;
+    EXPECT_EQ(Face::ExtractInitialSource(fdNo, cache), 1);
+    EXPECT_EQ(Face::ExtractInitialSource({0}, cache), 0);
+}
+
+TEST(FaceExtract, ApplyOneStartsAtTheFirstSequenceThatCanShowTheSource) {
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 1}, {5, 2}, {6, 2}};
+    for (auto [source, seq] : cases) EXPECT_EQ(Face::ExtractFirstSequence(source), seq) << source;
+}
+
+// The extractor's box over a 640 x 480 movie on the 256-pixel view: the frame at (5, 36).
+Face::FacePickBox ExtractorBox(Local::RECTWH box) {
+    Face::FacePickBox b(Face::kExtractorRules);
+    b.HandZone = Rect(5, 36, 248, 186);
+    b.EditZone = box;
+    b.InitBlockPickPoint();
+    return b;
+}
+
+TEST(FaceExtractorPickBox, MovesStayOnTheFrameWhateverTheSetting) {
+    for (bool allow : {false, true}) {
+        Face::FacePickBox b = ExtractorBox(Rect(36, 36, 186, 186));
+        b.AllowOutside = allow;
+        ASSERT_EQ(b.CheckInPickBox(100, 100), 28);
+        b.Press(100, 100, false);
+        EXPECT_TRUE(b.Drag(-50, 300));
+        EXPECT_EQ(Tuple(b.EditZone), std::make_tuple(5, 36, 186, 186)) << allow;
+        EXPECT_TRUE(b.Drag(400, 0));
+        EXPECT_EQ(Tuple(b.EditZone), std::make_tuple(67, 36, 186, 186)) << allow;
+    }
+}
+
+TEST(FaceExtractorPickBox, AnySizeIsTakenAndOnlyHandleOrMoveGesturesWriteBack) {
+    Face::FacePickBox b = ExtractorBox(Rect(100, 100, 20, 20));
+    // Handle 5 (bottom-right) dragged to one pixel from the opposite corner: no minimum size.
+    ASSERT_EQ(b.CheckInPickBox(120, 120), 23);
+    b.Press(120, 120, false);
+    EXPECT_TRUE(b.Drag(101, 101));
+    EXPECT_EQ(Tuple(b.EditZone), std::make_tuple(100, 100, 1, 1));
+    EXPECT_TRUE(b.Release(false));
+    // Outside the box and its handles: neither the drag nor the release write anything back.
+    ASSERT_EQ(b.CheckInPickBox(200, 200), Face::FacePickBox::kStandardCursor);
+    b.Press(200, 200, false);
+    EXPECT_FALSE(b.Drag(210, 210));
+    EXPECT_FALSE(b.Release(false));
+}
+
+TEST(FaceExtractorPickBox, AContextualPressAndItsDragsDoNothing) {
+    Face::FacePickBox b = ExtractorBox(Rect(50, 50, 100, 100));
+    ASSERT_EQ(b.CheckInPickBox(100, 100), 28);
+    b.Press(100, 100, false);
+    b.Drag(110, 100);
+    b.Release(false);
+    ASSERT_EQ(Tuple(b.EditZone), std::make_tuple(60, 50, 100, 100));
+    // The mode the last hover set stays, but the gesture that starts with the right button is inert.
+    b.Press(120, 120, true);
+    EXPECT_EQ(b.PickMode, 9);
+    EXPECT_FALSE(b.Drag(160, 160));
+    EXPECT_FALSE(b.Release(true));
+    EXPECT_EQ(Tuple(b.EditZone), std::make_tuple(60, 50, 100, 100));
+    // The next left press works again.
+    b.Press(120, 120, false);
+    EXPECT_TRUE(b.Drag(125, 120));
+    EXPECT_EQ(Tuple(b.EditZone), std::make_tuple(65, 50, 100, 100));
+}
+
+}  // namespace

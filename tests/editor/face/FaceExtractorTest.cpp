@@ -1,0 +1,441 @@
+// The face extractor as a user meets it on the real engine off screen, with generated face pictures:
+// the opening, replayed drags on the template with the preview following every step, the window's
+// picture after a drag, the strip, the face choice, Apply One and Apply All read back from the key
+// frames (the faces brought onto the template, a faceless source left alone), Cancel during Apply
+// All, and the Add-Ins command.
+#include "tests/editor/face/FaceLocatorFixture.h"
+
+#include "editor/app/EditorWiring.h"
+#include "editor/bindings/DeclaresFace.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/face/Face.h"
+#include "editor/face/FaceExtract.h"
+#include "editor/face/FaceSelectZone.h"
+#include "editor/face/frmFaceExtractor.h"
+#include "editor/face/frmFaceSelector.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <tuple>
+
+namespace facetest {
+namespace {
+
+std::tuple<int, int, int, int> Tuple(const Local::RECTWH& r) { return {r.x, r.y, r.w, r.h}; }
+
+// A key frame's crop zone as left, top, width, height.
+std::tuple<int, int, int, int> CropOf(const clsFrame& f) {
+    return {int(f.FramePosX()), int(f.FramePosY()), f.FrameWidth(), f.FrameHeight()};
+}
+
+class FaceExtractor : public FaceLocatorFixture {
+protected:
+    void TearDown() override {
+        mExtractor.reset();
+        FaceLocatorFixture::TearDown();
+    }
+
+    frmFaceExtractor& OpenExtractor() {
+        mExtractor = std::make_unique<frmFaceExtractor>(mMain.get());
+        mExtractor->show();
+        QApplication::processEvents();
+        return *mExtractor;
+    }
+
+    void Send(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF local(canvas.x() + 2, canvas.y() + 2);
+        QMouseEvent event(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+    // Hover, press, drag in steps (calling `step` after each) and release on the template.
+    template <typename F>
+    void DragTemplate(QPoint from, QPoint to, int steps, F&& step, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget* p = mExtractor->pHand;
+        Send(p, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Send(p, QEvent::MouseButtonPress, from, button, button);
+        for (int i = 1; i <= steps; ++i) {
+            Send(p, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, button);
+            step(i);
+        }
+        Send(p, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    }
+    void DragTemplate(QPoint from, QPoint to, int steps = 4, Qt::MouseButton button = Qt::LeftButton) {
+        DragTemplate(from, to, steps, [](int) {}, button);
+    }
+    void ClickStrip(int x) {
+        Send(mExtractor->pClip, QEvent::MouseButtonPress, QPoint(x, 30), Qt::LeftButton, Qt::LeftButton);
+        Send(mExtractor->pClip, QEvent::MouseButtonRelease, QPoint(x, 30), Qt::LeftButton, Qt::NoButton);
+    }
+    QImage Preview() const { return *mExtractor->pResult->Buffer(); }
+    QPoint Handle(int i) const {
+        const Local::POINTAPI p = mExtractor->Box.BlockPickPoint[size_t(i)];
+        return QPoint(p.x, p.y);
+    }
+    // Answers every message box that shows while `run` runs, keeping its text.
+    template <typename F> QString AnsweringMessages(F&& run) {
+        QString message;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    message += box->text();
+                    box->accept();
+                }
+        });
+        watcher.start(20);
+        run();
+        watcher.stop();
+        return message;
+    }
+    // The face the detector finds in key frame (seq, frame) now, in movie pixels.
+    std::tuple<double, double, double> FaceInMovie(int seq, int frame) {
+        const clsFrame& f = KeyFrame(seq, frame);
+        int32_t x = 0, y = 0, w = 0, h = 0;
+        Declares::libFDDetect(f.KFClass(), x, y, w, h);
+        const double k = double(f.FrameWidth()) / double(Local::MORPH->Width());
+        return {x / k, y / k, w / k};
+    }
+    clsFrame& KeyFrame(int seq, int frame) { return *Local::MORPH->Seq[size_t(seq)]->SF[size_t(frame)]; }
+
+    std::unique_ptr<frmFaceExtractor> mExtractor;
+};
+
+TEST_F(FaceExtractor, OpensOnACentredTemplateAndPreviewsTheFirstSourceCropped) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    const int W = Local::MORPH->Width(), H = Local::MORPH->Height();
+    ASSERT_GT(W, 0);
+    EXPECT_EQ(Tuple(w.FaceExtractRect), Tuple(Face::ExtractTemplate(W, H)));
+    EXPECT_EQ(Tuple(w.Box.HandZone), Tuple(Face::ExtractHandZone(W, H, 258, 258)));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Face Extractor"));
+    EXPECT_EQ(w.lblMode[0]->text(), QStringLiteral("Result"));
+    EXPECT_EQ(w.lblMode[1]->text(), QStringLiteral("Template"));
+    EXPECT_EQ(w.cmdApply[0]->text(), QStringLiteral("Apply to This"));
+    EXPECT_EQ(w.cmdApply[1]->text(), QStringLiteral("Apply to All"));
+    EXPECT_TRUE(w.cmdApply[1]->isDefault());
+    ASSERT_EQ(w.Strip.SourceTotal, 2);
+    EXPECT_EQ(w.Strip.SelectSource, 1);
+    const Face::FACEBASE& e = Face::Entry(w.FDNo);
+    ASSERT_TRUE(e.Detected);
+    ASSERT_GE(e.FaceZone.w, 1);
+    // The stored crop is the face box scaled onto the template, held on the picture.
+    const Face::ExtractCrop crop = Face::ExtractCropFor(e, w.FaceExtractRect, W, H);
+    EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, e.SourceSize, false)));
+    // The preview shows the picture inside the border, centred on the canvas's back colour.
+    const QImage p = Preview();
+    const Local::RECTWH place = Face::ExtractPreviewPlace(crop, 256, 256, 1, 1);
+    EXPECT_NE(p.pixel(place.x + place.w / 2, place.y + place.h / 2), p.pixel(1, 1));
+    // The second source has not been visited: no detection yet.
+    EXPECT_FALSE(Face::Entry(w.Strip.SourceData[2].FDNo).Detected);
+    w.reject();
+    EXPECT_TRUE(w.Closed());
+    EXPECT_TRUE(Local::ChooseCancel);
+}
+
+TEST_F(FaceExtractor, ReopeningStartsOnTheFirstSourceNotYetDetected) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("F1"), QStringLiteral("")}});
+    OpenExtractor().reject();
+    frmFaceExtractor& second = OpenExtractor();
+    EXPECT_EQ(second.Strip.SelectSource, 2);
+    second.cmdPos[1]->click();
+    second.reject();
+    EXPECT_EQ(OpenExtractor().Strip.SelectSource, 1) << "every source was detected";
+}
+
+TEST_F(FaceExtractor, TemplateDragsFollowTheRulesAndEveryStepRecomputesThePreview) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    const Local::RECTWH zone = w.Box.HandZone;
+    // The bottom-right handle pulled up and left: the box stays square and shrinks.
+    QImage before = Preview();
+    Local::RECTWH rect = w.FaceExtractRect;
+    int changed = 0;
+    DragTemplate(Handle(4), Handle(4) - QPoint(60, 40), 4, [&](int) {
+        const Face::ExtractCrop crop = Face::ExtractCropFor(Face::Entry(w.FDNo), w.FaceExtractRect, Local::MORPH->Width(),
+                                                            Local::MORPH->Height());
+        EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, Face::Entry(w.FDNo).SourceSize, false)));
+        EXPECT_NE(Tuple(w.FaceExtractRect), Tuple(rect));
+        rect = w.FaceExtractRect;
+        const QImage now = Preview();
+        if (now != before) ++changed;
+        before = now;
+    });
+    EXPECT_EQ(changed, 4);
+    EXPECT_EQ(w.Box.EditZone.w, w.Box.EditZone.h);
+    // The release snaps the box to whole movie pixels.
+    const float s = Face::FacePickBox::Scale(zone.w, Local::MORPH->Width());
+    EXPECT_EQ(Tuple(w.Box.EditZone), Tuple(w.Box.ToCanvas(w.FaceExtractRect, s)));
+    // A move far past the frame stops at its edge.
+    const Local::RECTWH box = w.Box.EditZone;
+    const QPoint inside(box.x + box.w / 2, box.y + box.h / 2);
+    DragTemplate(inside, inside + QPoint(-400, -400));
+    EXPECT_EQ(w.Box.EditZone.x, zone.x);
+    EXPECT_EQ(w.Box.EditZone.y, zone.y);
+    EXPECT_EQ(w.FaceExtractRect.x, 0);
+    EXPECT_EQ(w.FaceExtractRect.y, 0);
+    // A right-button gesture does nothing, whatever mode the last hover set.
+    const Local::RECTWH kept = w.FaceExtractRect;
+    const QImage shown = Preview();
+    DragTemplate(inside, inside + QPoint(50, 50), 4, Qt::RightButton);
+    EXPECT_EQ(Tuple(w.FaceExtractRect), Tuple(kept));
+    EXPECT_EQ(Preview(), shown);
+}
+
+TEST_F(FaceExtractor, TheWindowAfterATemplateDrag) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    OpenExtractor();
+    DragTemplate(Handle(0), Handle(0) + QPoint(30, 30));
+    QApplication::processEvents();
+    CompareWithKept(mExtractor->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                    QStringLiteral("FaceExtractorAfterDrag"));
+}
+
+TEST_F(FaceExtractor, TheStripSelectsScrollsAndStopsAtItsEnds) {
+    Movie({{QStringLiteral("F0"), QStringLiteral("F1")}, {QStringLiteral("F2"), QStringLiteral("F3")},
+           {QStringLiteral("F4"), QStringLiteral("F5")}, {QStringLiteral("F6"), QStringLiteral("F7")},
+           {QStringLiteral("F8"), QStringLiteral("F9")}});
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 10);
+    ASSERT_TRUE(w.scrP->isEnabled());
+    w.cmdPos[0]->click();
+    EXPECT_EQ(w.Strip.SelectSource, 1) << "no wrap-around";
+    for (int i = 0; i < 7; ++i) w.cmdPos[1]->click();
+    // Cell 8 reaches past the strip's right edge: its left edge goes to the middle.
+    EXPECT_EQ(w.Strip.SelectSource, 8);
+    const int W = w.pClip->ScaleWidth();
+    EXPECT_EQ(w.scrP->value(), std::min(int(std::trunc(72.0 * 7 - W / 2.0)), w.scrP->maximum()));
+    for (int i = 0; i < 5; ++i) w.cmdPos[1]->click();
+    EXPECT_EQ(w.Strip.SelectSource, 10);
+    // A press past the last cell does nothing; scrolling keeps the selection.
+    const int v = w.scrP->value();
+    ClickStrip(72 * 10 - v + 5);
+    EXPECT_EQ(w.Strip.SelectSource, 10);
+    w.scrP->setValue(0);
+    EXPECT_EQ(w.Strip.SelectSource, 10);
+    ClickStrip(72 + 10);
+    EXPECT_EQ(w.Strip.SelectSource, 2);
+}
+
+TEST_F(FaceExtractor, TheFaceChoiceStoresAConfirmedBoxAndKeepsItOnCancel) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    const Local::RECTWH was = Face::Entry(w.FDNo).FaceZone;
+    const Local::RECTWH zone = w.ExtractZone[1];
+    auto answer = [](bool ok, Local::RECTWH* chosen) {
+        QTimer::singleShot(0, [ok, chosen] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) {
+                    if (chosen) Face::ChooseFaceZone.Zone = *chosen;
+                    (ok ? s->cmdOK : s->cmdCancel)->click();
+                }
+        });
+    };
+    answer(false, nullptr);
+    w.cmdEdit->click();
+    EXPECT_TRUE(Local::ChooseCancel);
+    EXPECT_EQ(Tuple(Face::Entry(w.FDNo).FaceZone), Tuple(was));
+    EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(zone));
+    // A double click on the preview opens the selector too; OK stores the box in key-frame pixels.
+    const Face::FACEBASE& e = Face::Entry(w.FDNo);
+    Local::RECTWH chosen = Face::Rect(e.FrameZone.x + 50, e.FrameZone.y + 60, 120, 120);
+    answer(true, &chosen);
+    const QPointF at(120, 120);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w.pResult->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w.pResult, &dbl);
+    EXPECT_EQ(Tuple(Face::Entry(w.FDNo).FaceZone), std::make_tuple(50, 60, 120, 120));
+    EXPECT_NE(Tuple(w.ExtractZone[1]), Tuple(zone));
+}
+
+TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithThePicture) {
+    // A -> B, B -> F1 with B in the same crop: the strip holds A, B, F1 and B shows in two key frames.
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("B"), QStringLiteral("F1")}});
+    ASSERT_TRUE(KeyFrame(0, 1).DotAdd(150, 140, Local::Paired));
+    ASSERT_TRUE(KeyFrame(1, 0).DotAdd(150, 140, Local::Paired));
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 3);
+    EXPECT_EQ(w.Strip.EFIndex, (std::vector<int32_t>{1, 2, 2, 3}));
+    const auto first = CropOf(KeyFrame(0, 0)), last = CropOf(KeyFrame(1, 1));
+    const auto oldCrop = CropOf(KeyFrame(0, 1));
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 2);
+    const Local::RECTWH z = w.ExtractZone[2];
+    ASSERT_TRUE(Face::UsableZone(z));
+    const Face::FACEBASE before = Face::Entry(w.FDNo);
+    w.cmdApply[0]->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), Tuple(z));
+    EXPECT_EQ(CropOf(KeyFrame(1, 0)), Tuple(z));
+    EXPECT_EQ(CropOf(KeyFrame(0, 0)), first);
+    EXPECT_EQ(CropOf(KeyFrame(1, 1)), last);
+    const float dx = float(std::get<0>(oldCrop) - z.x), dy = float(std::get<1>(oldCrop) - z.y);
+    EXPECT_FLOAT_EQ(KeyFrame(0, 1).PT[0].x, 150 + dx);
+    EXPECT_FLOAT_EQ(KeyFrame(0, 1).PT[0].y, 140 + dy);
+    EXPECT_FLOAT_EQ(KeyFrame(1, 0).PT[0].x, 150 + dx);
+    // The cache entry follows the crop: the face keeps its place on the picture.
+    const Face::FACEBASE& after = Face::Entry(w.FDNo);
+    EXPECT_EQ(Tuple(after.FrameZone), Tuple(z));
+    EXPECT_EQ(after.FaceZone.x + after.FrameZone.x, before.FaceZone.x + before.FrameZone.x);
+    EXPECT_EQ(after.FaceZone.y + after.FrameZone.y, before.FaceZone.y + before.FrameZone.y);
+    // The opening's sequence is current again, the project changed, and nothing can be undone.
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_TRUE(Local::EDIT->EditChange);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+    const int32_t entry = w.FDNo;
+    w.reject();
+    // Both face windows find the source again under its new crop, detected.
+    frmFaceExtractor& again = OpenExtractor();
+    EXPECT_EQ(again.Strip.SourceData[2].FDNo, entry);
+    EXPECT_EQ(again.Strip.SelectSource, 3);
+}
+
+TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSourceAlone) {
+    // A 640 x 480 movie; crops may reach beyond the picture, so every crop keeps the movie's shape.
+    Local::MORPH->SizeMode = 9;
+    Local::PROF->CropAllowOutside(true);
+    Movie({{QStringLiteral("A"), QStringLiteral("S")}, {QStringLiteral("F2"), QStringLiteral("F6")}});
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 4);
+    const auto faceless = CropOf(KeyFrame(0, 1));
+    ASSERT_EQ(w.LastMovieWidth, 640);
+    // A smaller template, off centre: the bottom-right handle pulled up and left.
+    DragTemplate(Handle(4), Handle(4) - QPoint(60, 60));
+    const Local::RECTWH tmpl = w.FaceExtractRect;
+    ASSERT_LT(tmpl.w, 400);
+    const QString message = AnsweringMessages([&] { w.cmdApply[1]->click(); });
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Closed());
+    EXPECT_TRUE(message.contains(QStringLiteral("2"))) << message.toStdString();
+    EXPECT_EQ(message.count(QStringLiteral("No face")), 1) << message.toStdString();
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), faceless);
+    const Face::FACEBASE& none = Face::Entry(w.Strip.SourceData[2].FDNo);
+    EXPECT_EQ(none.FrameZone.x, std::get<0>(faceless));
+    EXPECT_EQ(none.FrameZone.w, std::get<2>(faceless));
+    // The detector finds each face where the template stands in the cropped key frame.
+    const double tolerance = tmpl.w * 0.08;
+    for (auto [seq, frame] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+        const clsFrame& f = KeyFrame(seq, frame);
+        EXPECT_NEAR(double(f.FrameWidth()) / f.FrameHeight(), double(Local::MORPH->Width()) / Local::MORPH->Height(), 0.02);
+        const auto [x, y, width] = FaceInMovie(seq, frame);
+        EXPECT_NEAR(x, tmpl.x, tolerance) << seq << "," << frame;
+        EXPECT_NEAR(y, tmpl.y, tolerance) << seq << "," << frame;
+        EXPECT_NEAR(width, tmpl.w, tolerance) << seq << "," << frame;
+        // Rendered at the movie's size: skin in the middle of the template box, the wall beside it.
+        Declares::EnginePicture render(640, 480);
+        render.Image().fill(Qt::black);
+        Declares::libImageSetViewHeight(480);
+        Local::MORPH->SeqShowFrame(render, 0, 0, 640, 480, seq, frame);
+        const QImage& r = render.Image();
+        EXPECT_GT(qRed(r.pixel(tmpl.x + tmpl.w / 2, tmpl.y + tmpl.h / 2)), 170) << seq << "," << frame;
+        const QRgb beside = r.pixel(std::max(tmpl.x - 4, 0), tmpl.y + tmpl.h / 2);
+        EXPECT_LT(qRed(beside), 165) << seq << "," << frame;
+        EXPECT_GT(qRed(beside), 120) << seq << "," << frame;
+    }
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+}
+
+TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothing) {
+    Movie({{QStringLiteral("A"), QStringLiteral("S")}});
+    frmFaceExtractor& w = OpenExtractor();
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 2);
+    const Face::FACEBASE before = Face::Entry(w.FDNo);
+    ASSERT_LT(before.FaceZone.w, 1);
+    const auto crop = CropOf(KeyFrame(0, 1));
+    const QString message = AnsweringMessages([&] { w.cmdApply[0]->click(); });
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), crop);
+    const Face::FACEBASE& after = Face::Entry(w.FDNo);
+    EXPECT_EQ(Tuple(after.FrameZone), Tuple(before.FrameZone));
+    EXPECT_EQ(Tuple(after.FaceZone), Tuple(before.FaceZone));
+    EXPECT_EQ(w.Skipped, std::vector<int32_t>{2});
+}
+
+TEST_F(FaceExtractor, CancelDuringApplyAllFinishesTheRunningSequenceThenStops) {
+    Movie({{QStringLiteral("F1"), QStringLiteral("F2")}, {QStringLiteral("F3"), QStringLiteral("F4")},
+           {QStringLiteral("F5"), QStringLiteral("F6")}});
+    frmFaceExtractor& w = OpenExtractor();
+    const auto later = CropOf(KeyFrame(1, 0)), last = CropOf(KeyFrame(2, 1));
+    bool applying = false;
+    QTimer::singleShot(0, [&] {
+        applying = w.Applying();
+        w.cmdCancel->click();
+    });
+    w.cmdApply[1]->click();
+    EXPECT_TRUE(applying);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(CropOf(KeyFrame(0, 0)), Tuple(w.ExtractZone[1]));
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), Tuple(w.ExtractZone[2]));
+    EXPECT_EQ(CropOf(KeyFrame(1, 0)), later);
+    EXPECT_EQ(CropOf(KeyFrame(2, 1)), last);
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+}
+
+TEST_F(FaceExtractor, ACancelledFaceSelectorBeforeApplyAllDoesNotStopIt) {
+    Movie({{QStringLiteral("F1"), QStringLiteral("F2")}, {QStringLiteral("F3"), QStringLiteral("F4")}});
+    frmFaceExtractor& w = OpenExtractor();
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) s->cmdCancel->click();
+    });
+    w.cmdEdit->click();
+    ASSERT_TRUE(Local::ChooseCancel);
+    w.cmdApply[1]->click();
+    EXPECT_FALSE(w.isVisible());
+    for (int s = 0; s < 2; ++s)
+        for (int f = 0; f < 2; ++f) EXPECT_EQ(CropOf(KeyFrame(s, f)), Tuple(w.ExtractZone[size_t(2 * s + f + 1)])) << s << f;
+}
+
+TEST_F(FaceExtractor, AMovieWithoutPicturesOpensWithNothingToDo) {
+    frmFaceExtractor& w = OpenExtractor();
+    EXPECT_EQ(w.Strip.SourceTotal, 0);
+    EXPECT_FALSE(w.pHand->isEnabled());
+    EXPECT_FALSE(w.cmdEdit->isEnabled());
+    EXPECT_FALSE(w.cmdApply[1]->isEnabled());
+    EXPECT_FALSE(w.scrP->isEnabled());
+    // A double click on the empty preview reaches no face-cache entry.
+    w.pResult_DoubleClick(10, 10);
+    EXPECT_EQ(Face::FaceDataTotal, 0);
+}
+
+TEST_F(FaceExtractor, AddInsFaceExtractorOpensOnlyWithAPreview) {
+    App::WireEditorParts();
+    Local::EDIT->PreviewCreated = false;
+    const QString refused = AnsweringMessages([] { Local::EDIT->MenuAddinFunc(3); });
+    EXPECT_EQ(refused, QStringLiteral("Load both pictures of a sequence first."));
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    ASSERT_TRUE(Local::EDIT->PreviewCreated);
+    int32_t sources = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<frmFaceExtractor*>(top); window && window->isVisible()) {
+                sources = window->Strip.SourceTotal;
+                window->reject();
+            }
+    });
+    Local::EDIT->MenuAddinFunc(3);
+    EXPECT_EQ(sources, 2);
+    Edit::CommandHooks() = Edit::EditCommandHooks();
+}
+
+}  // namespace
+}  // namespace facetest
