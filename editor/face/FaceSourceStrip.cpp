@@ -117,4 +117,22 @@ void FaceSourceStrip::ShowSelected() {
     LocateThumbs();
 }
 
+bool FaceSourceStrip::SelectAt(int32_t x) {
+    const int32_t n = SourceAt(x, scrP ? scrP->value() : 0);
+    if (n == 0) return false;
+    SelectSource = n;
+    return true;
+}
+
+bool FaceSourceStrip::SelectStep(int32_t direction) {
+    if (direction == 0) {
+        if (SelectSource <= 1) return false;
+        --SelectSource;
+    } else {
+        if (SelectSource >= SourceTotal) return false;
+        ++SelectSource;
+    }
+    return true;
+}
+
 }  // namespace Face

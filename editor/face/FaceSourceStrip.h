@@ -31,6 +31,10 @@ public:
     void CheckScroll();
     // Scrolls the selected cell into view (without a redraw through the bar) and redraws the strip.
     void ShowSelected();
+    // Selects the source under strip column `x` at the scroll bar's value; False on no cell.
+    bool SelectAt(int32_t x);
+    // Selects the previous (`direction` 0) or next source; False at either end.
+    bool SelectStep(int32_t direction);
 
     std::vector<QImage> P;  // P[k - 1] is the thumbnail of source k
 

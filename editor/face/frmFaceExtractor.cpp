@@ -260,10 +260,7 @@ void frmFaceExtractor::pResult_DoubleClick(int x, int y) {
 
 void frmFaceExtractor::pClip_MouseDown(int x, int y) {
     (void)y;
-    const int32_t n = Strip.SourceAt(x, scrP->value());
-    if (n == 0) return;
-    Strip.SelectSource = n;
-    JumpToSource();
+    if (Strip.SelectAt(x)) JumpToSource();
 }
 
 void frmFaceExtractor::scrP_ValueChanged() {
@@ -271,14 +268,7 @@ void frmFaceExtractor::scrP_ValueChanged() {
 }
 
 void frmFaceExtractor::cmdPos_Action(int index) {
-    if (index == 0) {
-        if (Strip.SelectSource <= 1) return;
-        --Strip.SelectSource;
-    } else {
-        if (Strip.SelectSource >= Strip.SourceTotal) return;
-        ++Strip.SelectSource;
-    }
-    JumpToSource();
+    if (Strip.SelectStep(index)) JumpToSource();
 }
 
 bool frmFaceExtractor::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "editor/face/FaceExtract.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/FlagScope.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -28,21 +29,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-// Sets a flag for the life of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : mFlag(flag) { mFlag = true; }
-    ~FlagScope() { mFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& mFlag;
-};
-
-}  // namespace
+using Common::FlagScope;
 
 void frmFaceExtractor::DoFaceExtracting() {
     const int32_t n = Strip.SelectSource;

@@ -4,10 +4,10 @@
 #include "editor/face/frmFaceExtractor.h"
 
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/face/FacePickCursor.h"
 #include "editor/face/Face.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/CustomMouseCursor.h"
 
 #include <QColor>
 #include <QPainter>
@@ -53,17 +53,7 @@ void frmFaceExtractor::RefreshCrop() {
     if (Strip.SelectSource >= 1 && FDNo >= 1) DoFaceExtracting();
 }
 
-void frmFaceExtractor::SetCursor(int32_t cursor) {
-    if (cursor == Face::FacePickBox::kStandardCursor) {
-        pHand->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    try {
-        pHand->setCursor(Resource::LoadCustomMouseCursor(cursor));
-    } catch (const std::exception&) {
-        // Without its picture the canvas keeps the cursor it has.
-    }
-}
+void frmFaceExtractor::SetCursor(int32_t cursor) { Face::ShowPickBoxCursor(pHand, cursor); }
 
 void frmFaceExtractor::pHand_MouseMove(int x, int y) { SetCursor(Box.CheckInPickBox(x, y)); }
 

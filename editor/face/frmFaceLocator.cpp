@@ -219,10 +219,7 @@ void frmFaceLocator::cmdCancel_Action() { done(QDialog::Rejected); }
 
 void frmFaceLocator::pClip_MouseDown(int x, int y) {
     (void)y;
-    const int32_t n = Strip.SourceAt(x, scrP->value());
-    if (n == 0) return;
-    Strip.SelectSource = n;
-    JumpToSource();
+    if (Strip.SelectAt(x)) JumpToSource();
 }
 
 void frmFaceLocator::scrP_ValueChanged() {
@@ -230,14 +227,7 @@ void frmFaceLocator::scrP_ValueChanged() {
 }
 
 void frmFaceLocator::cmdPos_Action(int index) {
-    if (index == 0) {
-        if (Strip.SelectSource <= 1) return;
-        --Strip.SelectSource;
-    } else {
-        if (Strip.SelectSource >= Strip.SourceTotal) return;
-        ++Strip.SelectSource;
-    }
-    JumpToSource();
+    if (Strip.SelectStep(index)) JumpToSource();
 }
 
 void frmFaceLocator::EnableEditing(bool on) {

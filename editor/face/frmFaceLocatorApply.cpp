@@ -12,6 +12,7 @@
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/FlagScope.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsFrame.h"
@@ -21,21 +22,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace {
-
-// Sets a flag for the life of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : mFlag(flag) { mFlag = true; }
-    ~FlagScope() { mFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& mFlag;
-};
-
-}  // namespace
+using Common::FlagScope;
 
 void frmFaceLocator::cmdFaceSelect_Action() {
     if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;

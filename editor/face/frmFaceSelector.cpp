@@ -5,6 +5,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/face/FacePickCursor.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceSelectLayout.h"
 #include "editor/face/FaceSelectZone.h"
@@ -13,7 +14,6 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
 
@@ -195,17 +195,7 @@ void frmFaceSelector::RefreshCrop() {
     DrawAll();
 }
 
-void frmFaceSelector::SetCursor(int32_t cursor) {
-    if (cursor == Face::FacePickBox::kStandardCursor) {
-        pHand->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    try {
-        pHand->setCursor(Resource::LoadCustomMouseCursor(cursor));
-    } catch (const std::exception&) {
-        // Without its picture the canvas keeps the cursor it has.
-    }
-}
+void frmFaceSelector::SetCursor(int32_t cursor) { Face::ShowPickBoxCursor(pHand, cursor); }
 
 void frmFaceSelector::pHand_MouseMove(int x, int y) { SetCursor(Box.CheckInPickBox(x, y)); }
 
