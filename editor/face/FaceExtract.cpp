@@ -1,5 +1,6 @@
 // The face extractor's template, crop, preview place and cache update.
 #include "editor/face/FaceExtract.h"
+#include "editor/ui/UITrunc.h"
 
 #include "editor/foundation/CommonSizes.h"
 
@@ -12,11 +13,7 @@ namespace Face {
 namespace {
 
 // Truncation toward zero, kept within the range of the result.
-int32_t Trunc(double v) {
-    if (!(v > double(INT32_MIN))) return v != v ? 0 : INT32_MIN;
-    if (v >= double(INT32_MAX)) return INT32_MAX;
-    return int32_t(std::trunc(v));
-}
+int32_t Trunc(double v) { return UI::Trunc32(v); }
 
 Local::RECTWH Rect(int32_t x, int32_t y, int32_t w, int32_t h) {
     Local::RECTWH r;

@@ -1,5 +1,6 @@
 // The face pick box's hit test and gestures.
 #include "editor/face/FacePickBox.h"
+#include "editor/ui/UITrunc.h"
 
 #include <climits>
 #include <cmath>
@@ -11,11 +12,7 @@ namespace Face {
 namespace {
 
 // Truncation toward zero, kept within the range of the result.
-int32_t Trunc(double v) {
-    if (!(v > double(INT32_MIN))) return v != v ? 0 : INT32_MIN;
-    if (v >= double(INT32_MAX)) return INT32_MAX;
-    return int32_t(std::trunc(v));
-}
+int32_t Trunc(double v) { return UI::Trunc32(v); }
 
 }  // namespace
 
