@@ -14,6 +14,7 @@
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/dialogs/frmVisualOpen.h"
+#include "editor/dialogs/packer/frmPacker.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
@@ -128,6 +129,7 @@ void FillCommandHooks() {
     hooks.Windows[{MenuFile, 0}] = [] { frmProjectWizard::ShowModal(MainWindow()); };
     frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuAddin, 1}] = [] { frmPacker::ShowModal(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 6}] = [] { frmFaceLib::ShowPalette(MainWindow()); };
