@@ -122,6 +122,14 @@ TEST_F(PackerRun, SwfPlacesNoNewPictureForADuplicatedMiddleRow) {
     EXPECT_EQ(movie->frameCount, 3);
     EXPECT_EQ(movie->FramesWith(testsupport::kTagDefineBitsJPEG2), (std::vector<int>{0, 2}));
     EXPECT_EQ(movie->xMax, 64 * 20);
+    // The last row is always written, a duplicate or not.
+    frmPacker& pair = Listed(QStringLiteral("A"));
+    Select({0});
+    QTest::mouseClick(pair.cmdFile[4], Qt::LeftButton);  // A A'
+    Pack(pair, kSWF, mOut.Child(QStringLiteral("pair.swf")));
+    const auto two = testsupport::ReadSwf(Out(QStringLiteral("pair.swf")));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->FramesWith(testsupport::kTagDefineBitsJPEG2), (std::vector<int>{0, 1}));
     // The same picture added twice is two entries: a picture for each row.
     frmPacker& again = Listed(QStringLiteral("AAB"));
     Pack(again, kSWF, mOut.Child(QStringLiteral("n.swf")));

@@ -4,6 +4,7 @@
 #include "tests/editor/dialogs/packer/PackerFixture.h"
 
 #include "editor/dialogs/SourceListEditor.h"
+#include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/PushButtonCP.h"
@@ -89,14 +90,67 @@ TEST_F(PackerWindow, SizeFieldsTakeTwoTo8192AndHoldTheFocusOtherwise) {
         }
 }
 
-TEST_F(PackerWindow, ACancelledSoundDialogKeepsTheSound) {
+TEST_F(PackerWindow, ACancelledSoundDialogKeepsTheSoundButDropsItsConversion) {
     frmPacker& w = Window();
     const core::FolderItem tone = Tone(QStringLiteral("tone.wav"));
+    const core::FolderItem converted = Common::TemporaryFolder().Child(QStringLiteral("tone_conv.wav"));
+    auto convert = [&converted] {
+        QFile made(converted.NativePath());
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    };
     mOpenAnswers = {tone};
     QTest::mouseClick(w.cmdSound, Qt::LeftButton);
     EXPECT_EQ(w.PackSound, tone);
+    convert();
     QTest::mouseClick(w.cmdSound, Qt::LeftButton);  // cancelled
     EXPECT_EQ(w.PackSound, tone);
+    EXPECT_FALSE(converted.Exists());
+    // New on an unchanged list asks nothing, and still drops the sound and its conversion.
+    convert();
+    QTest::mouseClick(w.cmdList[3], Qt::LeftButton);
+    EXPECT_TRUE(mQuestions.isEmpty());
+    EXPECT_TRUE(w.PackSound.IsNull());
+    EXPECT_FALSE(converted.Exists());
+}
+
+TEST_F(PackerWindow, SaveWritesBackToItsFileAndSaveAsSuggestsIt) {
+    frmPacker& w = Window();
+    const core::FolderItem a = Picture(QStringLiteral("A.png"), 8, 8), b = Picture(QStringLiteral("B.png"), 8, 8);
+    Add({a});
+    const core::FolderItem list = Doc(QStringLiteral("kept.bll"));
+    mSaveAnswers = {list};
+    QTest::mouseClick(w.cmdList[1], Qt::LeftButton);  // Save: a dialog, as the list has no file yet
+    EXPECT_EQ(mSaveSuggested, QStringList{QStringLiteral("new.bll")});
+    EXPECT_EQ(w.EditListFile, list);
+    Add({b});
+    Select({1});
+    QTest::mouseClick(w.cmdFile[2], Qt::LeftButton);  // B A
+    EXPECT_TRUE(w.mChanged);
+    QTest::mouseClick(w.cmdList[1], Qt::LeftButton);  // Save: back to the file, no dialog
+    EXPECT_EQ(mSaveSuggested.size(), 1);
+    EXPECT_FALSE(w.mChanged);
+    QFile saved(list.NativePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), (b.NativePath() + u'\n' + a.NativePath() + u'\n').toUtf8());
+    QTest::mouseClick(w.cmdList[2], Qt::LeftButton);  // Save As, cancelled
+    EXPECT_EQ(mSaveSuggested.last(), QStringLiteral("kept.bll"));
+    EXPECT_EQ(w.EditListFile, list);
+    // An empty list saves nothing.
+    QTest::mouseClick(w.cmdList[3], Qt::LeftButton);
+    QTest::mouseClick(w.cmdList[1], Qt::LeftButton);
+    QTest::mouseClick(w.cmdList[2], Qt::LeftButton);
+    EXPECT_EQ(mSaveSuggested.size(), 2);
+}
+
+TEST_F(PackerWindow, APathWithALineBreakIsRefusedWithTheSaveMessage) {
+    frmPacker& w = Window();
+    Add({Picture(QStringLiteral("two\nlines.png"), 8, 8)});
+    const core::FolderItem list = Doc(QStringLiteral("broken.bll"));
+    mSaveAnswers = {list};
+    QTest::mouseClick(w.cmdList[1], Qt::LeftButton);
+    EXPECT_EQ(mErrors, QStringList{QStringLiteral("The list \"%1\" cannot be saved.").arg(list.NativePath())});
+    EXPECT_FALSE(list.Exists());
+    EXPECT_TRUE(w.EditListFile.IsNull());
 }
 
 TEST_F(PackerWindow, SelectedRowsMoveAndDuplicateAsOneBlock) {
