@@ -32,7 +32,11 @@ public:
     void DoEvents() override;
     void MouseWait() override {}
     void MouseNormal() override {}
-    void AutoOpenFile(const core::FolderItem& file) override { opened.push_back(file); }
+    bool desktopOpens = false;  // results go on to the desktop's opener as in the program
+    void AutoOpenFile(const core::FolderItem& file) override {
+        opened.push_back(file);
+        if (desktopOpens) ExportUi::AutoOpenFile(file);
+    }
     void ShowMovieWriterNotice() override { ++notices; }
     QStringList suggested;
 };

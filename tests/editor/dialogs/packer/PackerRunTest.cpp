@@ -7,7 +7,9 @@
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/export/clsExport.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/PushButtonCP.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -191,6 +195,40 @@ TEST_F(PackerRun, PackageKeepsTwoPicturesOfOneNameFromTwoFoldersApart) {
                 rb.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), ra.readAll());
     EXPECT_EQ(b.readAll(), rb.readAll());
+}
+
+TEST_F(PackerRun, AFinishedResultGoesToTheDesktopsOpenerAsItsOneArgument) {
+    const QString log = Doc(QStringLiteral("opener.log")).NativePath();
+    const QString script = Doc(QStringLiteral("opener.sh")).NativePath();
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" + log.toUtf8() + "\"\necho -- >> \"" +
+                log.toUtf8() + "\"\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString savedOpener = Local::DesktopOpener;
+    const Local::NeighbourServices savedNeighbours = Local::Neighbours;
+    Local::DesktopOpener = script;
+    core::FolderItem exportFolder;
+    Local::Neighbours.GetAutoOpen = [] { return true; };
+    Local::Neighbours.SetExportPath = [&exportFolder](const core::FolderItem& f) { exportFolder = f; };
+    mUi->desktopOpens = true;
+    frmPacker& w = Listed(QStringLiteral("AB"));
+    const core::FolderItem bundle = mOut.Child(QStringLiteral("my show; rm -rf x.gif"));
+    Pack(w, kGIF, bundle);
+    QStringList lines;
+    QElapsedTimer clock;
+    clock.start();
+    while (!lines.contains(QStringLiteral("--")) && clock.elapsed() < 20000) {
+        QThread::msleep(20);
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    Local::DesktopOpener = savedOpener;
+    Local::Neighbours = savedNeighbours;
+    EXPECT_EQ(lines, (QStringList{bundle.NativePath(), QStringLiteral("--")}));
+    EXPECT_EQ(exportFolder, mOut);
 }
 
 TEST_F(PackerRun, AnotherFolderAtThePackagesPlaceIsLeftAlone) {
