@@ -269,6 +269,27 @@ TEST_F(PackerWindow, AHostileListFileIsReportedAndWritesNothing) {
     EXPECT_EQ(again.readAll(), QByteArray("/x/a.png\n\0\xff\n", 12));
 }
 
+TEST_F(PackerWindow, EscapeIsIgnoredAndReturnCloses) {
+    frmPacker& w = Window();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PackerWindow, CtrlASelectsEveryRowWithoutAPreview) {
+    frmPacker& w = Window();
+    Add({Picture(QStringLiteral("wide.png"), 90, 30), Picture(QStringLiteral("tall.png"), 30, 90)});
+    Select({0});
+    QTest::mouseClick(w.cmdFile[1], Qt::LeftButton);  // one row left, none selected
+    ASSERT_EQ(w.TotalFile(), 1);
+    EXPECT_FALSE(w.cmdFile[1]->isEnabled());
+    QTest::keyClick(w.lstFile, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{0});
+    EXPECT_FALSE(w.cmdFile[1]->isEnabled()) << "the buttons wait for the next selection change";
+    EXPECT_EQ(w.txtSize[0]->text(), QStringLiteral("90"));
+}
+
 TEST_F(PackerWindow, WindowWithAListAgainstItsKeptPicture) {
     frmPacker& w = Window();
     Add({Picture(QStringLiteral("blue.png"), 320, 200, QColor(40, 80, 200)),
