@@ -49,10 +49,14 @@ ListContent ParseList(const QByteArray& bytes) {
         if (line.isEmpty()) continue;
         const QString path = PathOf(line);
         if (path.isEmpty()) return content;
-        if (IsSoundLine(path))
-            content.Sound = core::FolderItem(path);
+        // The path as the list will name it ("." and ".." parts and doubled separators cleaned), so
+        // that what it is taken for does not change when the list is saved and read again.
+        const core::FolderItem item(path);
+        if (item.IsNull()) return content;
+        if (IsSoundLine(item.NativePath()))
+            content.Sound = item;
         else
-            content.Pictures.emplace_back(path);
+            content.Pictures.push_back(item);
     }
     content.Complete = !content.Pictures.empty();
     return content;

@@ -62,6 +62,7 @@ TEST(PackerListFile, ReadingTakesEveryLineEndAndSoundLine) {
         {"two sounds: the last", "/x.WAV\n/a.jpg\n/y.wav\n", {"/a.jpg"}, "/y.wav"},
         {"AIFF sound", "/a.jpg\n/s.aiff\n", {"/a.jpg"}, "/s.aiff"},
         {"a dot in a folder", "/snd.wav/a\n", {"/snd.wav/a"}, ""},
+        {"paths as the list names them", "/pics/./a.jpg\n/snd//s.MP3/\n", {"/pics/a.jpg"}, "/snd/s.MP3"},
     };
     for (const auto& c : cases) {
         const Packer::ListContent content = Packer::ParseList(c.bytes);
