@@ -197,6 +197,34 @@ TEST_F(PackerRun, PackageKeepsTwoPicturesOfOneNameFromTwoFoldersApart) {
     EXPECT_EQ(b.readAll(), rb.readAll());
 }
 
+TEST_F(PackerRun, PackageNamesOfTheIndexAndTheSoundAreNotTakenByPictures) {
+    frmPacker& w = Window();
+    const core::FolderItem picture = Picture(QStringLiteral("p/tune.png"), 16, 16);
+    const core::FolderItem index = Doc(QStringLiteral("q/list.ini"));
+    QDir().mkpath(index.Parent().NativePath());
+    ASSERT_TRUE(QFile::copy(picture.NativePath(), index.NativePath()));
+    Add({picture, index});
+    // A sound whose name a picture also has.
+    const core::FolderItem tone = Tone(QStringLiteral("tune.png"));
+    mOpenAnswers = {tone};
+    QTest::mouseClick(w.cmdSound, Qt::LeftButton);
+    const core::FolderItem bundle = mOut.Child(QStringLiteral("names.app"));
+    Pack(w, kPlayer, bundle);
+    EXPECT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'|').toStdString();
+    const core::FolderItem res = bundle.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
+    clsINI ini(res.Child(QStringLiteral("list.ini")));
+    const QString sound = ini.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Sound"));
+    const QString first = ini.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Frame1"));
+    const QString second = ini.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Frame2"));
+    EXPECT_EQ(sound, QStringLiteral("tune.png"));
+    EXPECT_NE(first, sound);
+    EXPECT_NE(second, QStringLiteral("list.ini"));
+    EXPECT_EQ(ini.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Total")), QStringLiteral("2"));
+    QFile copied(res.Child(second).NativePath()), original(index.NativePath());
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), original.readAll());
+}
+
 TEST_F(PackerRun, AFinishedResultGoesToTheDesktopsOpenerAsItsOneArgument) {
     const QString log = Doc(QStringLiteral("opener.log")).NativePath();
     const QString script = Doc(QStringLiteral("opener.sh")).NativePath();
