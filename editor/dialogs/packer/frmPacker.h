@@ -119,14 +119,13 @@ private:
     void PackQT();
     // The output dialog of a writer; the empty reference when cancelled.
     core::FolderItem AskOutput(const QString& name, int32_t fileType, int32_t commonText);
-    // Selects and previews the row; `single` deselects the others first.
+    // Makes the row the only selected one, repaints the list and previews the row's picture.
     void ShowRow(int32_t row);
     // One turn of the event loop; false when the run is to stop.
     bool EventsAndGoOn();
     ExportUi& Ui() const;
 
     SourceListEditor* mList = nullptr;
-    std::vector<core::FolderItem> mRunFiles;  // the list as the run found it
     bool mPacking = false;
     bool mCloseAsked = false;
     bool mReturningFocus = false;  // a size field takes the focus back
