@@ -15,6 +15,7 @@
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/dialogs/frmVisualOpen.h"
+#include "editor/dialogs/packer/frmPacker.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
@@ -138,6 +139,7 @@ void FillCommandHooks() {
     frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
     frmProjectWizard::Hooks().CloseMovieEffects = [] { frmEffect::CloseOpen(); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
+    hooks.Windows[{MenuAddin, 1}] = [] { frmPacker::ShowModal(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 3}] = [] { frmFaceExtractor::ShowModal(MainWindow()); };
     hooks.Windows[{MenuAddin, 4}] = [] { frmFaceLocator::ShowModal(MainWindow()); };

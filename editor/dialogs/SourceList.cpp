@@ -13,6 +13,7 @@ SourceList::Rows SourceList::Normalised(Rows selected) const {
 std::optional<int32_t> SourceList::Add(const std::vector<core::FolderItem>& files) {
     if (files.empty()) return std::nullopt;
     mFiles.insert(mFiles.end(), files.begin(), files.end());
+    for (size_t i = 0; i < files.size(); ++i) mEntries.push_back(mNextEntry++);
     return Total() - 1;
 }
 
@@ -20,6 +21,7 @@ bool SourceList::Delete(const Rows& given) {
     const Rows selected = Normalised(given);
     if (selected.empty()) return false;
     std::vector<core::FolderItem> kept;
+    std::vector<uint64_t> keptEntries;
     size_t s = 0;
     for (int32_t r = 0; r < Total(); ++r) {
         if (s < selected.size() && selected[s] == r) {
@@ -27,8 +29,10 @@ bool SourceList::Delete(const Rows& given) {
             continue;
         }
         kept.push_back(mFiles[size_t(r)]);
+        keptEntries.push_back(mEntries[size_t(r)]);
     }
     mFiles = std::move(kept);
+    mEntries = std::move(keptEntries);
     return true;
 }
 
@@ -36,25 +40,31 @@ std::optional<SourceList::Rows> SourceList::Duplicate(const Rows& given) {
     const Rows selected = Normalised(given);
     if (selected.empty()) return std::nullopt;
     std::vector<core::FolderItem> out;
+    std::vector<uint64_t> outEntries;
     Rows rows;
     size_t s = 0;
     for (int32_t r = 0; r < Total(); ++r) {
-        out.push_back(mFiles[size_t(r)]);
-        if (s < selected.size() && selected[s] == r) {
-            rows.push_back(int32_t(out.size()) - 1);
-            out.push_back(mFiles[size_t(r)]);
+        const int copies = s < selected.size() && selected[s] == r ? 2 : 1;
+        if (copies == 2) {
+            rows.push_back(int32_t(out.size()));
             ++s;
+        }
+        for (int c = 0; c < copies; ++c) {
+            out.push_back(mFiles[size_t(r)]);
+            outEntries.push_back(mEntries[size_t(r)]);
         }
     }
     mFiles = std::move(out);
+    mEntries = std::move(outEntries);
     return rows;
 }
 
 namespace {
 
 // Within rows first..last of `files`, the files with `front` true go first (in order), the rest after.
-void Gather(std::vector<core::FolderItem>& files, int32_t first, int32_t last, const std::vector<bool>& front) {
-    std::vector<core::FolderItem> a, b;
+template <typename T>
+void Gather(std::vector<T>& files, int32_t first, int32_t last, const std::vector<bool>& front) {
+    std::vector<T> a, b;
     for (int32_t r = first; r <= last; ++r) (front[size_t(r)] ? a : b).push_back(files[size_t(r)]);
     a.insert(a.end(), b.begin(), b.end());
     std::copy(a.begin(), a.end(), files.begin() + first);
@@ -69,6 +79,7 @@ std::optional<SourceList::Rows> SourceList::MoveUp(const Rows& given) {
     std::vector<bool> chosen(mFiles.size(), false);
     for (int32_t r : selected) chosen[size_t(r)] = true;
     Gather(mFiles, f - 1, l, chosen);
+    Gather(mEntries, f - 1, l, chosen);
     Rows rows;
     for (int32_t r = f - 1; r < f - 1 + n; ++r) rows.push_back(r);
     return rows;
@@ -81,6 +92,7 @@ std::optional<SourceList::Rows> SourceList::MoveDown(const Rows& given) {
     std::vector<bool> unchosen(mFiles.size(), true);
     for (int32_t r : selected) unchosen[size_t(r)] = false;
     Gather(mFiles, f, l + 1, unchosen);
+    Gather(mEntries, f, l + 1, unchosen);
     Rows rows;
     for (int32_t r = l + 2 - n; r <= l + 1; ++r) rows.push_back(r);
     return rows;

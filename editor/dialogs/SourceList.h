@@ -17,7 +17,13 @@ public:
     const std::vector<core::FolderItem>& Files() const { return mFiles; }
     int32_t Total() const { return int32_t(mFiles.size()); }
     const core::FolderItem& File(int32_t row) const { return mFiles.at(size_t(row)); }
-    void Clear() { mFiles.clear(); }
+    void Clear() {
+        mFiles.clear();
+        mEntries.clear();
+    }
+    // Whether two rows hold one entry: a row and the copies Duplicate made of it (two adds of the
+    // same file are two entries).
+    bool SameEntry(int32_t a, int32_t b) const { return mEntries.at(size_t(a)) == mEntries.at(size_t(b)); }
 
     // Appends the files in order, duplicates included; the row of the last one added, or nullopt
     // when none was given (nothing changes).
@@ -38,4 +44,6 @@ public:
 
 private:
     std::vector<core::FolderItem> mFiles;
+    std::vector<uint64_t> mEntries;  // beside mFiles: the entry each row holds
+    uint64_t mNextEntry = 1;
 };

@@ -77,11 +77,17 @@ void SourceListEditor::DoDuplicate() {
 }
 
 void SourceListEditor::DoMoveUp() {
-    if (const std::optional<SourceList::Rows> rows = mList.MoveUp(Selected())) ShowRows(*rows);
+    if (const std::optional<SourceList::Rows> rows = mList.MoveUp(Selected())) {
+        ShowRows(*rows);
+        if (Moved) Moved();
+    }
 }
 
 void SourceListEditor::DoMoveDown() {
-    if (const std::optional<SourceList::Rows> rows = mList.MoveDown(Selected())) ShowRows(*rows);
+    if (const std::optional<SourceList::Rows> rows = mList.MoveDown(Selected())) {
+        ShowRows(*rows);
+        if (Moved) Moved();
+    }
 }
 
 void SourceListEditor::SelectAll() {

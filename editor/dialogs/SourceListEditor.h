@@ -36,6 +36,8 @@ public:
     std::function<void()> Deleted;
     // After a duplicate.
     std::function<void()> Duplicated;
+    // After a move that moved rows.
+    std::function<void()> Moved;
     // The user changed the selection (not during a command, not with an empty list).
     std::function<void()> SelectionChanged;
 

@@ -141,8 +141,6 @@ QString OneLine(const QString& text) {
 
 }  // namespace
 
-namespace {
-
 // The package's desktop entry beside its program, runnable as file managers want a launcher to be.
 bool WriteDesktopEntry(const core::FolderItem& target) {
     const QString package = QFileInfo(target.NativePath()).absoluteFilePath();
@@ -153,8 +151,6 @@ bool WriteDesktopEntry(const core::FolderItem& target) {
                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
-
-}  // namespace
 
 bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t height, int32_t total,
                           const core::FolderItem& sound) {

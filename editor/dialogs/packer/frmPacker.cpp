@@ -1,0 +1,277 @@
+// The packer's window: its controls with their handlers, the open and close steps, the sound
+// button and the two size fields.
+#include "editor/dialogs/packer/frmPacker.h"
+
+#include "editor/dialogs/SourceListEditor.h"
+#include "editor/foundation/BundleItems.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/DetachChildren.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+
+template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QFont Small(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() - 2));
+    else
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
+    const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Select"))
+                                     : QStringLiteral("Choose Pictures");
+    const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
+    const QStringList names = QFileDialog::getOpenFileNames(window, title, folder, Common::GraphFileFilter(false, false));
+    std::vector<core::FolderItem> files;
+    for (const QString& name : names) files.emplace_back(name);
+    return files;
+}
+
+}  // namespace
+
+frmPacker::Openers& frmPacker::Hooks() {
+    static Openers openers{
+        ChoosePictures,
+        Common::OpenFile,
+        Common::SaveFile,
+        Common::YesNoMsgBox,
+        Common::ErrInfoMsgBox,
+    };
+    return openers;
+}
+
+frmPacker::frmPacker(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPacker"));
+    setWindowTitle(QStringLiteral("Image Sequence Packer"));
+    // A movable modal window without close, minimise or zoom boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+    CreateControls();
+    Event_Open();
+}
+
+frmPacker::~frmPacker() { UI::DetachChildren(this); }
+
+void frmPacker::ShowModal(QWidget* parent) {
+    frmPacker window(parent);
+    window.exec();
+}
+
+int32_t frmPacker::TotalFile() const { return mList->List().Total(); }
+
+const std::vector<core::FolderItem>& frmPacker::FileList() const { return mList->List().Files(); }
+
+QString frmPacker::Lan(const QString& key) const {
+    return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), key) : QString();
+}
+
+void frmPacker::CreateControls() {
+    fraPacker[0] = Place(new QGroupBox(QStringLiteral("S"), this), Indexed("fraPacker", 0), 20, 10, 206, 367);
+    fraPacker[1] = Place(new QGroupBox(QStringLiteral("S"), this), Indexed("fraPacker", 1), 237, 282, 265, 95);
+    const struct {
+        int left, top, width;
+        const char* caption;
+    } lists[4] = {{123, 33, 92, "Open..."}, {30, 61, 86, "Save"}, {123, 61, 92, "Save As..."}, {30, 33, 86, "New"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = Place(new PushButtonCP(QString::fromLatin1(lists[i].caption), this), Indexed("cmdList", i),
+                             lists[i].left, lists[i].top, lists[i].width, 20);
+        button->setFont(Small(button->font()));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdList_Action(i); });
+        cmdList[size_t(i)] = button;
+    }
+    lstFile = Place(new QListWidget(this), QStringLiteral("lstFile"), 30, 87, 185, 225);
+    lstFile->setFont(Small(lstFile->font()));
+    lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstFile->setDragEnabled(false);
+    lblItem = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblItem"), 165, 315, 49, 16);
+    lblItem->setFont(Small(lblItem->font()));
+    lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblItem->hide();
+    const QImage* icons[5] = {&ICON_ADD(), &ICON_DEL(), &ICON_MOVEUP(), &ICON_MOVEDOWN(), &ICON_DUPLICATE()};
+    for (int i = 0; i < 5; ++i) {
+        auto* button = Place(new QToolButton(this), Indexed("cmdFile", i), 30 + 38 * i, 339, 33, 24);
+        button->setIcon(QIcon(QPixmap::fromImage(*icons[i])));
+        button->setIconSize(QSize(std::min(33, icons[i]->width()), std::min(24, icons[i]->height())));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
+        cmdFile[size_t(i)] = button;
+    }
+    P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
+    P->setFocusPolicy(Qt::NoFocus);
+    lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
+    lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 116, 17);
+    lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 7, 17);
+    for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(Small(lblCaption[size_t(j)]->font()));
+    for (int i = 0; i < 2; ++i) {
+        auto* field = Place(new TextFieldAS(this), Indexed("txtSize", i), 363 + 60 * i, 312, 40, 19);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFont(Small(field->font()));
+        connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
+        txtSize[size_t(i)] = field;
+    }
+    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 363, 341, 129, 20);
+    cboFormat->setFont(Small(cboFormat->font()));
+    cmdPack = Place(new PushButtonCP(QStringLiteral("Pack"), this), QStringLiteral("cmdPack"), 514, 295, 100, 20);
+    cmdPack->setAutoDefault(false);
+    connect(cmdPack, &QPushButton::clicked, this, &frmPacker::cmdPack_Action);
+    cmdSound = Place(new PushButtonCP(QStringLiteral("Sound..."), this), QStringLiteral("cmdSound"), 514, 323, 100, 20);
+    cmdSound->setAutoDefault(false);
+    connect(cmdSound, &QPushButton::clicked, this, &frmPacker::cmdSound_Action);
+    cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel"), 514, 355, 100, 20);
+    cmdCancel->setDefault(true);
+    cmdCancel->setAutoDefault(true);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPacker::cmdCancel_Action);
+
+    mList = new SourceListEditor(lstFile, this);
+    mList->ChooseFiles = [this] { return Hooks().ChooseFiles ? Hooks().ChooseFiles(this) : std::vector<core::FolderItem>(); };
+    mList->Added = [this] {
+        PreviewFile();
+        ShowItems();
+    };
+    mList->Deleted = [this] {
+        if (TotalFile() == 0) {
+            mChanged = false;
+            SequenceNew();
+        } else {
+            mChanged = true;
+        }
+        ShowItems();
+        ClearPreview();
+    };
+    mList->Duplicated = [this] {
+        ShowItems();
+        mChanged = true;
+    };
+    mList->Moved = [this] { mChanged = true; };
+    mList->SelectionChanged = [this] {
+        PreviewFile();
+        ShowItems();
+    };
+}
+
+void frmPacker::Event_Open() {
+    MovieSize = {0, 0};
+    PackSound = {};
+    if (Local::LAN) {
+        clsLanguage& lan = *Local::LAN;
+        setWindowTitle(Lan(QStringLiteral("Caption")));
+        fraPacker[0]->setTitle(Lan(QStringLiteral("List")));
+        const char* keys[4] = {"Open", "Save", "SaveAs", "New"};
+        for (int i = 0; i < 4; ++i) {
+            cmdList[size_t(i)]->setText(Lan(QString::fromLatin1(keys[i])));
+            cmdList[size_t(i)]->setToolTip(Lan(QStringLiteral("File") + QString::number(i)));
+        }
+        for (int i = 0; i < 5; ++i) cmdFile[size_t(i)]->setToolTip(Lan(QStringLiteral("Tool") + QString::number(i)));
+        fraPacker[1]->setTitle(Lan(QStringLiteral("Result")));
+        for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setText(Lan(QStringLiteral("Setting") + QString::number(j)));
+        cmdPack->setText(Lan(QStringLiteral("Start")));
+        cmdSound->setText(lan.CommonStr(48) + QStringLiteral("..."));
+        cmdCancel->setText(lan.CommonStr(1));
+    }
+    Local::NoAutoChange = true;
+    const int32_t total = Local::PROF ? Local::PROF->ExportFormatTotal() : 8;
+    for (int32_t k = 1; k <= total - 1; ++k)
+        cboFormat->addItem(Local::LAN ? Local::LAN->CommonStr(k + 33) : QStringLiteral("Format") + QString::number(k));
+    // A stored format of 8 (what the settings make of any value out of range) is the movie's row.
+    const int32_t stored = Local::PROF ? Local::PROF->PackFormat() : 7;
+    cboFormat->setCurrentIndex(std::clamp(stored, 1, total - 1) - 1);
+    Local::NoAutoChange = false;
+    P->HasBorder();
+    P->Cls();
+    ShowItems();
+}
+
+void frmPacker::cmdSound_Action() {
+    QString suggested;
+    if (!PackSound.IsNull()) {
+        if (Local::MORPH) Local::MORPH->DeleteConvWav(PackSound);
+        suggested = PackSound.Name();
+    }
+    QStringList filters;
+    for (int t = 23; t <= 26; ++t) filters << Common::DialogFilter(Local::fileTypes[size_t(t)]);
+    const QString sound = Local::LAN ? Local::LAN->CommonStr(48) : QString();
+    const QString title =
+        Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SelectEffect"), sound) : QString();
+    const core::FolderItem folder = Local::PROF ? Local::PROF->StuffPath(6) : core::FolderItem();
+    const core::FolderItem chosen =
+        Hooks().OpenFile ? Hooks().OpenFile(this, folder, suggested, Common::JoinFilters(filters), title) : core::FolderItem();
+    if (!chosen.IsNull()) PackSound = chosen;
+}
+
+void frmPacker::txtSize_LostFocus(int32_t index) {
+    if (TotalFile() < 1 || mPacking || mReturningFocus) return;
+    TextFieldAS* field = txtSize[size_t(index)];
+    // The number at the start of the text, truncated toward zero; none gives 0.
+    const QString text = field->text().trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || (end == 0 && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ||
+                                 (text[end] == QLatin1Char('.') && !text.left(end).contains(QLatin1Char('.')))))
+        ++end;
+    bool ok = false;
+    const double number = text.left(end).toDouble(&ok);
+    const double v = ok ? std::trunc(number) : 0;
+    if (v >= 2 && v <= 8192) {
+        (index == 0 ? MovieSize.rx() : MovieSize.ry()) = int(v);
+        return;
+    }
+    // The focus goes back to this field. The other field loses it on the way without being
+    // checked: two fields of wrong sizes would otherwise hand the focus to each other for ever.
+    mReturningFocus = true;
+    field->setFocus(Qt::OtherFocusReason);
+    mReturningFocus = false;
+}
+
+void frmPacker::cmdCancel_Action() {
+    if (mPacking) return;
+    Event_Close();
+    mClosed = true;
+    done(QDialog::Rejected);
+}
+
+void frmPacker::Event_Close() {
+    if (!PackSound.IsNull() && Local::MORPH) Local::MORPH->DeleteConvWav(PackSound);
+}
+
+void frmPacker::reject() {}
+
+void frmPacker::closeEvent(QCloseEvent* event) {
+    if (mClosed) return QDialog::closeEvent(event);
+    if (mPacking) {
+        // The run stops at its next test, then the window closes.
+        StartPack = false;
+        mCloseAsked = true;
+        event->ignore();
+        return;
+    }
+    Event_Close();
+    mClosed = true;
+    QDialog::closeEvent(event);
+}

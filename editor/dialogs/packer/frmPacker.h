@@ -1,0 +1,133 @@
+// frmPacker: the modal image packer. An ordered list of pictures (the list editing of the new-project
+// wizard), one optional sound, an output size and a format; Pack writes the pictures one a frame as
+// an animated GIF, an SWF movie (alone or with its HTML page), a player package or a movie. Lists are
+// kept in ".bll" list files. A new window is made for every showing; only the format is remembered,
+// in the settings.
+#pragma once
+
+#include "platform/framework/FolderItem.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CanvasAR;
+class ExportUi;
+class PushButtonCP;
+class SourceListEditor;
+class TextFieldAS;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+class frmPacker : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 632, kHeight = 396;
+
+    // The dialogs the packer opens; each is replaceable (tests).
+    struct Openers {
+        // The add dialog: the pictures chosen, in order; none when cancelled.
+        std::function<std::vector<core::FolderItem>(QWidget* window)> ChooseFiles;
+        // Open and save dialogs (Common::OpenFile, Common::SaveFile); the empty reference when cancelled.
+        std::function<core::FolderItem(QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&)>
+            OpenFile;
+        std::function<core::FolderItem(QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&)>
+            SaveFile;
+        // A yes/no question within the window (Common::YesNoMsgBox); true for yes.
+        std::function<bool(const QString& text, QWidget* window)> YesNo;
+        // A caution box (Common::ErrInfoMsgBox).
+        std::function<void(const QString& text)> ShowError;
+    };
+    static Openers& Hooks();
+
+    explicit frmPacker(QWidget* parent = nullptr);
+    ~frmPacker() override;
+
+    // Add-Ins > Image Packer: a new window, modal over `parent`.
+    static void ShowModal(QWidget* parent);
+
+    // ---- The window's state.
+    int32_t TotalFile() const;
+    const std::vector<core::FolderItem>& FileList() const;
+    SourceListEditor& ListEditor() { return *mList; }
+    QPoint MovieSize{0, 0};  // x the width, y the height
+    core::FolderItem PackSound;
+    core::FolderItem EditListFile;
+    bool mChanged = false;
+    bool StartPack = false;
+    // A writer is at work (also after Stop was asked, until it has ended).
+    bool Packing() const { return mPacking; }
+
+    // ---- Controls by set and index.
+    std::array<QGroupBox*, 2> fraPacker{};
+    std::array<PushButtonCP*, 4> cmdList{};
+    QListWidget* lstFile = nullptr;
+    QLabel* lblItem = nullptr;
+    std::array<QToolButton*, 5> cmdFile{};
+    CanvasAR* P = nullptr;
+    std::array<QLabel*, 3> lblCaption{};
+    std::array<TextFieldAS*, 2> txtSize{};
+    QComboBox* cboFormat = nullptr;
+    PushButtonCP* cmdPack = nullptr;
+    PushButtonCP* cmdSound = nullptr;
+    PushButtonCP* cmdCancel = nullptr;
+
+    // ---- The window (frmPacker.cpp).
+    void cmdSound_Action();
+    void txtSize_LostFocus(int32_t index);
+    void cmdCancel_Action();
+
+    // ---- The list's display (frmPackerList.cpp).
+    void cmdFile_Action(int32_t index);
+    void AddFile(const QString& path);
+    void PreviewFile();
+    void ShowItems();
+
+    // ---- List files (frmPackerListFile.cpp).
+    void cmdList_Action(int32_t index);
+    void SequenceNew();
+    void SequenceOpen(const core::FolderItem& file);
+    void SequenceSave(const core::FolderItem& file);
+
+    // ---- The packing run (frmPackerRun.cpp, frmPackerWriters.cpp).
+    void cmdPack_Action();
+
+protected:
+    // Escape answers nothing; a close during a run stops the run first.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void Event_Close();
+    void ClearPreview();
+    QString Lan(const QString& key) const;
+    void SetRunning(bool on);
+
+    // Writers: each runs one whole run.
+    void PackGIF();
+    void PackFlash(bool page);
+    void PackEXE();
+    void PackQT();
+    // The output dialog of a writer; the empty reference when cancelled.
+    core::FolderItem AskOutput(const QString& name, int32_t fileType, int32_t commonText);
+    // Makes the row the only selected one, repaints the list and previews the row's picture.
+    void ShowRow(int32_t row);
+    // One turn of the event loop; false when the run is to stop.
+    bool EventsAndGoOn();
+    ExportUi& Ui() const;
+
+    SourceListEditor* mList = nullptr;
+    bool mPacking = false;
+    bool mCloseAsked = false;
+    bool mReturningFocus = false;  // a size field takes the focus back
+    bool mClosed = false;
+};

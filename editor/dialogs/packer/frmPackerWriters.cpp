@@ -1,0 +1,268 @@
+// The packer's five writers. Each asks for its output, writes the rows one a frame through the
+// engine's picture writers, and opens the result when the run completes. A file is written under a
+// hidden name beside the output and takes the output's name only when complete; a player package
+// is made in a fresh folder beside its place and moved there at the end. A stopped or failed run
+// leaves whatever stood at the output's place as it was.
+#include "editor/dialogs/packer/frmPacker.h"
+
+#include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/writers/DeclaresMovie.h"
+#include "editor/bindings/writers/DeclaresMovieSound.h"
+#include "editor/bindings/writers/DeclaresPlayerPackage.h"
+#include "editor/bindings/writers/PackagePlacement.h"
+#include "editor/dialogs/SourceListEditor.h"
+#include "editor/dialogs/packer/PackerRows.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// The hidden file a single-file output is written as until it is complete.
+core::FolderItem Staged(const core::FolderItem& output) {
+    return output.Parent().Child(clsExport::StagedName(output.Name()));
+}
+
+bool PutInPlace(const core::FolderItem& staged, const core::FolderItem& output) {
+    return std::rename(staged.EncodedPath().constData(), output.EncodedPath().constData()) == 0;
+}
+
+QString MainText(const QString& key, const QString& argument) {
+    return Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument) : argument;
+}
+
+void ShowExportError(const core::FolderItem& file) {
+    if (Local::EXPORT) Local::EXPORT->ExportShowError(file);
+}
+
+// A player package that this program wrote: a folder (not a link) holding Contents/Resources/list.ini.
+bool IsPlayerPackage(const core::FolderItem& folder) {
+    const QFileInfo info(folder.NativePath());
+    if (info.isSymLink() || !info.isDir()) return false;
+    const QFileInfo index(folder.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini")).NativePath());
+    return index.isFile() && !index.isSymLink();
+}
+
+// Whether anything stands at the path, a dangling link included.
+bool Taken(const core::FolderItem& item) {
+    const QFileInfo info(item.NativePath());
+    return info.exists() || info.isSymLink();
+}
+
+}  // namespace
+
+void frmPacker::PackGIF() {
+    const core::FolderItem output = AskOutput(QStringLiteral("pack.gif"), 14, 35);
+    if (output.IsNull()) return;
+    Common::Wait(0.2f);
+    const clsProfile& prof = *Local::PROF;
+    Declares::libMorphSaveGIFSetTrans(prof.GIFTrans(), prof.GIFTransAlpha());
+    const std::vector<core::FolderItem> files = FileList();
+    const std::vector<Packer::RowRun> runs = Packer::SamePathRuns(files);
+    const core::FolderItem staged = Staged(output);
+    QFile::remove(staged.NativePath());
+    if (!Declares::libImagePackGIFStart(staged, MovieSize.x(), MovieSize.y(), int32_t(runs.size()), prof.GIFLooping(),
+                                        prof.GIFRate(), QString())) {
+        Common::ForceDeleteFile(staged);
+        ShowExportError(output);
+        return;
+    }
+    Ui().MouseWait();
+    bool failed = false, stopped = false;
+    for (const Packer::RowRun& run : runs) {
+        ShowRow(run.First);
+        if (!Declares::libImagePackGIFFrame(files[size_t(run.First)], run.Count - 1)) {
+            ShowExportError(output);
+            failed = true;
+            break;
+        }
+        if (!EventsAndGoOn()) {
+            stopped = true;
+            break;
+        }
+    }
+    const bool ended = Declares::libImagePackGIFEnd();
+    Ui().MouseNormal();
+    if (!failed && !stopped) {
+        if (ended && PutInPlace(staged, output)) return Ui().AutoOpenFile(output);
+        ShowExportError(output);
+    }
+    Common::ForceDeleteFile(staged);
+}
+
+void frmPacker::PackFlash(bool page) {
+    const core::FolderItem chosen = page ? AskOutput(QStringLiteral("pack.html"), 16, 37)
+                                         : AskOutput(QStringLiteral("pack.swf"), 15, 36);
+    if (chosen.IsNull()) return;
+    const core::FolderItem movie =
+        page ? chosen.Parent().Child(Common::FilePureName(chosen.Name()) + QStringLiteral(".swf")) : chosen;
+    Common::Wait(0.2f);
+    Ui().MouseWait();
+    const clsProfile& prof = *Local::PROF;
+    Declares::libMorphSaveSetQuality(prof.JPEGQuality());
+    const bool bind = prof.FlashBindURL() && !prof.FlashURL().trimmed().isEmpty();
+    const int32_t total = TotalFile();
+    QString refusal;
+    if (!Declares::libImagePackSWFStart(total, MovieSize.x(), MovieSize.y(), prof.FlashLooping(), bind,
+                                        bind ? prof.FlashURL() : QString(), &refusal)) {
+        Ui().MouseNormal();
+        // A link the movie may not carry is the user's to mend: say so instead of a write error.
+        if (!refusal.isEmpty())
+            Ui().ShowError(refusal);
+        else
+            ShowExportError(chosen);
+        return;
+    }
+    Ui().DoEvents();
+    if (!PackSound.IsNull()) {
+        const core::FolderItem sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
+        const float seconds = float(double(total) / double(std::max(prof.FlashRate(), 1)));
+        if (sound.IsNull() || !Declares::libMorphSaveSWFAddSound(sound, seconds, 0, 1))
+            Ui().ShowError(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()));
+    }
+    const SourceList& list = mList->List();
+    bool failed = false, stopped = false;
+    for (int32_t i = 0; i < total; ++i) {
+        ShowRow(i);
+        // A middle row that repeats the row before it (a duplicate) keeps that row's picture on screen.
+        const bool repeat = i > 0 && i < total - 1 && list.SameEntry(i, i - 1);
+        if (!repeat && !Declares::libImagePackSWFFrame(i, list.File(i))) {
+            ShowExportError(movie);
+            failed = true;
+            break;
+        }
+        if (!EventsAndGoOn()) {
+            stopped = true;
+            break;
+        }
+    }
+    const core::FolderItem staged = Staged(movie);
+    QFile::remove(staged.NativePath());
+    const bool written = Declares::libImagePackSWFEnd(total, staged, prof.FlashRate(), failed || stopped);
+    Ui().MouseNormal();
+    if (!failed && !stopped) {
+        if (written && PutInPlace(staged, movie)) {
+            if (!page) return Ui().AutoOpenFile(movie);
+            try {
+                Local::EXPORT->ExportHTML(movie, MovieSize.x(), MovieSize.y());
+                return Ui().AutoOpenFile(movie.Parent().Child(Common::FilePureName(movie.Name()) + QStringLiteral(".html")));
+            } catch (const std::exception&) {
+                ShowExportError(chosen);
+                return;
+            }
+        }
+        ShowExportError(movie);
+    }
+    Common::ForceDeleteFile(staged);
+}
+
+void frmPacker::PackEXE() {
+    const core::FolderItem bundle = AskOutput(QStringLiteral("pack.app"), 18, 39);
+    if (bundle.IsNull()) return;
+    Common::Wait(0.2f);
+    // Only nothing, or an earlier player package, may stand where the package goes.
+    const bool exists = Taken(bundle);
+    if (exists && !IsPlayerPackage(bundle)) return ShowExportError(bundle);
+    QTemporaryDir fresh(bundle.Parent().NativePath() + QStringLiteral("/.BlendivorePack-XXXXXX"));
+    if (!fresh.isValid()) return ShowExportError(bundle);
+    fresh.setAutoRemove(false);
+    const core::FolderItem freshFolder(fresh.path());
+    struct Cleanup {
+        core::FolderItem folder;
+        ~Cleanup() { Common::DeleteFolder(folder); }
+    } cleanup{freshFolder};
+    const core::FolderItem staged = freshFolder.Child(bundle.Name());
+
+    const clsProfile& prof = *Local::PROF;
+    Declares::libMorphSaveSetQuality(prof.JPEGQuality());
+    Ui().MouseWait();
+    const std::vector<core::FolderItem> files = FileList();
+    const int32_t total = int32_t(files.size());
+    bool ok = Declares::libImagePackEXEStart(staged, MovieSize.x(), MovieSize.y(), total, PackSound);
+    if (ok) {
+        for (int32_t i = 0; i < total && ok; ++i) {
+            if (i > 0) lstFile->setCurrentRow(i - 1, QItemSelectionModel::Deselect);
+            ShowRow(i);
+            if (!Declares::libImagePackEXEFrame(i, files[size_t(i)], 0)) {
+                ok = false;
+                break;
+            }
+            if (Packer::EarlierRowHasPath(files, i)) continue;  // the picture is in the package already
+            if (!Declares::libImagePackEXEFrame(i, files[size_t(i)], 1)) {
+                ok = false;
+                break;
+            }
+            if (!EventsAndGoOn()) ok = false;
+        }
+        ok = Declares::libImagePackEXEEnd(staged) && ok;
+    }
+    Ui().MouseNormal();
+    if (ok && Declares::MoveIntoPlace(staged, bundle, exists, freshFolder.Child(QStringLiteral(".earlier")), ::renameat2) &&
+        Declares::WriteDesktopEntry(bundle))
+        return Ui().AutoOpenFile(bundle);
+    // A stop by the user ends with the message too.
+    ShowExportError(bundle);
+}
+
+void frmPacker::PackQT() {
+    const clsProfile& prof = *Local::PROF;
+    const core::FolderItem output = AskOutput(QStringLiteral("pack"), 19 + std::min(prof.MOVFormat(), 3), 40);
+    if (output.IsNull()) return;
+    Common::Wait(0.2f);
+    Ui().MouseWait();
+    const std::vector<core::FolderItem> files = FileList();
+    const int32_t total = int32_t(files.size());
+    if (!PackSound.IsNull()) {
+        const core::FolderItem sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
+        const float seconds = float(double(total) / double(std::max(prof.MOVRate(), 1)));
+        if (sound.IsNull() || !Declares::libMorphSaveMOVSound(sound, seconds, 0, Declares::kMovieSoundCut))
+            Ui().ShowError(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()));
+    }
+    const core::FolderItem staged = Staged(output);
+    QFile::remove(staged.NativePath());
+    const int32_t started = Declares::libImagePackMOVStart(staged, MovieSize.x(), MovieSize.y(), total, prof.MOVRate(),
+                                                           prof.MOVQuality());
+    if (started != 1) {
+        Common::ForceDeleteFile(staged);
+        Ui().MouseNormal();
+        // Without the system's encoders the notice says which packages bring them.
+        if (started == -1)
+            Ui().ShowMovieWriterNotice();
+        else
+            ShowExportError(output);
+        return;
+    }
+    bool failed = false, stopped = false;
+    for (int32_t i = 0; i < total; ++i) {
+        ShowRow(i);
+        Declares::avfExportPosition = i;
+        if (!Declares::libImagePackMOVFrame(files[size_t(i)])) {
+            ShowExportError(output);
+            failed = true;
+            break;
+        }
+        if (!EventsAndGoOn()) {
+            stopped = true;
+            break;
+        }
+    }
+    const bool ended = Declares::libImagePackMOVEnd(staged, failed || stopped);
+    Ui().MouseNormal();
+    if (!failed && !stopped) {
+        if (ended && PutInPlace(staged, output)) return Ui().AutoOpenFile(output);
+        ShowExportError(output);
+    }
+    Common::ForceDeleteFile(staged);
+}

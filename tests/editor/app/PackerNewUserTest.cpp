@@ -1,0 +1,158 @@
+// The image packer tried as a new user would, in the running editor on a real X server and the real
+// engine: Add-Ins > Image Packer, five photos and a sound packed into a movie, the list saved, a new
+// list, the saved list opened again, and the same photos packed as an animated GIF.
+#include "tests/editor/app/AppSandbox.h"
+#include "editor/app/EditorAttach.h"
+#include "editor/app/EditorProjectAttach.h"
+#include "editor/app/clsSequenceList.h"
+#include "editor/dialogs/packer/frmPacker.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/export/ExportUi.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/ui/PushButtonCP.h"
+#include "tests/support/ExternalTools.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <deque>
+
+namespace apptest {
+namespace {
+
+// The output dialog answered with the files the user would type; results are not opened.
+class UserChoices : public ExportUi {
+public:
+    std::deque<core::FolderItem> outputs;
+    QStringList errors;
+    std::vector<core::FolderItem> opened;
+    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&,
+                                  const QString&) override {
+        if (outputs.empty()) return {};
+        const core::FolderItem file = outputs.front();
+        outputs.pop_front();
+        return file;
+    }
+    void ShowError(const QString& text) override { errors << text; }
+    void AutoOpenFile(const core::FolderItem& file) override { opened.push_back(file); }
+};
+
+QByteArray Tone() {
+    QByteArray samples;
+    for (int i = 0; i < 22050; ++i) {
+        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
+        samples.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    return "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
+           le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+}
+
+using PackerNewUser = AppSandbox;
+
+TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachSequenceList();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT && Local::EXPORT);
+
+    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    std::vector<core::FolderItem> photos;
+    for (const char* name : {"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"})
+        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    const core::FolderItem folder(QString::fromStdString(data.File("work")));
+    ASSERT_TRUE(QDir().mkpath(folder.NativePath()));
+    const core::FolderItem sound = folder.Child(QStringLiteral("tune.wav"));
+    {
+        QFile out(sound.NativePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Tone());
+    }
+    const core::FolderItem list = folder.Child(QStringLiteral("holiday.bll"));
+    const core::FolderItem movie = folder.Child(QStringLiteral("holiday.mov"));
+    const core::FolderItem gif = folder.Child(QStringLiteral("holiday.gif"));
+
+    const frmPacker::Openers keep = frmPacker::Hooks();
+    std::deque<core::FolderItem> opens{sound, list};
+    frmPacker::Hooks().ChooseFiles = [&photos](QWidget*) { return photos; };
+    frmPacker::Hooks().OpenFile = [&opens](QWidget*, const core::FolderItem&, const QString&, const QString&,
+                                           const QString&) {
+        if (opens.empty()) return core::FolderItem();
+        const core::FolderItem file = opens.front();
+        opens.pop_front();
+        return file;
+    };
+    frmPacker::Hooks().SaveFile = [&list](QWidget*, const core::FolderItem&, const QString&, const QString&,
+                                          const QString&) { return list; };
+    auto choices = std::make_shared<UserChoices>();
+    choices->outputs = {movie, gif};
+    Local::EXPORT->SetUi(choices);
+    Local::PROF->AutoOpen(false);
+
+    QStringList rowsAfterOpen;
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmPacker* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* packer = qobject_cast<frmPacker*>(top); packer && packer->isVisible()) w = packer;
+        if (!w || driven) return;
+        driven = true;
+        w->cmdFile[0]->click();                  // add the photos
+        w->cmdSound->click();                    // choose the sound
+        w->cboFormat->setCurrentIndex(6);        // QuickTime or MPEG-4 movie
+        w->cmdPack->click();                     // the movie is written
+        w->cmdList[2]->click();                  // Save As...
+        w->cmdList[3]->click();                  // New
+        w->cmdList[0]->click();                  // Open... the saved list
+        for (int r = 0; r < w->lstFile->count(); ++r) rowsAfterOpen << w->lstFile->item(r)->text();
+        w->cboFormat->setCurrentIndex(1);        // Animated GIF
+        w->cmdPack->click();
+        w->cmdCancel->click();
+    });
+    driver.start();
+    Local::EDIT->MenuAddinFunc(1);  // Add-Ins > Image Packer
+    driver.stop();
+    frmPacker::Hooks() = keep;
+    Local::EXPORT->SetUi(nullptr);
+    ASSERT_TRUE(driven) << "the packer did not come up";
+    EXPECT_TRUE(choices->errors.isEmpty()) << choices->errors.join(u'|').toStdString();
+
+    const auto probe = testsupport::RunCommand({"ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                                                "stream=codec_type,nb_read_frames", "-of", "csv=p=0",
+                                                movie.NativePath().toStdString()});
+    ASSERT_EQ(probe.exitCode, 0) << probe.err;
+    EXPECT_EQ(probe.out.substr(0, 8), "video,5\n");
+    EXPECT_NE(probe.out.find("audio"), std::string::npos) << probe.out;
+
+    QFile saved(list.NativePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (const core::FolderItem& photo : photos) expected += photo.NativePath().toUtf8() + '\n';
+    expected += sound.NativePath().toUtf8() + '\n';
+    EXPECT_EQ(saved.readAll(), expected);
+    EXPECT_EQ(rowsAfterOpen, (QStringList{"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"}));
+
+    const auto frames = testsupport::RunCommand({"identify", "-format", "%wx%h\n", gif.NativePath().toStdString()});
+    ASSERT_EQ(frames.exitCode, 0) << frames.err;
+    EXPECT_EQ(std::count(frames.out.begin(), frames.out.end(), '\n'), 5) << frames.out;
+    EXPECT_EQ(choices->opened, (std::vector<core::FolderItem>{movie, gif}));
+    EXPECT_EQ(Local::PROF->PackFormat(), 2);
+
+    Local::EDIT->Clear();
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+}  // namespace
+}  // namespace apptest

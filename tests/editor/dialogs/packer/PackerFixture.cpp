@@ -1,0 +1,163 @@
+// The packer's bench (PackerFixture.h).
+#include "tests/editor/dialogs/packer/PackerFixture.h"
+
+#include "editor/dialogs/SourceListEditor.h"
+#include "editor/export/clsExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/PushButtonCP.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QListWidget>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+
+#include <iostream>
+
+namespace packertest {
+
+core::FolderItem RecordingUi::ChooseOutput(QWidget*, const core::FolderItem&, const QString& name, const QString&,
+                                           const QString& title) {
+    titles << title;
+    suggested << name;
+    if (outputs.empty()) return {};
+    const core::FolderItem answer = outputs.front();
+    outputs.pop_front();
+    return answer;
+}
+
+void RecordingUi::DoEvents() {
+    if (onEvents) onEvents();
+    QApplication::processEvents();
+}
+
+void PackerFixture::SetUp() {
+    RealEditFixture::SetUp();
+    if (HasFatalFailure()) return;
+    static const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont pinned(QStringLiteral("DejaVu Sans"));
+    pinned.setPixelSize(11);
+    QApplication::setFont(pinned);
+    mHost->InitView();
+    Local::EXPORT = std::make_shared<clsExport>();
+    Local::EXPORT->SetUi(mUi);
+    mSaved = frmPacker::Hooks();
+    frmPacker::Openers& hooks = frmPacker::Hooks();
+    hooks.ChooseFiles = [this](QWidget*) { return std::exchange(mChosen, {}); };
+    hooks.OpenFile = [this](QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&) {
+        if (mOpenAnswers.empty()) return core::FolderItem();
+        const core::FolderItem answer = mOpenAnswers.front();
+        mOpenAnswers.pop_front();
+        return answer;
+    };
+    hooks.SaveFile = [this](QWidget*, const core::FolderItem&, const QString& name, const QString&, const QString&) {
+        mSaveSuggested << name;
+        if (mSaveAnswers.empty()) return core::FolderItem();
+        const core::FolderItem answer = mSaveAnswers.front();
+        mSaveAnswers.pop_front();
+        return answer;
+    };
+    hooks.YesNo = [this](const QString& text, QWidget*) {
+        mQuestions << text;
+        return mAnswerYes;
+    };
+    hooks.ShowError = [this](const QString& text) { mErrors << text; };
+}
+
+void PackerFixture::TearDown() {
+    mWindow.reset();
+    frmPacker::Hooks() = mSaved;
+    Local::EXPORT.reset();
+    Local::NoAutoChange = false;
+    RealEditFixture::TearDown();
+}
+
+frmPacker& PackerFixture::Window() {
+    mWindow = std::make_unique<frmPacker>();
+    mWindow->show();
+    mWindow->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mWindow.get()));
+    QApplication::processEvents();
+    return *mWindow;
+}
+
+core::FolderItem PackerFixture::Picture(const QString& name, int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    const core::FolderItem file = Doc(name);
+    QDir().mkpath(file.Parent().NativePath());
+    EXPECT_TRUE(image.save(file.NativePath(), nullptr, 90)) << name.toStdString();
+    return file;
+}
+
+core::FolderItem PackerFixture::Tone(const QString& name) {
+    QByteArray samples;
+    for (int i = 0; i < 22050; ++i) {
+        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
+        samples.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                            le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    const core::FolderItem file = Doc(name);
+    QFile out(file.NativePath());
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(wave);
+    return file;
+}
+
+void PackerFixture::Add(const std::vector<core::FolderItem>& files) {
+    mChosen = files;
+    QTest::mouseClick(mWindow->cmdFile[0], Qt::LeftButton);
+}
+
+void PackerFixture::Select(const std::vector<int>& rows) {
+    QListWidget* list = mWindow->lstFile;
+    list->clearSelection();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QRect r = list->visualItemRect(list->item(rows[i]));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier, r.center());
+    }
+}
+
+QStringList PackerFixture::Rows() const {
+    QStringList rows;
+    for (int r = 0; r < mWindow->lstFile->count(); ++r) rows << mWindow->lstFile->item(r)->text();
+    return rows;
+}
+
+std::vector<int> PackerFixture::SelectedRows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < mWindow->lstFile->count(); ++r)
+        if (mWindow->lstFile->item(r)->isSelected()) rows.push_back(r);
+    return rows;
+}
+
+void PackerFixture::CompareWithKept(QWidget* window, const QString& name) {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QApplication::processEvents();
+    const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString kept = QStringLiteral(BV_DIALOG_GOLDEN_DIR "/") + name + QStringLiteral(".png");
+    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
+        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
+        return;
+    }
+    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(expected.size(), actual.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
+    if (differing) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    EXPECT_EQ(differing, 0) << name.toStdString();
+}
+
+}  // namespace packertest
