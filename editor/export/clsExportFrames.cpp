@@ -27,9 +27,12 @@ void clsExport::ReadBackAlone() {
 
 void clsExport::ShowInFrameView() {
     // The writers take the frame the engine read back last: without a view to show it in, it is
-    // read back all the same.
+    // read back all the same, except for a movie, whose frame step reads the frame back itself.
     CanvasAR* view = mDialog && Local::ExportWindowLoaded ? mDialog->FrameView() : nullptr;
-    if (!view || !view->Handle()) return ReadBackAlone();
+    if (!view || !view->Handle()) {
+        if (mRunFormat != kMovie) ReadBackAlone();
+        return;
+    }
     const clsMovie& movie = *Local::MORPH;
     int32_t w = movie.Width(), h = movie.Height();
     const int32_t vw = view->width(), vh = view->height();

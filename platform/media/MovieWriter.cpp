@@ -26,8 +26,9 @@ namespace media {
 
 namespace {
 
-// Frames copied and waiting for the encoding thread, at most: rendering goes on while they are
-// converted and encoded, and memory stays small.
+// Frames handed over and waiting for the encoding thread, at most: rendering goes on while they are
+// converted and encoded, and memory stays small. As many pictures of written frames are kept for
+// the next frames to be drawn into.
 constexpr size_t kFramesInFlight = 3;
 
 }  // namespace
@@ -44,6 +45,7 @@ struct MovieWriter::Pipeline {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Frame> frames;
+    std::vector<std::vector<uint8_t>> spare;  // pictures of frames written, for the next ones
     bool busy = false;
     bool stop = false;
     bool failed = false;
@@ -203,27 +205,59 @@ bool MovieWriter::FeedSound(int64_t untilFrame, bool last) {
     return true;
 }
 
-bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
-    if (!mState) return Fail("no movie is open");
+bool MovieWriter::Refuse(const std::string& reason) {
     // Refusals wait for the frames before them, so that only one thread ever records a failure.
-    auto refuse = [this](const std::string& reason) {
-        WaitForFrames();
-        return Fail(reason);
-    };
-    if (!IsOpen()) return refuse(mError);
-    if (time <= mQueuedTime || time < 0) return refuse("the frame's time does not come after the previous frame's");
-    if (!pixels || bytesPerRow < mWidth * 4) return refuse("no frame to write");
+    WaitForFrames();
+    return Fail(reason);
+}
+
+bool MovieWriter::Acceptable(int64_t time, bool hasPixels) {
+    if (!mState) return Fail("no movie is open");
+    if (!IsOpen()) return Refuse(mError);
+    if (time <= mQueuedTime || time < 0) return Refuse("the frame's time does not come after the previous frame's");
+    if (!hasPixels) return Refuse("no frame to write");
+    return true;
+}
+
+std::vector<uint8_t> MovieWriter::FrameBuffer() {
+    const size_t bytes = size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0));
+    if (mPipeline) {
+        std::lock_guard<std::mutex> lock(mPipeline->mutex);
+        std::vector<std::vector<uint8_t>>& spare = mPipeline->spare;
+        while (!spare.empty()) {
+            std::vector<uint8_t> pixels = std::move(spare.back());
+            spare.pop_back();
+            if (pixels.size() == bytes) return pixels;
+        }
+    }
+    return std::vector<uint8_t>(bytes);
+}
+
+bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
+    if (!Acceptable(time, pixels && bytesPerRow >= mWidth * 4)) return false;
+    std::vector<uint8_t> frame;
+    try {
+        frame = FrameBuffer();
+    } catch (...) {
+        return Refuse("out of memory");
+    }
+    const size_t rowBytes = size_t(mWidth) * 4;
+    for (int32_t y = 0; y < mHeight; ++y)
+        std::memcpy(frame.data() + rowBytes * size_t(y), pixels + int64_t(y) * bytesPerRow, rowBytes);
+    return AddFrame(std::move(frame), time);
+}
+
+bool MovieWriter::AddFrame(std::vector<uint8_t> pixels, int64_t time) {
+    if (!Acceptable(time, pixels.size() >= size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0))))
+        return false;
     try {
         if (!mPipeline) {
             mPipeline = std::make_unique<Pipeline>();
             mPipeline->worker = std::thread([this] { EncodeFrames(); });
         }
         Pipeline::Frame frame;
-        const size_t rowBytes = size_t(mWidth) * 4;
-        frame.pixels.resize(rowBytes * size_t(mHeight));
-        for (int32_t y = 0; y < mHeight; ++y)
-            std::memcpy(frame.pixels.data() + rowBytes * size_t(y), pixels + int64_t(y) * bytesPerRow, rowBytes);
-        frame.stride = int32_t(rowBytes);
+        frame.pixels = std::move(pixels);
+        frame.stride = mWidth * 4;
         frame.time = time;
         Pipeline& p = *mPipeline;
         std::unique_lock<std::mutex> lock(p.mutex);
@@ -236,7 +270,7 @@ bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t t
         p.frames.push_back(std::move(frame));
         mQueuedTime = time;
     } catch (...) {
-        return refuse("out of memory");
+        return Refuse("out of memory");
     }
     mPipeline->changed.notify_all();
     return true;
@@ -253,9 +287,9 @@ void MovieWriter::EncodeFrames() {
         p.busy = true;
         lock.unlock();
         const bool ok = AddFrameNow(frame.pixels.data(), frame.stride, frame.time);
-        frame.pixels = {};
         lock.lock();
         p.busy = false;
+        if (ok && p.spare.size() < kFramesInFlight) p.spare.push_back(std::move(frame.pixels));
         if (!ok) {
             p.failed = true;
             p.frames.clear();

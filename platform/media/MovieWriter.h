@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace media {
 
@@ -33,6 +34,13 @@ public:
     // Finish, false.
     bool AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
 
+    // A picture to draw the next frame into, without a copy on the way to the encoder: width x height
+    // words, rows width * 4 bytes apart. It is a frame already written when one is free (its pixels
+    // are that frame's), else a new one. Throws std::bad_alloc when memory runs out.
+    std::vector<uint8_t> FrameBuffer();
+    // Hands a frame drawn into a FrameBuffer() over as AddFrame does, without copying it.
+    bool AddFrame(std::vector<uint8_t> pixels, int64_t time);
+
     // Ends the movie at `endTime` (1/600 s): the last frame lasts until then, the sound is cut there,
     // and the file is finished and closed. False when anything could not be written.
     bool Finish(int64_t endTime);
@@ -46,6 +54,8 @@ private:
     struct State;
     struct Pipeline;
     bool Fail(const std::string& reason);
+    bool Refuse(const std::string& reason);
+    bool Acceptable(int64_t time, bool hasPixels);
     bool AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
     void EncodeFrames();
     void WaitForFrames();
