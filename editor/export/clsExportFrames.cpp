@@ -20,9 +20,10 @@
 #include <QPalette>
 
 void clsExport::ReadBackAlone() {
+    // An empty rectangle: the frame is read back and nothing is drawn.
     if (!mReadBack) mReadBack = std::make_unique<Declares::EnginePicture>(1, 1);
     Declares::libImageSetViewHeight(1);
-    Declares::libMorphRenderFrameShow(*mReadBack, 0, 0, 1, 1);
+    Declares::libMorphRenderFrameShow(*mReadBack, 0, 0, 0, 0);
 }
 
 void clsExport::ShowInFrameView() {

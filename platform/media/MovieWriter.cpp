@@ -31,6 +31,10 @@ namespace {
 // the next frames to be drawn into.
 constexpr size_t kFramesInFlight = 3;
 
+void ClearWords(std::vector<uint8_t>& pixels, uint32_t word) {
+    std::fill_n(reinterpret_cast<uint32_t*>(pixels.data()), pixels.size() / 4, word);
+}
+
 }  // namespace
 
 // The thread that converts, encodes and writes the frames in the order they came, while the caller
@@ -45,7 +49,15 @@ struct MovieWriter::Pipeline {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Frame> frames;
-    std::vector<std::vector<uint8_t>> spare;  // pictures of frames written, for the next ones
+    // Pictures of frames written, for the next frames to be drawn into, and the word every pixel
+    // of one holds (-1: its frame's pixels); they are cleared to the word the caller last asked for
+    // on this thread, after their frame is written.
+    struct Spare {
+        std::vector<uint8_t> pixels;
+        int64_t cleared = -1;
+    };
+    std::vector<Spare> spare;
+    std::atomic<int64_t> clear{-1};
     bool busy = false;
     bool stop = false;
     bool failed = false;
@@ -219,25 +231,44 @@ bool MovieWriter::Acceptable(int64_t time, bool hasPixels) {
     return true;
 }
 
-std::vector<uint8_t> MovieWriter::FrameBuffer() {
-    const size_t bytes = size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0));
-    if (mPipeline) {
-        std::lock_guard<std::mutex> lock(mPipeline->mutex);
-        std::vector<std::vector<uint8_t>>& spare = mPipeline->spare;
-        while (!spare.empty()) {
-            std::vector<uint8_t> pixels = std::move(spare.back());
-            spare.pop_back();
-            if (pixels.size() == bytes) return pixels;
+MovieWriter::Pipeline& MovieWriter::StartPipeline() {
+    if (!mPipeline) {
+        // The thread finds the pipeline through mPipeline: it is set first.
+        mPipeline = std::make_unique<Pipeline>();
+        try {
+            mPipeline->worker = std::thread([this] { EncodeFrames(); });
+        } catch (...) {
+            mPipeline.reset();
+            throw;
         }
     }
-    return std::vector<uint8_t>(bytes);
+    return *mPipeline;
 }
+
+std::vector<uint8_t> MovieWriter::TakePicture(int64_t clear) {
+    const size_t bytes = size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0));
+    Pipeline& p = StartPipeline();
+    Pipeline::Spare picture;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.clear = clear;
+        while (!p.spare.empty() && picture.pixels.empty()) {
+            if (p.spare.back().pixels.size() == bytes) picture = std::move(p.spare.back());
+            p.spare.pop_back();
+        }
+    }
+    if (picture.pixels.size() != bytes) picture = {std::vector<uint8_t>(bytes), 0};  // zeros
+    if (clear >= 0 && picture.cleared != clear) ClearWords(picture.pixels, uint32_t(clear));
+    return std::move(picture.pixels);
+}
+
+std::vector<uint8_t> MovieWriter::FrameBuffer(uint32_t clear) { return TakePicture(clear); }
 
 bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
     if (!Acceptable(time, pixels && bytesPerRow >= mWidth * 4)) return false;
     std::vector<uint8_t> frame;
     try {
-        frame = FrameBuffer();
+        frame = TakePicture(-1);
     } catch (...) {
         return Refuse("out of memory");
     }
@@ -251,15 +282,11 @@ bool MovieWriter::AddFrame(std::vector<uint8_t> pixels, int64_t time) {
     if (!Acceptable(time, pixels.size() >= size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0))))
         return false;
     try {
-        if (!mPipeline) {
-            mPipeline = std::make_unique<Pipeline>();
-            mPipeline->worker = std::thread([this] { EncodeFrames(); });
-        }
+        Pipeline& p = StartPipeline();
         Pipeline::Frame frame;
         frame.pixels = std::move(pixels);
         frame.stride = mWidth * 4;
         frame.time = time;
-        Pipeline& p = *mPipeline;
         std::unique_lock<std::mutex> lock(p.mutex);
         p.changed.wait(lock, [&p] { return p.failed || p.frames.size() + (p.busy ? 1 : 0) < kFramesInFlight; });
         if (p.failed) {
@@ -287,9 +314,11 @@ void MovieWriter::EncodeFrames() {
         p.busy = true;
         lock.unlock();
         const bool ok = AddFrameNow(frame.pixels.data(), frame.stride, frame.time);
+        const int64_t clear = p.clear;
+        if (ok && clear >= 0) ClearWords(frame.pixels, uint32_t(clear));
         lock.lock();
         p.busy = false;
-        if (ok && p.spare.size() < kFramesInFlight) p.spare.push_back(std::move(frame.pixels));
+        if (ok && p.spare.size() < kFramesInFlight) p.spare.push_back({std::move(frame.pixels), clear});
         if (!ok) {
             p.failed = true;
             p.frames.clear();

@@ -35,9 +35,10 @@ public:
     bool AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
 
     // A picture to draw the next frame into, without a copy on the way to the encoder: width x height
-    // words, rows width * 4 bytes apart. It is a frame already written when one is free (its pixels
-    // are that frame's), else a new one. Throws std::bad_alloc when memory runs out.
-    std::vector<uint8_t> FrameBuffer();
+    // words, rows width * 4 bytes apart, every word `clear`. The picture of a frame already written is
+    // reused when one is free, cleared on the writer's thread while the caller goes on. Throws
+    // std::bad_alloc when memory runs out.
+    std::vector<uint8_t> FrameBuffer(uint32_t clear);
     // Hands a frame drawn into a FrameBuffer() over as AddFrame does, without copying it.
     bool AddFrame(std::vector<uint8_t> pixels, int64_t time);
 
@@ -57,6 +58,10 @@ private:
     bool Refuse(const std::string& reason);
     bool Acceptable(int64_t time, bool hasPixels);
     bool AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
+    Pipeline& StartPipeline();
+    // A picture of the frame size from the frames written, or a new one; every word `clear` unless
+    // it is -1.
+    std::vector<uint8_t> TakePicture(int64_t clear);
     void EncodeFrames();
     void WaitForFrames();
     void StopPipeline();

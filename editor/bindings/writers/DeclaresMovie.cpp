@@ -14,7 +14,7 @@
 
 #include <functional>
 #include <memory>
-#include <new>
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -80,17 +80,17 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
         m.error = QStringLiteral("no movie is open");
         return false;
     }
-    // The frame is drawn straight into a picture that the writer takes over without a copy.
+    // The frame is drawn straight into a picture that the writer hands out cleared and takes over
+    // without a copy.
     std::vector<uint8_t> pixels;
     try {
-        pixels = m.fileWriter->FrameBuffer();
-    } catch (const std::bad_alloc&) {
+        pixels = m.fileWriter->FrameBuffer(m.proRes ? 0u : 0xFF000000u);
+    } catch (const std::exception&) {
         m.error = QStringLiteral("out of memory");
         return false;
     }
     {
         EnginePicture picture(pixels.data(), m.width, m.height, m.width * 4);
-        picture.Image().fill(m.proRes ? 0u : 0xFF000000u);
         libImageSetViewHeight(m.height);
         draw(picture, m.width, m.height);
     }

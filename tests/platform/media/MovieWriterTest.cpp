@@ -254,13 +254,13 @@ TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
                 << "frame " << n << " channel " << c;
 }
 
-TEST_F(MovieWriterTest, FramesDrawnIntoHandedBackPicturesAreWrittenAsDrawn) {
-    // Each frame is painted into the picture the writer hands out, which after the first few holds
-    // a frame written earlier, and handed over at once: a picture handed out while its frame still
-    // waited for the encoder would show a later frame's colour.
-    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFF00u,
-                                0xFF00FFFFu, 0xFFFF00FFu, 0xFF808080u, 0xFF800000u, 0xFF008000u, 0xFF000080u};
-    constexpr int kCount = int(std::size(colours));
+TEST_F(MovieWriterTest, HandedOutPicturesComeClearedAndAreWrittenAsDrawn) {
+    // Three frames of each colour, each drawn into the picture the writer hands out (after the
+    // first few, the picture of a frame written earlier) and handed over at once: a picture not
+    // cleared, or handed out while its frame still waited for the encoder, would show another
+    // frame's colour.
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF808080u};
+    constexpr int kRun = 3, kCount = int(std::size(colours)) * kRun;
     MovieFormat format;
     format.codec = MovieVideoCodec::ProRes4444;
     format.width = 32;
@@ -269,9 +269,12 @@ TEST_F(MovieWriterTest, FramesDrawnIntoHandedBackPicturesAreWrittenAsDrawn) {
     MovieWriter writer;
     ASSERT_TRUE(writer.Open(path, format)) << writer.Error();
     for (int n = 0; n < kCount; ++n) {
-        std::vector<uint8_t> pixels = writer.FrameBuffer();
+        const uint32_t colour = colours[n / kRun];
+        std::vector<uint8_t> pixels = writer.FrameBuffer(colour);
         ASSERT_EQ(pixels.size(), size_t(32 * 24 * 4));
-        for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &colours[n], 4);
+        std::vector<uint32_t> words(32 * 24);
+        std::memcpy(words.data(), pixels.data(), pixels.size());
+        ASSERT_EQ(std::count(words.begin(), words.end(), colour), 32 * 24) << "frame " << n;
         ASSERT_TRUE(writer.AddFrame(std::move(pixels), media::MovieFrameTime(15, n))) << writer.Error();
     }
     ASSERT_TRUE(writer.Finish(media::MovieFrameTime(15, kCount))) << writer.Error();
@@ -279,7 +282,7 @@ TEST_F(MovieWriterTest, FramesDrawnIntoHandedBackPicturesAreWrittenAsDrawn) {
     ASSERT_EQ(frames.size(), size_t(kCount));
     for (int n = 0; n < kCount; ++n)
         for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(Channel(frames[size_t(n)], 32, 16, 12, c), int(colours[n] >> (16 - 8 * c) & 0xFF), 4)
+            EXPECT_NEAR(Channel(frames[size_t(n)], 32, 16, 12, c), int(colours[n / kRun] >> (16 - 8 * c) & 0xFF), 4)
                 << "frame " << n << " channel " << c;
 }
 
@@ -358,7 +361,7 @@ TEST_F(MovieWriterTest, RefusalsAreFalseWithAReason) {
 
     // A handed-over picture smaller than the movie's frames is refused, and so is the movie.
     ASSERT_TRUE(writer.Open(dir.File("short.mp4"), H264(MovieContainer::Mpeg4, 32, 32, 50, 15)));
-    std::vector<uint8_t> pixels = writer.FrameBuffer();
+    std::vector<uint8_t> pixels = writer.FrameBuffer(0xFF000000u);
     pixels.resize(pixels.size() - 4);
     EXPECT_FALSE(writer.AddFrame(std::move(pixels), 0));
     EXPECT_EQ(writer.Error(), "no frame to write");
