@@ -36,8 +36,8 @@ public:
 
     // A picture to draw the next frame into, without a copy on the way to the encoder: width x height
     // words, rows width * 4 bytes apart, every word `clear`. The picture of a frame already written is
-    // reused when one is free, cleared on the writer's thread while the caller goes on. Throws
-    // std::bad_alloc when memory runs out.
+    // reused when one is free, cleared on the writer's thread while the caller goes on. Throws when
+    // memory or the writer's thread cannot be had.
     std::vector<uint8_t> FrameBuffer(uint32_t clear);
     // Hands a frame drawn into a FrameBuffer() over as AddFrame does, without copying it.
     bool AddFrame(std::vector<uint8_t> pixels, int64_t time);

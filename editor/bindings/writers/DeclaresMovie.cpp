@@ -12,9 +12,9 @@
 #include "platform/media/MovieWriter.h"
 #include "platform/media/SoundDecoder.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
