@@ -203,9 +203,11 @@ int main(int argc, char** argv) {
         Local::PROF->ExportFormat(row.format);
         const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
         start = Clock::now();
+        cpuStart = benchtiming::ProcessCpuSeconds();
         Local::EXPORT->ResultFrames(0, 0);
         Local::EXPORT->ExportHub(row.format, 0, 0, out);
         const double exportSeconds = Seconds(start);
+        const double exportCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
         if (!ok || !encodeOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
             std::printf("failed: render %d, encoding alone %d, export outcome %d\n", ok, encodeOk,
                         Local::EXPORT->ErrorCode());
@@ -217,10 +219,12 @@ int main(int argc, char** argv) {
         const double longer = std::max(renderSeconds, encodeSeconds);
         const double allCores = std::max(longer, (renderCpu + encodeCpu) / cores);
         std::printf("  %s\n", row.name);
-        std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %9.0f KiB\n", exportSeconds,
-                    kFrames / exportSeconds, double(bytes) / 1024.0);
+        std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %4.1f cores busy  %9.0f KiB\n",
+                    exportSeconds, kFrames / exportSeconds, exportCpu / exportSeconds, double(bytes) / 1024.0);
         std::printf("    encoding alone:           %7.2f s  %6.1f frames/s  %4.1f cores busy\n", encodeSeconds,
                     kFrames / encodeSeconds, encodeCpu / encodeSeconds);
+        std::printf("    processor time: export %.1f s, rendering alone and encoding alone %.1f s\n", exportCpu,
+                    renderCpu + encodeCpu);
         std::printf("    time export / the longer of rendering and encoding alone: %.2f\n", exportSeconds / longer);
         std::printf("    time export / both halves' processor time over every core: %.2f\n", exportSeconds / allCores);
         std::fflush(stdout);

@@ -13,6 +13,9 @@ EnginePicture::EnginePicture(int width, int height)
 EnginePicture::EnginePicture(const QImage& image)
     : mImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
 
+EnginePicture::EnginePicture(uint8_t* pixels, int width, int height, int bytesPerRow)
+    : mImage(pixels, width, height, bytesPerRow, QImage::Format_ARGB32_Premultiplied) {}
+
 EnginePicture::~EnginePicture() {
     if (mTarget.engineState == nullptr) return;
     try {

@@ -12,6 +12,9 @@ class EnginePicture {
 public:
     EnginePicture(int width, int height);
     explicit EnginePicture(const QImage& image);
+    // A picture over memory the caller keeps, for as long as the picture lives: width x height
+    // premultiplied ARGB32 words, rows bytesPerRow apart.
+    EnginePicture(uint8_t* pixels, int width, int height, int bytesPerRow);
     ~EnginePicture();
     EnginePicture(const EnginePicture&) = delete;
     EnginePicture& operator=(const EnginePicture&) = delete;

@@ -20,16 +20,20 @@
 #include <QPalette>
 
 void clsExport::ReadBackAlone() {
+    // An empty rectangle: the frame is read back and nothing is drawn.
     if (!mReadBack) mReadBack = std::make_unique<Declares::EnginePicture>(1, 1);
     Declares::libImageSetViewHeight(1);
-    Declares::libMorphRenderFrameShow(*mReadBack, 0, 0, 1, 1);
+    Declares::libMorphRenderFrameShow(*mReadBack, 0, 0, 0, 0);
 }
 
 void clsExport::ShowInFrameView() {
     // The writers take the frame the engine read back last: without a view to show it in, it is
-    // read back all the same.
+    // read back all the same, except for a movie, whose frame step reads the frame back itself.
     CanvasAR* view = mDialog && Local::ExportWindowLoaded ? mDialog->FrameView() : nullptr;
-    if (!view || !view->Handle()) return ReadBackAlone();
+    if (!view || !view->Handle()) {
+        if (mRunFormat != kMovie) ReadBackAlone();
+        return;
+    }
     const clsMovie& movie = *Local::MORPH;
     int32_t w = movie.Width(), h = movie.Height();
     const int32_t vw = view->width(), vh = view->height();

@@ -53,8 +53,15 @@ bool FrameFileQueue::Add(const std::string& path, const PixelView& picture, int3
     if (!picture.Valid()) return false;
     Job job{path, {}, picture, format, dpi, quality};
     try {
-        // Rows packed tightly in the copy.
+        // Rows packed tightly in the copy, made in the copy of a frame already written when there is one.
         const size_t rowBytes = size_t(picture.width) * 4;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (!mSpare.empty()) {
+                job.pixels = std::move(mSpare.back());
+                mSpare.pop_back();
+            }
+        }
         job.pixels.resize(rowBytes * size_t(picture.height));
         for (int32_t y = 0; y < picture.height; ++y)
             std::memcpy(&job.pixels[rowBytes * size_t(y)], picture.bits + int64_t(y) * picture.pitch, rowBytes);
@@ -94,9 +101,9 @@ void FrameFileQueue::Work() {
         } catch (...) {
             ok = false;
         }
-        job.pixels = {};
         lock.lock();
         --mBusy;
+        if (ok && !mStopping && int(mSpare.size()) < mInFlight) mSpare.push_back(std::move(job.pixels));
         if (!ok) {
             mFailed = true;
             mJobs.clear();

@@ -1,7 +1,7 @@
 // Still frames written on worker threads: while an image sequence is exported, each rendered frame is
 // copied and handed to a few threads that encode and write it, so that rendering goes on meanwhile.
-// Only a few frames are in flight at once; a frame that cannot be written fails the queue, which then
-// takes no more frames.
+// Only a few frames are in flight at once, and their copies are reused; a frame that cannot be written
+// fails the queue, which then takes no more frames.
 #pragma once
 
 #include "platform/imageio/PictureWriters.h"
@@ -55,6 +55,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::deque<Job> mJobs;
+    std::vector<std::vector<uint8_t>> mSpare;  // copies of frames written, reused for the next ones
     int mBusy = 0;
     int mInFlight;
     bool mFailed = false;

@@ -26,9 +26,14 @@ namespace media {
 
 namespace {
 
-// Frames copied and waiting for the encoding thread, at most: rendering goes on while they are
-// converted and encoded, and memory stays small.
+// Frames handed over and waiting for the encoding thread, at most: rendering goes on while they are
+// converted and encoded, and memory stays small. As many pictures of written frames are kept for
+// the next frames to be drawn into.
 constexpr size_t kFramesInFlight = 3;
+
+void ClearWords(std::vector<uint8_t>& pixels, uint32_t word) {
+    std::fill_n(reinterpret_cast<uint32_t*>(pixels.data()), pixels.size() / 4, word);
+}
 
 }  // namespace
 
@@ -44,6 +49,15 @@ struct MovieWriter::Pipeline {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Frame> frames;
+    // Pictures of frames written, for the next frames to be drawn into, and the word every pixel
+    // of one holds (-1: its frame's pixels); they are cleared to the word the caller last asked for
+    // on this thread, after their frame is written.
+    struct Spare {
+        std::vector<uint8_t> pixels;
+        int64_t cleared = -1;
+    };
+    std::vector<Spare> spare;
+    std::atomic<int64_t> clear{-1};
     bool busy = false;
     bool stop = false;
     bool failed = false;
@@ -203,29 +217,76 @@ bool MovieWriter::FeedSound(int64_t untilFrame, bool last) {
     return true;
 }
 
-bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
-    if (!mState) return Fail("no movie is open");
+bool MovieWriter::Refuse(const std::string& reason) {
     // Refusals wait for the frames before them, so that only one thread ever records a failure.
-    auto refuse = [this](const std::string& reason) {
-        WaitForFrames();
-        return Fail(reason);
-    };
-    if (!IsOpen()) return refuse(mError);
-    if (time <= mQueuedTime || time < 0) return refuse("the frame's time does not come after the previous frame's");
-    if (!pixels || bytesPerRow < mWidth * 4) return refuse("no frame to write");
-    try {
-        if (!mPipeline) {
-            mPipeline = std::make_unique<Pipeline>();
+    WaitForFrames();
+    return Fail(reason);
+}
+
+bool MovieWriter::Acceptable(int64_t time, bool hasPixels) {
+    if (!mState) return Fail("no movie is open");
+    if (!IsOpen()) return Refuse(mError);
+    if (time <= mQueuedTime || time < 0) return Refuse("the frame's time does not come after the previous frame's");
+    if (!hasPixels) return Refuse("no frame to write");
+    return true;
+}
+
+MovieWriter::Pipeline& MovieWriter::StartPipeline() {
+    if (!mPipeline) {
+        // The thread finds the pipeline through mPipeline: it is set first.
+        mPipeline = std::make_unique<Pipeline>();
+        try {
             mPipeline->worker = std::thread([this] { EncodeFrames(); });
+        } catch (...) {
+            mPipeline.reset();
+            throw;
         }
+    }
+    return *mPipeline;
+}
+
+std::vector<uint8_t> MovieWriter::TakePicture(int64_t clear) {
+    const size_t bytes = size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0));
+    Pipeline& p = StartPipeline();
+    Pipeline::Spare picture;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.clear = clear;
+        while (!p.spare.empty() && picture.pixels.empty()) {
+            if (p.spare.back().pixels.size() == bytes) picture = std::move(p.spare.back());
+            p.spare.pop_back();
+        }
+    }
+    if (picture.pixels.size() != bytes) picture = {std::vector<uint8_t>(bytes), 0};  // zeros
+    if (clear >= 0 && picture.cleared != clear) ClearWords(picture.pixels, uint32_t(clear));
+    return std::move(picture.pixels);
+}
+
+std::vector<uint8_t> MovieWriter::FrameBuffer(uint32_t clear) { return TakePicture(clear); }
+
+bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
+    if (!Acceptable(time, pixels && bytesPerRow >= mWidth * 4)) return false;
+    std::vector<uint8_t> frame;
+    try {
+        frame = TakePicture(-1);
+    } catch (...) {
+        return Refuse("out of memory");
+    }
+    const size_t rowBytes = size_t(mWidth) * 4;
+    for (int32_t y = 0; y < mHeight; ++y)
+        std::memcpy(frame.data() + rowBytes * size_t(y), pixels + int64_t(y) * bytesPerRow, rowBytes);
+    return AddFrame(std::move(frame), time);
+}
+
+bool MovieWriter::AddFrame(std::vector<uint8_t> pixels, int64_t time) {
+    if (!Acceptable(time, pixels.size() >= size_t(std::max(mWidth, 0)) * 4 * size_t(std::max(mHeight, 0))))
+        return false;
+    try {
+        Pipeline& p = StartPipeline();
         Pipeline::Frame frame;
-        const size_t rowBytes = size_t(mWidth) * 4;
-        frame.pixels.resize(rowBytes * size_t(mHeight));
-        for (int32_t y = 0; y < mHeight; ++y)
-            std::memcpy(frame.pixels.data() + rowBytes * size_t(y), pixels + int64_t(y) * bytesPerRow, rowBytes);
-        frame.stride = int32_t(rowBytes);
+        frame.pixels = std::move(pixels);
+        frame.stride = mWidth * 4;
         frame.time = time;
-        Pipeline& p = *mPipeline;
         std::unique_lock<std::mutex> lock(p.mutex);
         p.changed.wait(lock, [&p] { return p.failed || p.frames.size() + (p.busy ? 1 : 0) < kFramesInFlight; });
         if (p.failed) {
@@ -236,7 +297,7 @@ bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t t
         p.frames.push_back(std::move(frame));
         mQueuedTime = time;
     } catch (...) {
-        return refuse("out of memory");
+        return Refuse("out of memory");
     }
     mPipeline->changed.notify_all();
     return true;
@@ -253,9 +314,11 @@ void MovieWriter::EncodeFrames() {
         p.busy = true;
         lock.unlock();
         const bool ok = AddFrameNow(frame.pixels.data(), frame.stride, frame.time);
-        frame.pixels = {};
+        const int64_t clear = p.clear;
+        if (ok && clear >= 0) ClearWords(frame.pixels, uint32_t(clear));
         lock.lock();
         p.busy = false;
+        if (ok && p.spare.size() < kFramesInFlight) p.spare.push_back({std::move(frame.pixels), clear});
         if (!ok) {
             p.failed = true;
             p.frames.clear();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace media {
 
@@ -33,6 +34,14 @@ public:
     // Finish, false.
     bool AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
 
+    // A picture to draw the next frame into, without a copy on the way to the encoder: width x height
+    // words, rows width * 4 bytes apart, every word `clear`. The picture of a frame already written is
+    // reused when one is free, cleared on the writer's thread while the caller goes on. Throws when
+    // memory or the writer's thread cannot be had.
+    std::vector<uint8_t> FrameBuffer(uint32_t clear);
+    // Hands a frame drawn into a FrameBuffer() over as AddFrame does, without copying it.
+    bool AddFrame(std::vector<uint8_t> pixels, int64_t time);
+
     // Ends the movie at `endTime` (1/600 s): the last frame lasts until then, the sound is cut there,
     // and the file is finished and closed. False when anything could not be written.
     bool Finish(int64_t endTime);
@@ -46,7 +55,13 @@ private:
     struct State;
     struct Pipeline;
     bool Fail(const std::string& reason);
+    bool Refuse(const std::string& reason);
+    bool Acceptable(int64_t time, bool hasPixels);
     bool AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
+    Pipeline& StartPipeline();
+    // A picture of the frame size from the frames written, or a new one; every word `clear` unless
+    // it is -1.
+    std::vector<uint8_t> TakePicture(int64_t clear);
     void EncodeFrames();
     void WaitForFrames();
     void StopPipeline();

@@ -12,9 +12,11 @@
 #include "platform/media/MovieWriter.h"
 #include "platform/media/SoundDecoder.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Declares {
 
@@ -24,10 +26,11 @@ int32_t avfExportPosition = 0;
 
 namespace {
 
-// The movie being written: the picture every frame is drawn into and the file's writer.
+// The movie being written: the file's writer and the size of its frames.
 struct MovieState {
-    std::unique_ptr<EnginePicture> videoFrame;
     std::unique_ptr<media::MovieWriter> fileWriter;
+    int32_t width = 0;
+    int32_t height = 0;
     bool proRes = false;
     int32_t rate = 1;  // frames a second, as the encoder was opened with
     QString error;
@@ -43,7 +46,6 @@ MovieState& Movie() {
 void Clear() {
     MovieState& m = Movie();
     m.fileWriter.reset();
-    m.videoFrame.reset();
     avfAudioFile = core::FolderItem();
     if (!avfAudioFileTempWAV.IsNull()) Common::ForceDeleteFile(avfAudioFileTempWAV);
     avfAudioFileTempWAV = core::FolderItem();
@@ -74,17 +76,26 @@ media::SoundSamples MovieSound() {
 
 bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& draw) {
     MovieState& m = Movie();
-    if (!m.fileWriter || !m.fileWriter->IsOpen() || !m.videoFrame) {
+    if (!m.fileWriter || !m.fileWriter->IsOpen()) {
         m.error = QStringLiteral("no movie is open");
         return false;
     }
-    EnginePicture& picture = *m.videoFrame;
-    QImage& image = picture.Image();
-    image.fill(m.proRes ? 0u : 0xFF000000u);
-    libImageSetViewHeight(image.height());
-    draw(picture, image.width(), image.height());
+    // The frame is drawn straight into a picture that the writer hands out cleared and takes over
+    // without a copy.
+    std::vector<uint8_t> pixels;
+    try {
+        pixels = m.fileWriter->FrameBuffer(m.proRes ? 0u : 0xFF000000u);
+    } catch (const std::exception&) {
+        m.error = QStringLiteral("out of memory");
+        return false;
+    }
+    {
+        EnginePicture picture(pixels.data(), m.width, m.height, m.width * 4);
+        libImageSetViewHeight(m.height);
+        draw(picture, m.width, m.height);
+    }
     const int64_t time = media::MovieFrameTime(m.rate, avfExportPosition);
-    if (!m.fileWriter->AddFrame(image.constBits(), int32_t(image.bytesPerLine()), time)) {
+    if (!m.fileWriter->AddFrame(std::move(pixels), time)) {
         m.error = QString::fromStdString(m.fileWriter->Error());
         return false;
     }
@@ -104,7 +115,6 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     MovieState& m = Movie();
     // A movie left open by an earlier Start is dropped; the sound chosen for this one stays.
     m.fileWriter.reset();
-    m.videoFrame.reset();
     if (!Local::PROF) return FailStart(QStringLiteral("no settings"));
     if (width < 1 || height < 1) return FailStart(QStringLiteral("the movie has no pixels"));
     const clsProfile& prof = *Local::PROF;
@@ -123,8 +133,11 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     if (!MovieEncoderPresent(m.proRes))
         return FailStart(m.proRes ? QStringLiteral("no encoder prores_ks") : QStringLiteral("no encoder libx264"), -1);
 
-    m.videoFrame = std::make_unique<EnginePicture>(width, height);
-    if (m.videoFrame->Image().isNull()) return FailStart(QStringLiteral("the movie picture is too large"));
+    // The frames are drawn into pictures of this size.
+    if (QImage(width, height, QImage::Format_ARGB32_Premultiplied).isNull())
+        return FailStart(QStringLiteral("the movie picture is too large"));
+    m.width = width;
+    m.height = height;
     m.fileWriter = std::make_unique<media::MovieWriter>();
     if (!m.fileWriter->Open(file.EncodedPath().toStdString(), format, MovieSound()))
         return FailStart(QString::fromStdString(m.fileWriter->Error()));

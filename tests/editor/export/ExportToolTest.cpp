@@ -4,6 +4,7 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
+#include "tests/platform/media/MovieProbe.h"
 #include "tests/support/SwfTags.h"
 
 #include <QDir>
@@ -133,6 +134,25 @@ TEST_F(ExportTool, TheMp4MovieIsH264AtTheSettingsRate) {
     const std::string duration = Probe(movie, "format=duration");
     EXPECT_NEAR(std::stod(duration), 1.0, 0.01) << duration;
     EXPECT_EQ(OutNames(), QStringList{QStringLiteral("m.mp4")});
+}
+
+TEST_F(ExportTool, TheMoviesFramesAreTheRenderedFramesInOrder) {
+    // The same frames as the image sequence's: each one rendered, read back and written, none
+    // repeated or left black.
+    ExportSettings("MOVRate=15\nMOVQuality=100\n");
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("f.mp4")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto frames = movieprobe::Frames(Path(Out(QStringLiteral("f.mp4"))), kWidth, kHeight);
+    ASSERT_EQ(frames.size(), size_t(kFrames));
+    const std::pair<int, QRgb> expected[] = {{1, qRgb(255, 0, 0)},   {3, qRgb(255, 0, 0)},     {5, qRgb(128, 0, 128)},
+                                             {7, qRgb(0, 0, 255)},   {8, qRgb(0, 0, 255)},     {9, qRgb(0, 255, 0)},
+                                             {12, qRgb(128, 255, 128)}, {15, qRgb(255, 255, 255)}};
+    for (const auto& [n, colour] : expected) {
+        const uint8_t* pixel = &frames[size_t(n - 1)][(size_t(24) * kWidth + 32) * 4];
+        EXPECT_NEAR(pixel[0], qRed(colour), 8) << "frame " << n;
+        EXPECT_NEAR(pixel[1], qGreen(colour), 8) << "frame " << n;
+        EXPECT_NEAR(pixel[2], qBlue(colour), 8) << "frame " << n;
+    }
 }
 
 TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {

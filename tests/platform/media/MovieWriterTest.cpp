@@ -13,6 +13,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <sys/resource.h>
 #include <vector>
 
@@ -252,6 +254,38 @@ TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
                 << "frame " << n << " channel " << c;
 }
 
+TEST_F(MovieWriterTest, HandedOutPicturesComeClearedAndAreWrittenAsDrawn) {
+    // Three frames of each colour, each drawn into the picture the writer hands out (after the
+    // first few, the picture of a frame written earlier) and handed over at once: a picture not
+    // cleared, or handed out while its frame still waited for the encoder, would show another
+    // frame's colour.
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF808080u};
+    constexpr int kRun = 3, kCount = int(std::size(colours)) * kRun;
+    MovieFormat format;
+    format.codec = MovieVideoCodec::ProRes4444;
+    format.width = 32;
+    format.height = 24;
+    const std::string path = dir.File("handed.mov");
+    MovieWriter writer;
+    ASSERT_TRUE(writer.Open(path, format)) << writer.Error();
+    for (int n = 0; n < kCount; ++n) {
+        const uint32_t colour = colours[n / kRun];
+        std::vector<uint8_t> pixels = writer.FrameBuffer(colour);
+        ASSERT_EQ(pixels.size(), size_t(32 * 24 * 4));
+        std::vector<uint32_t> words(32 * 24);
+        std::memcpy(words.data(), pixels.data(), pixels.size());
+        ASSERT_EQ(std::count(words.begin(), words.end(), colour), 32 * 24) << "frame " << n;
+        ASSERT_TRUE(writer.AddFrame(std::move(pixels), media::MovieFrameTime(15, n))) << writer.Error();
+    }
+    ASSERT_TRUE(writer.Finish(media::MovieFrameTime(15, kCount))) << writer.Error();
+    const auto frames = movieprobe::Frames(path, 32, 24);
+    ASSERT_EQ(frames.size(), size_t(kCount));
+    for (int n = 0; n < kCount; ++n)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(Channel(frames[size_t(n)], 32, 16, 12, c), int(colours[n / kRun] >> (16 - 8 * c) & 0xFF), 4)
+                << "frame " << n << " channel " << c;
+}
+
 TEST_F(MovieWriterTest, TheContainerFollowsTheFormatNotTheName) {
     struct Case {
         const char* name;
@@ -324,6 +358,14 @@ TEST_F(MovieWriterTest, RefusalsAreFalseWithAReason) {
     EXPECT_FALSE(writer.Error().empty());
     EXPECT_FALSE(writer.AddFrame(p.Bytes(), p.Stride(), 80));
     EXPECT_FALSE(writer.Finish(120));
+
+    // A handed-over picture smaller than the movie's frames is refused, and so is the movie.
+    ASSERT_TRUE(writer.Open(dir.File("short.mp4"), H264(MovieContainer::Mpeg4, 32, 32, 50, 15)));
+    std::vector<uint8_t> pixels = writer.FrameBuffer(0xFF000000u);
+    pixels.resize(pixels.size() - 4);
+    EXPECT_FALSE(writer.AddFrame(std::move(pixels), 0));
+    EXPECT_EQ(writer.Error(), "no frame to write");
+    EXPECT_FALSE(writer.Finish(40));
 }
 
 using testsupport::FileSizeLimit;
