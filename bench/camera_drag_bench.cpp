@@ -3,6 +3,7 @@
 // 999 preview boxes, the key bar and the fields, and rendering the main preview; beside 100 renders of
 // the main preview alone in the same run, and the ratio.
 #include "BenchTiming.h"
+#include "bench/BenchPreview.h"
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/ModelHost.h"
@@ -30,53 +31,6 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480, kFrames = 999, kSteps = 100, kRuns = 3;
 
-// The main preview: the movie at its position drawn on the session's off-screen context.
-class RenderingHost : public ModelHost {
-public:
-    bool PVVisible() const override { return true; }
-    void RenderPreview() override {
-        Local::MORPH->PreviewKernel();
-        glFinish();  // the render itself, not only its queueing
-    }
-    int32_t PreviewWidth() const override { return kWidth; }
-    int32_t PreviewHeight() const override { return kHeight; }
-};
-
-QImage Photo(int tint) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const double u = double(x) / kWidth, v = double(y) / kHeight;
-            row[x] = qRgb(int(128 + 110 * std::sin(6.0 * u + tint)), int(128 + 100 * std::sin(4.0 * v - tint)),
-                          int(128 + 90 * std::cos(5.0 * (u + v))));
-        }
-    }
-    return image;
-}
-
-// A framebuffer of the movie's size bound on the session's context, so that the preview has pixels
-// to draw: the context itself has no surface.
-bool BindFramebuffer() {
-    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
-    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
-    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
-    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
-    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
-    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
-    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
-    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
-    GLuint fb = 0, rb = 0;
-    gen(1, &fb);
-    bind(GL_FRAMEBUFFER, fb);
-    genRb(1, &rb);
-    bindRb(GL_RENDERBUFFER, rb);
-    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
-    glViewport(0, 0, kWidth, kHeight);
-    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
-
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const QPointF local(at.x() + 2, at.y() + 2);
     QMouseEvent event(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -98,18 +52,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.MakeCurrent();
-    if (!BindFramebuffer()) {
+    if (!benchpreview::BindFramebuffer(kWidth, kHeight)) {
         std::fprintf(stderr, "camera_drag_bench: no framebuffer for the preview\n");
         return 1;
     }
-    Model::SetHost(std::make_shared<RenderingHost>());
+    Model::SetHost(std::make_shared<benchpreview::PreviewHost>(kWidth, kHeight));
     clsMovie& movie = *Local::MORPH;
     movie.Width(kWidth);
     movie.Height(kHeight);
     std::array<std::shared_ptr<clsFrame>, 2> frames;
     for (int slot = 0; slot < 2; ++slot) {
         const QString file = QString::fromStdString(folder.Path() + "/frame" + std::to_string(slot) + ".png");
-        Photo(slot).save(file);
+        benchpreview::Photo(kWidth, kHeight, slot).save(file);
         auto frame = std::make_shared<clsFrame>();
         frame->Index(slot);
         if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {

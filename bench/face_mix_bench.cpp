@@ -3,6 +3,7 @@
 // in the main preview; beside 100 renders of the two-frame morph preview at the same size in the same
 // run, and the ratio.
 #include "BenchTiming.h"
+#include "bench/BenchPreview.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/ModelHost.h"
@@ -29,51 +30,12 @@ namespace {
 constexpr int kWidth = 1920, kHeight = 1080, kDots = 112, kSteps = 100, kRuns = 3;
 
 // The main preview: the movie, or the mixer's composite while it is open, on the session's context.
-class RenderingHost : public ModelHost {
+class RenderingHost : public benchpreview::PreviewHost {
 public:
-    bool PVVisible() const override { return true; }
-    void RenderPreview() override {
-        Local::MORPH->PreviewKernel();
-        glFinish();  // the render itself, not only its queueing
-    }
-    int32_t PreviewWidth() const override { return kWidth; }
-    int32_t PreviewHeight() const override { return kHeight; }
+    RenderingHost() : PreviewHost(kWidth, kHeight) {}
     bool FaceMixerVisible() const override { return Local::FaceMixerVisible; }
     void FaceMixerComposite() override { frmFaceMixer::CompositeOpen(); }
 };
-
-QImage Photo(int tint) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const double u = double(x) / kWidth, v = double(y) / kHeight;
-            row[x] = qRgb(int(128 + 110 * std::sin(6.0 * u + tint)), int(128 + 100 * std::sin(4.0 * v - tint)),
-                          int(128 + 90 * std::cos(5.0 * (u + v) + tint)));
-        }
-    }
-    return image;
-}
-
-bool BindFramebuffer() {
-    auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(eglGetProcAddress("glGenFramebuffers"));
-    auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(eglGetProcAddress("glBindFramebuffer"));
-    auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(eglGetProcAddress("glGenRenderbuffers"));
-    auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(eglGetProcAddress("glBindRenderbuffer"));
-    auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(eglGetProcAddress("glRenderbufferStorage"));
-    auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
-    auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
-    if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status) return false;
-    GLuint fb = 0, rb = 0;
-    gen(1, &fb);
-    bind(GL_FRAMEBUFFER, fb);
-    genRb(1, &rb);
-    bindRb(GL_RENDERBUFFER, rb);
-    storage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
-    glViewport(0, 0, kWidth, kHeight);
-    return status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
 
 }  // namespace
 
@@ -89,7 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.MakeCurrent();
-    if (!BindFramebuffer()) {
+    if (!benchpreview::BindFramebuffer(kWidth, kHeight)) {
         std::fprintf(stderr, "face_mix_bench: no framebuffer for the preview\n");
         return 1;
     }
@@ -103,7 +65,7 @@ int main(int argc, char** argv) {
         for (int slot = 0; slot < 2; ++slot) {
             const int n = 2 * s + slot;
             const QString file = QString::fromStdString(folder.Path() + "/face" + std::to_string(n) + ".png");
-            Photo(n).save(file);
+            benchpreview::Photo(kWidth, kHeight, n, true).save(file);
             auto frame = std::make_shared<clsFrame>();
             frame->Index(slot);
             if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
