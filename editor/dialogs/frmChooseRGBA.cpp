@@ -2,6 +2,7 @@
 // sliders, fields, bars and palettes. The fields hold the colour; the sliders show each component
 // plus one (1 to 256).
 #include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/ColorChooserRules.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

@@ -2,6 +2,7 @@
 // handlers and focus order. Every control lies in the window's own coordinates; a tab shows its
 // controls and hides the others.
 #include "editor/dialogs/frmEditOption.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/ui/CanvasAR.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

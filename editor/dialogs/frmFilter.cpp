@@ -1,6 +1,7 @@
 // The filter dialog's window: its controls at their design places, the open sequence, the relayout
 // on resize, OK, Cancel and closing.
 #include "editor/dialogs/frmFilter.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/foundation/BundleItems.h"
@@ -39,11 +40,7 @@ constexpr int kPanelBottom = kDesignHeight - 14 - 390;           // 20
 constexpr int kOkFromBottom = 390 - (354 - 14);                  // 50
 constexpr int kCancelFromBottom = 390 - (382 - 14);              // 22
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

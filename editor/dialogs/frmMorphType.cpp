@@ -1,5 +1,6 @@
 // The morph type palette: controls, opening and closing, loading and applying the type.
 #include "editor/dialogs/frmMorphType.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/dialogs/MorphTypeBits.h"
 #include "editor/foundation/CommonWindows.h"
@@ -19,11 +20,7 @@ namespace {
 
 QPointer<frmMorphType> gPalette;
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

@@ -1,6 +1,7 @@
 // The movie length dialog: controls, opening, the mirror between the frame count and the
 // durations, OK and Cancel.
 #include "editor/dialogs/frmMovieLength.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/DialogBeep.h"
@@ -22,11 +23,7 @@ using namespace LengthNumbers;
 
 namespace {
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

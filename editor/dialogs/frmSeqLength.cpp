@@ -1,6 +1,7 @@
 // The sequence length palette: controls, opening and closing, and the mirror between the frame
 // fields, the total and the durations.
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/dialogs/DialogBeep.h"
@@ -26,11 +27,7 @@ namespace {
 
 QPointer<frmSeqLength> gPalette;
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

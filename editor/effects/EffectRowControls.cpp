@@ -1,6 +1,11 @@
 // The effect windows' shared row pieces (EffectRowControls.h).
 #include "editor/effects/EffectRowControls.h"
 
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
+#include "editor/ui/CanvasAR.h"
+
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMimeData>
@@ -35,6 +40,45 @@ core::FolderItem DraggedFile(const QMimeData* data) {
     for (const QUrl& url : data->urls())
         if (url.isLocalFile()) return core::FolderItem(url.toLocalFile());
     return {};
+}
+
+void ShowThumb(CanvasAR& canvas, const core::FolderItem& file) {
+    Declares::EnginePicture* target = canvas.Handle();
+    if (!target) return;
+    try {
+        Declares::libImageSetViewHeight(canvas.height());
+        Declares::libImageShowThumb(*target, canvas.OrigiX(), canvas.OrigiY(), canvas.ScaleWidth(), canvas.ScaleHeight(),
+                                    file);
+    } catch (const std::exception&) {
+        // No engine: the thumbnail stays empty.
+    }
+}
+
+bool TakeFileDrop(QEvent* event, const std::function<void(const core::FolderItem&)>& dropped) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Every drag that carries a local file is taken; the drop decides what to do with it.
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (DraggedFile(e->mimeData()).IsNull())
+            e->ignore();
+        else
+            e->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const core::FolderItem file = DraggedFile(e->mimeData());
+        if (file.IsNull()) {
+            e->ignore();
+            return true;
+        }
+        e->acceptProposedAction();
+        dropped(file);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace EffectRows

@@ -1,5 +1,6 @@
 // The camera window: its controls, opening, loading, reloading and closing.
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/BundleItems.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);

@@ -42,12 +42,6 @@ constexpr std::array<int, kParams> kBlockTop = {60, 106, 177, 223, 294, 340, 14,
 // The slot of each Reverse or Overlay box.
 constexpr std::array<int, kReverses> kReverseSlot = {1, 3, 6, 7};
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
 QString Lan(const char* section, const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();
 }
@@ -305,14 +299,7 @@ void frmCameraEffect::ShowStuff(int slot) {
         c.setToolTip(Common::ColorHelpString(uint32_t(r.Para1)));
     } else if (!r.File.IsNull()) {
         c.setToolTip(r.File.NativePath());
-        if (Declares::EnginePicture* target = c.Handle()) {
-            try {
-                Declares::libImageSetViewHeight(c.height());
-                Declares::libImageShowThumb(*target, c.OrigiX(), c.OrigiY(), c.ScaleWidth(), c.ScaleHeight(), r.File);
-            } catch (const std::exception&) {
-                // No engine: the thumbnail stays empty and still names its file.
-            }
-        }
+        ShowThumb(c, r.File);  // without an engine it stays empty and still names its file
     } else {
         c.setToolTip(QString());
     }
@@ -374,27 +361,11 @@ bool frmCameraEffect::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        // Every drag that carries a local file is taken; the drop decides what to do with it.
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (DraggedFile(e->mimeData()).IsNull()) {
-            e->ignore();
-        } else {
-            e->acceptProposedAction();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const core::FolderItem file = DraggedFile(e->mimeData());
-        if (file.IsNull()) {
-            e->ignore();
-            return true;
-        }
-        e->acceptProposedAction();
-        Guard([this, slot, file] { pStuff_DropObject(slot, file); });
-        return true;
-    }
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return TakeFileDrop(event, [this, slot](const core::FolderItem& file) {
+            Guard([this, slot, file] { pStuff_DropObject(slot, file); });
+        });
     default: break;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 // The timing-curve window: controls, opening, placing, reloading and closing, the record each curve
 // type edits, the one redraw path and the Linear, Reset and Set to All options.
 #include "editor/effects/frmCurveEdit.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
@@ -33,11 +34,7 @@ namespace {
 
 constexpr QRgb kBoxColour = 0x606060;
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Lan(const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("CURVE"), QString::fromLatin1(key)) : QString();

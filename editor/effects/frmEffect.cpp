@@ -52,12 +52,6 @@ QString Format(const char* key, const QString& argument) {
 
 QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
 }  // namespace
 
 template <typename F> void frmEffect::Guard(F&& handler) {
@@ -249,13 +243,8 @@ void frmEffect::ShowStuff(int slot) {
     } else if (!r.File.IsNull()) {
         if (slot == kSound) {
             c.DrawPicture(ICON_SOUND(), 0, 0, 0, 0);
-        } else if (Declares::EnginePicture* target = c.Handle()) {
-            try {
-                Declares::libImageSetViewHeight(c.height());
-                Declares::libImageShowThumb(*target, c.OrigiX(), c.OrigiY(), c.ScaleWidth(), c.ScaleHeight(), r.File);
-            } catch (const std::exception&) {
-                // No engine: the thumbnail stays empty and still names its file.
-            }
+        } else {
+            ShowThumb(c, r.File);  // without an engine it stays empty and still names its file
         }
         c.setToolTip(r.File.NativePath());
     }
@@ -353,25 +342,11 @@ bool frmEffect::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (DraggedFile(e->mimeData()).IsNull())
-            e->ignore();
-        else
-            e->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const core::FolderItem file = DraggedFile(e->mimeData());
-        if (file.IsNull()) {
-            e->ignore();
-            return true;
-        }
-        e->acceptProposedAction();
-        Guard([this, slot, file] { pStuff_DropObject(slot, file); });
-        return true;
-    }
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return TakeFileDrop(event, [this, slot](const core::FolderItem& file) {
+            Guard([this, slot, file] { pStuff_DropObject(slot, file); });
+        });
     default: break;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 // The track-curve window: controls, opening, placing, reloading and closing, the one redraw path,
 // the tool buttons and the tension.
 #include "editor/effects/frmTrackCurve.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
@@ -39,11 +40,7 @@ constexpr QRgb kBoxColour = 0x606060;
 
 QPointer<frmTrackCurve> gWindow;
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Lan(const char* section, const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();

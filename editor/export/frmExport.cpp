@@ -1,6 +1,7 @@
 // The export dialog's window and controls: every control at its place, in the order that puts the
 // later above the earlier, wired to its handler.
 #include "editor/export/frmExport.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
 #include "editor/export/clsExport.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 

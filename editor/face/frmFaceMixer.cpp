@@ -1,6 +1,7 @@
 // The face mixer window: its controls, the one window and its accessor, opening and closing, and
 // the composite it hands the main preview.
 #include "editor/face/frmFaceMixer.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/face/FaceMixLayout.h"
 #include "editor/foundation/BundleItems.h"
@@ -37,11 +38,7 @@ QString Lan(const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("FACEMIXER"), QString::fromLatin1(key)) : QString();
 }
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QString Indexed(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);

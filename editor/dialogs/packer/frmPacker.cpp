@@ -1,6 +1,7 @@
 // The packer's window: its controls with their handlers, the open and close steps, the sound
 // button and the two size fields.
 #include "editor/dialogs/packer/frmPacker.h"
+#include "editor/ui/PlaceControl.h"
 
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/foundation/BundleItems.h"
@@ -29,11 +30,7 @@ namespace {
 
 QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
 
-template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using UI::Place;
 
 QFont Small(QFont font) {
     if (font.pixelSize() > 0)
