@@ -4,9 +4,8 @@
 // frames of that size with all cores (the picture writers on a thread a core; libx264 in this process
 // with the movie writer's settings: profile Main, every frame a key frame, the same bit rate and
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
-// the longer of the two. Where both halves keep every core busy on their own (the software renderer
-// draws on all of them), the cores cannot do both at once: the floor is then the processor time of
-// the two halves spread over every core, printed beside the export as the second ratio.
+// the longer of the two. The cores each keeps busy and the processor times show where the two halves
+// compete for the machine.
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -217,7 +216,6 @@ int main(int argc, char** argv) {
         for (const auto& e : std::filesystem::directory_iterator(folder))
             if (e.is_regular_file()) bytes += e.file_size();
         const double longer = std::max(renderSeconds, encodeSeconds);
-        const double allCores = std::max(longer, (renderCpu + encodeCpu) / cores);
         std::printf("  %s\n", row.name);
         std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %4.1f cores busy  %9.0f KiB\n",
                     exportSeconds, kFrames / exportSeconds, exportCpu / exportSeconds, double(bytes) / 1024.0);
@@ -226,7 +224,6 @@ int main(int argc, char** argv) {
         std::printf("    processor time: export %.1f s, rendering alone and encoding alone %.1f s\n", exportCpu,
                     renderCpu + encodeCpu);
         std::printf("    time export / the longer of rendering and encoding alone: %.2f\n", exportSeconds / longer);
-        std::printf("    time export / both halves' processor time over every core: %.2f\n", exportSeconds / allCores);
         std::fflush(stdout);
     }
     return 0;
