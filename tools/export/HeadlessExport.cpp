@@ -22,6 +22,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -64,7 +67,20 @@ void ConsoleExportUi::Progress(float fraction) {
     ++framesHandled;
     if (!quiet) std::fprintf(stderr, "progress %d%%\n", int(std::min(fraction, 1.0f) * 100.0f + 0.5f));
     if (cancelAfter >= 0 && framesHandled >= cancelAfter) StopRequested = true;
+    if (waitAfter >= 0 && framesHandled == waitAfter) HoldForInterrupt();
     if (StopRequested) Local::ChooseCancel = true;
+}
+
+void ConsoleExportUi::HoldForInterrupt() {
+    std::fprintf(stderr, "waiting\n");
+    std::fflush(stderr);
+    // Until the signal has been taken, or standard input ends.
+    while (!StopRequested) {
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&in, 1, 50) <= 0) continue;
+        char chunk[256];
+        if (::read(STDIN_FILENO, chunk, sizeof chunk) <= 0) break;
+    }
 }
 
 struct Session::Parts {

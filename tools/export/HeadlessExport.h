@@ -36,7 +36,12 @@ public:
 
     bool quiet = false;
     int32_t cancelAfter = -1;  // frames handled before the stop request; -1 never
+    int32_t waitAfter = -1;    // frames handled before the run holds for a SIGINT; -1 never
     int32_t framesHandled = 0;
+
+private:
+    // Says "waiting" on standard error and holds the run until a SIGINT arrives.
+    void HoldForInterrupt();
 };
 
 // SIGINT sets this flag; the console form turns it into the cancel request.

@@ -2,12 +2,14 @@
 // settings of this user.
 //
 //   export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] [--cancel-after K]
+//                  [--wait-after K]
 //
 // FORMAT is one of images-jpg, images-png, gif, swf, html, mp4, mov, player. OUT is the output as the
 // save dialog would give it (for an image sequence the name the frames are numbered after; a name
 // without the format's extension gets it). --from and --to number sequences from 1, as the dialog's
 // range fields do; --reverse adds the backward pass whatever the settings say; --cancel-after asks
-// to stop after K frames, as a SIGINT at that moment does. Progress goes to standard error, then
+// to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
+// saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
 // output never stands under its name before it is complete.
 #include "editor/bindings/writers/DeclaresMovie.h"
@@ -50,7 +52,7 @@ const std::map<QString, FormatChoice>& Formats() {
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "%s\nusage: export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] "
-                 "[--cancel-after K]\n       FORMAT: images-jpg images-png gif swf html mp4 mov player\nError\n",
+                 "[--cancel-after K] [--wait-after K]\n       FORMAT: images-jpg images-png gif swf html mp4 mov player\nError\n",
                  why);
     return 1;
 }
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     if (args.size() < 4) return Usage("missing arguments");
     const auto choice = Formats().find(args[2]);
     if (choice == Formats().end()) return Usage("unknown format");
-    int32_t from = 0, to = 0, cancelAfter = -1;
+    int32_t from = 0, to = 0, cancelAfter = -1, waitAfter = -1;
     bool reverse = false, quiet = false;
     for (qsizetype i = 4; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -82,11 +84,15 @@ int main(int argc, char** argv) {
             reverse = true;
         } else if (a == QLatin1String("--quiet")) {
             quiet = true;
-        } else if ((a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--cancel-after")) &&
+        } else if ((a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--cancel-after") ||
+                    a == QLatin1String("--wait-after")) &&
                    i + 1 < args.size()) {
             int32_t value = 0;
             if (!WholeNumber(args[++i], value)) return Usage("not a whole number");
-            (a == QLatin1String("--from") ? from : a == QLatin1String("--to") ? to : cancelAfter) = value;
+            (a == QLatin1String("--from")           ? from
+             : a == QLatin1String("--to")           ? to
+             : a == QLatin1String("--cancel-after") ? cancelAfter
+                                                    : waitAfter) = value;
         } else {
             return Usage("unknown option");
         }
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = quiet;
     ui->cancelAfter = cancelAfter;
+    ui->waitAfter = waitAfter;
     clsExport& exporter = *Local::EXPORT;
     exporter.SetUi(ui);
     if (exporter.ResultFrames(first, last) < 1) return Failed(QStringLiteral("the range holds no frames"));

@@ -112,7 +112,7 @@ ToolRun ExportSandbox::RunInterrupted(const QStringList& args) {
     bool sent = false;
     while (tool.state() != QProcess::NotRunning && tool.waitForReadyRead(120000)) {
         err += tool.readAllStandardError();
-        if (!sent && err.contains("progress")) {
+        if (!sent && err.contains("waiting")) {
             ::kill(pid_t(tool.processId()), SIGINT);
             sent = true;
         }

@@ -33,7 +33,7 @@ protected:
     // The two-sequence project; `transparent` gives the pictures an alpha channel.
     core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
     ToolRun Run(const QStringList& args);
-    // Runs the tool and sends it SIGINT as soon as it reports its first frame.
+    // Runs the tool, given "--wait-after K", and sends it SIGINT once it says it is waiting.
     ToolRun RunInterrupted(const QStringList& args);
     core::FolderItem Out(const QString& name) const;
     QStringList OutNames() const;

@@ -226,17 +226,18 @@ TEST_F(ExportTool, AStopAfterKFramesWritesNothingLaterAndReportsCancelled) {
 }
 
 TEST_F(ExportTool, SigintStopsTheRunAfterTheFrameUnderWay) {
-    // Frames large enough that the signal arrives long before the run could end.
-    const core::FolderItem project = Project(false, true, 1280, 720);
-    const ToolRun run = RunInterrupted({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("i.png")).NativePath()});
+    // The tool holds after the third frame until the signal has arrived, so no frame races it.
+    const core::FolderItem project = Project();
+    const QStringList hold{QStringLiteral("--wait-after"), QStringLiteral("3")};
+    const ToolRun run = RunInterrupted(QStringList{project.NativePath(), QStringLiteral("images-png"),
+                                                   Out(QStringLiteral("i.png")).NativePath()} + hold);
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("Cancelled\n")));
     const QStringList names = OutNames();
-    ASSERT_GE(names.size(), 1);
-    EXPECT_LT(names.size(), kFrames);
-    for (int n = 1; n <= names.size(); ++n) EXPECT_EQ(names[n - 1], QStringLiteral("i%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("i01.png"), QStringLiteral("i02.png"), QStringLiteral("i03.png")}));
     // A single-file output leaves nothing.
-    const ToolRun movie = RunInterrupted({project.NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("i.mp4")).NativePath()});
+    const ToolRun movie =
+        RunInterrupted(QStringList{project.NativePath(), QStringLiteral("mp4"), Out(QStringLiteral("i.mp4")).NativePath()} + hold);
     EXPECT_EQ(movie.exitCode, 2) << movie.err.toStdString();
     EXPECT_EQ(OutNames(), names);
 }
