@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs a test program of the sanitizer build: sanitizer-run.sh PROGRAM [ARGUMENTS...]
-# The leak checker of this compiler's runtime now and then crashes while it scans a thread's dynamic
-# TLS ("Tracer caught signal 11" in its pointer scan), failing a program whose tests all passed.
-# Such a run, and only such a run, is started again, at most twice; any other outcome, a leak report
-# or a failed test among them, is the program's own and is passed on as it is.
+# The leak checker of this compiler's runtime can misplace the thread-local block of a library loaded
+# by dlopen and crash scanning it ("Tracer caught signal 11"), failing a program whose tests all
+# passed. The build loads the one library known to cause it, Mesa's LLVM, at start
+# (cmake/Sanitizers.cmake); for any other, such a run, and only such a run, is started again, at
+# most twice. Any other outcome, a leak report or a failed test among them, is the program's own and
+# is passed on as it is.
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 for attempt in 1 2 3; do

@@ -18,6 +18,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
+#include "tests/support/OwnTool.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -171,13 +172,12 @@ TEST_F(SeqEffectXvfb, ANewUsersMovieWithBackgroundSoundAndCustomSize) {
     const QString project = QString::fromStdString(folder.File("first.blp"));
     ASSERT_TRUE(Edit::CommandHooks().ProjectSave(core::FolderItem(project), false));
     const QString movie = QString::fromStdString(folder.File("first.mp4"));
-    QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(BV_EXPORT_PROJECT), {project, QStringLiteral("mp4"), movie});
-    ASSERT_TRUE(tool.waitForFinished(120000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(QStringLiteral(BV_EXPORT_PROJECT), {project, QStringLiteral("mp4"), movie}, env);
+    ASSERT_TRUE(tool.finished);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
     const auto video = testsupport::RunCommand({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
                                                 "stream=width,height", "-of", "csv=p=0", movie.toStdString()});
     EXPECT_EQ(video.out, "800,450\n") << video.err;

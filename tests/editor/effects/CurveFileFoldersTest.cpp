@@ -6,11 +6,11 @@
 #include "editor/effects/CurveFileFolders.h"
 #include "editor/foundation/CommonFolders.h"
 
+#include "tests/support/OwnTool.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -93,30 +93,28 @@ TEST_F(InstalledCurves, TheBuildsCurvesReadBackAndAreWrittenTheSameEveryTime) {
         EXPECT_EQ(CurveFile::Load(built.Child(name).NativePath(), t), QString()) << name.toStdString();
     }
     const core::FolderItem again = Root().Child(QStringLiteral("again"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("install"), again.NativePath()}), 0);
+    ASSERT_EQ(testsupport::RunOwnTool(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("install"), again.NativePath()}).exitCode, 0);
     for (const QString& name : curves + tracks)
         EXPECT_EQ(Get(again.Child(name)), Get(built.Child(name))) << name.toStdString();
 }
 
 TEST_F(InstalledCurves, TheToolDumpsPointsAsJsonOrSaysWhyNot) {
     const core::FolderItem built(QStringLiteral(BV_INSTALLED_CURVE_DIR));
-    QProcess tool;
-    tool.start(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("dump"), built.Child(QStringLiteral("Linear.bcv")).NativePath()});
-    ASSERT_TRUE(tool.waitForFinished());
-    EXPECT_EQ(tool.exitCode(), 0);
-    EXPECT_EQ(tool.readAllStandardOutput(), QByteArray("{\"kind\": \"curve\", \"style\": 1, \"points\": [[0, 0], [255, 255]]}\n"));
-    tool.start(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("dump"), built.Child(QStringLiteral("Arc.btc")).NativePath()});
-    ASSERT_TRUE(tool.waitForFinished());
-    EXPECT_EQ(tool.exitCode(), 0);
-    EXPECT_EQ(tool.readAllStandardOutput(),
-              QByteArray("{\"kind\": \"track\", \"tension\": 10, \"points\": [[0, 0], [127.5, -60], [255, 0]]}\n"));
+    auto dump = [](const core::FolderItem& file) {
+        return testsupport::RunOwnTool(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("dump"), file.NativePath()});
+    };
+    const testsupport::OwnToolRun curve = dump(built.Child(QStringLiteral("Linear.bcv")));
+    EXPECT_EQ(curve.exitCode, 0);
+    EXPECT_EQ(curve.out, QByteArray("{\"kind\": \"curve\", \"style\": 1, \"points\": [[0, 0], [255, 255]]}\n"));
+    const testsupport::OwnToolRun track = dump(built.Child(QStringLiteral("Arc.btc")));
+    EXPECT_EQ(track.exitCode, 0);
+    EXPECT_EQ(track.out, QByteArray("{\"kind\": \"track\", \"tension\": 10, \"points\": [[0, 0], [127.5, -60], [255, 0]]}\n"));
     const core::FolderItem bad = Root().Child(QStringLiteral("bad.bcv"));
     Put(bad, QByteArray::fromHex("424c4356010000000100000000"));
-    tool.start(QStringLiteral(BV_CURVE_TOOL), {QStringLiteral("dump"), bad.NativePath()});
-    ASSERT_TRUE(tool.waitForFinished());
-    EXPECT_EQ(tool.exitCode(), 1);
-    EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
-    EXPECT_TRUE(tool.readAllStandardError().contains("point count 1"));
+    const testsupport::OwnToolRun refused = dump(bad);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(refused.err.contains("point count 1"));
 }
 
 }  // namespace

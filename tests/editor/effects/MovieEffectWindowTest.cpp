@@ -11,11 +11,11 @@
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/OwnTool.h"
 
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 
 #include <cmath>
 #include <iostream>
@@ -41,15 +40,6 @@ QString Kind(const QWidget* w) {
     if (qobject_cast<const QLabel*>(w)) return QStringLiteral("label");
     if (qobject_cast<const QSlider*>(w)) return QStringLiteral("slider");
     return QStringLiteral("other");
-}
-
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
 }
 
 }  // namespace
@@ -128,8 +118,12 @@ TEST_F(MovieEffectWindow, OpensWithTheDefaultsOfAMovieWithoutRecords) {
         EXPECT_FALSE(w.chkTurnOn[size_t(n)]->isChecked());
         EXPECT_TRUE(w.chkTurnOn[size_t(n)]->isEnabled());
         EXPECT_TRUE(w.cmdEffects[size_t(n)]->isEnabled());
-        if (w.cmdPos[size_t(n)]) EXPECT_FALSE(w.cmdPos[size_t(n)]->isEnabled());
-        if (w.cmdClearEffects[size_t(n)]) EXPECT_FALSE(w.cmdClearEffects[size_t(n)]->isEnabled());
+        if (w.cmdPos[size_t(n)]) {
+            EXPECT_FALSE(w.cmdPos[size_t(n)]->isEnabled());
+        }
+        if (w.cmdClearEffects[size_t(n)]) {
+            EXPECT_FALSE(w.cmdClearEffects[size_t(n)]->isEnabled());
+        }
         EXPECT_FALSE(Local::MORPH->StuffHave(n));
     }
     EXPECT_EQ(w.pStuff[5]->toolTip(), QStringLiteral("R:0 G:0 B:0 A:0"));
@@ -333,14 +327,13 @@ TEST_F(MovieEffectWindow, TheStoredSoundOptionsReachTheExportedMovie) {
     const core::FolderItem project = mSandbox.Documents().Child(QStringLiteral("sound.blp"));
     ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
     const QString movie = mSandbox.Documents().Child(QStringLiteral("sound.mp4")).NativePath();
-    QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(BV_EXPORT_PROJECT), {project.NativePath(), QStringLiteral("mp4"), movie});
-    ASSERT_TRUE(tool.waitForFinished(120000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(QStringLiteral(BV_EXPORT_PROJECT), {project.NativePath(), QStringLiteral("mp4"), movie}, env);
+    ASSERT_TRUE(tool.finished);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
     const double video = StreamSeconds(movie, "v:0"), audio = StreamSeconds(movie, "a:0");
     ASSERT_GT(video, 0.0);
     ASSERT_GT(audio, 0.0);

@@ -7,6 +7,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/OwnTool.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -165,14 +166,13 @@ QJsonArray SeqEffectFixture::SavedLayers(int sequence) {
     const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("saved%1.blp").arg(++mSaves));
     EXPECT_TRUE(Local::EDIT->ProjectSave(file, false));
     Local::EDIT->EditChange = changed;
-    QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), file.NativePath()});
-    EXPECT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const QJsonObject dump = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), file.NativePath()}, env, 60000);
+    EXPECT_TRUE(tool.finished);
+    EXPECT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(tool.out).object();
     return dump[QStringLiteral("sequences")].toArray()[sequence].toObject()[QStringLiteral("layerSettings")].toArray();
 }
 

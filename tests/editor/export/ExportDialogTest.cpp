@@ -212,8 +212,9 @@ TEST_F(ExportDialog, TypedOptionsAreHeldToTheirRanges) {
             SCOPED_TRACE(QStringLiteral("field %1 typed '%2'").arg(row.field).arg(row.typed).toStdString());
             Type(mDialog->txtOption[size_t(row.field)], row.typed);
             EXPECT_EQ(mDialog->txtOption[size_t(row.field)]->text(), row.shown);
-            if (row.slider >= 0)
+            if (row.slider >= 0) {
                 EXPECT_EQ(mDialog->scrOption[row.field == 3 ? 0 : 1]->value(), row.slider);
+            }
         }
     }
     // The rates reach the settings and the movie rows at once; 15 frames at 120 frames a second.

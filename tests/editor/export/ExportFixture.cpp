@@ -3,6 +3,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "tests/support/OwnTool.h"
 
 #include <QDir>
 #include <QImage>
@@ -86,40 +87,45 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
     return file;
 }
 
-ToolRun ExportSandbox::Run(const QStringList& args) {
-    QProcess tool;
+QProcessEnvironment ExportSandbox::ToolEnvironment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+    return env;
+}
+
+ToolRun ExportSandbox::Run(const QStringList& args) {
+    const testsupport::OwnToolRun tool = testsupport::RunOwnTool(QStringLiteral(BV_EXPORT_PROJECT), args, ToolEnvironment());
     ToolRun run;
-    if (!tool.waitForFinished(120000)) return run;
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.err = QString::fromUtf8(tool.readAllStandardError());
+    if (!tool.finished) return run;
+    run.exitCode = tool.exitCode;
+    run.err = QString::fromUtf8(tool.err);
     return run;
 }
 
 ToolRun ExportSandbox::RunInterrupted(const QStringList& args) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-    tool.setProcessEnvironment(env);
-    tool.setReadChannel(QProcess::StandardError);
-    tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
     ToolRun run;
-    QByteArray err;
-    bool sent = false;
-    while (tool.state() != QProcess::NotRunning && tool.waitForReadyRead(120000)) {
-        err += tool.readAllStandardError();
-        if (!sent && err.contains("waiting")) {
-            ::kill(pid_t(tool.processId()), SIGINT);
-            sent = true;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        QProcess tool;
+        tool.setProcessEnvironment(ToolEnvironment());
+        tool.setReadChannel(QProcess::StandardError);
+        tool.start(QStringLiteral(BV_EXPORT_PROJECT), args);
+        QByteArray err;
+        bool sent = false;
+        while (tool.state() != QProcess::NotRunning && tool.waitForReadyRead(120000)) {
+            err += tool.readAllStandardError();
+            if (!sent && err.contains("waiting")) {
+                ::kill(pid_t(tool.processId()), SIGINT);
+                sent = true;
+            }
         }
+        run = {};
+        if (tool.state() != QProcess::NotRunning && !tool.waitForFinished(120000)) return run;
+        run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        err += tool.readAllStandardError();
+        run.err = QString::fromUtf8(err);
+        if (run.exitCode == 0 || !testsupport::LeakTracerCrashed(err)) break;
     }
-    if (tool.state() != QProcess::NotRunning && !tool.waitForFinished(120000)) return run;
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.err = QString::fromUtf8(err + tool.readAllStandardError());
     return run;
 }
 

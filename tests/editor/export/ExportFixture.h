@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ protected:
     void ExportSettings(const QByteArray& lines);
     // The two-sequence project; `transparent` gives the pictures an alpha channel.
     core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
+    // The tool's environment: this sandbox's settings, no display.
+    QProcessEnvironment ToolEnvironment() const;
     ToolRun Run(const QStringList& args);
     // Runs the tool, given "--wait-after K", and sends it SIGINT once it says it is waiting.
     ToolRun RunInterrupted(const QStringList& args);

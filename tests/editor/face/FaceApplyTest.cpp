@@ -11,6 +11,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/OwnTool.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -41,14 +42,13 @@ protected:
     QJsonObject Dump() {
         const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("faces.blp"));
         EXPECT_TRUE(Local::EDIT->ProjectSave(file, false));
-        QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), file.NativePath()});
-        EXPECT_TRUE(tool.waitForFinished(60000));
-        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+        const testsupport::OwnToolRun tool =
+            testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), file.NativePath()}, env, 60000);
+        EXPECT_TRUE(tool.finished);
+        EXPECT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+        return QJsonDocument::fromJson(tool.out).object();
     }
     static QJsonObject Frame(const QJsonObject& dump, int seq, int frame) {
         return dump[QStringLiteral("sequences")].toArray()[seq].toObject()[QStringLiteral("keyFrames")].toArray()[frame].toObject();

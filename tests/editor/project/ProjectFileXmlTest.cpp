@@ -6,6 +6,7 @@
 #include "editor/project/records/RecordErrors.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/OwnTool.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -264,13 +265,11 @@ protected:
         QByteArray out, err;
     };
     Run Tool(const QStringList& arguments) {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(BV_PROJECT_TOOL), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        const testsupport::OwnToolRun tool = testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), arguments, env, 60000);
+        EXPECT_TRUE(tool.finished);
+        return {tool.exitCode, tool.out, tool.err};
     }
     static QByteArray LastLine(const QByteArray& text) { return text.trimmed().split('\n').last(); }
 };

@@ -8,6 +8,7 @@
 #include "editor/project/file/ProjectRecords.h"
 #include "tests/editor/QtPrinters.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/OwnTool.h"
 #include "tests/support/TempDir.h"
 #include "tools/samples/head_shape.h"
 
@@ -211,14 +212,12 @@ TEST_F(SampleProjects, TheToolsWriteTheSameBytesAgain) {
     testsupport::TempDir again;
     const QString application = QString::fromStdString(again.Path());
     const QString samples = application + QStringLiteral("/Resources/Samples");
-    QProcess pictures;
-    pictures.start(QStringLiteral(BV_MAKE_SAMPLE_PICTURES), {samples});
-    ASSERT_TRUE(pictures.waitForFinished(120000));
-    ASSERT_EQ(pictures.exitCode(), 0) << pictures.readAllStandardError().toStdString();
-    QProcess projects;
-    projects.start(QStringLiteral(BV_MAKE_SAMPLE_PROJECTS), {application});
-    ASSERT_TRUE(projects.waitForFinished(120000));
-    ASSERT_EQ(projects.exitCode(), 0) << projects.readAllStandardError().toStdString();
+    const testsupport::OwnToolRun pictures = testsupport::RunOwnTool(QStringLiteral(BV_MAKE_SAMPLE_PICTURES), {samples});
+    ASSERT_TRUE(pictures.finished);
+    ASSERT_EQ(pictures.exitCode, 0) << pictures.err.toStdString();
+    const testsupport::OwnToolRun projects = testsupport::RunOwnTool(QStringLiteral(BV_MAKE_SAMPLE_PROJECTS), {application});
+    ASSERT_TRUE(projects.finished);
+    ASSERT_EQ(projects.exitCode, 0) << projects.err.toStdString();
 
     const QStringList made = QDir(samples).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(made, QDir(Samples().NativePath()).entryList(QDir::Files, QDir::Name));

@@ -15,6 +15,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "tests/editor/edit/RealEditFixture.h"
+#include "tests/support/OwnTool.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -303,14 +304,13 @@ TEST_F(WizardBuild, TheSavedProjectReadsBackAsBuilt) {
     ASSERT_EQ(Build(3, files), Wizard::BuildResult::Built);
     const core::FolderItem saved = Doc(QStringLiteral("built.blp"));
     ASSERT_TRUE(Edit().ProjectSave(saved, false)) << mMessages->errors.join('\n').toStdString();
-    QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), saved.NativePath()});
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const QJsonObject dump = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), saved.NativePath()}, env, 60000);
+    ASSERT_TRUE(tool.finished);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(tool.out).object();
     const QJsonArray sequences = dump[QStringLiteral("sequences")].toArray();
     ASSERT_EQ(sequences.size(), 2);
     const QJsonArray first = sequences[0].toObject()[QStringLiteral("keyFrames")].toArray();

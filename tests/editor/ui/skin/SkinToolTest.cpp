@@ -3,6 +3,7 @@
 // with one line, never a crash.
 #include "tests/editor/ui/skin/SkinFixture.h"
 
+#include "tests/support/OwnTool.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -21,13 +22,13 @@ struct ToolRun {
 };
 
 ToolRun SkinTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(BV_SKIN_TOOL), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(QStringLiteral(BV_SKIN_TOOL), arguments, QProcessEnvironment::systemEnvironment(), 60000);
+    EXPECT_TRUE(tool.finished);
     ToolRun run;
-    run.exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    run.exit = tool.exitCode;
+    run.out = tool.out;
+    run.err = tool.err;
     return run;
 }
 
