@@ -4,8 +4,9 @@
 // frames of that size with all cores (the picture writers on a thread a core; libx264 in this process
 // with the movie writer's settings: profile Main, every frame a key frame, the same bit rate and
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
-// the longer of the two. The cores each keeps busy and the processor times show where the two halves
-// compete for the machine.
+// the longer of the two. Each round runs the two halves right before the export, so that all three
+// meet the machine in the same state; the figures are the medians of the rounds. The cores each keeps
+// busy and the processor times show where the two halves compete for the machine.
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -39,9 +40,31 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRate = 15, kQuality = 50;
+constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRate = 15, kQuality = 50, kRounds = 3;
 using benchtiming::Clock;
 using benchtiming::Seconds;
+
+// The wall and processor times of the rounds of one kind of work.
+struct Timed {
+    std::vector<double> seconds, cpu;
+    void Add(double wall, double processor) {
+        seconds.push_back(wall);
+        cpu.push_back(processor);
+    }
+    double Median() const { return benchtiming::Median(seconds); }
+    double Cpu() const { return benchtiming::Median(cpu); }
+    double CoresBusy() const { return Cpu() / Median(); }
+};
+
+std::string List(const std::vector<double>& values) {
+    std::string text;
+    char one[16];
+    for (double v : values) {
+        std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : " ", v);
+        text += one;
+    }
+    return text;
+}
 
 QImage Picture(int seed) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -150,36 +173,40 @@ int main(int argc, char** argv) {
     session.MakeCurrent();
     clsMovie& movie = *Local::MORPH;
 
-    // Rendering alone: every frame rendered off screen and read back at full size.
+    // Rendering alone: every frame rendered off screen and read back at full size; the first run
+    // keeps the distinct frames the encoders are given.
     std::vector<std::vector<uint32_t>> frames(kDistinct, std::vector<uint32_t>(size_t(kWidth) * kHeight));
     Declares::EnginePicture picture(kWidth, kHeight);
-    auto start = Clock::now();
-    double cpuStart = benchtiming::ProcessCpuSeconds();
-    bool ok = Declares::libMorphRenderStart(false, kWidth, kHeight, 1);
-    for (int f = 0; ok && f < kFrames; ++f) {
-        const float position = float(double(f) / double(kFrames - 1));
-        ok = movie.RenderOneFrameKernel(position, position, movie.PosFramePercent(f), true, true, true, true, true);
-        Declares::libImageSetViewHeight(kHeight);
-        Declares::libMorphRenderFrameShow(picture, 0, 0, kWidth, kHeight);
-        if (f % (kFrames / kDistinct) == 0) {
-            const QImage& image = picture.Image();
-            for (int y = 0; y < kHeight; ++y)
-                std::memcpy(frames[size_t(f * kDistinct / kFrames)].data() + size_t(y) * kWidth, image.constScanLine(y),
-                            size_t(kWidth) * 4);
+    bool ok = true;
+    bool kept = false;
+    auto renderAlone = [&](Timed& timed) {
+        const auto start = Clock::now();
+        const double cpuStart = benchtiming::ProcessCpuSeconds();
+        ok = ok && Declares::libMorphRenderStart(false, kWidth, kHeight, 1);
+        for (int f = 0; ok && f < kFrames; ++f) {
+            const float position = float(double(f) / double(kFrames - 1));
+            ok = movie.RenderOneFrameKernel(position, position, movie.PosFramePercent(f), true, true, true, true, true);
+            Declares::libImageSetViewHeight(kHeight);
+            Declares::libMorphRenderFrameShow(picture, 0, 0, kWidth, kHeight);
+            if (!kept && f % (kFrames / kDistinct) == 0) {
+                const QImage& image = picture.Image();
+                for (int y = 0; y < kHeight; ++y)
+                    std::memcpy(frames[size_t(f * kDistinct / kFrames)].data() + size_t(y) * kWidth, image.constScanLine(y),
+                                size_t(kWidth) * 4);
+            }
         }
-    }
-    Declares::libMorphRenderEnd();
-    const double renderSeconds = Seconds(start);
-    const double renderCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
+        Declares::libMorphRenderEnd();
+        kept = true;
+        timed.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+    };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
     Local::EXPORT->SetUi(ui);
-    std::printf("%d frames of %dx%d exported, beside rendering alone (%.2f s, %.1f frames/s, %.1f cores busy) and "
-                "encoding alone on %u threads\n",
-                kFrames, kWidth, kHeight, renderSeconds, kFrames / renderSeconds, renderCpu / renderSeconds, cores);
+    std::printf("%d frames of %dx%d exported, beside rendering alone and encoding alone on %u threads, each run "
+                "right before the export; medians of %d rounds\n",
+                kFrames, kWidth, kHeight, cores, kRounds);
     struct Row {
         const char* name;
         int32_t format;
@@ -192,38 +219,44 @@ int main(int argc, char** argv) {
         const std::string folder = std::filesystem::path(dir.File(row.file)).parent_path().string();
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
-        start = Clock::now();
-        cpuStart = benchtiming::ProcessCpuSeconds();
-        const bool encodeOk = row.format == clsExport::kMovie ? EncodeMovie(frames, folder + "/alone/alone.raw", bitRate)
-                                                              : EncodeStills(frames, folder + "/alone", png, 75);
-        const double encodeSeconds = Seconds(start);
-        const double encodeCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
+        Timed render, encode, exported;
+        std::vector<double> ratios;
+        for (int round = 0; round < kRounds; ++round) {
+            renderAlone(render);
+            auto start = Clock::now();
+            double cpuStart = benchtiming::ProcessCpuSeconds();
+            const bool encodeOk = row.format == clsExport::kMovie ? EncodeMovie(frames, folder + "/alone/alone.raw", bitRate)
+                                                                  : EncodeStills(frames, folder + "/alone", png, 75);
+            encode.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
 
-        Local::PROF->ExportFormat(row.format);
-        const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
-        start = Clock::now();
-        cpuStart = benchtiming::ProcessCpuSeconds();
-        Local::EXPORT->ResultFrames(0, 0);
-        Local::EXPORT->ExportHub(row.format, 0, 0, out);
-        const double exportSeconds = Seconds(start);
-        const double exportCpu = benchtiming::ProcessCpuSeconds() - cpuStart;
-        if (!ok || !encodeOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
-            std::printf("failed: render %d, encoding alone %d, export outcome %d\n", ok, encodeOk,
-                        Local::EXPORT->ErrorCode());
-            return 1;
+            Local::PROF->ExportFormat(row.format);
+            const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
+            start = Clock::now();
+            cpuStart = benchtiming::ProcessCpuSeconds();
+            Local::EXPORT->ResultFrames(0, 0);
+            Local::EXPORT->ExportHub(row.format, 0, 0, out);
+            exported.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+            if (!ok || !encodeOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
+                std::printf("failed: render %d, encoding alone %d, export outcome %d\n", ok, encodeOk,
+                            Local::EXPORT->ErrorCode());
+                return 1;
+            }
+            ratios.push_back(exported.seconds.back() / std::max(render.seconds.back(), encode.seconds.back()));
         }
         uint64_t bytes = 0;
         for (const auto& e : std::filesystem::directory_iterator(folder))
             if (e.is_regular_file()) bytes += e.file_size();
-        const double longer = std::max(renderSeconds, encodeSeconds);
         std::printf("  %s\n", row.name);
         std::printf("    export (render + encode): %7.2f s  %6.1f frames/s  %4.1f cores busy  %9.0f KiB\n",
-                    exportSeconds, kFrames / exportSeconds, exportCpu / exportSeconds, double(bytes) / 1024.0);
-        std::printf("    encoding alone:           %7.2f s  %6.1f frames/s  %4.1f cores busy\n", encodeSeconds,
-                    kFrames / encodeSeconds, encodeCpu / encodeSeconds);
-        std::printf("    processor time: export %.1f s, rendering alone and encoding alone %.1f s\n", exportCpu,
-                    renderCpu + encodeCpu);
-        std::printf("    time export / the longer of rendering and encoding alone: %.2f\n", exportSeconds / longer);
+                    exported.Median(), kFrames / exported.Median(), exported.CoresBusy(), double(bytes) / 1024.0);
+        std::printf("    rendering alone:          %7.2f s  %6.1f frames/s  %4.1f cores busy\n", render.Median(),
+                    kFrames / render.Median(), render.CoresBusy());
+        std::printf("    encoding alone:           %7.2f s  %6.1f frames/s  %4.1f cores busy\n", encode.Median(),
+                    kFrames / encode.Median(), encode.CoresBusy());
+        std::printf("    processor time: export %.1f s, rendering alone and encoding alone %.1f s\n", exported.Cpu(),
+                    render.Cpu() + encode.Cpu());
+        std::printf("    time export / the longer of rendering and encoding alone: %.2f (rounds %s)\n",
+                    benchtiming::Median(ratios), List(ratios).c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -64,7 +64,7 @@ void MorphFilters::RunOnFrameBuffer(int32_t which, MemImage& target, int32_t w, 
     target.RefreshHandle();
 }
 
-bool MorphFilters::StartPreview(std::unique_ptr<MemImage> source) {
+bool MorphFilters::StartPreview(std::shared_ptr<MemImage> source) {
     mFilterSource = std::move(source);
     // The work picture takes the size of the frame it copies (the render size), which the preview's
     // frame size set since need not match.

@@ -18,7 +18,7 @@ public:
     void RunOnFrameBuffer(int32_t which, MemImage& target, int32_t w, int32_t h);
     // The filter preview on a rendered frame: false (and no preview) without one or when the work
     // picture cannot be made.
-    bool StartPreview(std::unique_ptr<MemImage> source);
+    bool StartPreview(std::shared_ptr<MemImage> source);
     // The source with chain `which` applied afresh, scaled into (x, y, w, h) of the context.
     void ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
     // Ends the filter preview.
@@ -26,5 +26,5 @@ public:
 
     FILTER mFilter[2] = {};
     std::unique_ptr<MemImage> mFilterImage;   // the filter preview's work picture, the source's size
-    std::unique_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
+    std::shared_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
 };

@@ -12,7 +12,7 @@ void MorphView::RenderFilters(int32_t which) {
     if (FilterChainCount(&mFilters.mFilter[which]) == 0) return;
     // The drawing target: the render target while off-screen rendering runs, else the preview buffer.
     const bool offScreen = mRenderImage != nullptr;
-    MemImage* target = offScreen ? mRenderImage.get() : mPreviewImage.get();
+    MemImage* target = offScreen ? WritableRenderImage(false) : mPreviewImage.get();
     if (!target || !target->mBits) return;
     // Never more than the target holds, whatever the sizes were set to since it was made.
     const int32_t w = std::min(offScreen ? mFrameWidth : mPreviewWidth, target->mWidth);
@@ -31,7 +31,7 @@ bool MorphView::CreateFilterImage() {
     mFilters.ClearFilterImage();
     SetDepth(32);
     GetImage();
-    std::unique_ptr<MemImage> source = std::move(mRenderImage);
+    std::shared_ptr<MemImage> source = std::move(mRenderImage);
     // An empty stand-in, so that ending the rendering still finds it running and gives the viewport back.
     if (source) mRenderImage = std::make_unique<MemImage>();
     RenderEnd();

@@ -50,6 +50,10 @@ public:
     void RenderEnd();
     void SetDepth(int32_t depth);
     void GetImage();
+    // The output image made safe to draw in: while a still-frame queue still writes the frame it holds,
+    // a picture of the same size and depth takes its place, holding a copy of its pixels when
+    // `keepPixels` is set. None without an output image.
+    MemImage* WritableRenderImage(bool keepPixels);
     // Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name.
     bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter,
                           int32_t mode) {
@@ -64,7 +68,8 @@ public:
     uint32_t mFramebuffer = 0;
     uint32_t mRenderbuffer = 0;
     bool mHasFramebufferObject = false;
-    std::unique_ptr<MemImage> mRenderImage;
+    // Shared with the still-frame queue while it writes the frame; draw in it through WritableRenderImage.
+    std::shared_ptr<MemImage> mRenderImage;
     std::unique_ptr<MemImage> mPreviewImage;
     KeyFrame* mKeyFrame[2] = {nullptr, nullptr};
     int32_t mDepth = 32;

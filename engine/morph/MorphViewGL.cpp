@@ -145,7 +145,7 @@ void MorphView::SetDepth(int32_t depth) {
 }
 
 void MorphView::GetImage() {
-    if (!mRenderImage || !mRenderImage->mBits) return;
+    if (!mRenderImage || !mRenderImage->mBits || !WritableRenderImage(false)) return;
     // The frame size may have been changed since the start; never read more than the image holds.
     int32_t w = std::min(mFrameWidth, mRenderImage->mWidth), h = std::min(mFrameHeight, mRenderImage->mHeight);
     if (w <= 0 || h <= 0) return;

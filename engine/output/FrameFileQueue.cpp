@@ -4,7 +4,6 @@
 #include "platform/imageio/OutputFile.h"
 
 #include <algorithm>
-#include <cstring>
 
 std::unique_ptr<FrameFileQueue> StillFrameQueue;
 
@@ -49,24 +48,11 @@ void FrameFileQueue::Stop() {
     mThreads.clear();
 }
 
-bool FrameFileQueue::Add(const std::string& path, const PixelView& picture, int32_t format, int dpi, int quality) {
-    if (!picture.Valid()) return false;
-    Job job{path, {}, picture, format, dpi, quality};
+bool FrameFileQueue::Share(const std::string& path, std::shared_ptr<MemImage> image, const PixelView& picture,
+                           int32_t format, int dpi, int quality) {
+    if (!image || !picture.Valid()) return false;
     try {
-        // Rows packed tightly in the copy, made in the copy of a frame already written when there is one.
-        const size_t rowBytes = size_t(picture.width) * 4;
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            if (!mSpare.empty()) {
-                job.pixels = std::move(mSpare.back());
-                mSpare.pop_back();
-            }
-        }
-        job.pixels.resize(rowBytes * size_t(picture.height));
-        for (int32_t y = 0; y < picture.height; ++y)
-            std::memcpy(&job.pixels[rowBytes * size_t(y)], picture.bits + int64_t(y) * picture.pitch, rowBytes);
-        job.view.bits = job.pixels.data();
-        job.view.pitch = picture.width * 4;
+        Job job{path, std::move(image), picture, format, dpi, quality};
         std::unique_lock<std::mutex> lock(mMutex);
         mChanged.wait(lock, [this] { return mFailed || mStopping || int(mJobs.size()) + mBusy < mInFlight; });
         if (mFailed || mStopping) return false;
@@ -76,6 +62,16 @@ bool FrameFileQueue::Add(const std::string& path, const PixelView& picture, int3
     }
     mChanged.notify_all();
     return true;
+}
+
+std::shared_ptr<MemImage> FrameFileQueue::Spare(int32_t width, int32_t height) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    while (!mSpare.empty()) {
+        std::shared_ptr<MemImage> image = std::move(mSpare.back());
+        mSpare.pop_back();
+        if (image->mWidth == width && image->mHeight == height) return image;
+    }
+    return nullptr;
 }
 
 bool FrameFileQueue::Finish() {
@@ -103,7 +99,10 @@ void FrameFileQueue::Work() {
         }
         lock.lock();
         --mBusy;
-        if (ok && !mStopping && int(mSpare.size()) < mInFlight) mSpare.push_back(std::move(job.pixels));
+        // Kept for a next frame when nobody else holds it; let go of before anyone is told.
+        if (ok && !mStopping && job.image.use_count() == 1 && int(mSpare.size()) < mInFlight)
+            mSpare.push_back(std::move(job.image));
+        job.image.reset();
         if (!ok) {
             mFailed = true;
             mJobs.clear();

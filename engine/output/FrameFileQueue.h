@@ -1,9 +1,11 @@
 // Still frames written on worker threads: while an image sequence is exported, each rendered frame is
-// copied and handed to a few threads that encode and write it, so that rendering goes on meanwhile.
-// Only a few frames are in flight at once, and their copies are reused; a frame that cannot be written
-// fails the queue, which then takes no more frames.
+// handed to a few threads that encode and write it, so that rendering goes on meanwhile. The queue
+// shares the rendered picture instead of copying it; the renderer draws the next frame in another
+// (see MorphView::WritableRenderImage), and pictures written are kept for that. Only a few frames are
+// in flight at once; a frame that cannot be written fails the queue, which then takes no more frames.
 #pragma once
 
+#include "engine/image/MemImage.h"
 #include "platform/imageio/PictureWriters.h"
 
 #include <condition_variable>
@@ -29,9 +31,14 @@ public:
     FrameFileQueue(const FrameFileQueue&) = delete;
     FrameFileQueue& operator=(const FrameFileQueue&) = delete;
 
-    // Copies the picture and queues its file, waiting while the queue is full. False, and nothing
-    // queued, when an earlier frame failed or memory runs out.
-    bool Add(const std::string& path, const PixelView& picture, int32_t format, int dpi, int quality);
+    // Queues the file of `picture`, a view of `image`'s pixels, waiting while the queue is full. The
+    // queue holds the image until the file is written; nobody may draw in it meanwhile. False, and
+    // nothing queued, when an earlier frame failed.
+    bool Share(const std::string& path, std::shared_ptr<MemImage> image, const PixelView& picture, int32_t format,
+               int dpi, int quality);
+    // A picture of this size that was written and is held by nobody else, for the next frame; none
+    // when there is none.
+    std::shared_ptr<MemImage> Spare(int32_t width, int32_t height);
     // Waits until every queued frame is written; true when all of them were.
     bool Finish();
     // Drops the frames not yet started and waits for those being written; the files written stay.
@@ -43,7 +50,7 @@ public:
 private:
     struct Job {
         std::string path;
-        std::vector<uint8_t> pixels;
+        std::shared_ptr<MemImage> image;
         PixelView view;
         int32_t format;
         int dpi;
@@ -55,7 +62,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::deque<Job> mJobs;
-    std::vector<std::vector<uint8_t>> mSpare;  // copies of frames written, reused for the next ones
+    std::vector<std::shared_ptr<MemImage>> mSpare;  // pictures written and held by nobody else
     int mBusy = 0;
     int mInFlight;
     bool mFailed = false;

@@ -1,13 +1,17 @@
 // Still frames: the morph view's output image saved as BMP, JPEG, TIFF, PNG, TGA or GIF with its
 // resolution, JPEG quality and output depth (on the worker threads of the frame queue while one is
-// open), or encoded as JPEG in memory for a movie frame.
+// open, which share the output image instead of copying it), or encoded as JPEG in memory for a movie
+// frame.
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
 #include "engine/output/FrameFileQueue.h"
 #include "engine/output/GifTransparency.h"
 #include "platform/imageio/PictureDecoder.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 
 void MorphView::SetJPEGQuality(int32_t quality) {
@@ -30,11 +34,41 @@ bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int
             MemorySink sink(*data);
             return WriteStillPicture(picture, format, 0, quality, sink);
         }
-        if (StillFrameQueue) return StillFrameQueue->Add(path, picture, format, dpi, quality);
+        if (StillFrameQueue) return StillFrameQueue->Share(path, mRenderImage, picture, format, dpi, quality);
         return WriteStillFile(path, picture, format, dpi, quality);
     } catch (...) {
         return false;
     }
+}
+
+MemImage* MorphView::WritableRenderImage(bool keepPixels) {
+    if (!mRenderImage) return nullptr;
+    if (mRenderImage.use_count() == 1) {
+        // The queue's last reads of these pixels happen before its hold ends.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return mRenderImage.get();
+    }
+    const MemImage& held = *mRenderImage;
+    std::shared_ptr<MemImage> fresh = StillFrameQueue ? StillFrameQueue->Spare(held.mWidth, held.mHeight) : nullptr;
+    try {
+        if (!fresh) {
+            fresh = std::make_shared<MemImage>();
+            if (!fresh->Alloc(held.mWidth, held.mHeight)) fresh.reset();
+        }
+    } catch (...) {
+        fresh.reset();
+    }
+    if (!fresh) {
+        // No memory for a second picture: wait until the queue has written this one, then draw in it.
+        if (StillFrameQueue) StillFrameQueue->Finish();
+        if (mRenderImage.use_count() != 1) return nullptr;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return mRenderImage.get();
+    }
+    if (keepPixels && held.mBits && fresh->mBits) std::memcpy(fresh->mBits, held.mBits, size_t(held.mSize));
+    fresh->SetDepth(held.GetDepth());
+    mRenderImage = std::move(fresh);
+    return mRenderImage.get();
 }
 
 bool MorphView::SaveFrameToFile(const char* url, int32_t format, int32_t resolution) {
@@ -46,6 +80,7 @@ bool MorphView::SaveFrameToMemory(std::vector<uint8_t>& data) { return SaveFrame
 PixelView MorphView::GIFHandle() {
     if (!mRenderImage || !mRenderImage->mBits) return {};
     if (GIFTrans) {
+        if (!WritableRenderImage(true)) return {};
         GIFTransparencyPass(mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight, mRenderImage->mPitch);
         mRenderImage->RefreshHandle();
     }

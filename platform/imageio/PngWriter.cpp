@@ -29,42 +29,61 @@ constexpr size_t kIdatChunk = size_t(1) << 20;
 
 // ---- Filtered rows -------------------------------------------------------------------------------
 
-inline uint8_t Paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return uint8_t(a);
-    return uint8_t(pb <= pc ? b : c);
+// The magnitude of a filtered byte taken as signed, as libpng weighs its choice: v below 128, else
+// 256 - v.
+inline uint32_t Magnitude(uint8_t v) { return std::min<uint8_t>(v, uint8_t(-v)); }
+
+uint32_t MagnitudeSum(const uint8_t* d, size_t n) {
+    uint32_t sum = 0;
+    for (size_t x = 0; x < n; ++x) sum += Magnitude(d[x]);
+    return sum;
 }
 
-// The magnitude of a filtered byte taken as signed, as libpng weighs its choice.
-inline uint32_t Magnitude(uint8_t v) { return v < 128 ? v : 256u - v; }
-
 // Writes `row` (n bytes, bpp bytes a pixel) filtered against `above` into out[0] (the filter type)
-// and out[1..n]: the filter with the smallest sum of magnitudes, the first of equals.
-void FilterRow(const uint8_t* row, const uint8_t* above, size_t n, size_t bpp, uint8_t* out) {
-    uint32_t sum[5] = {0, 0, 0, 0, 0};
-    for (size_t x = 0; x < n; ++x) {
-        const int a = x >= bpp ? row[x - bpp] : 0, b = above[x], c = x >= bpp ? above[x - bpp] : 0;
-        const uint8_t v = row[x];
-        sum[0] += Magnitude(v);
-        sum[1] += Magnitude(uint8_t(v - a));
-        sum[2] += Magnitude(uint8_t(v - b));
-        sum[3] += Magnitude(uint8_t(v - ((a + b) >> 1)));
-        sum[4] += Magnitude(uint8_t(v - Paeth(a, b, c)));
+// and out[1..n]: the filter with the smallest sum of magnitudes, the first of equals. `scratch` holds
+// 4 * n bytes. Each filter is a loop of its own without branches, so that the compiler can run it on
+// vector registers.
+void FilterRow(const uint8_t* row, const uint8_t* above, size_t n, size_t bpp, uint8_t* scratch, uint8_t* out) {
+    uint8_t* const sub = scratch;
+    uint8_t* const up = scratch + n;
+    uint8_t* const average = scratch + 2 * n;
+    uint8_t* const paeth = scratch + 3 * n;
+    // The first pixel has nothing to its left: a = c = 0, and Paeth's predictor is b.
+    const size_t lead = std::min(bpp, n);
+    for (size_t x = 0; x < lead; ++x) {
+        sub[x] = row[x];
+        up[x] = uint8_t(row[x] - above[x]);
+        average[x] = uint8_t(row[x] - (above[x] >> 1));
+        paeth[x] = uint8_t(row[x] - above[x]);
     }
-    const int best = int(std::min_element(sum, sum + 5) - sum);
-    out[0] = uint8_t(best);
-    uint8_t* d = out + 1;
-    for (size_t x = 0; x < n; ++x) {
-        const int a = x >= bpp ? row[x - bpp] : 0, b = above[x], c = x >= bpp ? above[x - bpp] : 0;
-        switch (best) {
-            case 0: d[x] = row[x]; break;
-            case 1: d[x] = uint8_t(row[x] - a); break;
-            case 2: d[x] = uint8_t(row[x] - b); break;
-            case 3: d[x] = uint8_t(row[x] - ((a + b) >> 1)); break;
-            default: d[x] = uint8_t(row[x] - Paeth(a, b, c)); break;
+    for (size_t x = lead; x < n; ++x) {
+        const uint8_t a = row[x - bpp];
+        sub[x] = uint8_t(row[x] - a);
+    }
+    for (size_t x = lead; x < n; ++x) up[x] = uint8_t(row[x] - above[x]);
+    for (size_t x = lead; x < n; ++x) {
+        const int a = row[x - bpp], b = above[x];
+        average[x] = uint8_t(row[x] - ((a + b) >> 1));
+    }
+    for (size_t x = lead; x < n; ++x) {
+        // Paeth's predictor: of a, b and c the one nearest a + b - c, in that order among equals.
+        const int16_t a = row[x - bpp], b = above[x], c = above[x - bpp];
+        const int16_t pa = int16_t(std::abs(b - c)), pb = int16_t(std::abs(a - c)), pc = int16_t(std::abs(a + b - 2 * c));
+        const int16_t predictor = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+        paeth[x] = uint8_t(row[x] - predictor);
+    }
+    const uint8_t* const filtered[5] = {row, sub, up, average, paeth};
+    uint32_t best = MagnitudeSum(row, n);
+    int chosen = 0;
+    for (int f = 1; f < 5; ++f) {
+        const uint32_t sum = MagnitudeSum(filtered[f], n);
+        if (sum < best) {
+            best = sum;
+            chosen = f;
         }
     }
+    out[0] = uint8_t(chosen);
+    std::memcpy(out + 1, filtered[chosen], n);
 }
 
 // One row as PNG samples: R, G, B from opaque words, or straight R, G, B, A.
@@ -107,13 +126,13 @@ struct CompressorRelease {
 
 bool WriteWhole(const PixelView& picture, int dpi, ByteSink& out, size_t rowBytes, size_t bpp) {
     const size_t filteredSize = (rowBytes + 1) * size_t(picture.height);
-    std::vector<uint8_t> samples(rowBytes * 2), filtered(filteredSize);
+    std::vector<uint8_t> samples(rowBytes * 2), scratch(rowBytes * 4), filtered(filteredSize);
     uint8_t* previous = samples.data() + rowBytes;  // the row above; zeros above the first
     uint8_t* current = samples.data();
     std::fill(previous, previous + rowBytes, 0);
     for (int32_t y = 0; y < picture.height; ++y) {
         SampleRow(picture, y, current);
-        FilterRow(current, previous, rowBytes, bpp, &filtered[size_t(y) * (rowBytes + 1)]);
+        FilterRow(current, previous, rowBytes, bpp, scratch.data(), &filtered[size_t(y) * (rowBytes + 1)]);
         std::swap(current, previous);
     }
 

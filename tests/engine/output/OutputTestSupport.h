@@ -30,9 +30,10 @@ protected:
     }
     void TearDown() override { MorphEnd(); }
 
-    // The output image's word at (x, y), rows from the top.
+    // The output image's word at (x, y), rows from the top, in the image as the engine lets it be
+    // drawn in (not one a still-frame queue is writing).
     static uint32_t& Word(int x, int y) {
-        MemImage& m = *MV->mRenderImage;
+        MemImage& m = *MV->WritableRenderImage(true);
         return reinterpret_cast<uint32_t*>(m.mBits + int64_t(y) * m.mPitch)[x];
     }
     static void FillOutput(uint32_t word) {
