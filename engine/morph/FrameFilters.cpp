@@ -33,7 +33,7 @@ bool MorphView::CreateFilterImage() {
     GetImage();
     std::shared_ptr<MemImage> source = std::move(mRenderImage);
     // An empty stand-in, so that ending the rendering still finds it running and gives the viewport back.
-    if (source) mRenderImage = std::make_unique<MemImage>();
+    if (source) mRenderImage.reset(new MemImage());  // see MorphView::mRenderImage
     RenderEnd();
     LoadKeyFramesToGLTexture();
     return mFilters.StartPreview(std::move(source));

@@ -69,6 +69,9 @@ public:
     uint32_t mRenderbuffer = 0;
     bool mHasFramebufferObject = false;
     // Shared with the still-frame queue while it writes the frame; draw in it through WritableRenderImage.
+    // Made with new: the control blocks of make_shared and of a converted unique_ptr compare type
+    // information, and in unoptimized builds the standard library's helpers for that would be
+    // exported from the engine library beside its own functions.
     std::shared_ptr<MemImage> mRenderImage;
     std::unique_ptr<MemImage> mPreviewImage;
     KeyFrame* mKeyFrame[2] = {nullptr, nullptr};

@@ -112,7 +112,7 @@ bool MorphView::RenderToFrameBuffer(int32_t width, int32_t height) {
 
 bool MorphView::RenderStart(int32_t width, int32_t height) {
     if (width > 0 && height > 0 && RenderToFrameBuffer(width, height)) {
-        mRenderImage = std::make_unique<MemImage>();
+        mRenderImage.reset(new MemImage());  // see MorphView::mRenderImage
         if (mRenderImage->Alloc(width, height)) {
             mFrameWidth = width;
             mFrameHeight = height;

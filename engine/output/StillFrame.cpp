@@ -52,7 +52,7 @@ MemImage* MorphView::WritableRenderImage(bool keepPixels) {
     std::shared_ptr<MemImage> fresh = StillFrameQueue ? StillFrameQueue->Spare(held.mWidth, held.mHeight) : nullptr;
     try {
         if (!fresh) {
-            fresh = std::make_shared<MemImage>();
+            fresh.reset(new MemImage());  // see MorphView::mRenderImage
             if (!fresh->Alloc(held.mWidth, held.mHeight)) fresh.reset();
         }
     } catch (...) {
