@@ -42,12 +42,15 @@ bool MorphView::SaveFrameKernel(const char* url, std::vector<uint8_t>* data, int
 }
 
 MemImage* MorphView::WritableRenderImage(bool keepPixels) {
-    if (!mRenderImage) return nullptr;
-    if (mRenderImage.use_count() == 1) {
-        // The queue's last reads of these pixels happen before its hold ends.
+    // The image when nobody else holds it; the queue's last reads of its pixels happen before its
+    // hold ends.
+    auto unshared = [this]() -> MemImage* {
+        if (mRenderImage.use_count() != 1) return nullptr;
         std::atomic_thread_fence(std::memory_order_acquire);
         return mRenderImage.get();
-    }
+    };
+    if (!mRenderImage) return nullptr;
+    if (MemImage* own = unshared()) return own;
     const MemImage& held = *mRenderImage;
     std::shared_ptr<MemImage> fresh = StillFrameQueue ? StillFrameQueue->Spare(held.mWidth, held.mHeight) : nullptr;
     try {
@@ -61,9 +64,7 @@ MemImage* MorphView::WritableRenderImage(bool keepPixels) {
     if (!fresh) {
         // No memory for a second picture: wait until the queue has written this one, then draw in it.
         if (StillFrameQueue) StillFrameQueue->Finish();
-        if (mRenderImage.use_count() != 1) return nullptr;
-        std::atomic_thread_fence(std::memory_order_acquire);
-        return mRenderImage.get();
+        return unshared();
     }
     if (keepPixels && held.mBits && fresh->mBits) std::memcpy(fresh->mBits, held.mBits, size_t(held.mSize));
     fresh->SetDepth(held.GetDepth());

@@ -52,15 +52,11 @@ void FilterRow(const uint8_t* row, const uint8_t* above, size_t n, size_t bpp, u
     const size_t lead = std::min(bpp, n);
     for (size_t x = 0; x < lead; ++x) {
         sub[x] = row[x];
-        up[x] = uint8_t(row[x] - above[x]);
         average[x] = uint8_t(row[x] - (above[x] >> 1));
         paeth[x] = uint8_t(row[x] - above[x]);
     }
-    for (size_t x = lead; x < n; ++x) {
-        const uint8_t a = row[x - bpp];
-        sub[x] = uint8_t(row[x] - a);
-    }
-    for (size_t x = lead; x < n; ++x) up[x] = uint8_t(row[x] - above[x]);
+    for (size_t x = lead; x < n; ++x) sub[x] = uint8_t(row[x] - row[x - bpp]);
+    for (size_t x = 0; x < n; ++x) up[x] = uint8_t(row[x] - above[x]);
     for (size_t x = lead; x < n; ++x) {
         const int a = row[x - bpp], b = above[x];
         average[x] = uint8_t(row[x] - ((a + b) >> 1));
