@@ -18,13 +18,13 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -73,12 +73,8 @@ void CaptionBench::SetUp() {
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
     Edit::FillSkinNeighbours();
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(12);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12)))
+        << "the packaged font fonts-dejavu-core is missing";
     Local::ChooseCancel = false;
     Local::FaceMixerVisible = false;
     mMain = std::make_unique<QWidget>();

@@ -21,11 +21,11 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -62,9 +62,8 @@ QImage Generated(int w, int h, int seed) {
 void CropFixture::SetUp() {
     ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
     ASSERT_TRUE(mGL.MakeCurrent());
-    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
+        << "the packaged font fonts-dejavu-core is missing";
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     ASSERT_TRUE(Declares::libGraphInit());
     int32_t maxWidth = 0, maxHeight = 0;

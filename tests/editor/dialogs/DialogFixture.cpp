@@ -2,13 +2,13 @@
 #include "tests/editor/dialogs/DialogFixture.h"
 
 #include "editor/foundation/LocalGlobals.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QStyleFactory>
@@ -41,13 +41,9 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) 
 
 void DialogFixture::SetUp() {
     EditFixture::SetUp();
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(11);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(11)))
+        << "the packaged font fonts-dejavu-core is missing";
     Local::ChooseCancel = false;
     Local::ChooseEColor = {};
 }

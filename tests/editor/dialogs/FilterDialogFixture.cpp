@@ -3,12 +3,12 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QSlider>
 #include <QStyle>
@@ -23,11 +23,8 @@ namespace filtertest {
 
 void FilterDialog::SetUp() {
     EditFixture::SetUp();
-    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(12);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12)))
+        << "the packaged font fonts-dejavu-core is missing";
     TwoFrames(640, 480, 640, 480);
     Edit().InitCreatePreview(false);
     Layout();

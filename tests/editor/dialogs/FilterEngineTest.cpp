@@ -22,6 +22,7 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/PinnedFont.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPainter>
 #include <QSlider>
@@ -86,12 +86,8 @@ protected:
         Local::EDIT = std::make_shared<clsEdit>();
         Edit::FillUINeighbours();
         Edit::FillSkinNeighbours();
-        static const int font =
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-        ASSERT_GE(font, 0);
-        QFont pinned(QStringLiteral("DejaVu Sans"));
-        pinned.setPixelSize(12);
-        QApplication::setFont(pinned);
+        ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12)))
+            << "the packaged font fonts-dejavu-core is missing";
     }
 
     void TearDown() override {

@@ -8,12 +8,12 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -22,13 +22,9 @@
 namespace viewertest {
 
 void ViewerFixture::SetUp() {
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(11);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(11)))
+        << "the packaged font fonts-dejavu-core is missing";
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     Local::PROF = mSandbox.Open();
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));

@@ -20,11 +20,11 @@
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -52,9 +52,8 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton but
 void CameraEditFixture::SetUp() {
     ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
     ASSERT_TRUE(mGL.MakeCurrent());
-    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
+        << "the packaged font fonts-dejavu-core is missing";
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     ASSERT_TRUE(Declares::libGraphInit());
     int32_t maxWidth = 0, maxHeight = 0;

@@ -21,6 +21,7 @@
 #include "editor/project/records/StuffPack.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/editor/PinnedFont.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
@@ -33,7 +34,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScrollBar>
-#include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -54,13 +54,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
         ASSERT_TRUE(mGL.MakeCurrent());
-        static const int font =
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-        ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QFont pinned(QStringLiteral("DejaVu Sans"));
-        pinned.setPixelSize(11);
-        QApplication::setFont(pinned);
+        ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(11)))
+            << "the packaged font fonts-dejavu-core is missing";
         Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
         ASSERT_TRUE(Declares::libGraphInit());
         mStarted = true;

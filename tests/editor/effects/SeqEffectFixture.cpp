@@ -6,6 +6,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "tests/editor/PinnedFont.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/OwnTool.h"
 
@@ -13,7 +14,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -38,10 +38,8 @@ void SeqEffectFixture::SetUp() {
     mHost = std::make_shared<EffectHost>(mGL);
     RealEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
+        << "the packaged font fonts-dejavu-core is missing";
     Local::MORPH->Width(320);
     Local::MORPH->Height(240);
     Local::MORPH->SeqAdd(1);

@@ -5,12 +5,12 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -44,13 +44,9 @@ private:
 void FaceLibFixture::SetUp() {
     RealEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(11);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(11)))
+        << "the packaged font fonts-dejavu-core is missing";
     Edit::SetProjectHost(std::make_shared<LibraryHost>(mReopenOnSave, mSaved));
     mHost->InitView();
     ASSERT_TRUE(QDir().mkpath(Root().NativePath()));

@@ -22,12 +22,12 @@
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -87,9 +87,8 @@ QImage DrawnFace(int w, int h, int cx, int cy, int r) {
 void FaceLocatorFixture::SetUp() {
     ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
     ASSERT_TRUE(mGL.MakeCurrent());
-    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
+        << "the packaged font fonts-dejavu-core is missing";
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     ASSERT_TRUE(Declares::libGraphInit());
     int32_t maxWidth = 0, maxHeight = 0;

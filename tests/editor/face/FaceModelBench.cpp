@@ -12,12 +12,12 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -39,9 +39,8 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, 
 }  // namespace
 
 void FaceModelBench::SetUp() {
-    static const int font = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
+        << "the packaged font fonts-dejavu-core is missing";
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     Local::PROF = mSandbox.Open();
     ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));

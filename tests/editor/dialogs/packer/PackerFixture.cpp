@@ -5,11 +5,11 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QListWidget>
 #include <QStyleFactory>
@@ -38,13 +38,9 @@ void RecordingUi::DoEvents() {
 void PackerFixture::SetUp() {
     RealEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    static const int font =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    ASSERT_GE(font, 0) << "the packaged font fonts-dejavu-core is missing";
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont pinned(QStringLiteral("DejaVu Sans"));
-    pinned.setPixelSize(11);
-    QApplication::setFont(pinned);
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(11)))
+        << "the packaged font fonts-dejavu-core is missing";
     mHost->InitView();
     Local::EXPORT = std::make_shared<clsExport>();
     Local::EXPORT->SetUi(mUi);
