@@ -1,5 +1,5 @@
 // Fuzzes the reading of edit-frame files and face-library items: any bytes read to a key frame and
-// its view or fail with an error, and a face item's name and thumbnail are found or refused.
+// its view or fail with an error.
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -47,8 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const std::exception&) {
         }
     }
-    QString name;
-    QByteArray thumb;
-    if (EditFrameFiles::ReadFaceSummary(home.face, name, thumb) && thumb.size() > qsizetype(size)) std::abort();
     return 0;
 }

@@ -15,10 +15,6 @@ namespace EditFrameFiles {
 
 namespace {
 
-constexpr qint64 kHeadBytes = 16;
-constexpr qint64 kThumbLengthAt = kHeadBytes + kFaceNameBytes;  // 48
-constexpr qint64 kThumbAt = kThumbLengthAt + 4;                 // 52
-
 QByteArray ReadWhole(const core::FolderItem& file) {
     QFile f(file.NativePath());
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
@@ -102,35 +98,6 @@ int32_t Read(const core::FolderItem& file, FramePack& frame, Local::FrameView& v
     if (!view.StringValue(true, stream.Read(sizeof(Local::FrameView))))
         throw std::runtime_error("the frame view is cut short");
     return head.Version;
-}
-
-bool ReadFaceSummary(const core::FolderItem& file, QString& name, QByteArray& thumb) {
-    try {
-        QByteArray bytes = ReadWhole(file);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        core::BinaryStream stream(buffer);
-        if (ReadHead(stream).Version < kVersion) return false;
-        const QByteArray field = stream.Read(kFaceNameBytes);
-        const int32_t n = ThumbLength(stream);
-        thumb = stream.Read(n);
-        name = FaceNameOf(field);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool RenameFace(const core::FolderItem& file, const QString& name) {
-    try {
-        QByteArray bytes = ReadWhole(file);
-        if (bytes.size() < kThumbLengthAt) return false;
-        bytes.replace(kHeadBytes, kFaceNameBytes, FaceNameField(name));
-        ProjectFiles::WriteWholeFile(file, bytes);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 }  // namespace EditFrameFiles

@@ -46,11 +46,4 @@ bool IsFaceItem(const core::FolderItem& file);
 // std::runtime_error (or a record's read error) for a file it cannot read.
 int32_t Read(const core::FolderItem& file, FramePack& frame, Local::FrameView& view);
 
-// The name and thumbnail of a face-library item of version 11 or later; false when the file cannot
-// be read as one.
-bool ReadFaceSummary(const core::FolderItem& file, QString& name, QByteArray& thumb);
-
-// Gives a face-library item a new face name, the rest of the file unchanged; false when it cannot.
-bool RenameFace(const core::FolderItem& file, const QString& name);
-
 }  // namespace EditFrameFiles

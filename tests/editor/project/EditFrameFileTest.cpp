@@ -133,20 +133,11 @@ TEST_F(EditFrameFiles, TheFaceNameField) {
     const core::FolderItem file = Place(QStringLiteral("Sun.blb"));
     EF::FaceBlock face{QStringLiteral("Sun"), QByteArray(20, 'T')};
     EF::Write(file, Frame(mPicture), View(), &face);
-    QString name;
-    QByteArray thumb;
-    ASSERT_TRUE(EF::ReadFaceSummary(file, name, thumb));
-    EXPECT_EQ(name, QStringLiteral("Sun"));
-    EXPECT_EQ(thumb, face.Thumb);
-
-    // Renaming writes only the name field.
-    const QByteArray before = Bytes(file);
-    ASSERT_TRUE(EF::RenameFace(file, QStringLiteral("Moon")));
-    const QByteArray after = Bytes(file);
-    EXPECT_EQ(after.left(16), before.left(16));
-    EXPECT_EQ(after.mid(48), before.mid(48));
-    ASSERT_TRUE(EF::ReadFaceSummary(file, name, thumb));
-    EXPECT_EQ(name, QStringLiteral("Moon"));
+    // The name field after the head, then the thumbnail's length and bytes.
+    const QByteArray bytes = Bytes(file);
+    EXPECT_EQ(EF::FaceNameOf(bytes.mid(16, 32)), QStringLiteral("Sun"));
+    EXPECT_EQ(Int32At(bytes, 48), face.Thumb.size());
+    EXPECT_EQ(bytes.mid(52, face.Thumb.size()), face.Thumb);
 }
 
 TEST_F(EditFrameFiles, VersionsAndDamagedFiles) {
@@ -189,9 +180,6 @@ TEST_F(EditFrameFiles, VersionsAndDamagedFiles) {
         std::memcpy(b.data() + 48, &n, 4);
         Put(item, b);
         EXPECT_ANY_THROW(EF::Read(item, back, view)) << n;
-        QString name;
-        QByteArray thumb;
-        EXPECT_FALSE(EF::ReadFaceSummary(item, name, thumb)) << n;
     }
     EXPECT_ANY_THROW(EF::Read(Place(QStringLiteral("missing.ble")), back, view));
 }
