@@ -176,10 +176,17 @@ void Timing::DrawTrackThumb(gfx::Context* context, int32_t width, int32_t height
 
     context->SaveGState();
     SetAntialias(context, true);
+    // A flat track lies across the middle of the box, (width - 2) / 2, and on its axis when at 0. For an
+    // even width that is a pixel edge, where a one-pixel line is spread over two rows at half strength
+    // and the dark track over the half-strength axis comes out as grey as the cell behind it; so the
+    // lines are drawn with the middle on a pixel centre.
+    const double middle = double(width - 2) / 2, snap = std::floor(middle) + 0.5 - middle;
+    context->TranslateCTM(snap, snap);
     const double axisY = (0 - cornerY) * scale, axisX = (0 - cornerX) * scale;
     StrokeLine(context, 0xFFA397A5, 0, axisY, width, axisY);
     StrokeLine(context, 0xFFA397A5, axisX, 0, axisX, height);
     StrokePolyline(context, 0xFF404040, path, 255, false);
+    context->TranslateCTM(-snap, -snap);
     SetAntialias(context, false);
     CGContextSetLineColor(context, 0xFFA397A5);
     context->StrokeRect({0, 0, double(width) - 1, double(height) - 1});

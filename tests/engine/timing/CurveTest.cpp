@@ -404,6 +404,44 @@ TEST_F(CurveTest, TrackThumbnailCentresThePoints) {
     EXPECT_TRUE(canvas.NearColour(25, 49, 1, 0xFFA397A5));
 }
 
+TEST_F(CurveTest, FlatTrackThumbnailShowsItsDarkLineOnTheAxis) {
+    // A flat track lies on the middle of the box, (size - 2) / 2, and there on its axis; seen on the
+    // library strip's grey (0x606060) every pixel along it must come out dark, not as the cell's grey.
+    struct Case {
+        const char* name;
+        int size;
+        std::vector<FPOINT> points;
+        bool across;  // along the axis y = 0, else along x = 0
+    };
+    const Case cases[] = {
+        {"straight", 50, {{0, 0}, {255, 0}}, true},
+        {"vertical", 50, {{0, 0}, {0, 255}}, false},
+        {"short and back", 50, {{0, 0}, {-100, 0}, {60, 0}}, true},
+        {"odd size", 51, {{0, 0}, {255, 0}}, true},
+    };
+    auto onStrip = [](uint32_t p, int shift) {  // premultiplied over the strip's grey
+        return int((p >> shift) & 0xFF) + (255 - int(p >> 24)) * 0x60 / 255;
+    };
+    auto dark = [&](uint32_t p) { return onStrip(p, 16) <= 0x48 && onStrip(p, 8) <= 0x48 && onStrip(p, 0) <= 0x48; };
+    for (const Case& c : cases) {
+        Canvas canvas(c.size, c.size);
+        TrackDrawThumb(&canvas.target, c.size, c.size, int32_t(c.points.size()), c.points.data(), 10);
+        canvas.Done();
+        const int middle = (c.size - 2) / 2;
+        int lit = 0;
+        for (int along = 12; along <= 36; ++along) {
+            bool found = false;
+            for (int off = -1; off <= 1 && !found; ++off)
+                found = dark(c.across ? canvas.At(along, middle + off) : canvas.At(middle + off, along));
+            lit += found;
+        }
+        EXPECT_EQ(lit, 25) << c.name;
+        // The axis still shows beyond the track's ends, as it does for a bent track.
+        const int x = c.across ? 1 : middle, y = c.across ? middle : 1;
+        EXPECT_TRUE(canvas.NearColour(x, y, 1, 0xFFA397A5)) << c.name;
+    }
+}
+
 TEST_F(CurveTest, TrackGridPatternByLine) {
     Canvas canvas(120, 120);
     TrackDrawEditGrid(&canvas.target, 0, 0, 0, 0, 100, 7, 100, 100);  // a line every 10 pixels
