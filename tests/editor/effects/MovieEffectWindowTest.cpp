@@ -1,12 +1,15 @@
 // The movie effect window as a user meets it on the real engine off screen: opening with the
 // defaults, its controls against the kept table, the rows read back from stored records, the colour
-// row, the sound row's options and listening, and its picture.
+// row, the sound row's options and listening, the rows' changes as the saved project holds them, the
+// camera buttons, and the sound options in an exported movie.
 #include "tests/editor/effects/SeqEffectFixture.h"
 
 #include "editor/dialogs/frmChooseRGBA.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
+#include "editor/project/records/CameraPack.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/foundation/ModalHelper.h"
@@ -23,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 #include <iostream>
@@ -40,6 +44,45 @@ QString Kind(const QWidget* w) {
     if (qobject_cast<const QLabel*>(w)) return QStringLiteral("label");
     if (qobject_cast<const QSlider*>(w)) return QStringLiteral("slider");
     return QStringLiteral("other");
+}
+
+// A camera track of `keys` keys.
+std::shared_ptr<CameraPack> Keys(int keys) {
+    auto c = std::make_shared<CameraPack>();
+    c->Point = keys;
+    for (int i = 0; i < keys; ++i) c->TSR.push_back({-0.2f + 0.1f * float(i), 0.1f, 0.8f, 0.8f, 0, -1});
+    return c;
+}
+
+// While it lives, cancels every colour chooser that opens and notes that one did.
+class ChooserWatch {
+public:
+    ChooserWatch() {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmChooseRGBA*>(w); d && d->isVisible()) {
+                    opened = true;
+                    d->cmdCancel_Action();
+                }
+        });
+        mTimer.start(5);
+    }
+    bool opened = false;
+
+private:
+    QTimer mTimer;
+};
+
+// The next colour chooser takes red, green, blue and alpha and closes with OK.
+void NextColour(int red, int green, int blue, int alpha) {
+    WhenShown<frmChooseRGBA>([=](frmChooseRGBA* d) {
+        const int c[4] = {red, green, blue, alpha};
+        for (size_t i = 0; i < 4; ++i) {
+            d->txtColor[i]->setText(QString::number(c[i]));
+            d->txtColor[i]->LostFocus();
+        }
+        d->cmdOK_Action();
+    });
 }
 
 }  // namespace
@@ -304,6 +347,125 @@ TEST_F(MovieEffectWindow, PlayStopsAndPlaysAgainAndAnotherSoundStopsIt) {
     EXPECT_FALSE(w.AddedSound);
     EXPECT_FALSE(Local::MORPH->StuffHave(6));
     EXPECT_FALSE(w.cmdPos[6]->isEnabled());
+}
+
+TEST_F(MovieEffectWindow, TheColourRowAsTheSavedProjectHoldsIt) {
+    frmEffect& w = OpenMovie();
+    // Ticking the empty colour slot switches it on without the chooser; the movie holds nothing yet.
+    {
+        ChooserWatch watch;
+        Click(w.chkTurnOn[5]);
+        EXPECT_FALSE(watch.opened) << "the switch opened the colour chooser";
+    }
+    EXPECT_TRUE(w.chkTurnOn[5]->isChecked());
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_TRUE(SavedMovieLayers()[5].isNull());
+    // The chooser's OK stores the colour switched on, though the switch was off.
+    Click(w.chkTurnOn[5]);
+    ASSERT_FALSE(w.chkTurnOn[5]->isChecked());
+    NextColour(0, 0, 200, 90);
+    DoubleClick(w.pStuff[5]);
+    QJsonArray layers = SavedMovieLayers();
+    ASSERT_TRUE(layers[5].isObject());
+    EXPECT_TRUE(On(layers[5]));
+    EXPECT_EQ(uint32_t(Para(layers[5], 1)), 0x5A0000C8u);
+    EXPECT_TRUE(Name(layers[5]).isEmpty());
+    // Switched off, the stored colour stays; the chooser's OK switches it on again.
+    Click(w.chkTurnOn[5]);
+    layers = SavedMovieLayers();
+    EXPECT_FALSE(On(layers[5]));
+    EXPECT_EQ(uint32_t(Para(layers[5], 1)), 0x5A0000C8u);
+    NextColour(255, 0, 0, 128);
+    Click(w.cmdEffects[5]);
+    layers = SavedMovieLayers();
+    EXPECT_TRUE(On(layers[5]));
+    EXPECT_EQ(uint32_t(Para(layers[5], 1)), 0x80FF0000u);
+    // The Alpha slider keeps the colour.
+    w.scrFilter[6]->setValue(255);
+    EXPECT_EQ(uint32_t(Para(SavedMovieLayers()[5], 1)), 0xFFFF0000u);
+}
+
+TEST_F(MovieEffectWindow, SlidersFieldsAndSoundOptionsAsTheSavedProjectHoldsThem) {
+    const core::FolderItem pic = Picture(QStringLiteral("pic.png"), Qt::black, Qt::white);
+    frmEffect& w = OpenMovie();
+    for (int slot : {0, 1, 2, 4}) Drop(w.pStuff[size_t(slot)], pic.NativePath());
+    Drag(w.scrFilter[0], 40);
+    Type(w.txtFilter[1], QStringLiteral("-50"));
+    Click(w.chkReverse[0]);
+    Drag(w.scrFilter[2], 70);
+    // The light slot switched off: its Dark slider switches it on again.
+    Click(w.chkTurnOn[4]);
+    ASSERT_FALSE(w.chkTurnOn[4]->isChecked());
+    Drag(w.scrFilter[5], 20);
+    Drop(w.pStuff[6], Sound(QStringLiteral("tone.wav")).NativePath());
+    Click(w.chkSoundOption[0]);  // Cut
+    Click(w.chkSoundOption[2]);  // FadeIn
+    Type(w.txtSoundOption[0], LocalNumber("2.5"));
+    Type(w.txtSoundOption[1], QStringLiteral("1"));
+    Click(w.chkSoundOption[3]);  // FadeOut
+    Click(w.chkSoundOption[2]);  // FadeIn off again
+
+    const QJsonArray layers = SavedMovieLayers();
+    ASSERT_EQ(layers.size(), 7);
+    const struct {
+        int slot;
+        const char* file;
+        int para1, para2;
+    } rows[] = {{0, "pic.png", 40, 0}, {1, "pic.png", 206, 0}, {2, "pic.png", 70, 0},
+                {4, "pic.png", 20 * 256 + 50, 0}, {6, "tone.wav", 2585, 9}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.slot);
+        ASSERT_TRUE(layers[r.slot].isObject());
+        EXPECT_EQ(Name(layers[r.slot]), QString::fromLatin1(r.file));
+        EXPECT_TRUE(On(layers[r.slot]));
+        EXPECT_EQ(Para(layers[r.slot], 1), r.para1);
+        EXPECT_EQ(Para(layers[r.slot], 2), r.para2);
+        EXPECT_EQ(CameraKeys(layers[r.slot]), -1);
+    }
+    EXPECT_TRUE(layers[3].isNull()) << "the window has no row for slot 3";
+    EXPECT_TRUE(layers[5].isNull());
+}
+
+TEST_F(MovieEffectWindow, CameraButtonsOpenTheirKindOnce) {
+    const core::FolderItem pic = Picture(QStringLiteral("pic.png"), Qt::black, Qt::white);
+    frmEffect& w = OpenMovie();
+    const struct {
+        int slot, kind, keys;
+    } rows[] = {{0, 1, 2}, {1, 2, 3}, {2, 3, 4}, {4, 5, 5}};
+    for (const auto& r : rows) {
+        Drop(w.pStuff[size_t(r.slot)], pic.NativePath());
+        Local::MORPH->StuffCamera(r.slot, Keys(r.keys));
+    }
+    Drop(w.pStuff[6], Sound(QStringLiteral("tone.wav")).NativePath());
+    const auto editors = [](int kind) {
+        int n = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<frmCameraEdit*>(t); e && e->isVisible() && e->CameraType == kind) ++n;
+        return n;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.slot);
+        ASSERT_TRUE(w.cmdPos[size_t(r.slot)]->isEnabled());
+        Click(w.cmdPos[size_t(r.slot)]);
+        ASSERT_TRUE(Local::CameraWindowLoaded[size_t(r.kind)]);
+        frmCameraEdit* first = Local::frmCamera[size_t(r.kind)].data();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->CameraType, r.kind);
+        ASSERT_TRUE(first->mCamera);
+        EXPECT_EQ(first->mCamera.get(), Local::MORPH->StuffCamera(r.slot).get()) << "the editor edits the slot's track";
+        EXPECT_EQ(first->mCamera->Point, r.keys);
+        Click(w.cmdPos[size_t(r.slot)]);
+        EXPECT_EQ(Local::frmCamera[size_t(r.kind)].data(), first);
+        EXPECT_EQ(editors(r.kind), 1);
+    }
+    // The sound row's button of the same array plays the sound and opens no editor.
+    Click(w.cmdPos[6]);
+    EXPECT_TRUE(w.AddedSound);
+    for (int kind = 0; kind < Local::kCameraTypes; ++kind) {
+        const bool open = kind == 1 || kind == 2 || kind == 3 || kind == 5;
+        EXPECT_EQ(bool(Local::CameraWindowLoaded[size_t(kind)]), open) << kind;
+        EXPECT_EQ(editors(kind), open ? 1 : 0) << kind;
+    }
 }
 
 // ffprobe's duration of a file's first audio or video stream, in seconds.

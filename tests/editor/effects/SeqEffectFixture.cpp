@@ -159,7 +159,7 @@ void SeqEffectFixture::NextFileDialog(const QString& path) {
     });
 }
 
-QJsonArray SeqEffectFixture::SavedLayers(int sequence) {
+QJsonObject SeqEffectFixture::SavedDump() {
     const bool changed = Local::EDIT->EditChange;
     const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("saved%1.blp").arg(++mSaves));
     EXPECT_TRUE(Local::EDIT->ProjectSave(file, false));
@@ -170,8 +170,17 @@ QJsonArray SeqEffectFixture::SavedLayers(int sequence) {
         testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), {QStringLiteral("--dump"), file.NativePath()}, env, 60000);
     EXPECT_TRUE(tool.finished);
     EXPECT_EQ(tool.exitCode, 0) << tool.err.toStdString();
-    const QJsonObject dump = QJsonDocument::fromJson(tool.out).object();
+    return QJsonDocument::fromJson(tool.out).object();
+}
+
+QJsonArray SeqEffectFixture::SavedLayers(int sequence) {
+    const QJsonObject dump = SavedDump();
     return dump[QStringLiteral("sequences")].toArray()[sequence].toObject()[QStringLiteral("layerSettings")].toArray();
+}
+
+QJsonArray SeqEffectFixture::SavedMovieLayers() {
+    const QJsonObject dump = SavedDump();
+    return dump[QStringLiteral("movie")].toObject()[QStringLiteral("layerSettings")].toArray();
 }
 
 QImage SeqEffectFixture::Render() {

@@ -7,6 +7,7 @@
 #include "editor/effects/frmCameraEffect.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QWidget>
@@ -14,6 +15,16 @@
 #include <memory>
 
 namespace seqeffecttest {
+
+// A saved layer record's file name, switch, parameter word (1 or 2) and camera keys.
+inline QString Name(const QJsonValue& layer) {
+    return QFileInfo(layer.toObject()[QStringLiteral("file")].toString()).fileName();
+}
+inline bool On(const QJsonValue& layer) { return layer.toObject()[QStringLiteral("on")].toBool(); }
+inline int Para(const QJsonValue& layer, int n) {
+    return layer.toObject()[n == 1 ? QStringLiteral("para1") : QStringLiteral("para2")].toInt();
+}
+inline int CameraKeys(const QJsonValue& layer) { return layer.toObject()[QStringLiteral("cameraKeys")].toInt(); }
 
 class SeqEffectFixture : public edittest::RealEditFixture {
 protected:
@@ -36,8 +47,11 @@ protected:
     // The next file dialog chooses the file, or is cancelled for the empty path.
     void NextFileDialog(const QString& path);
 
-    // The project saved and dumped: its sequences' layer records (null or an object each).
+    // The project saved and dumped: its sequences' layer records (null or an object each), and the
+    // movie's own.
     QJsonArray SavedLayers(int sequence);
+    QJsonArray SavedMovieLayers();
+    QJsonObject SavedDump();
     // The preview rendered now.
     QImage Render();
 

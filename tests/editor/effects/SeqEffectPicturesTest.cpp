@@ -1,6 +1,7 @@
 // The sequence effect window's layout and pictures: its controls (name, index, kind and place)
 // against a kept table, the window with every slot filled and a preview with a mask and a light
-// layer against kept pictures.
+// layer against kept pictures, and the preview going back to the plain frame when a layer is
+// switched off or cleared.
 #include "tests/editor/effects/SeqEffectFixture.h"
 
 #include "editor/dialogs/frmChooseRGBA.h"
@@ -136,6 +137,48 @@ TEST_F(SeqEffectPictures, APreviewWithAMaskAndALightLayer) {
     const QImage lit = Render();
     EXPECT_NE(lit, masked) << "the light shows";
     CompareWithKept(lit, QStringLiteral("SeqEffectPreviewMaskLight"));
+}
+
+TEST_F(SeqEffectPictures, APreviewWithoutTheLayerSwitchedOffOrCleared) {
+    KeyFrames();
+    frmCameraEffect& w = Open();
+    const QImage plain = Render();
+    ASSERT_FALSE(plain.isNull());
+    // The preview the window's own action drew, none when it drew nothing.
+    const auto shown = [this](auto&& action) {
+        mHost->shot = QImage();
+        action();
+        return mHost->shot;
+    };
+    const struct {
+        int slot;
+        QColor from, to;
+    } layers[] = {{1, Qt::black, Qt::white}, {4, Qt::white, Qt::black}};
+    for (const auto& l : layers) {
+        SCOPED_TRACE(l.slot);
+        const core::FolderItem file = Picture(QStringLiteral("layer%1.png").arg(l.slot), l.from, l.to, 320, 240);
+        const size_t n = size_t(l.slot);
+        const QImage with = shown([&] { Drop(w.pStuff[n], file.NativePath()); });
+        ASSERT_FALSE(with.isNull());
+        ASSERT_TRUE(with != plain) << "the layer shows";
+        EXPECT_TRUE(shown([&] { Click(w.chkTurnOn[n]); }) == plain) << "switched off";
+        EXPECT_TRUE(shown([&] { Click(w.chkTurnOn[n]); }) == with) << "switched on again";
+        EXPECT_TRUE(shown([&] { Click(w.cmdClearEffects[n]); }) == plain) << "cleared";
+        ASSERT_FALSE(Local::NOWSEQ->SeqStuffHave(l.slot));
+        // A contextual click on the thumbnail clears as the button does.
+        EXPECT_TRUE(shown([&] { Drop(w.pStuff[n], file.NativePath()); }) == with);
+        EXPECT_TRUE(shown([&] { Click(w.pStuff[n], Qt::RightButton); }) == plain) << "cleared by a contextual click";
+    }
+    // With both layers on, switching one off or clearing it leaves the other's picture.
+    const core::FolderItem mask = Picture(QStringLiteral("mask.png"), Qt::black, Qt::white, 320, 240);
+    const core::FolderItem light = Picture(QStringLiteral("light.png"), Qt::white, Qt::black, 320, 240);
+    const QImage masked = shown([&] { Drop(w.pStuff[1], mask.NativePath()); });
+    const QImage both = shown([&] { Drop(w.pStuff[4], light.NativePath()); });
+    ASSERT_TRUE(both != masked) << "the light shows over the mask";
+    EXPECT_TRUE(shown([&] { Click(w.chkTurnOn[4]); }) == masked) << "light switched off";
+    EXPECT_TRUE(shown([&] { Click(w.chkTurnOn[4]); }) == both) << "light switched on again";
+    EXPECT_TRUE(shown([&] { Click(w.cmdClearEffects[4]); }) == masked) << "light cleared";
+    EXPECT_TRUE(shown([&] { Click(w.cmdClearEffects[1]); }) == plain) << "mask cleared too";
 }
 
 TEST_F(SeqEffectPictures, TheMovieWindowWithItsSlotsFilled) {

@@ -15,20 +15,12 @@
 #include "tests/editor/foundation/ModalHelper.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
 namespace seqeffecttest {
 namespace {
-
-QString Name(const QJsonValue& layer) {
-    return QFileInfo(layer.toObject()[QStringLiteral("file")].toString()).fileName();
-}
-int Para(const QJsonValue& layer, int n) { return layer.toObject()[n == 1 ? QStringLiteral("para1") : QStringLiteral("para2")].toInt(); }
-bool On(const QJsonValue& layer) { return layer.toObject()[QStringLiteral("on")].toBool(); }
-int CameraKeys(const QJsonValue& layer) { return layer.toObject()[QStringLiteral("cameraKeys")].toInt(); }
 
 std::shared_ptr<CameraPack> ThreeKeys() {
     auto c = std::make_shared<CameraPack>();
