@@ -21,9 +21,10 @@ namespace {
 
 // Above this many filtered bytes the picture streams through libpng, so memory stays bounded.
 constexpr size_t kWholeBufferLimit = size_t(256) << 20;
-// libdeflate's level 2 with the adaptive filters gives files within a few per cent of libpng's
-// default (level 6) in a fraction of its time.
-constexpr int kDeflateLevel = 2;
+// libdeflate's level 5 with the adaptive filters gives files within a few per cent of libpng's
+// default (level 6) in a fifth of its time; below it, drawn pictures with flat areas and soft edges
+// (the sample frames) come out over 5 % larger.
+constexpr int kDeflateLevel = 5;
 // IDAT chunks are cut at this size, so readers that check each chunk's CRC as they go stay quick.
 constexpr size_t kIdatChunk = size_t(1) << 20;
 

@@ -151,17 +151,51 @@ TEST(PngWriter, RowsWithPaddingAreReadByTheirPitch) {
     EXPECT_TRUE(ReadWithLibpng(file).rgba == Expected(words, 30, 20, false));
 }
 
+// A drawn picture as the sample projects' frames are: a flat background, a shaded head with a soft
+// edge and a few flat patches, without grain.
+Pixels DrawnLike(int width, int height) {
+    Pixels p{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double dx = (x - 0.5 * width) / (0.3 * width), dy = (y - 0.45 * height) / (0.4 * height);
+            const double d = std::sqrt(dx * dx + dy * dy);
+            const double inside = std::clamp((1.0 - d) * 40.0, 0.0, 1.0);  // a soft edge a few pixels wide
+            const double shade = 0.55 + 0.45 * std::clamp(1.0 - d * d, 0.0, 1.0);
+            double r = 70, g = 110, b = 150;  // the background
+            if ((x / 40 + y / 40) % 7 == 0) r = 200, g = 190, b = 60;
+            r += inside * (235 * shade - r);
+            g += inside * (190 * shade - g);
+            b += inside * (160 * shade - b);
+            uint8_t* px = p.At(x, y);
+            px[0] = uint8_t(r + 0.5);
+            px[1] = uint8_t(g + 0.5);
+            px[2] = uint8_t(b + 0.5);
+            px[3] = 255;
+        }
+    return p;
+}
+
 TEST(PngWriter, FilesStayWithinFivePerCentOfLibpngsDefault) {
-    const Pixels p = PhotoLike(640, 360);
-    std::vector<uint8_t> rgb;
-    for (size_t i = 0; i < p.rgba.size(); i += 4) rgb.insert(rgb.end(), &p.rgba[i], &p.rgba[i] + 3);
-    const auto words = Words(p, false);
-    std::vector<uint8_t> file;
-    MemorySink sink(file);
-    ASSERT_TRUE(picturewriter::WritePng(View(words, 640, 360, false), 0, sink));
-    const size_t reference = LibpngDefaultSize(rgb, 640, 360);
-    ASSERT_GT(reference, 0u);
-    EXPECT_LE(double(file.size()), 1.05 * double(reference)) << file.size() << " against " << reference;
+    const struct {
+        const char* name;
+        Pixels pixels;
+    } cases[] = {
+        {"photo-like", PhotoLike(640, 360)},
+        {"drawn", DrawnLike(480, 600)},
+    };
+    for (const auto& c : cases) {
+        const Pixels& p = c.pixels;
+        std::vector<uint8_t> rgb;
+        for (size_t i = 0; i < p.rgba.size(); i += 4) rgb.insert(rgb.end(), &p.rgba[i], &p.rgba[i] + 3);
+        const auto words = Words(p, false);
+        std::vector<uint8_t> file;
+        MemorySink sink(file);
+        ASSERT_TRUE(picturewriter::WritePng(View(words, p.width, p.height, false), 0, sink)) << c.name;
+        const size_t reference = LibpngDefaultSize(rgb, p.width, p.height);
+        ASSERT_GT(reference, 0u);
+        EXPECT_LE(double(file.size()), 1.05 * double(reference))
+            << c.name << ": " << file.size() << " against " << reference;
+    }
 }
 
 // Takes `room` bytes, then fails.
