@@ -22,7 +22,9 @@ void Check(const std::optional<FaceLibFile::FaceCell>& face) {
     const QImage& thumb = face->Thumb;
     if (thumb.isNull() || thumb.width() > FaceLibFile::kMaxThumbSide || thumb.height() > FaceLibFile::kMaxThumbSide)
         std::abort();
-    if (face->Name.toUtf8().size() > FaceLibFile::kNameBytes) std::abort();
+    // Each byte of the name field gives at most one character (a byte that is not UTF-8 shows as the
+    // replacement character), and the name ends at the field's first zero.
+    if (face->Name.size() > FaceLibFile::kNameBytes || face->Name.contains(QChar(0))) std::abort();
 }
 
 }  // namespace
