@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -256,9 +257,22 @@ TEST_F(WizardBuild, AnUnreadableFileEndsTheBuildWithAnEmptyProject) {
     }
     const core::FolderItem good = EditFrame(QStringLiteral("good"), Dots(3));
     const core::FolderItem missing = Doc(QStringLiteral("gone.ble"));
+    // The good file as version 9, older than the reader takes.
+    const core::FolderItem old = Doc(QStringLiteral("old.ble"));
+    {
+        QFile in(good.NativePath());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        ASSERT_GT(bytes.size(), 16);
+        ASSERT_EQ(qFromLittleEndian<int32_t>(bytes.constData() + 12), EditFrameFiles::kVersion);
+        qToLittleEndian<int32_t>(EditFrameFiles::kOldestVersion - 1, bytes.data() + 12);
+        QFile out(old.NativePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
     std::vector<core::FolderItem> pictures = Pictures(4);
     // A good edit frame read first: its record must not stand in for a later one that fails.
-    for (const core::FolderItem& bad : {junk, damaged, missing}) {
+    for (const core::FolderItem& bad : {junk, damaged, missing, old}) {
         const std::vector<core::FolderItem> list{good, pictures[1], bad, pictures[3]};
         ASSERT_EQ(Build(2, list), Wizard::BuildResult::Failed) << bad.Name().toStdString();
         EXPECT_EQ(mMessages->errors.last(), QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()));

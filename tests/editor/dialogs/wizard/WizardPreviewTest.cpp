@@ -1,7 +1,9 @@
 // The wizard on the real engine off screen: the preview of the current list entry (placement of the
 // thumbnail in its box, a stored thumbnail, edit-frame entries, files that are no picture), the
-// path fields taking a picture or an edit frame, and the one-picture project's crop copied to its
-// second key frame only when the crop dialog is left with OK.
+// path fields taking a picture or an edit frame, the one-picture project's crop and filter chain
+// copied to its second key frame only when their dialog is left with OK, and a list that cannot be
+// built ending the wizard.
+#include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/dialogs/frmCrop.h"
 #include "editor/dialogs/frmFilter.h"
@@ -11,6 +13,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
@@ -18,11 +21,13 @@
 #include "tests/support/fixtures/FixturePixels.h"
 #include "tests/support/fixtures/JpegFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +223,50 @@ TEST_F(WizardPreview, OnePictureCopiesAnAcceptedCropToTheSecondKeyFrameOnly) {
     }
 }
 
+TEST_F(WizardPreview, OnePictureCopiesAnAcceptedFilterToTheSecondKeyFrameOnly) {
+    const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
+    frmProjectWizard& w = SourcePage(1);
+    w.txtFileName[0]->setText(one.NativePath());
+    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+    ASSERT_EQ(w.NowShowNo, 3) << mMessages->errors.join('\n').toStdString();
+    ASSERT_TRUE(Edit().HasFrame(1));
+    // A mark on the second key frame, in the editor and the engine: one brightness filter.
+    Local::FILTER_PARAM mark{};
+    mark.Total = 1;
+    mark.Blocks[0] = {1, 1, 40};
+    for (bool ok : {false, true}) {
+        Local::EditFilter = mark;
+        Local::EF[1]->FilterSet();
+        QTimer::singleShot(50, [ok] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* filter = qobject_cast<frmFilter*>(top); filter && filter->isVisible()) {
+                    filter->lstFilters->setCurrentRow(8);  // greyscale: a chain to confirm or throw away
+                    (ok ? filter->cmdOK : filter->cmdCancel)->click();
+                }
+        });
+        QTest::mouseClick(w.cmdEdit[1], Qt::LeftButton);
+        EXPECT_EQ(Edit().EditIndex(), 0);
+        const Local::FILTER_PARAM first = Local::EF[0]->mFilter, second = Local::EF[1]->mFilter;
+        ASSERT_EQ(first.Total, ok ? 1 : 0) << ok;
+        EXPECT_EQ(first.Blocks[0].Type, ok ? 9 : 0) << ok;
+        const Local::FILTER_PARAM& expected = ok ? first : mark;
+        ASSERT_EQ(second.Total, expected.Total) << ok;
+        EXPECT_EQ(second.Blocks[0].Type, expected.Blocks[0].Type) << ok;
+        EXPECT_EQ(second.Blocks[0].Param, expected.Blocks[0].Param) << ok;
+    }
+    // The engine draws the second key frame through the copied chain: the red picture in grey.
+    clsFrame& second = *Local::EF[1];
+    ASSERT_TRUE(second.FilterStart());
+    Declares::EnginePicture picture(200, 100);
+    picture.Image().fill(Qt::transparent);
+    second.FilterShow(picture, 0, 0, 200, 100);
+    second.FilterEnd();
+    const QColor centre = picture.Image().pixelColor(100, 50);
+    EXPECT_GT(centre.red(), 20);
+    EXPECT_NEAR(centre.green(), centre.red(), 2);
+    EXPECT_NEAR(centre.blue(), centre.red(), 2);
+}
+
 TEST_F(WizardPreview, TheSecondRowOfTheEditPageWorksOnTheSecondKeyFrame) {
     const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
     const core::FolderItem two = Picture(QStringLiteral("two.png"), 200, 100, Qt::blue);
@@ -239,6 +288,53 @@ TEST_F(WizardPreview, TheSecondRowOfTheEditPageWorksOnTheSecondKeyFrame) {
     QTest::mouseClick(w.cmdEdit[4], Qt::LeftButton);
     EXPECT_EQ(editIndex, 1);
     EXPECT_EQ(filterFor, 0);
+}
+
+TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
+    auto junk = [this](const QString& name, const QByteArray& content) {
+        QFile f(Doc(name).NativePath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return Doc(name);
+    };
+    const core::FolderItem picture = junk(QStringLiteral("junk.png"), "not a picture at all");
+    const core::FolderItem frame = junk(QStringLiteral("damaged.ble"), "BLE but not really");
+    // The loader's question (look for the picture elsewhere?) is declined.
+    QTimer decline;
+    decline.setInterval(5);
+    QObject::connect(&decline, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->reject();
+            }
+    });
+    decline.start();
+    for (const core::FolderItem& bad : {picture, frame}) {
+        SCOPED_TRACE(bad.Name().toStdString());
+        frmProjectWizard& w = SourcePage(2);
+        // Sequence 0 is built before the third entry, the target of sequence 1, fails.
+        mChosen = {Picture(QStringLiteral("a.png"), 200, 100), Picture(QStringLiteral("b.png"), 200, 100, Qt::blue), bad,
+                   Picture(QStringLiteral("c.png"), 200, 100, Qt::green)};
+        QTest::mouseClick(w.cmdFile[2], Qt::LeftButton);
+        ASSERT_EQ(w.TotalFile(), 4);
+        mMessages->errors.clear();
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        ASSERT_FALSE(mMessages->errors.isEmpty());
+        EXPECT_EQ(mMessages->errors.last(), QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()));
+        EXPECT_TRUE(w.Closed());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(w.NowShowNo, 2) << "the movie page is never shown";
+        EXPECT_FALSE(Edit().HasFrame(0));
+        EXPECT_FALSE(Edit().HasFrame(1));
+        EXPECT_LE(Local::MORPH->SeqTotal, 1);
+        EXPECT_EQ(Local::MORPH->Width(), 0);
+        ASSERT_TRUE(Local::NOWSEQ);
+        for (const auto& key : Local::NOWSEQ->SF) EXPECT_FALSE(key);
+    }
 }
 
 }  // namespace
