@@ -1,12 +1,14 @@
 // The packer's runs on the real engine with generated pictures: each writer's output checked by an
 // independent reader (identify, ffprobe, our SWF reader, the player's own reading of a package), a
-// sound that cannot be read, a movie writer that cannot start, Stop at a row with an older output
-// at the same place, a second press, and a close during a run.
+// sound that cannot be read, a movie writer that cannot start, Stop at a row and a run that fails
+// (a picture it cannot read, a full disk), both with an older output at the same place, a second
+// press, and a close during a run.
 #include "tests/editor/dialogs/packer/PackerFixture.h"
 
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/export/clsExport.h"
+#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -15,11 +17,13 @@
 #include "editor/ui/PushButtonCP.h"
 #include "player/PackageIndex.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SwfTags.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
@@ -28,6 +32,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace packertest {
 namespace {
@@ -78,6 +84,19 @@ protected:
         mUi->onEvents = [&w, row] {
             if (w.lstFile->currentRow() == row && w.StartPack) QTest::mouseClick(w.cmdPack, Qt::LeftButton);
         };
+    }
+    // An older output at the writer's place, holding "older": a file (for a page, the movie beside
+    // it), or an earlier package. Answers the file that holds it.
+    core::FolderItem OlderOutput(int row, const core::FolderItem& output) {
+        core::FolderItem older = row == kHTML ? mOut.Child(Common::FilePureName(output.Name()) + QStringLiteral(".swf")) : output;
+        if (row == kPlayer) {
+            older = output.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini"));
+            EXPECT_TRUE(QDir().mkpath(older.Parent().NativePath()));
+        }
+        QFile f(older.NativePath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older");
+        return older;
     }
     QStringList Hidden() const { return QDir(mOut.NativePath()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot); }
     std::string Out(const QString& name) const { return mOut.Child(name).NativePath().toStdString(); }
@@ -342,17 +361,8 @@ TEST_F(PackerRun, StopRemovesTheNewOutputAndKeepsAnOlderOne) {
         QDir(mOut.NativePath()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(mOut.NativePath()));
         const core::FolderItem output = mOut.Child(QString::fromLatin1(c.name));
-        // An older output at the place: a file, or an earlier package.
-        core::FolderItem older = c.row == kHTML ? mOut.Child(QStringLiteral("o.swf")) : output;
-        if (c.row == kPlayer) {
-            older = output.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini"));
-            ASSERT_TRUE(QDir().mkpath(older.Parent().NativePath()));
-        }
-        {
-            QFile f(older.NativePath());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("older");
-        }
+        const core::FolderItem older = OlderOutput(c.row, output);
+        ASSERT_TRUE(QFile::exists(older.NativePath()));
         const QStringList before = Hidden();
         mUi->errors.clear();
         mUi->opened.clear();
@@ -367,6 +377,69 @@ TEST_F(PackerRun, StopRemovesTheNewOutputAndKeepsAnOlderOne) {
         EXPECT_TRUE(mUi->opened.empty());
         EXPECT_EQ(mUi->errors.size(), c.message ? 1 : 0);
         EXPECT_FALSE(w.StartPack);
+        EXPECT_FALSE(w.Packing());
+        EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
+    }
+}
+
+TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
+    // Each writer made to fail as a user meets it: the middle picture of A B C gone from its folder
+    // after it was listed or damaged (a package copies its pictures unread, so only a missing one
+    // fails it; the movie writer draws a picture it cannot read as a black frame), or a full disk.
+    enum Cause { kMissing, kDamaged, kFullDisk };
+    const struct {
+        int row;
+        const char* name;
+        Cause cause;
+        const char* failed;  // the output the message names
+    } cases[] = {
+        {kGIF, "o.gif", kMissing, "o.gif"},     {kGIF, "o.gif", kDamaged, "o.gif"},     {kGIF, "o.gif", kFullDisk, "o.gif"},
+        {kSWF, "o.swf", kMissing, "o.swf"},     {kSWF, "o.swf", kDamaged, "o.swf"},     {kSWF, "o.swf", kFullDisk, "o.swf"},
+        {kHTML, "o.html", kMissing, "o.swf"},   {kHTML, "o.html", kDamaged, "o.swf"},   {kHTML, "o.html", kFullDisk, "o.swf"},
+        {kPlayer, "o.app", kMissing, "o.app"},  {kPlayer, "o.app", kFullDisk, "o.app"},
+        {kMovie, "o.mp4", kFullDisk, "o.mp4"},
+    };
+    // Everything under the output folder, an older package's insides included.
+    auto tree = [this] {
+        QStringList all;
+        QDirIterator it(mOut.NativePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) all << it.next();
+        all.sort();
+        return all;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.cause == kMissing ? " missing" : c.cause == kDamaged ? " damaged" : " full disk"));
+        QDir(mOut.NativePath()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(mOut.NativePath()));
+        const core::FolderItem output = mOut.Child(QString::fromLatin1(c.name));
+        const core::FolderItem older = OlderOutput(c.row, output);
+        ASSERT_TRUE(QFile::exists(older.NativePath()));
+        const QStringList before = tree();
+        mUi->errors.clear();
+        mUi->opened.clear();
+        frmPacker& w = Listed(QStringLiteral("ABC"));
+        const QString b = w.FileList()[1].NativePath();
+        if (c.cause == kMissing) {
+            ASSERT_TRUE(QFile::remove(b));
+        } else if (c.cause == kDamaged) {
+            QFile f(b);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("this is no picture at all");
+        }
+        {
+            // No file grows past 64 bytes while the run lasts; the older output is smaller.
+            std::optional<testsupport::FileSizeLimit> full;
+            if (c.cause == kFullDisk) full.emplace(64);
+            Pack(w, c.row, output);
+        }
+        QFile f(older.NativePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("older"));
+        EXPECT_EQ(tree(), before);
+        EXPECT_TRUE(mUi->opened.empty());
+        EXPECT_EQ(mUi->errors, QStringList{QStringLiteral("The export to \"%1\" failed.")
+                                               .arg(mOut.Child(QString::fromLatin1(c.failed)).NativePath())});
         EXPECT_FALSE(w.Packing());
         EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
     }
