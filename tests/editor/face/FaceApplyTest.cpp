@@ -301,27 +301,58 @@ TEST_F(FaceApply, ATwentyPointModelIsAppendedAndCompletedByItsOwnCount) {
     EXPECT_EQ(Lines(Frame(dump, 0, 1)).size(), 19);
 }
 
-TEST_F(FaceApply, AFrameNearTheDotLimitRefusesAnAppendWithAMessage) {
-    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
-    for (int k = 0; k < 2; ++k)
-        for (int i = 0; i < 2000; ++i) ASSERT_TRUE(KeyFrame(0, k).DotAdd(float(i % 300), float(i / 10), Local::Paired));
-    QString message;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                message = box->text();
-                box->accept();
-            }
-    });
-    watcher.start(20);
-    Press(2, 1);
-    watcher.stop();
-    EXPECT_TRUE(message.contains(QStringLiteral("2044"))) << message.toStdString();
-    const QJsonObject dump = Dump();
-    EXPECT_EQ(Dots(Frame(dump, 0, 0)).size(), 2000);
-    EXPECT_EQ(Dots(Frame(dump, 0, 1)).size(), 2000);
-    EXPECT_TRUE(Lines(Frame(dump, 0, 0)).isEmpty());
+TEST_F(FaceApply, AWriteThatWouldPassTheDotLimitIsRefusedWithAMessage) {
+    // Image 1 is shown; `own` and `partner` are the dots of its key frame and of the other one.
+    const struct {
+        const char* name;
+        int button;  // 0 Apply One, 2 Append One
+        int own, partner;
+        bool refused;
+        int ownAfter, partnerAfter;
+    } cases[] = {
+        // Append adds 112 to both frames.
+        {"append past the limit", 2, 2000, 2000, true, 2000, 2000},
+        {"append up to the limit", 2, 1932, 1932, false, 2044, 2044},
+        // Apply puts 112 dots in a frame with fewer and as many new dummies into the partner.
+        {"apply with the partner at the limit", 0, 0, 2044, true, 0, 2044},
+        {"apply with 62 dummies too many", 0, 50, 2044, true, 50, 2044},
+        {"apply with the partner filled to the limit", 0, 0, 1932, false, 112, 2044},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < (k == 0 ? c.own : c.partner); ++i)
+                ASSERT_TRUE(KeyFrame(0, k).DotAdd(float(i % 300), float(i / 10), Local::Paired));
+        QString message;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    message = box->text();
+                    box->accept();
+                }
+        });
+        watcher.start(20);
+        Press(c.button, 1);
+        watcher.stop();
+        const QJsonObject dump = Dump();
+        EXPECT_EQ(Dots(Frame(dump, 0, 0)).size(), c.ownAfter);
+        EXPECT_EQ(Dots(Frame(dump, 0, 1)).size(), c.partnerAfter);
+        if (c.refused) {
+            EXPECT_TRUE(message.contains(QStringLiteral("2044"))) << message.toStdString();
+            EXPECT_TRUE(Lines(Frame(dump, 0, 0)).isEmpty());
+            EXPECT_TRUE(Lines(Frame(dump, 0, 1)).isEmpty());
+        } else {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            EXPECT_EQ(Lines(Frame(dump, 0, 0)).size(), 110);
+            EXPECT_TRUE(LinesNameDots(Frame(dump, 0, 0)));
+            EXPECT_TRUE(LinesNameDots(Frame(dump, 0, 1)));
+        }
+        // The next case starts on an empty movie.
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/foundation/records/LocalCropParam.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "tests/editor/bindings/HostSurface.h"
+#include "tests/editor/face/DrawnFace.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -23,10 +24,6 @@
 #include <vector>
 
 namespace facetest {
-
-// A face drawn in greys on a light wall: skin oval, brows, eyes, nose and mouth, softened, in a
-// w x h picture with the face's centre at (cx, cy) and its half height r.
-QImage DrawnFace(int w, int h, int cx, int cy, int r);
 
 class FaceLocatorFixture : public ::testing::Test {
 protected:
