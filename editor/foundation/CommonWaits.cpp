@@ -22,11 +22,16 @@ qint64 Remaining(const QElapsedTimer& clock, float seconds) {
     return left > 0 ? qint64(std::ceil(left)) : 0;
 }
 
-// Runs the event loop for at most `ms` milliseconds.
+// Runs the event loop for at most `ms` milliseconds. Once the application is quitting, a nested
+// loop returns at once: the pending events are then processed instead, and the timer goes with the
+// wait rather than outliving it (the waits above would leave one behind at every turn).
 void RunEventsFor(qint64 ms) {
     QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(ms), &loop, &QEventLoop::quit);
-    loop.exec();
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(std::chrono::milliseconds(ms));
+    if (loop.exec() < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonWaits.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -86,6 +87,24 @@ TEST(CommonWaits, WaitTimeProcessesNoEvents) {
     EXPECT_FALSE(ran);
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
+}
+
+// Once the application quits, a nested event loop returns at once: the waits go on processing
+// events and leave none of their timers behind (they would fire, each alone, long after).
+TEST(CommonWaits, WaitsAfterTheApplicationQuitKeepProcessingAndLeaveNoTimers) {
+    QObject* dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    QCoreApplication::exit(0);
+    const qsizetype before = dispatcher->children().size();
+    bool ran = false;
+    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    Common::Wait(0.05f);
+    const qsizetype after = dispatcher->children().size();
+    // A turn of the application's own loop lets nested loops run again for the tests after this.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(ran);
+    EXPECT_LE(after, before);
 }
 
 class MouseWaits : public ::testing::Test {
