@@ -1,7 +1,7 @@
 // A face dragged from the face library onto an edit view of the running editor, on a real X server
 // and the real engine: a key frame with dots saved to the library (which opens the library on the
-// new face), the face's cell held until its drag starts, the drag's data dropped on the second edit
-// view, and the project saved and read back by project_tool with the face's dots on key frame 2.
+// new face), the face's cell held until its drag starts, the drag's data dropped on edit view 1 or
+// 2, and the project saved and read back by project_tool with the face's dots on that key frame.
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/EditorAttach.h"
@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <string>
+
 namespace apptest {
 namespace {
 
@@ -40,9 +42,11 @@ void RunEventsFor(int ms) {
     }
 }
 
-using FaceLibDrop = AppSandbox;
+// The edit view the face is dropped on: 0 for image 1, 1 for image 2.
+class FaceLibDrop : public AppSandbox, public ::testing::WithParamInterface<int> {};
 
-TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
+TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
+    const int target = GetParam();
     UseRealEngine();
     App::AttachEditController();
     App::AttachProjectLifeCycle();
@@ -70,7 +74,7 @@ TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
     EXPECT_EQ(library->SelectLib, 1);
     EXPECT_TRUE(library->txtLibName->isVisible());
     QTest::keyClick(library->txtLibName, Qt::Key_Escape);
-    // Image 1's dots move on after the save: image 2 must get the face's own.
+    // Image 1's dots move on after the save: the key frame dropped on must get the face's own.
     for (int i = 0; i < 3; ++i) one.DotSet(i, dots[i][0] + 17, dots[i][1] + 9, Local::Unpaired);
     one.DotRefresh();
     // The Add-Ins command only brings the open window forward.
@@ -95,8 +99,8 @@ TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
     const QString face = Local::PROF->FaceLibPath().Child(QStringLiteral("portrait.blb")).NativePath();
     ASSERT_EQ(carried.urls(), QList<QUrl>{QUrl::fromLocalFile(face)});
 
-    // Dropped on the middle of the second edit view: the face's key frame is loaded into image 2.
-    const Local::RECTWH& view = Local::EDIT->EFWin[1];
+    // Dropped on the middle of the edit view: the face's key frame is loaded into that image.
+    const Local::RECTWH& view = Local::EDIT->EFWin[size_t(target)];
     const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
     QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window->PB, &enter);
@@ -106,11 +110,12 @@ TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window->PB, &drop);
     RunEventsFor(100);
-    ASSERT_TRUE(Local::EF[1]);
-    ASSERT_EQ(Local::EF[1]->DotCount(), 3);
+    ASSERT_TRUE(Local::EF[size_t(target)]);
+    ASSERT_EQ(Local::EF[size_t(target)]->DotCount(), 3);
     EXPECT_TRUE(QFileInfo::exists(face));  // the face stays in the library
 
-    // Saved, and read back by the project tool: key frame 2 holds the face's dots.
+    // Saved, and read back by the project tool: the key frame dropped on holds the face's dots, image
+    // 1 its moved ones when the face went to image 2, and image 2 stays empty when it went to image 1.
     const core::FolderItem project(QString::fromStdString(work.File("dropped.blp")));
     ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
     const testsupport::CommandResult dump = testsupport::RunCommand({BV_PROJECT_TOOL, "--dump", project.NativePath().toStdString()});
@@ -118,17 +123,30 @@ TEST_F(FaceLibDrop, AFaceDraggedOntoEditViewTwoLoadsItsKeyFrame) {
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(dump.out)).object();
     const QJsonArray frames = json["sequences"].toArray().at(0).toObject()["keyFrames"].toArray();
     ASSERT_EQ(frames.size(), 2);
-    const QJsonArray read = frames.at(1).toObject()["dots"].toArray();
-    const QJsonArray moved = frames.at(0).toObject()["dots"].toArray();
+    const QJsonArray read = frames.at(target).toObject()["dots"].toArray();
     ASSERT_EQ(read.size(), 3) << dump.out;
-    ASSERT_EQ(moved.size(), 3) << dump.out;
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(read.at(i).toArray().at(0).toDouble(), dots[i][0], 0.01) << i;
         EXPECT_NEAR(read.at(i).toArray().at(1).toDouble(), dots[i][1], 0.01) << i;
-        EXPECT_NEAR(moved.at(i).toArray().at(0).toDouble(), dots[i][0] + 17, 0.01) << i;
+    }
+    if (target == 1) {
+        const QJsonArray moved = frames.at(0).toObject()["dots"].toArray();
+        ASSERT_EQ(moved.size(), 3) << dump.out;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(moved.at(i).toArray().at(0).toDouble(), dots[i][0] + 17, 0.01) << i;
+            EXPECT_NEAR(moved.at(i).toArray().at(1).toDouble(), dots[i][1] + 9, 0.01) << i;
+        }
+    } else {
+        EXPECT_TRUE(frames.at(1).isNull()) << dump.out;
     }
     library->close();
 }
+
+// No instance name, so the runs keep the suite's name that the xvfb test selects.
+INSTANTIATE_TEST_SUITE_P(, FaceLibDrop, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& run) {
+                             return run.param == 0 ? std::string("EditViewOne") : std::string("EditViewTwo");
+                         });
 
 }  // namespace
 }  // namespace apptest
