@@ -505,7 +505,13 @@ protected:
             QDragMoveEvent move(at, actions, drag->mimeData(), Qt::LeftButton, keys);
             QApplication::sendEvent(mWindow->panLibDir, &move);
             accepted = move.isAccepted();
-            if (!accepted) return Qt::IgnoreAction;
+            if (!accepted) {
+                // Let go over a folder that refuses it, the drag leaves the pane, as a real one does
+                // (the toolkit forgets the pane as its target only then).
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(mWindow->panLibDir, &leave);
+                return Qt::IgnoreAction;
+            }
             QDropEvent drop(QPointF(at), actions, drag->mimeData(), Qt::LeftButton, keys);
             QApplication::sendEvent(mWindow->panLibDir, &drop);
             return drop.dropAction();
@@ -545,27 +551,53 @@ TEST_F(FaceLibDrags, ACopyDropKeepsBothFilesAndChoosesTheTarget) {
     EXPECT_EQ(QDir(family.NativePath()).entryList(QDir::Files), QStringList{QStringLiteral("Anna.blb")});
 }
 
-TEST_F(FaceLibDrags, AMoveOntoAFolderHoldingThatNameKeepsBoth) {
+// A move or a copy onto a folder that holds a face of that file name: it never overwrites, the
+// face carried takes the free name of the "_1" rule.
+class FaceLibDropsOntoATakenName : public FaceLibDrags, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FaceLibDropsOntoATakenName, KeepsBothFacesUnderTwoNames) {
+    const bool copy = GetParam();
     const core::FolderItem family = Sub(QStringLiteral("Family"));
     const QByteArray inside = Bytes(Face(QStringLiteral("Anna"), QColor(60, 160, 90), 48, 64, family));
     // Another face under the same file name in the library folder.
     const core::FolderItem anna = Root().Child(QStringLiteral("Anna.blb"));
     ASSERT_TRUE(QFile::rename(Face(QStringLiteral("Anne"), QColor(200, 80, 60)).NativePath(), anna.NativePath()));
-    const QByteArray moving = Bytes(anna);
-    ASSERT_NE(inside, moving);
+    const QByteArray carried = Bytes(anna);
+    ASSERT_NE(inside, carried);
     Open();
-    DragFaceToRow(20, 20, 1, false);
+    DragFaceToRow(20, 20, 1, copy);
     EXPECT_TRUE(accepted);
-    EXPECT_FALSE(anna.Exists());
+    EXPECT_EQ(anna.Exists(), copy);
+    if (copy) {
+        EXPECT_EQ(Bytes(anna), carried);
+    }
     EXPECT_EQ(Bytes(family.Child(QStringLiteral("Anna.blb"))), inside);
-    EXPECT_EQ(Bytes(family.Child(QStringLiteral("Anna_1.blb"))), moving);
+    EXPECT_EQ(Bytes(family.Child(QStringLiteral("Anna_1.blb"))), carried);
+    EXPECT_EQ(QDir(family.NativePath()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Anna.blb"), QStringLiteral("Anna_1.blb")}));
     EXPECT_EQ(mWindow->SelectDir, 1);
     EXPECT_EQ(mWindow->TotalLibFile, 2);
-    // Moved back onto the library folder.
-    DragFaceToRow(20, 20, 0, false);
+    // Carried back onto the library folder the same way: after a copy its own Anna.blb stays.
+    DragFaceToRow(20, 20, 0, copy);
     EXPECT_EQ(mWindow->SelectDir, 0);
-    EXPECT_EQ(mWindow->TotalLibFile, 1);
+    const QStringList root = QDir(Root().NativePath()).entryList(QDir::Files);
+    if (copy) {
+        EXPECT_EQ(root, (QStringList{QStringLiteral("Anna.blb"), QStringLiteral("Anna_1.blb")}));
+        EXPECT_EQ(Bytes(anna), carried);
+        EXPECT_EQ(Bytes(Root().Child(QStringLiteral("Anna_1.blb"))), inside);
+        EXPECT_EQ(QDir(family.NativePath()).entryList(QDir::Files).size(), 2);
+    } else {
+        EXPECT_EQ(root, QStringList{QStringLiteral("Anna.blb")});
+        EXPECT_EQ(Bytes(anna), inside);
+        EXPECT_EQ(QDir(family.NativePath()).entryList(QDir::Files), QStringList{QStringLiteral("Anna_1.blb")});
+    }
+    EXPECT_EQ(mWindow->TotalLibFile, root.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(MoveAndCopy, FaceLibDropsOntoATakenName, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& run) {
+                             return run.param ? std::string("Copy") : std::string("Move");
+                         });
 
 TEST_F(FaceLibDrags, AFolderTakesNoDragThatDidNotStartInTheGrid) {
     Sub(QStringLiteral("Family"));
