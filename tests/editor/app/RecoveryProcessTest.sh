@@ -45,6 +45,19 @@ other_windows() {
   xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"\*\?Korvenix Blendivore": ("Blendivore"' |
     grep -v '"Blendivore splash[" ]' | grep -c 'x[0-9]*+' || true
 }
+# The window's title once it is the one given, or after 30 s whatever it is then.
+wait_for_title() {
+  local id=$1 wanted=$2 title=
+  for _ in $(seq 1 300); do
+    title=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/.*"\(.*\)"$/\1/p' | head -1)
+    [ "$title" = "$wanted" ] && break
+    sleep 0.1
+  done
+  echo "$title"
+}
+# A later start, with no document, is answered by the running editor: its start-up is over and it
+# is handling events, so that a message of the start-up is up by then.
+answers_a_later_start() { timeout 60 "$editor"; }
 # Ends the editor as a session end does; a message box up at the time is closed by it.
 end_editor() {
   local pid=$1
@@ -71,11 +84,11 @@ thumb=$(od -An -tu4 -j16 -N4 "$autosave" | tr -d ' ')
 "$editor" &
 second=$!
 id=$(wait_for_main_window) || fail "no main window with an autosave project to recover"
-sleep 1
-title=$(xwininfo -id "$id" | sed -n 's/.*"\(.*\)"$/\1/p' | head -1)
 # The recovered project is unsaved: its title carries the modified mark.
+title=$(wait_for_title "$id" "*Korvenix Blendivore")
 [ "$title" = "*Korvenix Blendivore" ] || fail "the recovered project's window is titled '$title'"
-[ "$(other_windows)" -eq 0 ] || fail "a message came up while the autosave project was recovered"
+answers_a_later_start || fail "the editor with the recovered project did not answer a later start"
+[ "$(other_windows)" -eq 0 ] || fail "a message came up while the autosave project was recovered: $(xwininfo -root -tree | grep '("Blendivore"')"
 [ -f "$autosave" ] || fail "the autosave project went away when it was recovered"
 end_editor $second || fail "the editor with the recovered project did not end cleanly"
 thumb=$(od -An -tu4 -j16 -N4 "$autosave" | tr -d ' ')
@@ -92,7 +105,7 @@ end_editor $third
 "$editor" &
 fourth=$!
 wait_for_main_window > /dev/null || fail "no main window at the start after the corrupt autosave"
-sleep 1
+answers_a_later_start || fail "the start after the corrupt autosave did not answer a later start"
 [ "$(other_windows)" -eq 0 ] || fail "the start after the corrupt autosave was not quiet: $(xwininfo -root -tree | grep '("Blendivore"')"
 [ -f "$autosave" ] && fail "an autosave appeared at a quiet start"
 [ -f "$autosave.bad" ] || fail "the set-aside autosave went away"
