@@ -1,8 +1,9 @@
 // The face extractor as a user meets it on the real engine off screen, with generated face pictures:
 // the opening, replayed drags on the template with the preview following every step, the window's
 // picture after a drag, the strip, the face choice, Apply One and Apply All read back from the key
-// frames (the faces brought onto the template, a faceless source left alone), Cancel during Apply
-// All, and the Add-Ins command.
+// frames (the faces brought onto the template, a faceless source left alone), the face locator
+// finding a source again under its new crop, Cancel during Apply All, closing by Cancel or the
+// close box back on the sequence current at opening, and the Add-Ins command.
 #include "tests/editor/face/FaceLocatorFixture.h"
 
 #include "editor/app/EditorWiring.h"
@@ -33,6 +34,8 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace facetest {
@@ -306,6 +309,92 @@ TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithTh
     EXPECT_EQ(again.Strip.SelectSource, 3);
 }
 
+// Where the crop of an apply falls: inside the picture (the template box moved to the frame's
+// top-left corner), or clipped at the picture's edges (the centred template).
+struct CropPlace {
+    const char* name;
+    bool templateInTheCorner;
+};
+const CropPlace kCropPlaces[] = {{"InsideThePicture", true}, {"ClippedAtTheEdges", false}};
+void PrintTo(const CropPlace& place, std::ostream* out) { *out << place.name; }
+
+class FaceExtractorThenLocator : public FaceExtractor, public ::testing::WithParamInterface<CropPlace> {};
+
+TEST_P(FaceExtractorThenLocator, TheLocatorFindsTheSourceAndItsChosenFaceUnderTheNewCrop) {
+    // T holds a small face on the left and a larger one on the right: detection alone would choose
+    // the larger, so a chosen small face shows that nothing was detected again.
+    Movie({{QStringLiteral("T"), QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    const int32_t entry = w.FDNo;
+    const Face::FACEBASE& e = Face::Entry(entry);
+    ASSERT_GE(e.FaceTotal, 2);
+    Local::RECTWH left{};
+    for (int32_t i = 0; i < e.FaceTotal; ++i) {
+        const Local::RECTWH& r = e.FaceRectList[size_t(i)];
+        if (r.x + r.w / 2 < 200 && (left.w == 0 || r.w < left.w)) left = r;
+    }
+    ASSERT_GT(left.w, 0);
+    ASSERT_LT(left.w, e.FaceZone.w) << "the detector's own choice is the larger face";
+    QTimer::singleShot(0, [left] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) {
+                Face::ChooseFaceZone.Zone = left;
+                s->cmdOK->click();
+            }
+    });
+    w.cmdEdit->click();
+    ASSERT_FALSE(Local::ChooseCancel);
+    ASSERT_EQ(Tuple(e.FaceZone), std::make_tuple(left.x - e.FrameZone.x, left.y - e.FrameZone.y, left.w, left.h));
+    if (GetParam().templateInTheCorner) {
+        const Local::RECTWH box = w.Box.EditZone;
+        const QPoint inside(box.x + box.w / 2, box.y + box.h / 2);
+        DragTemplate(inside, inside + QPoint(-400, -400));
+        ASSERT_EQ(w.FaceExtractRect.x, 0);
+    }
+    const Local::RECTWH crop = w.ExtractZone[1];
+    ASSERT_TRUE(Face::UsableZone(crop));
+    // The picture is 480 x 280, the small face's box starts at about 18, 47.
+    if (GetParam().templateInTheCorner) {
+        ASSERT_GT(crop.x, 0);
+        ASSERT_LT(crop.x + crop.w, 480);
+    } else {
+        ASSERT_EQ(crop.x, 0);
+    }
+    ASSERT_GT(crop.y, 0);
+    w.cmdApply[0]->click();
+    ASSERT_EQ(CropOf(KeyFrame(0, 0)), Tuple(crop));
+    const int32_t entries = Face::FaceDataTotal;
+    w.reject();
+    mExtractor.reset();
+
+    // The locator takes the same entry for the source, detected, with the chosen face measured
+    // from the new crop corner, and fits its points on that face: their middle, carried back into
+    // the picture, is the small face's middle (drawn at 100, 140 with a half height of 56).
+    frmFaceLocator& locator = Open();
+    EXPECT_EQ(Face::FaceDataTotal, entries) << "no entry was added for the cropped key frame";
+    ASSERT_EQ(locator.Strip.SourceTotal, 2);
+    ASSERT_EQ(locator.Strip.SelectSource, 1);
+    EXPECT_EQ(locator.FDNo, entry);
+    const Face::FACEBASE& shown = locator.Shown();
+    EXPECT_TRUE(shown.Detected);
+    EXPECT_TRUE(shown.Located);
+    EXPECT_EQ(Tuple(shown.FrameZone), Tuple(crop));
+    const Local::RECTWH face = shown.FaceZone;
+    EXPECT_EQ(Tuple(face), std::make_tuple(left.x - crop.x, left.y - crop.y, left.w, left.h));
+    double fx = 0, fy = 0;
+    for (int32_t i = 0; i < Face::kPoints; ++i) {
+        fx += double(shown.DotXY[size_t(i)]) / Face::kPoints;
+        fy += double(shown.DotXY[size_t(Face::kPoints + i)]) / Face::kPoints;
+    }
+    const double x = crop.x + face.x + face.w * fx / 256.0, y = crop.y + face.y + face.w * fy / 256.0;
+    EXPECT_NEAR(x, 100, 56 * 0.3);
+    EXPECT_NEAR(y, 140, 56 * 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crops, FaceExtractorThenLocator, ::testing::ValuesIn(kCropPlaces),
+                         [](const ::testing::TestParamInfo<CropPlace>& run) { return std::string(run.param.name); });
+
 TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSourceAlone) {
     // A 640 x 480 movie; crops may reach beyond the picture, so every crop keeps the movie's shape.
     Local::MORPH->SizeMode = 9;
@@ -404,6 +493,52 @@ TEST_F(FaceExtractor, ACancelledFaceSelectorBeforeApplyAllDoesNotStopIt) {
     for (int s = 0; s < 2; ++s)
         for (int f = 0; f < 2; ++f) EXPECT_EQ(CropOf(KeyFrame(s, f)), Tuple(w.ExtractZone[size_t(2 * s + f + 1)])) << s << f;
 }
+
+// The two ways of closing the window: its Cancel button and the title bar's close box.
+struct CloseWay {
+    const char* name;
+    void (*close)(frmFaceExtractor&);
+};
+const CloseWay kCloseWays[] = {
+    {"Cancel", [](frmFaceExtractor& w) { w.cmdCancel->click(); }},
+    {"CloseBox", [](frmFaceExtractor& w) { w.close(); }},
+};
+void PrintTo(const CloseWay& way, std::ostream* out) { *out << way.name; }
+
+class FaceExtractorClosing : public FaceExtractor, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(FaceExtractorClosing, MakesTheSequenceCurrentAtOpeningCurrentAgain) {
+    Movie({{QStringLiteral("F1"), QStringLiteral("F2")}, {QStringLiteral("F3"), QStringLiteral("F4")},
+           {QStringLiteral("F5"), QStringLiteral("F6")}});
+    Local::EDIT->SeqJumpTo(2, false);
+    ASSERT_EQ(Local::NOWSEQ->Index(), 2);
+    ASSERT_EQ(Local::EF[0], Local::MORPH->Seq[2]->SF[0]);
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 6);
+    // The first source not yet detected is in sequence 0; on to the second, applied there, and on
+    // into sequence 1.
+    EXPECT_EQ(w.Strip.SelectSource, 1);
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 2);
+    const Local::RECTWH crop = w.ExtractZone[2];
+    w.cmdApply[0]->click();
+    EXPECT_EQ(CropOf(KeyFrame(0, 1)), Tuple(crop));
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2) << "the apply returns to the sequence current at opening";
+    w.cmdPos[1]->click();
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 4);
+    ASSERT_EQ(w.Strip.SourceData[4].SeqNo, 1);
+    GetParam().close(w);
+    EXPECT_TRUE(w.Closed());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(Local::ChooseCancel);
+    EXPECT_EQ(Local::NOWSEQ, Local::MORPH->Seq[2]);
+    EXPECT_EQ(Local::EF[0], Local::MORPH->Seq[2]->SF[0]);
+    EXPECT_EQ(Local::EF[1], Local::MORPH->Seq[2]->SF[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FaceExtractorClosing, ::testing::ValuesIn(kCloseWays),
+                         [](const ::testing::TestParamInfo<CloseWay>& run) { return std::string(run.param.name); });
 
 TEST_F(FaceExtractor, AMovieWithoutPicturesOpensWithNothingToDo) {
     frmFaceExtractor& w = OpenExtractor();
