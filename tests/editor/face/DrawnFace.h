@@ -6,9 +6,9 @@
 
 namespace facetest {
 
-// A face drawn in greys on a light wall: skin oval, brows, eyes, nose and mouth, softened, in a
-// w x h picture with the face's centre at (cx, cy) and its half height r. The eyes' centres are at
-// (cx -+ 0.34 r, cy - 0.18 r), the darkest parts of the picture; the mouth's at (cx, cy + 0.5 r).
+// fixtures::DrawnFace as a w x h picture: the face's centre at (cx, cy), its half height r, the eyes'
+// centres at (cx -+ 0.34 r, cy - 0.18 r), the darkest parts of the picture, the mouth's at
+// (cx, cy + 0.5 r).
 QImage DrawnFace(int w, int h, int cx, int cy, int r);
 
 }  // namespace facetest

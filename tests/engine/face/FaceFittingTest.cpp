@@ -32,44 +32,8 @@ protected:
     }
 };
 
-// A face drawn in greys on a light wall, softened: skin oval, brows, eyes, nose shadow, mouth.
-fixtures::Pixels DrawnFace(int side, int cx, int cy, int r) {
-    std::vector<float> g(size_t(side) * side, 150);
-    auto ellipse = [&](float ex, float ey, float rx, float ry, float value) {
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                const float u = (x - ex) / rx, v = (y - ey) / ry;
-                if (u * u + v * v <= 1) g[size_t(y) * side + size_t(x)] = value;
-            }
-    };
-    ellipse(float(cx), float(cy), 0.78f * r, r, 205);
-    for (int s : {-1, 1}) {
-        ellipse(cx + s * 0.36f * r, cy - 0.36f * r, 0.24f * r, 0.06f * r, 80);   // brow
-        ellipse(cx + s * 0.34f * r, cy - 0.18f * r, 0.17f * r, 0.085f * r, 40);  // eye
-        ellipse(cx + s * 0.1f * r, cy + 0.22f * r, 0.06f * r, 0.04f * r, 90);    // nostril
-    }
-    ellipse(float(cx), float(cy) + 0.05f * r, 0.07f * r, 0.2f * r, 185);          // nose
-    ellipse(float(cx), float(cy) + 0.5f * r, 0.3f * r, 0.07f * r, 70);            // mouth
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<float> b = g;
-        for (int y = 1; y < side - 1; ++y)
-            for (int x = 1; x < side - 1; ++x) {
-                float s = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) s += g[size_t(y + dy) * side + size_t(x + dx)];
-                b[size_t(y) * side + size_t(x)] = s / 9;
-            }
-        g = b;
-    }
-    fixtures::Pixels p = fixtures::Solid(side, side, 0, 0, 0);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const uint8_t v = uint8_t(g[size_t(y) * side + size_t(x)]);
-            uint8_t* px = p.At(x, y);
-            px[0] = v, px[1] = uint8_t(v * 0.9f), px[2] = uint8_t(v * 0.8f);
-        }
-    return p;
-}
+// A square picture of the drawn face.
+fixtures::Pixels DrawnFace(int side, int cx, int cy, int r) { return fixtures::DrawnFace(side, side, cx, cy, r); }
 
 TEST(FaceBoxes, AFaceSquareBecomesTheSearchBox) {
     struct Case {
