@@ -6,8 +6,10 @@
 #include "editor/app/Application.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,16 @@
 #include <string>
 
 namespace apptest {
+
+// The last visible top-level window of type T (a dialog the test drives while the program runs),
+// or null while there is none.
+template <class T>
+T* VisibleWindow() {
+    T* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<T*>(top); w && w->isVisible()) found = w;
+    return found;
+}
 
 class AppSandbox : public ::testing::Test {
 protected:

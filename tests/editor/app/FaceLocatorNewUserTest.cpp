@@ -136,9 +136,7 @@ TEST_F(FaceLocatorNewUser, TwoFacesAppliedAllMorphWithTheEyesHalfwayBetweenTheir
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmFaceLocator* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* locator = qobject_cast<frmFaceLocator*>(top); locator && locator->isVisible()) w = locator;
+        frmFaceLocator* w = apptest::VisibleWindow<frmFaceLocator>();
         if (!w || applied || !w->FaceShown) return;
         applied = true;
         sources = w->Strip.SourceTotal;

@@ -55,9 +55,7 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmProjectWizard* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* wizard = qobject_cast<frmProjectWizard*>(top); wizard && wizard->isVisible()) w = wizard;
+        frmProjectWizard* w = apptest::VisibleWindow<frmProjectWizard>();
         if (!w || driven) return;
         driven = true;
         w->cmdNext->click();      // welcome: start a new project
@@ -111,9 +109,7 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmProjectWizard* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* wizard = qobject_cast<frmProjectWizard*>(top); wizard && wizard->isVisible()) w = wizard;
+        frmProjectWizard* w = apptest::VisibleWindow<frmProjectWizard>();
         if (!w || driven) return;
         driven = true;
         w->cmdNext->click();     // welcome: start a new project

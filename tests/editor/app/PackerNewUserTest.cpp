@@ -104,9 +104,7 @@ TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmPacker* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* packer = qobject_cast<frmPacker*>(top); packer && packer->isVisible()) w = packer;
+        frmPacker* w = apptest::VisibleWindow<frmPacker>();
         if (!w || driven) return;
         driven = true;
         w->cmdFile[0]->click();                  // add the photos

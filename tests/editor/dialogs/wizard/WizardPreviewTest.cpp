@@ -79,6 +79,18 @@ protected:
         EXPECT_EQ(mWizard->NowShowNo, 2);
         return *mWizard;
     }
+    // A one-picture project of a 200 x 100 picture, on the edit page with both key frames made.
+    frmProjectWizard& OnePictureEditPage() {
+        const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
+        frmProjectWizard& w = SourcePage(1);
+        w.txtFileName[0]->setText(one.NativePath());
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        [&] {
+            ASSERT_EQ(w.NowShowNo, 3) << mMessages->errors.join('\n').toStdString();
+            ASSERT_TRUE(Edit().HasFrame(1));
+        }();
+        return w;
+    }
     // The rectangle of the preview's pixels that are clearly red.
     QRect RedIn(const CanvasAR& canvas) const {
         const QImage& image = *canvas.Buffer();
@@ -199,12 +211,8 @@ TEST_F(WizardPreview, APathIsTakenOnceAndAnEditFrameLoadsItsPicture) {
 }
 
 TEST_F(WizardPreview, OnePictureCopiesAnAcceptedCropToTheSecondKeyFrameOnly) {
-    const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
-    frmProjectWizard& w = SourcePage(1);
-    w.txtFileName[0]->setText(one.NativePath());
-    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
-    ASSERT_EQ(w.NowShowNo, 3) << mMessages->errors.join('\n').toStdString();
-    ASSERT_TRUE(Edit().HasFrame(1));
+    frmProjectWizard& w = OnePictureEditPage();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Local::NOWSEQ->MorphType(), 2);
     for (bool ok : {false, true}) {
         Local::EF[1]->mCrop.Rotate = 90;  // a mark on the second key frame
@@ -224,12 +232,8 @@ TEST_F(WizardPreview, OnePictureCopiesAnAcceptedCropToTheSecondKeyFrameOnly) {
 }
 
 TEST_F(WizardPreview, OnePictureCopiesAnAcceptedFilterToTheSecondKeyFrameOnly) {
-    const core::FolderItem one = Picture(QStringLiteral("one.png"), 200, 100);
-    frmProjectWizard& w = SourcePage(1);
-    w.txtFileName[0]->setText(one.NativePath());
-    QTest::mouseClick(w.cmdNext, Qt::LeftButton);
-    ASSERT_EQ(w.NowShowNo, 3) << mMessages->errors.join('\n').toStdString();
-    ASSERT_TRUE(Edit().HasFrame(1));
+    frmProjectWizard& w = OnePictureEditPage();
+    if (HasFatalFailure()) return;
     // A mark on the second key frame, in the editor and the engine: one brightness filter.
     Local::FILTER_PARAM mark{};
     mark.Total = 1;
