@@ -2,7 +2,7 @@
 // second that the play ticks draw into the preview surface (the model's position step, the engine's
 // preview of the frame at it, and the window's composition), beside the engine's bare off-screen
 // render of the same frames on the same context in the same run, and the ratio. Needs an X server
-// with OpenGL: run it as `xvfb-run -a -s "-screen 0 1920x1200x24" build/bench/preview_bench`.
+// with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
