@@ -83,9 +83,21 @@ public:
     // One frame of opaque words, rows packed, shown from `time` (1/600 s).
     bool Add(const uint32_t* words, int64_t time) {
         if (av_frame_make_writable(mFrame) < 0) return false;
-        const uint8_t* planes[1] = {reinterpret_cast<const uint8_t*>(words)};
-        const int strides[1] = {mContext->width * 4};
-        sws_scale(mScaler, planes, strides, 0, mContext->height, mFrame->data, mFrame->linesize);
+        // Through sws_scale_frame, as the writer converts: the older sws_scale call converts the
+        // whole picture on one thread, whatever number of threads the scaler was given.
+        AVFrame* source = av_frame_alloc();
+        if (!source) return false;
+        source->format = AV_PIX_FMT_BGRA;
+        source->width = mContext->width;
+        source->height = mContext->height;
+        const size_t bytes = size_t(mContext->width) * 4 * size_t(mContext->height);
+        source->buf[0] = av_buffer_create(reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(words)), bytes,
+                                          [](void*, uint8_t*) {}, nullptr, AV_BUFFER_FLAG_READONLY);
+        source->data[0] = reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(words));
+        source->linesize[0] = mContext->width * 4;
+        const int converted = source->buf[0] ? sws_scale_frame(mScaler, mFrame, source) : -1;
+        av_frame_free(&source);
+        if (converted < 0) return false;
         mFrame->pts = time;
         return avcodec_send_frame(mContext, mFrame) >= 0 && Drain();
     }

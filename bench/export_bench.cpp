@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRate = 15, kQuality = 50, kRounds = 3;
+constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRate = 15, kQuality = 50;
 using benchtiming::Clock;
 using benchtiming::Seconds;
 
@@ -204,6 +205,10 @@ int main(int argc, char** argv) {
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
     Local::EXPORT->SetUi(ui);
+    // A kind named on the command line ("png", "jpg", "mp4") runs alone, for as many rounds as a
+    // second argument asks (three unless told).
+    const std::string only = argc > 1 ? argv[1] : "";
+    const int kRounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 100) : 3;
     std::printf("%d frames of %dx%d exported, beside rendering alone and encoding alone on %u threads, each run "
                 "right before the export; medians of %d rounds\n",
                 kFrames, kWidth, kHeight, cores, kRounds);
@@ -216,6 +221,7 @@ int main(int argc, char** argv) {
                         {"JPEG image sequence", clsExport::kImages, "jpg/frame.jpg"},
                         {"H.264 MPEG-4", clsExport::kMovie, "movie/export.mp4"}};
     for (const Row& row : rows) {
+        if (!only.empty() && std::filesystem::path(row.file).extension() != "." + only) continue;
         const std::string folder = std::filesystem::path(dir.File(row.file)).parent_path().string();
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
