@@ -208,10 +208,10 @@ int main(int argc, char** argv) {
     // A kind named on the command line ("png", "jpg", "mp4") runs alone, for as many rounds as a
     // second argument asks (three unless told).
     const std::string only = argc > 1 ? argv[1] : "";
-    const int kRounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 100) : 3;
+    const int rounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 100) : 3;
     std::printf("%d frames of %dx%d exported, beside rendering alone and encoding alone on %u threads, each run "
                 "right before the export; medians of %d rounds\n",
-                kFrames, kWidth, kHeight, cores, kRounds);
+                kFrames, kWidth, kHeight, cores, rounds);
     struct Row {
         const char* name;
         int32_t format;
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
         const bool png = std::strstr(row.file, ".png") != nullptr;
         Timed render, encode, exported;
         std::vector<double> ratios;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             auto start = Clock::now();
             double cpuStart = benchtiming::ProcessCpuSeconds();
