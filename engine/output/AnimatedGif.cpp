@@ -10,6 +10,7 @@
 #include "engine/output/GifTransparency.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/GiveWay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,10 @@ bool GifDestination::AddImage(const PixelView& picture, double seconds, int32_t 
     Pending* p = pending.get();
     mPending.push_back(std::move(pending));
     try {
-        p->worker = std::thread([p] { p->made = GifEncoder::Quantize(p->view, p->frame); });
+        p->worker = std::thread([p] {
+            threads::GiveWayToRendering();
+            p->made = GifEncoder::Quantize(p->view, p->frame);
+        });
     } catch (...) {
         mPending.pop_back();
         throw;

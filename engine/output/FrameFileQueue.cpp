@@ -2,6 +2,7 @@
 #include "engine/output/FrameFileQueue.h"
 
 #include "platform/imageio/OutputFile.h"
+#include "platform/threads/GiveWay.h"
 
 #include <algorithm>
 
@@ -26,7 +27,11 @@ bool WriteStillFile(const std::string& path, const PixelView& picture, int32_t f
 
 FrameFileQueue::FrameFileQueue(int workers, int inFlight) : mInFlight(std::max(1, inFlight)) {
     workers = std::max(1, workers);
-    for (int i = 0; i < workers; ++i) mThreads.emplace_back([this] { Work(); });
+    for (int i = 0; i < workers; ++i)
+        mThreads.emplace_back([this] {
+            threads::GiveWayToRendering();
+            Work();
+        });
 }
 
 FrameFileQueue::~FrameFileQueue() { Stop(); }

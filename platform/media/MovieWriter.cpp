@@ -7,6 +7,7 @@
 #include "platform/media/MovieAudioEncoder.h"
 #include "platform/media/MovieTimes.h"
 #include "platform/media/MovieVideoEncoder.h"
+#include "platform/threads/GiveWay.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -123,7 +124,18 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     const bool globalHeader = (s.file->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
     std::string error;
-    if (!s.video.Open(format, globalHeader, error)) return failOpen(error);
+    // The encoder is opened on a thread that gives way to rendering, so that the threads libx264
+    // and the scaler start for it inherit that.
+    bool videoOpen = false;
+    try {
+        std::thread([&] {
+            threads::GiveWayToRendering();
+            videoOpen = s.video.Open(format, globalHeader, error);
+        }).join();
+    } catch (...) {
+        return failOpen("out of memory");
+    }
+    if (!videoOpen) return failOpen(error);
     s.videoStream = avformat_new_stream(s.file, nullptr);
     if (!s.videoStream) return failOpen("no video track");
     s.videoStream->time_base = AVRational{1, kMovieTimeScale};
@@ -304,6 +316,7 @@ bool MovieWriter::AddFrame(std::vector<uint8_t> pixels, int64_t time) {
 }
 
 void MovieWriter::EncodeFrames() {
+    threads::GiveWayToRendering();
     Pipeline& p = *mPipeline;
     std::unique_lock<std::mutex> lock(p.mutex);
     for (;;) {

@@ -3,12 +3,14 @@
 // written, and an abandoned queue leaves only whole files.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/engine/output/OutputTestSupport.h"
+#include "tests/support/ProcessThreads.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -105,6 +107,19 @@ TEST_F(StillFrameQueue, AnAbandonedQueueLeavesOnlyWholeFiles) {
         ASSERT_TRUE(imageio::DecodePicture(fixtures::ReadFile(dir.File(name)), picture)) << name;
         EXPECT_EQ(cairo_image_surface_get_width(picture.surface.get()), 640) << name;
     }
+}
+
+TEST_F(StillFrameQueue, TheWritingThreadsGiveWayToTheRenderer) {
+    const auto before = testsupport::ThreadIds();
+    ASSERT_EQ(MorphSaveBMPQueueStart(), 1);
+    const auto started = testsupport::ThreadsStartedSince(before);
+    EXPECT_FALSE(started.empty());
+    for (pid_t thread : started) EXPECT_TRUE(testsupport::ThreadGivesWay(thread)) << "thread " << thread;
+    EXPECT_FALSE(testsupport::ThreadGivesWay(gettid()));
+    Paint(3);
+    ASSERT_EQ(MorphSaveBMPFrame(dir.FileURL("given.png").c_str(), 3, 0), 1);
+    EXPECT_EQ(MorphSaveBMPQueueEnd(0), 1);
+    EXPECT_TRUE(outputtest::FileExists(dir.File("given.png")));
 }
 
 TEST_F(StillFrameQueue, EndWithoutAQueue) {

@@ -1,10 +1,12 @@
 // Movies written through FFmpeg, read back with ffprobe and ffmpeg: H.264 with its profile, key frames,
 // frame times and bit rate; odd sizes padded by repeating the edge; ProRes 4444 with straight alpha;
-// the container by the format; the AAC track in step with the frames; and every failure a false.
+// the container by the format; the AAC track in step with the frames; the encoding threads giving way
+// to the caller's; and every failure a false.
 #include "platform/media/MovieTimes.h"
 #include "platform/media/MovieWriter.h"
 #include "tests/platform/media/MovieProbe.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProcessThreads.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <iterator>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -252,6 +255,22 @@ TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(Channel(frames[size_t(n)], 32, 16, 12, c), int(colours[n] >> (16 - 8 * c) & 0xFF), 4)
                 << "frame " << n << " channel " << c;
+}
+
+TEST_F(MovieWriterTest, TheEncodingThreadsGiveWayToTheCaller) {
+    // The writer's own thread and those libx264 and the scaler start for it run in the class of
+    // idle work, so that a renderer handing frames over keeps its cores; the caller keeps its class.
+    const auto before = testsupport::ThreadIds();
+    MovieWriter writer;
+    ASSERT_TRUE(writer.Open(dir.File("threads.mp4"), H264(MovieContainer::Mpeg4, 64, 48, 50, 15))) << writer.Error();
+    const Picture p = Noise(64, 48, 1);
+    ASSERT_TRUE(writer.AddFrame(p.Bytes(), p.Stride(), 0)) << writer.Error();
+    const auto started = testsupport::ThreadsStartedSince(before);
+    EXPECT_GE(started.size(), 2u);
+    for (pid_t thread : started) EXPECT_TRUE(testsupport::ThreadGivesWay(thread)) << "thread " << thread;
+    EXPECT_FALSE(testsupport::ThreadGivesWay(gettid()));
+    ASSERT_TRUE(writer.Finish(media::MovieFrameTime(15, 1))) << writer.Error();
+    EXPECT_EQ(movieprobe::Frames(dir.File("threads.mp4"), 64, 48).size(), 1u);
 }
 
 TEST_F(MovieWriterTest, HandedOutPicturesComeClearedAndAreWrittenAsDrawn) {
