@@ -5,9 +5,12 @@
 #include <sched.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
+#include <thread>
 
 namespace testsupport {
 
@@ -28,5 +31,18 @@ inline std::set<pid_t> ThreadsStartedSince(const std::set<pid_t>& before) {
 
 // False also for a thread that has ended.
 inline bool ThreadGivesWay(pid_t thread) { return sched_getscheduler(thread) == SCHED_IDLE; }
+
+// The threads of `threads` that still run and, within a few seconds, have not come to give way: a
+// thread changes its own class once it runs, a moment after it is listed.
+inline std::set<pid_t> ThreadsNotGivingWay(const std::set<pid_t>& threads) {
+    std::set<pid_t> left = threads;
+    for (int wait = 0; wait < 500 && !left.empty(); ++wait) {
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::set<pid_t> running = ThreadIds();
+        for (auto i = left.begin(); i != left.end();)
+            i = !running.count(*i) || ThreadGivesWay(*i) ? left.erase(i) : std::next(i);
+    }
+    return left;
+}
 
 }  // namespace testsupport

@@ -114,7 +114,7 @@ TEST_F(StillFrameQueue, TheWritingThreadsGiveWayToTheRenderer) {
     ASSERT_EQ(MorphSaveBMPQueueStart(), 1);
     const auto started = testsupport::ThreadsStartedSince(before);
     EXPECT_FALSE(started.empty());
-    for (pid_t thread : started) EXPECT_TRUE(testsupport::ThreadGivesWay(thread)) << "thread " << thread;
+    EXPECT_TRUE(testsupport::ThreadsNotGivingWay(started).empty());
     EXPECT_FALSE(testsupport::ThreadGivesWay(gettid()));
     Paint(3);
     ASSERT_EQ(MorphSaveBMPFrame(dir.FileURL("given.png").c_str(), 3, 0), 1);

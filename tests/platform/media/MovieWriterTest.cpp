@@ -267,7 +267,7 @@ TEST_F(MovieWriterTest, TheEncodingThreadsGiveWayToTheCaller) {
     ASSERT_TRUE(writer.AddFrame(p.Bytes(), p.Stride(), 0)) << writer.Error();
     const auto started = testsupport::ThreadsStartedSince(before);
     EXPECT_GE(started.size(), 2u);
-    for (pid_t thread : started) EXPECT_TRUE(testsupport::ThreadGivesWay(thread)) << "thread " << thread;
+    EXPECT_TRUE(testsupport::ThreadsNotGivingWay(started).empty());
     EXPECT_FALSE(testsupport::ThreadGivesWay(gettid()));
     ASSERT_TRUE(writer.Finish(media::MovieFrameTime(15, 1))) << writer.Error();
     EXPECT_EQ(movieprobe::Frames(dir.File("threads.mp4"), 64, 48).size(), 1u);
