@@ -4,6 +4,7 @@
 // face-library items written byte for byte and read back with their views; the dot-data file; the
 // edited picture through the engine checked by identify; the import dialog's start; swapping with
 // undo and redo; and face-library names.
+#include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
 #include "editor/edit/EditProjectHost.h"
@@ -67,16 +68,7 @@ protected:
         if (HasFatalFailure()) return;
         Edit::SetProjectHost(mFiles);
         // The loader's own questions (look for a picture that cannot be read?) are declined.
-        mDecline.setInterval(5);
-        QObject::connect(&mDecline, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    mQuestions << box->text();
-                    if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-                    else box->reject();
-                }
-        });
-        mDecline.start();
+        edittest::DeclineQuestions(mDecline, &mQuestions);
         mHost->InitView();
         Edit().Undo.Clear(false);
         Edit().Undo.Init();

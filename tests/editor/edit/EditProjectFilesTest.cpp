@@ -2,6 +2,7 @@
 // byte, the state after a save and after an open, the thumbnail strip, the failures (a target the
 // disk refuses, a version that is not read, damaged files), the failed append, and the autosave
 // project reopened or set aside.
+#include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/ProjectLifeFixture.h"
 
 #include "editor/foundation/settings/clsProfile.h"
@@ -279,15 +280,7 @@ TEST_F(ProjectFiles, DamagedProjectsOpenNothing) {
     QDir().mkpath(Documents().NativePath());
     // A picture a damaged record names is not there: the user declines to look for it.
     QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-                else box->reject();
-            }
-    });
-    answer.start();
+    edittest::DeclineQuestions(answer);
     int32_t tried = 0;
     for (const char* folder : {"project_binary", "project_xml"}) {
         QDirIterator it(QStringLiteral(BV_FUZZ_CORPUS "/") + QLatin1String(folder), QDir::Files);

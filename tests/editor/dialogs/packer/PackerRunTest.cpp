@@ -85,9 +85,14 @@ protected:
             if (w.lstFile->currentRow() == row && w.StartPack) QTest::mouseClick(w.cmdPack, Qt::LeftButton);
         };
     }
-    // An older output at the writer's place, holding "older": a file (for a page, the movie beside
-    // it), or an earlier package. Answers the file that holds it.
+    // An emptied output folder with an older output at the writer's place, holding "older": a file
+    // (for a page, the movie beside it), or an earlier package; the messages and openings recorded
+    // so far are forgotten. Answers the file that holds it.
     core::FolderItem OlderOutput(int row, const core::FolderItem& output) {
+        QDir(mOut.NativePath()).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(mOut.NativePath()));
+        mUi->errors.clear();
+        mUi->opened.clear();
         core::FolderItem older = row == kHTML ? mOut.Child(Common::FilePureName(output.Name()) + QStringLiteral(".swf")) : output;
         if (row == kPlayer) {
             older = output.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini"));
@@ -358,14 +363,10 @@ TEST_F(PackerRun, StopRemovesTheNewOutputAndKeepsAnOlderOne) {
                  {kPlayer, "o.app", true}, {kMovie, "o.mp4", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(mOut.NativePath()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(mOut.NativePath()));
         const core::FolderItem output = mOut.Child(QString::fromLatin1(c.name));
         const core::FolderItem older = OlderOutput(c.row, output);
         ASSERT_TRUE(QFile::exists(older.NativePath()));
         const QStringList before = Hidden();
-        mUi->errors.clear();
-        mUi->opened.clear();
         frmPacker& w = Listed(QStringLiteral("ABC"));
         StopAt(w, 1);
         Pack(w, c.row, output);
@@ -410,14 +411,10 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.cause == kMissing ? " missing" : c.cause == kDamaged ? " damaged" : " full disk"));
-        QDir(mOut.NativePath()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(mOut.NativePath()));
         const core::FolderItem output = mOut.Child(QString::fromLatin1(c.name));
         const core::FolderItem older = OlderOutput(c.row, output);
         ASSERT_TRUE(QFile::exists(older.NativePath()));
         const QStringList before = tree();
-        mUi->errors.clear();
-        mUi->opened.clear();
         frmPacker& w = Listed(QStringLiteral("ABC"));
         const QString b = w.FileList()[1].NativePath();
         if (c.cause == kMissing) {

@@ -14,6 +14,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
+#include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/OwnTool.h"
 
@@ -77,17 +78,7 @@ protected:
         mStory->InitView();
         Local::PROF->AddDotSync(true);
         // The loader's own questions (look for a picture that cannot be read?) are declined.
-        mDecline.setInterval(5);
-        QObject::connect(&mDecline, &QTimer::timeout, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    if (QAbstractButton* no = box->button(QMessageBox::No))
-                        no->click();
-                    else
-                        box->reject();
-                }
-        });
-        mDecline.start();
+        edittest::DeclineQuestions(mDecline);
     }
     void TearDown() override {
         mDecline.stop();

@@ -17,6 +17,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/fixtures/FixturePixels.h"
 #include "tests/support/fixtures/JpegFixture.h"
@@ -305,17 +306,7 @@ TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
     const core::FolderItem frame = junk(QStringLiteral("damaged.ble"), "BLE but not really");
     // The loader's question (look for the picture elsewhere?) is declined.
     QTimer decline;
-    decline.setInterval(5);
-    QObject::connect(&decline, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->reject();
-            }
-    });
-    decline.start();
+    edittest::DeclineQuestions(decline);
     for (const core::FolderItem& bad : {picture, frame}) {
         SCOPED_TRACE(bad.Name().toStdString());
         frmProjectWizard& w = SourcePage(2);
