@@ -11,6 +11,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -71,10 +72,14 @@ void frmExport::CreateControls() {
     member(0, lblCap[11]);
     const char* zones[3] = {"All", "Current", ""};
     const int zoneTops[3] = {35, 56, 77};
+    // A group of their own: radio buttons elsewhere in the dialog (the movie type) are no
+    // alternative to these, and one of these stays chosen when it is clicked again.
+    auto* zoneGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         optExportZone[size_t(i)] = Place(new QRadioButton(QString::fromLatin1(zones[i]), this), Indexed("optExportZone", i), 145,
                                          zoneTops[i], i == 2 ? 18 : 136, 16);
         member(0, optExportZone[size_t(i)]);
+        zoneGroup->addButton(optExportZone[size_t(i)]);
         connect(optExportZone[size_t(i)], &QRadioButton::clicked, this, [this, i] { optExportZone_Action(i); });
     }
     lblRange[0] = Place(new QLabel(QStringLiteral("From"), this), Indexed("lblRange", 0), 166, 78, 32, 16);

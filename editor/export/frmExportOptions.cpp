@@ -11,6 +11,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,6 +142,7 @@ void frmExport::CreateOptionPanels() {
     lblOption[8]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     slider(2, 15, 0, 197, 100, 10, true);
     check(14, 16, 197, 24, "Export Transparent MOV");
+    auto* typeGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto* r = new QRadioButton(i == 0 ? QStringLiteral("QuickTime (.mov)") : QStringLiteral("MPEG-4 (.mp4)"), panOpt[17]);
         r->setObjectName(Indexed("optQTFormat", i));
@@ -149,6 +151,7 @@ void frmExport::CreateOptionPanels() {
             if (on) optQTFormat_Action(i);
         });
         optQTFormat[size_t(i)] = r;
+        typeGroup->addButton(r);
     }
     optQTFormat[0]->setChecked(true);
     // Every check box, of the frames and of the panels, raises its action when clicked.

@@ -26,6 +26,9 @@ extern "C" void MorphSetSize(int32_t left, int32_t top, int32_t right, int32_t b
                              int32_t frameHeight, int32_t previewWidth, int32_t previewHeight, int32_t flip) {
     if (!MV) return;
     MV->SetPreviewSize(left, top, right, bottom, frameWidth, frameHeight, previewWidth, previewHeight);
+    // While off-screen rendering runs the frame keeps the render size; the end of the rendering
+    // gives the preview the geometry recorded here.
+    if (MV->mRenderImage) return;
     MV->SetSize(left, top, right, bottom, frameWidth, frameHeight, previewWidth, previewHeight, flip);
 }
 

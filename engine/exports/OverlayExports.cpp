@@ -3,6 +3,7 @@
 #include "engine/Blendivore.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
+#include "engine/morph/RenderTargetScope.h"
 
 extern "C" void MorphStuff(int32_t slot, const char* url) {
     if (MV) MV->mOverlays.CreateStuff(slot, url);
@@ -35,6 +36,7 @@ extern "C" void MorphReCreateCaption(int32_t slot, float xPos, float yPos, int32
 
 extern "C" void MorphLayerStart(void) {
     if (!MV) return;
+    const RenderTargetScope target(MV);
     MV->LayerMorphStart();
     MorphView::ClearFrameBuffer();
 }
@@ -42,6 +44,7 @@ extern "C" void MorphLayerStart(void) {
 extern "C" int32_t MorphLayerPercent(float segment, float sequence, float movie, int32_t sequenceFilter,
                                      int32_t sequenceCaption, int32_t layerBlend) {
     if (!MV) return 0;
+    const RenderTargetScope target(MV);
     MV->Morph(segment, sequence, movie, sequenceFilter & 1, sequenceCaption & 1, false, false, false, true,
               layerBlend & 1);
     return 1;
@@ -56,11 +59,14 @@ extern "C" void MorphLayerPreview(float segment, float sequence, float movie, in
 }
 
 extern "C" void MorphLayerRender(float movie, int32_t movieLayers, int32_t movieFilter, int32_t movieCaption) {
-    if (MV) MV->RenderMovieEffects(movie, movieLayers & 1, movieFilter & 1, movieCaption & 1);
+    if (!MV) return;
+    const RenderTargetScope target(MV);
+    MV->RenderMovieEffects(movie, movieLayers & 1, movieFilter & 1, movieCaption & 1);
 }
 
 extern "C" int32_t MorphMultiComposeStart(int32_t dots) {
     if (!MV) return 0;
+    const RenderTargetScope target(MV);
     MV->MultiMorphAccumAvailable();
     MorphView::ClearFrameBuffer();
     return MV->InitMidPointDirect(dots);
@@ -76,5 +82,6 @@ extern "C" void MorphMultiCalcTri(int32_t dots) {
 
 extern "C" int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last) {
     if (!MV) return 0;
+    const RenderTargetScope target(MV);
     return MV->MultiMorph(KeyFrameFromHandle(keyFrame), weight, last & 1) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 // the filter preview on a frame rendered off screen.
 #include "engine/filters/Filter.h"
 #include "engine/morph/MorphView.h"
+#include "engine/morph/RenderTargetScope.h"
 
 #include <GL/gl.h>
 
@@ -30,7 +31,10 @@ void MorphView::RenderFilters(int32_t which) {
 bool MorphView::CreateFilterImage() {
     mFilters.ClearFilterImage();
     SetDepth(32);
-    GetImage();
+    {
+        const RenderTargetScope target(this);
+        GetImage();
+    }
     std::shared_ptr<MemImage> source = std::move(mRenderImage);
     // An empty stand-in, so that ending the rendering still finds it running and gives the viewport back.
     if (source) mRenderImage.reset(new MemImage());  // see MorphView::mRenderImage

@@ -1,0 +1,232 @@
+// File > Export Movie in the running program, on a real X server and the real engine: whatever the
+// window and the preview went through before (zoom steps, a small or large window, other windows
+// opened and closed), every frame the export dialog writes is the frame the headless exporter
+// writes of the same project, and the preview shows afterwards what it showed before.
+#include "editor/app/frmMainMenus.h"
+#include "editor/app/ProgramAttach.h"
+#include "editor/app/frmMain.h"
+#include "editor/edit/ViewZoom.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/export/ExportUi.h"
+#include "editor/export/clsExport.h"
+#include "editor/export/frmExport.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/ComboVB.h"
+#include "editor/ui/PushButtonCP.h"
+#include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ExternalTools.h"
+#include "tests/support/OwnTool.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+namespace apptest {
+namespace {
+
+void RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+// The save dialog answered with the file the user types; results are not opened.
+class TypedOutput : public ExportUi {
+public:
+    core::FolderItem output;
+    QStringList errors;
+    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&,
+                                  const QString&) override {
+        return output;
+    }
+    void ShowError(const QString& text) override { errors << text; }
+    void AutoOpenFile(const core::FolderItem&) override {}
+};
+
+// Every frame of a movie or an animated GIF as packed RGB, decoded by FFmpeg.
+std::vector<std::vector<uint8_t>> DecodedFrames(const std::string& file, int width, int height) {
+    const testsupport::CommandResult run = testsupport::RunCommand(
+        {"ffmpeg", "-v", "error", "-i", file, "-f", "rawvideo", "-pix_fmt", "rgb24", "-vsync", "passthrough", "-"});
+    std::vector<std::vector<uint8_t>> frames;
+    const size_t size = size_t(width) * size_t(height) * 3;
+    for (size_t at = 0; size > 0 && at + size <= run.out.size(); at += size)
+        frames.emplace_back(run.out.begin() + long(at), run.out.begin() + long(at + size));
+    return frames;
+}
+
+double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 0;
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double d = double(a[i]) - double(b[i]);
+        sum += d * d;
+    }
+    const double mse = sum / double(a.size());
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+QStringList Pictures(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+// The outputs of one format, written by the headless exporter or by the dialog.
+struct Output {
+    const char* tool;       // export_project's format word
+    int32_t format;         // the dialog's format
+    const char* extension;  // of the file the save dialog gives
+};
+const Output kOutputs[] = {
+    {"images-png", clsExport::kImages, "png"},
+    {"gif", clsExport::kGIF, "gif"},
+    {"mp4", clsExport::kMovie, "mp4"},
+};
+
+class EditorExportStates : public AppSandbox {
+protected:
+    void SetUp() override {
+        AppSandbox::SetUp();
+        // An editor closed by an earlier test asked the application to quit, which ends every
+        // modal loop at once until the application's own loop has run: it runs here, briefly.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        UseRealEngine();
+        App::AttachProgram();
+    }
+
+    QString Headless(const Output& out) {
+        const QString folder = QString::fromStdString(data.File(std::string("reference-") + out.tool));
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data.File("headless-home")));
+        const testsupport::OwnToolRun tool = testsupport::RunOwnTool(
+            QStringLiteral(BV_EXPORT_PROJECT), {project, QLatin1String(out.tool), file, QStringLiteral("--quiet")}, env);
+        EXPECT_TRUE(tool.finished && tool.exitCode == 0) << tool.err.toStdString();
+        return file;
+    }
+
+    // File > Export Movie, the format chosen, all sequences, the start button; the dialog closed.
+    QString FromTheDialog(const Output& out, const std::string& state) {
+        const QString folder = QString::fromStdString(data.File(state + "-" + out.tool));
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
+        auto answer = std::make_shared<TypedOutput>();
+        answer->output = core::FolderItem(file);
+        Local::EXPORT->SetUi(answer);
+        if (out.format == clsExport::kMovie) Local::PROF->MOVFormat(1);
+        bool ran = false;
+        WhenShown<frmExport>([&](frmExport* dialog) {
+            dialog->cboFormat->setCurrentIndex(out.format - 1);
+            dialog->optExportZone[0]->click();
+            EXPECT_TRUE(dialog->optExportZone[0]->isChecked()) << "All, clicked again, is no longer chosen";
+            dialog->cmdOK->click();
+            ran = true;
+            dialog->cmdCancel->click();
+        });
+        App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
+        EXPECT_TRUE(ran) << state;
+        EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful) << state << " " << out.tool;
+        EXPECT_TRUE(answer->errors.isEmpty()) << answer->errors.join(QStringLiteral("; ")).toStdString();
+        Local::EXPORT->SetUi(nullptr);
+        return file;
+    }
+
+    void ExpectSameFrames(const Output& out, const QString& reference, const QString& exported,
+                          const std::string& state) {
+        const int w = Local::MORPH->Width(), h = Local::MORPH->Height();
+        if (out.format == clsExport::kImages) {
+            const QString a = QFileInfo(reference).path(), b = QFileInfo(exported).path();
+            const QStringList names = Pictures(a);
+            ASSERT_EQ(names, Pictures(b)) << state;
+            ASSERT_FALSE(names.isEmpty());
+            for (const QString& name : names) {
+                const QImage x(a + QLatin1Char('/') + name), y(b + QLatin1Char('/') + name);
+                ASSERT_FALSE(x.isNull());
+                EXPECT_TRUE(x.convertToFormat(QImage::Format_ARGB32) == y.convertToFormat(QImage::Format_ARGB32))
+                    << state << ": " << name.toStdString() << " differs";
+            }
+            return;
+        }
+        const auto x = DecodedFrames(reference.toStdString(), w, h);
+        const auto y = DecodedFrames(exported.toStdString(), w, h);
+        ASSERT_FALSE(x.empty()) << reference.toStdString();
+        ASSERT_EQ(x.size(), y.size()) << state << " " << out.tool;
+        for (size_t i = 0; i < x.size(); ++i)
+            EXPECT_GT(Psnr(x[i], y[i]), 35.0) << state << " " << out.tool << " frame " << i;
+    }
+
+    QImage PreviewShot() {
+        frmMain* window = startup->MainWindow();
+        RunEventsFor(300);
+        return window->P->grabFramebuffer();
+    }
+
+    QString project;
+};
+
+TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentThrough) {
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Children.blp");
+    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window && Local::EDIT && Local::EXPORT && Local::MORPH);
+    ASSERT_GE(Local::MORPH->SeqTotal, 3);
+    RunEventsFor(500);
+
+    std::vector<QString> references;
+    for (const Output& out : kOutputs) references.push_back(Headless(out));
+
+    const struct State {
+        const char* name;
+        std::function<void()> apply;
+    } states[] = {
+        {"zoomed 12.5 then 100",
+         [] {
+             Local::EDIT->ChangeViewScale(2, Edit::SCALE_12);
+             RunEventsFor(200);
+             Local::EDIT->ChangeViewScale(2, Edit::SCALE_100);
+         }},
+        {"small window, 33 percent",
+         [window] {
+             window->resize(700, 520);
+             RunEventsFor(200);
+             Local::EDIT->ChangeViewScale(2, Local::VIEWSCALE_MODE(7));
+         }},
+        {"large window, best fit",
+         [window] {
+             window->resize(1250, 980);
+             RunEventsFor(200);
+             Local::EDIT->ChangeViewScale(2, Edit::BEST_FIT);
+         }},
+    };
+    for (const State& state : states) {
+        state.apply();
+        const QImage before = PreviewShot();
+        for (size_t i = 0; i < std::size(kOutputs); ++i) {
+            const QString exported = FromTheDialog(kOutputs[i], state.name);
+            ExpectSameFrames(kOutputs[i], references[i], exported, state.name);
+        }
+        EXPECT_TRUE(PreviewShot() == before) << state.name << ": the preview changed with the export";
+    }
+}
+
+}  // namespace
+}  // namespace apptest
