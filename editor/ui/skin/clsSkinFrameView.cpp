@@ -151,7 +151,8 @@ void clsSkin::ShowFramePage(int32_t top) {
             g.drawText(QPointF(left, base), number);
         }
     }
-    UI::DrawOnMainImage([&](Declares::EnginePicture& picture) {
+    // The strip turns the picture to top-left coordinates itself.
+    UI::LendMainImage([&](Declares::EnginePicture& picture) {
         Declares::libMorphDrawFrameView(picture, FramesPerRow, FramesColWidth, FramesRowHeight, FramesRect.x,
                                         FramesRect.y, FramesViewDX, top, cellH, Height);
     });

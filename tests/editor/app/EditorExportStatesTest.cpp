@@ -14,6 +14,9 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UIScroll.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/foundation/ModalHelper.h"
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,15 @@ std::vector<std::vector<uint8_t>> DecodedFrames(const std::string& file, int wid
     for (size_t at = 0; size > 0 && at + size <= run.out.size(); at += size)
         frames.emplace_back(run.out.begin() + long(at), run.out.begin() + long(at + size));
     return frames;
+}
+
+// The picture as packed RGB.
+std::vector<uint8_t> Rgb(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < rgb.height(); ++y)
+        bytes.insert(bytes.end(), rgb.constScanLine(y), rgb.constScanLine(y) + rgb.width() * 3);
+    return bytes;
 }
 
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -226,6 +239,57 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
         }
         EXPECT_TRUE(PreviewShot() == before) << state.name << ": the preview changed with the export";
     }
+}
+
+// View > Frame Sequence: every cell shows its own frame upright, as the exported frame of the same
+// number looks at the cell's size, and a wheel step down shows the rows below.
+TEST_F(EditorExportStates, TheFrameSequenceShowsEachFrameUprightInItsCell) {
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Children.blp");
+    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window && Local::SKIN && Local::MORPH);
+    window->resize(1100, 900);
+    RunEventsFor(300);
+    const QString reference = QFileInfo(Headless(kOutputs[0])).path();
+
+    App::MenuAction(QStringLiteral("mnuViewSub"), 3);  // View > Frame Sequence
+    RunEventsFor(500);
+    const clsSkin& skin = *Local::SKIN;
+    ASSERT_EQ(skin.ViewMode(), 3);
+    const int columns = skin.FramesPerRow;
+    ASSERT_GE(columns, 2);
+    const int w = skin.FramesRect.w, h = skin.FramesRect.h;
+    auto cell = [&](int index, int scroll) {
+        const int x = skin.FramesViewDX + (index % columns) * skin.FramesColWidth + skin.FramesRect.x;
+        const int y = 12 + (index / columns) * skin.FramesRowHeight - scroll + skin.FramesRect.y;
+        return Local::MainImage.copy(x, y, w, h);
+    };
+    auto exported = [&](int index) {
+        const QImage frame(reference + QStringLiteral("/frame%1.png").arg(index + 1, 3, 10, QLatin1Char('0')));
+        return frame.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    for (int index : {0, 1, columns, columns + 1}) {
+        const double upright = Psnr(Rgb(cell(index, 0)), Rgb(exported(index)));
+        const double turned = Psnr(Rgb(cell(index, 0)), Rgb(exported(index).mirrored(false, true)));
+        EXPECT_GT(upright, 24.0) << "cell " << index;
+        EXPECT_GT(upright, turned + 3) << "cell " << index << " is upside down";
+    }
+
+    // One wheel step down over the page moves the view by rows.
+    const QPoint at(window->PB->width() / 2, window->PB->height() / 2);
+    QWheelEvent wheel(at, window->PB->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->PB, &wheel);
+    RunEventsFor(300);
+    ASSERT_TRUE(Local::scrPF);
+    const int scroll = Local::scrPF->Value();
+    ASSERT_GT(scroll, 0) << "the wheel did not scroll the page";
+    // The first row wholly in view after the scroll shows its own frames.
+    const int row = (scroll + skin.FramesRowHeight - 1) / skin.FramesRowHeight;
+    const int index = row * columns;
+    EXPECT_GT(Psnr(Rgb(cell(index, scroll)), Rgb(exported(index))), 24.0) << "cell " << index << " after the scroll";
 }
 
 }  // namespace
