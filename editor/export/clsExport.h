@@ -83,6 +83,12 @@ private:
     friend class ExportRunGuard;
     // Run.
     bool ExportPrepare(int32_t flip, bool still);
+    // Lays the window picture's preview area (Local.PS) over the preview surface while the engine
+    // renders off screen, and takes it away again; the surface is hidden under it meanwhile.
+    void CoverPreview(bool cover);
+    // The frame read back last, drawn into the window picture over the preview area; read back
+    // alone when there is no such area.
+    void ShowOnPreviewArea();
     void ExportRefresh(int32_t position, float fraction);
     bool DoExportAVI(int32_t format, const core::FolderItem& file, int32_t side, int32_t reverse);
     // Writers.
@@ -128,4 +134,5 @@ private:
     std::unique_ptr<Declares::EnginePicture> mReadBack;  // where a frame is read back without a view
     bool mRunning = false;
     int32_t mRunFormat = 0;       // the format of the run under way
+    bool mSurfaceCovered = false;  // the preview surface was hidden by CoverPreview
 };

@@ -169,10 +169,7 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
 void clsExport::ExportAbort(bool still) {
     mRunning = false;
     Declares::libMorphRenderEnd();
-    if (Local::PS) {
-        Local::PS->Visible = false;
-        Local::PS->Cls();
-    }
+    CoverPreview(false);
     const bool dialog = mDialog && Local::ExportWindowLoaded;
     if (dialog) {
         if (CanvasAR* view = mDialog->FrameView()) view->hide();

@@ -5,16 +5,20 @@
 
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/MainImageDrawing.h"
 #include "editor/ui/UICanvas.h"
 
 #include <QPalette>
+#include <QWidget>
 
 namespace {
 
@@ -154,7 +158,7 @@ bool clsExport::ExportPrepare(int32_t flip, bool still) {
         Local::ChooseCancel = false;
         mErrorCode = kSuccessful;
     }
-    if (Local::PS) Local::PS->Visible = true;
+    CoverPreview(true);
     if (mDialog && Local::ExportWindowLoaded) {
         if (CanvasAR* view = mDialog->FrameView()) {
             view->AutoRedraw();
@@ -164,6 +168,37 @@ bool clsExport::ExportPrepare(int32_t flip, bool still) {
     }
     mStart.start();
     return true;
+}
+
+void clsExport::CoverPreview(bool cover) {
+    QWidget* surface = Local::Neighbours.frmMAIN_P.data();
+    if (cover) {
+        if (!Local::PS) return;
+        if (surface) {
+            const QRect area = surface->geometry();
+            Local::PS->Move(area.x(), area.y(), area.width(), area.height());
+            mSurfaceCovered = surface->isVisible();
+            surface->hide();
+        }
+        Local::PS->Visible = true;
+        return;
+    }
+    if (Local::PS) {
+        Local::PS->Visible = false;
+        Local::PS->Cls();
+    }
+    if (surface && mSurfaceCovered) surface->show();
+    mSurfaceCovered = false;
+}
+
+void clsExport::ShowOnPreviewArea() {
+    Declares::EnginePicture* main = Local::MainHandle();
+    if (!main || !Local::PS || Local::PS->Width <= 0 || Local::PS->Height <= 0) {
+        ReadBackAlone();
+        return;
+    }
+    Declares::libImageSetViewHeight(Local::MainHeight);
+    Declares::libMorphRenderFrameShow(*main, Local::PS->Left, Local::PS->Top, Local::PS->Width, Local::PS->Height);
 }
 
 void clsExport::ExportRefresh(int32_t position, float fraction) {

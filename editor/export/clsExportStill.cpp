@@ -6,6 +6,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
@@ -27,7 +28,9 @@ bool clsExport::ExportFrame(const core::FolderItem& given) {
                                       ? core::FileType{QStringLiteral("Dot Data"), {QStringLiteral(".bld")}}
                                       : Local::fileTypes[4])});
         const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("ExportFrame")) : QString();
-        file = Ui().ChooseOutput(nullptr, prof.ExportPath(), ExportFileHead, filter, title);
+        // The main window's sheet, except over the face mixer, whose composite is the frame.
+        QWidget* parent = Local::FaceMixerVisible ? nullptr : Local::Neighbours.frmMAIN.data();
+        file = Ui().ChooseOutput(parent, prof.ExportPath(), ExportFileHead, filter, title);
         if (file.IsNull()) return false;
         Ui().CleanUI();
     }
@@ -56,7 +59,7 @@ bool clsExport::ExportFrame(const core::FolderItem& given) {
         if (Local::FaceMixerVisible) {
             Model::Host().FaceMixerComposite();
             if (!editFrame.IsNull() && !ExportEditingFrame(editFrame, picture)) return fail(editFrame);
-            ReadBackAlone();
+            ShowOnPreviewArea();
             if (!Declares::libMorphSaveBMPFrame(picture, prof.ResDPI())) return fail(picture);
             result = editFrame.IsNull() ? picture : editFrame;
         } else {
@@ -65,7 +68,7 @@ bool clsExport::ExportFrame(const core::FolderItem& given) {
                                             true, true, true, true))
                 return fail(picture);
             if (!editFrame.IsNull() && !ExportEditingFrame(editFrame, picture)) return fail(editFrame);
-            ReadBackAlone();
+            ShowOnPreviewArea();
             if (Local::PS) Local::PS->Refresh();
             if (!Declares::libMorphSaveBMPFrame(picture, prof.ResDPI())) return fail(picture);
             result = picture;

@@ -11,9 +11,11 @@
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/UICanvas.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/skin/clsSkin.h"
@@ -61,6 +63,17 @@ public:
     }
     void ShowError(const QString& text) override { errors << text; }
     void AutoOpenFile(const core::FolderItem&) override {}
+    // While the run turns the event loop: the window picture's preview area lies over the hidden
+    // preview surface.
+    void DoEvents() override {
+        const QWidget* surface = Local::Neighbours.frmMAIN_P.data();
+        const UICanvas* area = Local::PS.get();
+        if (surface && area)
+            covered = covered && area->Visible && !surface->isVisible() &&
+                      QRect(area->Left, area->Top, area->Width, area->Height) == surface->geometry();
+        ExportUi::DoEvents();
+    }
+    bool covered = true;
 };
 
 // Every frame of a movie or an animated GIF as packed RGB, decoded by FFmpeg.
@@ -157,6 +170,8 @@ protected:
         EXPECT_TRUE(ran) << state;
         EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful) << state << " " << out.tool;
         EXPECT_TRUE(answer->errors.isEmpty()) << answer->errors.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(answer->covered) << state << ": the preview surface was not covered during the run";
+        EXPECT_TRUE(startup->MainWindow()->P->isVisible()) << state << ": the preview surface stayed hidden";
         Local::EXPORT->SetUi(nullptr);
         return file;
     }
@@ -222,6 +237,12 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
              window->resize(700, 520);
              RunEventsFor(200);
              Local::EDIT->ChangeViewScale(2, Local::VIEWSCALE_MODE(7));
+         }},
+        {"back from the frame sequence",
+         [] {
+             App::MenuAction(QStringLiteral("mnuViewSub"), 3);  // View > Frame Sequence
+             RunEventsFor(300);
+             App::MenuAction(QStringLiteral("mnuViewSub"), 0);  // View > Full
          }},
         {"large window, best fit",
          [window] {
