@@ -1,9 +1,9 @@
 // The editor entry points that the main window's input routing calls and that other parts of the
 // editor complete: the command half of the controller (the ten menus' command methods, the menu
 // enabling), the picture loading, the sample and recent projects, the editing half's space-bar hand
-// tool and edit-view test, the editing toggles of the settings, and the modal dialogs the skin
-// buttons open. Each part puts its entries in when it is built; an entry left empty does nothing
-// (a query answers its stand-in), so the routing runs before those parts exist.
+// tool and edit-view test, and the modal dialogs the skin buttons open. The program fills every
+// entry (App::WireEditorCommands, once the controller exists); before that an entry left empty does
+// nothing (a query answers its stand-in).
 #pragma once
 
 #include "platform/framework/FolderItem.h"
@@ -54,10 +54,6 @@ struct EditorCommands {
     std::function<void(bool held)> ALTHand;
     // clsEdit.SetProjectType(type): 0 sequence morph, 1 layer morph (the group buttons 50, 51).
     std::function<void(int32_t type)> SetProjectType;
-
-    // The editing toggles of the check boxes 16 and 17 (clsProfile.AddDotSync, AddDotJump): flip.
-    std::function<void()> ToggleAddDotSync;
-    std::function<void()> ToggleAddDotJump;
 
     // Modal dialogs: frmCrop, frmFilter, frmCaption (for the edited key frame), frmCustomSize;
     // frmSeqLength.Reload while the sequence-length palette is open.

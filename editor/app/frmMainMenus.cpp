@@ -29,18 +29,8 @@ MenuItemAccess& Access() {
 
 void Checked(int32_t menu, int32_t item, bool on) { Call(Access().SetChecked, menu, item, on); }
 
-// Movie > Size: caption and size mode (-1 the custom size dialog, -2 a separator).
-struct SizeItem {
-    const char* caption;
-    int32_t mode;
-};
-constexpr std::array<SizeItem, 20> kSizes{{
-    {"Same as Image 1", 0}, {"Same as Image 2", 1}, {"Average of Images", 2}, {"Custom Size", 3}, {"-", -2},
-    {"Set Custom Size...", -1}, {"-", -2}, {"1920 x 1080 (FULL HD)", 15}, {"1280 x 720 (HD)", 16},
-    {"720 x 480 (DVD NTSC)", 5}, {"720 x 576 (DVD PAL)", 6}, {"352 x 240 (VCD NTSC)", 7}, {"352 x 288 (VCD PAL)", 8},
-    {"-", -2}, {"640 x 480", 9}, {"320 x 240", 10}, {"256 x 256", 11}, {"160 x 160", 12}, {"128 x 128", 17},
-    {"96 x 96", 18},
-}};
+// Movie > Size: the size mode of each item (-1 the custom size dialog, -2 a separator).
+constexpr std::array<int32_t, 20> kSizeModes{0, 1, 2, 3, -2, -1, -2, 15, 16, 5, 6, 7, 8, -2, 9, 10, 11, 12, 17, 18};
 
 void MovieSize(int32_t index) {
     if (index == 5) {
@@ -114,21 +104,9 @@ void MenuAction(const QString& group, int32_t index, const QString& caption) {
     }
 }
 
-QStringList MovieSizeItems() {
-    QStringList items;
-    for (const SizeItem& s : kSizes) items << QString::fromLatin1(s.caption);
-    return items;
-}
-
 int32_t MovieSizeModeOf(int32_t item) {
-    if (item < 0 || item >= int32_t(kSizes.size())) return -2;
-    return kSizes[size_t(item)].mode;
-}
-
-int32_t MovieSizeItemOf(int32_t mode) {
-    for (size_t i = 0; i < kSizes.size(); ++i)
-        if (kSizes[i].mode == mode && mode >= 0) return int32_t(i);
-    return -1;
+    if (item < 0 || item >= int32_t(kSizeModes.size())) return -2;
+    return kSizeModes[size_t(item)];
 }
 
 void Event_EnableMenuItems() {

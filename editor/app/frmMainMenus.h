@@ -40,11 +40,8 @@ void MenuAction(const QString& group, int32_t index, const QString& caption = {}
 // The closing of the main window (File > Exit). The main window puts it in.
 void SetCloseMainWindow(std::function<void()> close);
 
-// The Movie > Size items (separators "-") and the size mode each applies (-1: the custom size
-// dialog; -2: a separator); the item that applies a mode, -1 when none.
-QStringList MovieSizeItems();
+// The size mode a Movie > Size item applies (-1: the custom size dialog; -2: a separator).
 int32_t MovieSizeModeOf(int32_t item);
-int32_t MovieSizeItemOf(int32_t mode);
 
 // The menus as the enabling sees them: the menu bar puts in how an item is checked, shown and
 // which caption it has. Items are addressed by menu (MenuId) and index; the Movie > Size and

@@ -17,6 +17,9 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/model/clsFrame.h"
 
+#include "tests/support/TempDir.h"
+
+#include <fstream>
 #include <map>
 
 namespace inputtest {
@@ -152,12 +155,17 @@ TEST_F(FieldsAndButtons, NumbersWithoutADispatchDoNothing) {
 }
 
 TEST_F(FieldsAndButtons, TheEditingCheckBoxesFlipTheirSettings) {
-    const bool source = Local::PROF->SyncSource();
-    const bool preview = Local::PROF->SyncPreview();
+    clsProfile& prof = *Local::PROF;
+    const bool addSync = prof.AddDotSync();
+    const bool addJump = prof.AddDotJump();
+    const bool source = prof.SyncSource();
+    const bool preview = prof.SyncPreview();
     for (int32_t id : {16, 17, 18, 19}) App::DOButtonAction(id);
-    EXPECT_EQ(commands, (std::vector<std::string>{"ToggleAddDotSync", "ToggleAddDotJump"}));
-    EXPECT_EQ(Local::PROF->SyncSource(), !source);
-    EXPECT_EQ(Local::PROF->SyncPreview(), !preview);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(prof.AddDotSync(), !addSync);
+    EXPECT_EQ(prof.AddDotJump(), !addJump);
+    EXPECT_EQ(prof.SyncSource(), !source);
+    EXPECT_EQ(prof.SyncPreview(), !preview);
 }
 
 TEST_F(FieldsAndButtons, OneFrameLongerOrShorterStaysWithinTheMorphLimitsAndKeepsTheStayFrames) {
@@ -224,7 +232,6 @@ TEST_F(FieldsAndButtons, TheMenuGroupsReachTheirCommandsAndTheWindowsOwnItems) {
     } table[] = {
         {"mnuFileSub", 3, "", "MenuFile 3"},
         {"mnuFileSub", 21, "", "Close"},
-        {"mnuFileRecent", 11, "", "Recent 11"},
         {"mnuSampleMorph", 3, "G&irl (Layer)", "Sample G&irl (Layer)"},
         {"mnuSampleLongWarp", 0, "&Baby Face", "Sample &Baby Face"},
         {"mnuEditSub", 13, "", "MenuEdit 13"},
@@ -246,6 +253,17 @@ TEST_F(FieldsAndButtons, TheMenuGroupsReachTheirCommandsAndTheWindowsOwnItems) {
         if (row.command) EXPECT_EQ(commands, std::vector<std::string>{row.command}) << row.group;
         else EXPECT_TRUE(commands.empty()) << row.group;
     }
+}
+
+TEST_F(FieldsAndButtons, ClearRecentEmptiesTheRecentProjects) {
+    testsupport::TempDir folder;
+    const core::FolderItem project(QString::fromStdString(folder.File("a.blp")));
+    std::ofstream(project.NativePath().toStdString()) << "x";
+    Local::PROF->AddFileRencent(project);
+    ASSERT_EQ(Local::PROF->FileRecent(0), project);
+    App::MenuAction(QStringLiteral("mnuFileRecent"), 11);
+    EXPECT_TRUE(Local::PROF->FileRecent(0).IsNull());
+    EXPECT_TRUE(commands.empty());
 }
 
 TEST_F(FieldsAndButtons, OnlyTheFileMenuAndTwoViewItemsStopPlayback) {
