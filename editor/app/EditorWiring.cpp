@@ -195,6 +195,9 @@ void WireEditorCommands() {
     commands.FileRecentClick = [](int32_t index) {
         if (Local::PROF) Local::PROF->FileRecentClick(index);
     };
+    commands.MenuCheckEnabled = [] {
+        if (Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, Local::Neighbours.MenuMain);
+    };
     commands.CheckMovieSizeMenu = [] {
         if (Local::EDIT) Edit::CheckMovieSizeMenu(*Local::EDIT);
     };

@@ -43,18 +43,9 @@ void SetCloseMainWindow(std::function<void()> close);
 // The size mode a Movie > Size item applies (-1: the custom size dialog; -2: a separator).
 int32_t MovieSizeModeOf(int32_t item);
 
-// The menus as the enabling sees them: the menu bar puts in how an item is checked, shown and
-// which caption it has. Items are addressed by menu (MenuId) and index; the Movie > Size and
-// Project Type submenus as menu kSizeMenu and kTypeMenu.
-constexpr int32_t kSizeMenu = 100;
-constexpr int32_t kTypeMenu = 101;
-struct MenuItemAccess {
-    std::function<void(int32_t menu, int32_t item, bool checked)> SetChecked;
-    std::function<void(int32_t menu, int32_t item, bool visible)> SetVisible;
-};
-void SetMenuItemAccess(MenuItemAccess access);
-
-// frmMAIN.Event_EnableMenuItems: nothing before start-up is done.
+// frmMAIN.Event_EnableMenuItems, before a menu opens or a shortcut acts: nothing before start-up is
+// done, then the controller's enabling pass, which also sets the check marks and the Movie > Size
+// captions.
 void Event_EnableMenuItems();
 
 }  // namespace App

@@ -105,6 +105,7 @@ TEST_F(ProgramWiring, EveryEntryOfTheCommandTableIsFilled) {
         bool filled;
     } entries[] = {
         {"TransformSelect", bool(c.TransformSelect)},
+        {"MenuCheckEnabled", bool(c.MenuCheckEnabled)},
         {"CheckMovieSizeMenu", bool(c.CheckMovieSizeMenu)},
         {"ProjectOpenSamples", bool(c.ProjectOpenSamples)},
         {"FileRecentClick", bool(c.FileRecentClick)},
