@@ -19,11 +19,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
-#include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,23 +29,11 @@
 namespace apptest {
 namespace {
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 class ProgramWiring : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        // An editor closed by an earlier test asked the application to quit, which ends every
-        // modal loop at once until the application's own loop has run: it runs here, briefly.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        RunTheQuitOut();
         UseRealEngine();
         App::AttachEditorParts();
     }
