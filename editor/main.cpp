@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     App::EditorApplication app(argc, argv);
     QStringList documents = QCoreApplication::arguments();
     documents.removeFirst();
-    App::AttachProgram();
+    App::AttachEditorParts();
     App::Startup startup(documents);
     const int status = startup.Start();
     if (status >= 0) return status;

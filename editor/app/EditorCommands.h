@@ -1,9 +1,9 @@
 // The editor entry points that the main window's input routing calls and that other parts of the
 // editor complete: the command half of the controller (the ten menus' command methods, the menu
 // enabling), the picture loading, the sample and recent projects, the editing half's space-bar hand
-// tool and edit-view test, the editing toggles of the settings, and the modal dialogs the skin
-// buttons open. Each part puts its entries in when it is built; an entry left empty does nothing
-// (a query answers its stand-in), so the routing runs before those parts exist.
+// tool and edit-view test, and the modal dialogs the skin buttons open. The program fills every
+// entry (App::WireEditorCommands, once the controller exists); before that the commands do nothing
+// and the edit-view test raises the missing-neighbour error.
 #pragma once
 
 #include "platform/framework/FolderItem.h"
@@ -48,16 +48,12 @@ struct EditorCommands {
     // clsEdit.SetEditFrame(i, file): a picture, edit-frame or dot file loaded into image i.
     std::function<void(int32_t i, const core::FolderItem& file)> SetEditFrame;
     // clsEdit.CheckInEditWin(x, y): 1 or 2 when the canvas point lies strictly inside edit view 1
-    // or 2, else 0. Stand-in: the same test on the rectangles the layout handed the controller.
+    // or 2, else 0.
     std::function<int32_t(int32_t x, int32_t y)> CheckInEditWin;
     // clsEdit.ALTHand(held): the hand tool while the space bar is held.
     std::function<void(bool held)> ALTHand;
     // clsEdit.SetProjectType(type): 0 sequence morph, 1 layer morph (the group buttons 50, 51).
     std::function<void(int32_t type)> SetProjectType;
-
-    // The editing toggles of the check boxes 16 and 17 (clsProfile.AddDotSync, AddDotJump): flip.
-    std::function<void()> ToggleAddDotSync;
-    std::function<void()> ToggleAddDotJump;
 
     // Modal dialogs: frmCrop, frmFilter, frmCaption (for the edited key frame), frmCustomSize;
     // frmSeqLength.Reload while the sequence-length palette is open.
@@ -77,7 +73,7 @@ void Call(const Entry& entry, Args&&... args) {
     if (entry) entry(std::forward<Args>(args)...);
 }
 
-// CheckInEditWin through its entry, else the stand-in.
+// CheckInEditWin through its entry; MissingNeighbour while it is empty.
 int32_t CheckInEditWin(int32_t x, int32_t y);
 
 }  // namespace App

@@ -17,6 +17,7 @@
 #include "editor/dialogs/frmVisualOpen.h"
 #include "editor/dialogs/packer/frmPacker.h"
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditMenus.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/face/Face.h"
 #include "editor/face/frmFaceLib.h"
@@ -33,6 +34,7 @@
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "platform/framework/FolderItem.h"
 
@@ -152,7 +154,9 @@ void FillCommandHooks() {
     Hooks().QuitFaceEngine = [] { Face::QuitFaceEngine(); };
 }
 
-void FillWindowCommands() {
+}  // namespace
+
+void WireEditorCommands() {
     EditorCommands& commands = Commands();
     using Func = void (clsEdit::*)(int32_t);
     const Func funcs[kMenus] = {&clsEdit::MenuFileFunc, &clsEdit::MenuEditFunc,  &clsEdit::MenuViewFunc,
@@ -186,16 +190,25 @@ void FillWindowCommands() {
     commands.ProjectOpenSamples = [](const QString& caption) {
         if (Local::EDIT) Local::EDIT->ProjectOpenSamples(caption);
     };
+    // The recent project opens through the controller's ProjectOpen, which asks to save a changed
+    // project first, as a sample does.
+    commands.FileRecentClick = [](int32_t index) {
+        if (Local::PROF) Local::PROF->FileRecentClick(index);
+    };
+    commands.MenuCheckEnabled = [] {
+        if (Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, Local::Neighbours.MenuMain);
+    };
+    commands.CheckMovieSizeMenu = [] {
+        if (Local::EDIT) Edit::CheckMovieSizeMenu(*Local::EDIT);
+    };
     commands.SetProjectType = [](int32_t type) {
         if (Local::EDIT) Local::EDIT->SetProjectType(type);
     };
 }
 
-}  // namespace
-
 void WireEditorParts() {
     FillCommandHooks();
-    FillWindowCommands();
+    WireEditorCommands();
 }
 
 }  // namespace App

@@ -7,5 +7,7 @@
 namespace App {
 
 void WireEditorParts();
+// The main window's command table alone (App::Commands), part of WireEditorParts.
+void WireEditorCommands();
 
 }  // namespace App

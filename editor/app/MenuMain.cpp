@@ -6,7 +6,6 @@
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/EditCommandHooks.h"
-#include "editor/edit/EditMenus.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalProjectFilter.h"
@@ -227,9 +226,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride && CallBack::StartupDone && Local::EDIT) {
+        if (event->type() == QEvent::ShortcutOverride) {
             const QWidget* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == mBar->window()) Edit::MenuCheckEnabled(*Local::EDIT, mBar);
+            if (widget && widget->window() == mBar->window()) Event_EnableMenuItems();
         }
         return false;
     }
@@ -290,9 +289,7 @@ void AttachMenuBar() {
         qApp->installEventFilter(new ShortcutEnabling(bar));
         // Before a menu opens, once start-up is done: the enabling pass and the check marks.
         for (QAction* top : bar->actions()) {
-            QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [bar] {
-                if (CallBack::StartupDone && Local::EDIT) Edit::MenuCheckEnabled(*Local::EDIT, bar);
-            });
+            QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [] { Event_EnableMenuItems(); });
         }
         return bar;
     };

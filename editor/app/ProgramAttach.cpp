@@ -1,4 +1,4 @@
-// Every attachment of the running program, in the order the start-up needs them.
+// Every part of the editor attached, in the order the parts build on each other.
 #include "editor/app/ProgramAttach.h"
 
 #include "editor/app/ConfigAttach.h"
@@ -10,7 +10,7 @@
 
 namespace App {
 
-void AttachProgram() {
+void AttachEditorParts() {
     AttachEditController();
     AttachSequenceList();
     AttachMenuBar();

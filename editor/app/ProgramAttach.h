@@ -1,10 +1,12 @@
-// The editor's parts attached to each other as the program runs them: the edit controller, the
-// sequence list, the menu bar, the project life cycle, the configuration window and the new-project
-// wizard. main() calls it before the start-up, and so does every test of the running program.
+// The whole editor attached to the start-up and the main window, as the program runs it: the
+// controller, the storyboard, the menu bar, the project life cycle, the configuration window and the
+// new-project wizard.
 #pragma once
 
 namespace App {
 
-void AttachProgram();
+// Fills every start-up hook; main() calls it before the start-up, and so do the tests that run the
+// program as it is.
+void AttachEditorParts();
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
@@ -109,10 +110,17 @@ void ZoomPopup(int32_t id) {
     Editor().ChangeViewScale(window, mode);
 }
 
+// A copy of the Movie > Size submenu, brought up to date first: its captions with the sizes they
+// give, and its marked item.
 void MovieSizePopup() {
     Call(Commands().CheckMovieSizeMenu);
-    const QStringList items = MovieSizeItems();
-    const int32_t checked = MovieSizeItemOf(UI::Need(Local::MORPH, "Local.MORPH")->SizeMode);
+    const QMenu& size = *UI::Need(Local::Neighbours.mnuMovieMovieSize, "Movie > Size");
+    QStringList items;
+    int32_t checked = -1;
+    for (const QAction* item : size.actions()) {
+        if (item->isChecked()) checked = int32_t(items.size());
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
     const std::optional<int32_t> chosen = Chooser()(items, checked, BelowLabel(62));
     if (chosen) MenuAction(QStringLiteral("mnuMovieSize"), *chosen);
 }
@@ -201,8 +209,8 @@ void cmdEditAction(int32_t id) {
 void toolEditAction(int32_t id) {
     clsProfile& prof = *UI::Need(Local::PROF, "Local.PROF");
     switch (id) {
-        case 16: Call(Commands().ToggleAddDotSync); break;
-        case 17: Call(Commands().ToggleAddDotJump); break;
+        case 16: prof.AddDotSync(!prof.AddDotSync()); break;
+        case 17: prof.AddDotJump(!prof.AddDotJump()); break;
         case 18: prof.SyncSource(!prof.SyncSource()); break;
         case 19: prof.SyncPreview(!prof.SyncPreview()); break;
         default: break;

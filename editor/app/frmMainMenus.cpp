@@ -3,13 +3,11 @@
 
 #include "editor/app/EditorCommands.h"
 #include "editor/app/frmMainButtons.h"
-#include "editor/app/clsSequenceList.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UINeighbours.h"
-#include "editor/ui/skin/clsSkin.h"
 
 #include <array>
 
@@ -22,25 +20,8 @@ std::function<void()>& CloseWindow() {
     return close;
 }
 
-MenuItemAccess& Access() {
-    static MenuItemAccess access;
-    return access;
-}
-
-void Checked(int32_t menu, int32_t item, bool on) { Call(Access().SetChecked, menu, item, on); }
-
-// Movie > Size: caption and size mode (-1 the custom size dialog, -2 a separator).
-struct SizeItem {
-    const char* caption;
-    int32_t mode;
-};
-constexpr std::array<SizeItem, 20> kSizes{{
-    {"Same as Image 1", 0}, {"Same as Image 2", 1}, {"Average of Images", 2}, {"Custom Size", 3}, {"-", -2},
-    {"Set Custom Size...", -1}, {"-", -2}, {"1920 x 1080 (FULL HD)", 15}, {"1280 x 720 (HD)", 16},
-    {"720 x 480 (DVD NTSC)", 5}, {"720 x 576 (DVD PAL)", 6}, {"352 x 240 (VCD NTSC)", 7}, {"352 x 288 (VCD PAL)", 8},
-    {"-", -2}, {"640 x 480", 9}, {"320 x 240", 10}, {"256 x 256", 11}, {"160 x 160", 12}, {"128 x 128", 17},
-    {"96 x 96", 18},
-}};
+// Movie > Size: the size mode of each item (-1 the custom size dialog, -2 a separator).
+constexpr std::array<int32_t, 20> kSizeModes{0, 1, 2, 3, -2, -1, -2, 15, 16, 5, 6, 7, 8, -2, 9, 10, 11, 12, 17, 18};
 
 void MovieSize(int32_t index) {
     if (index == 5) {
@@ -85,8 +66,6 @@ const std::vector<MenuRoute>& MenuRoutes() {
 
 void SetCloseMainWindow(std::function<void()> close) { CloseWindow() = std::move(close); }
 
-void SetMenuItemAccess(MenuItemAccess access) { Access() = std::move(access); }
-
 void MenuAction(const QString& group, int32_t index, const QString& caption) {
     const MenuRoute* route = nullptr;
     for (const MenuRoute& r : MenuRoutes())
@@ -114,46 +93,14 @@ void MenuAction(const QString& group, int32_t index, const QString& caption) {
     }
 }
 
-QStringList MovieSizeItems() {
-    QStringList items;
-    for (const SizeItem& s : kSizes) items << QString::fromLatin1(s.caption);
-    return items;
-}
-
 int32_t MovieSizeModeOf(int32_t item) {
-    if (item < 0 || item >= int32_t(kSizes.size())) return -2;
-    return kSizes[size_t(item)].mode;
-}
-
-int32_t MovieSizeItemOf(int32_t mode) {
-    for (size_t i = 0; i < kSizes.size(); ++i)
-        if (kSizes[i].mode == mode && mode >= 0) return int32_t(i);
-    return -1;
+    if (item < 0 || item >= int32_t(kSizeModes.size())) return -2;
+    return kSizeModes[size_t(item)];
 }
 
 void Event_EnableMenuItems() {
     if (!CallBack::StartupDone) return;
-    Call(Access().SetVisible, MenuView, 4, false);
-    Call(Access().SetVisible, MenuView, 5, false);
     Call(Commands().MenuCheckEnabled);
-    const int32_t viewMode = UI::Need(Local::SKIN, "Local.SKIN")->ViewMode();
-    for (int32_t i = 0; i <= 5; ++i) Checked(MenuView, i, false);
-    if (viewMode >= 0 && viewMode <= 5) Checked(MenuView, viewMode, true);
-    Checked(MenuView, 7, Local::SEQLIST && Local::SEQLIST->Visible);
-    Checked(MenuView, 9, Local::ShowGrid);
-    Checked(MenuView, 10, Local::ShowDots);
-    Checked(MenuView, 11, Local::ShowLines);
-    Checked(MenuView, 12, Local::ShowTriangle);
-    Checked(MenuView, 13, Local::ShowTrack);
-    Call(Commands().CheckMovieSizeMenu);
-    const clsMovie& movie = *UI::Need(Local::MORPH, "Local.MORPH");
-    Checked(kTypeMenu, 0, false);
-    Checked(kTypeMenu, 1, false);
-    Checked(kTypeMenu, movie.ProjectType, true);
-    Checked(MenuPlay, 2, movie.AutoLoop);
-    Checked(MenuPlay, 3, movie.AutoReverse);
-    Checked(MenuPlay, 4, movie.AutoAll);
-    Checked(MenuPlay, 5, movie.AutoSwitch);
 }
 
 }  // namespace App

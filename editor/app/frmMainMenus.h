@@ -40,24 +40,12 @@ void MenuAction(const QString& group, int32_t index, const QString& caption = {}
 // The closing of the main window (File > Exit). The main window puts it in.
 void SetCloseMainWindow(std::function<void()> close);
 
-// The Movie > Size items (separators "-") and the size mode each applies (-1: the custom size
-// dialog; -2: a separator); the item that applies a mode, -1 when none.
-QStringList MovieSizeItems();
+// The size mode a Movie > Size item applies (-1: the custom size dialog; -2: a separator).
 int32_t MovieSizeModeOf(int32_t item);
-int32_t MovieSizeItemOf(int32_t mode);
 
-// The menus as the enabling sees them: the menu bar puts in how an item is checked, shown and
-// which caption it has. Items are addressed by menu (MenuId) and index; the Movie > Size and
-// Project Type submenus as menu kSizeMenu and kTypeMenu.
-constexpr int32_t kSizeMenu = 100;
-constexpr int32_t kTypeMenu = 101;
-struct MenuItemAccess {
-    std::function<void(int32_t menu, int32_t item, bool checked)> SetChecked;
-    std::function<void(int32_t menu, int32_t item, bool visible)> SetVisible;
-};
-void SetMenuItemAccess(MenuItemAccess access);
-
-// frmMAIN.Event_EnableMenuItems: nothing before start-up is done.
+// frmMAIN.Event_EnableMenuItems, before a menu opens or a shortcut acts: nothing before start-up is
+// done, then the controller's enabling pass, which also sets the check marks and the Movie > Size
+// captions.
 void Event_EnableMenuItems();
 
 }  // namespace App

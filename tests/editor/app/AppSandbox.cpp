@@ -8,7 +8,9 @@
 #include "editor/model/ModelHost.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -66,6 +68,20 @@ int AppSandbox::Start(const QStringList& documents) {
 
 bool AppSandbox::Close(frmMain::CloseKind kind) {
     return startup && startup->MainWindow() && startup->MainWindow()->RequestClose(kind);
+}
+
+void AppSandbox::RunEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+void AppSandbox::RunTheQuitOut() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 std::string AppSandbox::SettingsFile() const { return data.File("Korvenix Blendivore/Blendivore.ini"); }

@@ -45,6 +45,12 @@ protected:
     // Closes the main window as `kind`; True when it closed.
     bool Close(frmMain::CloseKind kind);
 
+    // Runs the event loop for `ms` milliseconds.
+    static void RunEventsFor(int ms);
+    // An editor closed by an earlier test asked the application to quit, which ends every modal loop
+    // at once until the application's own loop has run: it runs here, briefly.
+    static void RunTheQuitOut();
+
     std::string SettingsFile() const;
     std::string TemporaryFile(const std::string& name) const;
 

@@ -27,11 +27,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRadioButton>
-#include <QThread>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -42,15 +39,6 @@
 
 namespace apptest {
 namespace {
-
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
 
 // The save dialog answered with the file the user types; results are not opened.
 class TypedOutput : public ExportUi {
@@ -127,12 +115,9 @@ class EditorExportStates : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        // An editor closed by an earlier test asked the application to quit, which ends every
-        // modal loop at once until the application's own loop has run: it runs here, briefly.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        RunTheQuitOut();
         UseRealEngine();
-        App::AttachProgram();
+        App::AttachEditorParts();
     }
 
     QString Headless(const Output& out) {

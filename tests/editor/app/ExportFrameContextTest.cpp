@@ -28,15 +28,6 @@ namespace {
 
 using apptest::AppSandbox;
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 QString Picture(const std::string& path, QColor colour) {
     QImage image(160, 120, QImage::Format_RGB32);
     image.fill(colour);

@@ -33,15 +33,6 @@
 namespace apptest {
 namespace {
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 // The edit view the face is dropped on: 0 for image 1, 1 for image 2.
 class FaceLibDrop : public AppSandbox, public ::testing::WithParamInterface<int> {};
 

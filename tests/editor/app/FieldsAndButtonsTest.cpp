@@ -3,11 +3,13 @@
 #include "tests/editor/app/InputFixture.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/app/MenuMain.h"
 #include "editor/app/frmMainAttach.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainFields.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
@@ -17,6 +19,9 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/model/clsFrame.h"
 
+#include "tests/support/TempDir.h"
+
+#include <fstream>
 #include <map>
 
 namespace inputtest {
@@ -152,12 +157,17 @@ TEST_F(FieldsAndButtons, NumbersWithoutADispatchDoNothing) {
 }
 
 TEST_F(FieldsAndButtons, TheEditingCheckBoxesFlipTheirSettings) {
-    const bool source = Local::PROF->SyncSource();
-    const bool preview = Local::PROF->SyncPreview();
+    clsProfile& prof = *Local::PROF;
+    const bool addSync = prof.AddDotSync();
+    const bool addJump = prof.AddDotJump();
+    const bool source = prof.SyncSource();
+    const bool preview = prof.SyncPreview();
     for (int32_t id : {16, 17, 18, 19}) App::DOButtonAction(id);
-    EXPECT_EQ(commands, (std::vector<std::string>{"ToggleAddDotSync", "ToggleAddDotJump"}));
-    EXPECT_EQ(Local::PROF->SyncSource(), !source);
-    EXPECT_EQ(Local::PROF->SyncPreview(), !preview);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(prof.AddDotSync(), !addSync);
+    EXPECT_EQ(prof.AddDotJump(), !addJump);
+    EXPECT_EQ(prof.SyncSource(), !source);
+    EXPECT_EQ(prof.SyncPreview(), !preview);
 }
 
 TEST_F(FieldsAndButtons, OneFrameLongerOrShorterStaysWithinTheMorphLimitsAndKeepsTheStayFrames) {
@@ -224,7 +234,6 @@ TEST_F(FieldsAndButtons, TheMenuGroupsReachTheirCommandsAndTheWindowsOwnItems) {
     } table[] = {
         {"mnuFileSub", 3, "", "MenuFile 3"},
         {"mnuFileSub", 21, "", "Close"},
-        {"mnuFileRecent", 11, "", "Recent 11"},
         {"mnuSampleMorph", 3, "G&irl (Layer)", "Sample G&irl (Layer)"},
         {"mnuSampleLongWarp", 0, "&Baby Face", "Sample &Baby Face"},
         {"mnuEditSub", 13, "", "MenuEdit 13"},
@@ -246,6 +255,17 @@ TEST_F(FieldsAndButtons, TheMenuGroupsReachTheirCommandsAndTheWindowsOwnItems) {
         if (row.command) EXPECT_EQ(commands, std::vector<std::string>{row.command}) << row.group;
         else EXPECT_TRUE(commands.empty()) << row.group;
     }
+}
+
+TEST_F(FieldsAndButtons, ClearRecentEmptiesTheRecentProjects) {
+    testsupport::TempDir folder;
+    const core::FolderItem project(QString::fromStdString(folder.File("a.blp")));
+    std::ofstream(project.NativePath().toStdString()) << "x";
+    Local::PROF->AddFileRencent(project);
+    ASSERT_EQ(Local::PROF->FileRecent(0), project);
+    App::MenuAction(QStringLiteral("mnuFileRecent"), 11);
+    EXPECT_TRUE(Local::PROF->FileRecent(0).IsNull());
+    EXPECT_TRUE(commands.empty());
 }
 
 TEST_F(FieldsAndButtons, OnlyTheFileMenuAndTwoViewItemsStopPlayback) {
@@ -340,30 +360,29 @@ TEST_F(FieldsAndButtons, AMovieLengthIsTakenWithinWhatItsSequencesAllow) {
 }
 
 TEST_F(FieldsAndButtons, TheMenusAreBroughtUpToDateOnlyOnceStartUpIsDone) {
-    std::map<std::pair<int32_t, int32_t>, bool> checked, visible;
-    using std::make_pair;
-    App::SetMenuItemAccess({[&](int32_t m, int32_t i, bool on) { checked[std::make_pair(m, i)] = on; },
-                            [&](int32_t m, int32_t i, bool on) { visible[std::make_pair(m, i)] = on; }});
+    App::MenuMain bar;
+    Local::Neighbours.MenuMain = &bar;
+    auto item = [&](const char* name, int32_t index) { return bar.Item(QString::fromLatin1(name), index); };
     const bool done = CallBack::StartupDone;
-    CallBack::StartupDone = false;
-    App::Event_EnableMenuItems();
-    EXPECT_TRUE(checked.empty());
-    EXPECT_TRUE(visible.empty());
-    CallBack::StartupDone = true;
     Movie().ProjectType = 1;
     Movie().AutoLoop = true;
     Local::SEQLIST->Visible = false;
+    CallBack::StartupDone = false;
     App::Event_EnableMenuItems();
-    EXPECT_FALSE(visible[std::make_pair(int32_t(App::MenuView), int32_t(4))]);
-    EXPECT_FALSE(visible[std::make_pair(int32_t(App::MenuView), int32_t(5))]);
-    EXPECT_TRUE(checked[std::make_pair(int32_t(App::MenuView), Local::SKIN->ViewMode())]);
-    EXPECT_FALSE(checked[std::make_pair(int32_t(App::MenuView), int32_t(7))]) << "the storyboard is hidden";
-    EXPECT_TRUE(checked[std::make_pair(int32_t(App::kTypeMenu), int32_t(1))]);
-    EXPECT_FALSE(checked[std::make_pair(int32_t(App::kTypeMenu), int32_t(0))]);
-    EXPECT_TRUE(checked[std::make_pair(int32_t(App::MenuPlay), int32_t(2))]);
-    EXPECT_FALSE(checked[std::make_pair(int32_t(App::MenuPlay), int32_t(3))]);
+    EXPECT_TRUE(item("mnuViewSub", 4)->isVisible()) << "a menu brought up to date before start-up is done";
+    EXPECT_FALSE(item("mnuProjectType", 1)->isChecked());
+    CallBack::StartupDone = true;
+    App::Event_EnableMenuItems();
+    EXPECT_FALSE(item("mnuViewSub", 4)->isVisible());
+    EXPECT_FALSE(item("mnuViewSub", 5)->isVisible());
+    EXPECT_TRUE(item("mnuViewSub", Local::SKIN->ViewMode())->isChecked());
+    EXPECT_FALSE(item("mnuViewSub", 7)->isChecked()) << "the storyboard is hidden";
+    EXPECT_TRUE(item("mnuProjectType", 1)->isChecked());
+    EXPECT_FALSE(item("mnuProjectType", 0)->isChecked());
+    EXPECT_TRUE(item("mnuPlaySub", 2)->isChecked());
+    EXPECT_FALSE(item("mnuPlaySub", 3)->isChecked());
     CallBack::StartupDone = done;
-    App::SetMenuItemAccess({});
+    Local::Neighbours.MenuMain = nullptr;
 }
 
 }  // namespace

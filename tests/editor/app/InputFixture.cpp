@@ -2,6 +2,7 @@
 
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
+#include "editor/app/EditorWiring.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMainAttach.h"
 #include "editor/app/frmMainMenus.h"
@@ -51,6 +52,9 @@ void InputFixture::SetUp() {
     clsSequenceList::SetMouseUpWait([this](float) { return !mHeld; });
     clsSequenceList::SetContextualTest([] { return false; });
     clsSequenceList::SetKeySample([] { Common::ShiftKey = false; });
+    // The program's command table, with the entries that would open windows or run the
+    // controller's commands recorded instead.
+    App::WireEditorCommands();
     App::EditorCommands& c = App::Commands();
     const char* menus[] = {"MenuFile", "MenuEdit", "MenuView", "MenuImage", "MenuSeq",
                            "MenuMovie", "MenuPlay", "MenuTool", "MenuAddin", "MenuHelp"};
@@ -70,9 +74,6 @@ void InputFixture::SetUp() {
     c.ReloadSeqLength = [this] { commands.push_back("ReloadSeqLength"); };
     c.ProjectOpenSamples = [this](const QString& caption) { commands.push_back("Sample " + caption.toStdString()); };
     c.TransformSelect = [this](int32_t item) { commands.push_back("TransformSelect " + std::to_string(item)); };
-    c.FileRecentClick = [this](int32_t item) { commands.push_back("Recent " + std::to_string(item)); };
-    c.ToggleAddDotSync = [this] { commands.push_back("ToggleAddDotSync"); };
-    c.ToggleAddDotJump = [this] { commands.push_back("ToggleAddDotJump"); };
     App::SetCloseMainWindow([this] { commands.push_back("Close"); });
     App::FillControlNeighbours();
 }

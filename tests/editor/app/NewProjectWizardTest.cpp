@@ -23,15 +23,6 @@
 namespace apptest {
 namespace {
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 using NewProjectWizard = AppSandbox;
 
 TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {

@@ -36,15 +36,6 @@
 namespace apptest {
 namespace {
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 using SeqEffectXvfb = AppSandbox;
 
 TEST_F(SeqEffectXvfb, ADroppedPictureFillsTheSlotAndAnotherSequenceReloadsTheWindow) {

@@ -162,15 +162,6 @@ public:
     }
 };
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 TEST_F(StartupTest, AnIdleWindowIsNotPaintedAgainAndAgain) {
     UseRealEngine();
     ASSERT_EQ(Start(), -1);

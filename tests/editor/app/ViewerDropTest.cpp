@@ -25,15 +25,6 @@
 namespace apptest {
 namespace {
 
-void RunEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 using ViewerDrop = AppSandbox;
 
 TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
