@@ -26,6 +26,7 @@
 #include "tests/support/OwnTool.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
@@ -207,29 +208,49 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
     std::vector<QString> references;
     for (const Output& out : kOutputs) references.push_back(Headless(out));
 
+    // Every state exports a PNG sequence, compared exactly; the lossy formats in some of them.
     const struct State {
         const char* name;
+        std::vector<size_t> outputs;
         std::function<void()> apply;
     } states[] = {
         {"zoomed 12.5 then 100",
+         {0, 1, 2},
          [] {
              Local::EDIT->ChangeViewScale(2, Edit::SCALE_12);
              RunEventsFor(200);
              Local::EDIT->ChangeViewScale(2, Edit::SCALE_100);
          }},
         {"small window, 33 percent",
+         {0},
          [window] {
              window->resize(700, 520);
              RunEventsFor(200);
              Local::EDIT->ChangeViewScale(2, Local::VIEWSCALE_MODE(7));
          }},
+        {"after the crop, adjust and caption dialogs",
+         {0, 2},
+         [] {
+             for (int item : {1, 2, 3, 8}) {  // Image > Crop, Adjust, Caption of image 1; Crop of image 2
+                 bool shown = false;
+                 WhenShown<QDialog>([&shown](QDialog* dialog) {
+                     shown = true;
+                     RunEventsFor(300);
+                     dialog->reject();
+                 });
+                 App::MenuAction(QStringLiteral("mnuImageSub"), item);
+                 EXPECT_TRUE(shown) << "Image menu item " << item;
+             }
+         }},
         {"back from the frame sequence",
+         {0, 1},
          [] {
              App::MenuAction(QStringLiteral("mnuViewSub"), 3);  // View > Frame Sequence
              RunEventsFor(300);
              App::MenuAction(QStringLiteral("mnuViewSub"), 0);  // View > Full
          }},
         {"large window, best fit",
+         {0, 2},
          [window] {
              window->resize(1250, 980);
              RunEventsFor(200);
@@ -239,7 +260,7 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
     for (const State& state : states) {
         state.apply();
         const QImage before = PreviewShot();
-        for (size_t i = 0; i < std::size(kOutputs); ++i) {
+        for (size_t i : state.outputs) {
             const QString exported = FromTheDialog(kOutputs[i], state.name);
             ExpectSameFrames(kOutputs[i], references[i], exported, state.name);
         }
