@@ -30,6 +30,16 @@ core::FileType Openable(core::FileType type) {
 
 QString OpenableFilter(int index) { return DialogFilter(Openable(Local::fileTypes[index])); }
 
+// The first extension of a filter entry "Name (*.ext1 *.ext2)", with its dot; empty for none.
+QString FirstExtension(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const qsizetype star = entry.indexOf(QStringLiteral("*."), open < 0 ? 0 : open);
+    if (star < 0) return {};
+    qsizetype end = star + 1;
+    while (end < entry.size() && entry[end] != QLatin1Char(' ') && entry[end] != QLatin1Char(')')) ++end;
+    return entry.mid(star + 1, end - star - 1);
+}
+
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
                      const QString& suggestedName, const QString& filter, const QString& title) {
     QFileDialog dialog(window, title, initialFolder.NativePath(), filter);
@@ -39,7 +49,9 @@ core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::
     if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? core::FolderItem() : core::FolderItem(files.first());
+    if (files.isEmpty()) return {};
+    return core::FolderItem(mode == QFileDialog::AcceptSave ? WithTypeExtension(files.first(), dialog.selectedNameFilter())
+                                                            : files.first());
 }
 
 }  // namespace
@@ -57,6 +69,17 @@ QString DialogFilter(const core::FileType& type) {
     name.remove(QStringLiteral(";;"));
     return (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) +
            QLatin1Char(')');
+}
+
+QString WithTypeExtension(const QString& path, const QString& filterEntry) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    // A name with an extension of its own keeps it; a name of dots alone is no extension.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (name.isEmpty() || (dot > 0 && dot < name.size() - 1)) return path;
+    const QString extension = FirstExtension(filterEntry);
+    if (extension.isEmpty()) return path;
+    return name.endsWith(QLatin1Char('.')) ? path.chopped(1) + extension : path + extension;
 }
 
 QString JoinFilters(const QStringList& filters) {

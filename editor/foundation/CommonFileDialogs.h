@@ -14,6 +14,9 @@ namespace Common {
 
 // The filter entry of one file type; the empty text for a type without extensions.
 QString DialogFilter(const core::FileType& type);
+// A save dialog's answer as the user meant it: a bare name (no extension of its own) gets the first
+// extension of the filter entry the user chose; any other name stays as typed.
+QString WithTypeExtension(const QString& path, const QString& filterEntry);
 // The filters joined in order, empty ones left out.
 QString JoinFilters(const QStringList& filters);
 

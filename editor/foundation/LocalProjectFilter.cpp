@@ -7,7 +7,11 @@
 namespace Local {
 
 QString GetProjectFileFilter() {
-    return Common::JoinFilters({Common::DialogFilter(fileTypes[28]), Common::DialogFilter(fileTypes[27])});
+    const core::FileType& xml = fileTypes[28];
+    const core::FileType& binary = fileTypes[27];
+    const core::FileType both{xml.Name + QLatin1Char(';') + binary.Name, xml.Extensions + binary.Extensions};
+    return Common::JoinFilters(
+        {Common::DialogFilter(both), Common::DialogFilter(binary), Common::DialogFilter(xml)});
 }
 
 }  // namespace Local

@@ -1,6 +1,7 @@
 // File dialogs: the filter texts made from the file-type table (only picture types that the
-// decoders read), the project filter with the XML type first, and the open, save and project
-// dialogs: title, folder, suggested name, filter, sheet or application-modal, chosen or cancelled.
+// decoders read), the project filter that admits both project types first, the extension a save
+// gives a bare name, and the open, save and project dialogs: title, folder, suggested name, filter,
+// sheet or application-modal, chosen or cancelled.
 #include "editor/foundation/CommonFileDialogs.h"
 
 #include "editor/foundation/LocalGlobals.h"
@@ -82,9 +83,33 @@ TEST_F(FileTypes, PictureFilterListsOnlyReadableTypes) {
         EXPECT_FALSE(Common::GraphFileFilter(true, true).contains(QString::fromLatin1(unreadable))) << unreadable;
 }
 
-TEST_F(FileTypes, ProjectFilterOffersXmlFirst) {
+TEST_F(FileTypes, ProjectFilterAdmitsBothProjectTypesFirst) {
     EXPECT_EQ(Local::GetProjectFileFilter(),
-              QStringLiteral("Blendivore XML Project (*.xml);;Blendivore Project (*.blp)"));
+              QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp);;Blendivore Project (*.blp);;"
+                             "Blendivore XML Project (*.xml)"));
+}
+
+TEST(SaveDialogAnswer, ABareNameGetsTheChosenTypesExtension) {
+    const struct {
+        const char* path;
+        const char* filter;
+        const char* expected;
+    } cases[] = {
+        {"/home/u/faces-morph", "Blendivore Project (*.blp)", "/home/u/faces-morph.blp"},
+        {"/home/u/faces-morph", "XML;Project (*.xml *.blp)", "/home/u/faces-morph.xml"},
+        {"/home/u/GirlCat", "JPEG (*.jpg *.jpeg *.jpe)", "/home/u/GirlCat.jpg"},
+        {"/home/u/GirlCat.", "PNG (*.png)", "/home/u/GirlCat.png"},
+        // A name with an extension of its own is taken as typed, whatever the type.
+        {"/home/u/GirlCat.png", "JPEG (*.jpg *.jpeg *.jpe)", "/home/u/GirlCat.png"},
+        {"/home/u/v1.2/film", "GIF (*.gif)", "/home/u/v1.2/film.gif"},
+        {"/home/u/.hidden", "PNG (*.png)", "/home/u/.hidden.png"},
+        // A filter without a pattern adds nothing.
+        {"/home/u/film", "All files", "/home/u/film"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Common::WithTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.filter)),
+                  QString::fromLatin1(c.expected))
+            << c.path << " with " << c.filter;
 }
 
 class FileDialogs : public FileTypes {
@@ -165,6 +190,17 @@ TEST_F(FileDialogs, SaveFileSuggestsTheNameAndGivesANewFile) {
     EXPECT_EQ(seen.parent, &window);
 }
 
+TEST_F(FileDialogs, SaveFileAddsTheExtensionOfTheTypeChosenInTheDialog) {
+    WhenShown<QFileDialog>([this](QFileDialog* d) {
+        d->selectNameFilter(QStringLiteral("PNG (*.png)"));
+        d->selectFile(Path("frame"));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const core::FolderItem chosen =
+        Common::SaveFile(nullptr, Folder(), QStringLiteral("frame"), kSix, QStringLiteral("Export"));
+    EXPECT_EQ(chosen, core::FolderItem(Path("frame.png")));
+}
+
 TEST_F(FileDialogs, OpenProjectOnTheMainWindow) {
     QWidget main;
     main.show();
@@ -176,8 +212,7 @@ TEST_F(FileDialogs, OpenProjectOnTheMainWindow) {
     EXPECT_TRUE(Common::OpenProject(Folder(), QString(), QStringLiteral("Open"), chosen));
     EXPECT_EQ(chosen, core::FolderItem(Path("film.blp")));
     EXPECT_EQ(seen.parent, &main);
-    EXPECT_EQ(seen.filters, QStringList({QStringLiteral("Blendivore XML Project (*.xml)"),
-                                         QStringLiteral("Blendivore Project (*.blp)")}));
+    EXPECT_EQ(seen.filters.value(0), QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp)"));
 
     Seen cancelled;
     Choose(cancelled, QString());

@@ -1,0 +1,134 @@
+// The program's own open and save dialogs as a new user meets them, on a real X server and the real
+// engine: a bare name typed into File > Save Project As or File > Export Current Frame gets the
+// extension of the type chosen in the dialog, and the file is of that type; File > Open Project
+// starts with the filter that lists both kinds of project.
+#include "editor/app/ProgramAttach.h"
+#include "editor/app/frmMainMenus.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ExternalTools.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace apptest {
+namespace {
+
+class SaveDialogsNewUser : public AppSandbox {
+protected:
+    void SetUp() override {
+        AppSandbox::SetUp();
+        RunTheQuitOut();
+        UseRealEngine();
+        App::AttachEditorParts();
+        QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+        std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+        QDir().mkpath(Folder());
+        for (const char* name : {"a.png", "b.png"}) {
+            QImage picture(160, 120, QImage::Format_RGB32);
+            picture.fill(QColor(40, 120, 200));
+            picture.save(Folder() + QLatin1Char('/') + QLatin1String(name));
+        }
+        ASSERT_EQ(Start({Folder() + QStringLiteral("/a.png"), Folder() + QStringLiteral("/b.png")}), -1)
+            << messages.join(QStringLiteral("; ")).toStdString();
+        Local::PROF->AutoOpen(false);
+        RunEventsFor(300);
+    }
+
+    QString Folder() const { return QString::fromStdString(data.File("work")); }
+
+    // The next save dialog answered as a user would: the type whose entry starts with `type` chosen,
+    // the folder opened, `name` typed and Return pressed. Records the filters it offered.
+    void TypeIntoTheSaveDialog(const QString& type, const QString& name) {
+        offered.clear();
+        WhenShown<QFileDialog>([this, type, name](QFileDialog* dialog) {
+            offered = dialog->nameFilters();
+            for (const QString& entry : offered)
+                if (entry.startsWith(type)) dialog->selectNameFilter(entry);
+            dialog->setDirectory(Folder());
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(field);
+            field->setText(name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+
+    QStringList offered;
+};
+
+TEST_F(SaveDialogsNewUser, SaveProjectAsGivesABareNameTheChosenProjectType) {
+    const struct {
+        const char* type;
+        const char* name;
+        const char* written;
+        QByteArray start;
+    } cases[] = {
+        {"Blendivore Project", "faces-morph", "faces-morph.blp", QByteArray()},
+        {"Blendivore XML Project (", "faces-xml", "faces-xml.xml", QByteArray("<?xml")},
+    };
+    for (const auto& c : cases) {
+        TypeIntoTheSaveDialog(QLatin1String(c.type), QLatin1String(c.name));
+        App::MenuAction(QStringLiteral("mnuFileSub"), 10);  // File > Save Project As...
+        RunEventsFor(200);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("; ")).toStdString();
+        QFile written(Folder() + QLatin1Char('/') + QLatin1String(c.written));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.written << " was not written";
+        if (!c.start.isEmpty()) EXPECT_TRUE(written.read(c.start.size()) == c.start) << c.written;
+        EXPECT_FALSE(QFile::exists(Folder() + QLatin1Char('/') + QLatin1String(c.name))) << c.name;
+    }
+}
+
+TEST_F(SaveDialogsNewUser, ExportCurrentFrameWritesTheChosenPictureTypeWithItsExtension) {
+    const struct {
+        const char* type;
+        const char* file;
+        const char* format;  // as identify names it
+    } cases[] = {
+        {"JPEG", "frame-jpeg.jpg", "JPEG"}, {"BMP", "frame-bmp.bmp", "BMP"},  {"PNG", "frame-png.png", "PNG"},
+        {"GIF", "frame-gif.gif", "GIF"},    {"TIFF", "frame-tiff.tif", "TIFF"}, {"TGA", "frame-tga.tga", "TGA"},
+    };
+    for (const auto& c : cases) {
+        const QString bare = QString::fromLatin1(c.file).section(QLatin1Char('.'), 0, 0);
+        TypeIntoTheSaveDialog(QLatin1String(c.type), bare);
+        App::MenuAction(QStringLiteral("mnuFileSub"), 13);  // File > Export Current Frame...
+        RunEventsFor(200);
+        EXPECT_TRUE(offered.value(0).startsWith(QLatin1String("JPEG"))) << offered.join(QStringLiteral(";;")).toStdString();
+        const std::string path = (Folder() + QLatin1Char('/') + QLatin1String(c.file)).toStdString();
+        const testsupport::CommandResult identified = testsupport::RunCommand({"identify", "-format", "%m", path});
+        // identify names a BMP by its version (BMP3).
+        EXPECT_EQ(identified.out.substr(0, std::strlen(c.format)), c.format) << c.file << ": " << identified.err;
+        EXPECT_FALSE(QFile::exists(Folder() + QLatin1Char('/') + bare)) << bare.toStdString();
+    }
+}
+
+TEST_F(SaveDialogsNewUser, OpenProjectStartsWithTheFilterOfBothProjectTypes) {
+    // A project made of two pictures may ask whether to save it first: not now.
+    WhenShown<QMessageBox>(
+        [](QMessageBox* box) {
+            if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        },
+        200);
+    QString first;
+    WhenShown<QFileDialog>([&first](QFileDialog* dialog) {
+        first = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    App::MenuAction(QStringLiteral("mnuFileSub"), 4);  // File > Open Project...
+    EXPECT_TRUE(first.contains(QLatin1String("*.blp")) && first.contains(QLatin1String("*.xml"))) << first.toStdString();
+}
+
+}  // namespace
+}  // namespace apptest
