@@ -153,6 +153,9 @@ public:
     int32_t EditLineTotal = 0;
     std::vector<int32_t> EditObjectNo;
     core::FolderItem EditProjectName;
+    // The file a save writes without asking: EditProjectName, unless the project came from the
+    // application folder (a shipped sample), which is saved like a new project.
+    core::FolderItem OwnProjectFile() const;
     std::array<Local::RECTWH, 3> EFWin{};  // windows 0 to 2 in main-window pixels, from the layout pass
     Local::FLOATPOINT FixedPoint;
     float LastMagCX = 0;

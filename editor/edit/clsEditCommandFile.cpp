@@ -7,6 +7,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -46,15 +47,14 @@ enum FileItem {
 };
 constexpr int32_t kMenuFile = 0;
 
-// Asks for a file in `folder` suggesting `name` and saves there; False when cancelled.
+// Asks for a file in `folder` suggesting `name` and saves there; False when cancelled or not saved.
 bool SaveThroughDialog(const core::FolderItem& folder, const QString& name) {
     const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
     if (!hooks.ChooseProjectToSave || !hooks.ProjectSave) return false;
     const core::FolderItem file = hooks.ChooseProjectToSave(folder, name);
     if (file.IsNull()) return false;
     if (Local::PROF) Local::PROF->ProjectPath(file.Parent());
-    hooks.ProjectSave(file, false);
-    return true;
+    return hooks.ProjectSave(file, false);
 }
 
 core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(); }
@@ -64,6 +64,10 @@ core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath
 void clsEdit::MenuFileFunc(int32_t item) {
     const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
     const auto window = hooks.Windows.find({kMenuFile, item});
+    // The name a save dialog suggests: the project's own, "new" for a project without a file.
+    auto SuggestedName = [this] {
+        return EditProjectName.IsNull() ? QStringLiteral("new") : Common::FilePureName(EditProjectName.Name());
+    };
     switch (item) {
     case kNewWizard:
     case kClose:
@@ -79,34 +83,36 @@ void clsEdit::MenuFileFunc(int32_t item) {
         if (!hooks.ChooseProjectToOpen || !hooks.ProjectOpen) break;
         const core::FolderItem file = hooks.ChooseProjectToOpen();
         if (file.IsNull() || !file.Exists()) break;
-        if (Local::PROF) Local::PROF->ProjectPath(file.Parent());
+        // The project folder is where the user keeps projects, never the application folder.
+        if (Local::PROF && !Local::IsInstalledFile(file)) Local::PROF->ProjectPath(file.Parent());
         hooks.ProjectOpen(file, item == kAppend);
         break;
     }
     case kSave:
         GetTotalFrame();
         if (TotalFrames < 1) break;
-        if (!EditProjectName.IsNull()) {
+        if (!OwnProjectFile().IsNull()) {
             if (hooks.ProjectSave) hooks.ProjectSave(EditProjectName, false);
             break;
         }
-        SaveThroughDialog(ProjectFolder(), QStringLiteral("new"));
+        SaveThroughDialog(ProjectFolder(), SuggestedName());
         break;
     case kSaveAs:
         GetTotalFrame();
         if (TotalFrames < 1) break;
-        if (!EditProjectName.IsNull())
-            SaveThroughDialog(EditProjectName.Parent(), Common::FilePureName(EditProjectName.Name()));
+        if (!OwnProjectFile().IsNull())
+            SaveThroughDialog(EditProjectName.Parent(), SuggestedName());
         else
-            SaveThroughDialog(ProjectFolder(), QStringLiteral("new"));
+            SaveThroughDialog(ProjectFolder(), SuggestedName());
         break;
     case kShare: {
         if (!Local::MORPH) break;
         GetTotalFrame();
         if (Local::MORPH->SeqTotal == 1 && TotalFrames < 1) break;
-        if (!EditProjectName.IsNull()) {
-            if (hooks.ProjectSave) hooks.ProjectSave(EditProjectName, false);
-        } else if (!SaveThroughDialog(ProjectFolder(), QStringLiteral("new"))) {
+        // The mail carries the project as saved now: a failed or cancelled save sends nothing.
+        if (!OwnProjectFile().IsNull()) {
+            if (!hooks.ProjectSave || !hooks.ProjectSave(EditProjectName, false)) break;
+        } else if (!SaveThroughDialog(ProjectFolder(), SuggestedName())) {
             break;
         }
         if (EditProjectName.IsNull()) break;

@@ -39,7 +39,7 @@ void clsEdit::ExportStart() {
     if (Local::PROF && Local::PROF->AutoSave() && EditChange) {
         GetTotalFrame();
         if (TotalFrames == 2) {
-            if (!EditProjectName.NativePath().isEmpty()) {
+            if (!OwnProjectFile().IsNull()) {
                 ProjectSave(EditProjectName, false);
             } else {
                 const core::FolderItem chosen = Edit::ProjectHost().AskSaveFile(

@@ -11,6 +11,7 @@
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalProjectFilter.h"
+#include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
@@ -163,9 +164,14 @@ bool AnyKeyFrame() {
 
 }  // namespace
 
+core::FolderItem clsEdit::OwnProjectFile() const {
+    if (EditProjectName.NativePath().isEmpty() || Local::IsInstalledFile(EditProjectName)) return {};
+    return EditProjectName;
+}
+
 bool clsEdit::SaveProjectCommand() {
     if (!AnyKeyFrame()) return true;
-    if (!EditProjectName.NativePath().isEmpty()) return ProjectSave(EditProjectName, false);
+    if (!OwnProjectFile().IsNull()) return ProjectSave(EditProjectName, false);
     return SaveProjectAsCommand();
 }
 

@@ -26,4 +26,19 @@ core::FolderItem ResourcesFolder() {
 
 void ResourcesFolder(const core::FolderItem& folder) { Override() = folder; }
 
+bool IsInstalledFile(const core::FolderItem& file) {
+    const core::FolderItem resources = ResourcesFolder();
+    if (resources.IsNull() || file.IsNull()) return false;
+    // Links and "..": both sides as the file system resolves them, a missing file by its folder.
+    auto resolved = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty()) return canonical;
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    };
+    const QString application = resolved(resources.Parent().NativePath());
+    return resolved(file.NativePath()).startsWith(application + QLatin1Char('/'));
+}
+
 }  // namespace Local

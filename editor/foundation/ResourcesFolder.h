@@ -14,5 +14,8 @@ core::FolderItem ResourcesFolder();
 // Points every later lookup at another folder (tests and tools); the empty reference goes back to
 // the executable's own.
 void ResourcesFolder(const core::FolderItem& folder);
+// Whether the file lies inside the application folder around ResourcesFolder() (the shipped
+// samples, curves, skins and overlay content), which the program never writes.
+bool IsInstalledFile(const core::FolderItem& file);
 
 }  // namespace Local

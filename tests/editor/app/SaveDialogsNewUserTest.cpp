@@ -4,6 +4,7 @@
 // starts with the filter that lists both kinds of project.
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/frmMainMenus.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/app/AppSandbox.h"
@@ -11,6 +12,7 @@
 #include "tests/support/ExternalTools.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -128,6 +130,48 @@ TEST_F(SaveDialogsNewUser, OpenProjectStartsWithTheFilterOfBothProjectTypes) {
     });
     App::MenuAction(QStringLiteral("mnuFileSub"), 4);  // File > Open Project...
     EXPECT_TRUE(first.contains(QLatin1String("*.blp")) && first.contains(QLatin1String("*.xml"))) << first.toStdString();
+}
+
+// A shipped sample is saved like a new project: File > Save asks for a place, starting in the
+// user's project folder, and the sample in the application folder stays as it was.
+TEST_F(SaveDialogsNewUser, ASampleIsSavedWhereTheUserSaysNotOverTheShippedFile) {
+    const QString sample = QStringLiteral(BV_RESOURCES_DIR "/Samples/Girl.blp");
+    QFile shipped(sample);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray before = shipped.readAll();
+    shipped.close();
+    const QDateTime written = QFileInfo(sample).lastModified();
+
+    WhenShown<QMessageBox>(
+        [](QMessageBox* box) {
+            if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        },
+        400);
+    App::MenuAction(QStringLiteral("mnuSampleMorph"), 2, QStringLiteral("&Girl"));  // File > Open Samples > Morph > Girl
+    RunEventsFor(300);
+    ASSERT_TRUE(Local::EDIT);
+    // The samples menu may reach the folder through a link.
+    ASSERT_EQ(QFileInfo(Local::EDIT->EditProjectName.NativePath()).canonicalFilePath(),
+              QFileInfo(sample).canonicalFilePath())
+        << "the sample did not open";
+
+    QString startedIn;
+    WhenShown<QFileDialog>([this, &startedIn](QFileDialog* dialog) {
+        startedIn = dialog->directory().absolutePath();
+        dialog->setDirectory(Folder());
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(field);
+        field->setText(QStringLiteral("my-girl.blp"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    App::MenuAction(QStringLiteral("mnuFileSub"), 9);  // File > Save Project
+    RunEventsFor(200);
+    EXPECT_FALSE(startedIn.isEmpty()) << "Save wrote without asking";
+    EXPECT_FALSE(startedIn.startsWith(QStringLiteral(BV_RESOURCES_DIR))) << startedIn.toStdString();
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/my-girl.blp")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shipped.readAll() == before) << "the shipped sample was written";
+    EXPECT_EQ(QFileInfo(sample).lastModified(), written);
 }
 
 }  // namespace
