@@ -2,7 +2,8 @@
 // the foundation's and the controls' neighbours and the start-up hooks have no entry left empty or
 // to its stand-in; File > Open Recent opens a recent project, asking first about unsaved changes;
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
-// show the sizes; a wheel notch over an edit view zooms the coupled views.
+// show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
+// closes the sequence palettes.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
@@ -10,7 +11,9 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
+#include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmProjectWizard.h"
+#include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -23,6 +26,7 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
 #include <QAbstractButton>
@@ -206,31 +210,22 @@ TEST_F(ProgramWiring, TheWizardsSizeListShowsTheSizesOfThePictures) {
     StartWithTwoPictures();
     const std::vector<core::FolderItem> pictures = {core::FolderItem(Picture("c.png", 160, 120)),
                                                     core::FolderItem(Picture("d.png", 200, 100))};
-    const auto keep = frmProjectWizard::Hooks();
-    frmProjectWizard::Hooks().ChooseFiles = [&pictures](QWidget*) { return pictures; };
     QStringList shown;
     int32_t page = -1;
-    bool driven = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmProjectWizard* w = apptest::VisibleWindow<frmProjectWizard>();
-        if (!w || driven) return;
-        driven = true;
-        w->cmdNext->click();     // welcome: start a new project
-        w->optType[2]->click();  // a sequence morph of a list
-        w->cmdNext->click();
-        w->cmdFile[2]->click();  // add the two pictures
-        w->cmdNext->click();     // the movie page
-        page = w->NowShowNo;
-        for (int i = 0; i < w->cboSize->count(); ++i) shown << w->cboSize->itemText(i);
-        w->cmdCancel->click();
-    });
-    driver.start();
     WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-    Choose("mnuFileSub", 0);  // File > New Project Wizard
-    driver.stop();
-    frmProjectWizard::Hooks() = keep;
+    const bool driven = DriveWizard(
+        pictures,
+        [&](frmProjectWizard& w) {
+            w.cmdNext->click();     // welcome: start a new project
+            w.optType[2]->click();  // a sequence morph of a list
+            w.cmdNext->click();
+            w.cmdFile[2]->click();  // add the two pictures
+            w.cmdNext->click();     // the movie page
+            page = w.NowShowNo;
+            for (int i = 0; i < w.cboSize->count(); ++i) shown << w.cboSize->itemText(i);
+            w.cmdCancel->click();
+        },
+        [&] { Choose("mnuFileSub", 0); });  // File > New Project Wizard
     ASSERT_TRUE(driven) << "the wizard did not come up";
     ASSERT_EQ(page, 4);
     ASSERT_GE(shown.size(), 4);
@@ -242,6 +237,22 @@ TEST_F(ProgramWiring, TheWizardsSizeListShowsTheSizesOfThePictures) {
     EXPECT_EQ(shown[2].toStdString(), "180 x 110 (Average of Images)");
     EXPECT_EQ(shown[3], custom);
     EXPECT_GT(Local::MORPH->CustomWidth(), 0);
+}
+
+// The save question closes the sequence palettes with the project's other tool windows.
+TEST_F(ProgramWiring, ClosingTheProjectClosesTheSequencePalettes) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 16);  // Sequence > Length...
+    Choose("mnuSeqSub", 17);  // Sequence > Morph Type...
+    ASSERT_TRUE(frmSeqLength::Instance() && frmSeqLength::Instance()->isVisible());
+    ASSERT_TRUE(frmMorphType::Instance() && frmMorphType::Instance()->isVisible());
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    Choose("mnuFileSub", 1);  // File > Close Project
+    RunEventsFor(100);
+    EXPECT_FALSE(frmSeqLength::Instance() && frmSeqLength::Instance()->isVisible());
+    EXPECT_FALSE(frmMorphType::Instance() && frmMorphType::Instance()->isVisible());
+    EXPECT_FALSE(Local::SeqLengthWindowLoaded);
+    EXPECT_FALSE(Local::SeqMorphTypeWindowLoaded);
 }
 
 TEST_F(ProgramWiring, EveryEntryOfTheCommandTableIsFilled) {
