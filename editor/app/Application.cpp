@@ -7,7 +7,6 @@
 #include "editor/app/EditorHooks.h"
 #include "editor/app/LaunchDocuments.h"
 #include "editor/app/EditorShutdown.h"
-#include "editor/app/MainWindowHost.h"
 #include "editor/app/MenuVisibility.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
@@ -232,7 +231,6 @@ int Startup::Steps() {
     UI::Neighbours.PB = window->PB;
     UI::Neighbours.txtFrames = window->txtFrames;
     Local::PROF->MainWindow(window);
-    Model::SetHost(std::make_shared<MainWindowHost>(*window));
     window->Load();
     window->move(-window->width() - 100, window->y());
     window->show();

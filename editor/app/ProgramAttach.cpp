@@ -4,6 +4,7 @@
 #include "editor/app/ConfigAttach.h"
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
+#include "editor/app/FoundationAttach.h"
 #include "editor/app/MenuMain.h"
 #include "editor/app/WizardAttach.h"
 #include "editor/app/clsSequenceList.h"
@@ -11,6 +12,7 @@
 namespace App {
 
 void AttachEditorParts() {
+    AttachFoundationNeighbours();
     AttachEditController();
     AttachSequenceList();
     AttachMenuBar();

@@ -35,25 +35,24 @@ QString Number(int32_t v) { return QString::number(v); }
 }  // namespace
 
 void frmEditOption::Event_Open() {
-    const clsProfile& prof = Profile();
-    for (int32_t kind = 0; kind < 3; ++kind) {
-        DotStyle[size_t(kind)] = prof.DotStyle(kind);
-        DotColor[size_t(kind)] = prof.DotColor(kind);
-    }
-    DotMultiColor = prof.MultiColor();
-    for (int32_t i = 0; i < 7; ++i) DotColor[size_t(i + 3)] = prof.TrackColor(i);
-    CustomSize = prof.CustomSize();
-    GridSpace = prof.GridEvery();
-    SubGrid = prof.GridSubdivisions();
+    const OptionValues v = ReadOptions(Profile());
+    DotStyle = v.dotStyle;
+    DotColor = v.dotColor;
+    DotMultiColor = v.multiColor;
+    CustomSize = v.customSize;
+    GridSpace = v.gridEvery;
+    SubGrid = v.gridSubdivisions;
+    ImageSizeLimit = v.imageSizeLimit;
+    FrameShowSize = v.frameShowSize;
 
     Local::NoAutoChange = true;
     struct Release {
         ~Release() { Local::NoAutoChange = false; }
     } release;
     chkOption[0]->setChecked(DotMultiColor);
-    chkOption[1]->setChecked(prof.AutoLoopAndReverse());
-    chkOption[2]->setChecked(!prof.ForceSoftware());
-    chkOption[3]->setChecked(!prof.DontPreviewFilter());
+    chkOption[1]->setChecked(v.autoLoop);
+    chkOption[2]->setChecked(v.hardware);
+    chkOption[3]->setChecked(v.previewFilter);
 
     // A sheet that does not decode leaves the previews empty.
     dt = LoadDotSheet();
@@ -65,32 +64,30 @@ void frmEditOption::Event_Open() {
 
     txtOption[0]->setText(Number(CustomSize.x));
     txtOption[1]->setText(Number(CustomSize.y));
-    txtOption[2]->setText(Number(prof.DefaultFrames()));
-    txtOption[3]->setText(Number(prof.PreviewRate()));
-    scrOption[1]->setValue(prof.PreviewRate());
+    txtOption[2]->setText(Number(v.defaultFrames));
+    txtOption[3]->setText(Number(v.previewRate));
+    scrOption[1]->setValue(v.previewRate);
 
-    ImageSizeLimit = prof.WarningSize();
     txtOption[4]->setText(Number(ImageSizeLimit.x));
     txtOption[5]->setText(Number(ImageSizeLimit.y));
 
-    FrameShowSize = prof.FrameShowSize();
     txtOption[6]->setText(Number(FrameShowSize.x));
     txtOption[7]->setText(Number(FrameShowSize.y));
     scrOption[0]->setValue(FrameShowSize.x);
 
     Local::AddcboSizeItem(*cboSize, false);
-    cboSize->setCurrentIndex(Local::GetcboSizeIndex(prof.DefaultSize()));
+    cboSize->setCurrentIndex(Local::GetcboSizeIndex(v.defaultSize));
 
-    chkOption[5]->setChecked(prof.AutoRecover());
-    txtOption[11]->setText(Number(prof.AutoSaveEvery()));
-    scrOption[3]->setValue(prof.AutoSaveEvery());
+    chkOption[5]->setChecked(v.autoRecover);
+    txtOption[11]->setText(Number(v.autoSaveEvery));
+    scrOption[3]->setValue(v.autoSaveEvery);
 
-    chkOption[4]->setChecked(prof.MemoryProtect());
-    txtOption[8]->setText(Number(prof.MemoryReserve()));
-    scrOption[2]->setValue(prof.MemoryReserve());
+    chkOption[4]->setChecked(v.memoryProtect);
+    txtOption[8]->setText(Number(v.memoryReserve));
+    scrOption[2]->setValue(v.memoryReserve);
 
-    txtOption[9]->setText(Number(prof.GridEvery()));
-    txtOption[10]->setText(Number(prof.GridSubdivisions()));
+    txtOption[9]->setText(Number(GridSpace));
+    txtOption[10]->setText(Number(SubGrid));
 
     Captions();
     // Left to right: Apply, Reset, Cancel, OK.

@@ -1,7 +1,10 @@
 // What the foundation uses of the subsystems built on top of it: the user settings, the menu bar,
-// the skinned controls, the undo history, the key frames, the movie and the main window. Each
-// subsystem puts its own entry in when it is built; until then an entry keeps the stand-in written
-// beside it, so that the foundation works, and is tested, on its own.
+// the skinned controls, the undo history, the key frames, the movie and the main window. The
+// program fills every entry: the settings' entries and the windows at start-up (App::Startup), the
+// menus with the menu bar (App::AttachMenuBar), the tooltips with the controls
+// (UI::FillFoundationNeighbours), the undo history's names and the sizes before the start-up
+// (App::AttachFoundationNeighbours). Until then an entry keeps the stand-in written beside it, so
+// that the foundation works, and is tested, on its own.
 #pragma once
 
 #include "platform/framework/FolderItem.h"

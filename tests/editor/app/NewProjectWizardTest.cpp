@@ -2,6 +2,7 @@
 // New Project Wizard, a sequence morph of five portraits added to the source list, Next through the
 // pages to Finish, then Play: the movie holds the four sequences and the play position moves.
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/WizardDriver.h"
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
 #include "editor/app/clsSequenceList.h"
@@ -37,34 +38,24 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     std::vector<core::FolderItem> photos;
     for (const char* name : {"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"})
         photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
-    const auto keep = frmProjectWizard::Hooks();
-    frmProjectWizard::Hooks().ChooseFiles = [&photos](QWidget*) { return photos; };
-
     // The user's clicks, once the wizard is up.
     std::vector<int32_t> pages;
-    bool driven = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmProjectWizard* w = apptest::VisibleWindow<frmProjectWizard>();
-        if (!w || driven) return;
-        driven = true;
-        w->cmdNext->click();      // welcome: start a new project
-        w->optType[2]->click();   // a sequence morph of a list
-        w->cmdNext->click();
-        pages.push_back(w->NowShowNo);
-        w->cmdFile[2]->click();   // add the five portraits
-        w->cmdNext->click();      // the project is built
-        pages.push_back(w->NowShowNo);
-        w->cmdNext->click();
-        w->cmdNext->click();
-        pages.push_back(w->NowShowNo);
-        w->cmdNext->click();      // Finish
-    });
-    driver.start();
-    Local::EDIT->MenuFileFunc(0);  // File > New Project Wizard
-    driver.stop();
-    frmProjectWizard::Hooks() = keep;
+    const bool driven = DriveWizard(
+        photos,
+        [&](frmProjectWizard& w) {
+            w.cmdNext->click();     // welcome: start a new project
+            w.optType[2]->click();  // a sequence morph of a list
+            w.cmdNext->click();
+            pages.push_back(w.NowShowNo);
+            w.cmdFile[2]->click();  // add the five portraits
+            w.cmdNext->click();     // the project is built
+            pages.push_back(w.NowShowNo);
+            w.cmdNext->click();
+            w.cmdNext->click();
+            pages.push_back(w.NowShowNo);
+            w.cmdNext->click();  // Finish
+        },
+        [] { Local::EDIT->MenuFileFunc(0); });  // File > New Project Wizard
     ASSERT_TRUE(driven) << "the wizard did not come up";
     EXPECT_EQ(pages, (std::vector<int32_t>{2, 4, 6}));
     ASSERT_EQ(Local::MORPH->SeqTotal, 4);
@@ -93,32 +84,23 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
     std::vector<core::FolderItem> photos;
     for (const char* name : {"A000014.jpg", "A000022.jpg"})
         photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
-    const auto keep = frmProjectWizard::Hooks();
-    frmProjectWizard::Hooks().ChooseFiles = [&photos](QWidget*) { return photos; };
-
-    bool driven = false, effectsShown = false, loadedWhileShown = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmProjectWizard* w = apptest::VisibleWindow<frmProjectWizard>();
-        if (!w || driven) return;
-        driven = true;
-        w->cmdNext->click();     // welcome: start a new project
-        w->optType[2]->click();  // a sequence morph of a list
-        w->cmdNext->click();
-        w->cmdFile[2]->click();  // add the two portraits
-        w->cmdNext->click();     // the movie page
-        w->cmdNext->click();     // the effects page
-        w->cmdMovieEffects[0]->click();
-        QApplication::processEvents();
-        effectsShown = frmEffect::Instance() && frmEffect::Instance()->isVisible();
-        loadedWhileShown = Local::EffectWindowLoaded;
-        w->cmdCancel->click();
-    });
-    driver.start();
-    Local::EDIT->MenuFileFunc(0);  // File > New Project Wizard
-    driver.stop();
-    frmProjectWizard::Hooks() = keep;
+    bool effectsShown = false, loadedWhileShown = false;
+    const bool driven = DriveWizard(
+        photos,
+        [&](frmProjectWizard& w) {
+            w.cmdNext->click();     // welcome: start a new project
+            w.optType[2]->click();  // a sequence morph of a list
+            w.cmdNext->click();
+            w.cmdFile[2]->click();  // add the two portraits
+            w.cmdNext->click();     // the movie page
+            w.cmdNext->click();     // the effects page
+            w.cmdMovieEffects[0]->click();
+            QApplication::processEvents();
+            effectsShown = frmEffect::Instance() && frmEffect::Instance()->isVisible();
+            loadedWhileShown = Local::EffectWindowLoaded;
+            w.cmdCancel->click();
+        },
+        [] { Local::EDIT->MenuFileFunc(0); });  // File > New Project Wizard
     RunEventsFor(200);
     ASSERT_TRUE(driven) << "the wizard did not come up";
     EXPECT_TRUE(effectsShown) << "the wizard's effects button did not open the movie effects window";

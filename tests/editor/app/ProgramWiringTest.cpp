@@ -1,26 +1,44 @@
-// The running editor wired as main() wires it, on the real engine: the main window's command table
-// has no empty entry; File > Open Recent opens a recent project, asking first about unsaved changes;
-// the skin's add-dot check boxes keep their settings; the movie-size popup shows the sizes.
+// The running editor wired as main() wires it, on the real engine: the main window's command table,
+// the foundation's and the controls' neighbours and the start-up hooks have no entry left empty or
+// to its stand-in; File > Open Recent opens a recent project, asking first about unsaved changes;
+// the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
+// show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
+// closes the sequence palettes.
 #include "editor/app/EditorCommands.h"
+#include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
+#include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmProjectWizard.h"
+#include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UIControl.h"
+#include "editor/ui/UINeighbours.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +53,9 @@ protected:
         AppSandbox::SetUp();
         RunTheQuitOut();
         UseRealEngine();
+        // Whatever an earlier test put behind the seams goes: the program fills them again.
+        Local::Neighbours = Local::StandInNeighbours();
+        UI::Neighbours = UI::UINeighbours();
         App::AttachEditorParts();
     }
 
@@ -80,6 +101,159 @@ protected:
         QApplication::processEvents();
     }
 };
+
+// An entry of a neighbour table or of the hooks is the program's own when it is set and is not the
+// stand-in the table starts with.
+template <typename Signature>
+bool Own(const std::function<Signature>& entry, const std::function<Signature>& standIn) {
+    return entry && entry.target_type() != standIn.target_type();
+}
+template <typename Object>
+bool Own(const QPointer<Object>& entry, const QPointer<Object>&) {
+    return !entry.isNull();
+}
+
+struct Entry {
+    const char* name;
+    bool own;
+};
+#define BV_ENTRY(table, standIn, name) Entry{#name, Own(table.name, standIn.name)}
+
+// The lists below name every entry: an entry added to a table changes its size and stops the build
+// here until it is named.
+constexpr size_t kFunction = sizeof(std::function<void()>);
+constexpr size_t kPointer = sizeof(QPointer<QObject>);
+static_assert(sizeof(Local::NeighbourServices) == 8 * kFunction + 8 * kPointer);
+static_assert(sizeof(UI::UINeighbours) == 30 * kFunction + 2 * kPointer);
+static_assert(sizeof(App::EditorHooks) == 17 * kFunction);
+
+TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn) {
+    StartWithTwoPictures();
+    const Local::NeighbourServices& l = Local::Neighbours;
+    const Local::NeighbourServices ls = Local::StandInNeighbours();
+    const UI::UINeighbours& u = UI::Neighbours;
+    const UI::UINeighbours us;
+    const App::EditorHooks& h = App::Hooks();
+    const App::EditorHooks hs;
+    const struct {
+        const char* table;
+        std::vector<Entry> entries;
+    } tables[] = {
+        {"Local::Neighbours",
+         {BV_ENTRY(l, ls, GetLanguage), BV_ENTRY(l, ls, SetLanguage), BV_ENTRY(l, ls, GetAutoOpen),
+          BV_ENTRY(l, ls, SetExportPath), BV_ENTRY(l, ls, MenuMain), BV_ENTRY(l, ls, mnuFileOpenSamples),
+          BV_ENTRY(l, ls, mnuEditTrasform), BV_ENTRY(l, ls, mnuMovieMovieSize),
+          BV_ENTRY(l, ls, mnuMovieProjectType), BV_ENTRY(l, ls, mnuFileRecent), BV_ENTRY(l, ls, SetTooltip),
+          BV_ENTRY(l, ls, InitActionString), BV_ENTRY(l, ls, FrameSize), BV_ENTRY(l, ls, MovieCustomSize),
+          BV_ENTRY(l, ls, frmMAIN), BV_ENTRY(l, ls, frmMAIN_P)}},
+        {"UI::Neighbours",
+         {BV_ENTRY(u, us, FaceGraphControlDraw), BV_ENTRY(u, us, FaceGraphDraw), BV_ENTRY(u, us, FaceGraphDrawFree),
+          BV_ENTRY(u, us, FaceGraphSize), BV_ENTRY(u, us, BatchRefresh), BV_ENTRY(u, us, ShowFramePage),
+          BV_ENTRY(u, us, PB), BV_ENTRY(u, us, DOButtonAction), BV_ENTRY(u, us, txtFrames), BV_ENTRY(u, us, Layout),
+          BV_ENTRY(u, us, SetNowDo), BV_ENTRY(u, us, SetDotLineMode), BV_ENTRY(u, us, SetProjectType),
+          BV_ENTRY(u, us, CheckMouseDown), BV_ENTRY(u, us, CheckMouseDrag), BV_ENTRY(u, us, CheckMouseUp),
+          BV_ENTRY(u, us, CheckMouseMove), BV_ENTRY(u, us, ZoomFree), BV_ENTRY(u, us, HasFrame),
+          BV_ENTRY(u, us, ChangeViewport), BV_ENTRY(u, us, ReshowMagZone), BV_ENTRY(u, us, ChangeMoviePos),
+          BV_ENTRY(u, us, SeqMouseDown), BV_ENTRY(u, us, SeqMouseDrag), BV_ENTRY(u, us, SeqMouseUp),
+          BV_ENTRY(u, us, SeqDoubleClick), BV_ENTRY(u, us, SeqScrollList), BV_ENTRY(u, us, MovieFrames),
+          BV_ENTRY(u, us, MovieAutoAll), BV_ENTRY(u, us, MovieSeqTotal), BV_ENTRY(u, us, MovieSize),
+          BV_ENTRY(u, us, SequenceFrames)}},
+        {"App::Hooks()",
+         {BV_ENTRY(h, hs, ConfigFirstRun), BV_ENTRY(h, hs, MakeMenuBar), BV_ENTRY(h, hs, MakeEditor),
+          BV_ENTRY(h, hs, MakeSequenceList), BV_ENTRY(h, hs, MakeExporter), BV_ENTRY(h, hs, EditClear),
+          BV_ENTRY(h, hs, ProjectOpen), BV_ENTRY(h, hs, ConfigDiagnosis), BV_ENTRY(h, hs, ProjectWizard),
+          BV_ENTRY(h, hs, ChangeFormSize), BV_ENTRY(h, hs, Preview), BV_ENTRY(h, hs, AutoSaveCheck),
+          BV_ENTRY(h, hs, FlashSelectDot), BV_ENTRY(h, hs, ALTZoom), BV_ENTRY(h, hs, ProjectCheckChange),
+          BV_ENTRY(h, hs, WriteAutoSaveNow), BV_ENTRY(h, hs, QuitFaceEngine)}},
+    };
+    for (const auto& t : tables)
+        for (const Entry& e : t.entries) EXPECT_TRUE(e.own) << t.table << "." << e.name << " is left to its stand-in";
+}
+
+// One notch of the wheel toward the user over edit view 1 zooms it in, and the coupled views with
+// it: the other edit view when the source views are synchronised, the preview when the preview is.
+TEST_F(ProgramWiring, AWheelNotchOverAnEditViewZoomsTheCoupledViews) {
+    StartWithTwoPictures();
+    ASSERT_GE(Local::MORPH->Width(), 1);
+    const UIControl& view = *Local::uiCont[75];
+    ASSERT_TRUE(view.Visible);
+    QWidget& canvas = *startup->MainWindow()->PB;
+    const QPoint middle(view.Left + view.Width / 2, view.Top + view.Height / 2);
+    const struct {
+        bool syncSource, syncPreview;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        Local::PROF->SyncSource(c.syncSource);
+        Local::PROF->SyncPreview(c.syncPreview);
+        const float before[3] = {Local::EF[0]->ViewScale(), Local::EF[1]->ViewScale(), Local::NOWSEQ->ViewScale()};
+        dynamic_cast<MainCanvas&>(canvas).PB_MouseMove(middle.x(), middle.y());
+        QWheelEvent notch(QPointF(middle), canvas.mapToGlobal(QPointF(middle)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&canvas, &notch);
+        QApplication::processEvents();
+        const float after[3] = {Local::EF[0]->ViewScale(), Local::EF[1]->ViewScale(), Local::NOWSEQ->ViewScale()};
+        const bool zoomed[3] = {true, c.syncSource, c.syncPreview};
+        for (int w = 0; w < 3; ++w) {
+            EXPECT_EQ(after[w] > before[w], zoomed[w])
+                << "window " << w << " sync " << c.syncSource << c.syncPreview << ": " << before[w] << " -> " << after[w];
+            if (zoomed[w]) {
+                const Local::VIEWSCALE_MODE mode = w < 2 ? Local::EF[size_t(w)]->ViewMode() : Local::NOWSEQ->ViewMode();
+                EXPECT_EQ(mode, 14) << "window " << w << " not in free zoom";
+            }
+        }
+    }
+}
+
+// The wizard's movie page lists the sizes of the two pictures the user chose, their average and the
+// custom size.
+TEST_F(ProgramWiring, TheWizardsSizeListShowsTheSizesOfThePictures) {
+    StartWithTwoPictures();
+    const std::vector<core::FolderItem> pictures = {core::FolderItem(Picture("c.png", 160, 120)),
+                                                    core::FolderItem(Picture("d.png", 200, 100))};
+    QStringList shown;
+    int32_t page = -1;
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    const bool driven = DriveWizard(
+        pictures,
+        [&](frmProjectWizard& w) {
+            w.cmdNext->click();     // welcome: start a new project
+            w.optType[2]->click();  // a sequence morph of a list
+            w.cmdNext->click();
+            w.cmdFile[2]->click();  // add the two pictures
+            w.cmdNext->click();     // the movie page
+            page = w.NowShowNo;
+            for (int i = 0; i < w.cboSize->count(); ++i) shown << w.cboSize->itemText(i);
+            w.cmdCancel->click();
+        },
+        [&] { Choose("mnuFileSub", 0); });  // File > New Project Wizard
+    ASSERT_TRUE(driven) << "the wizard did not come up";
+    ASSERT_EQ(page, 4);
+    ASSERT_GE(shown.size(), 4);
+    const QString custom = QStringLiteral("%1 x %2 (Custom Size)")
+                               .arg(Local::MORPH->CustomWidth())
+                               .arg(Local::MORPH->CustomHeight());
+    EXPECT_EQ(shown[0].toStdString(), "160 x 120 (Same as Image 1)");
+    EXPECT_EQ(shown[1].toStdString(), "200 x 100 (Same as Image 2)");
+    EXPECT_EQ(shown[2].toStdString(), "180 x 110 (Average of Images)");
+    EXPECT_EQ(shown[3], custom);
+    EXPECT_GT(Local::MORPH->CustomWidth(), 0);
+}
+
+// The save question closes the sequence palettes with the project's other tool windows.
+TEST_F(ProgramWiring, ClosingTheProjectClosesTheSequencePalettes) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 16);  // Sequence > Length...
+    Choose("mnuSeqSub", 17);  // Sequence > Morph Type...
+    ASSERT_TRUE(frmSeqLength::Instance() && frmSeqLength::Instance()->isVisible());
+    ASSERT_TRUE(frmMorphType::Instance() && frmMorphType::Instance()->isVisible());
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    Choose("mnuFileSub", 1);  // File > Close Project
+    RunEventsFor(100);
+    EXPECT_FALSE(frmSeqLength::Instance() && frmSeqLength::Instance()->isVisible());
+    EXPECT_FALSE(frmMorphType::Instance() && frmMorphType::Instance()->isVisible());
+    EXPECT_FALSE(Local::SeqLengthWindowLoaded);
+    EXPECT_FALSE(Local::SeqMorphTypeWindowLoaded);
+}
 
 TEST_F(ProgramWiring, EveryEntryOfTheCommandTableIsFilled) {
     StartWithTwoPictures();

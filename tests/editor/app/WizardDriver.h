@@ -1,0 +1,37 @@
+// For tests of the new-project wizard: the user's clicks, run on the wizard once it is up while the
+// code under test holds it open modally.
+#pragma once
+
+#include "editor/dialogs/frmProjectWizard.h"
+#include "tests/editor/app/AppSandbox.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace apptest {
+
+// Opens the wizard through `open` and runs `clicks` on it once; its file chooser answers `files`
+// meanwhile. False when the wizard never came up.
+inline bool DriveWizard(const std::vector<core::FolderItem>& files, const std::function<void(frmProjectWizard&)>& clicks,
+                        const std::function<void()>& open) {
+    const auto keep = frmProjectWizard::Hooks();
+    frmProjectWizard::Hooks().ChooseFiles = [&files](QWidget*) { return files; };
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmProjectWizard* w = VisibleWindow<frmProjectWizard>();
+        if (!w || driven) return;
+        driven = true;
+        clicks(*w);
+    });
+    driver.start();
+    open();
+    driver.stop();
+    frmProjectWizard::Hooks() = keep;
+    return driven;
+}
+
+}  // namespace apptest
