@@ -32,6 +32,12 @@ void ShowImportError(const core::FolderItem& file) {
     Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()));
 }
 
+// A picture file that is there and still could not be loaded is not a picture (or a damaged one).
+void ShowPictureError(const core::FolderItem& file) {
+    if (!QFileInfo(file.NativePath()).isFile()) return ShowImportError(file);
+    Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("NotPicture"), file.NativePath()));
+}
+
 bool SameFile(const core::FolderItem& a, const core::FolderItem& b) {
     return !a.NativePath().isEmpty() && a.NativePath() == b.NativePath();
 }
@@ -62,7 +68,7 @@ bool clsEdit::ReplacePicture(int32_t i, const core::FolderItem& file) {
     clsFrame& frame = Edit::Frame(i);
     frame.Index(i);
     if (!frame.LoadSource(file, true, true, true)) {
-        ShowImportError(file);
+        ShowPictureError(file);
         return false;
     }
     frame.BLEFile(core::FolderItem());
@@ -83,7 +89,7 @@ bool clsEdit::LoadNewPicture(int32_t i, const core::FolderItem& file) {
     if (!frame.LoadSource(file, false, true, true)) {
         // Nothing came of the step: the image stays missing rather than present without a picture.
         Undo.Withdraw();
-        ShowImportError(file);
+        ShowPictureError(file);
         return false;
     }
     if (HasFrame(o)) {

@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,6 +71,8 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
     for (;;) {
         g = Local::PROF ? Local::PROF->GetFullPosFileReplaced(file) : file;
         if (!g.IsNull() && Declares::libImageFileFullInfo(g, w, h, alpha, frames)) break;
+        // A file that is there but holds no picture the decoders read is not looked for elsewhere.
+        if (!g.IsNull() && QFileInfo(g.NativePath()).isFile()) return false;
         if (!Ask("SourceError", file.NativePath())) return false;
         Declares::libSetOpenAVIIndex(mIndex);
         const core::FolderItem chosen =

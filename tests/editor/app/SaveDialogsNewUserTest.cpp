@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 namespace apptest {
 namespace {
@@ -130,6 +131,49 @@ TEST_F(SaveDialogsNewUser, OpenProjectStartsWithTheFilterOfBothProjectTypes) {
     });
     App::MenuAction(QStringLiteral("mnuFileSub"), 4);  // File > Open Project...
     EXPECT_TRUE(first.contains(QLatin1String("*.blp")) && first.contains(QLatin1String("*.xml"))) << first.toStdString();
+}
+
+// Image > Import Image 1 with a file that is there but holds no picture: the user is told it is
+// not a picture, by name, and is not asked to look for a missing file.
+TEST_F(SaveDialogsNewUser, ImportingAFileThatIsNoPictureSaysSoByName) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"notes.jpg", QByteArray("these are my notes, not a photo\n")},
+        {"noise.png", QByteArray::fromHex("0011223344556677889900aabbccddeeff")},
+    };
+    // Every message box of the step is read and closed.
+    QStringList said;
+    std::function<void()> answer = [&said, &answer] {
+        WhenShown<QMessageBox>(
+            [&said, &answer](QMessageBox* box) {
+                said << box->text();
+                box->accept();
+                answer();
+            },
+            300);
+    };
+    for (const auto& c : cases) {
+        const QString path = Folder() + QLatin1Char('/') + QLatin1String(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        WhenShown<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        said.clear();
+        answer();
+        App::MenuAction(QStringLiteral("mnuImageSub"), 0);  // Image > Import Image 1...
+        RunEventsFor(1600);
+        ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(said[0].contains(QLatin1String(c.name)) && said[0].contains(QLatin1String("not a picture")))
+            << said[0].toStdString();
+    }
+    // The last watch ends before the test's lists go.
+    RunEventsFor(1600);
 }
 
 // A shipped sample is saved like a new project: File > Save asks for a place, starting in the

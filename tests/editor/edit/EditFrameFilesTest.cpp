@@ -198,8 +198,10 @@ TEST_F(EditFrameFiles, AnUnreadablePictureIsReportedAndLeavesAMissingImageMissin
     EXPECT_EQ(StepCount(), steps);
     EXPECT_FALSE(Edit().UndoEnabled());
     ASSERT_EQ(mFiles->errors.size(), 1);
-    EXPECT_EQ(mFiles->errors[0], QStringLiteral("The file \"%1\" cannot be loaded.").arg(junk.NativePath()));
-    EXPECT_EQ(mQuestions.size(), 1);  // whether to look for the picture elsewhere
+    // The file is there: it is named as no picture, and nobody is asked to look for it elsewhere.
+    EXPECT_EQ(mFiles->errors[0],
+              QStringLiteral("The file \"%1\" is not a picture Blendivore can read, or it is damaged.").arg(junk.NativePath()));
+    EXPECT_TRUE(mQuestions.isEmpty());
 
     // Over a loaded image the dots stay.
     Seeded(0, Picture(QStringLiteral("one.png"), 200, 120, Qt::red), kFive, kThree);
