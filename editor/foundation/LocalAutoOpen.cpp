@@ -13,7 +13,9 @@ QString DesktopOpener = QStringLiteral("xdg-open");
 void AutoOpenFile(const core::FolderItem& file, const QString& parameters) {
     if (file.IsNull()) return;
     if (Neighbours.SetExportPath) Neighbours.SetExportPath(file.Parent());
-    if (!Neighbours.GetAutoOpen || !Neighbours.GetAutoOpen() || !QFileInfo(file.NativePath()).isFile()) return;
+    // A player package is a folder: the desktop opens it in its file manager.
+    const QFileInfo result(file.NativePath());
+    if (!Neighbours.GetAutoOpen || !Neighbours.GetAutoOpen() || !(result.isFile() || result.isDir())) return;
     QProcess::startDetached(DesktopOpener, {file.NativePath()});
 }
 
