@@ -78,7 +78,8 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
     case kImages: {
         // Every frame handed to the engine's writers is on disk before the run counts as done.
         if (!Declares::libMorphSaveBMPQueueEnd(false)) {
-            ExportShowError(mExportPath);
+            const core::FolderItem failed = FirstUnwrittenFrame(total - 1);
+            ExportShowError(failed.IsNull() ? mExportPath : failed);
             return FailEnd();
         }
         uint64_t sum = 0;
@@ -132,6 +133,17 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
     ExportEnd(file.Name(), 1, total, size, false);
 }
 
+core::FolderItem clsExport::FirstUnwrittenFrame(int32_t last) const {
+    for (int32_t i = 0; i <= last && i < mResultFiles.size(); ++i) {
+        const QString name = mResultFiles[i];
+        const core::FolderItem picture =
+            Common::IsFileEXT(name, QStringLiteral("ble")) ? mExportPath.Child(Common::FileHead(name) + QStringLiteral(".png"))
+                                                             : mExportPath.Child(name);
+        if (!QFileInfo(picture.NativePath()).isFile()) return picture;
+    }
+    return {};
+}
+
 void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index) {
     const clsProfile& prof = *Local::PROF;
     switch (format) {
@@ -139,7 +151,10 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
         // A stop still writes the few frames already handed over, so the files on disk are every frame
         // the run got to; after an error the frames not yet started are dropped.
         Declares::libMorphSaveBMPQueueEnd(mErrorCode == kError);
-        if (mErrorCode == kError) ExportShowError(Result(index));
+        if (mErrorCode == kError) {
+            const core::FolderItem failed = FirstUnwrittenFrame(index);
+            ExportShowError(failed.IsNull() ? Result(index) : failed);
+        }
         break;
     case kGIF:
         Declares::libImagePackGIFEnd();

@@ -61,6 +61,23 @@ TEST_F(ExportTool, ImageSequencesHoldOneNumberedPictureAFrameAtTheMovieSize) {
     }
 }
 
+// Frames are written on worker threads, so the run hears of a failed frame a few frames later:
+// the error names the frame that could not be written, whichever frame the run had reached.
+TEST_F(ExportTool, AFrameThatCannotBeWrittenIsTheOneTheErrorNames) {
+    const core::FolderItem project = Project();
+    for (const int blocked : {1, 5, kFrames}) {
+        SCOPED_TRACE(blocked);
+        for (const QString& name : OutNames()) QFile::remove(Out(name).NativePath());
+        // A folder where the frame's file would go: the frame cannot be put there.
+        const core::FolderItem frame = Out(QStringLiteral("cut%1.png").arg(blocked, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(QDir().mkpath(frame.NativePath()));
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("cut.png")).NativePath()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("\"%1\" failed").arg(frame.NativePath()))) << run.err.toStdString();
+        QDir(frame.NativePath()).removeRecursively();
+    }
+}
+
 TEST_F(ExportTool, TheBackwardPassRepeatsTheFramesInReverseOrder) {
     const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("r.png")).NativePath(),
                              QStringLiteral("--reverse")});
