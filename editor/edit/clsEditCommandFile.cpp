@@ -18,8 +18,9 @@ std::vector<core::FolderItem> ShareAttachments(const core::FolderItem& project, 
     std::vector<core::FolderItem> list;
     auto add = [&list](const core::FolderItem& file) {
         if (file.IsNull()) return;
+        // Names that differ in case alone are two files here, and the mail needs both.
         for (const core::FolderItem& have : list)
-            if (have.NativePath().compare(file.NativePath(), Qt::CaseInsensitive) == 0) return;
+            if (have.NativePath() == file.NativePath()) return;
         list.push_back(file);
     };
     add(project);

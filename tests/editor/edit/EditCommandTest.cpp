@@ -366,8 +366,9 @@ TEST_F(FileCommands, ShareListsEachFileOnceInOrderAndKeepsTheCurrentSequence) {
     const std::vector<core::FolderItem> list = Edit::ShareAttachments(file("/p/project.blp"), Movie());
     std::vector<std::string> paths;
     for (const auto& f : list) paths.push_back(f.NativePath().toStdString());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/p/project.blp", "/p/a.jpg", "/p/b.jpg", "/p/c.jpg", "/p/layer.png",
-                                               "/p/sound.wav"}));
+    // B.JPG and b.jpg are two files.
+    EXPECT_EQ(paths, (std::vector<std::string>{"/p/project.blp", "/p/a.jpg", "/p/b.jpg", "/p/B.JPG", "/p/c.jpg",
+                                               "/p/layer.png", "/p/sound.wav"}));
     EXPECT_EQ(Local::NOWSEQ->Index(), 2);
 }
 
