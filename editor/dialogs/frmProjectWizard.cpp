@@ -80,7 +80,7 @@ std::vector<core::FolderItem> ChooseFilesDialog(QWidget* window) {
                                      : QStringLiteral("Choose Pictures");
     const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
     const QStringList names =
-        QFileDialog::getOpenFileNames(window, title, folder, Common::GraphFileFilter(true, false));
+        QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder), Common::GraphFileFilter(true, false));
     std::vector<core::FolderItem> files;
     for (const QString& name : names) files.emplace_back(name);
     return files;

@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/VisualOpenRows.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -37,7 +38,7 @@ QString Lan(const char* section, const char* key) {
 std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)>& frmVisualOpen::ChooseFolder() {
     static std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)> choose =
         [](QWidget* window, const QString& prompt, const core::FolderItem& initial) {
-            const QString path = QFileDialog::getExistingDirectory(window, prompt, initial.NativePath());
+            const QString path = QFileDialog::getExistingDirectory(window, prompt, Common::NearestFolder(initial.NativePath()));
             return path.isEmpty() ? core::FolderItem() : core::FolderItem(path);
         };
     return choose;

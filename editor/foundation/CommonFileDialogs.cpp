@@ -5,7 +5,9 @@
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/NeighbourServices.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace Common {
 
@@ -42,7 +44,7 @@ QString FirstExtension(const QString& entry) {
 
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
                      const QString& suggestedName, const QString& filter, const QString& title) {
-    QFileDialog dialog(window, title, initialFolder.NativePath(), filter);
+    QFileDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
@@ -69,6 +71,17 @@ QString DialogFilter(const core::FileType& type) {
     name.remove(QStringLiteral(";;"));
     return (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) +
            QLatin1Char(')');
+}
+
+QString NearestFolder(const QString& path) {
+    if (path.isEmpty()) return path;
+    QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) return QDir::homePath();
+        folder = parent;
+    }
+    return folder;
 }
 
 QString WithTypeExtension(const QString& path, const QString& filterEntry) {

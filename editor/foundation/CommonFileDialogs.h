@@ -14,6 +14,9 @@ namespace Common {
 
 // The filter entry of one file type; the empty text for a type without extensions.
 QString DialogFilter(const core::FileType& type);
+// The folder itself when it exists, else its nearest parent that does (the home folder when none
+// does): a dialog never starts in a folder that is not there. The empty text stays empty.
+QString NearestFolder(const QString& path);
 // A save dialog's answer as the user meant it: a bare name (no extension of its own) gets the first
 // extension of the filter entry the user chose; any other name stays as typed.
 QString WithTypeExtension(const QString& path, const QString& filterEntry);

@@ -44,7 +44,8 @@ std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
     const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Select"))
                                      : QStringLiteral("Choose Pictures");
     const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
-    const QStringList names = QFileDialog::getOpenFileNames(window, title, folder, Common::GraphFileFilter(false, false));
+    const QStringList names =
+        QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder), Common::GraphFileFilter(false, false));
     std::vector<core::FolderItem> files;
     for (const QString& name : names) files.emplace_back(name);
     return files;

@@ -201,6 +201,16 @@ TEST_F(FileDialogs, SaveFileAddsTheExtensionOfTheTypeChosenInTheDialog) {
     EXPECT_EQ(chosen, core::FolderItem(Path("frame.png")));
 }
 
+TEST_F(FileDialogs, ADialogStartsInTheNearestFolderThatIsThere) {
+    EXPECT_EQ(Common::NearestFolder(Folder().NativePath()), Folder().NativePath());
+    EXPECT_EQ(Common::NearestFolder(Path("Documents/Blendivore/Export")), Folder().NativePath());
+    EXPECT_EQ(Common::NearestFolder(QString()), QString());
+    Seen seen;
+    Choose(seen, QString());
+    Common::OpenFile(nullptr, core::FolderItem(Path("Documents")), QString(), QString(), QStringLiteral("Load"));
+    EXPECT_EQ(seen.directory, Folder().NativePath());
+}
+
 TEST_F(FileDialogs, OpenProjectOnTheMainWindow) {
     QWidget main;
     main.show();
