@@ -221,6 +221,14 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
              RunEventsFor(200);
              Local::EDIT->ChangeViewScale(2, Edit::SCALE_100);
          }},
+        {"100 percent, scrolled",
+         {0},
+         [this] {
+             const QImage unscrolled = PreviewShot();
+             for (const auto& bar : {Local::scrH[2], Local::scrV[2]})
+                 if (bar && bar->Visible) bar->Value(bar->MaxValue / 2);
+             EXPECT_FALSE(PreviewShot() == unscrolled) << "the preview did not scroll";
+         }},
         {"small window, 33 percent",
          {0},
          [window] {
