@@ -1,6 +1,7 @@
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/EditorHooks.h"
+#include "editor/app/ProgramAttach.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -8,12 +9,14 @@
 #include "editor/model/ModelHost.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace apptest {
 
@@ -77,6 +80,17 @@ void AppSandbox::RunEventsFor(int ms) {
         QApplication::processEvents();
         QThread::msleep(5);
     }
+}
+
+void AppSandbox::StartLikeTheProgram() {
+    RunTheQuitOut();
+    UseRealEngine();
+    App::AttachEditorParts();
+}
+
+void AppSandbox::AnswerTheSetUp() {
+    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
 }
 
 void AppSandbox::RunTheQuitOut() {

@@ -45,6 +45,10 @@ protected:
     // Closes the main window as `kind`; True when it closed.
     bool Close(frmMain::CloseKind kind);
 
+    // The program as main() wires it, on the real engine, after the quit of an earlier test has run out.
+    void StartLikeTheProgram();
+    // The settings of a user who has answered the first-start set-up window (English, diagnosed).
+    void AnswerTheSetUp();
     // Runs the event loop for `ms` milliseconds.
     static void RunEventsFor(int ms);
     // An editor closed by an earlier test asked the application to quit, which ends every modal loop

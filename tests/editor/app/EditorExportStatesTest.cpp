@@ -21,6 +21,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/TypedExportOutput.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OwnTool.h"
@@ -42,16 +43,8 @@ namespace apptest {
 namespace {
 
 // The save dialog answered with the file the user types; results are not opened.
-class TypedOutput : public ExportUi {
+class TypedOutput : public TypedExportOutput {
 public:
-    core::FolderItem output;
-    QStringList errors;
-    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&,
-                                  const QString&) override {
-        return output;
-    }
-    void ShowError(const QString& text) override { errors << text; }
-    void AutoOpenFile(const core::FolderItem&) override {}
     // While the run turns the event loop: the window picture's preview area lies over the hidden
     // preview surface.
     void DoEvents() override {
@@ -116,9 +109,8 @@ class EditorExportStates : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        RunTheQuitOut();
-        UseRealEngine();
-        App::AttachEditorParts();
+        StartLikeTheProgram();
+        AnswerTheSetUp();
     }
 
     QString Headless(const Output& out) {
@@ -196,8 +188,6 @@ protected:
 };
 
 TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentThrough) {
-    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
     project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Children.blp");
     ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
@@ -279,8 +269,6 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
 // View > Frame Sequence: every cell shows its own frame upright, as the exported frame of the same
 // number looks at the cell's size, and a wheel step down shows the rows below.
 TEST_F(EditorExportStates, TheFrameSequenceShowsEachFrameUprightInItsCell) {
-    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
     project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Children.blp");
     ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();

@@ -54,9 +54,7 @@ protected:
 };
 
 TEST_F(ExportFrameContext, TheStillIsRenderedOnThePreviewContext) {
-    // A user who has answered the set-up window.
-    QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    AnswerTheSetUp();
     const QString a = Picture(data.File("a.png"), QColor(200, 40, 40));
     const QString b = Picture(data.File("b.png"), QColor(200, 40, 40));
     ASSERT_EQ(Start({a, b}), -1) << messages.join(QStringLiteral("; ")).toStdString();

@@ -3,6 +3,7 @@
 // Locator, Apply All, Play and Pause, the play slider clicked at its middle and File > Export Current
 // Frame: in the still, the eyes stand halfway between their places in the two pictures.
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/TypedExportOutput.h"
 
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
@@ -50,17 +51,7 @@ bool RunEventsUntil(const std::function<bool()>& done) {
 }
 
 // The still's name, as the user types it into the save dialog; the result is not opened.
-class StillChoice : public ExportUi {
-public:
-    core::FolderItem output;
-    QStringList errors;
-    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&,
-                                  const QString&) override {
-        return output;
-    }
-    void ShowError(const QString& text) override { errors << text; }
-    void AutoOpenFile(const core::FolderItem&) override {}
-};
+using StillChoice = TypedExportOutput;
 
 // A drawn face: its centre and half height, and the places of its eyes (see DrawnFace).
 struct FacePlace {

@@ -34,11 +34,8 @@ class SaveDialogsNewUser : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        RunTheQuitOut();
-        UseRealEngine();
-        App::AttachEditorParts();
-        QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-        std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+        StartLikeTheProgram();
+        AnswerTheSetUp();
         QDir().mkpath(Folder());
         for (const char* name : {"a.png", "b.png"}) {
             QImage picture(160, 120, QImage::Format_RGB32);
