@@ -5,6 +5,8 @@
 #include "editor/app/EditorWiring.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
+#include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditHost.h"
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
@@ -97,6 +99,8 @@ public:
 
     void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
     void ReloadSequenceEffects() override { frmCameraEffect::ReloadOpen(); }
+    void ReloadSequenceLength() override { frmSeqLength::ReloadOpen(); }
+    void ReloadMorphType() override { frmMorphType::ReloadOpen(); }
 
 private:
     QPointer<frmMain> mWindow;

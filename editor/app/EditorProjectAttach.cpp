@@ -10,6 +10,8 @@
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
 #include "editor/effects/frmEffect.h"
+#include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmSeqLength.h"
 #include "editor/export/clsExport.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
@@ -64,6 +66,8 @@ public:
         frmFaceMixer::CloseOpen();
         frmCameraEffect::CloseOpen();
         frmEffect::CloseOpen();
+        frmSeqLength::CloseOpen();
+        frmMorphType::CloseOpen();
     }
     void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
