@@ -3,6 +3,7 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/EditorWiring.h"
+#include "editor/app/MenuMain.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
 #include "editor/dialogs/frmMorphType.h"
@@ -22,6 +23,7 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 
+#include <QAction>
 #include <QPointer>
 
 #include <memory>
@@ -84,6 +86,11 @@ public:
     }
     void PreviewStandardCursor() override {
         if (mWindow) mWindow->P->unsetCursor();
+    }
+    // The Edit menu's Undo (0) and Redo (1) items name the step they would take.
+    void EditMenuText(int32_t item, const QString& text) override {
+        auto* bar = mWindow ? qobject_cast<MenuMain*>(mWindow->menuBar()) : nullptr;
+        if (QAction* action = bar ? bar->Item(QStringLiteral("mnuEditSub"), item) : nullptr) action->setText(text);
     }
 
     bool StoryboardVisible() const override { return Local::SEQLIST && Local::SEQLIST->Visible; }
@@ -151,6 +158,7 @@ void AttachEditController() {
         skin.SeqWindowShow = [] {};
         Local::EDIT = std::make_shared<clsEdit>();
         Edit::FillUINeighbours();
+        Edit::FillFoundationNeighbours();
         Edit::FillSkinNeighbours();
         WireEditorParts();
     };

@@ -5,6 +5,7 @@
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/SkinNeighbours.h"
@@ -32,6 +33,14 @@ void FillUINeighbours() {
     n.HasFrame = [](int32_t i) { return Editor().HasFrame(i); };
     n.ZoomFree = [](int32_t window, int32_t direction, float x, float y) {
         Editor().ZoomFree(window, direction, x, y);
+    };
+}
+
+void FillFoundationNeighbours() {
+    // A language loaded while no controller lives (before start-up, after shut-down) has no names to
+    // give; the next controller takes them at its first language load.
+    Local::Neighbours.InitActionString = [] {
+        if (Local::EDIT) Local::EDIT->InitActionString();
     };
 }
 

@@ -1,6 +1,7 @@
 // The controller's entries in what the subsystems below it ask of the editor: the skinned
-// controls' neighbour services (UI::Neighbours) and the movie model's host (ModelHost), each going
-// through Local.EDIT and the controller's EditHost at the moment of the call.
+// controls' neighbour services (UI::Neighbours), the foundation's (Local::Neighbours) and the
+// movie model's host (ModelHost), each going through Local.EDIT and the controller's EditHost at
+// the moment of the call.
 #pragma once
 
 #include "editor/model/ModelHost.h"
@@ -10,6 +11,9 @@ namespace Edit {
 // Puts in the controls' entries of the display half: the scroll bars' and sliders' change
 // reactions, the wheel's free zoom of the edit views and the preview, and HasFrame.
 void FillUINeighbours();
+// Puts in the foundation's entries the controller answers: the undo history's action names, loaded
+// again with each language file.
+void FillFoundationNeighbours();
 // Puts in the skin's layout pass's entries: the edit views and the preview laid out in the
 // rectangles the pass computed (clsEdit::InitEditWin and InitPreviewWin).
 void FillSkinNeighbours();
