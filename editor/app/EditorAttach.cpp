@@ -6,6 +6,7 @@
 #include "editor/app/MenuMain.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
+#include "editor/app/frmMainButtons.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditHost.h"
@@ -24,6 +25,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QPointer>
 
 #include <memory>
@@ -91,6 +93,12 @@ public:
     void EditMenuText(int32_t item, const QString& text) override {
         auto* bar = mWindow ? qobject_cast<MenuMain*>(mWindow->menuBar()) : nullptr;
         if (QAction* action = bar ? bar->Item(QStringLiteral("mnuEditSub"), item) : nullptr) action->setText(text);
+    }
+    // A right click inside the selection box: Edit > Transform at the pointer, its choice taken as
+    // the submenu's own.
+    void PopUpTransformMenu() override {
+        if (const QMenu* transform = Local::Neighbours.mnuEditTrasform)
+            PopUpMenuCopy(*transform, QStringLiteral("mnuEditTransform"), QCursor::pos());
     }
 
     bool StoryboardVisible() const override { return Local::SEQLIST && Local::SEQLIST->Visible; }

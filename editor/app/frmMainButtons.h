@@ -10,6 +10,9 @@
 #include <functional>
 #include <optional>
 
+class QMenu;
+class QString;
+
 namespace App {
 
 void DOButtonAction(int32_t id);
@@ -35,5 +38,9 @@ QStringList ZoomPopupItems();
 // in their own chooser.
 using PopupChooser = std::function<std::optional<int32_t>(const QStringList& items, int32_t checked, QPoint at)>;
 void SetPopupChooser(PopupChooser chooser);
+
+// A copy of `menu` as a popup at the screen point, its checked item marked; the chosen item goes to
+// item group `group` of the menu bar, as a choice in the menu itself would.
+void PopUpMenuCopy(const QMenu& menu, const QString& group, QPoint at);
 
 }  // namespace App
