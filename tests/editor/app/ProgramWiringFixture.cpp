@@ -7,12 +7,12 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
+#include "tests/support/WidgetMouse.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMouseEvent>
 
 #include <fstream>
 
@@ -70,36 +70,21 @@ QPoint ProgramWiring::Middle(int32_t id) const {
     return {c.Left + c.Width / 2, c.Top + c.Height / 2};
 }
 
-namespace {
-
-// One mouse event of the canvas at canvas point p.
-void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(p), QPointF(canvas->mapToGlobal(p)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-}
-
-}  // namespace
-
 void ProgramWiring::ClickCanvas(QPoint p, Qt::MouseButton button) {
-    QWidget* canvas = startup->MainWindow()->PB;
+    QWidget& canvas = *startup->MainWindow()->PB;
     // The pointer comes in as a hand moves it, in more than one step: the controls and the edit
     // views see it arrive.
-    Send(canvas, QEvent::MouseMove, p - QPoint(1, 1), Qt::NoButton, Qt::NoButton);
-    Send(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    Send(canvas, QEvent::MouseButtonPress, p, button, button);
-    Send(canvas, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, p - QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonPress, p, button, button);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
     QApplication::processEvents();
 }
 
 void ProgramWiring::DragCanvas(QPoint from, QPoint to) {
-    QWidget* canvas = startup->MainWindow()->PB;
-    Send(canvas, QEvent::MouseMove, from - QPoint(1, 1), Qt::NoButton, Qt::NoButton);
-    Send(canvas, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-    Send(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    constexpr int kSteps = 4;
-    for (int k = 1; k <= kSteps; ++k)
-        Send(canvas, QEvent::MouseMove, from + (to - from) * k / kSteps, Qt::NoButton, Qt::LeftButton);
-    Send(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QWidget& canvas = *startup->MainWindow()->PB;
+    testsupport::SendMouse(canvas, QEvent::MouseMove, from - QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+    testsupport::DragMouse(canvas, from, to);
     QApplication::processEvents();
 }
 
