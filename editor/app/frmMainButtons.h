@@ -1,6 +1,7 @@
 // The main window's skin-button dispatch (frmMAIN.DOButtonAction and its four handlers): the image
 // buttons of the two edit views, the editing check boxes, the preview, transport and effect
-// buttons, the storyboard buttons, and the zoom and movie-size popups under their labels.
+// buttons, the storyboard buttons, and the zoom and movie-size popups under their labels, with the
+// popup chooser they share with the copies of menus shown elsewhere (the Transform pop-up).
 #pragma once
 
 #include <QPoint>
