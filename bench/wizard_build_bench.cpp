@@ -9,7 +9,6 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/PreviewSurface.h"
 #include "editor/dialogs/WizardBuild.h"
-#include "editor/edit/EditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -23,6 +22,7 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
@@ -55,7 +55,7 @@ private:
 };
 
 // The main window's layout pass, without a window.
-class LayoutHost : public EditHost {
+class LayoutHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
 };

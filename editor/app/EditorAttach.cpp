@@ -3,8 +3,12 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/EditorWiring.h"
+#include "editor/app/MenuMain.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMain.h"
+#include "editor/app/frmMainButtons.h"
+#include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditHost.h"
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/effects/frmCameraEffect.h"
@@ -20,6 +24,8 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QPointer>
 
 #include <memory>
@@ -83,6 +89,17 @@ public:
     void PreviewStandardCursor() override {
         if (mWindow) mWindow->P->unsetCursor();
     }
+    // The Edit menu's Undo (0) and Redo (1) items name the step they would take.
+    void EditMenuText(int32_t item, const QString& text) override {
+        auto* bar = mWindow ? qobject_cast<MenuMain*>(mWindow->menuBar()) : nullptr;
+        if (QAction* action = bar ? bar->Item(QStringLiteral("mnuEditSub"), item) : nullptr) action->setText(text);
+    }
+    // A right click inside the selection box: Edit > Transform at the pointer, its choice taken as
+    // the submenu's own.
+    void PopUpTransformMenu() override {
+        if (const QMenu* transform = Local::Neighbours.mnuEditTrasform)
+            PopUpMenuCopy(*transform, QStringLiteral("mnuEditTransform"), QCursor::pos());
+    }
 
     bool StoryboardVisible() const override { return Local::SEQLIST && Local::SEQLIST->Visible; }
     void SeqShowList() override {
@@ -97,6 +114,8 @@ public:
 
     void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
     void ReloadSequenceEffects() override { frmCameraEffect::ReloadOpen(); }
+    void ReloadSequenceLength() override { frmSeqLength::ReloadOpen(); }
+    void ReloadMorphType() override { frmMorphType::ReloadOpen(); }
 
 private:
     QPointer<frmMain> mWindow;

@@ -114,15 +114,8 @@ void ZoomPopup(int32_t id) {
 // give, and its marked item.
 void MovieSizePopup() {
     Call(Commands().CheckMovieSizeMenu);
-    const QMenu& size = *UI::Need(Local::Neighbours.mnuMovieMovieSize, "Movie > Size");
-    QStringList items;
-    int32_t checked = -1;
-    for (const QAction* item : size.actions()) {
-        if (item->isChecked()) checked = int32_t(items.size());
-        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    }
-    const std::optional<int32_t> chosen = Chooser()(items, checked, BelowLabel(62));
-    if (chosen) MenuAction(QStringLiteral("mnuMovieSize"), *chosen);
+    PopUpMenuCopy(*UI::Need(Local::Neighbours.mnuMovieMovieSize, "Movie > Size"), QStringLiteral("mnuMovieSize"),
+                  BelowLabel(62));
 }
 
 void ProjectType(int32_t id) {
@@ -176,6 +169,17 @@ QStringList ZoomPopupItems() {
 void SetPopupChooser(PopupChooser chooser) {
     static const PopupChooser own = Chooser();
     Chooser() = chooser ? std::move(chooser) : own;
+}
+
+void PopUpMenuCopy(const QMenu& menu, const QString& group, QPoint at) {
+    QStringList items;
+    int32_t checked = -1;
+    for (const QAction* item : menu.actions()) {
+        if (item->isChecked()) checked = int32_t(items.size());
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    const std::optional<int32_t> chosen = Chooser()(items, checked, at);
+    if (chosen) MenuAction(group, *chosen);
 }
 
 void DOButtonAction(int32_t id) {

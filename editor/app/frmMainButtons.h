@@ -1,6 +1,7 @@
 // The main window's skin-button dispatch (frmMAIN.DOButtonAction and its four handlers): the image
 // buttons of the two edit views, the editing check boxes, the preview, transport and effect
-// buttons, the storyboard buttons, and the zoom and movie-size popups under their labels.
+// buttons, the storyboard buttons, and the zoom and movie-size popups under their labels, with the
+// popup chooser they share with the copies of menus shown elsewhere (the Transform pop-up).
 #pragma once
 
 #include <QPoint>
@@ -9,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+class QMenu;
+class QString;
 
 namespace App {
 
@@ -35,5 +39,9 @@ QStringList ZoomPopupItems();
 // in their own chooser.
 using PopupChooser = std::function<std::optional<int32_t>(const QStringList& items, int32_t checked, QPoint at)>;
 void SetPopupChooser(PopupChooser chooser);
+
+// A copy of `menu` as a popup at the screen point, its checked item marked; the chosen item goes to
+// item group `group` of the menu bar, as a choice in the menu itself would.
+void PopUpMenuCopy(const QMenu& menu, const QString& group, QPoint at);
 
 }  // namespace App

@@ -1,4 +1,4 @@
-// The stand-in host over the window skin.
+// The host's answers from the window skin and the registered preview surface, and the host in use.
 #include "editor/edit/EditHost.h"
 
 #include "editor/foundation/LocalGlobals.h"
@@ -6,6 +6,8 @@
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 #include "editor/ui/skin/clsSkin.h"
+
+#include <stdexcept>
 
 bool EditHost::ESVisible() const { return Local::SKIN && Local::SKIN->ESVisible(); }
 
@@ -60,14 +62,17 @@ namespace Edit {
 namespace {
 
 std::shared_ptr<EditHost>& Current() {
-    static std::shared_ptr<EditHost> host = std::make_shared<EditHost>();
+    static std::shared_ptr<EditHost> host;
     return host;
 }
 
 }  // namespace
 
-EditHost& Host() { return *Current(); }
+EditHost& Host() {
+    if (!Current()) throw std::logic_error("the editor controller has no host: the main window puts its own in");
+    return *Current();
+}
 
-void SetHost(std::shared_ptr<EditHost> host) { Current() = host ? std::move(host) : std::make_shared<EditHost>(); }
+void SetHost(std::shared_ptr<EditHost> host) { Current() = std::move(host); }
 
 }  // namespace Edit

@@ -1,8 +1,9 @@
 // What the editor controller asks of the parts of the editor around it: the window skin's panels
 // and layout pass, the main window's preview surface, timers and pointer, the storyboard, the
 // command half's enabling of menus and skin buttons, and the open sequence tool windows. The
-// controller holds one host; until the main window puts in its own, a host stands in that reads the
-// skin of Local.SKIN where there is one and otherwise does nothing.
+// controller holds one host, which the main window puts in before the controller is made. The
+// skin's entries are answered here from Local.SKIN and the registered preview surface; every other
+// entry is the main window's to give, so a host that leaves one out does not compile.
 #pragma once
 
 #include <QPoint>
@@ -17,7 +18,7 @@ public:
     virtual ~EditHost() = default;
 
     // ---- The window skin (Local.SKIN): which panels are shown, the view mode, the layout pass and
-    // its batched repaint. The stand-ins read and set Local.SKIN; without a skin no panel is shown.
+    // its batched repaint, read and set on Local.SKIN; without a skin no panel is shown.
     virtual bool ESVisible() const;
     virtual bool PVVisible() const;
     virtual int32_t ViewMode() const;
@@ -31,8 +32,8 @@ public:
     // Lays the window out again when the frame page depends on a movie size that changed.
     virtual void CheckFrameViewRefresh();
 
-    // ---- The preview surface (frmMAIN.P), in main-window pixels. The stand-ins work on the
-    // surface the main window registered (Local::Neighbours.frmMAIN_P), else on a kept rectangle.
+    // ---- The preview surface (frmMAIN.P), in main-window pixels, worked on the surface the main
+    // window registered (Local::Neighbours.frmMAIN_P), else on a kept rectangle.
     virtual QRect PreviewGeometry() const;
     // Width and height first, then left and top.
     virtual void PlacePreview(int32_t left, int32_t top, int32_t width, int32_t height);
@@ -41,57 +42,54 @@ public:
     // Has the surface draw now; its drawing runs clsEdit::Preview.
     virtual void RenderPreview();
     // Shows custom cursor n (Resource.CURSORS) over the surface.
-    virtual void PreviewCursor(int32_t cursor) { (void)cursor; }
+    virtual void PreviewCursor(int32_t cursor) = 0;
 
     // ---- The main window's timers and pointer.
-    virtual bool PlayTimerEnabled() const { return false; }
-    virtual void StopPlayTimer() {}
+    virtual bool PlayTimerEnabled() const = 0;
+    virtual void StopPlayTimer() = 0;
     // The play timer's period in milliseconds, kept whether or not it runs.
-    virtual void PlayTimerPeriod(int32_t milliseconds) { (void)milliseconds; }
-    virtual bool FlashTimerEnabled() const { return false; }
-    virtual void StopFlashTimer() {}
+    virtual void PlayTimerPeriod(int32_t milliseconds) = 0;
+    virtual bool FlashTimerEnabled() const = 0;
+    virtual void StopFlashTimer() = 0;
     // The pointer in main-window pixels.
-    virtual QPoint PointerInWindow() const { return {-1, -1}; }
+    virtual QPoint PointerInWindow() const = 0;
     // The window shows that the project has unsaved changes.
-    virtual void ShowChanged() {}
+    virtual void ShowChanged() = 0;
 
     // ---- The storyboard (Local.SEQLIST).
-    virtual bool StoryboardVisible() const { return false; }
+    virtual bool StoryboardVisible() const = 0;
     // Rebuilds every row; scrolls to the current sequence.
-    virtual void SeqShowList() {}
-    virtual void SeqLocateList() {}
+    virtual void SeqShowList() = 0;
+    virtual void SeqLocateList() = 0;
 
     // ---- The command half of the controller.
-    virtual void MenuCheckEnabled() {}
+    virtual void MenuCheckEnabled() = 0;
     // View menu item: 7 shows or hides the storyboard and lays the window out again.
-    virtual void MenuViewFunc(int32_t item) { (void)item; }
+    virtual void MenuViewFunc(int32_t item) = 0;
     // The preview-side and the edit-side skin controls enabled or disabled as a group.
-    virtual void EnablePVControl(bool on) { (void)on; }
-    virtual void EnableESControl(bool on) { (void)on; }
+    virtual void EnablePVControl(bool on) = 0;
+    virtual void EnableESControl(bool on) = 0;
 
     // ---- The open sequence tool windows read the current sequence again.
-    virtual void ReloadCurveEditor(int32_t type) { (void)type; }
-    virtual void ReloadTrackCurveEditor() {}
-    virtual void ReloadCameraEditor(int32_t type) { (void)type; }
-    virtual void ReloadSequenceEffects() {}
-    virtual void ReloadSequenceLength() {}
-    virtual void ReloadMorphType() {}
+    virtual void ReloadCurveEditor(int32_t type) = 0;
+    virtual void ReloadTrackCurveEditor() = 0;
+    virtual void ReloadCameraEditor(int32_t type) = 0;
+    virtual void ReloadSequenceEffects() = 0;
+    virtual void ReloadSequenceLength() = 0;
+    virtual void ReloadMorphType() = 0;
 
     // ---- What the editing half asks of the main window.
     // The text of item 0 (Undo) or 1 (Redo) of the Edit menu.
-    virtual void EditMenuText(int32_t item, const QString& text) {
-        (void)item;
-        (void)text;
-    }
+    virtual void EditMenuText(int32_t item, const QString& text) = 0;
     // The 100 ms flash timer that blinks the picked dot (FlashSelectDot on each tick).
-    virtual void StartFlashTimer() {}
+    virtual void StartFlashTimer() = 0;
     // The 50 ms key timer that follows the Option key while a zoom tool is chosen (ALTZoom).
-    virtual void KeyTimer(bool on) { (void)on; }
+    virtual void KeyTimer(bool on) = 0;
     // The Edit menu's Transform submenu as a pop-up at the pointer; its choice runs
     // clsEdit::TransformSelect.
-    virtual void PopUpTransformMenu() {}
+    virtual void PopUpTransformMenu() = 0;
     // The cursor of the preview surface goes back to the system's standard pointer.
-    virtual void PreviewStandardCursor() {}
+    virtual void PreviewStandardCursor() = 0;
 
 private:
     QRect mPreview;
@@ -99,7 +97,8 @@ private:
 
 namespace Edit {
 
-// The host in use; the stand-in until the editor sets its own (none puts the stand-in back).
+// The host in use. Asking before one was put in is a fault of the caller and raises
+// std::logic_error; none takes the host out again.
 EditHost& Host();
 void SetHost(std::shared_ptr<EditHost> host);
 

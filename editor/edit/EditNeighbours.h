@@ -1,6 +1,7 @@
 // The controller's entries in what the subsystems below it ask of the editor: the skinned
-// controls' neighbour services (UI::Neighbours) and the movie model's host (ModelHost), each going
-// through Local.EDIT and the controller's EditHost at the moment of the call.
+// controls' neighbour services (UI::Neighbours), the foundation's (Local::Neighbours) and the
+// movie model's host (ModelHost), each going through Local.EDIT and the controller's EditHost at
+// the moment of the call.
 #pragma once
 
 #include "editor/model/ModelHost.h"

@@ -46,6 +46,8 @@ void clsEdit::SeqMoveTo(int32_t from, int32_t to) {
     movie.SeqSwitch(to);
     SeqSwitch(movie.ProjectType == 1);
     RefreshStoryBoard();
+    // The moved sequence is current now: the open tool windows must edit it, not the one before.
+    SeqCheckReloadEffectWindow();
     EditChanged();
 }
 

@@ -25,7 +25,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
-#include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
@@ -46,61 +46,6 @@
 
 namespace apptest {
 namespace {
-
-class ProgramWiring : public AppSandbox {
-protected:
-    void SetUp() override {
-        AppSandbox::SetUp();
-        RunTheQuitOut();
-        UseRealEngine();
-        // Whatever an earlier test put behind the seams goes: the program fills them again.
-        Local::Neighbours = Local::StandInNeighbours();
-        UI::Neighbours = UI::UINeighbours();
-        App::AttachEditorParts();
-    }
-
-    // A user who has answered the set-up window starts the editor with two pictures of 160 x 120
-    // and 200 x 100.
-    void StartWithTwoPictures() {
-        QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-        std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
-        ASSERT_EQ(Start({Picture("a.png", 160, 120), Picture("b.png", 200, 100)}), -1)
-            << messages.join(QStringLiteral("; ")).toStdString();
-        RunEventsFor(300);
-        ASSERT_TRUE(Local::EDIT && Local::PROF && Local::MORPH);
-        ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
-    }
-
-    QString Picture(const std::string& name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(90, 140, 200));
-        const QString path = QString::fromStdString(data.File(name));
-        image.save(path);
-        return path;
-    }
-
-    App::MenuMain& Bar() { return *qobject_cast<App::MenuMain*>(startup->MainWindow()->menuBar()); }
-
-    // Item `index` of the item array `name` chosen in the menu bar.
-    void Choose(const char* name, int32_t index) {
-        QAction* item = Bar().Item(QString::fromLatin1(name), index);
-        ASSERT_TRUE(item) << name << " " << index;
-        item->trigger();
-        QApplication::processEvents();
-    }
-
-    // A click in the middle of skinned control `id`, through the main window's canvas.
-    void Click(int32_t id) {
-        const UIControl& c = *Local::uiCont[size_t(id)];
-        ASSERT_TRUE(c.Visible) << "control " << id;
-        auto& canvas = dynamic_cast<MainCanvas&>(*startup->MainWindow()->PB);
-        const int32_t x = c.Left + c.Width / 2, y = c.Top + c.Height / 2;
-        canvas.PB_MouseMove(x, y);
-        canvas.PB_MouseDown(x, y);
-        canvas.PB_MouseUp(x, y);
-        QApplication::processEvents();
-    }
-};
 
 // An entry of a neighbour table or of the hooks is the program's own when it is set and is not the
 // stand-in the table starts with.

@@ -19,6 +19,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/WidgetMouse.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -171,20 +172,13 @@ void CaptionBench::TypeAndLeave(QWidget& field, const QString& text) {
 namespace {
 
 void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
+    testsupport::SendMouse(target, type, at, button, buttons);
 }
 
 }  // namespace
 
 void CaptionBench::Drag(frmCaption& dialog, QPoint from, QPoint to) {
-    QWidget& p = *dialog.P;
-    Send(p, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-    Send(p, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    const int steps = 4;
-    for (int i = 1; i <= steps; ++i)
-        Send(p, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
-    Send(p, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    testsupport::DragMouse(*dialog.P, from, to);
 }
 
 void CaptionBench::Key(frmCaption& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {

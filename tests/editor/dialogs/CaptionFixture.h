@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/dialogs/frmCaption.h"
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/PushButtonCP.h"
@@ -24,7 +24,7 @@
 
 namespace captiontest {
 
-class CaptionHost : public EditHost {
+class CaptionHost : public edittest::StandInEditHost {
 public:
     void InitView() override;
     void RenderPreview() override { ++renders; }

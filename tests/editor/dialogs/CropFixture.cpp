@@ -22,6 +22,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/editor/edit/StandInEditHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ namespace croptest {
 namespace {
 
 // The surface stays an off-screen framebuffer: the preview is not what these tests look at.
-class QuietHost : public EditHost {
+class QuietHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {}

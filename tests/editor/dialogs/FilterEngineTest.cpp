@@ -7,7 +7,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/frmFilter.h"
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -45,7 +45,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-class EngineHost : public EditHost {
+class EngineHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override { ++renders; }

@@ -5,7 +5,7 @@
 // and records what the controller asks of the main window.
 #pragma once
 
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/skin/SkinLayoutWalk.h"
@@ -19,7 +19,7 @@
 
 namespace edittest {
 
-class RecordingEditHost : public EditHost {
+class RecordingEditHost : public StandInEditHost {
 public:
     std::vector<std::string> calls;
     Skin::WalkCase layout;          // the window's size (windowWidth, windowHeight)

@@ -186,6 +186,11 @@ TEST_F(EditSequences, TheOpenToolWindowsReload) {
     const std::vector<std::string> expected{"ReloadCurveEditor 3", "ReloadCurveEditor 17", "ReloadTrackCurveEditor",
                                             "ReloadCameraEditor 0", "ReloadSequenceLength"};
     EXPECT_EQ(mEditHost->Calls("Reload"), expected);
+
+    // A storyboard drag makes the moved sequence current: the windows follow it too.
+    mEditHost->calls.clear();
+    Edit().SeqMoveTo(2, 0);
+    EXPECT_EQ(mEditHost->Calls("Reload"), expected);
 }
 
 }  // namespace

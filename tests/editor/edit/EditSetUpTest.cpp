@@ -118,9 +118,9 @@ TEST_F(EditSetUp, TheMagnifierFollowsItsSlider) {
 namespace edittest {
 namespace {
 
-// The stand-in host over the main window's registered preview surface and Local.SKIN.
+// The host's own entries over the main window's registered preview surface and Local.SKIN.
 TEST(EditStandInHost, MovesTheRegisteredSurfaceAndReadsNoSkin) {
-    EditHost host;
+    StandInEditHost host;
     EXPECT_FALSE(host.ESVisible());
     EXPECT_FALSE(host.PVVisible());
     host.PlacePreview(5, 6, 70, 80);

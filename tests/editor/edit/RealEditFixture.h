@@ -4,7 +4,7 @@
 // frame the host keeps.
 #pragma once
 
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/skin/clsSkin.h"
@@ -22,7 +22,7 @@
 namespace edittest {
 
 // The skin's layout pass into Local.MainImage, and the preview surface as a framebuffer.
-class OffscreenEditHost : public EditHost {
+class OffscreenEditHost : public StandInEditHost {
 public:
     explicit OffscreenEditHost(testsupport::OffscreenGLHost& gl) : mGL(gl) {}
 

@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -34,7 +34,7 @@ namespace cameratest {
 namespace {
 
 // The surface stays an off-screen framebuffer: the main preview is not what these tests look at.
-class QuietHost : public EditHost {
+class QuietHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {}

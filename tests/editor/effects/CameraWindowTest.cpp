@@ -568,13 +568,13 @@ TEST_F(CameraWindow, AReloadKeepsTheZoomAndCentresTheFrameForTheNewSequence) {
 
 }  // namespace cameratest
 
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/ui/skin/clsSkin.h"
 
 namespace cameratest {
 namespace {
 
-class CurveReloadHost : public EditHost {
+class CurveReloadHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {}

@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/edit/EditHost.h"
+#include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
@@ -39,7 +39,7 @@
 namespace facetest {
 namespace {
 
-class QuietHost : public EditHost {
+class QuietHost : public edittest::StandInEditHost {
 public:
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {}
