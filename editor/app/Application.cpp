@@ -263,8 +263,11 @@ int Startup::Steps() {
     if (code < 1) return FailWith(QStringLiteral("InitErr3"), QString::number(code), kExitMorphView);
     Local::LAN->LoadLanguage();
     Local::PROF->ShowMe();
-    // A window still out of sight (the maximised state stores no place) comes to the middle.
-    if (window->x() + window->width() <= 0 && !window->isMaximized()) {
+    // A window still out of sight (no stored place, or the maximised state, which stores none)
+    // comes to the middle.
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) screens.append(s->geometry());
+    if (CallBack::OutOfSight(window->frameGeometry(), screens) && !window->isMaximized()) {
         const QRect area = screen->availableGeometry();
         window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
     }

@@ -33,6 +33,12 @@ void InitSub1() { ProgStartTime = TickSeconds(); }
 
 float SplashWaitSeconds(float elapsed) { return elapsed < 3.0f ? 2.0f : 1.0f; }
 
+bool OutOfSight(const QRect& frame, const QList<QRect>& screens) {
+    for (const QRect& screen : screens)
+        if (screen.contains(frame.topLeft())) return false;
+    return true;
+}
+
 int32_t CentredOffset(int32_t screen, int32_t picture) {
     return int32_t(std::trunc((double(screen) - double(picture)) / 2.0));
 }

@@ -72,6 +72,25 @@ TEST(StartupDecisions, TheSplashWaitAndTheScreenCheck) {
     EXPECT_FALSE(CallBack::ScreenWideEnough(799));
 }
 
+TEST(StartupDecisions, AWindowIsOutOfSightWhenItsCornerIsOnNoScreen) {
+    const QList<QRect> one{QRect(0, 0, 1600, 1000)};
+    const QList<QRect> two{QRect(-1280, 0, 1280, 1024), QRect(0, 0, 1600, 1000)};
+    const struct {
+        QRect frame;
+        const QList<QRect>* screens;
+        bool out;
+    } cases[] = {
+        {QRect(-900, 0, 800, 600), &one, true},   // parked
+        {QRect(-719, 0, 800, 600), &one, true},   // parked, then pulled part of the way in
+        {QRect(100, 40, 800, 600), &one, false},  // where the user left it
+        {QRect(1500, 900, 800, 600), &one, false},
+        {QRect(1600, 0, 800, 600), &one, true},
+        {QRect(-719, 0, 800, 600), &two, false},  // on the screen left of the main one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CallBack::OutOfSight(c.frame, *c.screens), c.out) << c.frame.x() << "," << c.frame.y();
+}
+
 TEST_F(SplashTest, TheSplashPictureIsShownCentredOnTheMainScreen) {
     EXPECT_GE(splash->width(), 514);
     EXPECT_GE(splash->height(), 302);
