@@ -101,10 +101,7 @@ void clsEdit::MenuFileFunc(int32_t item) {
     case kSaveAs:
         GetTotalFrame();
         if (TotalFrames < 1) break;
-        if (!OwnProjectFile().IsNull())
-            SaveThroughDialog(EditProjectName.Parent(), SuggestedName());
-        else
-            SaveThroughDialog(ProjectFolder(), SuggestedName());
+        SaveThroughDialog(OwnProjectFile().IsNull() ? ProjectFolder() : EditProjectName.Parent(), SuggestedName());
         break;
     case kShare: {
         if (!Local::MORPH) break;

@@ -114,6 +114,9 @@ private:
     // Texts.
     QString Text(const QString& section, const QString& key, const QString& argument = QString()) const;
     core::FolderItem Result(int32_t i) const { return mExportPath.Child(mResultFiles.value(i)); }
+    // The picture file of frame i of an image sequence: the PNG beside an edit-frame file, else the
+    // frame's own file.
+    core::FolderItem FramePicture(int32_t i) const;
     // The first frame of an image sequence, up to `last`, that is not on disk: the engine's writers
     // write frames on worker threads, whole or not at all, so the one that failed is the first one
     // missing, whatever frame the run had reached when it heard. The picture beside an edit-frame

@@ -135,10 +135,7 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
 
 core::FolderItem clsExport::FirstUnwrittenFrame(int32_t last) const {
     for (int32_t i = 0; i <= last && i < mResultFiles.size(); ++i) {
-        const QString name = mResultFiles[i];
-        const core::FolderItem picture =
-            Common::IsFileEXT(name, QStringLiteral("ble")) ? mExportPath.Child(Common::FileHead(name) + QStringLiteral(".png"))
-                                                             : mExportPath.Child(name);
+        const core::FolderItem picture = FramePicture(i);
         if (!QFileInfo(picture.NativePath()).isFile()) return picture;
     }
     return {};

@@ -106,6 +106,12 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
     return true;
 }
 
+core::FolderItem clsExport::FramePicture(int32_t i) const {
+    const QString name = mResultFiles.value(i);
+    if (!Common::IsFileEXT(name, QStringLiteral("ble"))) return mExportPath.Child(name);
+    return mExportPath.Child(Common::FileHead(name) + QStringLiteral(".png"));
+}
+
 bool clsExport::DoExportOneFrame(int32_t format, int32_t position, int32_t count) {
     const clsProfile& prof = *Local::PROF;
     switch (format) {
@@ -115,7 +121,7 @@ bool clsExport::DoExportOneFrame(int32_t format, int32_t position, int32_t count
         const QString name = mResultFiles[position];
         const core::FolderItem target = mExportPath.Child(name);
         if (Common::IsFileEXT(name, QStringLiteral("ble"))) {
-            const core::FolderItem picture = mExportPath.Child(Common::FileHead(name) + QStringLiteral(".png"));
+            const core::FolderItem picture = FramePicture(position);
             if (!ExportEditingFrame(target, picture)) return false;
             return Declares::libMorphSaveBMPFrame(picture, prof.ResDPI());
         }

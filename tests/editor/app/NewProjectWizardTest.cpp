@@ -43,9 +43,7 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     const bool driven = DriveWizard(
         photos,
         [&](frmProjectWizard& w) {
-            w.cmdNext->click();     // welcome: start a new project
-            w.optType[2]->click();  // a sequence morph of a list
-            w.cmdNext->click();
+            StartAListMorph(w);
             pages.push_back(w.NowShowNo);
             w.cmdFile[2]->click();  // add the five portraits
             w.cmdNext->click();     // the project is built
@@ -88,9 +86,7 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
     const bool driven = DriveWizard(
         photos,
         [&](frmProjectWizard& w) {
-            w.cmdNext->click();     // welcome: start a new project
-            w.optType[2]->click();  // a sequence morph of a list
-            w.cmdNext->click();
+            StartAListMorph(w);
             w.cmdFile[2]->click();  // add the two portraits
             w.cmdNext->click();     // the movie page
             w.cmdNext->click();     // the effects page

@@ -161,9 +161,7 @@ TEST_F(ProgramWiring, TheWizardsSizeListShowsTheSizesOfThePictures) {
     const bool driven = DriveWizard(
         pictures,
         [&](frmProjectWizard& w) {
-            w.cmdNext->click();     // welcome: start a new project
-            w.optType[2]->click();  // a sequence morph of a list
-            w.cmdNext->click();
+            StartAListMorph(w);
             w.cmdFile[2]->click();  // add the two pictures
             w.cmdNext->click();     // the movie page
             page = w.NowShowNo;

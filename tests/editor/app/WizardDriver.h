@@ -3,8 +3,10 @@
 #pragma once
 
 #include "editor/dialogs/frmProjectWizard.h"
+#include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -32,6 +34,13 @@ inline bool DriveWizard(const std::vector<core::FolderItem>& files, const std::f
     driver.stop();
     frmProjectWizard::Hooks() = keep;
     return driven;
+}
+
+// The first clicks of a new list project: past the welcome page, a sequence morph of a list chosen.
+inline void StartAListMorph(frmProjectWizard& w) {
+    w.cmdNext->click();     // welcome: start a new project
+    w.optType[2]->click();  // a sequence morph of a list
+    w.cmdNext->click();
 }
 
 }  // namespace apptest
