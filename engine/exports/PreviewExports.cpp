@@ -3,7 +3,6 @@
 #include "engine/Blendivore.h"
 #include "engine/draw/DrawTarget.h"
 #include "engine/morph/MorphView.h"
-#include "engine/morph/RenderTargetScope.h"
 
 extern "C" int32_t MorphPreviewPercent(float segment, float sequence, float movie, int32_t grid, int32_t mesh,
                                        int32_t tracks, int32_t filter) {
@@ -25,9 +24,7 @@ extern "C" int32_t MorphCreateFrameViewStart(int32_t width, int32_t height) {
 }
 
 extern "C" void MorphCreateFrameViewFrame(int32_t index) {
-    if (!MV) return;
-    const RenderTargetScope target(MV);
-    MV->CreateFrameViewFrame(index);
+    if (MV) MV->CreateFrameViewFrame(index);
 }
 
 extern "C" void MorphDrawFrameView(BVDrawTarget* context, int32_t columns, int32_t columnStep, int32_t rowStep,
@@ -41,18 +38,12 @@ extern "C" void MorphDrawFrameView(BVDrawTarget* context, int32_t columns, int32
 extern "C" void MorphShowRender(BVDrawTarget* context) {
     if (!MV || !MV->mRenderImage) return;
     MV->SetDepth(32);
-    {
-        const RenderTargetScope target(MV);
-        MV->GetImage();
-    }
+    MV->GetImage();
     MV->ShowRender(ContextForTarget(context));
 }
 
 extern "C" void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height) {
     if (!MV || !MV->mRenderImage) return;
-    {
-        const RenderTargetScope target(MV);
-        MV->GetImage();
-    }
+    MV->GetImage();
     MV->ShowRenderDIB(ContextForTarget(context), x, y, width, height);
 }

@@ -2,7 +2,6 @@
 // the filter preview on a frame rendered off screen.
 #include "engine/filters/Filter.h"
 #include "engine/morph/MorphView.h"
-#include "engine/morph/RenderTargetScope.h"
 
 #include <GL/gl.h>
 
@@ -31,10 +30,7 @@ void MorphView::RenderFilters(int32_t which) {
 bool MorphView::CreateFilterImage() {
     mFilters.ClearFilterImage();
     SetDepth(32);
-    {
-        const RenderTargetScope target(this);
-        GetImage();
-    }
+    GetImage();
     std::shared_ptr<MemImage> source = std::move(mRenderImage);
     // An empty stand-in, so that ending the rendering still finds it running and gives the viewport back.
     if (source) mRenderImage.reset(new MemImage());  // see MorphView::mRenderImage

@@ -4,6 +4,7 @@
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
 #include "engine/morph/MorphView.h"
+#include "engine/morph/RenderTargetScope.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -149,6 +150,8 @@ void MorphView::GetImage() {
     // The frame size may have been changed since the start; never read more than the image holds.
     int32_t w = std::min(mFrameWidth, mRenderImage->mWidth), h = std::min(mFrameHeight, mRenderImage->mHeight);
     if (w <= 0 || h <= 0) return;
+    // Read from the render target, whatever the caller's toolkit bound since the frame was drawn.
+    const RenderTargetScope target(this);
     GLint rowLength, skipRows, skipPixels, alignment;
     glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
     glGetIntegerv(GL_PACK_SKIP_ROWS, &skipRows);
