@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsMovie.h"
 
 #include <QImage>
@@ -19,7 +19,7 @@
 namespace benchpreview {
 
 // The main preview: the movie at its position drawn on the session's off-screen context.
-class PreviewHost : public ModelHost {
+class PreviewHost : public WindowlessModelHost {
 public:
     PreviewHost(int32_t width, int32_t height) : mWidth(width), mHeight(height) {}
     bool PVVisible() const override { return true; }

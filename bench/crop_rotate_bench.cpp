@@ -15,7 +15,7 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Local::LAN = std::make_shared<clsLanguage>();
     Local::LAN->CheckLanguage();
-    Model::SetHost(std::make_shared<ModelHost>());
+    Model::SetHost(std::make_shared<WindowlessModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::EDIT = std::make_shared<clsEdit>();

@@ -8,7 +8,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -42,7 +42,7 @@ QImage Photo(int seed) {
 
 // The preview as the main window renders it: the frame at the play position, off screen at the
 // movie's size, read back.
-class RenderingHost : public ModelHost {
+class RenderingHost : public WindowlessModelHost {
 public:
     void RenderPreview() override {
         clsMovie& movie = *Local::MORPH;

@@ -9,7 +9,7 @@
 #include "editor/face/FacePickBox.h"
 #include "editor/face/frmFaceExtractor.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.MakeCurrent();
-    Model::SetHost(std::make_shared<ModelHost>());
+    Model::SetHost(std::make_shared<WindowlessModelHost>());
     clsMovie& movie = *Local::MORPH;
     movie.Width(640);
     movie.Height(480);

@@ -9,7 +9,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 
@@ -33,7 +33,7 @@ using benchtiming::Clock;
 using benchtiming::Median;
 using benchtiming::MillisecondsSince;
 
-class SurfaceHost : public ModelHost {
+class SurfaceHost : public WindowlessModelHost {
 public:
     explicit SurfaceHost(PreviewSurfaceWidget& surface) : mSurface(surface) {}
     void RenderPreview() override { mSurface.Render(); }

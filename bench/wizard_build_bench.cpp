@@ -22,7 +22,9 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInEditHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/support/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(std::make_shared<LayoutHost>());
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::EDIT = std::make_shared<clsEdit>();
@@ -169,6 +172,7 @@ int main(int argc, char** argv) {
     Local::MORPH.reset();
     Model::SetHost(nullptr);
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     UI::Neighbours = UI::UINeighbours();
     Skin::Neighbours = Skin::SkinNeighbours();

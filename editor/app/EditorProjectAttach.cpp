@@ -16,6 +16,8 @@
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
 #include "editor/face/frmFaceLib.h"
+#include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsMovie.h"
@@ -28,10 +30,13 @@ namespace App {
 
 namespace {
 
-// The project host over the main window's timers, title and modified mark.
+// The project host over the main window's timers, title and modified mark, with the common message
+// boxes and file dialogs over it.
 class MainWindowProjectHost : public EditProjectHost {
 public:
     explicit MainWindowProjectHost(frmMain& window) : mWindow(&window) {}
+
+    double TickSeconds() const override { return Edit::TickClockSeconds(); }
 
     bool AutoSaveTimerRunning() const override { return mWindow && mWindow->tmrAutoSave.isActive(); }
     void StartAutoSaveTimer() override {
@@ -58,6 +63,18 @@ public:
         if (mWindow) mWindow->setWindowModified(on);
     }
     bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
+
+    int32_t AskYesNoCancel(const QString& text) override { return Common::YesNoCancelMsgBox(text, mWindow.data()); }
+    void ShowError(const QString& text) override { Common::ErrInfoMsgBox(text); }
+    void ShowInfo(const QString& text) override { Common::InfoMsgBox(text); }
+    core::FolderItem AskSaveFile(const core::FolderItem& folder, const QString& name, const QString& filter,
+                                 const QString& title) override {
+        return Common::SaveFile(mWindow.data(), folder, name, filter, title);
+    }
+    core::FolderItem AskOpenPicture(const core::FolderItem& folder, const QString& name,
+                                    const QString& title) override {
+        return Common::OpenGraphFile(nullptr, folder, name, title, true, true);
+    }
     // The open tool windows close before the project goes: each keeps its place on the way.
     void CloseToolWindows() override {
         frmCurveEdit::CloseAll();

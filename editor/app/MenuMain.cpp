@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -252,6 +253,16 @@ void AttachMenuBar() {
         const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Save")) : QString();
         return Common::SaveFile(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
     };
+    // The skin package a user imports, from the settings folder.
+    Edit::CommandHooks().ChooseSkinFile = [] {
+        const QString type = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("SkinType")) : QString();
+        const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("ImportSkin")) : QString();
+        const core::FileType skins{type, {QStringLiteral("bls")}};
+        return Common::OpenFile(Local::Neighbours.frmMAIN, Local::PROF ? Local::PROF->SystemPath() : core::FolderItem(), {},
+                                Common::DialogFilter(skins), title);
+    };
+    // Web pages, the help page and mail links go to the desktop's opener.
+    Edit::CommandHooks().OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // The about box: the splash overlay centred over the main window, closed by a click.
     Edit::CommandHooks().ShowAbout = [] {
         CallBack::LoadSplash();

@@ -1,4 +1,4 @@
-// The options window's control table, number fields, dot-style pick and reset values.
+// The options window's number fields, dot-style pick and reset values.
 #include "editor/dialogs/OptionTable.h"
 
 #include "platform/framework/LeadingNumber.h"
@@ -6,50 +6,6 @@
 #include <algorithm>
 
 namespace EditOptions {
-
-const std::vector<OptionControl>& ControlTable() {
-    using S = ControlSet;
-    using H = Shown;
-    static const std::vector<OptionControl> table = {
-        {S::pDot, 0, 0, QStringLiteral("DotStyle(0)"), H::DotPreview},
-        {S::pDot, 1, 0, QStringLiteral("DotStyle(1)"), H::DotPreview},
-        {S::pDot, 2, 0, QStringLiteral("DotStyle(2)"), H::DotPreview},
-        {S::pColor, 0, 0, QStringLiteral("DotColor(0)"), H::Swatch},
-        {S::pColor, 1, 0, QStringLiteral("DotColor(1)"), H::Swatch},
-        {S::pColor, 2, 0, QStringLiteral("DotColor(2)"), H::Swatch},
-        {S::pColor, 3, 0, QStringLiteral("TrackColor(0)"), H::Swatch},
-        {S::pColor, 4, 0, QStringLiteral("TrackColor(1)"), H::Swatch},
-        {S::pColor, 5, 0, QStringLiteral("TrackColor(2)"), H::Swatch},
-        {S::pColor, 6, 0, QStringLiteral("TrackColor(3)"), H::Swatch},
-        {S::pColor, 7, 0, QStringLiteral("TrackColor(4)"), H::Swatch},
-        {S::pColor, 8, 0, QStringLiteral("TrackColor(5)"), H::Swatch},
-        {S::pColor, 9, 0, QStringLiteral("TrackColor(6)"), H::Swatch},
-        {S::chkOption, 0, 0, QStringLiteral("MultiColor"), H::Ticked},
-        {S::chkOption, 1, 1, QStringLiteral("AutoLoopAndReverse"), H::Ticked},
-        {S::chkOption, 2, 1, QStringLiteral("ForceSoftware"), H::TickedNot},
-        {S::chkOption, 3, 1, QStringLiteral("DontPreviewFilter"), H::TickedNot},
-        {S::chkOption, 4, 3, QStringLiteral("MemoryProtect"), H::Ticked},
-        {S::chkOption, 5, 3, QStringLiteral("AutoRecover"), H::Ticked},
-        {S::txtOption, 0, 2, QStringLiteral("CustomSize.x"), H::Number},
-        {S::txtOption, 1, 2, QStringLiteral("CustomSize.y"), H::Number},
-        {S::txtOption, 2, 2, QStringLiteral("DefaultFrames"), H::Number},
-        {S::txtOption, 3, 1, QStringLiteral("PreviewRate"), H::Number},
-        {S::txtOption, 4, 2, QStringLiteral("WarningSize.x"), H::Number},
-        {S::txtOption, 5, 2, QStringLiteral("WarningSize.y"), H::Number},
-        {S::txtOption, 6, 1, QStringLiteral("FrameShowSize.x"), H::Number},
-        {S::txtOption, 7, 1, QStringLiteral("FrameShowSize.y"), H::Number},
-        {S::txtOption, 8, 3, QStringLiteral("MemoryReserve"), H::Number},
-        {S::txtOption, 9, 0, QStringLiteral("GridEvery"), H::Number},
-        {S::txtOption, 10, 0, QStringLiteral("GridSubdivisions"), H::Number},
-        {S::txtOption, 11, 3, QStringLiteral("AutoSaveEvery"), H::Number},
-        {S::scrOption, 0, 1, QStringLiteral("FrameShowSize.x"), H::Slider},
-        {S::scrOption, 1, 1, QStringLiteral("PreviewRate"), H::Slider},
-        {S::scrOption, 2, 3, QStringLiteral("MemoryReserve"), H::Slider},
-        {S::scrOption, 3, 3, QStringLiteral("AutoSaveEvery"), H::Slider},
-        {S::cboSize, 0, 2, QStringLiteral("DefaultSize"), H::Row},
-    };
-    return table;
-}
 
 FieldRule FieldRuleOf(int32_t field, int32_t maxWidth, int32_t maxHeight) {
     switch (field) {

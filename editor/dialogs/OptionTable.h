@@ -1,6 +1,5 @@
-// The options window's rules without widgets: which setting every option control stands for and
-// how it shows it, the twelve number fields with their ranges and coupled sliders, the dot-style
-// pick by position, and the values Reset puts into the window.
+// The options window's rules without widgets: the twelve number fields with their ranges and
+// coupled sliders, the dot-style pick by position, and the values Reset puts into the window.
 #pragma once
 
 #include <QString>
@@ -11,33 +10,6 @@
 #include <vector>
 
 namespace EditOptions {
-
-// The control sets of the window that show settings.
-enum class ControlSet { pDot, pColor, chkOption, txtOption, scrOption, cboSize };
-
-// How a control shows its setting.
-enum class Shown {
-    DotPreview,  // the glyph of the style, in the kind's colour
-    Swatch,      // the colour over the transparency checkerboard
-    Ticked,      // ticked = the setting
-    TickedNot,   // ticked = not the setting
-    Number,      // the decimal text of the value
-    Slider,      // the slider's value is the setting's
-    Row,         // the movie-size row of the mode
-};
-
-// One row of the option control table: the member, its tab (0 Edit, 1 Preview, 2 Movie, 3 Advanced),
-// the setting of clsProfile it stands for and how it shows it.
-struct OptionControl {
-    ControlSet set;
-    int32_t index;  // the member index; 0 for the popup
-    int32_t tab;
-    QString setting;
-    Shown shown;
-};
-
-// Every option control, by control set and member index.
-const std::vector<OptionControl>& ControlTable();
 
 // ---- The number fields
 constexpr int kFields = 12;

@@ -16,7 +16,9 @@ void FillUINeighbours();
 void FillSkinNeighbours();
 
 // The model's host over the controller: sequence jumps, the light clearing and the tool windows go
-// to Local.EDIT, the preview, flash and play timers and the skin's panels to Edit::Host().
+// to Local.EDIT, the preview, flash and play timers and the skin's panels to Edit::Host(). The
+// storyboard's rows, the preview's size and the play timer's start are the main window's own
+// (editor/app), so they are left to the host built over it.
 class EditModelHost : public ModelHost {
 public:
     bool StoryboardVisible() const override;

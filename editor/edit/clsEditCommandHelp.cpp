@@ -7,7 +7,6 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/ResourcesFolder.h"
 
-#include <QDesktopServices>
 #include <QSysInfo>
 
 namespace Edit {
@@ -45,8 +44,7 @@ bool OpenWebAddress(const QString& address) {
     const QUrl url = WebUrl(address);
     if (url.isEmpty()) return false;
     const EditCommandHooks& hooks = CommandHooks();
-    if (hooks.OpenUrl) return hooks.OpenUrl(url);
-    return QDesktopServices::openUrl(url);
+    return hooks.OpenUrl && hooks.OpenUrl(url);
 }
 
 QUrl HelpPageUrl() {
@@ -59,9 +57,7 @@ void clsEdit::MenuHelpFunc(int32_t item) {
     const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
     switch (item) {
     case 0: {
-        const QUrl page = Edit::HelpPageUrl();
-        if (hooks.OpenUrl) hooks.OpenUrl(page);
-        else QDesktopServices::openUrl(page);
+        if (hooks.OpenUrl) hooks.OpenUrl(Edit::HelpPageUrl());
         break;
     }
     case 5:

@@ -3,10 +3,7 @@
 // either way the window is laid out and painted again in the new skin.
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
-#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/skin/clsSkin.h"
 
@@ -14,15 +11,8 @@ bool clsEdit::LoadSkin(core::FolderItem file) {
     if (!Local::SKIN || !Local::PROF) return false;
     if (file.IsNull()) {
         const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
-        if (hooks.ChooseSkinFile) {
-            file = hooks.ChooseSkinFile();
-        } else {
-            const QString type = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("SkinType")) : QString();
-            const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("ImportSkin")) : QString();
-            const core::FileType skins{type, {QStringLiteral("bls")}};
-            file = Common::OpenFile(Local::Neighbours.frmMAIN, Local::PROF->SystemPath(), {}, Common::DialogFilter(skins),
-                                    title);
-        }
+        if (!hooks.ChooseSkinFile) return false;
+        file = hooks.ChooseSkinFile();
     }
     if (!Local::SKIN->ImportSkin(file)) return false;
     for (int32_t i = 0; i < 3; ++i) Local::PROF->SkinHue(i, 0);

@@ -88,9 +88,10 @@ void AppSandbox::StartLikeTheProgram() {
     App::AttachEditorParts();
 }
 
-void AppSandbox::AnswerTheSetUp() {
+void AppSandbox::AnswerTheSetUp(Wizard wizard) {
     QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
-    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n";
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\n"
+                                  << (wizard == Wizard::Declined ? "DontShowWizard=1\n" : "");
 }
 
 void AppSandbox::RunTheQuitOut() {

@@ -47,8 +47,10 @@ protected:
 
     // The program as main() wires it, on the real engine, after the quit of an earlier test has run out.
     void StartLikeTheProgram();
-    // The settings of a user who has answered the first-start set-up window (English, diagnosed).
-    void AnswerTheSetUp();
+    // The settings of a user who has answered the first-start set-up window (English, diagnosed);
+    // Declined: who has also ticked that the new-project wizard need not come at start.
+    enum class Wizard { Offered, Declined };
+    void AnswerTheSetUp(Wizard wizard = Wizard::Offered);
     // Runs the event loop for `ms` milliseconds.
     static void RunEventsFor(int ms);
     // An editor closed by an earlier test asked the application to quit, which ends every modal loop

@@ -8,6 +8,7 @@
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/EditorProjectAttach.h"
+#include "editor/app/ProgramAttach.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
@@ -45,10 +46,7 @@ protected:
     }
 
     static void Attach() {
-        App::AttachEditController();
-        App::AttachSequenceList();
-        App::AttachProjectLifeCycle();
-        App::AttachConfigWindow();
+        App::AttachEditorParts();
     }
 
     // Runs the start-up while `act` answers every page of the set-up window that shows (once a

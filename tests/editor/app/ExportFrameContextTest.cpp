@@ -39,17 +39,7 @@ class ExportFrameContext : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        // An editor closed by an earlier test asked the application to quit, which ends every
-        // modal loop at once until the application's own loop has run: it runs here, briefly.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-        UseRealEngine();
-        // Wired as the program wires itself.
-        App::AttachEditController();
-        App::AttachSequenceList();
-        App::AttachMenuBar();
-        App::AttachProjectLifeCycle();
-        App::AttachConfigWindow();
+        StartLikeTheProgram();
     }
 };
 

@@ -38,9 +38,8 @@ class FaceLibDrop : public AppSandbox, public ::testing::WithParamInterface<int>
 
 TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
     const int target = GetParam();
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);

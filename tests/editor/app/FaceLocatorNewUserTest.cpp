@@ -86,10 +86,8 @@ double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() -
 using FaceLocatorNewUser = AppSandbox;
 
 TEST_F(FaceLocatorNewUser, TwoFacesAppliedAllMorphWithTheEyesHalfwayBetweenTheirPlaces) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT && Local::EXPORT && Local::MORPH);
 

@@ -31,8 +31,8 @@ bool Near(QRgb a, QColor b, int tolerance) {
 using FaceMixerApp = AppSandbox;
 
 TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceIsDeleted) {
-    UseRealEngine();
-    App::AttachEditController();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);

@@ -27,10 +27,8 @@ namespace {
 using NewProjectWizard = AppSandbox;
 
 TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
@@ -71,10 +69,8 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
 // The effects page's first button opens the real movie effects window beside the wizard; Cancel
 // leaves the wizard and closes that window with it.
 TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 

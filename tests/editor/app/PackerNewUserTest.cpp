@@ -59,10 +59,8 @@ QByteArray Tone() {
 using PackerNewUser = AppSandbox;
 
 TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT && Local::EXPORT);
 

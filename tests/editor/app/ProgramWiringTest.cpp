@@ -1,6 +1,7 @@
 // The running editor wired as main() wires it, on the real engine: the main window's command table,
-// the foundation's and the controls' neighbours and the start-up hooks have no entry left empty or
-// to its stand-in; File > Open Recent opens a recent project, asking first about unsaved changes;
+// the foundation's, the controls' and the skin's neighbours and the start-up hooks have no entry
+// left empty or to its stand-in, and the controller, its project half and the model answer to the
+// main window's hosts; File > Open Recent opens a recent project, asking first about unsaved changes;
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
 // closes the sequence palettes.
@@ -14,17 +15,22 @@
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditHost.h"
 #include "editor/edit/EditMenus.h"
+#include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
+#include "editor/ui/skin/SkinNeighbours.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
@@ -71,6 +77,8 @@ constexpr size_t kPointer = sizeof(QPointer<QObject>);
 static_assert(sizeof(Local::NeighbourServices) == 8 * kFunction + 8 * kPointer);
 static_assert(sizeof(UI::UINeighbours) == 30 * kFunction + 2 * kPointer);
 static_assert(sizeof(App::EditorHooks) == 17 * kFunction);
+static_assert(sizeof(Skin::SkinNeighbours) == 8 * kFunction);
+static_assert(sizeof(Edit::EditCommandHooks) == 22 * kFunction + sizeof(Edit::EditCommandHooks::Windows));
 
 TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn) {
     StartWithTwoPictures();
@@ -80,6 +88,10 @@ TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn)
     const UI::UINeighbours us;
     const App::EditorHooks& h = App::Hooks();
     const App::EditorHooks hs;
+    const Skin::SkinNeighbours& k = Skin::Neighbours;
+    const Skin::SkinNeighbours ks;
+    const Edit::EditCommandHooks& e = Edit::CommandHooks();
+    const Edit::EditCommandHooks es;
     const struct {
         const char* table;
         std::vector<Entry> entries;
@@ -110,9 +122,37 @@ TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn)
           BV_ENTRY(h, hs, ChangeFormSize), BV_ENTRY(h, hs, Preview), BV_ENTRY(h, hs, AutoSaveCheck),
           BV_ENTRY(h, hs, FlashSelectDot), BV_ENTRY(h, hs, ALTZoom), BV_ENTRY(h, hs, ProjectCheckChange),
           BV_ENTRY(h, hs, WriteAutoSaveNow), BV_ENTRY(h, hs, QuitFaceEngine)}},
+        {"Skin::Neighbours",
+         {BV_ENTRY(k, ks, WindowSize), BV_ENTRY(k, ks, ResizeWindow), BV_ENTRY(k, ks, MinimumSize),
+          BV_ENTRY(k, ks, Playing), BV_ENTRY(k, ks, InitEditWin), BV_ENTRY(k, ks, InitPreviewWin),
+          BV_ENTRY(k, ks, StoryboardVisible), BV_ENTRY(k, ks, SeqWindowShow)}},
+        {"Edit::CommandHooks()",
+         {BV_ENTRY(e, es, UndoEnabled), BV_ENTRY(e, es, RedoEnabled), BV_ENTRY(e, es, DoUndo), BV_ENTRY(e, es, DoRedo),
+          BV_ENTRY(e, es, DeleteSelectDots), BV_ENTRY(e, es, RefreshDotChange), BV_ENTRY(e, es, ShowPickBox),
+          BV_ENTRY(e, es, TransformSelect), BV_ENTRY(e, es, ProjectCheckChange), BV_ENTRY(e, es, Clear),
+          BV_ENTRY(e, es, ProjectOpen), BV_ENTRY(e, es, ProjectSave), BV_ENTRY(e, es, ExportFrame),
+          BV_ENTRY(e, es, ExportStart), BV_ENTRY(e, es, ChooseProjectToOpen), BV_ENTRY(e, es, ChooseProjectToSave),
+          BV_ENTRY(e, es, ChooseSkinFile), BV_ENTRY(e, es, ClearFaceCache), BV_ENTRY(e, es, FaceMixerComposite),
+          BV_ENTRY(e, es, AskDeleteSequence), BV_ENTRY(e, es, ShowAbout), BV_ENTRY(e, es, OpenUrl)}},
     };
     for (const auto& t : tables)
         for (const Entry& e : t.entries) EXPECT_TRUE(e.own) << t.table << "." << e.name << " is left to its stand-in";
+}
+
+// The controller, its project half and the movie model answer to the hosts the main window put in:
+// none of them is left to the windowless host or to no host at all.
+TEST_F(ProgramWiring, TheControllerTheProjectHalfAndTheModelAnswerToTheMainWindowsHosts) {
+    StartWithTwoPictures();
+    EXPECT_NO_THROW(Edit::Host()) << "the controller has no host";
+    EXPECT_NO_THROW(Edit::ProjectHost()) << "the project half has no host";
+    EXPECT_EQ(dynamic_cast<WindowlessModelHost*>(&Model::Host()), nullptr) << "the model is left to the windowless host";
+    // Each host answers over the window the start-up made.
+    frmMain* window = startup->MainWindow();
+    ASSERT_NE(window, nullptr);
+    Edit::ProjectHost().WindowTitle(QStringLiteral("wired"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("wired"))) << window->windowTitle().toStdString();
+    EXPECT_EQ(Model::Host().PreviewWidth(), Edit::Host().PreviewGeometry().width());
+    EXPECT_GT(Model::Host().PreviewWidth(), 0);
 }
 
 // One notch of the wheel toward the user over edit view 1 zooms it in, and the coupled views with

@@ -39,8 +39,8 @@ namespace {
 using SeqEffectXvfb = AppSandbox;
 
 TEST_F(SeqEffectXvfb, ADroppedPictureFillsTheSlotAndAnotherSequenceReloadsTheWindow) {
-    UseRealEngine();
-    App::AttachEditController();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
     Local::EDIT->MenuSeqFunc(0);  // Sequence > Add: a second sequence, now current
@@ -132,8 +132,8 @@ TEST_F(SeqEffectXvfb, ANewUsersMovieWithBackgroundSoundAndCustomSize) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(Tone());
     }
-    UseRealEngine();
-    App::AttachEditController();
+    StartLikeTheProgram();
+    AnswerTheSetUp();
     ASSERT_EQ(Start({photos[0], photos[1]}), -1) << messages.join(QStringLiteral("; ")).toStdString();
     RunEventsFor(200);
 

@@ -236,9 +236,8 @@ TEST_F(StartupTest, TheLanguagePageComesBeforeTheSplashOnTheFirstRunOnly) {
 
 // An unsaved change shows as the modified mark in the title the window system shows.
 TEST_F(StartupTest, AChangeShowsTheModifiedMarkInTheTitle) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window && window->windowHandle() && Local::EDIT);
@@ -252,8 +251,8 @@ TEST_F(StartupTest, AChangeShowsTheModifiedMarkInTheTitle) {
 }
 
 TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWindows) {
-    UseRealEngine();
-    App::AttachEditController();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(Local::EDIT);
@@ -278,9 +277,8 @@ TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWi
 }
 
 TEST_F(StartupTest, TheSequenceMenuOpensTheCurveWindowsWhichCloseBeforeTheProject) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     App::Call(App::Commands().MenuFunc[App::MenuSeq], 21);   // Master Curve...
     App::Call(App::Commands().MenuFunc[App::MenuSeq], 22);   // Track Curve...

@@ -18,9 +18,8 @@ namespace {
 using ViewStoryboard = AppSandbox;
 
 TEST_F(ViewStoryboard, TheViewCommandHidesAndShowsTheStripAndLaysTheWindowOut) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT && Local::SEQLIST && Local::panSeq && Local::SKIN);
     const bool shown = Local::SEQLIST->Visible;

@@ -28,8 +28,8 @@ namespace {
 using ViewerDrop = AppSandbox;
 
 TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
-    UseRealEngine();
-    App::AttachEditController();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);

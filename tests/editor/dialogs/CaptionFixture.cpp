@@ -1,5 +1,6 @@
 // The caption dialog's bench.
 #include "tests/editor/dialogs/CaptionFixture.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresCaption.h"
@@ -68,6 +69,7 @@ void CaptionBench::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mHost);
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
     Model::SetHost(mModelHost);
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
@@ -92,6 +94,7 @@ void CaptionBench::TearDown() {
     Local::MORPH.reset();
     Model::SetHost(nullptr);
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

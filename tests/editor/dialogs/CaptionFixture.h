@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/dialogs/frmCaption.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
@@ -32,7 +33,7 @@ public:
 };
 
 // The model's host with a stand-in for the face mixer's composite: the source picture alone.
-class MixerHost : public Edit::EditModelHost {
+class MixerHost : public edittest::StandInEditModelHost {
 public:
     bool FaceMixerVisible() const override;
     void FaceMixerComposite() override;

@@ -141,6 +141,9 @@ TEST_F(EditOptionApply, ThePreviewRateSetsThePlayTimer) {
     Edit::SetHost(mEditHost);
 }
 
+// The window's sets of option controls.
+enum class OptionSet { pDot, pColor, chkOption, txtOption, scrOption, cboSize };
+
 // One option control: how the user changes it in the window, the settings key it is written under
 // with the text expected there, and how the window shows it after the restart.
 struct RoundTrip {
@@ -150,12 +153,12 @@ struct RoundTrip {
     const char* key;
     const char* entry;
     std::function<bool(frmEditOption&)> shown;
-    std::vector<std::pair<EditOptions::ControlSet, int32_t>> covers;  // the option controls it goes through
+    std::vector<std::pair<OptionSet, int32_t>> covers;  // the option controls it goes through
 };
 
 TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
     using W_ = frmEditOption;
-    using S = EditOptions::ControlSet;
+    using S = OptionSet;
     const auto field = [](int i, const char* typed) {
         return [i, typed](W_& w) {
             const int tabs[12] = {2, 2, 2, 1, 2, 2, 1, 1, 3, 0, 0, 3};
@@ -213,12 +216,22 @@ TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
         W->close();
         mSandbox.WriteSettings(QByteArray());
     }
-    // With the ten swatches (below), every option control of the table is carried through.
+    // With the ten swatches (below), every option control the window has is carried through.
     std::set<std::pair<S, int32_t>> covered;
     for (const RoundTrip& c : table) covered.insert(c.covers.begin(), c.covers.end());
     for (int32_t i = 0; i < 10; ++i) covered.insert({S::pColor, i});
     std::set<std::pair<S, int32_t>> all;
-    for (const EditOptions::OptionControl& c : EditOptions::ControlTable()) all.insert({c.set, c.index});
+    Open();
+    const auto add = [&all](S set, size_t count) {
+        for (size_t i = 0; i < count; ++i) all.insert({set, int32_t(i)});
+    };
+    add(S::pDot, W->pDot.size());
+    add(S::pColor, W->pColor.size());
+    add(S::chkOption, W->chkOption.size());
+    add(S::txtOption, W->txtOption.size());
+    add(S::scrOption, W->scrOption.size());
+    add(S::cboSize, W->cboSize ? 1 : 0);
+    W->close();
     EXPECT_EQ(covered, all);
 }
 

@@ -8,6 +8,8 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/frmFilter.h"
 #include "tests/editor/edit/StandInEditHost.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -80,7 +82,8 @@ protected:
         Local::SKIN = std::make_shared<clsSkin>();
         Local::SKIN->InitSkin();
         Edit::SetHost(mHost);
-        Model::SetHost(std::make_shared<Edit::EditModelHost>());
+        Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+        Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
         Local::MORPH = std::make_shared<clsMovie>();
         Local::MORPH->Clear();
         Local::EDIT = std::make_shared<clsEdit>();
@@ -98,6 +101,7 @@ protected:
         Local::MORPH.reset();
         Model::SetHost(nullptr);
         Edit::SetHost(nullptr);
+        Edit::SetProjectHost(nullptr);
         Local::SKIN.reset();
         for (auto& control : Local::uiCont) control.reset();
         for (auto& label : Local::lblEdit) label.reset();

@@ -1,5 +1,5 @@
 // The options window's rules without a window: the dot-style pick, the range checks of the number
-// fields, the control table, the dot-style sheet's tint, and Apply's order of writes and refreshes,
+// fields, the dot-style sheet's tint, and Apply's order of writes and refreshes,
 // including what stays written when a refresh fails.
 #include "editor/dialogs/DotStyleSheet.h"
 #include "editor/dialogs/OptionApply.h"
@@ -53,23 +53,6 @@ TEST(OptionRules, SlidersFeedTheirFields) {
         const auto fed = FieldsOfSlider(slider);
         EXPECT_NE(std::find(fed.begin(), fed.end(), field), fed.end()) << "field " << field;
     }
-}
-
-TEST(OptionRules, TheControlTableNamesEveryOptionControlOnce) {
-    std::set<std::pair<int, int32_t>> seen;
-    int counts[6] = {};
-    for (const OptionControl& c : ControlTable()) {
-        EXPECT_TRUE(seen.insert({int(c.set), c.index}).second) << c.setting.toStdString();
-        ++counts[int(c.set)];
-        EXPECT_GE(c.tab, 0);
-        EXPECT_LE(c.tab, 3);
-    }
-    EXPECT_EQ(counts[int(ControlSet::pDot)], 3);
-    EXPECT_EQ(counts[int(ControlSet::pColor)], 10);
-    EXPECT_EQ(counts[int(ControlSet::chkOption)], 6);
-    EXPECT_EQ(counts[int(ControlSet::txtOption)], 12);
-    EXPECT_EQ(counts[int(ControlSet::scrOption)], 4);
-    EXPECT_EQ(counts[int(ControlSet::cboSize)], 1);
 }
 
 TEST(DotStyleSheetRules, TheResourceSheetHasTenSquareColumnsInTwoRows) {

@@ -1,5 +1,7 @@
 // The editor controller's bench.
 #include "tests/editor/edit/EditFixture.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/edit/EditNeighbours.h"
@@ -77,7 +79,8 @@ void EditFixture::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mEditHost);
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
     Edit::FillSkinNeighbours();
@@ -89,6 +92,7 @@ void EditFixture::SetUp() {
 void EditFixture::TearDown() {
     Local::EDIT.reset();
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

@@ -4,6 +4,7 @@
 // face-library items written byte for byte and read back with their views; the dot-data file; the
 // edited picture through the engine checked by identify; the import dialog's start; swapping with
 // undo and redo; and face-library names.
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
@@ -30,7 +31,7 @@ namespace edittest {
 namespace {
 
 // Records messages and answers the open and save dialogs from what the test put in.
-class FrameFilesHost : public EditProjectHost {
+class FrameFilesHost : public edittest::StandInProjectHost {
 public:
     QStringList errors;
     core::FolderItem openChoice, saveChoice;

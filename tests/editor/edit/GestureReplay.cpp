@@ -1,5 +1,7 @@
 // The gesture replays' bench and player.
 #include "tests/editor/edit/GestureReplay.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
@@ -65,7 +67,7 @@ void GestureReplay::SetUp() {
     ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
     Local::PROF = mSandbox.Open();
     ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
 
@@ -91,6 +93,7 @@ void GestureReplay::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mEditHost);
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
     Edit::FillSkinNeighbours();
@@ -155,6 +158,7 @@ void GestureReplay::TearDown() {
     if (mCanvas && mModifiers != Qt::NoModifier) QTest::keyRelease(mCanvas->windowHandle(), Qt::Key_Shift, {});
     Local::EDIT.reset();
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

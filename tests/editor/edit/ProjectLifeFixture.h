@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/edit/EditProjectHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/edit/EditFixture.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@
 
 namespace edittest {
 
-class RecordingProjectHost : public EditProjectHost {
+class RecordingProjectHost : public edittest::StandInProjectHost {
 public:
     double clock = 1000.0;
     int32_t answer = -1;                      // the save question's answer

@@ -1,5 +1,7 @@
 // The editor controller's bench on the real engine (RealEditFixture.h).
 #include "tests/editor/edit/RealEditFixture.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
@@ -46,7 +48,8 @@ void RealEditFixture::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(mHost);
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::EDIT = std::make_shared<clsEdit>();
@@ -62,6 +65,7 @@ void RealEditFixture::TearDown() {
     Local::MORPH.reset();
     Model::SetHost(nullptr);
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

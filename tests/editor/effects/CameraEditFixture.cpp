@@ -1,5 +1,7 @@
 // The camera window's bench on the real engine: start and end, the movie's sequences, and replayed
 // input.
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/effects/CameraEditFixture.h"
 
 #include "editor/bindings/DeclaresBinding.h"
@@ -77,7 +79,8 @@ void CameraEditFixture::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(std::make_shared<QuietHost>());
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::MORPH->Width(640);
@@ -108,6 +111,7 @@ void CameraEditFixture::TearDown() {
     Local::MORPH.reset();
     Model::SetHost(nullptr);
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

@@ -1,4 +1,5 @@
 // The face library's bench (FaceLibFixture.h).
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/face/FaceLibFixture.h"
 
 #include "editor/edit/EditProjectHost.h"
@@ -24,7 +25,7 @@ namespace facelibtest {
 
 namespace {
 
-class LibraryHost : public EditProjectHost {
+class LibraryHost : public edittest::StandInProjectHost {
 public:
     LibraryHost(bool& reopen, QString& saved) : mReopen(reopen), mSaved(saved) {}
     void ShowError(const QString& text) override { ADD_FAILURE() << text.toStdString(); }

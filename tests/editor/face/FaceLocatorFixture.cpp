@@ -1,5 +1,7 @@
 // The face locator's bench on the real engine: start and end, a movie of generated face pictures,
 // and replayed input.
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/face/FaceLocatorFixture.h"
 
 #include "editor/bindings/DeclaresBinding.h"
@@ -75,7 +77,8 @@ void FaceLocatorFixture::SetUp() {
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
     Edit::SetHost(std::make_shared<QuietHost>());
-    Model::SetHost(std::make_shared<Edit::EditModelHost>());
+    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
+    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
     Local::EDIT = std::make_shared<clsEdit>();
@@ -98,6 +101,7 @@ void FaceLocatorFixture::TearDown() {
     Local::MORPH.reset();
     Model::SetHost(nullptr);
     Edit::SetHost(nullptr);
+    Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
     for (auto& control : Local::uiCont) control.reset();
     for (auto& label : Local::lblEdit) label.reset();

@@ -12,6 +12,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/editor/edit/RealEditFixture.h"
 
@@ -577,7 +578,7 @@ TEST_F(FaceMixerTest, TheProjectResetClosesTheMixer) {
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("b.png"), green)}});
     ASSERT_NE(Open(), nullptr);
     Edit::SetProjectHost(nullptr);
-    struct Host : EditProjectHost {
+    struct Host : edittest::StandInProjectHost {
         void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
     };
     Edit::SetProjectHost(std::make_shared<Host>());

@@ -3,7 +3,7 @@
 // that records what the model asks of the editor.
 #pragma once
 
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
@@ -17,7 +17,7 @@
 namespace movietest {
 
 // Records the calls of the model into the editor.
-class RecordingHost : public ModelHost {
+class RecordingHost : public WindowlessModelHost {
 public:
     std::vector<std::string> calls;
     bool storyboardVisible = false;

@@ -9,7 +9,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/model/ModelHost.h"
+#include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
@@ -35,7 +35,7 @@ constexpr int kMovieWidth = 96, kMovieHeight = 64;
 constexpr int kViewWidth = 160, kViewHeight = 120;
 
 // The editor around the model as far as the preview needs it: the surface and the play timer.
-class SurfaceHost : public ModelHost {
+class SurfaceHost : public WindowlessModelHost {
 public:
     explicit SurfaceHost(PreviewSurfaceWidget& surface) : mSurface(surface) {
         mTimer.setTimerType(Qt::PreciseTimer);

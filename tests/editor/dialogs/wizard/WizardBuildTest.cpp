@@ -14,6 +14,8 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
+#include "tests/editor/edit/StandInProjectHost.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/OwnTool.h"
@@ -34,7 +36,7 @@
 namespace edittest {
 namespace {
 
-class MessagesHost : public EditProjectHost {
+class MessagesHost : public edittest::StandInProjectHost {
 public:
     QStringList errors;
     void ShowError(const QString& text) override { errors << text; }
@@ -56,7 +58,7 @@ public:
     int toggles = 0, locates = 0;
 };
 
-class RowsHost : public Edit::EditModelHost {
+class RowsHost : public edittest::StandInEditModelHost {
 public:
     void SeqAppendList(int32_t lastRow) override { rows.push_back(lastRow); }
     std::vector<int32_t> rows;

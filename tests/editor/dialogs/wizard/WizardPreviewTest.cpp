@@ -17,6 +17,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/fixtures/FixturePixels.h"
@@ -39,7 +40,7 @@
 namespace edittest {
 namespace {
 
-class QuietHost : public EditProjectHost {
+class QuietHost : public edittest::StandInProjectHost {
 public:
     QStringList errors;
     void ShowError(const QString& text) override { errors << text; }
