@@ -1,5 +1,5 @@
 // Fuzzes picture decoding with colour management: any bytes decode to a whole picture (and its EXIF
-// thumbnail) or to none, and an embedded colour profile, whatever its bytes, is applied or ignored. The profile is also
+// thumbnail, and the picture reduced for a small box) or to none, and an embedded colour profile, whatever its bytes, is applied or ignored. The profile is also
 // taken alone, over a small picture, as the decoders hand it to Little CMS.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
@@ -16,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     imageio::Decoded thumbnail;
     imageio::DecodeEmbeddedThumbnail(imageio::Bytes(data, size), thumbnail);
+    imageio::Decoded reduced;
+    if (imageio::DecodePictureToFit(imageio::Bytes(data, size), 13, 9, reduced)) {
+        volatile uint32_t first = imageio::SurfaceRow(reduced.surface.get(), 0)[0];
+        (void)first;
+    }
     imageio::SurfacePtr small = imageio::NewArgbSurface(7, 3);
     if (small) {
         cairo_surface_flush(small.get());

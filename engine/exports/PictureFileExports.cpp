@@ -35,11 +35,11 @@ extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, i
                                   const char* url, int32_t* pictureWidth, int32_t* pictureHeight) {
     gfx::Context* c = ContextForTarget(context);
     if (!c) return 0;
-    PowerImage picture(url, true);
+    PowerImage picture(url, PowerImage::DrawBox{boxWidth, boxHeight});
     if (picture.mFailed) return 0;
-    if (pictureWidth) *pictureWidth = picture.mWidth;
-    if (pictureHeight) *pictureHeight = picture.mHeight;
-    int32_t w = picture.mWidth, h = picture.mHeight;
+    if (pictureWidth) *pictureWidth = picture.mStoredWidth;
+    if (pictureHeight) *pictureHeight = picture.mStoredHeight;
+    int32_t w = picture.mStoredWidth, h = picture.mStoredHeight;
     CalcBestWH(&w, &h, boxWidth, boxHeight);
     const int32_t left = x + (boxWidth - w) / 2, top = y + (boxHeight - h) / 2;
     const int32_t bottom = CurrentViewHeight - top - h;
@@ -53,7 +53,7 @@ extern "C" int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_
                              const char* url) {
     gfx::Context* c = ContextForTarget(context);
     if (!c) return 0;
-    PowerImage picture(url, true);
+    PowerImage picture(url, PowerImage::DrawBox{width, height});
     if (picture.mFailed) return 0;
     c->DrawImage({double(x), double(CurrentViewHeight - y - height), double(width), double(height)}, picture.mImage);
     cairo_surface_flush(cairo_get_target(c->Cairo()));

@@ -9,8 +9,6 @@
 
 PowerImage::PowerImage(const char* url) { CreateImageSourceURL(url); }
 
-PowerImage::PowerImage(const char* url, bool thumbnail) { CreateImageSourceURL(url, thumbnail); }
-
 PowerImage::PowerImage(int size, const void* bytes) { CreateFromMemory(bytes, size); }
 
 PowerImage::PowerImage(const void* block, int blockSize, int offset) {
@@ -28,11 +26,18 @@ void PowerImage::Reset() {
     gfx::ImageRelease(mImage);
     mImage = nullptr;
     mWidth = mHeight = 0;
+    mStoredWidth = mStoredHeight = 0;
     mFailed = true;
     mHasAlpha = false;
 }
 
 namespace {
+
+// The bytes of the file a "file://" URL names.
+bool ReadURL(const char* url, std::vector<uint8_t>& bytes) {
+    std::string path;
+    return imageio::PathFromFileURL(url, path) && imageio::ReadFileBytes(path, bytes);
+}
 
 void Take(PowerImage& p, imageio::Decoded& d) {
     p.mImage = d.surface.release();
@@ -44,16 +49,28 @@ void Take(PowerImage& p, imageio::Decoded& d) {
 
 }  // namespace
 
-void PowerImage::CreateImageSourceURL(const char* url, bool thumbnail) {
+PowerImage::PowerImage(const char* url, DrawBox box) {
     Reset();
-    std::string path;
-    if (!imageio::PathFromFileURL(url, path)) return;
     std::vector<uint8_t> bytes;
-    if (!imageio::ReadFileBytes(path, bytes)) return;
+    if (!ReadURL(url, bytes)) return;
     imageio::Decoded d;
-    bool ok = thumbnail && imageio::DecodeEmbeddedThumbnail(bytes, d);
-    if (!ok) ok = imageio::DecodePicture(bytes, d);
-    if (ok) Take(*this, d);
+    if (imageio::DecodeEmbeddedThumbnail(bytes, d)) {
+        d.storedWidth = gfx::ImageWidth(d.surface.get());
+        d.storedHeight = gfx::ImageHeight(d.surface.get());
+    } else if (!imageio::DecodePictureToFit(bytes, box.width, box.height, d)) {
+        return;
+    }
+    const int32_t storedWidth = d.storedWidth, storedHeight = d.storedHeight;
+    Take(*this, d);
+    mStoredWidth = storedWidth;
+    mStoredHeight = storedHeight;
+}
+
+void PowerImage::CreateImageSourceURL(const char* url) {
+    Reset();
+    std::vector<uint8_t> bytes;
+    imageio::Decoded d;
+    if (ReadURL(url, bytes) && imageio::DecodePicture(bytes, d)) Take(*this, d);
 }
 
 void PowerImage::CreateFromMemory(const void* bytes, int size) {

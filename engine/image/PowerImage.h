@@ -13,8 +13,14 @@ class PowerImage {
 public:
     // A picture file named by a "file://" URL.
     explicit PowerImage(const char* url);
-    // The same; with `thumbnail` the file's embedded thumbnail when it has one, else the picture.
-    PowerImage(const char* url, bool thumbnail);
+    // The same, for drawing into a box of that size: the file's embedded thumbnail when it has one,
+    // else the picture, decoded reduced where the format can and the box needs fewer pixels.
+    // mStoredWidth and mStoredHeight give the size the file stores (of the thumbnail, when that was
+    // taken).
+    struct DrawBox {
+        int32_t width, height;
+    };
+    PowerImage(const char* url, DrawBox box);
     // `size` bytes of an encoded picture file.
     PowerImage(int size, const void* bytes);
     // A picture record at `offset` inside a block of `blockSize` bytes: a 4-byte header whose low
@@ -25,7 +31,7 @@ public:
     PowerImage(const PowerImage&) = delete;
     PowerImage& operator=(const PowerImage&) = delete;
 
-    void CreateImageSourceURL(const char* url, bool thumbnail = false);
+    void CreateImageSourceURL(const char* url);
     // The decoded picture as an image of its own size and the given depth, its pixels taken over
     // without a copy; the PowerImage is left failed and empty. None when it holds no picture.
     std::unique_ptr<MemImage> TakeImage(int32_t depth);
@@ -34,6 +40,8 @@ public:
     gfx::ImageRef mImage = nullptr;
     int32_t mWidth = 0;
     int32_t mHeight = 0;
+    int32_t mStoredWidth = 0;
+    int32_t mStoredHeight = 0;
     bool mFailed = true;
     bool mHasAlpha = false;
 

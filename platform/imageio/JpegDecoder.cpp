@@ -8,6 +8,7 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +56,21 @@ struct JpegJob {
     JOCTET* profile = nullptr;  // the embedded ICC profile, malloc'ed by libjpeg
     unsigned int profileSize = 0;
     SurfacePtr surface;
+    // A box the picture is to be drawn into (0 by 0: the whole picture is wanted).
+    int boxWidth = 0, boxHeight = 0;
 };
+
+// The largest of libjpeg's reductions (1/8, 1/4, 1/2) whose picture still holds as many pixels in
+// each direction as the stored picture shrunk to fit the box; 1 when the picture needs them all.
+unsigned int ReductionFor(unsigned int width, unsigned int height, int boxWidth, int boxHeight) {
+    if (boxWidth <= 0 || boxHeight <= 0 || width == 0 || height == 0) return 1;
+    const double fit = std::min(double(boxWidth) / double(width), double(boxHeight) / double(height));
+    if (fit >= 1.0) return 1;
+    const double needW = std::ceil(double(width) * fit), needH = std::ceil(double(height) * fit);
+    for (unsigned int d : {8u, 4u, 2u})
+        if ((width + d - 1) / d >= needW && (height + d - 1) / d >= needH) return d;
+    return 1;
+}
 
 // Converts one row of CMYK samples, in place, to opaque ARGB words. Adobe's files store the inks
 // inverted (255 means no ink).
@@ -100,9 +115,12 @@ bool StartDecoding(JpegJob& job, Bytes data) {
     job.cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     job.grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = job.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    const unsigned int reduction = ReductionFor(cinfo.image_width, cinfo.image_height, job.boxWidth, job.boxHeight);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = reduction;
     jpeg_start_decompress(&cinfo);
-    return cinfo.output_components == 4 && cinfo.output_width == cinfo.image_width &&
-           cinfo.output_height == cinfo.image_height;
+    return cinfo.output_components == 4 && cinfo.output_width == (cinfo.image_width + reduction - 1) / reduction &&
+           cinfo.output_height == (cinfo.image_height + reduction - 1) / reduction;
 }
 
 // Reads the header alone, keeping the ICC profile's chunks. No object with a destructor may live in
@@ -193,10 +211,14 @@ private:
 
 }  // namespace
 
-bool DecodeJpeg(Bytes data, Decoded& out) {
+namespace {
+
+bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     out = Decoded{};
     if (data.empty() || data.size() > ULONG_MAX) return false;
     JpegJob job;
+    job.boxWidth = boxWidth;
+    job.boxHeight = boxHeight;
     bool ok = StartDecoding(job, data);
     if (ok) {
         job.surface = NewArgbSurface(int(job.cinfo.output_width), int(job.cinfo.output_height));
@@ -207,6 +229,7 @@ bool DecodeJpeg(Bytes data, Decoded& out) {
         PagePrefaulter prefault(job.surface.get());
         ok = ReadRows(job);
     }
+    const int storedWidth = int(job.cinfo.image_width), storedHeight = int(job.cinfo.image_height);
     if (job.created) jpeg_destroy_decompress(&job.cinfo);
     // CMYK samples were turned into RGB without their profile, so an ink profile no longer applies.
     if (ok && !job.cmyk && job.profile)
@@ -216,7 +239,17 @@ bool DecodeJpeg(Bytes data, Decoded& out) {
     cairo_surface_mark_dirty(job.surface.get());
     out.surface = std::move(job.surface);
     out.hasAlpha = false;
+    out.storedWidth = storedWidth;
+    out.storedHeight = storedHeight;
     return true;
+}
+
+}  // namespace
+
+bool DecodeJpeg(Bytes data, Decoded& out) { return DecodeJpegInto(data, 0, 0, out); }
+
+bool DecodeJpegToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
+    return DecodeJpegInto(data, boxWidth, boxHeight, out);
 }
 
 std::vector<uint8_t> JpegIccProfile(Bytes data) {

@@ -78,6 +78,20 @@ bool DecodePicture(Bytes data, Decoded& out) {
     return true;
 }
 
+bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
+    if (SniffFormat(data) != PictureFormat::Jpeg) {
+        if (!DecodePicture(data, out)) return false;
+        out.storedWidth = cairo_image_surface_get_width(out.surface.get());
+        out.storedHeight = cairo_image_surface_get_height(out.surface.get());
+        return true;
+    }
+    if (!DecodeJpegToFit(data, boxWidth, boxHeight, out) || !out.surface) {
+        out = Decoded{};
+        return false;
+    }
+    return true;
+}
+
 bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {
     out = Decoded{};
     if (SniffFormat(data) != PictureFormat::Jpeg) return false;

@@ -19,6 +19,9 @@ enum class PictureFormat { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Tga };
 struct Decoded {
     SurfacePtr surface;
     bool hasAlpha = false;
+    // The size the file stores, which DecodePictureToFit always gives (the surface holds the picture
+    // reduced when it is smaller); 0 from a decoder that does not say.
+    int storedWidth = 0, storedHeight = 0;
 };
 
 // The format named by the data's first bytes; TGA, which has no signature, by a sane header.
@@ -27,6 +30,11 @@ PictureFormat SniffFormat(Bytes data);
 // The first picture of the data. False (and `out` empty) for anything unreadable: unknown format,
 // corrupt or truncated data, a size over the pixel limit, or a failed allocation.
 bool DecodePicture(Bytes data, Decoded& out);
+
+// The first picture of the data, for drawing into a box of that size: a JPEG decoded at the
+// smallest of the decoder's reduced scales (1/2, 1/4, 1/8) that still holds the picture shrunk to
+// fit the box (its stored size in `out.storedWidth` and `out.storedHeight`); other formats whole.
+bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 
 // The picture a file embeds as its thumbnail (the EXIF thumbnail of a JPEG). False when it has none.
 // A thumbnail without a colour profile of its own is in the colours of the file's profile, and is
@@ -38,6 +46,7 @@ std::vector<uint8_t> JpegIccProfile(Bytes jpeg);
 
 // One decoder per format; each expects data of its own format and fails cleanly otherwise.
 bool DecodeJpeg(Bytes data, Decoded& out);
+bool DecodeJpegToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 bool DecodePng(Bytes data, Decoded& out);
 bool DecodeGif(Bytes data, Decoded& out);
 bool DecodeTiff(Bytes data, Decoded& out);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,23 +44,43 @@ TEST(PowerImage, AlphaFollowsThePixelFormat) {
     EXPECT_TRUE(png.mHasAlpha);
 }
 
-TEST(PowerImage, ThumbnailFlagPrefersTheEmbeddedThumbnail) {
+TEST(PowerImage, ForADrawBoxTheEmbeddedThumbnailComesFirstThenAReducedDecode) {
     testsupport::TempDir dir;
     auto thumb = fixtures::MakeSampleJpeg(fixtures::Gradient(160, 120));
     auto full = fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)), thumb, false);
     fixtures::WriteFile(dir.File("exif.jpg"), full);
-    fixtures::WriteFile(dir.File("plain.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(64, 48)));
-    PowerImage withFlag(dir.FileURL("exif.jpg").c_str(), true);
-    PowerImage without(dir.FileURL("exif.jpg").c_str(), false);
-    PowerImage plain(dir.FileURL("plain.jpg").c_str(), true);
-    ASSERT_FALSE(withFlag.mFailed);
-    EXPECT_EQ(withFlag.mWidth, 160);
-    EXPECT_EQ(withFlag.mHeight, 120);
-    EXPECT_EQ(without.mWidth, 640);
-    EXPECT_EQ(without.mHeight, 480);
-    // Without an embedded thumbnail, the whole picture at its own size.
-    EXPECT_EQ(plain.mWidth, 64);
-    EXPECT_EQ(plain.mHeight, 48);
+    fixtures::WriteFile(dir.File("plain.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)));
+    fixtures::WriteFile(dir.File("plain.png"), fixtures::MakeSamplePng(fixtures::Gradient(640, 480)));
+    PowerImage whole(dir.FileURL("exif.jpg").c_str());
+    EXPECT_EQ(whole.mWidth, 640);
+    EXPECT_EQ(whole.mHeight, 480);
+    const struct {
+        const char* file;
+        PowerImage::DrawBox box;
+        int width, height;  // what is decoded
+        int storedWidth, storedHeight;
+    } cases[] = {
+        // The embedded thumbnail, whatever the box.
+        {"exif.jpg", {94, 68}, 160, 120, 160, 120},
+        // No thumbnail: the smallest reduction that still holds the picture shrunk into the box
+        // (91 x 68 needs a quarter; an eighth, 80 x 60, would be too small).
+        {"plain.jpg", {94, 68}, 160, 120, 640, 480},
+        {"plain.jpg", {80, 60}, 80, 60, 640, 480},
+        {"plain.jpg", {320, 240}, 320, 240, 640, 480},
+        {"plain.jpg", {321, 241}, 640, 480, 640, 480},
+        // A box larger than the picture, and a format without reduced decoding: the whole picture.
+        {"plain.jpg", {1000, 1000}, 640, 480, 640, 480},
+        {"plain.png", {94, 68}, 640, 480, 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.box.width) + "x" + std::to_string(c.box.height));
+        PowerImage p(dir.FileURL(c.file).c_str(), c.box);
+        ASSERT_FALSE(p.mFailed);
+        EXPECT_EQ(p.mWidth, c.width);
+        EXPECT_EQ(p.mHeight, c.height);
+        EXPECT_EQ(p.mStoredWidth, c.storedWidth);
+        EXPECT_EQ(p.mStoredHeight, c.storedHeight);
+    }
 }
 
 TEST(PowerImage, ReadsMemory) {
@@ -136,7 +157,7 @@ TEST(PowerImage, UnreadableSourcesFail) {
     for (const std::string& url : urls) {
         PowerImage p(url.c_str());
         ExpectFailed(p);
-        PowerImage t(url.c_str(), true);
+        PowerImage t(url.c_str(), PowerImage::DrawBox{94, 68});
         ExpectFailed(t);
     }
     PowerImage null(static_cast<const char*>(nullptr));
