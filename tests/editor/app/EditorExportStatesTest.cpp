@@ -266,6 +266,28 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
     }
 }
 
+// A project that plays back and forth (the Cat sample's Auto Reverse): the dialog starts with its
+// reverse frames ticked, and the headless exporter of the same project writes what it writes,
+// forward and backward, frame for frame.
+TEST_F(EditorExportStates, AProjectPlayedBackAndForthGivesTheSameFramesFromTheDialogAndTheTool) {
+    project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Cat.blp");
+    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::MORPH && Local::MORPH->AutoReverse);
+    RunEventsFor(300);
+    const QString reference = Headless(kOutputs[0]);
+    const QString exported = FromTheDialog(kOutputs[0], "back and forth");
+    EXPECT_TRUE(Local::PROF->ExportReverse());
+    const QStringList written = Pictures(QFileInfo(exported).path());
+    EXPECT_EQ(written.size(), Local::EXPORT->TotalResultFrames());
+    EXPECT_GT(written.size(), Local::MORPH->Frames()) << "no backward pass";
+    EXPECT_EQ(Pictures(QFileInfo(reference).path()).size(), written.size());
+    ExpectSameFrames(kOutputs[0], reference, exported, "back and forth");
+    // The backward pass ends on the picture the forward pass began with.
+    ASSERT_FALSE(written.isEmpty());
+    const QString folder = QFileInfo(exported).path() + QLatin1Char('/');
+    EXPECT_TRUE(QImage(folder + written.first()) == QImage(folder + written.last()));
+}
+
 // View > Frame Sequence: every cell shows its own frame upright, as the exported frame of the same
 // number looks at the cell's size, and a wheel step down shows the rows below.
 TEST_F(EditorExportStates, TheFrameSequenceShowsEachFrameUprightInItsCell) {
