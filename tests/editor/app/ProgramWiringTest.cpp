@@ -12,6 +12,7 @@
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
 #include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditMenus.h"
@@ -23,6 +24,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
@@ -311,6 +313,35 @@ TEST_F(ProgramWiring, TheMovieSizePopupShowsTheSizesOfTheImagesAndMarksTheMode) 
     for (const auto& c : captions) EXPECT_EQ(shown[c.item].toStdString(), c.caption) << "item " << c.item;
     EXPECT_EQ(marked, Edit::SizeItemOfMode(Local::MORPH->SizeMode));
     EXPECT_GE(marked, 0);
+}
+
+// Movie > Length with the first sequence hidden in the storyboard: the new length is what the
+// movie plays, the rounding remainder taken by a shown sequence rather than the hidden one.
+TEST_F(ProgramWiring, AMovieLengthWithAHiddenFirstSequenceIsTheLengthThatPlays) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // Sequence > Add Sequence, twice
+    Choose("mnuSeqSub", 0);
+    clsMovie& movie = *Local::MORPH;
+    ASSERT_EQ(movie.SeqTotal, 3);
+    for (const auto& s : movie.Seq) s->Frames(10);
+    Local::EDIT->RecreateAfterLengthChange();
+    // The eye of the storyboard's first row.
+    const UIControl& strip = *Local::uiCont[89];
+    ASSERT_TRUE(strip.Visible);
+    ClickCanvas(QPoint(strip.Left + 6, strip.Top + 10));
+    ASSERT_FALSE(movie.SeqVisible(0));
+    ASSERT_EQ(movie.Frames(), 20);
+
+    bool shown = false;
+    WhenShown<frmMovieLength>([&](frmMovieLength* dialog) {
+        shown = true;
+        dialog->txtFrame[0]->setText(QStringLiteral("25"));
+        dialog->cmdOK->click();
+    });
+    Choose("mnuMovieSub", 1);  // Movie > Length...
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(movie.Frames(), 25);
+    EXPECT_EQ(movie.Seq[1]->FullFrames() + movie.Seq[2]->FullFrames(), 25);
 }
 
 }  // namespace
