@@ -137,7 +137,8 @@ void Build(MenuMain& bar, const Node& node) {
         menu->setObjectName(QString::fromLatin1(node.name));
         item = menu->menuAction();
     } else {
-        item = new QAction(caption, parent->menu());
+        // A separator carries no text: the style would draw its "-" at the line's left.
+        item = new QAction(node.kind == Kind::Separator ? QString() : caption, parent->menu());
         if (node.kind == Kind::Separator) item->setSeparator(true);
     }
     item->setObjectName(QString::fromLatin1(node.name));

@@ -11,6 +11,7 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
+#include "editor/app/frmMainMenus.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProjectWizard.h"
@@ -27,15 +28,18 @@
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
+#include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -342,6 +346,46 @@ TEST_F(ProgramWiring, AMovieLengthWithAHiddenFirstSequenceIsTheLengthThatPlays) 
     ASSERT_TRUE(shown);
     EXPECT_EQ(movie.Frames(), 25);
     EXPECT_EQ(movie.Seq[1]->FullFrames() + movie.Seq[2]->FullFrames(), 25);
+}
+
+// A separator is a line and nothing else: no menu of the bar gives one a text, which the style
+// would draw as a "-" at the line's left, and the open Play menu looks as kept.
+TEST_F(ProgramWiring, MenuSeparatorsAreBareLines) {
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12))) << "the packaged font fonts-dejavu-core is missing";
+    StartWithTwoPictures();
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) EXPECT_TRUE(item->text().isEmpty()) << menu->objectName().toStdString();
+            if (item->menu()) walk(item->menu());
+        }
+    };
+    for (const QAction* top : Bar().actions())
+        if (top->menu()) walk(top->menu());
+
+    QMenu* play = Bar().Menu(QStringLiteral("mnuPlay"));
+    ASSERT_TRUE(play);
+    App::Event_EnableMenuItems();
+    play->popup(startup->MainWindow()->mapToGlobal(QPoint(40, 40)));
+    RunEventsFor(300);
+    const QImage picture = play->grab().toImage();
+    // Every column of a separator's row is the line's column or the menu's plain ground.
+    for (QAction* item : play->actions()) {
+        if (!item->isSeparator()) continue;
+        const QRect band = play->actionGeometry(item);
+        const int middle = band.center().x();
+        const QRgb ground = picture.pixel(band.left() + 1, band.top());
+        // Inside the menu's frame.
+        for (int x = std::max(band.left(), 2); x <= std::min(band.right(), picture.width() - 3); ++x) {
+            bool plain = true, line = true;
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                plain = plain && picture.pixel(x, y) == ground;
+                line = line && picture.pixel(x, y) == picture.pixel(middle, y);
+            }
+            EXPECT_TRUE(plain || line) << "a mark at x " << x << " in the separator at y " << band.top();
+        }
+    }
+    ExpectLikeKeptPicture(picture, QStringLiteral("MenuPlayOpen"));
+    play->close();
 }
 
 }  // namespace
