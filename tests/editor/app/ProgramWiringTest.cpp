@@ -388,5 +388,25 @@ TEST_F(ProgramWiring, MenuSeparatorsAreBareLines) {
     play->close();
 }
 
+// The preview panel's print button, in each of the three skins: it says that the frame cannot be
+// printed here, and why, instead of doing nothing.
+TEST_F(ProgramWiring, ThePrintButtonSaysThatPrintingIsNotAvailable) {
+    StartWithTwoPictures();
+    for (const char* skin : {"Standard", "MAC", "Blue"}) {
+        SCOPED_TRACE(skin);
+        Local::EDIT->SelectSkin(QString::fromLatin1(skin));
+        RunEventsFor(200);
+        ASSERT_TRUE(Local::uiCont[32]->Visible);
+        QString said;
+        WhenShown<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        Click(32);  // PPPROPER
+        RunEventsFor(100);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The frame cannot be printed: printing is not available"))) << said.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace apptest
