@@ -9,6 +9,7 @@
 #include "editor/edit/EditShare.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
@@ -125,7 +126,8 @@ void clsEdit::MenuFileFunc(int32_t item) {
             subject = Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Share"));
             body = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ShareHint"), EditProjectName.Name());
         }
-        Declares::libSendMail(QString(), subject, body, int32_t(files.size()), &files);
+        if (!Declares::libSendMail(QString(), subject, body, int32_t(files.size()), &files))
+            Edit::ProjectHost().ShowError(Local::CannotMailText());
         break;
     }
     case kExportFrame:

@@ -16,7 +16,6 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSlider>
@@ -43,12 +42,7 @@ QColor LinkColour() { return QGuiApplication::palette().color(QPalette::Link); }
 // the help page.
 void OpenLink(const QString& setting, const QString& section) {
     const QUrl url = Config::LinkAddress(setting, Edit::HelpPageUrl(), section);
-    if (url.isEmpty()) return;
-    const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
-    if (hooks.OpenUrl)
-        hooks.OpenUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (!url.isEmpty()) Edit::OpenPage(url);
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
 #include "editor/app/frmMainMenus.h"
+#include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
+#include "editor/edit/EditHelp.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -32,12 +35,14 @@
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/WidgetMouse.h"
 #include "tests/editor/PinnedFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -406,6 +411,88 @@ TEST_F(ProgramWiring, ThePrintButtonSaysThatPrintingIsNotAvailable) {
         RunEventsFor(100);
         EXPECT_TRUE(said.startsWith(QStringLiteral("The frame cannot be printed: printing is not available"))) << said.toStdString();
     }
+}
+
+// Where nothing can open a page or take a mail message (no desktop opener, no browser, no mail
+// program) and where there is no update service, the user is told so and why, once, for each
+// item that asked: Help > Contents, Homepage, Check for Updates, Submit My Question, File > Share
+// Project and the set-up window's "Get more languages".
+TEST_F(ProgramWiring, ItemsThatCannotOpenAnythingSaySoAndWhy) {
+    StartWithTwoPictures();
+    ASSERT_TRUE(Local::EDIT->ProjectSave(core::FolderItem(QString::fromStdString(data.File("shared.blp"))), false));
+    // Stand-ins of the desktop's programs that find nothing to hand their work to, as xdg-open and
+    // xdg-email do when no browser or mail program is set up (status 3).
+    const QString bin = QString::fromStdString(data.File("bin"));
+    const QString empty = QString::fromStdString(data.File("empty"));
+    QDir().mkpath(bin);
+    QDir().mkpath(empty);
+    for (const char* name : {"xdg-open", "xdg-email"}) {
+        const std::string path = data.File(std::string("bin/") + name);
+        std::ofstream(path) << "#!/bin/sh\nexit 3\n";
+        QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QString savedOpener = Local::DesktopOpener;
+    const QByteArray savedPath = qgetenv("PATH");
+
+    QStringList said;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                said << box->text();
+                box->accept();
+            }
+    });
+    answer.start();
+    const QString helpPage = Edit::HelpPageUrl().toLocalFile();
+    auto moreLanguages = [this] {
+        WhenShown<frmConfig>([](frmConfig* window) {
+            RunEventsFor(100);
+            testsupport::SendMouse(*window->lblLan[3], QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+            testsupport::SendMouse(*window->lblLan[3], QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+            RunEventsFor(300);
+            window->cmdOK->click();
+        });
+        Choose("mnuToolsSub", 7);  // Tools > Choose Languages...
+    };
+    const struct {
+        const char* what;
+        QString opener;     // the desktop opener
+        QString path;       // PATH, where the mail hand-off is looked for
+        std::function<void()> ask;
+        QString says;       // the start of the one message
+    } cases[] = {
+        {"Contents without an opener", QStringLiteral("/nonexistent/xdg-open"), bin, [this] { Choose("mnuHelpSub", 0); },
+         QStringLiteral("\"%1\" cannot be opened: this system has no desktop opener").arg(helpPage)},
+        {"Contents, nothing takes it", bin + QStringLiteral("/xdg-open"), bin, [this] { Choose("mnuHelpSub", 0); },
+         QStringLiteral("\"%1\" cannot be opened: no program on this system took it").arg(helpPage)},
+        {"Homepage", bin + QStringLiteral("/xdg-open"), bin, [this] { Choose("mnuHelpSub", 13); },
+         QStringLiteral("\"%1\" cannot be opened: no program").arg(Edit::HomePageAddress())},
+        {"Get more languages", bin + QStringLiteral("/xdg-open"), bin, moreLanguages,
+         QStringLiteral("\"%1#languages\" cannot be opened: no program").arg(Edit::HelpPageUrl().toString())},
+        {"Check for Updates", savedOpener, bin, [this] { Choose("mnuHelpSub", 10); },
+         QStringLiteral("Blendivore cannot check for updates on this system")},
+        {"Submit My Question, nothing takes it", savedOpener, bin, [this] { Choose("mnuHelpSub", 5); },
+         QStringLiteral("No mail message can be made: no mail program")},
+        {"Submit My Question without a mail hand-off", savedOpener, empty, [this] { Choose("mnuHelpSub", 5); },
+         QStringLiteral("No mail message can be made: this system has no mail hand-off")},
+        {"Share Project", savedOpener, bin, [this] { Choose("mnuFileSub", 11); },
+         QStringLiteral("No mail message can be made: no mail program")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Local::DesktopOpener = c.opener;
+        qputenv("PATH", c.path.toUtf8());
+        said.clear();
+        c.ask();
+        RunEventsFor(300);
+        ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(said[0].startsWith(c.says)) << said[0].toStdString();
+    }
+    answer.stop();
+    Local::DesktopOpener = savedOpener;
+    qputenv("PATH", savedPath);
 }
 
 }  // namespace
