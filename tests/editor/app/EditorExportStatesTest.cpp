@@ -325,11 +325,18 @@ TEST_F(EditorExportStates, TheProgressBarShowsOneFillWithItsPercentageAndTheOutc
     RunEventsFor(300);
     QImage half, done;
     int halfValue = -1;
+    // A GIF run's first frames show what the position of the writer held before, maybe an earlier
+    // run's end: halfway is the first value of 50 or more after one below it.
+    bool below = false;
+    std::vector<int> seen;
     FromTheDialog(
         kOutputs[1], "progress",
         [&] {
             frmExport* dialog = VisibleWindow<frmExport>();
-            if (!dialog || !half.isNull() || dialog->PG->value() < 50) return;
+            if (!dialog || !half.isNull()) return;
+            seen.push_back(dialog->PG->value());
+            if (dialog->PG->value() < 50) below = true;
+            if (!below || dialog->PG->value() < 50) return;
             halfValue = dialog->PG->value();
             RunEventsFor(50);
             half = BarOnScreen(*dialog);
@@ -342,7 +349,9 @@ TEST_F(EditorExportStates, TheProgressBarShowsOneFillWithItsPercentageAndTheOutc
     ASSERT_FALSE(done.isNull());
     // Near the bar's top and bottom edges, clear of the text: the same length filled.
     const int top = 12 + 3, bottom = 12 + 19 - 4;
-    EXPECT_GT(Filled(half, top), 60) << halfValue;
+    std::string values;
+    for (int v : seen) values += std::to_string(v) + " ";
+    EXPECT_GT(Filled(half, top), 60) << halfValue << ": " << values;
     EXPECT_NEAR(Filled(half, top), Filled(half, bottom), 2) << "two fills, one over the other";
     // Nothing of the caption stands in the strip above the bar.
     for (int y = 0; y < 10; ++y) EXPECT_EQ(Filled(half, y), 0) << "row " << y;
