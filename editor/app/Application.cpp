@@ -95,9 +95,13 @@ bool Startup::OpenDocument(const core::FolderItem& file) {
         mWindow->raise();
         mWindow->activateWindow();
     }
+    // The save question is asked here, once: the project the user let go is cleared before the
+    // handed one is opened, so the open finds nothing left to ask about.
     const bool go = Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
-    if (go && Hooks().ProjectOpen) Hooks().ProjectOpen(file, false);
-    return go;
+    if (!go) return false;
+    if (Hooks().EditClear) Hooks().EditClear();
+    if (Hooks().ProjectOpen) Hooks().ProjectOpen(file, false);
+    return true;
 }
 
 void Startup::LoadEditFiles(const QStringList& files) {

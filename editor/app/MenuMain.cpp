@@ -6,6 +6,7 @@
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditHelp.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalProjectFilter.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -138,7 +138,8 @@ void Build(MenuMain& bar, const Node& node) {
         menu->setObjectName(QString::fromLatin1(node.name));
         item = menu->menuAction();
     } else {
-        item = new QAction(caption, parent->menu());
+        // A separator carries no text: the style would draw its "-" at the line's left.
+        item = new QAction(node.kind == Kind::Separator ? QString() : caption, parent->menu());
         if (node.kind == Kind::Separator) item->setSeparator(true);
     }
     item->setObjectName(QString::fromLatin1(node.name));
@@ -261,8 +262,8 @@ void AttachMenuBar() {
         return Common::OpenFile(Local::Neighbours.frmMAIN, Local::PROF ? Local::PROF->SystemPath() : core::FolderItem(), {},
                                 Common::DialogFilter(skins), title);
     };
-    // Web pages, the help page and mail links go to the desktop's opener.
-    Edit::CommandHooks().OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // Web pages and the help page go to the desktop's opener, which says why when nothing opens them.
+    Edit::CommandHooks().OpenUrl = Edit::OpenPageWithDesktop;
     // The about box: the splash overlay centred over the main window, closed by a click.
     Edit::CommandHooks().ShowAbout = [] {
         CallBack::LoadSplash();

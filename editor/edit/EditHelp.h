@@ -7,7 +7,8 @@
 
 namespace Edit {
 
-// The support mail address, the product's home page and its social-media page.
+// The support mail address, the product's home page (the maker's home page of the settings) and
+// its social-media page.
 QString SupportAddress();
 QString HomePageAddress();
 QString SocialPageAddress();
@@ -29,6 +30,11 @@ bool SubmitQuestion();
 QUrl WebUrl(const QString& address);
 // Opens the address in the user's web browser; False (nothing opened) for any other scheme.
 bool OpenWebAddress(const QString& address);
+// Opens the page through the command hooks' opener (OpenUrl). True when it opened.
+bool OpenPage(const QUrl& page);
+// The program's opener: the page handed to the desktop's opener; when nothing opens it, tells the
+// user so and why. True when it opened.
+bool OpenPageWithDesktop(const QUrl& page);
 
 // The help page of Resources/Help, as a file URL.
 QUrl HelpPageUrl();

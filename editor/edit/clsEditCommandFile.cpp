@@ -1,16 +1,22 @@
 // The File menu: new, close, open, append, save, save as and share a project, and the two exports.
 // The project life cycle and the dialogs come through Edit::CommandHooks().
+#include "editor/bindings/EnginePicture.h"
 #include "editor/bindings/writers/DeclaresMail.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditHost.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
 #include "editor/edit/EditShare.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+
+#include <algorithm>
 
 namespace Edit {
 
@@ -44,7 +50,7 @@ namespace {
 
 enum FileItem {
     kNewWizard = 0, kClose = 1, kVisualOpen = 3, kOpen = 4, kAppend = 7, kSave = 9, kSaveAs = 10, kShare = 11,
-    kExportFrame = 13, kExportMovie = 14,
+    kExportFrame = 13, kExportMovie = 14, kPrintPreview = 18, kPrint = 19,
 };
 constexpr int32_t kMenuFile = 0;
 
@@ -120,7 +126,8 @@ void clsEdit::MenuFileFunc(int32_t item) {
             subject = Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Share"));
             body = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ShareHint"), EditProjectName.Name());
         }
-        Declares::libSendMail(QString(), subject, body, int32_t(files.size()), &files);
+        if (!Declares::libSendMail(QString(), subject, body, int32_t(files.size()), &files))
+            Edit::ProjectHost().ShowError(Local::CannotMailText());
         break;
     }
     case kExportFrame:
@@ -132,7 +139,19 @@ void clsEdit::MenuFileFunc(int32_t item) {
         run();
         break;
     }
-    default:  // 15, 17 to 19 not offered here; 21 is the main window's; separators
+    case kPrintPreview:
+    case kPrint: {
+        // The preview panel's print button reaches here. The frame goes to the movie's print
+        // render, which this system's engine does not offer: the user is told so, and why.
+        if (!Local::MORPH) break;
+        ForceStopPlay();
+        const int32_t w = std::max(Local::MORPH->Width(), 1), h = std::max(Local::MORPH->Height(), 1);
+        Declares::EnginePicture page(w, h);
+        if (!Local::MORPH->PrintFrame(page, 0, 0, w, h))
+            Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("PrintError")));
+        break;
+    }
+    default:  // 15 and 17 not offered here; 21 is the main window's; separators
         break;
     }
 }

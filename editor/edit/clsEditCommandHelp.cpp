@@ -1,18 +1,23 @@
 // The Help menu: the local help page, the question mail through the mail hand-off, the two web
-// pages and the about box.
+// pages, the update check this system does not have, and the about box; each says so when nothing
+// opens what it asked for.
 #include "editor/bindings/writers/DeclaresMail.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditHelp.h"
+#include "editor/edit/EditProjectBusy.h"
+#include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <QSysInfo>
 
 namespace Edit {
 
 QString SupportAddress() { return QStringLiteral("support@korvenix.example"); }
-QString HomePageAddress() { return QStringLiteral("https://www.korvenix.example/"); }
+QString HomePageAddress() { return clsProfile::kMakerHomePage; }
 QString SocialPageAddress() { return QStringLiteral("https://www.facebook.com/blendivore"); }
 
 QuestionMail ComposeQuestion() {
@@ -43,8 +48,22 @@ QUrl WebUrl(const QString& address) {
 bool OpenWebAddress(const QString& address) {
     const QUrl url = WebUrl(address);
     if (url.isEmpty()) return false;
+    return OpenPage(url);
+}
+
+bool OpenPage(const QUrl& page) {
     const EditCommandHooks& hooks = CommandHooks();
-    return hooks.OpenUrl && hooks.OpenUrl(url);
+    return hooks.OpenUrl && hooks.OpenUrl(page);
+}
+
+bool OpenPageWithDesktop(const QUrl& page) {
+    Common::MouseWait();
+    QString reason;
+    const core::HandOffResult result = Local::OpenWithDesktop(page.toString(QUrl::FullyEncoded), reason);
+    Common::MouseNormal();
+    if (result == core::HandOffResult::Taken) return true;
+    ProjectHost().ShowError(Local::CannotOpenText(page.toDisplayString(QUrl::PreferLocalFile), result));
+    return false;
 }
 
 QUrl HelpPageUrl() {
@@ -56,12 +75,14 @@ QUrl HelpPageUrl() {
 void clsEdit::MenuHelpFunc(int32_t item) {
     const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
     switch (item) {
-    case 0: {
-        if (hooks.OpenUrl) hooks.OpenUrl(Edit::HelpPageUrl());
+    case 0:
+        Edit::OpenPage(Edit::HelpPageUrl());
         break;
-    }
     case 5:
-        Edit::SubmitQuestion();
+        if (!Edit::SubmitQuestion()) Edit::ProjectHost().ShowError(Local::CannotMailText());
+        break;
+    case 10:  // no update framework on this system: the user hears so
+        Edit::ProjectHost().ShowInfo(Edit::MainText(QStringLiteral("NoUpdateCheck")));
         break;
     case 13:
         Edit::OpenWebAddress(Edit::HomePageAddress());
@@ -72,7 +93,7 @@ void clsEdit::MenuHelpFunc(int32_t item) {
     case 15:
         if (hooks.ShowAbout) hooks.ShowAbout();
         break;
-    default:  // 1, 2, 4 hidden; 10 no update framework on this system; separators
+    default:  // 1, 2, 4 hidden; separators
         break;
     }
 }

@@ -22,6 +22,8 @@
 namespace Declares {
 class EnginePicture;
 }
+class clsMovie;
+class clsProfile;
 
 class clsExport {
 public:
@@ -56,6 +58,11 @@ public:
     virtual void OpenResults();
     virtual int32_t ResultFrames(int32_t first, int32_t last);
     virtual void SendResults();
+
+    // The settings an export of the open movie starts from, as every opening of the export dialog
+    // sets them: the backward pass follows the movie's own Auto Reverse play mode. The dialog and
+    // the headless exporter both start here, so they write the same frames.
+    static void SettingsFromMovie(clsProfile& settings, const clsMovie& movie);
 
     // ---- What a run left.
     int32_t ErrorCode() const { return mErrorCode; }

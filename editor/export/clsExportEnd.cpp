@@ -10,6 +10,7 @@
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -240,5 +241,5 @@ void clsExport::SendResults() {
     for (int32_t i = 0; i < mResultTotal; ++i) files.push_back(Result(i));
     const QString subject = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("Share")) : QString();
     const QString body = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("ShareHint")) : QString();
-    Declares::libSendMail(QString(), subject, body, mResultTotal, &files);
+    if (!Declares::libSendMail(QString(), subject, body, mResultTotal, &files)) Ui().ShowError(Local::CannotMailText());
 }

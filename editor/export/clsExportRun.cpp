@@ -211,6 +211,10 @@ void clsExport::ExportRefresh(int32_t position, float fraction) {
     Ui().DoEvents();
 }
 
+void clsExport::SettingsFromMovie(clsProfile& settings, const clsMovie& movie) {
+    settings.ExportReverse(movie.AutoReverse);
+}
+
 int32_t clsExport::ResultFrames(int32_t first, int32_t last) {
     mTotalResultFrames = Local::MORPH ? Local::MORPH->FullExportFrames(first, last) : 0;
     return mTotalResultFrames;

@@ -135,9 +135,13 @@ void frmExport::CreateControls() {
     pShow = Place(new CanvasAR(this), QStringLiteral("pShow"), 399, 64, 256, 144);
     pShow->setFocusPolicy(Qt::NoFocus);
     pShow->hide();
-    lblPG = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblPG"), 399, 32, 252, 16);
+    // The percentage and the outcome stand inside the bar, over all of it: a caption that covered
+    // only the bar's top edge crossed its border, and each change of its text repainted only that
+    // strip of the bar, which then showed an older fill above the newer one.
+    lblPG = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblPG"), 399, 42, 256, 19);
     lblPG->setAlignment(Qt::AlignCenter);
     lblPG->setAttribute(Qt::WA_TranslucentBackground);
+    lblPG->raise();
     member(1, lblPG);
 
     // Frames 3 and 4: the options of every format.

@@ -44,7 +44,7 @@ void frmExport::Event_Open() {
     Local::NoAutoChange = true;
     clsProfile& p = *Local::PROF;
     const clsMovie* movie = Local::MORPH.get();
-    if (movie) p.ExportReverse(movie->AutoReverse);
+    if (movie) clsExport::SettingsFromMovie(p, *movie);
     setWindowTitle(Lan(QStringLiteral("Caption"), QStringLiteral("Export")));
     const char* frameKeys[5] = {"Settings", "Information", "FormatSettings", "ExportSettings", "ExportOptions"};
     for (int i = 0; i < 5; ++i) fraProp[size_t(i)]->setTitle(Lan(QString::fromLatin1(frameKeys[i]), fraProp[size_t(i)]->title()));

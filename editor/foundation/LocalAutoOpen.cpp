@@ -2,9 +2,12 @@
 #include "editor/foundation/LocalAutoOpen.h"
 
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace Local {
 
@@ -17,6 +20,35 @@ void AutoOpenFile(const core::FolderItem& file, const QString& parameters) {
     const QFileInfo result(file.NativePath());
     if (!Neighbours.GetAutoOpen || !Neighbours.GetAutoOpen() || !(result.isFile() || result.isDir())) return;
     QProcess::startDetached(DesktopOpener, {file.NativePath()});
+}
+
+core::HandOffResult OpenWithDesktop(const QString& address, QString& error, int waitMs) {
+    return core::HandOff(DesktopOpener, {address}, error, waitMs);
+}
+
+namespace {
+
+QString MainText(const QString& key, const QString& argument, const QString& design) {
+    const QString text = LAN ? LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument) : QString();
+    return text.isEmpty() ? QString(design).replace(QStringLiteral("%s"), argument) : text;
+}
+
+}  // namespace
+
+QString CannotOpenText(const QString& address, core::HandOffResult result) {
+    if (result == core::HandOffResult::Missing)
+        return MainText(QStringLiteral("OpenerMissing"), address,
+                        QStringLiteral("\"%s\" cannot be opened: this system has no desktop opener (xdg-open)."));
+    return MainText(QStringLiteral("OpenPageError"), address,
+                    QStringLiteral("\"%s\" cannot be opened: no program on this system took it."));
+}
+
+QString CannotMailText() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
+        return MainText(QStringLiteral("MailMissing"), QString(),
+                        QStringLiteral("No mail message can be made: this system has no mail hand-off (xdg-email)."));
+    return MainText(QStringLiteral("MailError"), QString(),
+                    QStringLiteral("No mail message can be made: no mail program on this system took it."));
 }
 
 }  // namespace Local

@@ -1,6 +1,9 @@
-// Local's opening of an export result in the application the desktop chooses for it.
+// Local's opening of an export result in the application the desktop chooses for it, and of an
+// address (a web page, the help page) with the desktop's opener, and what the user is told when
+// nothing opens it or takes a mail message.
 #pragma once
 
+#include "platform/framework/DesktopHandOff.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QString>
@@ -16,5 +19,13 @@ extern QString DesktopOpener;  // "xdg-open"
 // desktop opener takes no parameters, so `parameters` is not passed on. Never fails toward the
 // caller.
 void AutoOpenFile(const core::FolderItem& file, const QString& parameters);
+
+// Hands the address to DesktopOpener and waits for its answer, at most `waitMs` milliseconds.
+core::HandOffResult OpenWithDesktop(const QString& address, QString& error, int waitMs = 10000);
+
+// The message for an address that nothing opened: no desktop opener, or no program (browser) took it.
+QString CannotOpenText(const QString& address, core::HandOffResult result);
+// The message for a mail message that nothing took: no mail hand-off, or no mail program took it.
+QString CannotMailText();
 
 }  // namespace Local

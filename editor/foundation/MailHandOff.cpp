@@ -2,12 +2,9 @@
 // end awaited for a while and its status reported.
 #include "editor/foundation/MailHandOff.h"
 
-#include <QObject>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
+#include "platform/framework/DesktopHandOff.h"
 
-#include <set>
+#include <QUrl>
 
 namespace Local {
 
@@ -57,58 +54,13 @@ QStringList MailArguments(const MailMessage& message) {
     return arguments;
 }
 
-namespace {
-
-// Mail programs still running after the hand-off, each with its process object; never destroyed, as
-// a mail program may outlive the editor.
-std::set<QProcess*>& RunningHandOffs() {
-    static auto* running = new std::set<QProcess*>;
-    return *running;
-}
-
-}  // namespace
-
 bool SendMail(const MailMessage& message, QString& error, int waitMs) {
     error.clear();
     if (!message.recipient.isEmpty() && !IsPlainMailAddress(message.recipient)) {
         error = QStringLiteral("\"%1\" is not a plain mail address").arg(message.recipient);
         return false;
     }
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (program.isEmpty()) {
-        error = QStringLiteral("the mail program \"xdg-email\" is not installed");
-        return false;
-    }
-    auto* process = new QProcess;
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    process->start(program, MailArguments(message), QIODevice::ReadOnly);
-    if (!process->waitForStarted()) {
-        error = QStringLiteral("\"%1\" cannot be started: %2").arg(program, process->errorString());
-        delete process;
-        return false;
-    }
-    if (!process->waitForFinished(waitMs) && process->state() != QProcess::NotRunning) {
-        // The mail program runs in the foreground and has the message: it is left to run (also
-        // past the editor's end), held in the list of running hand-offs until it ends.
-        RunningHandOffs().insert(process);
-        QObject::connect(process, &QProcess::finished, process, [process] {
-            RunningHandOffs().erase(process);
-            process->deleteLater();
-        });
-        return true;
-    }
-    bool ok = true;
-    if (process->exitStatus() != QProcess::NormalExit) {
-        error = QStringLiteral("\"%1\" ended abnormally").arg(program);
-        ok = false;
-    } else if (process->exitCode() != 0) {
-        error = QStringLiteral("\"%1\" ended with status %2").arg(program).arg(process->exitCode());
-        ok = false;
-    }
-    delete process;
-    return ok;
+    return core::HandOff(QStringLiteral("xdg-email"), MailArguments(message), error, waitMs) == core::HandOffResult::Taken;
 }
 
 }  // namespace Local

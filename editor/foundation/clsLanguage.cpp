@@ -206,7 +206,7 @@ void clsLanguage::SetMenu(QMenu* menu, const QString& prefix) {
     const QList<QAction*> items = menu->actions();
     for (int32_t j = 0; j < items.size(); ++j) {
         const QString text = Lookup(kSectionMenu, MenuItemKey(prefix, j));
-        if (!text.isEmpty()) items[j]->setText(RemoveMenuShortcut(text));
+        if (!text.isEmpty() && !items[j]->isSeparator()) items[j]->setText(RemoveMenuShortcut(text));
     }
 }
 

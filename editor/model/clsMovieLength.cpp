@@ -53,7 +53,10 @@ void clsMovie::ChangeFrames(int32_t n) {
     }
     CalcFrames();
     if (mFrames != n && !Seq.empty()) {
-        clsSequence& first = *Seq[0];
+        // The rounding remainder goes to the first sequence that is shown: on a hidden one it
+        // would change nothing the movie plays.
+        auto shown = std::find_if(Seq.begin(), Seq.end(), [](const auto& s) { return s->Visible; });
+        clsSequence& first = shown != Seq.end() ? **shown : *Seq[0];
         first.Frames(first.Frames() + (n - mFrames));
         first.Frames(std::clamp(first.Frames(), 2, 999));
     }

@@ -1,13 +1,15 @@
 // export_project: exports a project file without a window, as the export dialog would with the
 // settings of this user.
 //
-//   export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] [--cancel-after K]
-//                  [--wait-after K]
+//   export_project PROJECT FORMAT OUT [--from N --to M] [--reverse | --forward] [--quiet]
+//                  [--cancel-after K] [--wait-after K]
 //
 // FORMAT is one of images-jpg, images-png, gif, swf, html, mp4, mov, player. OUT is the output as the
 // save dialog would give it (for an image sequence the name the frames are numbered after; a name
 // without the format's extension gets it). --from and --to number sequences from 1, as the dialog's
-// range fields do; --reverse adds the backward pass whatever the settings say; --cancel-after asks
+// range fields do; the backward pass follows the project's Auto Reverse, as the dialog's "Export
+// Reverse Frames" starts from it; --reverse adds the backward pass, --forward leaves it out, as
+// ticking or unticking that box does; --cancel-after asks
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
@@ -51,7 +53,7 @@ const std::map<QString, FormatChoice>& Formats() {
 
 int Usage(const char* why) {
     std::fprintf(stderr,
-                 "%s\nusage: export_project PROJECT FORMAT OUT [--from N --to M] [--reverse] [--quiet] "
+                 "%s\nusage: export_project PROJECT FORMAT OUT [--from N --to M] [--reverse | --forward] [--quiet] "
                  "[--cancel-after K] [--wait-after K]\n       FORMAT: images-jpg images-png gif swf html mp4 mov player\nError\n",
                  why);
     return 1;
@@ -77,11 +79,13 @@ int main(int argc, char** argv) {
     const auto choice = Formats().find(args[2]);
     if (choice == Formats().end()) return Usage("unknown format");
     int32_t from = 0, to = 0, cancelAfter = -1, waitAfter = -1;
-    bool reverse = false, quiet = false;
+    bool reverse = false, forward = false, quiet = false;
     for (qsizetype i = 4; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--reverse")) {
             reverse = true;
+        } else if (a == QLatin1String("--forward")) {
+            forward = true;
         } else if (a == QLatin1String("--quiet")) {
             quiet = true;
         } else if ((a == QLatin1String("--from") || a == QLatin1String("--to") || a == QLatin1String("--cancel-after") ||
@@ -97,6 +101,8 @@ int main(int argc, char** argv) {
             return Usage("unknown option");
         }
     }
+
+    if (reverse && forward) return Usage("--reverse and --forward exclude each other");
 
     QString out = QFileInfo(args[3]).absoluteFilePath();
     if (!Common::IsFileEXT(out, choice->second.extension) &&
@@ -116,7 +122,9 @@ int main(int argc, char** argv) {
     const int32_t format = choice->second.format;
     prof.ExportFormat(format);
     if (choice->second.movFormat >= 0) prof.MOVFormat(choice->second.movFormat);
+    clsExport::SettingsFromMovie(prof, movie);
     if (reverse) prof.ExportReverse(true);
+    if (forward) prof.ExportReverse(false);
     // The range as the dialog gives it: all sequences (0..0 in a layered project), or a typed one.
     int32_t first = 0, last = movie.ProjectType == 1 ? 0 : movie.SeqTotal - 1;
     if (from != 0 || to != 0) {

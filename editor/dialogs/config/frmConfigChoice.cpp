@@ -4,7 +4,6 @@
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/dialogs/config/frmConfig.h"
 
-#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditHelp.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/LocalDrawing.h"
@@ -42,9 +41,7 @@ QColor LinkColour() { return QGuiApplication::palette().color(QPalette::Link); }
 // the help page.
 void OpenLink(const QString& setting, const QString& section) {
     const QUrl url = Config::LinkAddress(setting, Edit::HelpPageUrl(), section);
-    if (url.isEmpty()) return;
-    const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
-    if (hooks.OpenUrl) hooks.OpenUrl(url);
+    if (!url.isEmpty()) Edit::OpenPage(url);
 }
 
 }  // namespace

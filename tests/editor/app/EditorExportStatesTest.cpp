@@ -21,8 +21,10 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/TypedExportOutput.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/editor/PinnedFont.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OwnTool.h"
 
@@ -30,6 +32,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QProgressBar>
+#include <QScreen>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -54,8 +58,10 @@ public:
             covered = covered && area->Visible && !surface->isVisible() &&
                       QRect(area->Left, area->Top, area->Width, area->Height) == surface->geometry();
         ExportUi::DoEvents();
+        if (eachTurn) eachTurn();
     }
     bool covered = true;
+    std::function<void()> eachTurn;
 };
 
 // Every frame of a movie or an animated GIF as packed RGB, decoded by FFmpeg.
@@ -127,12 +133,15 @@ protected:
     }
 
     // File > Export Movie, the format chosen, all sequences, the start button; the dialog closed.
-    QString FromTheDialog(const Output& out, const std::string& state) {
+    // `eachTurn` runs whenever the run lets the event loop turn; `done` on the dialog after the run.
+    QString FromTheDialog(const Output& out, const std::string& state, std::function<void()> eachTurn = {},
+                          std::function<void(frmExport*)> done = {}) {
         const QString folder = QString::fromStdString(data.File(state + "-" + out.tool));
         QDir().mkpath(folder);
         const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
         auto answer = std::make_shared<TypedOutput>();
         answer->output = core::FolderItem(file);
+        answer->eachTurn = std::move(eachTurn);
         Local::EXPORT->SetUi(answer);
         if (out.format == clsExport::kMovie) Local::PROF->MOVFormat(1);
         bool ran = false;
@@ -142,6 +151,7 @@ protected:
             EXPECT_TRUE(dialog->optExportZone[0]->isChecked()) << "All, clicked again, is no longer chosen";
             dialog->cmdOK->click();
             ran = true;
+            if (done) done(dialog);
             dialog->cmdCancel->click();
         });
         App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
@@ -264,6 +274,90 @@ TEST_F(EditorExportStates, EveryFrameIsTheHeadlessExportsWhateverThePreviewWentT
         }
         EXPECT_TRUE(PreviewShot() == before) << state.name << ": the preview changed with the export";
     }
+}
+
+// A project that plays back and forth (the Cat sample's Auto Reverse): the dialog starts with its
+// reverse frames ticked, and the headless exporter of the same project writes what it writes,
+// forward and backward, frame for frame.
+TEST_F(EditorExportStates, AProjectPlayedBackAndForthGivesTheSameFramesFromTheDialogAndTheTool) {
+    project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Cat.blp");
+    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::MORPH && Local::MORPH->AutoReverse);
+    RunEventsFor(300);
+    const QString reference = Headless(kOutputs[0]);
+    const QString exported = FromTheDialog(kOutputs[0], "back and forth");
+    EXPECT_TRUE(Local::PROF->ExportReverse());
+    const QStringList written = Pictures(QFileInfo(exported).path());
+    EXPECT_EQ(written.size(), Local::EXPORT->TotalResultFrames());
+    EXPECT_GT(written.size(), Local::MORPH->Frames()) << "no backward pass";
+    EXPECT_EQ(Pictures(QFileInfo(reference).path()).size(), written.size());
+    ExpectSameFrames(kOutputs[0], reference, exported, "back and forth");
+    // The backward pass ends on the picture the forward pass began with.
+    ASSERT_FALSE(written.isEmpty());
+    const QString folder = QFileInfo(exported).path() + QLatin1Char('/');
+    EXPECT_TRUE(QImage(folder + written.first()) == QImage(folder + written.last()));
+}
+
+// The progress bar as the screen shows it, with the strip above it: the bar at (4, 12).
+QImage BarOnScreen(frmExport& dialog) {
+    const QRect area = dialog.PG->geometry().adjusted(-4, -12, 4, 4);
+    return dialog.screen()->grabWindow(dialog.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+// How many pixels of the bar's row y, from its left, differ from the bar's empty end.
+int Filled(const QImage& picture, int y) {
+    const QRgb empty = picture.pixel(picture.width() - 8, y);
+    int filled = 0;
+    for (int x = 6; x < picture.width() - 8; ++x) {
+        const QRgb p = picture.pixel(x, y);
+        if (std::abs(qGray(p) - qGray(empty)) > 12) ++filled;
+    }
+    return filled;
+}
+
+// An animated GIF exported from the dialog: halfway the screen shows one fill, the whole height of
+// the bar, with the percentage inside it; afterwards "Done" stands inside the empty bar. Both
+// against kept pictures.
+TEST_F(EditorExportStates, TheProgressBarShowsOneFillWithItsPercentageAndTheOutcomeInside) {
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12))) << "the packaged font fonts-dejavu-core is missing";
+    project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Cat.blp");
+    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+    QImage half, done;
+    int halfValue = -1;
+    // A GIF run's first frames show what the position of the writer held before, maybe an earlier
+    // run's end: halfway is the first value of 50 or more after one below it.
+    bool below = false;
+    std::vector<int> seen;
+    FromTheDialog(
+        kOutputs[1], "progress",
+        [&] {
+            frmExport* dialog = VisibleWindow<frmExport>();
+            if (!dialog || !half.isNull()) return;
+            seen.push_back(dialog->PG->value());
+            if (dialog->PG->value() < 50) below = true;
+            if (!below || dialog->PG->value() < 50) return;
+            halfValue = dialog->PG->value();
+            RunEventsFor(50);
+            half = BarOnScreen(*dialog);
+        },
+        [&](frmExport* dialog) {
+            RunEventsFor(200);
+            done = BarOnScreen(*dialog);
+        });
+    ASSERT_FALSE(half.isNull()) << "the run never reached half";
+    ASSERT_FALSE(done.isNull());
+    // Near the bar's top and bottom edges, clear of the text: the same length filled.
+    const int top = 12 + 3, bottom = 12 + 19 - 4;
+    std::string values;
+    for (int v : seen) values += std::to_string(v) + " ";
+    EXPECT_GT(Filled(half, top), 60) << halfValue << ": " << values;
+    EXPECT_NEAR(Filled(half, top), Filled(half, bottom), 2) << "two fills, one over the other";
+    // Nothing of the caption stands in the strip above the bar.
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(Filled(half, y), 0) << "row " << y;
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(Filled(done, y), 0) << "row " << y << " after the run";
+    ExpectLikeKeptPicture(half, QStringLiteral("ExportProgressHalf"));
+    ExpectLikeKeptPicture(done, QStringLiteral("ExportProgressDone"));
 }
 
 // View > Frame Sequence: every cell shows its own frame upright, as the exported frame of the same

@@ -12,14 +12,19 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
+#include "editor/app/frmMainMenus.h"
+#include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmMorphType.h"
+#include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditHelp.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditMenus.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -28,18 +33,24 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
+#include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/WidgetMouse.h"
+#include "tests/editor/PinnedFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -351,6 +362,177 @@ TEST_F(ProgramWiring, TheMovieSizePopupShowsTheSizesOfTheImagesAndMarksTheMode) 
     for (const auto& c : captions) EXPECT_EQ(shown[c.item].toStdString(), c.caption) << "item " << c.item;
     EXPECT_EQ(marked, Edit::SizeItemOfMode(Local::MORPH->SizeMode));
     EXPECT_GE(marked, 0);
+}
+
+// Movie > Length with the first sequence hidden in the storyboard: the new length is what the
+// movie plays, the rounding remainder taken by a shown sequence rather than the hidden one.
+TEST_F(ProgramWiring, AMovieLengthWithAHiddenFirstSequenceIsTheLengthThatPlays) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // Sequence > Add Sequence, twice
+    Choose("mnuSeqSub", 0);
+    clsMovie& movie = *Local::MORPH;
+    ASSERT_EQ(movie.SeqTotal, 3);
+    for (const auto& s : movie.Seq) s->Frames(10);
+    Local::EDIT->RecreateAfterLengthChange();
+    // The eye of the storyboard's first row.
+    const UIControl& strip = *Local::uiCont[89];
+    ASSERT_TRUE(strip.Visible);
+    ClickCanvas(QPoint(strip.Left + 6, strip.Top + 10));
+    ASSERT_FALSE(movie.SeqVisible(0));
+    ASSERT_EQ(movie.Frames(), 20);
+
+    bool shown = false;
+    WhenShown<frmMovieLength>([&](frmMovieLength* dialog) {
+        shown = true;
+        dialog->txtFrame[0]->setText(QStringLiteral("25"));
+        dialog->cmdOK->click();
+    });
+    Choose("mnuMovieSub", 1);  // Movie > Length...
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(movie.Frames(), 25);
+    EXPECT_EQ(movie.Seq[1]->FullFrames() + movie.Seq[2]->FullFrames(), 25);
+}
+
+// A separator is a line and nothing else: no menu of the bar gives one a text, which the style
+// would draw as a "-" at the line's left, and the open Play menu looks as kept.
+TEST_F(ProgramWiring, MenuSeparatorsAreBareLines) {
+    ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12))) << "the packaged font fonts-dejavu-core is missing";
+    StartWithTwoPictures();
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) EXPECT_TRUE(item->text().isEmpty()) << menu->objectName().toStdString();
+            if (item->menu()) walk(item->menu());
+        }
+    };
+    for (const QAction* top : Bar().actions())
+        if (top->menu()) walk(top->menu());
+
+    QMenu* play = Bar().Menu(QStringLiteral("mnuPlay"));
+    ASSERT_TRUE(play);
+    App::Event_EnableMenuItems();
+    play->popup(startup->MainWindow()->mapToGlobal(QPoint(40, 40)));
+    RunEventsFor(300);
+    const QImage picture = play->grab().toImage();
+    // Every column of a separator's row is the line's column or the menu's plain ground.
+    for (QAction* item : play->actions()) {
+        if (!item->isSeparator()) continue;
+        const QRect band = play->actionGeometry(item);
+        const int middle = band.center().x();
+        const QRgb ground = picture.pixel(band.left() + 1, band.top());
+        // Inside the menu's frame.
+        for (int x = std::max(band.left(), 2); x <= std::min(band.right(), picture.width() - 3); ++x) {
+            bool plain = true, line = true;
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                plain = plain && picture.pixel(x, y) == ground;
+                line = line && picture.pixel(x, y) == picture.pixel(middle, y);
+            }
+            EXPECT_TRUE(plain || line) << "a mark at x " << x << " in the separator at y " << band.top();
+        }
+    }
+    ExpectLikeKeptPicture(picture, QStringLiteral("MenuPlayOpen"));
+    play->close();
+}
+
+// The preview panel's print button, in each of the three skins: it says that the frame cannot be
+// printed here, and why, instead of doing nothing.
+TEST_F(ProgramWiring, ThePrintButtonSaysThatPrintingIsNotAvailable) {
+    StartWithTwoPictures();
+    for (const char* skin : {"Standard", "MAC", "Blue"}) {
+        SCOPED_TRACE(skin);
+        Local::EDIT->SelectSkin(QString::fromLatin1(skin));
+        RunEventsFor(200);
+        ASSERT_TRUE(Local::uiCont[32]->Visible);
+        QString said;
+        WhenShown<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        Click(32);  // PPPROPER
+        RunEventsFor(100);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The frame cannot be printed: printing is not available"))) << said.toStdString();
+    }
+}
+
+// Where nothing can open a page or take a mail message (no desktop opener, no browser, no mail
+// program) and where there is no update service, the user is told so and why, once, for each
+// item that asked: Help > Contents, Homepage, Check for Updates, Submit My Question, File > Share
+// Project and the set-up window's "Get more languages".
+TEST_F(ProgramWiring, ItemsThatCannotOpenAnythingSaySoAndWhy) {
+    StartWithTwoPictures();
+    ASSERT_TRUE(Local::EDIT->ProjectSave(core::FolderItem(QString::fromStdString(data.File("shared.blp"))), false));
+    // Stand-ins of the desktop's programs that find nothing to hand their work to, as xdg-open and
+    // xdg-email do when no browser or mail program is set up (status 3).
+    const QString bin = QString::fromStdString(data.File("bin"));
+    const QString empty = QString::fromStdString(data.File("empty"));
+    QDir().mkpath(bin);
+    QDir().mkpath(empty);
+    for (const char* name : {"xdg-open", "xdg-email"}) {
+        const std::string path = data.File(std::string("bin/") + name);
+        std::ofstream(path) << "#!/bin/sh\nexit 3\n";
+        QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QString savedOpener = Local::DesktopOpener;
+    const QByteArray savedPath = qgetenv("PATH");
+
+    QStringList said;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                said << box->text();
+                box->accept();
+            }
+    });
+    answer.start();
+    const QString helpPage = Edit::HelpPageUrl().toLocalFile();
+    auto moreLanguages = [this] {
+        WhenShown<frmConfig>([](frmConfig* window) {
+            RunEventsFor(100);
+            testsupport::SendMouse(*window->lblLan[3], QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+            testsupport::SendMouse(*window->lblLan[3], QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+            RunEventsFor(300);
+            window->cmdOK->click();
+        });
+        Choose("mnuToolsSub", 7);  // Tools > Choose Languages...
+    };
+    const struct {
+        const char* what;
+        QString opener;     // the desktop opener
+        QString path;       // PATH, where the mail hand-off is looked for
+        std::function<void()> ask;
+        QString says;       // the start of the one message
+    } cases[] = {
+        {"Contents without an opener", QStringLiteral("/nonexistent/xdg-open"), bin, [this] { Choose("mnuHelpSub", 0); },
+         QStringLiteral("\"%1\" cannot be opened: this system has no desktop opener").arg(helpPage)},
+        {"Contents, nothing takes it", bin + QStringLiteral("/xdg-open"), bin, [this] { Choose("mnuHelpSub", 0); },
+         QStringLiteral("\"%1\" cannot be opened: no program on this system took it").arg(helpPage)},
+        {"Homepage", bin + QStringLiteral("/xdg-open"), bin, [this] { Choose("mnuHelpSub", 13); },
+         QStringLiteral("\"%1\" cannot be opened: no program").arg(Edit::HomePageAddress())},
+        {"Get more languages", bin + QStringLiteral("/xdg-open"), bin, moreLanguages,
+         QStringLiteral("\"%1#languages\" cannot be opened: no program").arg(Edit::HelpPageUrl().toString())},
+        {"Check for Updates", savedOpener, bin, [this] { Choose("mnuHelpSub", 10); },
+         QStringLiteral("Blendivore cannot check for updates on this system")},
+        {"Submit My Question, nothing takes it", savedOpener, bin, [this] { Choose("mnuHelpSub", 5); },
+         QStringLiteral("No mail message can be made: no mail program")},
+        {"Submit My Question without a mail hand-off", savedOpener, empty, [this] { Choose("mnuHelpSub", 5); },
+         QStringLiteral("No mail message can be made: this system has no mail hand-off")},
+        {"Share Project", savedOpener, bin, [this] { Choose("mnuFileSub", 11); },
+         QStringLiteral("No mail message can be made: no mail program")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Local::DesktopOpener = c.opener;
+        qputenv("PATH", c.path.toUtf8());
+        said.clear();
+        c.ask();
+        RunEventsFor(300);
+        ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(said[0].startsWith(c.says)) << said[0].toStdString();
+    }
+    answer.stop();
+    Local::DesktopOpener = savedOpener;
+    qputenv("PATH", savedPath);
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 #include "editor/app/EditorHooks.h"
 #include "editor/app/SingleInstance.h"
 #include "editor/app/StartupSteps.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLocalServer>
 
 #include <gtest/gtest.h>
@@ -221,6 +226,48 @@ TEST_F(HandOffTest, ALaterStartWhoseDocumentNobodyTookEndsWithAFailure) {
         EXPECT_EQ(later.Start(), withDocument ? App::kExitHandOff : App::kExitDone);
         EXPECT_FALSE(Local::PROF) << "a later start went on starting";
     }
+}
+
+// The editor as the program wires it, with unsaved work, and a later start handing it a saved
+// project: the save question comes once, and No lets the handed project in.
+TEST_F(HandOffTest, AHandedProjectAsksTheSaveQuestionOnceAndNoLetsItIn) {
+    StartLikeTheProgram();
+    AnswerTheSetUp();
+    auto picture = [this](const std::string& name, QRgb colour) {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QString::fromStdString(data.File(name));
+        image.save(path);
+        return path;
+    };
+    ASSERT_EQ(Start({picture("a.png", qRgb(200, 40, 40)), picture("b.png", qRgb(40, 40, 200))}), -1)
+        << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+    ASSERT_TRUE(Local::EDIT);
+    const core::FolderItem project(QString::fromStdString(data.File("handed.blp")));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    App::Commands().SetEditFrame(0, core::FolderItem(picture("c.png", qRgb(40, 200, 40))));
+    ASSERT_TRUE(Local::EDIT->EditChange);
+
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(QMessageBox::No)) {
+                asked << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+    });
+    answer.start();
+    App::SingleInstance later{core::FolderItem(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")))};
+    ASSERT_EQ(later.TryClaim(), App::SingleInstance::Claim::Running);
+    EXPECT_TRUE(HandOffServed(later, {project.NativePath()}));
+    RunEventsFor(1000);
+    answer.stop();
+    EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Local::EDIT->EditProjectName.NativePath(), project.NativePath());
+    EXPECT_FALSE(Local::EDIT->EditChange);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
     p.Movie.Width(width);
     p.Movie.Height(height);
     p.Movie.SeqTotal = 2;
+    p.Movie.AutoReverse = mAutoReverse;
     if (mSound) {
         // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
         QByteArray samples;

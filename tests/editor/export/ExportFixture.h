@@ -42,6 +42,7 @@ protected:
     QStringList OutNames() const;
 
     bool mLayered = false;
+    bool mAutoReverse = false;  // ... plays back and forth (the movie's Auto Reverse)
     bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;

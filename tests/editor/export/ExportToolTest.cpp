@@ -91,6 +91,28 @@ TEST_F(ExportTool, TheBackwardPassRepeatsTheFramesInReverseOrder) {
     }
 }
 
+// As the export dialog starts its "Export Reverse Frames" from the movie's Auto Reverse, so does
+// the tool: a project that plays back and forth gets the backward pass unless --forward says not.
+TEST_F(ExportTool, AProjectPlayedBackAndForthGetsTheBackwardPassAsInTheDialog) {
+    mAutoReverse = true;
+    const core::FolderItem project = Project();
+    const struct {
+        QStringList options;
+        int frames;
+    } cases[] = {{{}, 2 * kFrames}, {{QStringLiteral("--reverse")}, 2 * kFrames}, {{QStringLiteral("--forward")}, kFrames}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        for (const QString& name : OutNames()) QFile::remove(Out(name).NativePath());
+        const ToolRun run = Run(QStringList{project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("p.png")).NativePath()} +
+                                c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(OutNames().size(), c.frames);
+    }
+    const ToolRun both = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("p.png")).NativePath(),
+                              QStringLiteral("--reverse"), QStringLiteral("--forward")});
+    EXPECT_EQ(both.exitCode, 1);
+}
+
 TEST_F(ExportTool, TheAnimatedGifHoldsEveryFrameAtTheSettingsRate) {
     ExportSettings("GIFRate=10\nLoopingGIF=1\n");
     const ToolRun run = Run({Project().NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});

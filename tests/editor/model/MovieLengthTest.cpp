@@ -52,15 +52,21 @@ TEST_F(MovieLength, NewLengthsSpreadOverTheSequences) {
     EXPECT_EQ(Movie().Seq[2]->Frames(), 13);
     EXPECT_EQ(Movie().Frames(), 40);
 
-    // A hidden sequence is rescaled too, and the remainder lands on sequence 0 even when it is
-    // hidden: 26 frames made 27 give 15, 14 and 14 (28 shown), then sequence 0 takes the -1.
+    // A hidden sequence is rescaled too, but the remainder lands on the first shown one: 26
+    // frames made 27 give 15, 14 and 14 (28 shown), then sequence 1 takes the -1.
     Movie().Seq[0]->Visible = false;
     Movie().CalcFrames();
     Movie().ChangeFrames(27);
-    EXPECT_EQ(Movie().Seq[0]->Frames(), 14);
-    EXPECT_EQ(Movie().Seq[1]->Frames(), 14);
+    EXPECT_EQ(Movie().Seq[0]->Frames(), 15);
+    EXPECT_EQ(Movie().Seq[1]->Frames(), 13);
     EXPECT_EQ(Movie().Seq[2]->Frames(), 14);
-    EXPECT_EQ(Movie().Frames(), 28);
+    EXPECT_EQ(Movie().Frames(), 27);
+    // Hidden 10 and two shown 10s set to 25: 13 each by the ratio, and 25 shown in the end.
+    Lengths(Movie(), {{0, 10, 0}, {0, 10, 0}, {0, 10, 0}});
+    Movie().CalcFrames();
+    Movie().ChangeFrames(25);
+    EXPECT_EQ(Movie().Seq[1]->Frames() + Movie().Seq[2]->Frames(), 25);
+    EXPECT_EQ(Movie().Frames(), 25);
     // The remainder is held to 2..999 on sequence 0.
     // (994 to 1030: 1015, 7 and 7 leave 1 over, and 1016 is held to 999.)
     Lengths(Movie(), {{0, 980, 0}, {0, 7, 0}, {0, 7, 0}});
