@@ -41,6 +41,8 @@ public:
 
     // ---- State and set-up.
     bool HasFrame(int32_t i) const;
+    // One dot is picked (under the pointer, drawn selected) without a selection box.
+    bool DotPicked() const;
     void GetTotalFrame();
     int32_t EditIndex() const { return mEditIndex; }
     void EditIndex(int32_t i) { mEditIndex = i; }
