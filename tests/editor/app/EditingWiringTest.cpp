@@ -10,6 +10,7 @@
 #include "tests/support/WidgetMouse.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,23 @@ TEST_F(EditingWiring, DeleteTakesThePickedDotAwayAndSelectAllDrawsEveryDotSelect
         const QColor c = Local::MainImage.pixelColor(at(d));
         EXPECT_TRUE(c.red() > 230 && c.green() > 230 && c.blue() > 230)
             << "dot " << d << " is drawn " << c.name().toStdString() << ", not as selected";
+    }
+}
+
+TEST_F(EditingWiring, JumpToPartnerPutsThePointerOnThePartnerDot) {
+    StartWithTwoPictures();
+    Local::PROF->AddDotJump(true);
+    AddDots({{-20, -15}, {25, 10}});
+    ASSERT_EQ(Local::EF[1]->DotCount(), 2);
+    for (int32_t d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        ClickCanvas(InEditView(0, 40 - 60 * d, 30));  // a new dot: the pointer goes to its partner
+        float nx = 0, ny = 0;
+        Local::EF[1]->DotPos(2 + d, nx, ny);
+        const QPoint expected = startup->MainWindow()->PB->mapToGlobal(AtFramePoint(1, nx, ny));
+        EXPECT_LE((QCursor::pos() - expected).manhattanLength(), 2)
+            << "pointer at " << QCursor::pos().x() << "," << QCursor::pos().y() << ", partner at " << expected.x() << ","
+            << expected.y();
     }
 }
 
