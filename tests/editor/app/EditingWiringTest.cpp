@@ -107,19 +107,24 @@ TEST_F(EditingWiring, ADragOnAHandleOfEditTransformScalesOrRotatesTheSelection) 
     StartWithTwoPictures();
     AddDots({{-20, -15}, {20, -10}, {-5, 20}});
     ClickCanvas(Middle(8));  // the edit tool
+    // Each corner handle outward for a scale; the bottom-right one round for a rotation.
     const struct {
         const char* name;
-        int32_t item;  // of Edit > Transform
-        QPoint by;     // the drag from the bottom-right handle, in canvas pixels
-    } cases[] = {{"Scale", 0, {24, 16}}, {"Rotate", 1, {-30, 30}}};
+        int32_t item;    // of Edit > Transform
+        size_t handle;   // 0 top left, 2 top right, 4 bottom right, 6 bottom left
+        QPoint by;       // the drag from the handle, in canvas pixels
+    } cases[] = {{"Scale top left", 0, 0, {-12, -10}},    {"Scale top right", 0, 2, {12, -10}},
+                 {"Scale bottom right", 0, 4, {12, 10}},  {"Scale bottom left", 0, 6, {-12, 10}},
+                 {"Rotate", 1, 4, {-30, 30}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ClickCanvas(InEditView(0, 70, 0));  // beside the dots: any selection drops
         DragCanvas(InEditView(0, -50, -45), InEditView(0, 50, 50));  // a rubber band round the dots
         ASSERT_EQ(Local::EditObjectTotal, 3);
         Choose("mnuEditTransform", c.item);
         float before[3][2];
         for (int32_t i = 0; i < 3; ++i) Local::EF[0]->DotPos(i, before[i][0], before[i][1]);
-        const Local::FLOATPOINT handle = Local::EDIT->BlockPickPoint[4][clsEdit::PICKPOINT_SHOWN];
+        const Local::FLOATPOINT handle = Local::EDIT->BlockPickPoint[c.handle][clsEdit::PICKPOINT_SHOWN];
         const QPoint from = AtFramePoint(0, handle.x, handle.y);
         DragCanvas(from, from + c.by);
 
@@ -137,6 +142,11 @@ TEST_F(EditingWiring, ADragOnAHandleOfEditTransformScalesOrRotatesTheSelection) 
             EXPECT_GT(std::fabs(angle(after, 0, 1) - angle(before, 0, 1)), 0.1) << "no rotation";
         }
         EXPECT_EQ(MenuText(0), "Undo Transform Selection (image 1)");
+        Choose("mnuEditSub", 0);  // Edit > Undo: the dots go back for the next case
+        float x = 0, y = 0;
+        Local::EF[0]->DotPos(2, x, y);
+        EXPECT_NEAR(x, before[2][0], 0.01);
+        EXPECT_NEAR(y, before[2][1], 0.01);
     }
 }
 
