@@ -24,6 +24,7 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -46,6 +47,14 @@ int gSignalPipe[2] = {-1, -1};
 void OnSessionSignal(int) {
     const char byte = 1;
     if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &byte, 1);
+}
+
+// Closes a modal window as its close box does; a window that refuses (a page whose Cancel is
+// off, such as the set-up window's first page) is ended all the same, as when cancelled.
+void CloseForTheEnd(QWidget* modal) {
+    if (!modal) return;
+    modal->close();
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
 }
 
 QString MainText(const QString& key, const QString& argument = {}) {
@@ -210,6 +219,12 @@ int Startup::Steps() {
             Hooks().ConfigFirstRun();
             Common::CleanUI();
         }
+        // The session ended while the set-up window was up: nothing else is started.
+        if (mEndRequested) {
+            Common::MouseNormal();
+            ShutdownEditor(nullptr);
+            return kExitDone;
+        }
     } else {
         Local::LAN->CheckLanguage();
     }
@@ -345,7 +360,7 @@ void Startup::EndSession() {
     if (!CallBack::StartupDone) {
         mEndRequested = true;
         // Nobody will answer a message box now: it closes, and its step ends the start-up.
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        CloseForTheEnd(QApplication::activeModalWidget());
         return;
     }
     // A message box or a project command (an open, a save, an export) may be under way in a loop
@@ -353,7 +368,7 @@ void Startup::EndSession() {
     // editor is not taken down beneath it.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal || (Local::EDIT && Local::EDIT->ProjectBusy())) {
-        if (modal) modal->close();
+        CloseForTheEnd(modal);
         QTimer::singleShot(50, this, [this] { EndSession(); });
         return;
     }

@@ -52,6 +52,7 @@ MenuState ReadMenuState(const clsEdit& edit) {
     s.frame2 = edit.HasFrame(1);
     s.preview = edit.PreviewCreated;
     s.selection = edit.PickBoxVisible;
+    s.picked = edit.DotPicked();
     s.clipboard = edit.CopyEditObjectTotal > 0;
     s.changed = edit.EditChange;
     const EditCommandHooks& hooks = CommandHooks();
@@ -81,7 +82,8 @@ void ApplyMenuEnabling(QMenuBar* bar, const MenuState& s) {
     QMenu* edit = TopMenu(bar, kEdit);
     Set(edit, 0, s.undo);
     Set(edit, 1, s.redo);
-    for (int32_t i : {3, 4, 6, 10}) Set(edit, i, s.selection);
+    for (int32_t i : {3, 4, 10}) Set(edit, i, s.selection);
+    Set(edit, 6, s.selection || s.picked);
     Set(edit, 5, s.clipboard);
     for (int32_t i : {7, 8}) Set(edit, i, either);
     SetAll(Sub(edit, 10), s.selection);

@@ -18,6 +18,7 @@ struct MenuState {
     bool frame2 = false;        // the second edit frame exists
     bool preview = false;       // the project's preview has been created
     bool selection = false;     // a selection is shown with its pick box
+    bool picked = false;        // one dot is picked without a pick box (Delete takes it)
     bool clipboard = false;     // the dot clipboard holds dots
     bool changed = false;       // unsaved changes
     bool undo = false;

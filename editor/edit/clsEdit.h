@@ -41,6 +41,8 @@ public:
 
     // ---- State and set-up.
     bool HasFrame(int32_t i) const;
+    // One dot is picked (under the pointer, drawn selected) without a selection box.
+    bool DotPicked() const;
     void GetTotalFrame();
     int32_t EditIndex() const { return mEditIndex; }
     void EditIndex(int32_t i) { mEditIndex = i; }
@@ -297,7 +299,8 @@ public:
     // File > Save Project As: always asks for the file.
     bool SaveProjectAsCommand();
     // Opens (or appends) a project file; every failure is shown and handled here.
-    void ProjectOpen(const core::FolderItem& file, bool append);
+    // True when the file was opened (false when the user kept the open project, or it failed).
+    bool ProjectOpen(const core::FolderItem& file, bool append);
     // A sample project by its menu caption ("&Cat" opens Cat.blp of the samples folder).
     void ProjectOpenSamples(const QString& caption);
     static QString SampleNameOf(const QString& caption);

@@ -123,6 +123,13 @@ void clsEdit::MenuEditFunc(int32_t item) {
         break;
     }
     case kDelete:
+        // The dot picked with a click goes as the delete tool takes it; a selection goes whole.
+        if (DotPicked()) {
+            DeleteOneDot(mEditIndex);
+            Local::EditObjectTotal = 0;
+            mLastResult = false;
+            break;
+        }
         if (hooks.DeleteSelectDots) hooks.DeleteSelectDots(kActDelete);
         break;
     case kSelectAll: {

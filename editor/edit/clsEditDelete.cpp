@@ -33,6 +33,11 @@ void clsEdit::DeleteOneDot(int32_t i) {
     RefreshDotChange(-1, false);
 }
 
+bool clsEdit::DotPicked() const {
+    return !PickBoxVisible && mLastResult && EditLineTotal == 0 && Local::EditObjectTotal == 1 && !EditObjectNo.empty() &&
+           HasFrame(mEditIndex);
+}
+
 void clsEdit::DeleteOneLine(int32_t i) {
     if (EditLineTotal != 1 || EditLineNo.empty()) return;
     const int32_t line = EditLineNo[0];

@@ -95,11 +95,11 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
     return {};
 }
 
-void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
+bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
     EditProjectHost& project = Edit::ProjectHost();
     if (file.NativePath().isEmpty() || !file.Exists() || file.IsFolder()) {
         project.ShowError(Edit::MainText(QStringLiteral("FileLost"), file.NativePath()));
-        return;
+        return false;
     }
     ProjectBusyScope busy(*this);
     clsMovie& movie = Edit::Movie();
@@ -122,7 +122,7 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
         }
         if (!Edit::Host().StoryboardVisible()) Edit::Host().MenuViewFunc(7);
     } else {
-        if (!ProjectCheckChange()) return;
+        if (!ProjectCheckChange()) return false;
         Clear();
     }
     Common::MouseWait();
@@ -142,7 +142,7 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
             EditNoChanged();
         }
         Common::MouseNormal();
-        return;
+        return true;
     }
     Common::MouseNormal();
     // The autosave that cannot be read goes aside before anything is shown, so that no later
@@ -178,6 +178,7 @@ void clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
     }
     if (!setAside.isEmpty()) project.ShowInfo(Edit::MainText(QStringLiteral("RecoverBad"), setAside));
     Common::CleanUI();
+    return false;
 }
 
 QString clsEdit::SetAsideAutoSave(const core::FolderItem& file) {

@@ -14,6 +14,8 @@
 #include "editor/model/FrameRects.h"
 #include "editor/ui/MainImageDrawing.h"
 #include "editor/ui/UICanvas.h"
+#include "editor/ui/UIMainCanvas.h"
+#include "editor/ui/UINeighbours.h"
 
 #include <QPainter>
 
@@ -167,9 +169,13 @@ void clsFrame::DotPosScale(int32_t& a, int32_t& b, float& scale, float& angle) c
 void clsFrame::DotScreenPos(int32_t i, int32_t& x, int32_t& y) const {
     if (i < 0 || i >= TotalPT || mShowSrc.w == 0 || mShowSrc.h == 0 || mIndex < 0) return;
     const std::shared_ptr<UICanvas>& canvas = Local::PSF[size_t(mIndex)];
-    const QWidget* window = Local::Neighbours.frmMAIN;
-    const int64_t windowLeft = window ? window->x() : 0;
-    const int64_t windowTop = window ? window->y() : 0;
+    // The edit canvases are regions of the main window's picture canvas: its own place on the
+    // screen, below the title and the menu bar, is the origin.
+    const QWidget* view = UI::Neighbours.PB.data();
+    if (!view) view = Local::Neighbours.frmMAIN.data();
+    const QPoint origin = view ? view->mapToGlobal(QPoint(0, 0)) : QPoint();
+    const int64_t windowLeft = origin.x();
+    const int64_t windowTop = origin.y();
     const int64_t canvasLeft = canvas ? canvas->Left : 0;
     const int64_t canvasTop = canvas ? canvas->Top : 0;
     const Local::KEYPOINT dot = PT[size_t(i)];

@@ -43,6 +43,21 @@ QString RatingKey(int32_t f) {
     return QStringLiteral("Excellent");
 }
 
+QColor RatingColour(int32_t f) {
+    if (f < 10) return QColor(0xFF, 0, 0);
+    if (f < 30) return QColor(0xD0, 0x70, 0);
+    return QColor(0, 0x80, 0);
+}
+
+QString AccelerationKey(bool accelerated, int32_t f) {
+    if (accelerated) return QStringLiteral("SpeedHA");
+    return f < 30 ? QStringLiteral("SpeedNoHA") : QStringLiteral("SpeedNoHAFast");
+}
+
+double MillisecondsPerFrame(const SpeedCount& count) {
+    return count.frames > 0 ? count.seconds * 1000.0 / count.frames : 0.0;
+}
+
 int32_t HueOfText(const QString& text) {
     const int64_t n = core::ValInteger(text);
     return int32_t(std::clamp<int64_t>(n, -100, 100));
@@ -83,7 +98,7 @@ QList<LanguageKey> KeysItReads() {
     numbered(config, QStringLiteral("Skin"), 4);
     numbered(config, QStringLiteral("SkinName"), 3);
     for (const char* key : {"Caption", "PreviewTitle", "PreviewCheckTitle", "SpeedTitle", "ExportTitle", "ExportCheckTitle",
-                            "FinishTitle", "ProblemTitle", "Correct", "Your", "Support", "SpeedHA", "SpeedNoHA", "Poor",
+                            "FinishTitle", "ProblemTitle", "Correct", "Your", "Support", "SpeedHA", "SpeedNoHA", "SpeedNoHAFast", "Poor",
                             "Fair", "Good", "VeryGood", "Excellent"})
         keys.append({diagnose, QString::fromLatin1(key)});
     numbered(diagnose, QStringLiteral("Preview"), 3);

@@ -5,6 +5,7 @@
 
 #include "editor/foundation/clsLanguage.h"
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -31,6 +32,14 @@ int32_t FramesPerSecond(const SpeedCount& count);
 // The language key of the rating of F frames a second: "Poor" below 10, "Fair" to 29, "Good" to
 // 59, "VeryGood" to 99, "Excellent" from 100.
 QString RatingKey(int32_t framesPerSecond);
+// The rating's colour, as the rating reads: red for "Poor", orange for "Fair", green from "Good".
+QColor RatingColour(int32_t framesPerSecond);
+// The language key of the sentence about the graphics card: "SpeedHA" with it; without it
+// "SpeedNoHA" (which warns that the preview may be slow) where the rating is below "Good", and
+// "SpeedNoHAFast" where the measured speed says otherwise.
+QString AccelerationKey(bool accelerated, int32_t framesPerSecond);
+// The time per frame shown on the speed page, in milliseconds (0 for no frames).
+double MillisecondsPerFrame(const SpeedCount& count);
 
 // ---- The hue page.
 // A slider value (1 to 201) as its hue (-100 to 100) and back.

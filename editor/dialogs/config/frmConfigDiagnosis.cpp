@@ -20,6 +20,7 @@
 #include "editor/ui/PushButtonCP.h"
 
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QFile>
 #include <QLocale>
 
@@ -129,15 +130,18 @@ void frmConfig::RunSpeedTest() {
         },
         [&clock] { return double(clock.nsecsElapsed()) / 1e9; });
     Common::MouseNormal();
+    // The sentence about the graphics card, the rating's colour and the time per frame follow
+    // what was measured.
     const bool accelerated = Local::MORPH && Local::MORPH->CanAcceleration();
-    lblSpeed[5]->setText(Local::LAN ? Local::LAN->GetFormatStr(kSection, accelerated ? QStringLiteral("SpeedHA")
-                                                                                      : QStringLiteral("SpeedNoHA"),
-                                                               QString())
-                                    : QString());
     const int32_t fps = Config::FramesPerSecond(count);
+    lblSpeed[5]->setText(Local::LAN ? Local::LAN->GetFormatStr(kSection, Config::AccelerationKey(accelerated, fps), QString())
+                                    : QString());
     SpeedResults = {QString::number(count.frames), TwoDecimals(count.seconds),
-                    TwoDecimals(count.frames > 0 ? count.seconds / count.frames : 0.0), QString::number(fps),
+                    TwoDecimals(Config::MillisecondsPerFrame(count)), QString::number(fps),
                     Lan(Config::RatingKey(fps))};
+    QPalette rating = lblSpeedValue[4]->palette();
+    rating.setColor(QPalette::WindowText, Config::RatingColour(fps));
+    lblSpeedValue[4]->setPalette(rating);
     for (int i = 0; i < 5; ++i) {
         const QString key = QStringLiteral("Speed") + QString::number(i);
         lblSpeed[size_t(i)]->setText(Local::LAN ? Local::LAN->SplitStr(kSection, key, QString()) : QString());
@@ -146,11 +150,13 @@ void frmConfig::RunSpeedTest() {
 }
 
 void frmConfig::OpenSample() {
+    // Kept work (Cancel on the save question) ends the check: it compares with the sample only.
+    bool opened = false;
     if (Local::EDIT && Local::PROF) {
         const core::FolderItem samples = Local::PROF->SamplesPath();
-        Local::EDIT->ProjectOpen(samples.Child(QStringLiteral("girl.blp")), false);
+        opened = Local::EDIT->ProjectOpen(samples.Child(QStringLiteral("girl.blp")), false);
     }
-    if (!Local::MORPH || Local::MORPH->Width() == 0) {
+    if (!opened || !Local::MORPH || Local::MORPH->Width() == 0) {
         CloseWindow();
         return;
     }

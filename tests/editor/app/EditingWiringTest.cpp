@@ -7,12 +7,15 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/support/WidgetMouse.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -98,6 +101,107 @@ TEST_F(EditingWiring, ARightClickInsideTheSelectionBoxBringsUpTheTransformMenu) 
     Local::EF[0]->DotPos(0, x0, y0);
     EXPECT_NEAR(x0, before[1][0], 0.5) << "the leftmost dot takes the rightmost one's place";
     EXPECT_EQ(MenuText(0), "Undo Transform Selection (image 1)");
+}
+
+TEST_F(EditingWiring, ADragOnAHandleOfEditTransformScalesOrRotatesTheSelection) {
+    StartWithTwoPictures();
+    AddDots({{-20, -15}, {20, -10}, {-5, 20}});
+    ClickCanvas(Middle(8));  // the edit tool
+    // Each corner handle outward for a scale; the bottom-right one round for a rotation.
+    const struct {
+        const char* name;
+        int32_t item;    // of Edit > Transform
+        size_t handle;   // 0 top left, 2 top right, 4 bottom right, 6 bottom left
+        QPoint by;       // the drag from the handle, in canvas pixels
+    } cases[] = {{"Scale top left", 0, 0, {-12, -10}},    {"Scale top right", 0, 2, {12, -10}},
+                 {"Scale bottom right", 0, 4, {12, 10}},  {"Scale bottom left", 0, 6, {-12, 10}},
+                 {"Rotate", 1, 4, {-30, 30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickCanvas(InEditView(0, 70, 0));  // beside the dots: any selection drops
+        DragCanvas(InEditView(0, -50, -45), InEditView(0, 50, 50));  // a rubber band round the dots
+        ASSERT_EQ(Local::EditObjectTotal, 3);
+        Choose("mnuEditTransform", c.item);
+        float before[3][2];
+        for (int32_t i = 0; i < 3; ++i) Local::EF[0]->DotPos(i, before[i][0], before[i][1]);
+        const Local::FLOATPOINT handle = Local::EDIT->BlockPickPoint[c.handle][clsEdit::PICKPOINT_SHOWN];
+        const QPoint from = AtFramePoint(0, handle.x, handle.y);
+        DragCanvas(from, from + c.by);
+
+        // The selection stays, and its dots moved as the handle says.
+        EXPECT_TRUE(Local::EDIT->PickBoxVisible) << "the press on the handle dropped the selection";
+        EXPECT_EQ(Local::EditObjectTotal, 3);
+        float after[3][2];
+        for (int32_t i = 0; i < 3; ++i) Local::EF[0]->DotPos(i, after[i][0], after[i][1]);
+        auto distance = [](const float (&d)[3][2], int a, int b) { return std::hypot(d[a][0] - d[b][0], d[a][1] - d[b][1]); };
+        auto angle = [](const float (&d)[3][2], int a, int b) { return std::atan2(d[b][1] - d[a][1], d[b][0] - d[a][0]); };
+        if (c.item == 0) {
+            EXPECT_GT(distance(after, 0, 2), distance(before, 0, 2) * 1.1) << "no scale";
+        } else {
+            EXPECT_NEAR(distance(after, 0, 1), distance(before, 0, 1), 0.5) << "a rotation keeps the distances";
+            EXPECT_GT(std::fabs(angle(after, 0, 1) - angle(before, 0, 1)), 0.1) << "no rotation";
+        }
+        EXPECT_EQ(MenuText(0), "Undo Transform Selection (image 1)");
+        Choose("mnuEditSub", 0);  // Edit > Undo: the dots go back for the next case
+        float x = 0, y = 0;
+        Local::EF[0]->DotPos(2, x, y);
+        EXPECT_NEAR(x, before[2][0], 0.01);
+        EXPECT_NEAR(y, before[2][1], 0.01);
+    }
+}
+
+TEST_F(EditingWiring, DeleteTakesThePickedDotAwayAndSelectAllDrawsEveryDotSelected) {
+    StartWithTwoPictures();
+    AddDots({{-20, -15}, {20, -10}, {-5, 20}, {10, 25}});
+    ClickCanvas(Middle(8));  // the edit tool
+    auto at = [this](int32_t dot) {
+        float x = 0, y = 0;
+        Local::EF[0]->DotPos(dot, x, y);
+        return AtFramePoint(0, x, y);
+    };
+    const QColor paired = Local::MainImage.pixelColor(at(0));
+    ASSERT_GT(paired.green(), paired.red() + 60) << "a paired dot is drawn green";
+
+    // One dot picked with a click, then Delete: it goes from both pictures and from the view.
+    const QPoint picked = at(3);
+    ClickCanvas(picked);
+    Choose("mnuEditSub", 6);  // Edit > Delete
+    RunEventsFor(300);        // the blink of the picked dot has had its turns
+    EXPECT_EQ(Local::EF[0]->DotCount(), 3);
+    EXPECT_EQ(Local::EF[1]->DotCount(), 3);
+    const QColor gone = Local::MainImage.pixelColor(picked);
+    EXPECT_EQ(gone, QColor(90, 140, 200)) << "the deleted dot is still drawn: " << gone.name().toStdString();
+
+    // The pointer rests on a dot, then leaves it; Select All shows every dot selected, and goes on
+    // showing them so.
+    testsupport::SendMouse(*startup->MainWindow()->PB, QEvent::MouseMove, at(0), Qt::NoButton, Qt::NoButton);
+    RunEventsFor(250);
+    testsupport::SendMouse(*startup->MainWindow()->PB, QEvent::MouseMove, InEditView(0, 60, 45), Qt::NoButton, Qt::NoButton);
+    Choose("mnuEditSub", 7);  // Edit > Select All
+    ASSERT_EQ(Local::EditObjectTotal, 3);
+    RunEventsFor(400);
+    for (int32_t d = 0; d < 3; ++d) {
+        const QColor c = Local::MainImage.pixelColor(at(d));
+        EXPECT_TRUE(c.red() > 230 && c.green() > 230 && c.blue() > 230)
+            << "dot " << d << " is drawn " << c.name().toStdString() << ", not as selected";
+    }
+}
+
+TEST_F(EditingWiring, JumpToPartnerPutsThePointerOnThePartnerDot) {
+    StartWithTwoPictures();
+    Local::PROF->AddDotJump(true);
+    AddDots({{-20, -15}, {25, 10}});
+    ASSERT_EQ(Local::EF[1]->DotCount(), 2);
+    for (int32_t d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        ClickCanvas(InEditView(0, 40 - 60 * d, 30));  // a new dot: the pointer goes to its partner
+        float nx = 0, ny = 0;
+        Local::EF[1]->DotPos(2 + d, nx, ny);
+        const QPoint expected = startup->MainWindow()->PB->mapToGlobal(AtFramePoint(1, nx, ny));
+        EXPECT_LE((QCursor::pos() - expected).manhattanLength(), 2)
+            << "pointer at " << QCursor::pos().x() << "," << QCursor::pos().y() << ", partner at " << expected.x() << ","
+            << expected.y();
+    }
 }
 
 }  // namespace

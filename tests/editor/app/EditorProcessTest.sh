@@ -9,6 +9,8 @@
 #    its settings, its window's place among them.
 # 4. After kill -9 of a running editor, a new start takes over: it runs, answers a later start, and
 #    ends cleanly.
+# 5. At a first start (no language chosen), told to end while the set-up window asks for the
+#    language, the editor ends at once with status 0, without going on to its main window.
 set -uo pipefail
 editor=$1
 artefacts=$2
@@ -111,4 +113,28 @@ kill -TERM $after
 wait $after
 status=$?
 [ $status -eq 0 ] || fail "the start after the crash ended with $status"
+
+# 5.
+fresh=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data" "$fresh"' EXIT
+XDG_DATA_HOME=$fresh "$editor" &
+firstrun=$!
+shown=0
+for _ in $(seq 300); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Setup[" ].*("Blendivore"'; then shown=1; break; fi
+  sleep 0.1
+done
+[ $shown -eq 1 ] || fail "the first start showed no set-up window"
+sleep 0.5  # the window's own loop runs
+kill -TERM $firstrun
+ended=0
+for _ in $(seq 100); do
+  kill -0 $firstrun 2>/dev/null || { ended=1; break; }
+  sleep 0.1
+done
+[ $ended -eq 1 ] || fail "the first start still runs 10 s after SIGTERM with the set-up window up"
+wait $firstrun
+status=$?
+[ $status -eq 0 ] || fail "the first start ended with $status after SIGTERM in the set-up window"
+xwininfo -root -tree 2>/dev/null | grep -q '"\*\?Korvenix Blendivore": ("Blendivore"' && fail "a main window came after the end"
 echo "PASS"

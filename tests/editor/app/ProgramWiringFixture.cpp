@@ -7,6 +7,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "tests/support/WidgetMouse.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <cmath>
 #include <fstream>
 
 namespace apptest {
@@ -93,6 +95,19 @@ void ProgramWiring::DragCanvas(QPoint from, QPoint to) {
 QPoint ProgramWiring::InEditView(int32_t view, int dx, int dy) const {
     const Local::RECTWH& r = Local::EDIT->EFWin[size_t(view)];
     return {r.x + r.w / 2 + dx, r.y + r.h / 2 + dy};
+}
+
+QPoint ProgramWiring::AtFramePoint(int32_t view, float x, float y) const {
+    const UICanvas& c = *Local::PSF[size_t(view)];
+    // The pixel whose frame point lies nearest (cutting toward zero alone can land one short).
+    auto nearest = [](int32_t guess, float want, auto logical) {
+        int32_t best = guess;
+        for (int32_t p = guess - 1; p <= guess + 1; ++p)
+            if (std::fabs(double(logical(p)) - want) < std::fabs(double(logical(best)) - want)) best = p;
+        return best;
+    };
+    return {c.Left + nearest(c.ClipX(x), x, [&](int32_t p) { return c.LogicalX(p); }),
+            c.Top + nearest(c.ClipY(y), y, [&](int32_t p) { return c.LogicalY(p); })};
 }
 
 }  // namespace apptest

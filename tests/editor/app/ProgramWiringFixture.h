@@ -37,6 +37,8 @@ protected:
     void DragCanvas(QPoint from, QPoint to);
     // The canvas point of edit view `view` (0 or 1) that lies (dx, dy) pixels from its middle.
     QPoint InEditView(int32_t view, int dx = 0, int dy = 0) const;
+    // The canvas point that shows frame point (x, y) of edit view `view`.
+    QPoint AtFramePoint(int32_t view, float x, float y) const;
 };
 
 }  // namespace apptest

@@ -71,6 +71,28 @@ TEST(ConfigSpeedRating, RatesTheRoundedFramesASecond) {
     EXPECT_EQ(Config::FramesPerSecond({5, 0.0}), 0) << "no time measured gives no rate";
 }
 
+TEST(ConfigSpeedRating, TheSentenceAndTheColourSayWhatTheRatingSays) {
+    // No graphics card: the warning that the preview may be slow only where it was measured slow.
+    struct Case {
+        bool accelerated;
+        int32_t fps;
+        const char* key;
+        QRgb colour;
+    } cases[] = {
+        {false, 0, "SpeedNoHA", 0xFFFF0000},      {false, 9, "SpeedNoHA", 0xFFFF0000},
+        {false, 10, "SpeedNoHA", 0xFFD07000},     {false, 29, "SpeedNoHA", 0xFFD07000},
+        {false, 30, "SpeedNoHAFast", 0xFF008000}, {false, 250, "SpeedNoHAFast", 0xFF008000},
+        {true, 5, "SpeedHA", 0xFFFF0000},         {true, 100, "SpeedHA", 0xFF008000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Config::AccelerationKey(c.accelerated, c.fps).toStdString(), c.key) << c.fps;
+        EXPECT_EQ(Config::RatingColour(c.fps).rgba(), c.colour) << c.fps;
+    }
+    // The time per frame in milliseconds: a fast preview still shows a figure.
+    EXPECT_DOUBLE_EQ(Config::MillisecondsPerFrame({400, 1.2}), 3.0);
+    EXPECT_DOUBLE_EQ(Config::MillisecondsPerFrame({0, 1.2}), 0.0);
+}
+
 TEST(ConfigHue, TypedTextsGiveTheirTruncatedNumberWithinTheRange) {
     struct Case {
         const char* text;

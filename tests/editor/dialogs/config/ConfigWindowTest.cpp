@@ -518,7 +518,7 @@ TEST_F(ConfigWindowTest, GoldenEveryPageLooksAsKept) {
         w->ShowDiagPage(p.page);
         if (p.page == frmConfig::kSpeed) {
             // The measured figures vary from run to run: the kept picture shows fixed ones.
-            const char* fixed[5] = {"120", "1.02", "0.01", "118", "Excellent"};
+            const char* fixed[5] = {"120", "1.02", "8.50", "118", "Excellent"};
             for (int i = 0; i < 5; ++i)
                 w->lblSpeedValue[size_t(i)]->setText(Local::LAN->SplitStr(
                     QStringLiteral("DIAGNOSE"), QStringLiteral("Speed") + QString::number(i), QString::fromLatin1(fixed[i])));
