@@ -220,8 +220,10 @@ public:
     // Dots and lines to the engine, windows and preview again, the project changed; frame -1 both.
     void RefreshDotChange(int32_t frame, bool drawBox);
     void RefreshFaceLocating();
-    // Pairs the dots of the frame just loaded into window index with those of the other frame.
-    void DotProcess(int32_t index, int32_t count);
+    // Pairs the dots of the frame just loaded into window index with those of the other frame. The
+    // loaded frame's lines become the lines of both; with `keepOtherLines` the other frame's own lines
+    // are kept beside them (a build that loads both frames from files).
+    void DotProcess(int32_t index, int32_t count, bool keepOtherLines = false);
     // Brings the engine, the windows and the selection in line with the frames undo or redo put back.
     void DoUndoRedo(int32_t action, int32_t actionOn);
     void InitActionString() { Undo.InitActionString(); }
