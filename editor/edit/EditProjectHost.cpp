@@ -21,6 +21,8 @@ int32_t EditProjectHost::AskYesNoCancel(const QString& text) {
     return Common::YesNoCancelMsgBox(text, Local::Neighbours.frmMAIN.data());
 }
 
+bool EditProjectHost::AskYesNo(const QString& text) { return Common::YesNoMsgBox(text, Local::Neighbours.frmMAIN.data()); }
+
 void EditProjectHost::ShowError(const QString& text) { Common::ErrInfoMsgBox(text); }
 
 void EditProjectHost::ShowInfo(const QString& text) { Common::InfoMsgBox(text); }
