@@ -104,6 +104,10 @@ public:
 
     // ---- The current sequence.
     void SeqJumpTo(int32_t n, bool keep);
+    // Gives each listed sequence the key frames listed for it (undo and redo of a step `action` over several
+    // sequences), visiting it so that the engine and the storyboard take them, and comes back to the
+    // current sequence, which is not listed.
+    void PutBackSequences(const std::vector<SequenceFrames>& frames, int32_t action);
     void SeqSwitch(bool keep);
     void SeqJumpToAfterExport(int32_t n);
     void SeqMoveTo(int32_t from, int32_t to);
