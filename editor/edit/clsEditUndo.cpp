@@ -142,7 +142,6 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
     r.ActionOn = 2;
     r.EditObjectTotal = Local::EditObjectTotal;
     TakeView(r);
-    r.Image = Local::EF;
     split(after, r);
     r.Image = Local::EF;
     UndoList.push_back(std::move(r));

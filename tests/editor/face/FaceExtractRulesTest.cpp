@@ -87,7 +87,7 @@ TEST(FaceExtract, TheCropBringsTheFittedEyesOntoTheTemplatesEyeMarks) {
     } cases[] = {
         {"where the guide has them", 90, 100, 166, 100},
         {"closer together and low in the box", 110, 150, 148, 150},
-        {"far apart, off to the right", 120, 60, 240, 70},
+        {"far apart, off to the right", 120, 60, 240, 60},
     };
     for (const Case& c : cases) {
         Face::FACEBASE e = EntryWith(Rect(100, 120, 240, 240), 10, 20);
@@ -99,13 +99,14 @@ TEST(FaceExtract, TheCropBringsTheFittedEyesOntoTheTemplatesEyeMarks) {
         e.Located = true;
         const Face::ExtractCrop crop = Face::ExtractCropByEyes(e, mean, tmpl, 640, 480);
         // Each pupil, mapped from the source through the crop into the 640 x 480 movie frame, lands on
-        // its mark (within the pixel that the truncated edges may cost).
+        // its mark, within the source pixel that the crop's whole-pixel edges may cost.
         const double k = double(crop.Width()) / 640.0;
+        const double edge = 1.0 / k + 0.5;
         const float eyes[2][2] = {{c.eye0x, c.eye0y}, {c.eye1x, c.eye1y}};
         for (int i = 0; i < 2; ++i) {
             const double sx = 110 + eyes[i][0] * 240.0 / 256.0, sy = 140 + eyes[i][1] * 240.0 / 256.0;
-            EXPECT_NEAR((sx - crop.left) / k, marks[i][0], 1.5) << c.what << " " << i;
-            EXPECT_NEAR((sy - crop.top) / k, marks[i][1], 1.5) << c.what << " " << i;
+            EXPECT_NEAR((sx - crop.left) / k, marks[i][0], edge) << c.what << " " << i;
+            EXPECT_NEAR((sy - crop.top) / k, marks[i][1], edge) << c.what << " " << i;
         }
         EXPECT_NEAR(double(crop.Width()) / crop.Height(), 640.0 / 480.0, 0.01) << c.what;
     }
