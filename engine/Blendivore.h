@@ -586,7 +586,8 @@ BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last
  * FDDetect answer 0 with its outputs untouched, FFSetAndPrepare answer 0 and FFDrawFaceImage draw nothing.
  * FDDetect keeps at most 32 faces, answers their number (1 and the best partial box when none is found)
  * and writes the largest box; FDGetFace writes box `index` of the last detection and leaves the outputs
- * alone for an index outside it.
+ * alone for an index outside it. FDFound answers how many faces the last FDDetect found: 0 when its one
+ * box is the search's best partial candidate, a guess and not a face (and after a null key-frame handle).
  * FDInit answers 1, or 0 when the detector cannot be made. FFSetFaceModel copies 112 point kinds (when not
  * null) and `lineCount` connect lines whose dot indices are points 0 to 111; a model with a kind above 3, a
  * line outside those points or a negative count is refused whole and the previous one stays. Selections:
@@ -596,6 +597,7 @@ BV_EXPORT int32_t FDInit(void);
 BV_EXPORT void FDQuit(void);
 BV_EXPORT int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
 BV_EXPORT void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+BV_EXPORT int32_t FDFound(void);
 BV_EXPORT int32_t FFInit(void);
 BV_EXPORT void FFQuit(void);
 BV_EXPORT void FFGetMeanShape(float* points);

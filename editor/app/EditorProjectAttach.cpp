@@ -65,6 +65,7 @@ public:
     bool WindowModified() const override { return mWindow && mWindow->isWindowModified(); }
 
     int32_t AskYesNoCancel(const QString& text) override { return Common::YesNoCancelMsgBox(text, mWindow.data()); }
+    bool AskYesNo(const QString& text) override { return Common::YesNoMsgBox(text, mWindow.data()); }
     void ShowError(const QString& text) override { Common::ErrInfoMsgBox(text); }
     void ShowInfo(const QString& text) override { Common::InfoMsgBox(text); }
     core::FolderItem AskSaveFile(const core::FolderItem& folder, const QString& name, const QString& filter,

@@ -139,6 +139,7 @@ void FillCommandHooks() {
     // File > New Project Wizard; its custom size button reaches the main window's custom size dialog.
     hooks.Windows[{MenuFile, 0}] = [] { frmProjectWizard::ShowModal(MainWindow()); };
     frmProjectWizard::Hooks().ShowCustomSize = [] { Call(Commands().ShowCustomSize); };
+    frmProjectWizard::Hooks().ShowMovieEffects = [](QWidget* wizard) { frmEffect::ShowOver(wizard, MainWindow()); };
     frmProjectWizard::Hooks().CloseMovieEffects = [] { frmEffect::CloseOpen(); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
     hooks.Windows[{MenuAddin, 1}] = [] { frmPacker::ShowModal(MainWindow()); };

@@ -68,6 +68,8 @@ void libFDGetFace(int32_t index, int32_t& x, int32_t& y, int32_t& width, int32_t
     BV_BIND(FDGetFace)(index, &x, &y, &width, &height);
 }
 
+int32_t libFDFound() { return BV_BIND(FDFound)(); }
+
 bool libFFInit() { return BV_BIND(FFInit)() == 1; }
 
 void libFFQuit() { BV_BIND(FFQuit)(); }

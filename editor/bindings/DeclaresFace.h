@@ -59,6 +59,8 @@ bool libFDInit();
 void libFDQuit();
 int32_t libFDDetect(int64_t keyFrame, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
 void libFDGetFace(int32_t index, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
+// How many faces the last detection found: 0 when its one box is only the search's best guess.
+int32_t libFDFound();
 
 // The face fitter. Shape arrays hold at least 224 values, kind arrays 112, flag arrays 112, position arrays
 // 224, line and selection arrays their count: shorter ones raise std::out_of_range before the call (for

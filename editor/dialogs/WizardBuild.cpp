@@ -73,8 +73,8 @@ bool LoadEditFrame(int32_t k, const core::FolderItem& file) {
     frame.ViewMode(Local::NowFrameView.ViewMode);
     Local::EFView[size_t(k)] = Local::NowFrameView.ViewRect;
     // Both frames are cut to their placed dots before the surplus gets placeholders, so the pair
-    // never grows past the larger placed count, which the limit holds.
-    edit.DotProcess(k, frame.DotCount());
+    // never grows past the larger placed count, which the limit holds. Both files' lines stay.
+    edit.DotProcess(k, frame.DotCount(), true);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -103,7 +104,7 @@ void WizardLabel::mousePressEvent(QMouseEvent* event) {
 frmProjectWizard::Openers& frmProjectWizard::Hooks() {
     static Openers openers{
         ChooseFilesDialog,
-        [] { OpenWindow(5, 3); },  // Movie > Effects
+        [](QWidget*) { OpenWindow(5, 3); },  // Movie > Effects
         [] {},                     // the effects window closes itself where it can
         [] {},                     // no custom size dialog: the size popup's presets remain
         [] { OpenWindow(8, 4); },  // Add-ins > Face Locator
@@ -333,6 +334,7 @@ void frmProjectWizard::Event_Open() {
     cmdBack->move(294, cmdBack->y());
     cmdNext->move(400, cmdNext->y());
     if (Local::LAN) setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("WIZARD"), QStringLiteral("Caption")));
+    Common::VibrancyWindowStyle(this, pWiz->height());
     for (int i = 2; i <= 6; ++i) {
         const QString key = QStringLiteral("Tool") + QString::number(i - 2);  // the packer's list buttons' tips
         if (Local::LAN) cmdFile[size_t(i)]->setToolTip(Local::LAN->GetLanStr(QStringLiteral("PACKER"), key));

@@ -51,8 +51,9 @@ public:
     struct Openers {
         // The add dialog of the source list: the files chosen, in order; none when cancelled.
         std::function<std::vector<core::FolderItem>(QWidget* window)> ChooseFiles;
-        // The movie effects window beside the wizard, and closing it again.
-        std::function<void()> ShowMovieEffects;
+        // The movie effects window beside the wizard (which takes input while the modal wizard is
+        // open, and comes back to the front when asked again), and closing it again.
+        std::function<void(QWidget* wizard)> ShowMovieEffects;
         std::function<void()> CloseMovieEffects;
         // The custom movie size dialog, modal.
         std::function<void()> ShowCustomSize;

@@ -173,7 +173,7 @@ void frmProjectWizard::cmdMovieEffects_Action(int32_t index) {
     switch (index) {
     case 0:
         // Shown first: the window opens only while it is not marked open.
-        if (Hooks().ShowMovieEffects) Hooks().ShowMovieEffects();
+        if (Hooks().ShowMovieEffects) Hooks().ShowMovieEffects(this);
         Local::EffectWindowLoaded = true;
         return;
     case 1:

@@ -33,6 +33,8 @@ public:
 
     // The Yes/No/Cancel question over the main window: 1 Yes, 0 No, -1 Cancel.
     virtual int32_t AskYesNoCancel(const QString& text) = 0;
+    // The Yes/No question over the main window: true for Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
     // The modal caution box.
     virtual void ShowError(const QString& text) = 0;
     // A note (the corrupt autosave's new place).

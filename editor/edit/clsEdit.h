@@ -106,6 +106,10 @@ public:
 
     // ---- The current sequence.
     void SeqJumpTo(int32_t n, bool keep);
+    // Gives each listed sequence the key frames listed for it (undo and redo of a step `action` over several
+    // sequences), visiting it so that the engine and the storyboard take them, and comes back to the
+    // current sequence, which is not listed.
+    void PutBackSequences(const std::vector<SequenceFrames>& frames, int32_t action);
     void SeqSwitch(bool keep);
     void SeqJumpToAfterExport(int32_t n);
     void SeqMoveTo(int32_t from, int32_t to);
@@ -222,8 +226,10 @@ public:
     // Dots and lines to the engine, windows and preview again, the project changed; frame -1 both.
     void RefreshDotChange(int32_t frame, bool drawBox);
     void RefreshFaceLocating();
-    // Pairs the dots of the frame just loaded into window index with those of the other frame.
-    void DotProcess(int32_t index, int32_t count);
+    // Pairs the dots of the frame just loaded into window index with those of the other frame. The
+    // loaded frame's lines become the lines of both; with `keepOtherLines` the other frame's own lines
+    // are kept beside them (a build that loads both frames from files).
+    void DotProcess(int32_t index, int32_t count, bool keepOtherLines = false);
     // Brings the engine, the windows and the selection in line with the frames undo or redo put back.
     void DoUndoRedo(int32_t action, int32_t actionOn);
     void InitActionString() { Undo.InitActionString(); }

@@ -1,12 +1,13 @@
 // Pairing the dots of the two frames after one of them received a whole new dot list: the common
 // placed dots are paired, the surplus of one frame gets placeholders in the other, and the loaded
-// frame's lines become the lines of both.
+// frame's lines become the lines of both (joined by the other frame's own when both came from files).
 #include "editor/edit/clsEdit.h"
 
 #include "editor/edit/EditControls.h"
 #include "editor/ui/UICanvas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,9 +34,28 @@ void Surplus(clsFrame& more, clsFrame& fewer, int32_t n, int32_t a) {
     fewer.DotsAppendPercent(a - n, n);
 }
 
+bool SameLine(const Local::CONNECTLINE& a, const Local::CONNECTLINE& b) {
+    return (a.Dot0 == b.Dot0 && a.Dot1 == b.Dot1) || (a.Dot0 == b.Dot1 && a.Dot1 == b.Dot0);
+}
+
+// The lines both frames are to have, into the line buffer: the loaded frame's, and with `keepOther`
+// the other frame's that the loaded one lacks behind them. Returns their number.
+int32_t BothLines(const clsFrame& loaded, const clsFrame& other, bool keepOther) {
+    const auto count = [](const clsFrame& f) { return std::min<size_t>(size_t(std::max(f.LineCount(), 0)), f.CL.size()); };
+    std::vector<Local::CONNECTLINE> lines(loaded.CL.begin(), loaded.CL.begin() + ptrdiff_t(count(loaded)));
+    if (keepOther)
+        for (size_t i = 0; i < count(other); ++i) {
+            const Local::CONNECTLINE& line = other.CL[i];
+            if (std::none_of(lines.begin(), lines.end(), [&](const Local::CONNECTLINE& l) { return SameLine(l, line); }))
+                lines.push_back(line);
+        }
+    Local::CLBuf = lines;
+    return int32_t(lines.size());
+}
+
 }  // namespace
 
-void clsEdit::DotProcess(int32_t index, int32_t count) {
+void clsEdit::DotProcess(int32_t index, int32_t count, bool keepOtherLines) {
     const int32_t other = 1 - index;
     clsFrame& loaded = Edit::Frame(index);
     if (!HasFrame(other)) {
@@ -58,9 +78,9 @@ void clsEdit::DotProcess(int32_t index, int32_t count) {
             Surplus(f0, f1, n, a);
         else if (b > n)
             Surplus(f1, f0, n, b);
-        const int32_t lines = loaded.LineCount();
-        loaded.LineFormat();
         clsFrame& target = *Local::EF[size_t(other)];
+        const int32_t lines = BothLines(loaded, target, keepOtherLines);
+        if (keepOtherLines) loaded.LineTransmit(lines);
         target.LineTransmit(lines);
         target.DotRefresh();
         if (Local::PSF[size_t(other)]) Local::PSF[size_t(other)]->Refresh();

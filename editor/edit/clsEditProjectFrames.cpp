@@ -38,6 +38,19 @@ void ShowPictureError(const core::FolderItem& file) {
     Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("NotPicture"), file.NativePath()));
 }
 
+// A face-library face whose dot count differs from the dots the image pairs with (its own, or the
+// other image's when it has none) replaces them and pairs the two images anew: the user says first.
+bool FaceDotsAccepted(int32_t i, const core::FolderItem& file, int32_t faceDots) {
+    if (!EditFrameFiles::IsFaceItem(file)) return true;
+    const auto dots = [](int32_t k) { return Local::EF[size_t(k)] ? Local::EF[size_t(k)]->DotCount() : 0; };
+    const int32_t there = dots(i) > 0 ? dots(i) : dots(1 - i);
+    if (there < 1 || there == faceDots) return true;
+    QString text = Edit::MainText(QStringLiteral("FaceDotsDiffer"));
+    text.replace(text.indexOf(QLatin1String("%s")), 2, QString::number(faceDots));
+    text.replace(text.indexOf(QLatin1String("%s")), 2, QString::number(there));
+    return Edit::ProjectHost().AskYesNo(text);
+}
+
 bool SameFile(const core::FolderItem& a, const core::FolderItem& b) {
     return !a.NativePath().isEmpty() && a.NativePath() == b.NativePath();
 }
@@ -123,6 +136,7 @@ bool clsEdit::LoadEditFrameFile(int32_t i, const core::FolderItem& file) {
         ShowImportError(file);
         return false;
     }
+    if (!FaceDotsAccepted(i, file, Local::NowFramePack->TotalPT)) return false;
     const bool had = HasFrame(i);
     Undo.Add(0, i, true);
     clsFrame& frame = Edit::Frame(i);

@@ -18,6 +18,21 @@ void clsEdit::SeqJumpTo(int32_t n, bool keep) {
     SeqCheckReloadEffectWindow();
 }
 
+void clsEdit::PutBackSequences(const std::vector<SequenceFrames>& frames, int32_t action) {
+    clsMovie& movie = Edit::Movie();
+    const int32_t current = Edit::NowSeq().Index();
+    bool moved = false;
+    for (const SequenceFrames& s : frames) {
+        if (s.Seq == current || s.Seq < 0 || s.Seq >= movie.SeqTotal) continue;
+        SeqJumpTo(s.Seq, false);
+        moved = true;
+        Local::EF = s.Image;
+        DoUndoRedo(action, 2);
+    }
+    if (moved) SeqJumpTo(current, false);
+    if (moved && Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
+}
+
 void clsEdit::SeqSwitch(bool keep) {
     Undo.Clear(false);
     SetNowDo(NowDoID);

@@ -114,10 +114,61 @@ void clsEditUndo::Init() {
     UndoList[0] = std::move(r0);
 }
 
+void clsEditUndo::PutBackKept(Kept kept) {
+    UndoList = std::move(kept.List);
+    UndoPos = kept.Pos;
+    UndoTotal = kept.Total;
+    SetMenu();
+}
+
+void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFrames>& before,
+                                   const std::vector<SequenceFrames>& after) {
+    if (before.empty() || !Local::NOWSEQ) return;
+    if (UndoList.empty()) Init();
+    if (UndoPos < UndoTotal) UndoTotal = UndoPos;
+    UndoList.resize(size_t(UndoTotal) + 1);
+    const int32_t current = Local::NOWSEQ->Index();
+    const auto split = [current](const std::vector<SequenceFrames>& all, UndoData& r) {
+        r.Others.clear();
+        for (const SequenceFrames& s : all) {
+            if (s.Seq == current) r.Image = s.Image;
+            else r.Others.push_back(s);
+        }
+    };
+    // The record before the step holds the frames as they were.
+    split(before, UndoList[size_t(UndoPos)]);
+    UndoData r;
+    r.Action = action;
+    r.ActionOn = 2;
+    r.EditObjectTotal = Local::EditObjectTotal;
+    TakeView(r);
+    split(after, r);
+    r.Image = Local::EF;
+    UndoList.push_back(std::move(r));
+    ++UndoTotal;
+    UndoPos = UndoTotal;
+    KeepBound();
+    SetMenu();
+}
+
+void clsEditUndo::PutBackSequences(int32_t to, int32_t action) {
+    // The other sequences are put back by visiting each, which empties the history on the way.
+    Kept kept = Keep();
+    kept.Pos = to;
+    const std::vector<SequenceFrames> others = UndoList[size_t(to)].Others;
+    if (Local::EDIT) Local::EDIT->PutBackSequences(others, action);
+    PutBackKept(std::move(kept));
+    PutBack(UndoList[size_t(UndoPos)]);
+    if (Local::EDIT) Local::EDIT->DoUndoRedo(action, 2);
+    SetMenu();
+}
+
 void clsEditUndo::DoUndo() {
     if (!UndoEnabled() || UndoPos >= int32_t(UndoList.size())) return;
     const UndoData& r = UndoList[size_t(UndoPos)];
     const int32_t action = r.Action, on = r.ActionOn;
+    // A step that changed other sequences too holds their frames.
+    if (!r.Others.empty()) return PutBackSequences(UndoPos - 1, action);
     if (action == kCropChange && (on == 0 || on == 1) && r.Image[size_t(on)]) r.Image[size_t(on)]->CropPrepare();
     --UndoPos;
     PutBack(UndoList[size_t(UndoPos)]);
@@ -127,6 +178,10 @@ void clsEditUndo::DoUndo() {
 
 void clsEditUndo::DoRedo() {
     if (!RedoEnabled() || UndoPos + 1 >= int32_t(UndoList.size())) return;
+    {
+        const UndoData& next = UndoList[size_t(UndoPos + 1)];
+        if (!next.Others.empty()) return PutBackSequences(UndoPos + 1, next.Action);
+    }
     ++UndoPos;
     const UndoData& r = UndoList[size_t(UndoPos)];
     const int32_t action = r.Action, on = r.ActionOn;

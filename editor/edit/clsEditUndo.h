@@ -31,6 +31,20 @@ public:
     void DoUndo();
     // The current record takes the edit frames after the two images were exchanged.
     void FrameSwap();
+
+    // The history as it stands, for work that switches sequences on its way (a switch empties the
+    // history) and comes back to the sequence it started on, which then puts it back.
+    struct Kept {
+        std::vector<UndoData> List;
+        int32_t Pos = 0, Total = 0;
+    };
+    Kept Keep() const { return {UndoList, UndoPos, UndoTotal}; }
+    void PutBackKept(Kept kept);
+    // Records a step, once it is done, that changed key frames of several sequences: `before` holds
+    // the frames of every changed sequence as they were (the current sequence's among them), `after`
+    // as they are now. Undo and redo put every changed sequence back, the current one last.
+    void AddSequencesStep(int32_t action, const std::vector<SequenceFrames>& before,
+                          const std::vector<SequenceFrames>& after);
     // The baseline record: the edit frames as they are, not copied.
     void Init();
     // The action names from the current language.
@@ -49,6 +63,8 @@ private:
     void SetMenu();
     // The oldest steps beyond the settings' bound are dropped; record 0 stays the baseline.
     void KeepBound();
+    // Undo (to record `to`) or redo of a step over several sequences.
+    void PutBackSequences(int32_t to, int32_t action);
 
     std::vector<UndoData> UndoList;
     int32_t UndoPos = 0;

@@ -72,8 +72,23 @@ QString frmCurveEdit::TitleFor(int32_t t) {
     return QString();
 }
 
-bool frmCurveEdit::MakeOwner(int32_t t) {
+bool frmCurveEdit::CanEdit(int32_t t) {
     if (!Local::MORPH || !Local::NOWSEQ || t < 0 || t >= Local::kCurveTypes) return false;
+    if (t <= 3) return true;
+    if (t <= 9) return Local::MORPH->StuffHave(t - 4);
+    return bool(Local::NOWSEQ->SeqStuff(t - 10));
+}
+
+bool frmCurveEdit::HasOwner(int32_t t) {
+    if (!CanEdit(t)) return false;
+    if (t <= 2) return true;
+    if (t == 3) return bool(Local::NOWSEQ->Camera(0));
+    if (t <= 9) return bool(Local::MORPH->StuffCamera(t - 4));
+    return bool(Local::NOWSEQ->SeqStuff(t - 10)->Camera);
+}
+
+bool frmCurveEdit::MakeOwner(int32_t t) {
+    if (!CanEdit(t)) return false;
     clsSequence& seq = *Local::NOWSEQ;
     if (t <= 2) return true;
     if (t == 3) {
@@ -95,9 +110,9 @@ bool frmCurveEdit::MakeOwner(int32_t t) {
 frmCurveEdit* frmCurveEdit::ShowFor(int32_t type, QWidget* parent) {
     if (type < 0 || type >= Local::kCurveTypes) return nullptr;
     if (Local::CurveWindowLoaded[size_t(type)]) return nullptr;
-    bool owned = false;
-    Guarded([&] { owned = MakeOwner(type); });
-    if (!owned) return nullptr;
+    bool editable = false;
+    Guarded([&] { editable = CanEdit(type); });
+    if (!editable) return nullptr;
     if (!parent) parent = Local::Neighbours.frmMAIN.data();
     auto* window = new frmCurveEdit(type, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -239,15 +254,20 @@ void frmCurveEdit::Event_Close() {
 void frmCurveEdit::LoadCurrentCurve(bool send) {
     if (mClosed) return;
     const int32_t t = CurveType;
-    bool owned = false;
-    Guarded([&] { owned = MakeOwner(t); });
-    if (!owned) {
+    bool editable = false, owned = false;
+    Guarded([&] {
+        editable = CanEdit(t);
+        owned = editable && HasOwner(t);
+    });
+    if (!editable) {
         // The new current sequence has no such layer: nothing is left to edit.
         close();
         return;
     }
     Guarded([&] {
-        mCurve = Local::NOWSEQ->Curve(t);
+        // A sequence without the speed curve's camera is shown the reset curve and keeps having
+        // none: the camera is made only when an edit is written into it.
+        mCurve = owned ? Local::NOWSEQ->Curve(t) : nullptr;
         if (!mCurve) {
             mCurve = std::make_shared<CurvePack>();
             mCurve->Reset(t);
@@ -259,7 +279,7 @@ void frmCurveEdit::LoadCurrentCurve(bool send) {
         mCopyCurve = mCurve->Clone();
         Edit.Load();
         ApplyCursor();
-        if (send) Local::NOWSEQ->SetOneCurve(t, 0);
+        if (send && owned) Local::NOWSEQ->SetOneCurve(t, 0);
         P->Cls();
         DrawBox();
         P->Flush();
@@ -291,6 +311,7 @@ void frmCurveEdit::DrawCurve(bool toAll) {
     try {
         for (int32_t i = first; i <= last; ++i) {
             movie.SeqSwitchOnly(i);
+            if (!MakeOwner(t)) continue;
             Local::NOWSEQ->Curve(t, mCurve);
             Local::NOWSEQ->SetOneCurve(t, Edit.ThrowPT);
         }

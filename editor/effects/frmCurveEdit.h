@@ -40,8 +40,14 @@ public:
     static void CloseAll();
     // The window's title for a curve type.
     static QString TitleFor(int32_t type);
+    // Whether the curve of the type can be edited in the current sequence: there is one, and the
+    // curve's layer exists.
+    static bool CanEdit(int32_t type);
+    // Whether the owner already holds the curve: always for a timing curve, for a speed curve once
+    // its camera exists.
+    static bool HasOwner(int32_t type);
     // Gives the current sequence what a speed curve of the type needs: its camera (reset) when the
-    // owner has none. False when there is no current sequence or the curve's layer does not exist.
+    // owner has none. Only an edit written into the sequence calls it. False where CanEdit is false.
     static bool MakeOwner(int32_t type);
 
     frmCurveEdit(int32_t type, QWidget* parent);

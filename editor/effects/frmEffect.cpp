@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -71,6 +72,41 @@ void frmEffect::ShowPalette(QWidget* parent) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     Local::EffectWindowLoaded = true;
+}
+
+namespace {
+
+// Makes the window a window of `parent` where it stands, shown again when it was.
+void MoveTo(QWidget* window, QWidget* parent) {
+    const QPoint place = window->pos();
+    const bool shown = window->isVisible();
+    window->setParent(parent, window->windowFlags());
+    window->move(place);
+    if (shown) window->show();
+}
+
+}  // namespace
+
+void frmEffect::ShowOver(QWidget* owner, QWidget* after) {
+    if (!gWindow) {
+        if (Local::EffectWindowLoaded) return;
+        ShowPalette(owner);
+        if (!gWindow) return;
+    } else if (gWindow->parentWidget() == owner) {
+        gWindow->show();
+        gWindow->raise();
+        gWindow->activateWindow();
+        return;
+    } else {
+        MoveTo(gWindow.data(), owner);
+    }
+    frmEffect* window = gWindow.data();
+    window->raise();
+    window->activateWindow();
+    if (auto* dialog = qobject_cast<QDialog*>(owner)) {
+        const QPointer<QWidget> next(after);
+        QObject::connect(dialog, &QDialog::finished, window, [window, next] { MoveTo(window, next.data()); });
+    }
 }
 
 frmEffect* frmEffect::Instance() { return gWindow.data(); }

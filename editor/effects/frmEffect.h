@@ -37,6 +37,10 @@ public:
     // ---- Entry points of the editor.
     // The Movie menu's Effects command: opens the window over `parent` unless it is open.
     static void ShowPalette(QWidget* parent);
+    // The window opened from a modal window `owner` (the new-project wizard): it is that window's
+    // own, so it takes input while `owner` is open, and an open one comes back to the front. When
+    // `owner` finishes, the window stays open as a window of `after`.
+    static void ShowOver(QWidget* owner, QWidget* after);
     static frmEffect* Instance();
     static void CloseOpen();
 

@@ -35,6 +35,7 @@ struct FACEBASE {
     HeldFlags RefineFlags{};
     HeldPositions RefinePositions{};
     bool Detected = false;
+    bool Guessed = false;             // the face box is the search's best partial candidate, no face found
     bool Located = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <vector>
 
 namespace Face {
 
@@ -27,6 +28,7 @@ void DetectOnce(FACEBASE& e, int64_t keyFrame) {
     BusyCursor busy;
     int32_t x = 0, y = 0, w = 0, h = 0;
     const int32_t total = Declares::libFDDetect(keyFrame, x, y, w, h);
+    e.Guessed = total >= 1 && Declares::libFDFound() == 0;
     e.FaceTotal = std::clamp(total, 0, kMaxFaces);
     e.FaceZone.x = x;
     e.FaceZone.y = y;
@@ -44,6 +46,22 @@ void DetectOnce(FACEBASE& e, int64_t keyFrame) {
         }
     }
     e.Detected = true;
+}
+
+void FitOnce(FACEBASE& e) {
+    if (e.Located) return;
+    std::vector<float> work(e.DotXY.begin(), e.DotXY.end());
+    Declares::libFFSearchKernel(work);
+    std::copy_n(work.begin(), kShapeValues, e.DotXY.begin());
+    e.RefineFlags.fill(false);
+    e.Located = true;
+}
+
+void LocateOnce(FACEBASE& e, int64_t keyFrame) {
+    if (e.Located || e.FaceZone.w < 1) return;
+    BusyCursor busy;
+    Declares::libFFSetAndPrepare(keyFrame, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+    FitOnce(e);
 }
 
 }  // namespace Face

@@ -1,5 +1,6 @@
 // Face detection for a face-cache entry, run once an entry by both face windows: the widest face
-// as the face box in key-frame pixels, and every face in source pixels when there are several.
+// as the face box in key-frame pixels (or the search's best guess, marked as such, when it found
+// none), and every face in source pixels when there are several; and the fit of the 112 points.
 #pragma once
 
 #include "editor/face/FaceBase.h"
@@ -12,5 +13,11 @@ namespace Face {
 // busy cursor however it ends; marks the entry detected whatever was found. An engine error leaves
 // the entry undetected.
 void DetectOnce(FACEBASE& e, int64_t keyFrame);
+// Fits the 112 points into the entry's face box on the picture the fitter was last prepared with,
+// when the entry holds no fit yet.
+void FitOnce(FACEBASE& e);
+// Prepares the fitter with the entry's face box on `keyFrame` and fits, when the entry has a face box
+// and no fit yet.
+void LocateOnce(FACEBASE& e, int64_t keyFrame);
 
 }  // namespace Face

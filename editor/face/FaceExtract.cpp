@@ -52,6 +52,32 @@ ExtractCrop ExtractCropFor(const FACEBASE& e, const Local::RECTWH& tmpl, int32_t
     return c;
 }
 
+ExtractCrop ExtractCropByEyes(const FACEBASE& e, const Shape& mean, const Local::RECTWH& tmpl, int32_t W, int32_t H) {
+    if (!e.Located || e.FaceZone.w < 1 || e.FaceZone.h < 1 || tmpl.w < 1) return ExtractCropFor(e, tmpl, W, H);
+    // The pupils in source pixels, and the guide's in movie pixels.
+    const double fx = double(e.FaceZone.w) / 256.0, fy = double(e.FaceZone.h) / 256.0;
+    const double X = double(e.FaceZone.x) + e.FrameZone.x, Y = double(e.FaceZone.y) + e.FrameZone.y;
+    const double g = double(tmpl.w) / 256.0;
+    double sx[2], sy[2], tx[2], ty[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t p = size_t(kPupilPoints[i]);
+        sx[i] = X + double(e.DotXY[p]) * fx;
+        sy[i] = Y + double(e.DotXY[p + kPoints]) * fy;
+        tx[i] = double(tmpl.x) + double(mean[p]) * g;
+        ty[i] = double(tmpl.y) + double(mean[p + kPoints]) * g;
+    }
+    const double source = std::hypot(sx[1] - sx[0], sy[1] - sy[0]);
+    const double guide = std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
+    if (!(source > 1e-3) || !(guide > 1e-3)) return ExtractCropFor(e, tmpl, W, H);
+    const double k = source / guide;  // source pixels per movie pixel
+    ExtractCrop c;
+    c.left = Trunc((sx[0] + sx[1]) / 2.0 - (tx[0] + tx[1]) / 2.0 * k);
+    c.top = Trunc((sy[0] + sy[1]) / 2.0 - (ty[0] + ty[1]) / 2.0 * k);
+    c.right = Trunc(double(c.left) + double(W) * k);
+    c.bottom = Trunc(double(c.top) + double(H) * k);
+    return c;
+}
+
 Local::RECTWH ExtractPreviewPlace(const ExtractCrop& c, int32_t scaleW, int32_t scaleH, int32_t originX,
                                   int32_t originY) {
     int32_t vw = c.Width(), vh = c.Height();

@@ -1,6 +1,6 @@
 // The face extractor's arithmetic without widgets: the template that starts centred on the movie
 // frame, the frame's place on the template canvas, the crop rectangle that brings a source's face
-// box onto the template, its place in the preview, its limits on the source, and the face-cache
+// (its eyes, or its box) onto the template, its place in the preview, its limits on the source, and the face-cache
 // entry that follows an applied crop.
 #pragma once
 
@@ -29,6 +29,14 @@ struct ExtractCrop {
 // the template box falls on the face box of entry `e`. A template narrower than one movie pixel is
 // taken as one pixel wide.
 ExtractCrop ExtractCropFor(const FACEBASE& e, const Local::RECTWH& tmpl, int32_t W, int32_t H);
+// The pupils of the 112-point face model.
+constexpr int32_t kPupilPoints[2] = {29, 40};
+// The crop that brings the fitted pupils of entry `e` onto the template's eye marks, the pupils of
+// the face guide (`mean`, in the 256-unit face space) drawn in the template box: the scale from the
+// distance between the two eyes, the place from their midpoint. So every source's face stands at the
+// template's place and scale in the movie frame, whatever the detector's box around it. Without a fit
+// (or with the eyes on one spot) it is the face box's crop, ExtractCropFor.
+ExtractCrop ExtractCropByEyes(const FACEBASE& e, const Shape& mean, const Local::RECTWH& tmpl, int32_t W, int32_t H);
 // The crop drawn into a view of drawable size (scaleW, scaleH) at origin (originX, originY):
 // shrunk keeping its proportions, never enlarged, centred.
 Local::RECTWH ExtractPreviewPlace(const ExtractCrop& c, int32_t scaleW, int32_t scaleH, int32_t originX,

@@ -80,7 +80,11 @@ void SetTexts(frmFaceLocator& w) {
     w.cmdPos[0]->setText(lan.GetLanStr(section, QStringLiteral("Prev")));
     w.cmdPos[1]->setText(lan.GetLanStr(section, QStringLiteral("Next")));
     const char* apply[4] = {"ApplyOne", "ApplyAll", "AppendOne", "AppendAll"};
-    for (int i = 0; i < 4; ++i) w.cmdApply[size_t(i)]->setText(lan.GetLanStr(section, QString::fromLatin1(apply[i])));
+    for (int i = 0; i < 4; ++i) {
+        const QString key = QString::fromLatin1(apply[i]);
+        w.cmdApply[size_t(i)]->setText(lan.GetLanStr(section, key));
+        w.cmdApply[size_t(i)]->setToolTip(lan.GetLanStr(section, QStringLiteral("Tip") + key));
+    }
     w.cmdZoom[0]->setToolTip(lan.CommonStr(12));
     w.cmdZoom[1]->setToolTip(lan.CommonStr(13));
     w.cmdUndo[0]->setToolTip(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Undo")));

@@ -42,4 +42,13 @@ Local::RECTWH ChosenFaceZone(const FACEBASE& e) {
     return r;
 }
 
+bool TakeChosenFace(FACEBASE& e) {
+    const Local::RECTWH was = e.FaceZone;
+    e.FaceZone = ChosenFaceZone(e);
+    e.Guessed = false;
+    const bool moved = e.FaceZone.x != was.x || e.FaceZone.y != was.y || e.FaceZone.w != was.w || e.FaceZone.h != was.h;
+    if (moved) e.Located = false;
+    return moved;
+}
+
 }  // namespace Face

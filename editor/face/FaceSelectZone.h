@@ -31,5 +31,8 @@ void SelectorViewSize(int32_t width, int32_t height, int32_t rotate, int32_t& vi
 void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame);
 // The box the selector left in ChooseFaceZone, back in the entry's key-frame pixels.
 Local::RECTWH ChosenFaceZone(const FACEBASE& e);
+// The entry takes the box the selector left: the user's choice, no longer a guess; a box that moved
+// drops the entry's fit. True when the box moved.
+bool TakeChosenFace(FACEBASE& e);
 
 }  // namespace Face

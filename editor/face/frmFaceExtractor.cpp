@@ -6,6 +6,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceDetect.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceNote.h"
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/BundleItems.h"
@@ -115,6 +116,8 @@ void frmFaceExtractor::CreateControls() {
     cmdPos[0] = button("cmdPos0", "Prev", 124, 404, 86);
     cmdPos[1] = button("cmdPos1", "Next", 216, 404, 86);
     cmdCancel = button("cmdCancel", "Cancel", 20, 404, 86);
+    // Along the bottom of the result view, inside its border.
+    lblFaceNote = Face::MakeFaceNote(this, QRect(21, 233, 256, 60));
     setTabOrder(cmdPos[0], cmdPos[1]);
     setTabOrder(cmdPos[1], cmdApply[0]);
     setTabOrder(cmdApply[0], cmdApply[1]);
@@ -236,7 +239,14 @@ void frmFaceExtractor::JumpToSource() {
     FDNo = source.FDNo;
     Face::FACEBASE& e = Face::Entry(FDNo);
     Face::DetectOnce(e, source.KFClass);
+    Face::LocateOnce(e, source.KFClass);
+    ShowFaceNote();
     if (e.FaceZone.w > 0) DoFaceExtracting();
+}
+
+void frmFaceExtractor::ShowFaceNote() {
+    const bool shown = Strip.SelectSource >= 1 && Strip.SelectSource <= Strip.SourceTotal;
+    Face::ShowFaceNote(lblFaceNote, shown ? Face::FaceNote(QStringLiteral("FACEEXTRACTOR"), Face::Entry(FDNo)) : QString());
 }
 
 void frmFaceExtractor::DoEdit() {
@@ -246,7 +256,9 @@ void frmFaceExtractor::DoEdit() {
     Face::ChooseFaceOf(Face::Entry(FDNo), source.FDNo, source.KFClass);
     if (!frmFaceSelector::ShowModal(this)) return;
     Face::FACEBASE& e = Face::Entry(FDNo);
-    e.FaceZone = Face::ChosenFaceZone(e);
+    Face::TakeChosenFace(e);
+    Face::LocateOnce(e, source.KFClass);
+    ShowFaceNote();
     DoFaceExtracting();
 }
 

@@ -2,9 +2,10 @@
 // that marks where, and how large, a face is to stand; the result view previews the selected source
 // cropped so that its face lands in that box. Apply One crops every key frame that shows the
 // selected source, Apply All every source's key frames, then closes. Crops move the dots with the
-// picture and record no undo step; the face cache follows them.
+// picture, each apply is one undo step of the editor, and the face cache follows them.
 #pragma once
 
+#include "editor/edit/clsEditUndo.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSourceStrip.h"
 #include "editor/foundation/records/LocalRects.h"
@@ -43,6 +44,7 @@ public:
     std::array<QLabel*, 2> lblMode{};
     QToolButton* cmdEdit = nullptr;
     PushButtonCP* cmdCancel = nullptr;
+    QLabel* lblFaceNote = nullptr;  // over the result view: the face was not found
 
     // ---- State.
     Face::FaceSourceStrip Strip;          // SourceData, SourceTotal, SelectSource, EFIndex, P, PSW, PSH
@@ -63,6 +65,7 @@ public:
     // ---- Sources and the face choice.
     void JumpToSource();
     void DoEdit();
+    void ShowFaceNote();
 
     // ---- The crop, its preview, and writing it into key frames.
     void DoFaceExtracting();
@@ -103,11 +106,18 @@ private:
     // Writes the applied sources' crops into their cache entries.
     void UpdateEntries(const std::vector<bool>& applied);
     void NoteSkipped(int32_t source);
+    // The current sequence took a crop during the running apply.
+    void NoteChanged();
+    // Puts the history kept before the apply back and adds the apply to it as one step.
+    void RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept);
+    // Names the sources that the apply left alone for want of a face.
+    void ReportSkipped() const;
     template <typename F> void Guard(F&& handler);
 
     bool mShown = false;
     bool mClosed = false;
     bool mApplying = false;
     bool mContextPress = false;
+    std::vector<int32_t> mChangedSeqs;  // sequences whose key frames the running apply cropped
     std::vector<bool> mApplied;  // sources whose crop went into a key frame during the running apply
 };

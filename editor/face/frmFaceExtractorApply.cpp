@@ -1,7 +1,8 @@
-// The face extractor's crop and apply: the crop rectangle that brings the selected source's face box
-// onto the template, its preview in the result view, and Apply One / Apply All, which write the crops
-// into the key frames through the editor's crop change (the dots keep their place on the picture, no
-// undo step) and move the face cache along. A source without a usable face box is left as it was.
+// The face extractor's crop and apply: the crop rectangle that brings the selected source's face (its
+// fitted eyes) onto the template, its preview in the result view, and Apply One / Apply All, which
+// write the crops into the key frames through the editor's crop change (the dots keep their place on
+// the picture), each as one undo step of the editor, and move the face cache along. A source without
+// a usable face box is left as it was, and the user is told which.
 #include "editor/face/frmFaceExtractor.h"
 
 #include "editor/bindings/DeclaresKeyFrame.h"
@@ -23,6 +24,7 @@
 #include "editor/ui/PushButtonCP.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QToolButton>
 
@@ -37,7 +39,8 @@ void frmFaceExtractor::DoFaceExtracting() {
     const Face::FACEBASE& e = Face::Entry(FDNo);
     const Face::LOCATORSOURCE& source = Strip.SourceData.at(size_t(n));
     pResult->Cls();
-    const Face::ExtractCrop crop = Face::ExtractCropFor(e, FaceExtractRect, LastMovieWidth, LastMovieHeight);
+    const Face::ExtractCrop crop =
+        Face::ExtractCropByEyes(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
     if (crop.Width() > 0 && crop.Height() > 0 && pResult->Handle()) {
         const Local::RECTWH view = Face::ExtractPreviewPlace(crop, pResult->ScaleWidth(), pResult->ScaleHeight(),
                                                              pResult->OrigiX(), pResult->OrigiY());
@@ -46,9 +49,11 @@ void frmFaceExtractor::DoFaceExtracting() {
                                         crop.top, crop.Width(), crop.Height());
     }
     pResult->Refresh();
-    const bool outside = Local::PROF && Local::PROF->CropAllowOutside();
+    // The crop keeps the movie's proportions and the template's scale even where it reaches beyond
+    // the picture (the backdrop shows there): held on the picture edge by edge, it would stretch the
+    // face or move it off the template, and the faces of the sources would no longer stand alike.
     if (size_t(n) >= ExtractZone.size()) ExtractZone.resize(size_t(n) + 1);
-    ExtractZone[size_t(n)] = Face::ExtractZoneOf(crop, e.SourceSize, outside);
+    ExtractZone[size_t(n)] = Face::ExtractZoneOf(crop, e.SourceSize, true);
 }
 
 void frmFaceExtractor::NoteSkipped(int32_t source) {
@@ -74,6 +79,7 @@ void frmFaceExtractor::ApplyOne(int32_t source, int32_t frame) {
     Local::EditCrop.Zone.x2 = float(z.x) + float(z.w);
     Local::EditCrop.Zone.y2 = float(z.y) + float(z.h);
     Local::EDIT->ChangeExtractor(frame);
+    NoteChanged();
     if (size_t(source) < mApplied.size()) mApplied[size_t(source)] = true;
 }
 
@@ -82,6 +88,73 @@ void frmFaceExtractor::UpdateEntries(const std::vector<bool>& applied) {
         if (!applied[size_t(k)]) continue;
         Face::ExtractUpdateEntry(Face::Entry(Strip.SourceData[size_t(k)].FDNo), ExtractZone[size_t(k)]);
     }
+}
+
+namespace {
+
+constexpr int32_t kCropAction = 1;  // the undo history's crop change
+
+// Every sequence's two key frames as they are now, copied (sharing their engine key frames); the
+// current sequence's are the edit frames.
+std::vector<SequenceFrames> CopiesOfFrames(const clsMovie& movie) {
+    std::vector<SequenceFrames> all;
+    const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : -1;
+    for (int32_t s = 0; s < movie.SeqTotal && size_t(s) < movie.Seq.size(); ++s) {
+        SequenceFrames f;
+        f.Seq = s;
+        for (size_t k = 0; k < 2; ++k) {
+            const std::shared_ptr<clsFrame>& frame = s == current ? Local::EF[k] : movie.Seq[size_t(s)]->SF[k];
+            if (frame) f.Image[k] = frame->Clone(false);
+        }
+        all.push_back(std::move(f));
+    }
+    return all;
+}
+
+// The same sequences' frames as they are now, themselves.
+std::vector<SequenceFrames> FramesNow(const clsMovie& movie, const std::vector<int32_t>& sequences) {
+    std::vector<SequenceFrames> all;
+    const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : -1;
+    for (int32_t s : sequences) {
+        if (s < 0 || size_t(s) >= movie.Seq.size()) continue;
+        SequenceFrames f;
+        f.Seq = s;
+        f.Image = s == current ? Local::EF : movie.Seq[size_t(s)]->SF;
+        all.push_back(std::move(f));
+    }
+    return all;
+}
+
+}  // namespace
+
+void frmFaceExtractor::NoteChanged() {
+    if (!Local::NOWSEQ) return;
+    const int32_t s = Local::NOWSEQ->Index();
+    if (std::find(mChangedSeqs.begin(), mChangedSeqs.end(), s) == mChangedSeqs.end()) mChangedSeqs.push_back(s);
+}
+
+void frmFaceExtractor::RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept) {
+    if (!Local::EDIT || !Local::MORPH) return;
+    clsEditUndo& undo = Local::EDIT->Undo;
+    // The way through the sequences emptied the history; it comes back whole, with the apply on top.
+    undo.PutBackKept(std::move(kept));
+    if (mChangedSeqs.empty()) return;
+    std::vector<SequenceFrames> changed;
+    for (const SequenceFrames& f : before)
+        if (std::find(mChangedSeqs.begin(), mChangedSeqs.end(), f.Seq) != mChangedSeqs.end()) changed.push_back(f);
+    undo.AddSequencesStep(kCropAction, changed, FramesNow(*Local::MORPH, mChangedSeqs));
+}
+
+void frmFaceExtractor::ReportSkipped() const {
+    if (Skipped.empty()) return;
+    QStringList names;
+    for (int32_t n : Skipped) {
+        const QString file = QFileInfo(Face::Entry(Strip.SourceData.at(size_t(n)).FDNo).FileName).fileName();
+        names << QStringLiteral("\"%1\"").arg(file.isEmpty() ? QString::number(n) : file);
+    }
+    const QString list = names.join(QStringLiteral(", "));
+    Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("NoFace"), list)
+                                     : list);
 }
 
 void frmFaceExtractor::cmdApply_Action(int index) {
@@ -93,7 +166,11 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
     };
     Skipped.clear();
+    mChangedSeqs.clear();
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
+    // One undo step for the whole apply: the frames before it, and the history to come back to.
+    const std::vector<SequenceFrames> before = CopiesOfFrames(movie);
+    clsEditUndo::Kept kept = edit.Undo.Keep();
     if (index == 0) {
         const int32_t selected = Strip.SelectSource;
         if (selected < 1) return;
@@ -111,6 +188,8 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         edit.EditChanged();
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
+        RecordUndo(before, std::move(kept));
+        ReportSkipped();
         return;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{cmdEdit, cmdPos[0], cmdPos[1], cmdApply[0], cmdApply[1], pClip, pHand})
@@ -134,12 +213,6 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     Common::CleanUI();
     if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
     edit.SeqJumpTo(OldSeqPos, false);
-    if (!Skipped.empty()) {
-        QStringList names;
-        for (int32_t n : Skipped) names << QString::number(n);
-        const QString list = names.join(QStringLiteral(", "));
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("NoFace"), list)
-                                        : list;
-        Common::ErrInfoMsgBox(text);
-    }
+    RecordUndo(before, std::move(kept));
+    ReportSkipped();
 }

@@ -3,6 +3,8 @@
 // the strip, Prev/Next and Cancel, and the canvas's mouse, wheel and keys handed to their handlers.
 #include "editor/face/frmFaceLocator.h"
 
+#include "editor/face/FaceNote.h"
+
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceLocatorButtons.h"
@@ -106,6 +108,7 @@ void frmFaceLocator::CreateControls() {
     cmdFaceModel->setGeometry(20, 400, 24, 24);
     cmdFaceModel->setFocusPolicy(Qt::NoFocus);
     cmdFaceModel->setIcon(QIcon(QPixmap::fromImage(ICON_FACE())));
+    lblFaceNote = Face::MakeFaceNote(this, QRect(480, 244, 114, 176));
     tmrKey = new QTimer(this);
     tmrKey->setInterval(50);
 

@@ -20,6 +20,7 @@
 
 class CanvasAR;
 class PushButtonCP;
+class QLabel;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -48,6 +49,7 @@ public:
     std::array<QToolButton*, 2> cmdUndo{};
     QToolButton* cmdFaceSelect = nullptr;
     QToolButton* cmdFaceModel = nullptr;
+    QLabel* lblFaceNote = nullptr;
     QTimer* tmrKey = nullptr;
 
     // ---- State.
@@ -73,6 +75,8 @@ public:
     void DoFaceLocating();
     void RefreshViewport();
     void ShowFace();
+    // The note on a face that the detector did not find, beside the face view.
+    void ShowFaceNote();
     void SwitchManualMode();
     // The shown source's cache entry.
     Face::FACEBASE& Shown();

@@ -27,16 +27,13 @@ using Common::FlagScope;
 void frmFaceLocator::cmdFaceSelect_Action() {
     if (Strip.SelectSource < 1 || Strip.SelectSource > Strip.SourceTotal) return;
     const Face::LOCATORSOURCE source = Strip.SourceData.at(size_t(Strip.SelectSource));
-    const Face::FACEBASE& before = Shown();
-    Face::ChooseFaceOf(before, source.FDNo, source.KFClass);
-    const Local::RECTWH was = before.FaceZone;
+    Face::ChooseFaceOf(Shown(), source.FDNo, source.KFClass);
     if (!frmFaceSelector::ShowModal(this)) return;
     repaint();
     Face::FACEBASE& e = Face::Entry(source.FDNo);
-    e.FaceZone = Face::ChosenFaceZone(e);
-    if (e.FaceZone.x == was.x && e.FaceZone.y == was.y && e.FaceZone.w == was.w && e.FaceZone.h == was.h) return;
-    e.Located = false;
-    if (e.FaceZone.w < 1) return;
+    const bool moved = Face::TakeChosenFace(e);
+    ShowFaceNote();
+    if (!moved || e.FaceZone.w < 1) return;
     Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
     DoFaceLocating();
 }

@@ -108,11 +108,13 @@ void frmFaceLocator::pHand_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Y:
         if (cmdUndo[1]->isEnabled()) UndoAction(1);
         break;
+    // As everywhere on the desktop: Ctrl+= (Ctrl++) brings the face closer, Ctrl+- takes it away.
     case Qt::Key_Equal:
-        DoZoom(0);
+    case Qt::Key_Plus:
+        DoZoom(1);
         break;
     case Qt::Key_Minus:
-        DoZoom(1);
+        DoZoom(0);
         break;
     case Qt::Key_0:
         View.ViewScale = 1.0f;

@@ -7,6 +7,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceDetect.h"
+#include "editor/face/FaceNote.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -35,6 +36,7 @@ void frmFaceLocator::JumpToSource() {
     FDNo = source.FDNo;
     Face::FACEBASE& e = Shown();
     Face::DetectOnce(e, source.KFClass);
+    ShowFaceNote();
     if (e.FaceZone.w >= 1) {
         Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
         DoFaceLocating();
@@ -53,15 +55,11 @@ void frmFaceLocator::JumpToSource() {
     pHand->unsetCursor();
 }
 
+void frmFaceLocator::ShowFaceNote() { Face::ShowFaceNote(lblFaceNote, Face::FaceNote(QStringLiteral("FACELOCATOR"), Shown())); }
+
 void frmFaceLocator::DoFaceLocating() {
     Face::FACEBASE& e = Shown();
-    if (!e.Located) {
-        std::vector<float> work(e.DotXY.begin(), e.DotXY.end());
-        Declares::libFFSearchKernel(work);
-        std::copy_n(work.begin(), Face::kShapeValues, e.DotXY.begin());
-        e.RefineFlags.fill(false);
-        e.Located = true;
-    }
+    Face::FitOnce(e);
     View.Reset(pHand->ScaleWidth());
     FaceImage->Image().fill(Qt::transparent);
     const int64_t keyFrame = Strip.SourceData.at(size_t(Strip.SelectSource)).KFClass;

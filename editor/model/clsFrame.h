@@ -221,11 +221,20 @@ private:
 
 // One step of the undo history: the edit, and copies of the two edit frames that share their engine
 // key frames (Clone with dropHandle false).
+// The two key frames of one sequence in a step that changed several sequences.
+struct SequenceFrames {
+    int32_t Seq = 0;
+    std::array<std::shared_ptr<clsFrame>, 2> Image;
+};
+
 struct UndoData {
     int32_t Action = 0;       // Local.EDIT_ACTION
     int32_t ActionOn = 0;     // Local.EDIT_ACTION_ON
     int32_t EditObjectTotal = 0;
     std::array<std::shared_ptr<clsFrame>, 2> Image;
+    // A step over several sequences (the face extractor's apply): the frames of the other sequences
+    // in this state; empty for a step of the current sequence alone.
+    std::vector<SequenceFrames> Others;
     Local::VIEWSCALE_MODE MovieViewMode = 0;
     Local::RECTWH MovieViewZone;
 };

@@ -15,6 +15,7 @@ constexpr int32_t kMinFaceSize = 64;
 
 ZORdol* ah = nullptr;
 int32_t NoOfFaces = 0;
+int32_t FoundFaces = 0;  // faces the last detection found; 0 when its box is the best partial candidate
 int32_t object_location[kMaxFaces][4] = {};
 FF_ZOR* ZOR = nullptr;
 
@@ -37,6 +38,7 @@ extern "C" int32_t FDInit(void) {
 extern "C" void FDQuit(void) { zorDolRelease(&ah); }
 
 extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    FoundFaces = 0;
     KeyFrame* k = BuiltKeyFrame(keyFrame);
     if (!k) return 0;
     const int32_t w = k->mFrameWidth, h = k->mFrameHeight;
@@ -64,6 +66,7 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
             if (object_location[i][2] > object_location[chosen][2]) chosen = i;
         }
         NoOfFaces = n;
+        FoundFaces = n;
     } else {
         const ZORrect best = result ? result->best : ZORrect{0, 0, 0, 0};
         object_location[0][0] = best.x;
@@ -87,6 +90,8 @@ extern "C" void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width,
     if (width) *width = object_location[index][2];
     if (height) *height = object_location[index][3];
 }
+
+extern "C" int32_t FDFound(void) { return FoundFaces; }
 
 extern "C" int32_t FFInit(void) {
     if (!ZOR) ZOR = new FF_ZOR();

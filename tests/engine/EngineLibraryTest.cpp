@@ -55,7 +55,7 @@ const std::vector<std::string> kExports = {
     "MorphReCreateCaption", "MorphLayerStart", "MorphLayerPercent", "MorphLayerPreview", "MorphLayerRender",
     "MorphMultiComposeStart", "MorphMultiCalc", "MorphMultiCalcTri", "MorphMultiCompose",
     // face detection and face fitting
-    "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
+    "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FDFound", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
     "FFSetAndPrepare", "FFSearchKernel", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
     "FFDrawDots", "FFEditCheck", "FFEditSelectClear", "FFEditSelectSet", "FFEditMove",
 };

@@ -13,9 +13,11 @@
 #include "editor/model/clsFrame.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -24,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QThread>
@@ -130,6 +133,64 @@ TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
         EXPECT_TRUE(frames.at(1).isNull()) << dump.out;
     }
     library->close();
+}
+
+// A face of another dot count dropped on an image with dots: the editor asks before the face's dots
+// replace them. No keeps the image as it was; Yes loads the face.
+using FaceLibDropAsks = AppSandbox;
+
+TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window);
+    testsupport::TempDir work;
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(QColor(180, 120, 60));
+    const QString picture = QString::fromStdString(work.File("few.png"));
+    ASSERT_TRUE(photo.save(picture, "PNG"));
+    // A face of three dots in the library; image 1 then gets two more.
+    ASSERT_TRUE(Local::EDIT->SetEditFrame(0, core::FolderItem(picture)));
+    clsFrame& one = *Local::EF[0];
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(one.DotAdd(40.0f + 60 * i, 50.0f + 30 * i, Local::Unpaired));
+    one.DotRefresh();
+    Local::EDIT->ExportFaceLib(0);
+    frmFaceLib* library = frmFaceLib::Instance();
+    ASSERT_TRUE(library);
+    QTest::keyClick(library->txtLibName, Qt::Key_Escape);
+    ASSERT_TRUE(one.DotAdd(250, 200, Local::Unpaired));
+    ASSERT_TRUE(one.DotAdd(260, 40, Local::Unpaired));
+    one.DotRefresh();
+    QMimeData carried;
+    carried.setUrls({QUrl::fromLocalFile(Local::PROF->FaceLibPath().Child(QStringLiteral("few.blb")).NativePath())});
+    const Local::RECTWH& view = Local::EDIT->EFWin[0];
+    const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
+    const auto dropAnswering = [&](bool yes) {
+        QString asked;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == (yes ? QMessageBox::YesRole : QMessageBox::NoRole)) b->click();
+        });
+        QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &drop);
+        RunEventsFor(100);
+        return asked;
+    };
+    const QString question = dropAnswering(false);
+    EXPECT_TRUE(question.contains(QStringLiteral("3")) && question.contains(QStringLiteral("5"))) << question.toStdString();
+    ASSERT_EQ(Local::EF[0]->DotCount(), 5) << "No keeps the image's dots";
+    EXPECT_FLOAT_EQ(Local::EF[0]->PT[4].x, 260);
+    EXPECT_FALSE(dropAnswering(true).isEmpty());
+    EXPECT_EQ(Local::EF[0]->DotCount(), 3) << "Yes loads the face";
+    library->close();
+    Local::EDIT->Clear();
 }
 
 // No instance name, so the runs keep the suite's name that the xvfb test selects.

@@ -10,6 +10,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PushButtonCP.h"
 
@@ -17,14 +18,34 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace apptest {
 namespace {
 
 using NewProjectWizard = AppSandbox;
+
+// Hands every event of the application to `seen` while it lives.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(std::function<void(QObject*, QEvent*)> seen) : mSeen(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        mSeen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> mSeen;
+};
 
 TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     StartLikeTheProgram();
@@ -99,6 +120,70 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
     EXPECT_TRUE(loadedWhileShown);
     EXPECT_FALSE(frmEffect::Instance()) << "the movie effects window outlived the cancelled wizard";
     EXPECT_FALSE(Local::EffectWindowLoaded);
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// The effects page's first button on a real X server: the movie effects window takes a click that
+// the window system delivers while the modal wizard is open, a second press brings it back to the
+// front, and it stays open beside the main window once the wizard has finished.
+TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
+    UseRealEngine();
+    App::AttachEditController();
+    App::AttachSequenceList();
+    App::AttachProjectLifeCycle();
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+
+    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    if (!portraits.exists()) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    std::vector<core::FolderItem> photos;
+    for (const char* name : {"A000014.jpg", "A000022.jpg"})
+        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    // Presses that reach the effects window or one of its controls.
+    int presses = 0;
+    EventCounter counter([&](QObject* watched, QEvent* event) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && w && frmEffect::Instance() &&
+            (w == frmEffect::Instance() || frmEffect::Instance()->isAncestorOf(w)))
+            ++presses;
+    });
+    bool shown = false, backInFront = false, sameWindow = false;
+    const bool driven = DriveWizard(
+        photos,
+        [&](frmProjectWizard& w) {
+            StartAListMorph(w);
+            w.cmdFile[2]->click();  // add the two portraits
+            w.cmdNext->click();     // the movie page
+            w.cmdNext->click();     // the effects page
+            w.cmdMovieEffects[0]->click();
+            frmEffect* effects = frmEffect::Instance();
+            shown = effects && QTest::qWaitForWindowExposed(effects);
+            if (!shown) return w.cmdCancel->click();
+            // A click as the window system delivers it, on a blank part of the window.
+            QTest::mouseClick(effects->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 6));
+            RunEventsFor(100);
+            // The wizard comes to the front; a second press brings the effects window back.
+            w.activateWindow();
+            w.raise();
+            QTest::qWaitForWindowActive(&w);
+            w.cmdMovieEffects[0]->click();
+            sameWindow = frmEffect::Instance() == effects;
+            backInFront = QTest::qWaitFor([&] { return QApplication::activeWindow() == effects; }, 2000);
+            w.cmdNext->click();  // the dots page
+            w.cmdNext->click();  // Finish
+        },
+        [] { Local::EDIT->MenuFileFunc(0); });  // File > New Project Wizard
+    RunEventsFor(200);
+    ASSERT_TRUE(driven) << "the wizard did not come up";
+    ASSERT_TRUE(shown) << "the wizard's effects button did not open the movie effects window";
+    EXPECT_GE(presses, 1) << "the movie effects window took no click while the wizard was open";
+    EXPECT_TRUE(sameWindow);
+    EXPECT_TRUE(backInFront) << "a second press did not bring the movie effects window back";
+    ASSERT_TRUE(frmEffect::Instance()) << "the movie effects window closed with the finished wizard";
+    EXPECT_TRUE(frmEffect::Instance()->isVisible());
+    EXPECT_EQ(frmEffect::Instance()->parentWidget(), Local::Neighbours.frmMAIN.data());
+    frmEffect::CloseOpen();
+    Local::EDIT->Clear();
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 

@@ -54,6 +54,8 @@ TEST_F(FaceBindingTest, DetectionWritesTheCallersBoxesOnlyWhenThereIsOne) {
     Declares::libFDGetFace(5, x, y, w, h);  // the count itself is no face
     EXPECT_EQ(x, 31);
     EXPECT_EQ(h, 34);
+    EXPECT_EQ(Declares::libFDFound(), 5);
+    EXPECT_EQ(LastName(), "FDFound");
     Declares::libFDQuit();
     EXPECT_EQ(LastName(), "FDQuit");
 }

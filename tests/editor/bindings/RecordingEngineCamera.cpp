@@ -309,6 +309,12 @@ void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* h
     FillBox(x, y, width, height, 10 * (index + 1));
 }
 
+// Every detection but of key frame 0 finds its faces.
+int32_t FDFound(void) {
+    Logged c("FDFound");
+    return kFaces;
+}
+
 int32_t FFInit(void) {
     Logged c("FFInit");
     return 1;

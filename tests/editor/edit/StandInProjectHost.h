@@ -24,6 +24,7 @@ public:
     int32_t AskYesNoCancel(const QString& text) override {
         return Common::YesNoCancelMsgBox(text, Local::Neighbours.frmMAIN.data());
     }
+    bool AskYesNo(const QString& text) override { return Common::YesNoMsgBox(text, Local::Neighbours.frmMAIN.data()); }
     void ShowError(const QString& text) override { Common::ErrInfoMsgBox(text); }
     void ShowInfo(const QString& text) override { Common::InfoMsgBox(text); }
     core::FolderItem AskSaveFile(const core::FolderItem& folder, const QString& name, const QString& filter,

@@ -100,7 +100,8 @@ protected:
 }  // namespace
 
 TEST_F(CurveWindows, EveryCurveTypeHasItsTitleAndSetToAllOnlyForTheSequencesCurves) {
-    // Every layer exists, without cameras: the speed-curve windows give them theirs.
+    // Every layer exists, without cameras: a speed-curve window gives a layer its camera at the
+    // first edit, not by being opened.
     for (int k = 0; k < 6; ++k) Movie().Stuff(k, std::make_shared<StuffPack>());
     for (int k = 0; k < 8; ++k) Local::NOWSEQ->SeqStuff(k, std::make_shared<StuffPack>());
     const char* titles[18] = {"Master Curve",
@@ -129,12 +130,15 @@ TEST_F(CurveWindows, EveryCurveTypeHasItsTitleAndSetToAllOnlyForTheSequencesCurv
         EXPECT_EQ(w.size(), QSize(431, 321));
         // A second opening of an open type changes nothing.
         EXPECT_EQ(frmCurveEdit::ShowFor(t, mMain.get()), nullptr);
-        // The speed curves' owners exist now: the camera, reset, with no curve yet.
         if (t >= 3) {
+            EXPECT_EQ(Local::NOWSEQ->Camera(t - 3), nullptr) << t;
+            // The first edit makes the owner: a reset camera holding the window's curve.
+            Click(w.P, BoxPixel(100, 30));
             const std::shared_ptr<CameraPack> camera = Local::NOWSEQ->Camera(t - 3);
             ASSERT_NE(camera, nullptr) << t;
             EXPECT_EQ(camera->Point, 2);
-            EXPECT_EQ(camera->Curve, nullptr);
+            EXPECT_EQ(camera->Curve, w.mCurve) << t;
+            EXPECT_EQ(w.mCurve->Point, 3) << t;
         }
     }
 }
@@ -143,10 +147,41 @@ TEST_F(CurveWindows, ASpeedCurveOfAMissingLayerOpensNoWindow) {
     EXPECT_EQ(frmCurveEdit::ShowFor(4, mMain.get()), nullptr);
     EXPECT_EQ(frmCurveEdit::ShowFor(12, mMain.get()), nullptr);
     EXPECT_FALSE(Local::CurveWindowLoaded[4]);
-    // The sequence's own camera is made on demand.
+    // The sequence's own camera is made when its speed curve is first edited.
     EXPECT_EQ(Local::NOWSEQ->Camera(0), nullptr);
-    Open(3);
+    frmCurveEdit& w = Open(3);
+    EXPECT_EQ(Local::NOWSEQ->Camera(0), nullptr);
+    Click(w.P, BoxPixel(100, 30));
     EXPECT_NE(Local::NOWSEQ->Camera(0), nullptr);
+}
+
+TEST_F(CurveWindows, ASpeedCurveWindowLeftOpenChangesOnlyTheSequencesEditedInIt) {
+    MovieOf(3);
+    auto own = std::make_shared<CameraPack>();
+    own->Reset();
+    own->Curve = CurveOf({{0, 0}, {128, 40}, {255, 255}});
+    Movie().Seq[2]->Camera(0, own);
+    frmCurveEdit& w = Open(3);
+    EXPECT_EQ(PointsOf(*w.mCurve), (Points{{0, 0}, {255, 255}}));
+    // Visiting every sequence with the window open adds no camera and leaves the one there alone.
+    for (int32_t seq : {1, 2, 0, 1}) {
+        Movie().SeqSwitchOnly(seq);
+        frmCurveEdit::ReloadOpen(3);
+        ASSERT_EQ(frmCurveEdit::Instance(3), &w);
+        EXPECT_EQ(Movie().Seq[0]->Camera(0), nullptr) << seq;
+        EXPECT_EQ(Movie().Seq[1]->Camera(0), nullptr) << seq;
+        EXPECT_EQ(Movie().Seq[2]->Camera(0), own) << seq;
+        EXPECT_EQ(PointsOf(*w.mCurve), seq == 2 ? (Points{{0, 0}, {128, 40}, {255, 255}}) : (Points{{0, 0}, {255, 255}}));
+    }
+    EXPECT_EQ(PointsOf(*own->Curve), (Points{{0, 0}, {128, 40}, {255, 255}}));
+    // An edit in sequence 1 gives that sequence, and no other, its camera with the edited curve.
+    Click(w.P, BoxPixel(100, 30));
+    ASSERT_NE(Movie().Seq[1]->Camera(0), nullptr);
+    EXPECT_EQ(PointsOf(*Movie().Seq[1]->Camera(0)->Curve), (Points{{0, 0}, {100, 30}, {255, 255}}));
+    Movie().SeqSwitchOnly(0);
+    frmCurveEdit::ReloadOpen(3);
+    EXPECT_EQ(Movie().Seq[0]->Camera(0), nullptr);
+    EXPECT_EQ(PointsOf(*w.mCurve), (Points{{0, 0}, {255, 255}}));
 }
 
 TEST_F(CurveWindows, ASequenceLayersSpeedCurveWindowClosesWhenTheNewSequenceHasNoSuchLayer) {

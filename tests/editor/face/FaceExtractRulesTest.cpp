@@ -65,6 +65,71 @@ TEST(FaceExtract, TheCropBringsTheFaceBoxOntoTheTemplateAndIsPreviewedCentred) {
     }
 }
 
+// A mean face whose pupils stand at (90, 100) and (166, 100) of the face space, the rest at the centre.
+Face::Shape MeanFace() {
+    Face::Shape mean;
+    mean.fill(128);
+    mean[29] = 90;
+    mean[40] = 166;
+    mean[29 + Face::kPoints] = 100;
+    mean[40 + Face::kPoints] = 100;
+    return mean;
+}
+
+TEST(FaceExtract, TheCropBringsTheFittedEyesOntoTheTemplatesEyeMarks) {
+    const Face::Shape mean = MeanFace();
+    const Local::RECTWH tmpl = Rect(80, 0, 480, 480);
+    const double g = 480.0 / 256.0;  // movie pixels per face-space unit in the template
+    const double marks[2][2] = {{80 + 90 * g, 100 * g}, {80 + 166 * g, 100 * g}};
+    struct Case {
+        const char* what;
+        float eye0x, eye0y, eye1x, eye1y;  // fitted pupils, face space
+    } cases[] = {
+        {"where the guide has them", 90, 100, 166, 100},
+        {"closer together and low in the box", 110, 150, 148, 150},
+        {"far apart, off to the right", 120, 60, 240, 60},
+    };
+    for (const Case& c : cases) {
+        Face::FACEBASE e = EntryWith(Rect(100, 120, 240, 240), 10, 20);
+        e.DotXY = mean;
+        e.DotXY[29] = c.eye0x;
+        e.DotXY[40] = c.eye1x;
+        e.DotXY[29 + Face::kPoints] = c.eye0y;
+        e.DotXY[40 + Face::kPoints] = c.eye1y;
+        e.Located = true;
+        const Face::ExtractCrop crop = Face::ExtractCropByEyes(e, mean, tmpl, 640, 480);
+        // Each pupil, mapped from the source through the crop into the 640 x 480 movie frame, lands on
+        // its mark, within the source pixel that the crop's whole-pixel edges may cost.
+        const double k = double(crop.Width()) / 640.0;
+        const double edge = 1.0 / k + 0.5;
+        const float eyes[2][2] = {{c.eye0x, c.eye0y}, {c.eye1x, c.eye1y}};
+        for (int i = 0; i < 2; ++i) {
+            const double sx = 110 + eyes[i][0] * 240.0 / 256.0, sy = 140 + eyes[i][1] * 240.0 / 256.0;
+            EXPECT_NEAR((sx - crop.left) / k, marks[i][0], edge) << c.what << " " << i;
+            EXPECT_NEAR((sy - crop.top) / k, marks[i][1], edge) << c.what << " " << i;
+        }
+        EXPECT_NEAR(double(crop.Width()) / crop.Height(), 640.0 / 480.0, 0.01) << c.what;
+    }
+    // Eyes where the guide has them give the face box's crop.
+    Face::FACEBASE e = EntryWith(Rect(100, 120, 240, 240), 10, 20);
+    e.DotXY = mean;
+    e.Located = true;
+    const Face::ExtractCrop byEyes = Face::ExtractCropByEyes(e, mean, tmpl, 640, 480);
+    const Face::ExtractCrop byBox = Face::ExtractCropFor(e, tmpl, 640, 480);
+    EXPECT_NEAR(byEyes.left, byBox.left, 1);
+    EXPECT_NEAR(byEyes.top, byBox.top, 1);
+    EXPECT_NEAR(byEyes.Width(), byBox.Width(), 1);
+    // Without a fit, or with both eyes on one spot, the face box decides.
+    for (bool located : {false, true}) {
+        Face::FACEBASE f = EntryWith(Rect(30, 10, 200, 200), 0, 0);
+        f.Located = located;
+        const Face::ExtractCrop crop = Face::ExtractCropByEyes(f, mean, tmpl, 640, 480);
+        const Face::ExtractCrop box = Face::ExtractCropFor(f, tmpl, 640, 480);
+        EXPECT_EQ(std::make_tuple(crop.left, crop.top, crop.right, crop.bottom),
+                  std::make_tuple(box.left, box.top, box.right, box.bottom)) << located;
+    }
+}
+
 TEST(FaceExtract, TheStoredCropKeepsToTheSourceUnlessCropsMayLeaveIt) {
     const Face::FACEBASE e = EntryWith(Rect(30, 10, 200, 200), 0, 0, 400, 300);
     const Face::ExtractCrop crop = Face::ExtractCropFor(e, Rect(80, 0, 480, 480), 640, 480);

@@ -26,6 +26,8 @@
 #include "editor/ui/PushButtonCP.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -33,7 +35,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -116,6 +120,11 @@ protected:
         return {x / k, y / k, w / k};
     }
     clsFrame& KeyFrame(int seq, int frame) { return *Local::MORPH->Seq[size_t(seq)]->SF[size_t(frame)]; }
+    // The key frame as the editor has it now: the edit frame for the current sequence.
+    clsFrame& Now(int seq, int frame) {
+        if (Local::NOWSEQ && Local::NOWSEQ->Index() == seq) return *Local::EF[size_t(frame)];
+        return KeyFrame(seq, frame);
+    }
 
     std::unique_ptr<frmFaceExtractor> mExtractor;
 };
@@ -139,8 +148,8 @@ TEST_F(FaceExtractor, OpensOnACentredTemplateAndPreviewsTheFirstSourceCropped) {
     ASSERT_TRUE(e.Detected);
     ASSERT_GE(e.FaceZone.w, 1);
     // The stored crop is the face box scaled onto the template, held on the picture.
-    const Face::ExtractCrop crop = Face::ExtractCropFor(e, w.FaceExtractRect, W, H);
-    EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, e.SourceSize, false)));
+    const Face::ExtractCrop crop = Face::ExtractCropByEyes(e, Face::MeanShape, w.FaceExtractRect, W, H);
+    EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, e.SourceSize, true)));
     // The preview shows the picture inside the border, centred on the canvas's back colour.
     const QImage p = Preview();
     const Local::RECTWH place = Face::ExtractPreviewPlace(crop, 256, 256, 1, 1);
@@ -171,9 +180,9 @@ TEST_F(FaceExtractor, TemplateDragsFollowTheRulesAndEveryStepRecomputesThePrevie
     Local::RECTWH rect = w.FaceExtractRect;
     int changed = 0;
     DragTemplate(Handle(4), Handle(4) - QPoint(60, 40), 4, [&](int) {
-        const Face::ExtractCrop crop = Face::ExtractCropFor(Face::Entry(w.FDNo), w.FaceExtractRect, Local::MORPH->Width(),
+        const Face::ExtractCrop crop = Face::ExtractCropByEyes(Face::Entry(w.FDNo), Face::MeanShape, w.FaceExtractRect, Local::MORPH->Width(),
                                                             Local::MORPH->Height());
-        EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, Face::Entry(w.FDNo).SourceSize, false)));
+        EXPECT_EQ(Tuple(w.ExtractZone[1]), Tuple(Face::ExtractZoneOf(crop, Face::Entry(w.FDNo).SourceSize, true)));
         EXPECT_NE(Tuple(w.FaceExtractRect), Tuple(rect));
         rect = w.FaceExtractRect;
         const QImage now = Preview();
@@ -297,25 +306,185 @@ TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithTh
     EXPECT_EQ(Tuple(after.FrameZone), Tuple(z));
     EXPECT_EQ(after.FaceZone.x + after.FrameZone.x, before.FaceZone.x + before.FrameZone.x);
     EXPECT_EQ(after.FaceZone.y + after.FrameZone.y, before.FaceZone.y + before.FrameZone.y);
-    // The opening's sequence is current again, the project changed, and nothing can be undone.
+    // The opening's sequence is current again, the project changed, and the apply is one undo step.
     EXPECT_EQ(Local::NOWSEQ->Index(), 0);
     EXPECT_TRUE(Local::EDIT->EditChange);
-    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+    EXPECT_TRUE(Local::EDIT->Undo.UndoEnabled());
     const int32_t entry = w.FDNo;
     w.reject();
     // Both face windows find the source again under its new crop, detected.
     frmFaceExtractor& again = OpenExtractor();
     EXPECT_EQ(again.Strip.SourceData[2].FDNo, entry);
     EXPECT_EQ(again.Strip.SelectSource, 3);
+    again.reject();
+    // Undo puts both key frames of the source back, in both sequences, pictures and dots; Redo
+    // crops them again; the current sequence stays the one the user is on.
+    Local::EDIT->Undo.DoUndo();
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    for (auto [seq, frame] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        const clsFrame& f = Now(seq, frame);
+        EXPECT_EQ(CropOf(f), oldCrop) << seq;
+        EXPECT_FLOAT_EQ(f.PT[0].x, 150) << seq;
+        EXPECT_FLOAT_EQ(f.PT[0].y, 140) << seq;
+    }
+    EXPECT_EQ(CropOf(Now(0, 0)), first);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+    ASSERT_TRUE(Local::EDIT->Undo.RedoEnabled());
+    Local::EDIT->Undo.DoRedo();
+    EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+    EXPECT_EQ(CropOf(Now(0, 1)), Tuple(z));
+    EXPECT_EQ(CropOf(Now(1, 0)), Tuple(z));
+    EXPECT_FLOAT_EQ(Now(1, 0).PT[0].x, 150 + dx);
+}
+
+TEST_F(FaceExtractor, CancelAfterApplyOneKeepsTheCropAndUndoTakesItBack) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}});
+    ASSERT_TRUE(Local::EF[0]->DotAdd(150, 140, Local::Paired));
+    frmFaceExtractor& w = OpenExtractor();
+    const auto before = CropOf(KeyFrame(0, 0)), other = CropOf(KeyFrame(0, 1));
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    w.cmdApply[0]->click();
+    const auto applied = CropOf(Now(0, 0));
+    ASSERT_NE(applied, before);
+    w.cmdCancel->click();
+    // What was applied stays applied when the window is cancelled.
+    EXPECT_TRUE(w.Closed());
+    EXPECT_EQ(CropOf(Now(0, 0)), applied);
+    ASSERT_TRUE(Local::EDIT->Undo.UndoEnabled());
+    Local::EDIT->Undo.DoUndo();
+    EXPECT_EQ(CropOf(Now(0, 0)), before);
+    EXPECT_EQ(CropOf(Now(0, 1)), other);
+    EXPECT_FLOAT_EQ(Now(0, 0).PT[0].x, 150);
+    EXPECT_FLOAT_EQ(Now(0, 0).PT[0].y, 140);
+    Local::EDIT->Undo.DoRedo();
+    EXPECT_EQ(CropOf(Now(0, 0)), applied);
+}
+
+// A photo of the face data's evaluation list, resized at run time into the sandbox so that its longer
+// side is `side` pixels, with its two pupils read from its annotation and scaled along.
+struct Photo {
+    QString path;
+    QPointF pupils[2];
+};
+bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
+    const QString base = QStringLiteral(BV_FACE_DATA_DIR "/shape/") + name;
+    QImage image(base + QStringLiteral(".jpg"));
+    QFile tem(base + QStringLiteral(".tem"));
+    if (image.isNull() || !tem.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    const double k = double(side) / std::max(image.width(), image.height());
+    tem.readLine();  // the point count
+    for (QPointF& p : photo.pupils) {
+        const QStringList xy = QString::fromLatin1(tem.readLine()).split(QLatin1Char('\t'));
+        if (xy.size() < 2) return false;
+        p = QPointF(xy[0].toDouble() * k, xy[1].trimmed().toDouble() * k);
+    }
+    photo.path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return image.scaled(qRound(image.width() * k), qRound(image.height() * k), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(photo.path);
+}
+
+TEST_F(FaceExtractor, ApplyToAllPutsTheEyesOfPhotosOfEverySizeOnTheTemplatesEyeMarks) {
+    if (!QFileInfo::exists(QStringLiteral(BV_FACE_DATA_DIR "/shape/006_03.jpg")))
+        GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    // Four faces of the evaluation list at four picture sizes: 600 x 600, 420 x 420, 450 x 600, 675 x 900.
+    const std::pair<const char*, int> wanted[4] = {{"006_03", 600}, {"010_03", 420}, {"008f", 600}, {"019f", 900}};
+    const QString folder = mSandbox.Documents().NativePath();
+    Photo photos[4];
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(PhotoOf(QString::fromLatin1(wanted[i].first), wanted[i].second, folder, photos[i])) << wanted[i].first;
+    Local::MORPH->SizeMode = 9;  // 640 x 480
+    Movie({{photos[0].path, photos[1].path}, {photos[2].path, photos[3].path}});
+    // Dots that the apply carries with the pictures and the undo brings back.
+    for (int f = 0; f < 2; ++f) ASSERT_TRUE(Local::EF[size_t(f)]->DotAdd(100, 120, Local::Paired));
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 4);
+    ASSERT_EQ(w.LastMovieWidth, 640);
+    std::tuple<int, int, int, int> before[4];
+    for (int i = 0; i < 4; ++i) before[i] = CropOf(KeyFrame(i / 2, i % 2));
+    const Local::RECTWH tmpl = w.FaceExtractRect;
+    const QString message = AnsweringMessages([&] { w.cmdApply[1]->click(); });
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    ASSERT_TRUE(w.Closed());
+    // Every face stands at the template's place and scale: each pupil, carried through its key
+    // frame's crop into the movie frame, lies within 2 % of the movie's width of its eye mark.
+    const double g = tmpl.w / 256.0;
+    const QPointF marks[2] = {{tmpl.x + Face::MeanShape[29] * g, tmpl.y + Face::MeanShape[29 + Face::kPoints] * g},
+                              {tmpl.x + Face::MeanShape[40] * g, tmpl.y + Face::MeanShape[40 + Face::kPoints] * g}};
+    std::set<int> widths;
+    for (int i = 0; i < 4; ++i) {
+        const clsFrame& f = Now(i / 2, i % 2);
+        widths.insert(f.FrameWidth());
+        const double k = double(f.FrameWidth()) / 640.0;
+        EXPECT_NEAR(double(f.FrameWidth()) / f.FrameHeight(), 640.0 / 480.0, 0.02) << wanted[i].first;
+        for (int e = 0; e < 2; ++e) {
+            const QPointF eye((photos[i].pupils[e].x() - f.FramePosX()) / k, (photos[i].pupils[e].y() - f.FramePosY()) / k);
+            EXPECT_NEAR(eye.x(), marks[e].x(), 0.02 * 640) << wanted[i].first << " pupil " << e;
+            EXPECT_NEAR(eye.y(), marks[e].y(), 0.02 * 640) << wanted[i].first << " pupil " << e;
+        }
+    }
+    EXPECT_EQ(widths.size(), 4u) << "each picture size takes a crop of its own size";
+    // Undo brings back the pictures and the dots as they were before the apply, in both sequences.
+    ASSERT_TRUE(Local::EDIT->Undo.UndoEnabled());
+    Local::EDIT->Undo.DoUndo();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(CropOf(Now(i / 2, i % 2)), before[i]) << wanted[i].first;
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_FLOAT_EQ(Now(0, f).PT[0].x, 100);
+        EXPECT_FLOAT_EQ(Now(0, f).PT[0].y, 120);
+    }
+}
+
+TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
+    const QString cat = QStringLiteral(BV_SAMPLES_DIR "/Cat.jpg"), meadow = QStringLiteral(BV_SAMPLES_DIR "/Meadow.jpg");
+    if (!QFileInfo::exists(cat) || !QFileInfo::exists(meadow)) GTEST_SKIP() << "no samples in " << BV_SAMPLES_DIR;
+    Movie({{cat, meadow}, {QStringLiteral("A"), QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 4);
+    // The extractor: the cat and the meadow say that no face was found, naming the picture, and
+    // point to the face-select button; a drawn face says nothing.
+    const struct {
+        int source;
+        const char* name;
+    } guesses[] = {{1, "Cat.jpg"}, {2, "Meadow.jpg"}};
+    for (const auto& g : guesses) {
+        while (w.Strip.SelectSource != g.source) w.cmdPos[g.source > w.Strip.SelectSource ? 1 : 0]->click();
+        const Face::FACEBASE& e = Face::Entry(w.FDNo);
+        EXPECT_TRUE(e.Guessed || e.FaceZone.w < 1) << g.name;
+        EXPECT_TRUE(w.lblFaceNote->isVisible()) << g.name;
+        const QString note = w.lblFaceNote->text();
+        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("face-select")))
+            << note.toStdString();
+    }
+    EXPECT_TRUE(Face::Entry(w.Strip.SourceData[1].FDNo).Guessed) << "the cat's box is the search's best guess";
+    w.cmdPos[1]->click();
+    ASSERT_EQ(w.Strip.SelectSource, 3);
+    EXPECT_FALSE(w.lblFaceNote->isVisible());
+    w.reject();
+    mExtractor.reset();
+    // The face locator says the same, and asks to move the points or pick the face.
+    frmFaceLocator& locator = Open();
+    for (const auto& g : guesses) {
+        while (locator.Strip.SelectSource != g.source)
+            Click(locator.cmdPos[g.source > locator.Strip.SelectSource ? 1 : 0]);
+        EXPECT_TRUE(locator.lblFaceNote->isVisible()) << g.name;
+        const QString note = locator.lblFaceNote->text();
+        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("face-select")))
+            << note.toStdString();
+    }
+    const int cat1 = 1;
+    while (locator.Strip.SelectSource != cat1) Click(locator.cmdPos[0]);
+    EXPECT_TRUE(locator.lblFaceNote->text().contains(QStringLiteral("Move them"))) << locator.lblFaceNote->text().toStdString();
+    while (locator.Strip.SelectSource != 3) Click(locator.cmdPos[1]);
+    EXPECT_FALSE(locator.lblFaceNote->isVisible());
+    Close();
 }
 
 // Where the crop of an apply falls: inside the picture (the template box moved to the frame's
-// top-left corner), or clipped at the picture's edges (the centred template).
+// top-left corner), or past the picture's left edge (the centred template).
 struct CropPlace {
     const char* name;
     bool templateInTheCorner;
 };
-const CropPlace kCropPlaces[] = {{"InsideThePicture", true}, {"ClippedAtTheEdges", false}};
+const CropPlace kCropPlaces[] = {{"InsideThePicture", true}, {"PastTheLeftEdge", false}};
 void PrintTo(const CropPlace& place, std::ostream* out) { *out << place.name; }
 
 class FaceExtractorThenLocator : public FaceExtractor, public ::testing::WithParamInterface<CropPlace> {};
@@ -359,7 +528,7 @@ TEST_P(FaceExtractorThenLocator, TheLocatorFindsTheSourceAndItsChosenFaceUnderTh
         ASSERT_GT(crop.x, 0);
         ASSERT_LT(crop.x + crop.w, 480);
     } else {
-        ASSERT_EQ(crop.x, 0);
+        ASSERT_LT(crop.x, 0) << "the crop keeps the movie's shape past the picture's edge";
     }
     ASSERT_GT(crop.y, 0);
     w.cmdApply[0]->click();
@@ -374,6 +543,9 @@ TEST_P(FaceExtractorThenLocator, TheLocatorFindsTheSourceAndItsChosenFaceUnderTh
     frmFaceLocator& locator = Open();
     EXPECT_EQ(Face::FaceDataTotal, entries) << "no entry was added for the cropped key frame";
     ASSERT_EQ(locator.Strip.SourceTotal, 2);
+    // The extractor fitted source 1's face already: the locator starts on the source it has not fitted.
+    ASSERT_EQ(locator.Strip.SelectSource, 2);
+    Click(locator.cmdPos[0]);
     ASSERT_EQ(locator.Strip.SelectSource, 1);
     EXPECT_EQ(locator.FDNo, entry);
     const Face::FACEBASE& shown = locator.Shown();
@@ -411,21 +583,31 @@ TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSo
     const QString message = AnsweringMessages([&] { w.cmdApply[1]->click(); });
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.Closed());
-    EXPECT_TRUE(message.contains(QStringLiteral("2"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"S.png\""))) << message.toStdString();
     EXPECT_EQ(message.count(QStringLiteral("No face")), 1) << message.toStdString();
     EXPECT_EQ(CropOf(KeyFrame(0, 1)), faceless);
     const Face::FACEBASE& none = Face::Entry(w.Strip.SourceData[2].FDNo);
     EXPECT_EQ(none.FrameZone.x, std::get<0>(faceless));
     EXPECT_EQ(none.FrameZone.w, std::get<2>(faceless));
-    // The detector finds each face where the template stands in the cropped key frame.
-    const double tolerance = tmpl.w * 0.08;
-    for (auto [seq, frame] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+    // Each drawn face's eyes, carried through its key frame's crop into the movie frame, stand on the
+    // template's eye marks: the face guide's pupils in the template box.
+    const double g = tmpl.w / 256.0;
+    const QPointF marks[2] = {{tmpl.x + Face::MeanShape[29] * g, tmpl.y + Face::MeanShape[29 + Face::kPoints] * g},
+                              {tmpl.x + Face::MeanShape[40] * g, tmpl.y + Face::MeanShape[40 + Face::kPoints] * g}};
+    struct Drawn {
+        int seq, frame, cx, cy, r;  // as the fixture draws "A", "F2" and "F6"
+    } drawn[] = {{0, 0, 170, 150, 90}, {1, 0, 150, 150, 80}, {1, 1, 170, 150, 80}};
+    for (const Drawn& d : drawn) {
+        const auto [seq, frame] = std::pair{d.seq, d.frame};
         const clsFrame& f = KeyFrame(seq, frame);
         EXPECT_NEAR(double(f.FrameWidth()) / f.FrameHeight(), double(Local::MORPH->Width()) / Local::MORPH->Height(), 0.02);
-        const auto [x, y, width] = FaceInMovie(seq, frame);
-        EXPECT_NEAR(x, tmpl.x, tolerance) << seq << "," << frame;
-        EXPECT_NEAR(y, tmpl.y, tolerance) << seq << "," << frame;
-        EXPECT_NEAR(width, tmpl.w, tolerance) << seq << "," << frame;
+        const double k = double(f.FrameWidth()) / Local::MORPH->Width();
+        for (int side : {-1, 1}) {
+            const QPointF eye((d.cx + side * 0.34 * d.r - f.FramePosX()) / k, (d.cy - 0.18 * d.r - f.FramePosY()) / k);
+            const QPointF& mark = marks[side < 0 ? 0 : 1];
+            EXPECT_NEAR(eye.x(), mark.x(), 0.02 * 640) << seq << "," << frame << " eye " << side;
+            EXPECT_NEAR(eye.y(), mark.y(), 0.02 * 640) << seq << "," << frame << " eye " << side;
+        }
         // Rendered at the movie's size: skin in the middle of the template box, the wall beside it.
         Declares::EnginePicture render(640, 480);
         render.Image().fill(Qt::black);
@@ -438,10 +620,10 @@ TEST_F(FaceExtractor, ApplyAllBringsEveryFaceOntoTheTemplateAndLeavesAFacelessSo
         EXPECT_GT(qRed(beside), 120) << seq << "," << frame;
     }
     EXPECT_EQ(Local::NOWSEQ->Index(), 0);
-    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
+    EXPECT_TRUE(Local::EDIT->Undo.UndoEnabled()) << "the apply is one undo step";
 }
 
-TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothing) {
+TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothingAndNamesIt) {
     Movie({{QStringLiteral("A"), QStringLiteral("S")}});
     frmFaceExtractor& w = OpenExtractor();
     w.cmdPos[1]->click();
@@ -450,7 +632,9 @@ TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothing) {
     ASSERT_LT(before.FaceZone.w, 1);
     const auto crop = CropOf(KeyFrame(0, 1));
     const QString message = AnsweringMessages([&] { w.cmdApply[0]->click(); });
-    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    // The user is told, with the source's name.
+    EXPECT_TRUE(message.contains(QStringLiteral("No face")) && message.contains(QStringLiteral("\"S.png\"")))
+        << message.toStdString();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(CropOf(KeyFrame(0, 1)), crop);
     const Face::FACEBASE& after = Face::Entry(w.FDNo);

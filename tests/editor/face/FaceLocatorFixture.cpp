@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -134,6 +135,7 @@ void FaceLocatorFixture::TearDown() {
 }
 
 QString FaceLocatorFixture::Picture(const QString& name) {
+    if (QFileInfo(name).isAbsolute()) return name;  // a picture file of the caller's
     const QString path = mSandbox.Documents().Child(name + QStringLiteral(".png")).NativePath();
     if (QFile::exists(path)) return path;
     QImage image;

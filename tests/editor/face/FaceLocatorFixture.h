@@ -32,7 +32,7 @@ protected:
 
     // Pictures by name: "A" and "B" are two different faces, "F0" to "F9" ten more, "T" two faces side by side, "Q" three, "S" a picture too
     // small for any face;
-    // saved once into the sandbox.
+    // saved once into the sandbox. An absolute path is a picture file of the caller's, used as it is.
     QString Picture(const QString& name);
     // One sequence per pair (first and second key frame); an empty name leaves that key frame out.
     // `crop` goes into the first key frame of the first sequence.

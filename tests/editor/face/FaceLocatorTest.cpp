@@ -199,13 +199,18 @@ TEST_F(FaceLocator, ZoomStepsByButtonsWheelAndKeys) {
     frmFaceLocator& w = Open();
     Click(w.cmdZoom[0]);
     EXPECT_FLOAT_EQ(w.View.ViewScale, 0.9f);
-    Key(Qt::Key_Minus);
+    // Ctrl+= and Ctrl++ zoom in, Ctrl+- zooms out, as the desktop has them.
+    Key(Qt::Key_Equal);
     EXPECT_NEAR(w.View.ViewScale, 0.8f, 1e-6);
     Move(QPoint(10, 10));
     Wheel(120);
     EXPECT_NEAR(w.View.ViewScale, 0.7f, 1e-6);
     EXPECT_EQ(w.View.PScale.left, 0) << "clamped at the corner";
-    Key(Qt::Key_Equal);
+    Key(Qt::Key_Plus);
+    EXPECT_NEAR(w.View.ViewScale, 0.6f, 1e-6);
+    Key(Qt::Key_Minus);
+    EXPECT_NEAR(w.View.ViewScale, 0.7f, 1e-6);
+    Key(Qt::Key_Minus);
     EXPECT_NEAR(w.View.ViewScale, 0.8f, 1e-6);
     Wheel(-120);
     EXPECT_NEAR(w.View.ViewScale, 0.9f, 1e-6);
@@ -459,6 +464,20 @@ TEST_F(FaceLocator, TheButtonsStandWhereTheLayoutPutsThemWithTheirTexts) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Face Locator"));
     EXPECT_FALSE(w.cmdZoom[0]->toolTip().isEmpty());
     EXPECT_FALSE(w.cmdUndo[1]->toolTip().isEmpty());
+    // The four apply buttons say what each does: which pictures, and whether the dots move or are added.
+    const struct {
+        QAbstractButton* button;
+        const char* which;
+        const char* how;
+    } tips[] = {{w.cmdApply[0], "this picture", "move"},
+                {w.cmdApply[1], "every picture", "move"},
+                {w.cmdApply[2], "this picture", "after the dots"},
+                {w.cmdApply[3], "every picture", "after the dots"}};
+    for (const auto& t : tips) {
+        const QString tip = t.button->toolTip();
+        EXPECT_TRUE(tip.contains(QLatin1String(t.which)) && tip.contains(QLatin1String(t.how)))
+            << t.button->text().toStdString() << ": " << tip.toStdString();
+    }
     EXPECT_EQ(w.size(), QSize(612, 540));
     EXPECT_TRUE(w.pHand->hasFocus()) << "the canvas takes the keys from the start";
 }

@@ -97,12 +97,14 @@ TEST_F(FaceEngine, ExportsWithoutTheirObjectDoNothing) {
     int32_t x = -9, y = -9, w = -9, hh = -9;
     EXPECT_EQ(FDDetect(0, &x, &y, &w, &hh), 0);
     EXPECT_EQ(x, -9);
+    EXPECT_EQ(FDFound(), 0);
 }
 
 TEST_F(FaceEngine, SmallPicturesScanNothing) {
     const int64_t h = Load(0, fixtures::Solid(100, 50, 200, 180, 160));
     int32_t x = -1, y = -1, w = -1, hh = -1;
     EXPECT_EQ(FDDetect(h, &x, &y, &w, &hh), 1);
+    EXPECT_EQ(FDFound(), 0) << "the one box is no face found";
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
     EXPECT_EQ(w, 0);
@@ -116,6 +118,7 @@ TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
     int32_t x = 0, y = 0, w = 0, hh = 0;
     const int32_t n = FDDetect(h, &x, &y, &w, &hh);
     ASSERT_GE(n, 1);
+    EXPECT_EQ(FDFound(), n);
     // The box holds both drawn eyes, and the picture's face lies in its upper part as drawn.
     for (float ex : {170 - 0.34f * 90, 170 + 0.34f * 90}) {
         EXPECT_GT(ex, x);

@@ -33,6 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 namespace edittest {
 namespace {
 
@@ -103,11 +107,20 @@ protected:
         return files;
     }
     // An edit-frame file of a picture with these dots, written from image 1 of a scratch project.
-    core::FolderItem EditFrame(const QString& name, const std::vector<Dot>& dots) {
+    core::FolderItem EditFrame(const QString& name, const std::vector<Dot>& dots,
+                               const std::vector<std::pair<int, int>>& lines = {}) {
         const core::FolderItem picture = Picture(name + QStringLiteral(".png"));
         EXPECT_TRUE(Edit().SetEditFrame(0, picture)) << mMessages->errors.join('\n').toStdString();
         clsFrame& f = *Local::EF[0];
         for (const Dot& d : dots) EXPECT_TRUE(f.DotAdd(d.x, d.y, d.status));
+        f.CL.clear();
+        for (auto [a, b] : lines) {
+            Local::CONNECTLINE line;
+            line.Dot0 = int16_t(a);
+            line.Dot1 = int16_t(b);
+            f.CL.push_back(line);
+        }
+        f.TotalCL = int32_t(f.CL.size());
         const core::FolderItem file = Doc(name + QStringLiteral(".ble"));
         EXPECT_TRUE(Edit().ExportBLE(file, 0, false));
         Edit().Clear();
@@ -223,6 +236,32 @@ TEST_F(WizardBuild, TwoEditFramesPairTheirPlacedDotsAndDropPlaceholders) {
     EXPECT_EQ(Count(f0, Local::Paired), 6);
     EXPECT_EQ(Count(f1, Local::Paired), 6);
     EXPECT_EQ(f0.BLEFile().Name(), QStringLiteral("six.ble"));
+}
+
+// The lines of a key frame as sorted dot pairs.
+std::set<std::pair<int, int>> LinesOf(const clsFrame& f) {
+    std::set<std::pair<int, int>> lines;
+    for (int32_t i = 0; i < f.LineCount(); ++i)
+        lines.insert(std::minmax(int(f.CL[size_t(i)].Dot0), int(f.CL[size_t(i)].Dot1)));
+    return lines;
+}
+
+TEST_F(WizardBuild, TwoEditFramesKeepTheLinesOfBothFiles) {
+    // The source's lines join dots 0-1-2, the target's 3-4 and one that the source has too (1-0).
+    const core::FolderItem source = EditFrame(QStringLiteral("src"), Dots(6), {{0, 1}, {1, 2}});
+    const core::FolderItem target = EditFrame(QStringLiteral("dst"), Dots(6), {{3, 4}, {1, 0}});
+    const std::set<std::pair<int, int>> both{{0, 1}, {1, 2}, {3, 4}};
+    for (int task : {2, 3}) {
+        ASSERT_EQ(Build(task, {source, target}), Wizard::BuildResult::Built) << mMessages->errors.join('\n').toStdString();
+        EXPECT_EQ(LinesOf(*Frame(0, 0)), both) << task;
+        EXPECT_EQ(LinesOf(*Frame(0, 1)), both) << task;
+    }
+    // A line to a placeholder that the pairing drops goes with it; the source's lines stay.
+    const core::FolderItem six = EditFrame(QStringLiteral("six"), Dots(6), {{2, 3}});
+    const core::FolderItem eight = EditFrame(QStringLiteral("eight"), Dots(8, 2), {{6, 7}, {0, 5}});
+    ASSERT_EQ(Build(2, {six, eight}), Wizard::BuildResult::Built);
+    EXPECT_EQ(LinesOf(*Frame(0, 0)), (std::set<std::pair<int, int>>{{0, 5}, {2, 3}}));
+    EXPECT_EQ(LinesOf(*Frame(0, 1)), (std::set<std::pair<int, int>>{{0, 5}, {2, 3}}));
 }
 
 TEST_F(WizardBuild, PlaceholdersOfALoneSourceBecomeUnpairedDots) {

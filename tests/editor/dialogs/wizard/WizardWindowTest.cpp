@@ -40,7 +40,7 @@ protected:
         Movie().CalcFrames();
         mSavedHooks = frmProjectWizard::Hooks();
         frmProjectWizard::Hooks().ChooseFiles = [this](QWidget*) { return std::exchange(mChosen, {}); };
-        frmProjectWizard::Hooks().ShowMovieEffects = [this] { ++mEffectsShown; };
+        frmProjectWizard::Hooks().ShowMovieEffects = [this](QWidget*) { ++mEffectsShown; };
         frmProjectWizard::Hooks().CloseMovieEffects = [this] {
             ++mEffectsClosed;
             Local::EffectWindowLoaded = false;
