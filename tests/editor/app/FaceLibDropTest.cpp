@@ -140,9 +140,8 @@ TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
 using FaceLibDropAsks = AppSandbox;
 
 TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);

@@ -127,10 +127,8 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
 // the window system delivers while the modal wizard is open, a second press brings it back to the
 // front, and it stays open beside the main window once the wizard has finished.
 TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
-    UseRealEngine();
-    App::AttachEditController();
-    App::AttachSequenceList();
-    App::AttachProjectLifeCycle();
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
