@@ -64,7 +64,10 @@ public:
     void SetCaption(const char* text, float x, float y, const char* fontName, const CaptionStyle& style);
 
     void DeleteTexture() { mTextureImage.reset(); }
-    void DeleteSourceImage() { mSource.reset(); }
+    void DeleteSourceImage() {
+        mSource.reset();
+        mCropReducedSource.reset();
+    }
     void DeleteFrameImage() { mFrameImage.reset(); }
 
     int32_t mSourceWidth = 0, mSourceHeight = 0;
@@ -125,6 +128,11 @@ public:
     int32_t mCropDotCount = 0;            // entries of mCropDots: mTotalPT when they were prepared
     std::unique_ptr<MemImage> mCropBlueImage;    // tinted crop preview, 24-bit, the preview's size
     std::unique_ptr<MemImage> mCropSourceImage;  // plain crop preview, 24-bit, the preview's size
+    // The source picture at the preview's scale, kept while that scale holds, so that each
+    // step of a turn resamples the copy instead of the whole picture; none at larger scales.
+    std::unique_ptr<MemImage> mCropReducedSource;
+    double mCropReducedFactor = 0;
+    gfx::ImageRef CropPreviewSource(float scale);
     std::unique_ptr<MemImage> mFilterSource;     // cropped unfiltered frame, 32-bit, the frame size
     std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown
     std::unique_ptr<MemImage> mCaptionImage;     // cropped and filtered frame, 32-bit, the frame size

@@ -115,10 +115,12 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
 
     pc.SaveGState();
     DrawAlphaBack(&pc, 0, 0, W, H);
-    pc.SetInterpolationQuality(gfx::Interpolation::High);
+    const gfx::ImageRef picture = CropPreviewSource(s);
+    // The reduced copy stands at the preview's own scale, so a smooth sample of it is enough.
+    pc.SetInterpolationQuality(mCropReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High);
     pc.SaveGState();
     ConcatCTM(pc, mapping);
-    pc.DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, mSource->mImage);
+    pc.DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, picture);
     pc.RestoreGState();
 
     tc.SetFillColor(gfx::ColourFromWord(colour | 0xFF000000u));
@@ -163,6 +165,27 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     mCropSourceImage = std::move(plain);
     mCropBlueImage = std::move(tinted);
     mHasAlpha = hadAlpha;
+}
+
+gfx::ImageRef KeyFrame::CropPreviewSource(float scale) {
+    const double factor = double(scale);
+    if (!(factor > 0) || factor >= 1.0) {
+        mCropReducedSource.reset();
+        return mSource->mImage;
+    }
+    if (!mCropReducedSource || mCropReducedFactor != factor) {
+        mCropReducedSource.reset();
+        const int32_t w = std::max(1, int32_t(std::ceil(double(mSourceWidth) * factor)));
+        const int32_t h = std::max(1, int32_t(std::ceil(double(mSourceHeight) * factor)));
+        auto copy = std::make_unique<MemImage>(w, h, mHasAlpha ? 32 : 24);
+        if (!copy->mContext) return mSource->mImage;
+        copy->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+        copy->mContext->DrawImage({0, 0, double(w), double(h)}, mSource->mImage);
+        copy->FreshHandle();
+        mCropReducedSource = std::move(copy);
+        mCropReducedFactor = factor;
+    }
+    return mCropReducedSource->Handle();
 }
 
 void KeyFrame::ShowCropFrame(gfx::Context* context, int32_t W, int32_t H, float s, float x0, float y0,
