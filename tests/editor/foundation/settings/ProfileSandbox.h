@@ -27,6 +27,8 @@ public:
     core::FolderItem Data() const { return mRoot.Child(QStringLiteral("data")); }
     core::FolderItem Documents() const { return mRoot.Child(QStringLiteral("docs")); }
     core::FolderItem Settings() const { return Data().Child(ProfileNames::SettingsFolder); }
+    // The program's folder of the user's own files in the documents folder.
+    core::FolderItem UserFiles() const { return Documents().Child(ProfileNames::UserFilesFolder); }
     core::FolderItem SettingsFile() const { return Settings().Child(ProfileNames::SettingsFile); }
     ProfilePlaces Places() const { return {App(), Data(), Documents()}; }
 
