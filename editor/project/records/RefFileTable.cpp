@@ -42,6 +42,7 @@ struct Copies {
     core::FolderItem Folder;
     std::map<QString, core::FolderItem> Made;
     std::map<QString, QString> Taken;  // name -> the source whose copy has it
+    std::vector<core::FolderItem> Created;  // the files this save wrote
     bool MadeFolder = false;
 };
 std::optional<Copies>& OpenCopies() {
@@ -106,7 +107,7 @@ CopiesScope::CopiesScope(const core::FolderItem& folder) {
 
 CopiesScope::~CopiesScope() {
     if (!mKept && OpenCopies()) {
-        for (const auto& made : OpenCopies()->Made) QFile::remove(made.second.NativePath());
+        for (const core::FolderItem& created : OpenCopies()->Created) QFile::remove(created.NativePath());
         if (OpenCopies()->MadeFolder) QDir().rmdir(OpenCopies()->Folder.NativePath());
     }
     OpenCopies().reset();
@@ -118,21 +119,34 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
         std::none_of(InUse().begin(), InUse().end(), [&](const core::FolderItem& f) { return Inside(file, f); }))
         return file;
     if (const auto done = copies->Made.find(file.NativePath()); done != copies->Made.end()) return done->second;
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a picture of the project cannot be read");
+    const QByteArray bytes = in.readAll();
     if (!copies->Folder.IsFolder()) {
         if (copies->Folder.IsNull() || !QDir().mkdir(copies->Folder.NativePath()))
             throw std::runtime_error("the folder for the project's pictures cannot be made");
         copies->MadeFolder = true;
     }
-    QString name = file.Name();
-    for (int n = 2; copies->Taken.count(name); ++n) name = Numbered(file.Name(), n);
-    const core::FolderItem copy = copies->Folder.Child(name);
-    // A copy an earlier save of this project left is replaced; the folder belongs to the project.
-    QFile::remove(copy.NativePath());
-    if (!QFile::copy(file.NativePath(), copy.NativePath()))
-        throw std::runtime_error("a picture of the project cannot be copied beside it");
-    copies->Taken[name] = file.NativePath();
-    copies->Made[file.NativePath()] = copy;
-    return copy;
+    // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
+    // written over (an earlier project may name it), the copy takes the next free name.
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? file.Name() : Numbered(file.Name(), n);
+        if (copies->Taken.count(name)) continue;
+        const core::FolderItem copy = copies->Folder.Child(name);
+        QFile out(copy.NativePath());
+        if (out.exists()) {
+            if (!out.open(QIODevice::ReadOnly) || out.readAll() != bytes) continue;
+        } else {
+            // A new file of the user's, not one with the private mode of the unpacked file.
+            if (!out.open(QIODevice::NewOnly)) throw std::runtime_error("a picture of the project cannot be copied beside it");
+            copies->Created.push_back(copy);
+            if (out.write(bytes) != bytes.size() || !out.flush())
+                throw std::runtime_error("a picture of the project cannot be copied beside it");
+        }
+        copies->Taken[name] = file.NativePath();
+        copies->Made[file.NativePath()] = copy;
+        return copy;
+    }
 }
 
 }  // namespace ExtractedFiles

@@ -58,8 +58,9 @@ QString ReferenceOf(const core::FolderItem& file);
 
 // While a project is saved to a file that names its pictures by path, the files inside the folders
 // in use are copied into `folder` (made when the first is copied), so that the saved project keeps
-// its pictures after the folders are gone. One file gets one copy per save; a name another file's
-// copy has taken gets "-2", "-3" ... A scope whose save failed takes its copies away again.
+// its pictures after the folders are gone. One file gets one copy per save; a copy an earlier save
+// left with the same bytes serves again, and a name taken by other bytes gets "-2", "-3" ... A scope
+// whose save failed takes away the files it wrote.
 class CopiesScope {
 public:
     explicit CopiesScope(const core::FolderItem& folder);

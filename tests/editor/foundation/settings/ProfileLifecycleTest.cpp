@@ -35,7 +35,7 @@ TEST(ProfileFirstStart, MakesFoldersCopiesDefaultsAndWritesBackTheGoldenFile) {
     for (const char* kind : {"Background", "Mask", "Foreground", "Light", "Sound"})
         MakeFolder(sandbox.App().Child(QStringLiteral("Stuff")).Child(QLatin1String(kind)));
     ASSERT_FALSE(sandbox.Data().Exists());
-    ASSERT_FALSE(sandbox.Documents().Exists());
+    ASSERT_TRUE(QDir(sandbox.Documents().NativePath()).removeRecursively());
 
     auto p = sandbox.Open();
     EXPECT_EQ(ReadFile(sandbox.SettingsFile()), ReadFile(kShippedDefaultFile));
@@ -182,11 +182,14 @@ TEST(ProfileReading, ReleasingWithoutWriteBackWritesNothing) {
     EXPECT_EQ(ReadFile(sandbox.SettingsFile()), QByteArray("[Movie]\nPreviewRate=20\n"));
 }
 
-// The application-data folder is a plain file: no folder and no settings file can be made. Every
-// setting still holds its default, setters work in memory, and the write-back reports the failure.
+// The application-data folder and the documents folder are plain files: no folder and no settings
+// file can be made. Every setting still holds its default, setters work in memory, and the
+// write-back reports the failure.
 TEST(ProfileReading, NothingCanBeMadeLeavesSaneDefaults) {
     ProfileSandbox sandbox;
     WriteFile(sandbox.Data(), "not a folder");
+    ASSERT_TRUE(QDir(sandbox.Documents().NativePath()).removeRecursively());
+    WriteFile(sandbox.Documents(), "not a folder");
     auto p = sandbox.Open();
     EXPECT_EQ(p->PreviewRate(), 15);
     EXPECT_EQ(p->GridSubdivisions(), 10);

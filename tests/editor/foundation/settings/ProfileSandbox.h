@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ public:
     void WriteSettings(const QByteArray& text) const;
     // A settings object over the sandbox's places.
     std::unique_ptr<clsProfile> Open() const { return std::make_unique<clsProfile>(Places()); }
+    // The environment of a tool run as the sandbox's user: the sandbox's data folder, and a desktop
+    // configuration whose documents folder is the sandbox's.
+    QProcessEnvironment ToolEnvironment() const;
     // The entry as the settings file on disk holds it now ("" when it holds none).
     QString EntryOnDisk(const QString& section, const QString& key) const;
 
