@@ -13,7 +13,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
-  libzip-dev xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin libfile-mimeinfo-perl gtk-update-icon-cache
+  libzip-dev xdg-utils xdg-user-dirs desktop-file-utils shared-mime-info libglib2.0-bin libfile-mimeinfo-perl gtk-update-icon-cache
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
   clang libclang-rt-14-dev

@@ -21,6 +21,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "editor/project/file/ExtractionFolders.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 
@@ -168,7 +169,8 @@ int Startup::Start() {
 int Startup::Steps() {
     // 1. One editor per user.
     mInstance = std::make_unique<SingleInstance>(Common::TemporaryFolder());
-    switch (mInstance->TryClaim()) {
+    const SingleInstance::Claim claim = mInstance->TryClaim();
+    switch (claim) {
         case SingleInstance::Claim::Running: {
             if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
             if (mDocuments.isEmpty()) return kExitDone;
@@ -305,12 +307,17 @@ int Startup::Steps() {
     window->PB->setFocus();
     MenuCheckVisible(window->menuBar());
     const core::FolderItem temporary = Common::TemporaryFolder();
+    bool recovering = false;
     if (!temporary.NativePath().isEmpty()) {
         const core::FolderItem autosave = temporary.Child(QStringLiteral("~blautosave.blp"));
-        if (autosave.Exists()) Local::OpenProjectFile = autosave;
+        recovering = autosave.Exists();
+        if (recovering) Local::OpenProjectFile = autosave;
     }
     const bool recorded = !Local::OpenProjectFile.NativePath().isEmpty();
     if (recorded && Hooks().ProjectOpen) Hooks().ProjectOpen(Local::OpenProjectFile, false);
+    // What an earlier run unpacked and left goes, unless that run's autosave was recovered just now;
+    // only the one editor of the user may, not one that runs beside another without the lock.
+    if (claim == SingleInstance::Claim::First) ExtractionFolders::CleanStale(recovering);
 
     // 17 to 19. The files for the edit views go into the project that is now open.
     CallBack::StartupDone = true;

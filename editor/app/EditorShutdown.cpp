@@ -4,10 +4,12 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/PreviewSurface.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "editor/project/file/ExtractionFolders.h"
 #include "editor/ui/skin/clsSkin.h"
 
 #include <exception>
@@ -43,6 +45,12 @@ bool ShutdownEditor(Declares::PreviewSurface* surface) {
         if (current) surface->DoneCurrent();
     });
     Guarded([] { Local::EXPORT.reset(); });
+    // The open project's unpacked files go with it, unless an autosave left for the next start
+    // may name them (that start's recovery takes them over).
+    Guarded([] {
+        const core::FolderItem autosave = clsEdit::AutoSaveFile();
+        if (autosave.IsNull() || !autosave.Exists()) ExtractionFolders::RemoveInUse();
+    });
     Guarded([] { Local::SKIN.reset(); });
     try {
         Declares::libGraphQuit();

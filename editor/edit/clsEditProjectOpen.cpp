@@ -16,7 +16,9 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/project/file/ExtractionFolders.h"
 #include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/records/RefFileTable.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UISlider.h"
 
@@ -126,6 +128,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
         Clear();
     }
     Common::MouseWait();
+    // An append that fails takes away what it unpacked; the project that was open keeps its own.
+    const size_t foldersBefore = ExtractedFiles::Folders().size();
     QString failKey;
     try {
         failKey = ProjectOpenRead(file, append, start, oldType);
@@ -155,6 +159,7 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
         try {
             movie.Seq.resize(size_t(start));
             movie.SeqTotal = start;
+            ExtractionFolders::RemoveInUse(foldersBefore);
             movie.ProjectType = oldType;
             if (Local::scrMag) {
                 Edit::NoAutoChangeScope quiet;

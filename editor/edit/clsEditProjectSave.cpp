@@ -17,6 +17,8 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/file/ProjectFileXML.h"
+#include "editor/project/records/RefFileTable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -112,6 +115,12 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         // The autosave's name is fixed: a link put in its place is replaced, never followed.
         if (autosave && QFileInfo(file.NativePath()).isSymLink()) QFile::remove(file.NativePath());
         std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
+        // A project that names its pictures by path keeps copies of those unpacked from XML
+        // projects in a folder beside it: the unpacked files go when the project is closed. The
+        // autosave names them where they are, and they stay while it may be recovered.
+        std::optional<ExtractedFiles::CopiesScope> copies;
+        if (!autosave && !dynamic_cast<ProjectFileXML*>(io.get()))
+            copies.emplace(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
         io->Create(file, true);
         io->WriteHead(head);
         if (autosave) io->WriteThumb(std::nullopt);
@@ -128,6 +137,7 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         // Only a finished file takes the old one's place; a container dropped on a failure
         // leaves the old file as it was.
         io->Close();
+        if (copies) copies->Keep();
         if (start >= 0) movie.SeqSwitchOnly(start);
     } catch (const std::exception& error) {
         qWarning("Blendivore: %s cannot be saved: %s", qPrintable(file.NativePath()), error.what());

@@ -13,6 +13,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/project/file/ExtractionFolders.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/clsSkin.h"
@@ -104,6 +105,8 @@ void clsEdit::Clear() {
         OldViewZone = {};
     }
     Edit::Movie().Clear();
+    // The files unpacked from XML projects went with them: nothing the editor holds names them now.
+    ExtractionFolders::RemoveInUse();
     ClearMovie();
     if (Edit::CommandHooks().ClearFaceCache) Edit::CommandHooks().ClearFaceCache();
     PreviewCreated = false;

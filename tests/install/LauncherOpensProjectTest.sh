@@ -10,8 +10,8 @@ build=$1
 scratch=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null; [ -n "${editor_pid:-}" ] && kill -9 "$editor_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
-export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

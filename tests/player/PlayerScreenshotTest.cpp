@@ -3,6 +3,7 @@
 // with ImageMagick's import and the frame found there compared with the frame file, pixel by pixel.
 #include "tests/player/PlayerPackages.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -104,6 +105,7 @@ TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const testsupport::PrivateHome home;
     // This program writes the package off screen; the player it starts uses the X server.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

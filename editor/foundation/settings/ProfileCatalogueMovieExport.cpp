@@ -14,7 +14,7 @@ void clsProfile::CatalogueMovie(std::vector<ProfileKey>& keys) {
     keys.push_back(FlagKey(s, QStringLiteral("AutoLoopAndReverse"), &clsProfile::mAutoLoopAndReverse));
     keys.push_back(SizeKey(s, QStringLiteral("CustomSize"), &clsProfile::mCustomSize, 1, 8192, 100));
     // A portable reference; no text, or no folder behind it, gives the kind folder of the installed
-    // stuff, and a folder that does not exist gives the settings folder. Kind 5 has no folder.
+    // stuff, and a folder that does not exist gives the user's files folder. Kind 5 has no folder.
     for (size_t kind = 0; kind < kStuffKinds; ++kind)
         keys.push_back({s, QStringLiteral("StuffPath%1").arg(kind), ProfileWritten::AtExit,
                         [kind](clsProfile& p, const clsPreferences& r) {
@@ -23,7 +23,7 @@ void clsProfile::CatalogueMovie(std::vector<ProfileKey>& keys) {
                             const QString text = r.Content();
                             core::FolderItem folder = text.isEmpty() ? core::FolderItem() : p.GetFullPosFile(text);
                             if (folder.IsNull()) folder = p.StuffLibPath().Child(kindFolder);
-                            p.mStuffPath[kind] = folder.IsFolder() ? folder : p.mUserPath;
+                            p.mStuffPath[kind] = folder.IsFolder() ? folder : p.mUserFilesPath;
                         },
                         [kind](const clsProfile& p) -> std::optional<QString> {
                             return p.GetSystemPosFileName(p.mStuffPath[kind]);

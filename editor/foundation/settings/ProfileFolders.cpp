@@ -1,5 +1,5 @@
 // The data folders of the settings object and the portable file references: the texts by which
-// project and settings files name files in the settings folder's Project folder or in the installed
+// project and settings files name files in the user's Project folder or in the installed
 // Samples and Stuff, and the files those texts name on this machine.
 #include "editor/foundation/settings/clsProfile.h"
 
@@ -10,13 +10,13 @@
 
 namespace {
 
-enum class PortableBase { Settings, Resources, Application };
+enum class PortableBase { UserFiles, Resources, Application };
 struct PortableFolder {
     const char* name;   // the folder's name on disk, and the reference's prefix before "/"
     PortableBase base;  // the folder that holds it
 };
 constexpr PortableFolder kPortableFolders[] = {
-    {"Project", PortableBase::Settings}, {"Samples", PortableBase::Resources}, {"Stuff", PortableBase::Application}};
+    {"Project", PortableBase::UserFiles}, {"Samples", PortableBase::Resources}, {"Stuff", PortableBase::Application}};
 
 // The path of `item` after `folder` and "/", when the item lies inside the folder (at any depth);
 // empty otherwise. Paths compare exactly: Linux file names are case-sensitive.
@@ -50,17 +50,19 @@ core::FolderItem clsProfile::StoredFolder(const QString& text, const core::Folde
 }
 
 core::FolderItem clsProfile::MadeFolder(const QString& text, const QString& name) const {
-    core::FolderItem folder(ProfileKinds::AbsolutePath(text));
-    if (folder.IsNull()) folder = mUserPath.Child(name);
+    const core::FolderItem deflt = mUserFilesPath.Child(name);
+    const core::FolderItem stored(ProfileKinds::AbsolutePath(text));
     // One level only: a path on a volume that is gone is not made again under the mount point.
-    if (!folder.IsNull() && !folder.Exists()) QDir().mkdir(folder.NativePath());
-    return folder.IsFolder() ? folder : mUserPath;
+    if (mMakeFolders && !stored.IsNull() && !stored.Exists()) QDir().mkdir(stored.NativePath());
+    if (stored.IsFolder()) return stored;
+    if (mMakeFolders && !deflt.IsNull() && !deflt.Exists()) QDir().mkpath(deflt.NativePath());
+    return deflt;
 }
 
 QString clsProfile::GetSystemPosFileName(const core::FolderItem& file) const {
     if (file.IsNull()) return {};
     const core::FolderItem parent = file.Parent();
-    const core::FolderItem project = mUserPath.Child(QStringLiteral("Project"));
+    const core::FolderItem project = mUserFilesPath.Child(QStringLiteral("Project"));
     // Project and Samples name their direct children only; Stuff names any depth.
     if (!project.IsNull() && parent == project) return QStringLiteral("Project/") + file.Name();
     const core::FolderItem samples = SamplesPath();
@@ -77,7 +79,7 @@ core::FolderItem clsProfile::GetFullPosFile(const QString& reference) const {
         const QString prefix = QLatin1String(portable.name) + QLatin1Char('/');
         if (!text.startsWith(prefix, Qt::CaseInsensitive)) continue;
         // The folder's real spelling, whatever the reference's; the rest may not climb out of it.
-        const core::FolderItem base = portable.base == PortableBase::Settings    ? mUserPath
+        const core::FolderItem base = portable.base == PortableBase::UserFiles   ? mUserFilesPath
                                       : portable.base == PortableBase::Resources ? mSystemPath.Child(ProfileNames::Resources)
                                                                                  : mSystemPath;
         const core::FolderItem folder = base.Child(QLatin1String(portable.name));

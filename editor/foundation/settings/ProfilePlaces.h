@@ -1,6 +1,6 @@
 // Where the settings object finds things on this machine: the application folder (it holds
 // Resources/ with the installed Samples/, Stuff/, Curve/ and Skin/), the user's application-data
-// folder and documents.
+// folder and the desktop's documents folder.
 #pragma once
 
 #include "platform/framework/FolderItem.h"
@@ -16,10 +16,16 @@ struct ProfilePlaces {
     // through /proc/self/exe, never the current directory), $XDG_DATA_HOME (~/.local/share when it
     // is unset or not absolute), and the desktop's documents folder.
     static ProfilePlaces OfThisProcess();
+    // The desktop's documents folder: what `xdg-user-dir DOCUMENTS` answers (run directly, without a
+    // shell), else ~/Documents when the tool is missing, fails, or answers nothing but the home folder.
+    static core::FolderItem DesktopDocuments();
 };
 
 namespace ProfileNames {
 inline const QString SettingsFolder = QStringLiteral("Korvenix Blendivore");
 inline const QString SettingsFile = QStringLiteral("Blendivore.ini");
 inline const QString Resources = QStringLiteral("Resources");
+// The folder in the documents folder that holds what a user makes and looks for: projects, exports,
+// curves, the face library.
+inline const QString UserFilesFolder = QStringLiteral("Blendivore");
 }  // namespace ProfileNames

@@ -15,6 +15,11 @@ void MakeFolder(const core::FolderItem& folder) {
     if (!folder.IsNull() && !folder.Exists()) QDir().mkdir(folder.NativePath());
 }
 
+// A folder with every missing folder above it (the documents folder may not exist on a new home).
+void MakeFolderPath(const core::FolderItem& folder) {
+    if (!folder.IsNull() && !folder.Exists()) QDir().mkpath(folder.NativePath());
+}
+
 // The default file of Resources/ in place of a missing settings file, writable by its owner
 // whatever the installed copy's mode. A failed copy leaves no file, and the store starts empty.
 void CopyDefaultFile(const core::FolderItem& from, const core::FolderItem& to) {
@@ -37,9 +42,10 @@ clsProfile::clsProfile(const ProfilePlaces& places) {
     if (!file.IsNull() && !file.Exists())
         CopyDefaultFile(mSystemPath.Child(ProfileNames::Resources).Child(ProfileNames::SettingsFile), file);
     mReg = std::make_unique<clsINI>(file);
-    MakeFolder(mFaceLibPath);
+    mMakeFolders = true;
+    MakeFolderPath(mFaceLibPath);
     MakeFolder(mTempPath);
-    MakeFolder(mCurvePath);
+    MakeFolderPath(mCurvePath);
     ReadEveryKey();
 }
 
@@ -54,13 +60,14 @@ void clsProfile::SetPlaces(const ProfilePlaces& places) {
     mSystemPath = places.Application;
     mUserPath = places.ApplicationData.Child(ProfileNames::SettingsFolder);
     mDocumentsPath = places.Documents;
-    mFaceLibPath = mUserPath.Child(QStringLiteral("FaceLib"));
+    mUserFilesPath = mDocumentsPath.Child(ProfileNames::UserFilesFolder);
+    mFaceLibPath = mUserFilesPath.Child(QStringLiteral("FaceLib"));
     mTempPath = mUserPath.Child(QStringLiteral("Temp"));
-    mCurvePath = mUserPath.Child(QStringLiteral("Curve"));
+    mCurvePath = mUserFilesPath.Child(QStringLiteral("Curve"));
     mViewerPath = mDocumentsPath;
     mSourcePath = mDocumentsPath;
-    mExportPath = mUserPath.Child(QStringLiteral("Export"));
-    mProjectPath = mUserPath.Child(QStringLiteral("Project"));
+    mExportPath = mUserFilesPath.Child(QStringLiteral("Export"));
+    mProjectPath = mUserFilesPath.Child(QStringLiteral("Project"));
     for (int32_t kind = 0; kind < kStuffKinds; ++kind)
         if (!StuffKindFolder(kind).isEmpty()) mStuffPath[size_t(kind)] = StuffLibPath().Child(StuffKindFolder(kind));
 }

@@ -33,8 +33,10 @@ public:
     inline static const QString kMakerHomePage = QStringLiteral("https://www.korvenix.example/");
 
     // Sets every default, finds or makes the settings folder, copies the default settings file of
-    // Resources/ when the user has none, opens it as the store, makes the folders FaceLib, Temp and
-    // Curve, and reads every key. Nothing fails: what cannot be read or made leaves its default.
+    // Resources/ when the user has none, opens it as the store, makes the folder Temp in it and the
+    // folders FaceLib and Curve in the user's files folder (UserFilesPath, with the documents folder
+    // when it is missing), and reads every key, which makes the export and project folders. Nothing
+    // fails: what cannot be read or made leaves its default.
     clsProfile();
     explicit clsProfile(const ProfilePlaces& places);
     // The same places and settings for a tool that only reads: the settings file is read when it
@@ -276,6 +278,10 @@ public:
 
     // ---- Data folders and portable file references.
     const core::FolderItem& SystemPath() const { return mSystemPath; }
+    // Where the user's own files go by default: "Blendivore" in the desktop's documents folder,
+    // holding Project, Export, Curve and FaceLib. The settings file and the temporary folders stay
+    // in the settings folder under the XDG data folder.
+    const core::FolderItem& UserFilesPath() const { return mUserFilesPath; }
     // The installed sample projects and their pictures: Resources/Samples of the application folder.
     core::FolderItem SamplesPath() const;
     core::FolderItem StuffLibPath() const;
@@ -286,7 +292,7 @@ public:
     static QString StuffKindFolder(int32_t kind);
     const core::FolderItem& FaceLibPath() const { return mFaceLibPath; }
     // The text by which project and settings files name a file: "Project/name" for a file directly
-    // in the settings folder's Project folder, "Samples/name" directly in the installed samples,
+    // in the Project folder of UserFilesPath, "Samples/name" directly in the installed samples,
     // "Stuff/..." anywhere below the installed stuff, else the full path. Paths compare exactly.
     QString GetSystemPosFileName(const core::FolderItem& file) const;
     // The file a portable reference names. The prefixes are taken in any letter case and resolve
@@ -353,8 +359,9 @@ private:
     void SetSeqWindowPosition(QWidget& window, const Local::POINTAPI& position) const;
     // The folder a folder key names when its text is an absolute path, else its default.
     core::FolderItem StoredFolder(const QString& text, const core::FolderItem& deflt) const;
-    // The export and project folders: the stored folder or the named child of the settings
-    // folder, made when missing, else the settings folder.
+    // The export and project folders: the stored folder (made when missing, one level only) or
+    // else the named child of UserFilesPath (made with the folders above it). Nothing is made for
+    // a profile that makes nothing.
     core::FolderItem MadeFolder(const QString& text, const QString& name) const;
 
     std::unique_ptr<clsINI> mReg;
@@ -368,6 +375,8 @@ private:
     core::FolderItem mTempPath;
     core::FolderItem mCurvePath;
     core::FolderItem mDocumentsPath;
+    core::FolderItem mUserFilesPath;
+    bool mMakeFolders = false;  // only the profile of the program makes folders
 
     // System.
     int32_t mWindowState = 0;

@@ -133,6 +133,8 @@ void ProjectFileXML::ReadRefFiles() {
         throw ProjectVersionError("the project's version is not read");
     const core::XmlNode& list = RootChild(4, "RefFiles");
     mExtraction = mRefFileMgr.MakeFolder();
+    // In use from now on: whatever becomes of this open, closing the project removes it.
+    ExtractedFiles::AddFolder(mExtraction);
     std::set<QString> used;
     for (qsizetype i = 0; i < list.ChildCount(); ++i) {
         const core::XmlNode& e = *list.Child(i);

@@ -13,6 +13,9 @@
 
 class RefFileManager {
 public:
+    // The names of the folders MakeFolder makes, as a wildcard.
+    inline static const QString kFolderPattern = QStringLiteral("xml-??????");
+
     // The file's bytes: a regular file of at most ProjectFileLimits::kMaxEmbeddedFileBytes that
     // holds a picture of a format the editor decodes, or a sound it can play. std::runtime_error
     // for anything else.

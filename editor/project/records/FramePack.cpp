@@ -6,6 +6,7 @@
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/RecordIO.h"
 #include "editor/project/records/RecordProfile.h"
+#include "editor/project/records/RefFileTable.h"
 #include "editor/project/records/XmlForms.h"
 
 namespace {
@@ -110,7 +111,7 @@ void FramePack::WriteToFile(core::BinaryStream& stream) const {
     const int16_t lines = RecordIO::CountInt16(TotalCL, "connect lines");
     RequireHeld(PT, dots);
     RequireHeld(CL, lines);
-    RecordIO::WriteText(stream, RecordIO::Profile().GetSystemPosFileName(File));
+    RecordIO::WriteText(stream, RecordIO::Profile().GetSystemPosFileName(ExtractedFiles::SavedFile(File)));
     stream.WriteInt32(mSourceSize.x);
     stream.WriteInt32(mSourceSize.y);
     WriteCrop(stream, mCrop);

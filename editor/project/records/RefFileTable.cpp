@@ -1,9 +1,16 @@
-// Registration of referenced files, and the references of unpacked copies.
+// Registration of referenced files, the references of unpacked copies and the folders in use, and
+// the copies a save by path takes of them.
 #include "editor/project/records/RefFileTable.h"
 
 #include "editor/project/records/RecordProfile.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -18,6 +25,29 @@ QString Numbered(const QString& reference, int n) {
 std::map<QString, QString>& Extracted() {
     static std::map<QString, QString> files;
     return files;
+}
+
+std::vector<core::FolderItem>& InUse() {
+    static std::vector<core::FolderItem> folders;
+    return folders;
+}
+
+bool Inside(const core::FolderItem& file, const core::FolderItem& folder) {
+    return file.NativePath().startsWith(folder.NativePath() + QLatin1Char('/'));
+}
+
+// The open copies scope: where the copies go, which file became which copy, the names taken, and
+// whether the scope made the folder.
+struct Copies {
+    core::FolderItem Folder;
+    std::map<QString, core::FolderItem> Made;
+    std::map<QString, QString> Taken;  // name -> the source whose copy has it
+    std::vector<core::FolderItem> Created;  // the files this save wrote
+    bool MadeFolder = false;
+};
+std::optional<Copies>& OpenCopies() {
+    static std::optional<Copies> copies;
+    return copies;
 }
 
 }  // namespace
@@ -50,7 +80,14 @@ namespace ExtractedFiles {
 
 void Add(const core::FolderItem& file, const QString& reference) { Extracted()[file.NativePath()] = reference; }
 
+void AddFolder(const core::FolderItem& folder) {
+    if (!folder.IsNull() && std::find(InUse().begin(), InUse().end(), folder) == InUse().end()) InUse().push_back(folder);
+}
+
+const std::vector<core::FolderItem>& Folders() { return InUse(); }
+
 void ForgetFolder(const core::FolderItem& folder) {
+    std::erase(InUse(), folder);
     const QString prefix = folder.NativePath() + QLatin1Char('/');
     auto& files = Extracted();
     for (auto it = files.begin(); it != files.end();) {
@@ -61,6 +98,55 @@ void ForgetFolder(const core::FolderItem& folder) {
 QString ReferenceOf(const core::FolderItem& file) {
     const auto found = Extracted().find(file.NativePath());
     return found == Extracted().end() ? QString() : found->second;
+}
+
+CopiesScope::CopiesScope(const core::FolderItem& folder) {
+    OpenCopies() = Copies{};
+    OpenCopies()->Folder = folder;
+}
+
+CopiesScope::~CopiesScope() {
+    if (!mKept && OpenCopies()) {
+        for (const core::FolderItem& created : OpenCopies()->Created) QFile::remove(created.NativePath());
+        if (OpenCopies()->MadeFolder) QDir().rmdir(OpenCopies()->Folder.NativePath());
+    }
+    OpenCopies().reset();
+}
+
+core::FolderItem SavedFile(const core::FolderItem& file) {
+    std::optional<Copies>& copies = OpenCopies();
+    if (!copies || file.IsNull() ||
+        std::none_of(InUse().begin(), InUse().end(), [&](const core::FolderItem& f) { return Inside(file, f); }))
+        return file;
+    if (const auto done = copies->Made.find(file.NativePath()); done != copies->Made.end()) return done->second;
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a picture of the project cannot be read");
+    const QByteArray bytes = in.readAll();
+    if (!copies->Folder.IsFolder()) {
+        if (copies->Folder.IsNull() || !QDir().mkdir(copies->Folder.NativePath()))
+            throw std::runtime_error("the folder for the project's pictures cannot be made");
+        copies->MadeFolder = true;
+    }
+    // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
+    // written over (an earlier project may name it), the copy takes the next free name.
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? file.Name() : Numbered(file.Name(), n);
+        if (copies->Taken.count(name)) continue;
+        const core::FolderItem copy = copies->Folder.Child(name);
+        QFile out(copy.NativePath());
+        if (out.exists()) {
+            if (!out.open(QIODevice::ReadOnly) || out.readAll() != bytes) continue;
+        } else {
+            // A new file of the user's, not one with the private mode of the unpacked file.
+            if (!out.open(QIODevice::NewOnly)) throw std::runtime_error("a picture of the project cannot be copied beside it");
+            copies->Created.push_back(copy);
+            if (out.write(bytes) != bytes.size() || !out.flush())
+                throw std::runtime_error("a picture of the project cannot be copied beside it");
+        }
+        copies->Taken[name] = file.NativePath();
+        copies->Made[file.NativePath()] = copy;
+        return copy;
+    }
 }
 
 }  // namespace ExtractedFiles

@@ -43,11 +43,37 @@ private:
 // the reference it was embedded under, else the settings' reference of Local.PROF.
 QString XmlFileReference(const core::FolderItem& file);
 
-// The copies unpacked from XML projects and the references they were embedded under.
+// The copies unpacked from XML projects, the references they were embedded under, and the folders
+// that hold them while the projects that use them are open.
 namespace ExtractedFiles {
 void Add(const core::FolderItem& file, const QString& reference);
-// Forgets every copy inside the folder.
+// A folder an open unpacked files into, in use until the project is closed.
+void AddFolder(const core::FolderItem& folder);
+// The folders in use, in the order they were added.
+const std::vector<core::FolderItem>& Folders();
+// Forgets every copy inside the folder, and the folder.
 void ForgetFolder(const core::FolderItem& folder);
 // The reference of an unpacked copy; empty for any other file.
 QString ReferenceOf(const core::FolderItem& file);
+
+// While a project is saved to a file that names its pictures by path, the files inside the folders
+// in use are copied into `folder` (made when the first is copied), so that the saved project keeps
+// its pictures after the folders are gone. One file gets one copy per save; a copy an earlier save
+// left with the same bytes serves again, and a name taken by other bytes gets "-2", "-3" ... A scope
+// whose save failed takes away the files it wrote.
+class CopiesScope {
+public:
+    explicit CopiesScope(const core::FolderItem& folder);
+    ~CopiesScope();
+    CopiesScope(const CopiesScope&) = delete;
+    CopiesScope& operator=(const CopiesScope&) = delete;
+    // The save was written: the copies stay.
+    void Keep() { mKept = true; }
+
+private:
+    bool mKept = false;
+};
+// The file the saved project names for `file`: its copy while a CopiesScope is open and the file
+// lies in a folder in use (std::runtime_error when it cannot be copied), else the file itself.
+core::FolderItem SavedFile(const core::FolderItem& file);
 }  // namespace ExtractedFiles

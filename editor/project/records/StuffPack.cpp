@@ -6,6 +6,7 @@
 #include "editor/foundation/LocalXml.h"
 #include "editor/project/records/RecordIO.h"
 #include "editor/project/records/RecordProfile.h"
+#include "editor/project/records/RefFileTable.h"
 #include "editor/project/records/XmlForms.h"
 
 std::shared_ptr<StuffPack> StuffPack::Clone() const {
@@ -15,7 +16,7 @@ std::shared_ptr<StuffPack> StuffPack::Clone() const {
 }
 
 void StuffPack::WriteToFile(core::BinaryStream& stream) const {
-    RecordIO::WriteText(stream, File.IsNull() ? QString() : RecordIO::Profile().GetSystemPosFileName(File));
+    RecordIO::WriteText(stream, File.IsNull() ? QString() : RecordIO::Profile().GetSystemPosFileName(ExtractedFiles::SavedFile(File)));
     stream.WriteInt16(On ? 1 : 0);
     stream.WriteInt32(Para1);
     stream.WriteInt16(int16_t(Para2));

@@ -8,6 +8,7 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/model/ModelHost.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 namespace apptest {
 
 void AppSandbox::SetUp() {
+    // A new home for each test, with the settings straight in the data folder.
+    testsupport::UseHome(data.File("home"));
     setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     App::Hooks() = {};
@@ -98,6 +101,10 @@ void AppSandbox::RunTheQuitOut() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+std::string AppSandbox::DocumentsFolder() const { return data.File("home/Documents"); }
+
+std::string AppSandbox::UserFilesFolder() const { return DocumentsFolder() + "/Blendivore"; }
 
 std::string AppSandbox::SettingsFile() const { return data.File("Korvenix Blendivore/Blendivore.ini"); }
 

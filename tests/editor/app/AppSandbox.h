@@ -1,4 +1,4 @@
-// The application tests' sandbox: a private data folder (settings, lock and socket), the
+// The application tests' sandbox: a private home and data folder (settings, lock and socket), the
 // application folder's Resources, an engine library (the real one or the recording stand-in with
 // its answers set), empty hooks, and the message boxes of the run answered and kept.
 #pragma once
@@ -57,6 +57,9 @@ protected:
     // at once until the application's own loop has run: it runs here, briefly.
     static void RunTheQuitOut();
 
+    // The sandbox home's documents folder, and the program's folder in it.
+    std::string DocumentsFolder() const;
+    std::string UserFilesFolder() const;
     std::string SettingsFile() const;
     std::string TemporaryFile(const std::string& name) const;
 

@@ -1,16 +1,14 @@
 // The main of the application tests: the editor's own application object on the X server that
-// xvfb-run starts (its exception handling is under test), with a private XDG data folder.
+// xvfb-run starts (its exception handling is under test), with a private home (HOME and the XDG
+// folders).
 #include "editor/app/Application.h"
-
-#include <QTemporaryDir>
+#include "tests/support/PrivateHome.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir data;
-    if (!data.isValid()) return 1;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const testsupport::PrivateHome home;
     App::EditorApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

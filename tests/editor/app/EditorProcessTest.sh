@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor program as a user starts it, on the X server xvfb-run gives it (run under xvfb-run):
 #   EditorProcessTest.sh EDITOR ARTEFACT_FOLDER
-# 1. A first start (of a user who has answered the set-up window) makes the data folders and shows
+# 1. A first start (of a user who has answered the set-up window) makes the data folders (Temp in the
+#    settings folder, the user's own in "Blendivore" of the documents folder) and shows
 #    the main window with the Standard skin; a screenshot of it is kept as ARTEFACT_FOLDER/main-window.png.
 # 2. A second start with a document hands it to the first, which opens it, and ends with status 0
 #    without a window of its own, while the first runs on.
@@ -17,7 +18,10 @@ artefacts=$2
 mkdir -p "$artefacts"
 data=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
-export XDG_DATA_HOME=$data
+# A home of its own: the documents folder the editor finds lies in it, never in the real home.
+export HOME=$data/home XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/home/.config
+mkdir -p "$HOME"
+documents="$HOME/Documents/Blendivore"
 settings="$data/Korvenix Blendivore/Blendivore.ini"
 # A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned
 # the start-up wizard off: the default settings with those answers, so that no set-up page or wizard
@@ -66,8 +70,10 @@ colours=$(identify -format '%k' "$artefacts/main-window.png")
 [ "$colours" -gt 40 ] || fail "the main window shows $colours colours: it is not painted"
 kill -0 $first || fail "the first start ended"
 # The first start made the settings file from the defaults, and the data folders.
-for folder in FaceLib Temp Curve Export Project; do
-  [ -d "$data/Korvenix Blendivore/$folder" ] || fail "no folder $folder in the settings folder"
+[ -d "$data/Korvenix Blendivore/Temp" ] || fail "no folder Temp in the settings folder"
+for folder in FaceLib Curve Export Project; do
+  [ -d "$documents/$folder" ] || fail "no folder $folder in the documents folder's Blendivore"
+  [ -e "$data/Korvenix Blendivore/$folder" ] && fail "a folder $folder in the hidden settings folder"
 done
 grep -q '^PreviewRate=15$' "$settings" || fail "the settings file does not hold the default preview rate"
 
@@ -94,7 +100,7 @@ wait $first
 status=$?
 [ $status -eq 0 ] || fail "the first start ended with $status after SIGTERM"
 grep -q '^WindowPos=240,212,800,600$' "$settings" || fail "the settings were not written at the end: $(grep WindowPos= "$settings")"
-grep -qFx "ExportPath=$data/Korvenix Blendivore/Export" "$settings" || fail "the export folder is not the settings folder's"
+grep -qFx "ExportPath=$documents/Export" "$settings" || fail "the export folder is not the documents folder's"
 
 # 4.
 "$editor" &

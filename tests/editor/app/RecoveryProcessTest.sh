@@ -11,7 +11,8 @@ editor=$1
 sample=$2
 data=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
-export XDG_DATA_HOME=$data
+export HOME=$data/home XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/home/.config
+mkdir -p "$HOME"
 temporary="$data/Korvenix Blendivore/Temporary"
 autosave="$temporary/~blautosave.blp"
 # A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned

@@ -265,9 +265,8 @@ protected:
         QByteArray out, err;
     };
     Run Tool(const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-        const testsupport::OwnToolRun tool = testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), arguments, env, 60000);
+        const testsupport::OwnToolRun tool =
+            testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), arguments, mSandbox.ToolEnvironment(), 60000);
         EXPECT_TRUE(tool.finished);
         return {tool.exitCode, tool.out, tool.err};
     }

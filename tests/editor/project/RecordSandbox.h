@@ -23,8 +23,8 @@ protected:
     void SetUp() override { Local::PROF = mSandbox.Open(); }
     void TearDown() override { Local::PROF.reset(); }
 
-    // The folder "Project" under the settings folder, where files get portable references.
-    core::FolderItem ProjectFolder() const { return mSandbox.Settings().Child(QStringLiteral("Project")); }
+    // The folder "Project" of the user's files, where files get portable references.
+    core::FolderItem ProjectFolder() const { return mSandbox.UserFiles().Child(QStringLiteral("Project")); }
     core::FolderItem TempFolder() const { return mSandbox.Settings().Child(QStringLiteral("Temp")); }
 
     profiletest::ProfileSandbox mSandbox;

@@ -23,6 +23,7 @@ protected:
     void TearDown() override { Local::SourceReplacePath = FolderItem(); }
 
     FolderItem Settings(const QString& path) const { return FolderItem(sandbox.Settings().NativePath() + QLatin1Char('/') + path); }
+    FolderItem UserFiles(const QString& path) const { return FolderItem(sandbox.UserFiles().NativePath() + QLatin1Char('/') + path); }
     FolderItem App(const QString& path) const { return FolderItem(sandbox.App().NativePath() + QLatin1Char('/') + path); }
 
     ProfileSandbox sandbox;
@@ -34,8 +35,8 @@ TEST_F(ProfileFolders, DataFolders) {
     EXPECT_EQ(profile->SamplesPath(), App(QStringLiteral("Resources/Samples")));
     EXPECT_EQ(profile->StuffLibPath(), App(QStringLiteral("Stuff")));
     EXPECT_EQ(profile->SystemCurvePath(), App(QStringLiteral("Curve")));
-    EXPECT_EQ(profile->CurvePath(), Settings(QStringLiteral("Curve")));
-    EXPECT_EQ(profile->FaceLibPath(), Settings(QStringLiteral("FaceLib")));
+    EXPECT_EQ(profile->CurvePath(), UserFiles(QStringLiteral("Curve")));
+    EXPECT_EQ(profile->FaceLibPath(), UserFiles(QStringLiteral("FaceLib")));
     EXPECT_FALSE(profile->SamplesPath().Exists());  // never made
 }
 
@@ -45,9 +46,9 @@ TEST_F(ProfileFolders, PortableNames) {
         FolderItem file;
         QString expected;
     } cases[] = {
-        {Settings(QStringLiteral("Project/face.jpg")), QStringLiteral("Project/face.jpg")},
-        {Settings(QStringLiteral("Project/sub/face.jpg")), Settings(QStringLiteral("Project/sub/face.jpg")).NativePath()},
-        {Settings(QStringLiteral("project/face.jpg")), Settings(QStringLiteral("project/face.jpg")).NativePath()},
+        {UserFiles(QStringLiteral("Project/face.jpg")), QStringLiteral("Project/face.jpg")},
+        {UserFiles(QStringLiteral("Project/sub/face.jpg")), UserFiles(QStringLiteral("Project/sub/face.jpg")).NativePath()},
+        {UserFiles(QStringLiteral("project/face.jpg")), UserFiles(QStringLiteral("project/face.jpg")).NativePath()},
         {App(QStringLiteral("Resources/Samples/Spring.blp")), QStringLiteral("Samples/Spring.blp")},
         {App(QStringLiteral("Resources/Samples/sub/Spring.blp")), App(QStringLiteral("Resources/Samples/sub/Spring.blp")).NativePath()},
         {App(QStringLiteral("Stuff/Background/Sunset/sky.png")), QStringLiteral("Stuff/Background/Sunset/sky.png")},
@@ -70,10 +71,10 @@ TEST_F(ProfileFolders, ReferencesResolve) {
         const char* reference;
         FolderItem expected;
     } cases[] = {
-        {"Project/face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
-        {"PROJECT/face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
-        {"project/face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
-        {"Project\\face.jpg", Settings(QStringLiteral("Project/face.jpg"))},
+        {"Project/face.jpg", UserFiles(QStringLiteral("Project/face.jpg"))},
+        {"PROJECT/face.jpg", UserFiles(QStringLiteral("Project/face.jpg"))},
+        {"project/face.jpg", UserFiles(QStringLiteral("Project/face.jpg"))},
+        {"Project\\face.jpg", UserFiles(QStringLiteral("Project/face.jpg"))},
         {"samples/Spring.blp", App(QStringLiteral("Resources/Samples/Spring.blp"))},
         {"STUFF\\Background\\sky.jpg", App(QStringLiteral("Stuff/Background/sky.jpg"))},
         {"Stuff/Background/./Sunset//sky.jpg", App(QStringLiteral("Stuff/Background/Sunset/sky.jpg"))},
@@ -96,7 +97,7 @@ TEST_F(ProfileFolders, ReferencesResolve) {
 
 TEST_F(ProfileFolders, RoundTrips) {
     const FolderItem files[] = {
-        Settings(QStringLiteral("Project/face.jpg")),
+        UserFiles(QStringLiteral("Project/face.jpg")),
         App(QStringLiteral("Resources/Samples/Spring.Morph.blp")),
         App(QStringLiteral("Stuff/Light/Flare/ring.png")),
         Settings(QStringLiteral("Temp/embedded.jpg")),
@@ -159,8 +160,8 @@ TEST(ProfileFolderKeys, StuffFoldersFromReferences) {
     auto p = sandbox.Open();
     EXPECT_EQ(p->StuffPath(0), stuff.Child(QStringLiteral("Background")));
     EXPECT_EQ(p->StuffPath(1), mine);
-    EXPECT_EQ(p->StuffPath(2), sandbox.Settings());  // a folder that does not exist
-    EXPECT_EQ(p->StuffPath(3), sandbox.Settings());  // no Transition folder installed
+    EXPECT_EQ(p->StuffPath(2), sandbox.UserFiles());  // a folder that does not exist
+    EXPECT_EQ(p->StuffPath(3), sandbox.UserFiles());  // no Transition folder installed
     EXPECT_EQ(p->StuffPath(4), stuff.Child(QStringLiteral("Light/Flares")));
     EXPECT_TRUE(p->StuffPath(5).IsNull());           // ignored at start
     EXPECT_EQ(p->StuffPath(6), stuff.Child(QStringLiteral("Sound")));  // a reference leaving its folder
@@ -168,7 +169,7 @@ TEST(ProfileFolderKeys, StuffFoldersFromReferences) {
     ASSERT_TRUE(p->WriteBack());
     EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("StuffPath0")), QStringLiteral("Stuff/Background"));
     EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("StuffPath1")), mine.NativePath());
-    EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("StuffPath2")), sandbox.Settings().NativePath());
+    EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("StuffPath2")), sandbox.UserFiles().NativePath());
     EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("StuffPath4")), QStringLiteral("Stuff/Light/Flares"));
     clsINI written(sandbox.SettingsFile());
     EXPECT_EQ(written.ContentDirect(QStringLiteral("Movie"), QStringLiteral("StuffPath5")), QString());
@@ -182,7 +183,9 @@ TEST(ProfileFolderKeys, ExportAndProjectFoldersAreMade) {
     auto p = sandbox.Open();
     EXPECT_EQ(p->ExportPath(), deleted);  // made again where it was
     EXPECT_TRUE(deleted.IsFolder());
-    EXPECT_EQ(p->ProjectPath(), sandbox.Settings());  // cannot be made: the settings folder
+    // Cannot be made: the default folder of the user's files.
+    EXPECT_EQ(p->ProjectPath(), sandbox.UserFiles().Child(QStringLiteral("Project")));
+    EXPECT_TRUE(p->ProjectPath().IsFolder());
     EXPECT_FALSE(FolderItem(QStringLiteral("/nonexistent-volume")).Exists());
 }
 

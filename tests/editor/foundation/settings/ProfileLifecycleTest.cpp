@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,27 @@ QByteArray Golden(const ProfileSandbox& sandbox) {
 TEST(ProfileFirstStart, MakesFoldersCopiesDefaultsAndWritesBackTheGoldenFile) {
     ProfileSandbox sandbox;
     sandbox.InstallDefaultFile();
-    // The installed stuff, without a Transition folder: that kind falls back to the settings folder.
+    // The installed stuff, without a Transition folder: that kind falls back to the user's files
+    // folder. The documents folder does not exist yet: it is made with it.
     for (const char* kind : {"Background", "Mask", "Foreground", "Light", "Sound"})
         MakeFolder(sandbox.App().Child(QStringLiteral("Stuff")).Child(QLatin1String(kind)));
     ASSERT_FALSE(sandbox.Data().Exists());
+    ASSERT_TRUE(QDir(sandbox.Documents().NativePath()).removeRecursively());
 
     auto p = sandbox.Open();
     EXPECT_EQ(ReadFile(sandbox.SettingsFile()), ReadFile(kShippedDefaultFile));
-    for (const char* folder : {"FaceLib", "Temp", "Curve", "Export", "Project"})
-        EXPECT_TRUE(sandbox.Settings().Child(QLatin1String(folder)).IsFolder()) << folder;
-    EXPECT_EQ(p->FaceLibPath(), sandbox.Settings().Child(QStringLiteral("FaceLib")));
-    EXPECT_EQ(p->CurvePath(), sandbox.Settings().Child(QStringLiteral("Curve")));
+    EXPECT_TRUE(sandbox.Settings().Child(QStringLiteral("Temp")).IsFolder());
+    for (const char* folder : {"FaceLib", "Curve", "Export", "Project"}) {
+        EXPECT_TRUE(sandbox.UserFiles().Child(QLatin1String(folder)).IsFolder()) << folder;
+        EXPECT_FALSE(sandbox.Settings().Child(QLatin1String(folder)).Exists()) << folder;
+    }
+    EXPECT_EQ(p->UserFilesPath(), sandbox.UserFiles());
+    EXPECT_EQ(p->FaceLibPath(), sandbox.UserFiles().Child(QStringLiteral("FaceLib")));
+    EXPECT_EQ(p->CurvePath(), sandbox.UserFiles().Child(QStringLiteral("Curve")));
+    EXPECT_EQ(p->ExportPath(), sandbox.UserFiles().Child(QStringLiteral("Export")));
+    EXPECT_EQ(p->ProjectPath(), sandbox.UserFiles().Child(QStringLiteral("Project")));
     EXPECT_EQ(p->StuffPath(0), sandbox.App().Child(QStringLiteral("Stuff/Background")));
-    EXPECT_EQ(p->StuffPath(3), sandbox.Settings());
+    EXPECT_EQ(p->StuffPath(3), sandbox.UserFiles());
     EXPECT_TRUE(p->StuffPath(5).IsNull());
 
     ASSERT_TRUE(p->WriteBack());
@@ -173,11 +182,14 @@ TEST(ProfileReading, ReleasingWithoutWriteBackWritesNothing) {
     EXPECT_EQ(ReadFile(sandbox.SettingsFile()), QByteArray("[Movie]\nPreviewRate=20\n"));
 }
 
-// The application-data folder is a plain file: no folder and no settings file can be made. Every
-// setting still holds its default, setters work in memory, and the write-back reports the failure.
+// The application-data folder and the documents folder are plain files: no folder and no settings
+// file can be made. Every setting still holds its default, setters work in memory, and the
+// write-back reports the failure.
 TEST(ProfileReading, NothingCanBeMadeLeavesSaneDefaults) {
     ProfileSandbox sandbox;
     WriteFile(sandbox.Data(), "not a folder");
+    ASSERT_TRUE(QDir(sandbox.Documents().NativePath()).removeRecursively());
+    WriteFile(sandbox.Documents(), "not a folder");
     auto p = sandbox.Open();
     EXPECT_EQ(p->PreviewRate(), 15);
     EXPECT_EQ(p->GridSubdivisions(), 10);
@@ -202,6 +214,43 @@ TEST(ProfilePlaces, OfThisProcess) {
     places = ProfilePlaces::OfThisProcess();
     EXPECT_EQ(places.ApplicationData, core::FolderItem(QDir::homePath() + QStringLiteral("/.local/share")));
     qputenv("XDG_DATA_HOME", saved);
+}
+
+// The documents folder is the one xdg-user-dir names from the user's user-dirs.dirs; without the
+// tool, without an entry, or with the entry turned off (the home folder itself), ~/Documents.
+TEST(ProfilePlaces, DocumentsFolderAsTheDesktopNamesIt) {
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedPath = qgetenv("PATH");
+    const testsupport::TempDir dir;
+    const QString home = QString::fromStdString(dir.Path());
+    const core::FolderItem config(home + QStringLiteral("/.config"));
+    MakeFolder(config);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.NativePath().toLocal8Bit());
+    const struct {
+        const char* userDirs;  // the text of user-dirs.dirs; null for none
+        bool toolOnPath;
+        const char* expected;  // below the home folder
+    } cases[] = {
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", true, "/Papers"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", false, "/Documents"},
+        {nullptr, true, "/Documents"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", true, "/Documents"},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", true, "/Documents"},
+    };
+    for (const auto& c : cases) {
+        const core::FolderItem file = config.Child(QStringLiteral("user-dirs.dirs"));
+        QFile::remove(file.NativePath());
+        if (c.userDirs) WriteFile(file, c.userDirs);
+        qputenv("PATH", c.toolOnPath ? savedPath : QByteArray("/nonexistent"));
+        EXPECT_EQ(ProfilePlaces::DesktopDocuments(), core::FolderItem(home + QLatin1String(c.expected)))
+            << (c.userDirs ? c.userDirs : "no file") << (c.toolOnPath ? "" : " without the tool");
+        EXPECT_EQ(ProfilePlaces::OfThisProcess().Documents, ProfilePlaces::DesktopDocuments());
+    }
+    qputenv("PATH", savedPath);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("HOME", savedHome);
 }
 
 // The editor program reads the settings at start and writes them back when it ends.

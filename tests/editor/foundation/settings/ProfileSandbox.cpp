@@ -25,6 +25,17 @@ void ProfileSandbox::WriteSettings(const QByteArray& text) const {
     WriteFile(SettingsFile(), text);
 }
 
+QProcessEnvironment ProfileSandbox::ToolEnvironment() const {
+    const core::FolderItem config = mRoot.Child(QStringLiteral("config"));
+    MakeFolder(config);
+    WriteFile(config.Child(QStringLiteral("user-dirs.dirs")),
+              "XDG_DOCUMENTS_DIR=\"" + Documents().NativePath().toUtf8() + "\"\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), Data().NativePath());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.NativePath());
+    return env;
+}
+
 QString ProfileSandbox::EntryOnDisk(const QString& section, const QString& key) const {
     clsINI file(SettingsFile());
     return file.ContentDirect(section, key);

@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ public:
     core::FolderItem Data() const { return mRoot.Child(QStringLiteral("data")); }
     core::FolderItem Documents() const { return mRoot.Child(QStringLiteral("docs")); }
     core::FolderItem Settings() const { return Data().Child(ProfileNames::SettingsFolder); }
+    // The program's folder of the user's own files in the documents folder.
+    core::FolderItem UserFiles() const { return Documents().Child(ProfileNames::UserFilesFolder); }
     core::FolderItem SettingsFile() const { return Settings().Child(ProfileNames::SettingsFile); }
     ProfilePlaces Places() const { return {App(), Data(), Documents()}; }
 
@@ -36,6 +39,9 @@ public:
     void WriteSettings(const QByteArray& text) const;
     // A settings object over the sandbox's places.
     std::unique_ptr<clsProfile> Open() const { return std::make_unique<clsProfile>(Places()); }
+    // The environment of a tool run as the sandbox's user: the sandbox's data folder, and a desktop
+    // configuration whose documents folder is the sandbox's.
+    QProcessEnvironment ToolEnvironment() const;
     // The entry as the settings file on disk holds it now ("" when it holds none).
     QString EntryOnDisk(const QString& section, const QString& key) const;
 

@@ -224,8 +224,8 @@ TEST_F(ProfileWriteBack, EachKindInItsForm) {
     EXPECT_EQ(Entry("Edit", "WarningSize"), QStringLiteral("1024,768"));
     EXPECT_EQ(Entry("Edit", "AutoRecover"), QStringLiteral("1,1"));
     EXPECT_EQ(Entry("Edit", "SourcePath"), sandbox.Documents().NativePath());
-    EXPECT_EQ(Entry("Export", "ExportPath"), sandbox.Settings().Child(QStringLiteral("Export")).NativePath());
-    EXPECT_EQ(Entry("File", "ProjectPath"), sandbox.Settings().Child(QStringLiteral("Project")).NativePath());
+    EXPECT_EQ(Entry("Export", "ExportPath"), sandbox.UserFiles().Child(QStringLiteral("Export")).NativePath());
+    EXPECT_EQ(Entry("File", "ProjectPath"), sandbox.UserFiles().Child(QStringLiteral("Project")).NativePath());
 
     const auto again = sandbox.Open();
     EXPECT_EQ(again->TrackColor(6), 0x0000FF00u);
