@@ -85,7 +85,15 @@ core::FolderItem clsProfile::GetFullPosFile(const QString& reference) const {
         const core::FolderItem folder = base.Child(QLatin1String(portable.name));
         if (folder.IsNull()) return {};
         const core::FolderItem file(folder.NativePath() + QLatin1Char('/') + text.sliced(prefix.size()));
-        return InsidePart(file, folder).isEmpty() ? core::FolderItem() : file;
+        if (InsidePart(file, folder).isEmpty()) return {};
+        // Earlier versions kept the user's folders in the settings folder: a file named there and
+        // not found in the user's folder is taken from where it was saved.
+        if (portable.base == PortableBase::UserFiles && !file.Exists()) {
+            const core::FolderItem earlier = mUserPath.Child(QLatin1String(portable.name));
+            const core::FolderItem old(earlier.NativePath() + QLatin1Char('/') + text.sliced(prefix.size()));
+            if (!earlier.IsNull() && !InsidePart(old, earlier).isEmpty() && old.Exists()) return old;
+        }
+        return file;
     }
     // Anything else is the full path the user chose; a relative text names nothing.
     return core::FolderItem(ProfileKinds::AbsolutePath(text));

@@ -95,6 +95,20 @@ TEST_F(ProfileFolders, ReferencesResolve) {
         EXPECT_EQ(profile->GetFullPosFile(QString::fromUtf8(c.reference)), c.expected) << c.reference;
 }
 
+// A project saved by an earlier version named its pictures in the settings folder's Project folder:
+// where the user's folder lacks the file, the earlier place holds it.
+TEST_F(ProfileFolders, AProjectReferenceFallsBackToTheEarlierProjectFolder) {
+    MakeFolder(Settings(QStringLiteral("Project")));
+    MakeFolder(UserFiles(QStringLiteral("Project")));
+    WriteFile(Settings(QStringLiteral("Project/old.jpg")), "x");
+    WriteFile(Settings(QStringLiteral("Project/both.jpg")), "x");
+    WriteFile(UserFiles(QStringLiteral("Project/both.jpg")), "x");
+    EXPECT_EQ(profile->GetFullPosFile(QStringLiteral("Project/old.jpg")), Settings(QStringLiteral("Project/old.jpg")));
+    EXPECT_EQ(profile->GetFullPosFile(QStringLiteral("Project/both.jpg")), UserFiles(QStringLiteral("Project/both.jpg")));
+    EXPECT_EQ(profile->GetFullPosFile(QStringLiteral("Project/none.jpg")), UserFiles(QStringLiteral("Project/none.jpg")));
+    EXPECT_TRUE(profile->GetFullPosFile(QStringLiteral("Project/../old.jpg")).IsNull());
+}
+
 TEST_F(ProfileFolders, RoundTrips) {
     const FolderItem files[] = {
         UserFiles(QStringLiteral("Project/face.jpg")),
