@@ -10,12 +10,13 @@
 // frame corners out of the mesh and 1024 to rebuild the mesh on every frame); 0 by default. The frame
 // is the source picture's size unless --size says otherwise. Exit status 0 when the PNG is written.
 #include "engine/Blendivore.h"
+#include "engine/image/StretchedImage.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/FrameFileQueue.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <cairo.h>
 
 #include <cctype>
 #include <climits>
@@ -190,11 +191,8 @@ int main(int argc, char** argv) {
             MorphRenderFrame(p, p, p);
             MV->GetImage();
             MemImage& frame = *MV->mRenderImage;
-            cairo_surface_t* png = cairo_image_surface_create_for_data(frame.mBits, CAIRO_FORMAT_ARGB32, frame.mWidth,
-                                                                       frame.mHeight, frame.mPitch);
-            if (cairo_surface_write_to_png(png, outputPath.c_str()) != CAIRO_STATUS_SUCCESS)
-                status = Fail("cannot write " + outputPath);
-            cairo_surface_destroy(png);
+            // The exports' own PNG writer, alpha kept.
+            if (!WriteStillFile(outputPath, ViewOf(frame, true), 3, 0, 0)) status = Fail("cannot write " + outputPath);
             MorphRenderEnd();
         }
     }
