@@ -267,6 +267,7 @@ public:
 
 private:
     bool mLastResult = false;        // the last hover pick found a dot or a line
+    bool mMagShown = false;          // the magnifier has shown a point of this project
     bool mLastShowDots = true;
     bool mFlash = false;             // the blink's phase
     bool mContextualPress = false;   // the press of the gesture under way was a contextual click

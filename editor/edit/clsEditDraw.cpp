@@ -70,7 +70,7 @@ void clsEdit::ReshowMagZone(float scale) {
 }
 
 void clsEdit::RefreshMagnifier() {
-    if (Local::pMag && Local::pMag->Visible) ReshowMagZone(0);
+    if (mMagShown && Local::pMag && Local::pMag->Visible) ReshowMagZone(0);
 }
 
 void clsEdit::RefreshSource() {

@@ -169,7 +169,10 @@ void clsEdit::CheckMouseMove(int32_t i, float x, float y) {
         if (Common::CaptureID == kFirstEditCanvas + i) Common::ReleaseCapture();
         return;
     }
-    if (HasFrame(i)) Local::EF[size_t(i)]->Magnify(x, y, mMagScale);
+    if (HasFrame(i)) {
+        Local::EF[size_t(i)]->Magnify(x, y, mMagScale);
+        mMagShown = true;
+    }
     LastMagIndex = i;
     LastMagCX = x;
     LastMagCY = y;

@@ -101,6 +101,7 @@ void clsEdit::Clear() {
             Local::scrMag->Value(10);
         }
         if (Local::pMag) Local::pMag->Visible = false;
+        mMagShown = false;
         OldViewZone = {};
     }
     Edit::Movie().Clear();

@@ -224,6 +224,39 @@ TEST_F(DisplaysStayTrue, AnAppendedSequenceTakesANameOfItsOwn) {
     ASSERT_EQ(Local::SEQLIST->RowCount(), 2);
 }
 
+// A movie of two sequences of different lengths played as a whole: Play > First Frame and Last Frame
+// go to the ends of the current sequence, and the preview's frame counter shows the frame the
+// position stands on.
+TEST_F(DisplaysStayTrue, FirstAndLastFrameStayInTheCurrentSequence) {
+    StartWithRedAndGreen();
+    const QString project = QString::fromStdString(data.File("one.blp"));
+    SaveProjectAs(QStringLiteral("Blendivore Project"), project);
+    Click(52);  // the frame count's up button: the first sequence one frame longer
+    PickInTheNextDialog(project);
+    Choose("mnuFileSub", 7);  // File > Append Project...
+    RunEventsFor(200);
+    ASSERT_EQ(Local::MORPH->SeqTotal, 2) << messages.join(QStringLiteral("; ")).toStdString();
+    if (!Local::MORPH->AutoAll) Choose("mnuPlaySub", 4);  // Play > Auto Play All
+    ASSERT_TRUE(Local::MORPH->AutoAll);
+    ASSERT_EQ(Local::NOWSEQ->Index(), 1);
+    const int32_t start = Local::MORPH->SeqStartFrame();
+    const int32_t length = Local::NOWSEQ->FullFrames();
+    ASSERT_GT(start, 0);
+    const struct {
+        int32_t item;
+        const char* name;
+        int32_t frame;
+    } steps[] = {{7, "First Frame", start}, {8, "Last Frame", start + length - 1}, {7, "First Frame", start}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Choose("mnuPlaySub", step.item);
+        RunEventsFor(100);
+        EXPECT_EQ(Local::NOWSEQ->Index(), 1);
+        EXPECT_EQ(Local::MORPH->PosFrame(), step.frame);
+        EXPECT_EQ(Local::lblEdit[11]->Text(), QString::number(Local::MORPH->PosFrame() + 1));
+    }
+}
+
 // Pictures of another size imported into a project whose movie already has its size leave the movie
 // at that size: Movie > Size marks no item that names another size, and choosing Same as Image 1
 // then gives the movie that size and marks it.
