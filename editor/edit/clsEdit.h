@@ -63,6 +63,9 @@ public:
     void ReshowMagZone(float scale);
     // Every edit view drawn again in one repaint.
     void RefreshSource();
+    // The magnifier, while it is shown, drawn again at its last point (after the dots, their look
+    // or the picture changed).
+    void RefreshMagnifier();
     // The edit view shown empty; the preview blanked.
     void ClearEditFrame(int32_t i);
     void ClearMovie();
@@ -225,6 +228,8 @@ public:
     void DeleteSelectDots(int32_t action);
     // Dots and lines to the engine, windows and preview again, the project changed; frame -1 both.
     void RefreshDotChange(int32_t frame, bool drawBox);
+    // The face locator's close: the frames shown again as RefreshDotChange shows them, the
+    // selection dropped; the project's changed mark stays as the locator left it.
     void RefreshFaceLocating();
     // Pairs the dots of the frame just loaded into window index with those of the other frame. The
     // loaded frame's lines become the lines of both; with `keepOtherLines` the other frame's own lines
@@ -259,6 +264,8 @@ private:
     void DrawTransformBox(int32_t which);
     void DeleteOneDot(int32_t i);
     void DeleteOneLine(int32_t i);
+    // RefreshDotChange without marking the project changed.
+    void RefreshDots(int32_t frame, bool drawBox);
     void DoUndoRedoRefresh(int32_t index, int32_t action);
     void DoUndoRedoSelectCheck(int32_t index);
 
@@ -268,6 +275,7 @@ public:
 
 private:
     bool mLastResult = false;        // the last hover pick found a dot or a line
+    bool mMagShown = false;          // the magnifier has shown a point of this project
     bool mLastShowDots = true;
     bool mFlash = false;             // the blink's phase
     bool mContextualPress = false;   // the press of the gesture under way was a contextual click

@@ -35,6 +35,13 @@ int32_t PlayingRange(const clsMovie& movie) {
 void clsEdit::MenuPlayFunc(int32_t item) {
     if (!Edit::Host().PVVisible() || !Local::MORPH) return;
     clsMovie& movie = *Local::MORPH;
+    // The slider put on the position without moving it, the preview drawn there, and the editor
+    // taken along when the position lies in another sequence.
+    auto showPosition = [&] {
+        SliderTo(movie.pos(), true);
+        Edit::Host().RenderPreview();
+        if (movie.SeqNotMatch() && Local::NOWSEQ) SeqJumpTo(Local::NOWSEQ->Index(), true);
+    };
     switch (item) {
     case 0: {
         if (Edit::Host().PlayTimerEnabled()) {
@@ -89,30 +96,24 @@ void clsEdit::MenuPlayFunc(int32_t item) {
         break;
     }
     case 7:
-        if (movie.AutoAll) {
-            movie.PosFrame(movie.SeqStartFrame());
-            SliderTo(movie.pos(), false);
-        } else {
-            movie.pos(0);
-            SliderTo(0, false);
-        }
-        break;
     case 8:
+        // The ends of the current sequence, also while the whole movie plays. The position is set
+        // by frame and the slider follows it quietly: on a slider of fewer steps than frames, its
+        // value would put the position on a neighbouring frame, and into the sequence before.
         if (movie.AutoAll && Local::NOWSEQ) {
-            movie.PosFrame(movie.SeqStartFrame() + Local::NOWSEQ->FullFrames() - 1);
+            const int32_t start = movie.SeqStartFrame();
+            movie.PosFrame(item == 7 ? start : start + Local::NOWSEQ->FullFrames() - 1);
         } else {
-            movie.pos(movie.PosMax());
+            movie.pos(item == 7 ? 0 : movie.PosMax());
         }
-        SliderTo(movie.pos(), false);
+        showPosition();
         break;
     case 9:
     case 10: {
         const int32_t frame = movie.PosFrame();
         if (item == 9 ? frame <= 0 : frame >= PlayingRange(movie) - 1) break;
         movie.PosFrame(item == 9 ? frame - 1 : frame + 1);
-        SliderTo(movie.pos(), true);
-        Edit::Host().RenderPreview();
-        if (movie.SeqNotMatch() && Local::NOWSEQ) SeqJumpTo(Local::NOWSEQ->Index(), true);
+        showPosition();
         break;
     }
     default:

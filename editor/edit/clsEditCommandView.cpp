@@ -69,7 +69,19 @@ void CheckMovieSizeMenu(const clsEdit& edit) {
         items[2]->setText(caption(Common::CInt((Local::EF[0]->FrameWidth() + Local::EF[1]->FrameWidth()) / 2.0),
                                   Common::CInt((Local::EF[0]->FrameHeight() + Local::EF[1]->FrameHeight()) / 2.0), 31));
     items[3]->setText(caption(movie.CustomWidth(), movie.CustomHeight(), 32));
-    const int32_t marked = SizeItemOfMode(movie.SizeMode);
+    // The mark says what size the movie has: the item of its size mode while that item gives this
+    // size, else the first item that does (pictures loaded since may have other sizes); none when
+    // no item gives it.
+    const int32_t w1 = one ? Local::EF[0]->FrameWidth() : 0, h1 = one ? Local::EF[0]->FrameHeight() : 0;
+    const int32_t w2 = two ? Local::EF[1]->FrameWidth() : 0, h2 = two ? Local::EF[1]->FrameHeight() : 0;
+    auto givesTheMovieSize = [&](int32_t mode) {
+        if ((mode == 0 && !one) || (mode == 1 && !two) || (mode == 2 && !(one && two))) return false;
+        const auto size = movie.SizeOfMode(mode, w1, h1, w2, h2);
+        return size && size->x == movie.Width() && size->y == movie.Height();
+    };
+    int32_t marked = givesTheMovieSize(movie.SizeMode) ? SizeItemOfMode(movie.SizeMode) : -1;
+    for (int32_t mode = 0; marked < 0 && mode <= 18; ++mode)
+        if (SizeItemOfMode(mode) >= 0 && givesTheMovieSize(mode)) marked = SizeItemOfMode(mode);
     for (int32_t i = 0; i < 20; ++i) {
         items[i]->setCheckable(true);
         items[i]->setChecked(i == marked);

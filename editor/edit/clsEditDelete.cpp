@@ -76,6 +76,11 @@ void clsEdit::DeleteSelectDots(int32_t action) {
 }
 
 void clsEdit::RefreshDotChange(int32_t frame, bool drawBox) {
+    RefreshDots(frame, drawBox);
+    EditChanged();
+}
+
+void clsEdit::RefreshDots(int32_t frame, bool drawBox) {
     if (frame < 0) {
         for (int32_t j = 0; j <= 1; ++j) {
             if (!HasFrame(j)) continue;
@@ -98,11 +103,14 @@ void clsEdit::RefreshDotChange(int32_t frame, bool drawBox) {
         Edit::NowSeq().CalcMidFrmaes();
         Edit::Movie().Preview();
     }
-    EditChanged();
+    // The magnifier shows the dots as they are now.
+    RefreshMagnifier();
 }
 
 void clsEdit::RefreshFaceLocating() {
-    RefreshDotChange(-1, false);
+    // Closing the face locator shows the frames again; only its Apply and Append change them, and
+    // they mark the project changed themselves, so a Cancel leaves the project as it was.
+    RefreshDots(-1, false);
     PickBoxVisible = false;
     Local::EditObjectTotal = 0;
 }

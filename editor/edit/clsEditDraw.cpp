@@ -60,12 +60,17 @@ void clsEdit::ShowEditFrame(int32_t n, bool keepInvalid) {
         DrawPickPoint();
     }
     if (!keepInvalid) canvas.Refresh();
+    if (n == LastMagIndex) RefreshMagnifier();
 }
 
 void clsEdit::ReshowMagZone(float scale) {
     if (!HasFrame(LastMagIndex)) return;
     if (scale > 0) mMagScale = scale;
     Edit::Frame(LastMagIndex).Magnify(LastMagCX, LastMagCY, mMagScale);
+}
+
+void clsEdit::RefreshMagnifier() {
+    if (mMagShown && Local::pMag && Local::pMag->Visible) ReshowMagZone(0);
 }
 
 void clsEdit::RefreshSource() {
@@ -75,6 +80,7 @@ void clsEdit::RefreshSource() {
     if (PickBoxVisible) DrawPickPoint();
     for (const auto& canvas : Local::PSF)
         if (canvas) canvas->Refresh();
+    RefreshMagnifier();
 }
 
 void clsEdit::ClearEditFrame(int32_t i) {

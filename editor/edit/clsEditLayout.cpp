@@ -9,6 +9,7 @@
 #include "editor/edit/ViewZoom.h"
 #include "editor/foundation/CommonValues.h"
 #include "editor/model/clsMovie.h"
+#include "editor/project/records/RefFileTable.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UIScroll.h"
@@ -226,7 +227,7 @@ void clsEdit::LayoutLabels(int32_t n, float factor) {
         return;
     }
     const clsFrame& frame = Edit::Frame(n);
-    SetLabel(4 * n, frame.File.IsNull() ? QString() : frame.File.NativePath());
+    SetLabel(4 * n, ShownFilePath(frame.File));
     SetLabel(4 * n + 1, SizeText(frame.FrameWidth(), frame.FrameHeight()));
     SetLabel(4 * n + 2, QString());
     SetLabel(4 * n + 3, Edit::ZoomText(factor) + QLatin1Char('%'));

@@ -69,6 +69,7 @@ void clsEdit::CheckMouseDrag(int32_t i, float x, float y) {
 void clsEdit::MagnifyAt(int32_t i, float x, float y) {
     if (!HasFrame(i)) return;
     Local::EF[size_t(i)]->Magnify(x, y, mMagScale);
+    mMagShown = true;
     LastMagIndex = i;
     LastMagCX = x;
     LastMagCY = y;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kEditTool = 8, kAddTool = 9, kDeleteTool = 10, kHandTool = 11;
 constexpr int32_t kDotsSelect = 10, kSelectionClear = 14;
+constexpr int32_t kFirstEditCanvas = 75;
 
 }  // namespace
 
@@ -133,7 +134,11 @@ void clsEdit::ReleaseBand(int32_t i, float x, float y) {
 void clsEdit::CheckMouseMove(int32_t i, float x, float y) {
     const std::shared_ptr<UICanvas>& canvas = Local::PSF[size_t(i & 1)];
     if (!canvas || !canvas->Visible) return;
-    if (const auto& label = Local::lblEdit[size_t(4 * i + 2)])
+    // A view that holds the mouse hears of moves beyond it too (its pick lets go there); its
+    // read-out and the magnifier speak only of points over it.
+    const bool over = !(x < canvas->ScaleLeft || y < canvas->ScaleTop || x > canvas->ScaleLeft + canvas->ScaleWidth ||
+                        y > canvas->ScaleTop + canvas->ScaleHeight);
+    if (const auto& label = Local::lblEdit[size_t(4 * i + 2)]; label && over)
         label->Text(QString::number(int64_t(std::floor(double(x)))) + QLatin1Char(',') +
                     QString::number(int64_t(std::floor(double(y)))));
     P = canvas;
@@ -157,7 +162,17 @@ void clsEdit::CheckMouseMove(int32_t i, float x, float y) {
     default:
         break;
     }
-    if (HasFrame(i)) Local::EF[size_t(i)]->Magnify(x, y, mMagScale);
+    if (!over) {
+        // No button is held, so nothing needs the mouse once the pointer has left the view (a
+        // selection shown since the pick took it would keep it): the view under the pointer gets
+        // the next move.
+        if (Common::CaptureID == kFirstEditCanvas + i) Common::ReleaseCapture();
+        return;
+    }
+    if (HasFrame(i)) {
+        Local::EF[size_t(i)]->Magnify(x, y, mMagScale);
+        mMagShown = true;
+    }
     LastMagIndex = i;
     LastMagCX = x;
     LastMagCY = y;

@@ -13,6 +13,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
+#include "editor/model/SequenceNames.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -69,6 +70,12 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
         }
         Local::EFView[2] = sequence.EditZone[2];
         Local::NOWSEQ->UnPack(sequence);
+        if (append) {
+            // An appended sequence does not take the name of one already in the movie.
+            QStringList names;
+            for (int32_t k = 0; k < j; ++k) names << movie.Seq[size_t(k)]->Description;
+            Local::NOWSEQ->Description = SequenceNames::ForAppended(Local::NOWSEQ->Description, names);
+        }
         for (size_t i = 0; i < 2; ++i) {
             if (Local::EFNo[i] < 0) continue;
             clsFrame& frame = *Local::EF[i];

@@ -102,6 +102,7 @@ void clsEdit::Clear() {
             Local::scrMag->Value(10);
         }
         if (Local::pMag) Local::pMag->Visible = false;
+        mMagShown = false;
         OldViewZone = {};
     }
     Edit::Movie().Clear();

@@ -69,6 +69,12 @@ void clsEdit::DoUndoRedo(int32_t action, int32_t actionOn) {
         SetNowDo(NowDoID);
     }
     ReinitCreatePreview();
+    RefreshMagnifier();
+    // The storyboard's thumbnails show the pictures as their own changes left them, so their undo
+    // shows them again as they were.
+    if (action == kLoadFrame || action == kCropChange || action == kFilterChange || action == kCaptionChange ||
+        action == kFrameSwap)
+        RefreshStoryBoard();
 }
 
 void clsEdit::DoUndoRedoRefresh(int32_t index, int32_t action) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Declares {
@@ -129,6 +130,10 @@ public:
     void Caption(const std::shared_ptr<CaptionPack>& pack);
     void CaptionRecreate();
     void SetMovieSize(int32_t width1, int32_t height1, int32_t width2, int32_t height2);
+    // The size that size mode `mode` gives for key frames of these sizes; none for a mode that
+    // gives no size (the movie then keeps its own).
+    std::optional<Local::POINTAPI> SizeOfMode(int32_t mode, int32_t width1, int32_t height1, int32_t width2,
+                                              int32_t height2) const;
     int32_t CustomWidth() const;
     void CustomWidth(int32_t width) { mCustomSize.x = width; }
     int32_t CustomHeight() const;

@@ -154,28 +154,33 @@ void clsMovie::CaptionRecreate() {
     if (mCaption) Declares::libMorphReCreateCaption(1, mCaption->XPos, mCaption->YPos, Width(), Height());
 }
 
-void clsMovie::SetMovieSize(int32_t width1, int32_t height1, int32_t width2, int32_t height2) {
+std::optional<Local::POINTAPI> clsMovie::SizeOfMode(int32_t mode, int32_t width1, int32_t height1, int32_t width2,
+                                                    int32_t height2) const {
     struct Preset {
         int32_t mode, w, h;
     };
     static constexpr Preset kPresets[] = {{5, 720, 480},  {6, 720, 576},  {7, 352, 240},   {8, 352, 288},
                                           {9, 640, 480},  {10, 320, 240}, {11, 256, 256},  {12, 160, 160},
                                           {15, 1920, 1080}, {16, 1280, 720}, {17, 128, 128}, {18, 96, 96}};
-    switch (SizeMode) {
-    case 0: mSize = {width1, height1}; break;
-    case 1: mSize = {width2, height2}; break;
+    switch (mode) {
+    case 0: return Local::POINTAPI{width1, height1};
+    case 1: return Local::POINTAPI{width2, height2};
     case 2:
-        mSize = {int32_t((double(width1) + double(width2)) / 2), int32_t((double(height1) + double(height2)) / 2)};
-        break;
+        return Local::POINTAPI{int32_t((double(width1) + double(width2)) / 2),
+                               int32_t((double(height1) + double(height2)) / 2)};
     case 3:
-        if (mCustomSize.x != 0 && mCustomSize.y != 0) mSize = mCustomSize;
-        else if (Local::PROF) mSize = Local::PROF->CustomSize();
-        break;
+        if (mCustomSize.x != 0 && mCustomSize.y != 0) return mCustomSize;
+        if (Local::PROF) return Local::PROF->CustomSize();
+        return std::nullopt;
     default:
-        for (const Preset& p : kPresets) {
-            if (p.mode == SizeMode) mSize = {p.w, p.h};
-        }
+        for (const Preset& p : kPresets)
+            if (p.mode == mode) return Local::POINTAPI{p.w, p.h};
+        return std::nullopt;
     }
+}
+
+void clsMovie::SetMovieSize(int32_t width1, int32_t height1, int32_t width2, int32_t height2) {
+    if (const auto size = SizeOfMode(SizeMode, width1, height1, width2, height2)) mSize = *size;
     MarkRedraw();
 }
 

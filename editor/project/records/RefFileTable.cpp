@@ -2,6 +2,7 @@
 // the copies a save by path takes of them.
 #include "editor/project/records/RefFileTable.h"
 
+#include "editor/foundation/LocalGlobals.h"
 #include "editor/project/records/RecordProfile.h"
 
 #include <QDir>
@@ -74,6 +75,14 @@ QString RefFileTable::Register(const QString& reference, const core::FolderItem&
 QString XmlFileReference(const core::FolderItem& file) {
     const QString extracted = ExtractedFiles::ReferenceOf(file);
     return extracted.isEmpty() ? RecordIO::Profile().GetTempPosFileName(file) : extracted;
+}
+
+QString ShownFilePath(const core::FolderItem& file) {
+    if (file.IsNull()) return {};
+    const QString reference = ExtractedFiles::ReferenceOf(file);
+    if (reference.isEmpty()) return file.NativePath();
+    const core::FolderItem named = Local::PROF ? Local::PROF->GetFullPosFile(reference) : core::FolderItem();
+    return named.IsNull() ? reference : named.NativePath();
 }
 
 namespace ExtractedFiles {

@@ -43,6 +43,10 @@ private:
 // the reference it was embedded under, else the settings' reference of Local.PROF.
 QString XmlFileReference(const core::FolderItem& file);
 
+// The path a user knows a file by: for a copy unpacked from an XML project the path its reference
+// names (the reference itself when that names no path here), else the file's own path.
+QString ShownFilePath(const core::FolderItem& file);
+
 // The copies unpacked from XML projects, the references they were embedded under, and the folders
 // that hold them while the projects that use them are open.
 namespace ExtractedFiles {

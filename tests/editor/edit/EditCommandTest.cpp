@@ -417,7 +417,8 @@ TEST_F(SeqCommands, SizeSubmenuShowsSizesAndMarksTheMode) {
     EXPECT_FALSE(size.actions()[0]->isChecked());
 
     TwoFrames(641, 480, 640, 481);
-    Movie().Width(641);
+    Movie().Width(1280);
+    Movie().Height(720);
     Movie().SizeMode = 16;
     Edit::CheckMovieSizeMenu(Edit());
     EXPECT_TRUE(size.actions()[0]->text().startsWith(QStringLiteral("641 x 480 (")));

@@ -189,6 +189,12 @@ TEST_F(EditTools, TheZoomToolsZoomTheCoupledViewsAboutTheSamePlace) {
 
 TEST_F(EditTools, TheHoverShowsTheFlooredPointer) {
     Local::PSF[0]->Visible = true;
+    // The view's canvas shows the frame points from (-10, -10) to (630, 470).
+    UICanvas& view = *Local::PSF[0];
+    view.ScaleLeft = -10;
+    view.ScaleTop = -10;
+    view.ScaleWidth = 640;
+    view.ScaleHeight = 480;
     struct Case {
         float x, y;
         const char* text;
@@ -199,6 +205,11 @@ TEST_F(EditTools, TheHoverShowsTheFlooredPointer) {
         EXPECT_EQ(Edit().LastMagIndex, 0);
         EXPECT_EQ(Edit().LastMagCX, c.x);
     }
+    // A move beyond the view (one that holds the mouse hears of it) changes neither the read-out
+    // nor the magnifier's point.
+    Edit().CheckMouseMove(0, 900, 87);
+    EXPECT_EQ(Local::lblEdit[2]->Text(), QStringLiteral("-1,7"));
+    EXPECT_EQ(Edit().LastMagCX, -0.5f);
     // Over a hidden view nothing changes, not even the magnifier's point.
     Local::PSF[1]->Visible = false;
     Edit().CheckMouseMove(1, 5, 5);

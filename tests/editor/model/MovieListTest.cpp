@@ -42,6 +42,23 @@ TEST(SequenceNamesTest, NewSequencesAndCopies) {
     EXPECT_EQ(SequenceNames::NextCopy(QStringLiteral("SEQ.1"), names), QStringLiteral("SEQ.1_copy4"));
 }
 
+// A sequence appended from another project keeps its name unless the movie has it already.
+TEST(SequenceNamesTest, AppendedSequences) {
+    const struct {
+        const char* name;
+        QStringList names;
+        const char* taken;
+    } cases[] = {
+        {"Seq.1", {"Seq.1"}, "Seq.2"},           {"seq.1", {"Seq.1", "Seq.4"}, "Seq.5"},
+        {"Seq.2", {"Seq.1"}, "Seq.2"},           {"Cat", {"Seq.1"}, "Cat"},
+        {"Cat", {"Seq.1", "cat"}, "Cat_copy"},   {"Cat", {"Cat", "Cat_copy"}, "Cat_copy2"},
+        {"Seq.1", {}, "Seq.1"},                  {"", {"Seq.1", ""}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SequenceNames::ForAppended(QString::fromLatin1(c.name), c.names), QString::fromLatin1(c.taken))
+            << c.name << " beside " << c.names.join(QLatin1Char(',')).toStdString();
+}
+
 TEST_F(MovieList, ClearLeavesOneSequence) {
     Movie().ProjectType = 1;
     Movie().AutoAll = true;

@@ -219,10 +219,10 @@ TEST_F(SkinPanels, DescriptionsAreWrittenBoldInColour4ForTheCurrentRowAndCutAtTh
         return picture;
     };
     // Ink of a pure colour (red or blue, blended into the white row by the text's smoothing) inside
-    // and outside the box "SQCAP" (76 x 35 at 60, 2).
+    // and outside the box "SQCAP" (56 x 35 at 96, 2, beside the two thumbnails).
     auto ink = [](const QImage& picture, QRgb colour, bool inside) {
         int n = 0;
-        const QRect box(60, 2, 76, 35);
+        const QRect box(96, 2, 56, 35);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb p = picture.pixel(x, y);
