@@ -80,6 +80,8 @@ public:
         Title();
         for (QWidget* w : mWindow->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(mWindow) || w->window() != mWindow) continue;
+            // a part of the window folded away below its bottom edge is not shown
+            if (!mWindow->rect().intersects(InWindow(w, w->rect()))) continue;
             if (auto* l = qobject_cast<QLabel*>(w)) Label(l);
             else if (auto* b = qobject_cast<QPushButton*>(w)) Push(b);
             else if (auto* c = qobject_cast<QCheckBox*>(w)) Mark(c, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox);
