@@ -125,7 +125,7 @@ void frmPacker::CreateControls() {
     P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
     P->setFocusPolicy(Qt::NoFocus);
     lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
-    lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 116, 17);
+    lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 90, 17);
     lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 8, 17);
     for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(Small(lblCaption[size_t(j)]->font()));
     for (int i = 0; i < 2; ++i) {
@@ -135,7 +135,7 @@ void frmPacker::CreateControls() {
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
         txtSize[size_t(i)] = field;
     }
-    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 363, 341, 129, 20);
+    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
     cboFormat->setFont(Small(cboFormat->font()));
     cmdPack = Place(new PushButtonCP(QStringLiteral("Pack"), this), QStringLiteral("cmdPack"), 514, 295, 100, 20);
     cmdPack->setAutoDefault(false);
