@@ -12,6 +12,7 @@
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/bindings/DeclaresGraphics.h"
+#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
@@ -167,6 +168,7 @@ int Startup::Start() {
 }
 
 int Startup::Steps() {
+    Common::UseReadablePalette();
     // 1. One editor per user.
     mInstance = std::make_unique<SingleInstance>(Common::TemporaryFolder());
     const SingleInstance::Claim claim = mInstance->TryClaim();

@@ -105,8 +105,8 @@ void frmCaption::CreateControls() {
         QWidget* parent;
         int left, top, width;
     };
-    const Where labels[14] = {{font, 30, 31, 160},    {font, 30, 147, 78},   {font, 112, 147, 78}, {font, 30, 189, 78},
-                              {font, 112, 189, 78},   {font, 32, 232, 153},  {font, 32, 331, 153}, {text, 404, 343, 140},
+    const Where labels[14] = {{font, 30, 31, 160},    {font, 30, 147, 78},   {font, 104, 147, 89}, {font, 30, 189, 78},
+                              {font, 104, 189, 89},   {font, 32, 232, 153},  {font, 32, 331, 153}, {text, 404, 343, 140},
                               {text, 554, 343, 50},   {text, 554, 385, 50},  {shadow, 216, 343, 78},
                               {shadow, 298, 343, 78}, {shadow, 216, 385, 78}, {shadow, 298, 385, 78}};
     for (int i = 0; i < 14; ++i) {

@@ -157,7 +157,7 @@ void frmCrop::CreateControls() {
     QGroupBox* crop = fraCrop[0];
     optAspectScape[1] = Place(new QRadioButton(QStringLiteral("P"), crop), Indexed("optAspectScape", 1), kGroup[0], 402, 100, 131, 16);
     optAspectScape[0] = Place(new QRadioButton(QStringLiteral("L"), crop), Indexed("optAspectScape", 0), kGroup[0], 402, 81, 131, 16);
-    lblSize[0] = Place(new QLabel(QStringLiteral("A"), crop), Indexed("lblSize", 0), kGroup[0], 403, 31, 124, 13);
+    lblSize[0] = Place(new QLabel(QStringLiteral("A"), crop), Indexed("lblSize", 0), kGroup[0], 403, 31, 124, 14);
     cboAspect = Place(new ComboVB(crop), QStringLiteral("cboAspect"), kGroup[0], 402, 51, 125, 20);
     {
         QFont font = cboAspect->font();

@@ -108,7 +108,7 @@ void frmEditOption::CreateControls() {
     QWidget* preview = MakeTab(QStringLiteral("Preview"));
     QWidget* movie = MakeTab(QStringLiteral("Movie"));
     QWidget* advanced = MakeTab(QStringLiteral("Advanced"));
-    cboSize = Place(new QComboBox(this), QStringLiteral("cboSize"), 123, 101, 145, 20);
+    cboSize = Place(new QComboBox(this), QStringLiteral("cboSize"), 123, 101, 170, 20);
     cboSize->setProperty(kTabControls, tabPage->indexOf(movie));
 
     // Tab 1: the three dot kinds, the line and track colours, the grid and the background colour.
@@ -143,7 +143,7 @@ void frmEditOption::CreateControls() {
     MakeCheck(3, preview, 36, 98, 232, QStringLiteral("Preview Movie Filter Effects"));
     MakeLabel(11, preview, 36, 125, 232, 16, QStringLiteral("Frame Thumb Size"));
     MakeField(6, preview, 177, 141);
-    MakeLabel(32, preview, 219, 143, 7, 13, QStringLiteral("x"));
+    MakeLabel(32, preview, 219, 141, 8, 16, QStringLiteral("x"));
     MakeField(7, preview, 232, 141);
     MakeSlider(0, preview, 159, 165, 64, 512, 256, 16);
     MakeLabel(13, preview, 36, 189, 232, 16, QStringLiteral("Preview Speed (frames/s)"));
@@ -153,12 +153,12 @@ void frmEditOption::CreateControls() {
     // Tab 3: movie.
     MakeLabel(8, movie, 36, 48, 232, 16, QStringLiteral("Source Image Size Limit"));
     MakeField(4, movie, 177, 63);
-    MakeLabel(30, movie, 219, 64, 7, 16, QStringLiteral("x"));
+    MakeLabel(30, movie, 219, 64, 8, 16, QStringLiteral("x"));
     MakeField(5, movie, 232, 63);
     MakeLabel(9, movie, 36, 86, 232, 16, QStringLiteral("Default Movie Size"));
     MakeLabel(10, movie, 36, 125, 232, 16, QStringLiteral("Custom Size"));
     MakeField(0, movie, 177, 141);
-    MakeLabel(31, movie, 219, 142, 7, 16, QStringLiteral("x"));
+    MakeLabel(31, movie, 219, 142, 8, 16, QStringLiteral("x"));
     MakeField(1, movie, 232, 141);
     MakeLabel(12, movie, 36, 164, 232, 16, QStringLiteral("Default Frames"));
     MakeField(2, movie, 232, 180);
@@ -173,7 +173,7 @@ void frmEditOption::CreateControls() {
     MakeSlider(2, advanced, 159, 184, 64, 512, 128, 8);
 
     // Last: the background colour and OK.
-    MakeLabel(18, edit, 345, 166, 142, 16, QStringLiteral("32-Bit Background"));
+    MakeLabel(18, edit, 345, 166, 150, 16, QStringLiteral("32-Bit Background"));
     MakeColor(9, edit, 355, 185);
     cmdOK = Place(new PushButtonCP(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), 69, 280, 100, 20);
     cmdOK->setDefault(true);

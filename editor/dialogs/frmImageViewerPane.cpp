@@ -5,6 +5,7 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
@@ -35,7 +36,8 @@ namespace {
 
 const QString kPictureTypes = QStringLiteral(".jpg;.jpeg;.jpe;.bmp;.dib;.png;.gif;.tif;.tiff;.psd;.tga;.wmf;.emf");
 
-QColor TextColour() { return QApplication::palette().color(QPalette::Text); }
+// The names are drawn on the viewer's dark panel, in the dark look's text colour.
+QColor TextColour() { return Common::DarkPalette().color(QPalette::WindowText); }
 QColor SelectionColour() { return QApplication::palette().color(QPalette::Highlight); }
 QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
 

@@ -88,6 +88,11 @@ void frmMovieLength::Event_Open() {
         }
     }
     Common::CheckButtonPos(cmdOK, cmdCancel);
+    // The fields' column starts where the widest caption ends; the buttons keep to the right edge.
+    const int before = width();
+    Common::FitCaptionColumn(this, {lblCap.begin(), lblCap.end()}, txtFrame[0]->x());
+    for (QWidget* b : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel)})
+        if (b->x() < txtFrame[0]->x()) b->move(b->x() + width() - before, b->y());
     if (Local::MORPH) {
         Local::NoAutoChange = true;  // the count's own text change would run before the bounds are read
         txtFrame[0]->setText(CountText(Local::MORPH->Frames()));

@@ -126,6 +126,8 @@ void frmSeqLength::Event_Open() {
             lblDW[size_t(i)]->setText(Local::LAN->GetFormatStr(QStringLiteral("MOVIELENGTH"), QStringLiteral("Format"),
                                                                 NumberText(double(FPS[size_t(i)]))));
     }
+    // The fields' column starts where the widest caption ends, in whatever font the desktop gives.
+    Common::FitCaptionColumn(this, {lblCap.begin(), lblCap.end()}, txtFrame[0]->x());
     if (prof) prof->GetSeqLengthWindowPos(*this);
     Local::SeqLengthWindowLoaded = true;
     LoadCurrentLength();

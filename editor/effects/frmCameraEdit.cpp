@@ -123,12 +123,14 @@ void frmCameraEdit::CreateControls() {
     cmdFile[0] = button("cmdFile", 0, 551, 283, "Load...");
     cmdFile[1] = button("cmdFile", 1, 551, 311, "Save...");
     const int fieldTops[5] = {14, 40, 66, 92, 118};
-    const int labelTops[5] = {14, 40, 69, 95, 121};
+    // The first two captions take two lines in English: they get the height of two lines.
+    const int labelTops[5] = {12, 40, 69, 95, 121}, labelHeights[5] = {28, 28, 26, 26, 26};
     for (int i = 0; i < 5; ++i) {
         TextFieldAS* t = Place(new TextFieldAS(this), Indexed("txtPos", i), 592, fieldTops[i], 46, 19);
         t->setAlignment(Qt::AlignCenter);
         txtPos[size_t(i)] = t;
-        lblPos[size_t(i)] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblPos", i), 540, labelTops[i], 52, 26);
+        lblPos[size_t(i)] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblPos", i), 540, labelTops[i], 52,
+                                labelHeights[i]);
         lblPos[size_t(i)]->setWordWrap(true);
         lblPos[size_t(i)]->setAutoFillBackground(true);
     }

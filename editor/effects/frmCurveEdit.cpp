@@ -159,9 +159,9 @@ void frmCurveEdit::CreateControls() {
     scrList->setPageStep(20);
     scrList->setTracking(true);
     scrList->hide();
-    chkOption = Place(new QCheckBox(QStringLiteral("S"), this), QStringLiteral("chkOption"), 20, 278, 95, 24);
-    cmdReset = Place(new PushButtonCP(QStringLiteral("Reset"), this), QStringLiteral("cmdReset"), 118, 279, 78, 20);
-    cmdSetAll = Place(new PushButtonCP(QStringLiteral("Set to All"), this), QStringLiteral("cmdSetAll"), 202, 279, 78, 20);
+    chkOption = Place(new QCheckBox(QStringLiteral("S"), this), QStringLiteral("chkOption"), 20, 278, 103, 24);
+    cmdReset = Place(new PushButtonCP(QStringLiteral("Reset"), this), QStringLiteral("cmdReset"), 126, 279, 78, 20);
+    cmdSetAll = Place(new PushButtonCP(QStringLiteral("Set to All"), this), QStringLiteral("cmdSetAll"), 210, 279, 78, 20);
     cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 331, 279, 78, 20);
     for (PushButtonCP* b : {cmdReset, cmdSetAll, cmdSave}) b->setAutoDefault(false);
     setTabOrder(P, panList);

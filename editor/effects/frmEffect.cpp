@@ -167,7 +167,7 @@ void frmEffect::CreateControls() {
     }
     for (int k : kMovieParams) {
         auto* l = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblEffects", k), 263, kBlockTop[size_t(k)] + 2,
-                        87, 13);
+                        87, 14);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(SmallFont());
         lblEffects[size_t(k)] = l;

@@ -165,9 +165,11 @@ void frmEffect::DoLoadEffect(int slot) {
 void frmEffect::LoadMovieStuff(int slot) {
     const std::shared_ptr<StuffPack>& r = CopyStuff[size_t(slot)];
     const QString suggested = r && !r->File.IsNull() ? r->File.Name() : QString();
-    const QString title = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SelectEffect"),
-                                                                Local::LAN->CommonStr(42 + slot))
-                                     : QString();
+    const QString title =
+        !Local::LAN ? QString()
+        : slot == kSound
+            ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("SelectSound"))
+            : Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SelectEffect"), Local::LAN->CommonStr(42 + slot));
     const core::FolderItem folder = Local::PROF ? Local::PROF->StuffPath(slot) : core::FolderItem();
     if (slot == kSound) {
         QStringList filters;

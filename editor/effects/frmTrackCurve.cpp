@@ -118,12 +118,12 @@ void frmTrackCurve::CreateControls() {
     scrTension->setTracking(true);
     txtTension = Place(new TextFieldAS(this), QStringLiteral("txtTension"), 199, 282, 36, 19);
     txtTension->setAlignment(Qt::AlignCenter);
-    const int lefts[6] = {284, 284, 368, 368, 452, 452};
+    const int lefts[6] = {244, 244, 352, 352, 460, 460};
     const int tops[6] = {280, 308, 280, 308, 280, 308};
     const char* texts[6] = {"Zoom In", "Zoom Out", "Mirror", "Flip", "Reset", "Set to All"};
     for (int i = 5; i >= 0; --i) {
         PushButtonCP* b = Place(new PushButtonCP(QString::fromLatin1(texts[i]), this),
-                                QStringLiteral("cmdTool$%1").arg(i), lefts[i], tops[i], 78, 20);
+                                QStringLiteral("cmdTool$%1").arg(i), lefts[i], tops[i], 100, 20);
         b->setAutoDefault(false);
         cmdTool[size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { cmdTool_Action(i); });

@@ -96,7 +96,9 @@ void frmExport::CreateControls() {
         connect(txtRange[size_t(i)], &TextFieldAS::LostFocus, this, [this, i] { txtRange_LostFocus(i); });
     }
     lblCap[0] = Place(new QLabel(QStringLiteral("Export Format:"), this), Indexed("lblCap", 0), 30, 102, 117, 26);
-    cboFormat = Place(new ComboVB(this), QStringLiteral("cboFormat"), 147, 104, 139, 20);
+    // The list runs under the Format button's column, so that its longest English name fits; the
+    // button stands between Close and the list.
+    cboFormat = Place(new ComboVB(this), QStringLiteral("cboFormat"), 147, 104, 234, 20);
     member(0, lblCap[0]);
     member(0, cboFormat);
     connect(cboFormat, &ComboVB::Change, this, &frmExport::cboFormat_Change);
@@ -174,7 +176,7 @@ void frmExport::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Close"), this), QStringLiteral("cmdCancel"), 303, 54, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Action);
-    cmdFormat = Place(new PushButtonCP(QStringLiteral("Format..."), this), QStringLiteral("cmdFormat"), 303, 102, 78, 20);
+    cmdFormat = Place(new PushButtonCP(QStringLiteral("Format..."), this), QStringLiteral("cmdFormat"), 303, 78, 78, 20);
     cmdFormat->setAutoDefault(false);
     connect(cmdFormat, &QPushButton::clicked, this, &frmExport::cmdFormat_Action);
     const char* results[3] = {"Open", "Send", "Erase"};

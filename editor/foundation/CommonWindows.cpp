@@ -1,9 +1,14 @@
 // Control and window helpers over Qt widgets.
 #include "editor/foundation/CommonWindows.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Common {
 
@@ -89,7 +94,7 @@ void Move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t he
 
 QPalette DarkPalette() {
     QPalette p;
-    const QColor text(230, 230, 230), dimmed(128, 128, 128);
+    const QColor text(230, 230, 230), dimmed(160, 160, 160), dimmedOnButton(200, 200, 200);
     p.setColor(QPalette::Window, QColor(50, 50, 50));
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, QColor(30, 30, 30));
@@ -108,9 +113,30 @@ QPalette DarkPalette() {
     p.setColor(QPalette::Mid, QColor(45, 45, 45));
     p.setColor(QPalette::Dark, QColor(25, 25, 25));
     p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, dimmedOnButton);
+    return p;
+}
+
+QPalette MarkPalette(const QPalette& window) {
+    QPalette p = window;
+    // The outline is the palette's window colour darkened by 1.4: a light grey on a dark window,
+    // a mid grey on a light one.
+    const bool dark = window.color(QPalette::Window).lightness() < 128;
+    p.setColor(QPalette::Window, dark ? QColor(220, 220, 220) : QColor(160, 160, 160));
+    return p;
+}
+
+void UseReadablePalette() {
+    QPalette p = QApplication::palette();
+    const QColor dimmed(102, 102, 102);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, dimmed);
-    return p;
+    QApplication::setPalette(p);
+    const QPalette marks = MarkPalette(p);
+    QApplication::setPalette(marks, "QCheckBox");
+    QApplication::setPalette(marks, "QRadioButton");
 }
 
 void SetHUDStyle(QWidget* window, bool resizable) {
@@ -118,6 +144,9 @@ void SetHUDStyle(QWidget* window, bool resizable) {
     SetFlags(window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setPalette(DarkPalette());
     window->setAutoFillBackground(true);
+    const QPalette marks = MarkPalette(DarkPalette());
+    for (QWidget* mark : window->findChildren<QCheckBox*>()) mark->setPalette(marks);
+    for (QWidget* mark : window->findChildren<QRadioButton*>()) mark->setPalette(marks);
     if (resizable) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -134,6 +163,30 @@ void VibrancyWindowStyle(QWidget* window, int32_t height) {
 
 void SetHUDScroll(QWidget* control) {
     if (control) control->setPalette(DarkPalette());
+}
+
+void GrowToText(QWidget* control) {
+    if (!control) return;
+    const int need = control->sizeHint().width();
+    if (need > control->width()) control->resize(need, control->height());
+}
+
+void FitCaptionColumn(QWidget* window, const std::vector<QWidget*>& captions, int32_t column) {
+    if (!window) return;
+    constexpr int kGap = 4;
+    int shift = 0;
+    for (const QWidget* c : captions)
+        if (c) shift = std::max(shift, c->x() + c->sizeHint().width() + kGap - column);
+    if (shift <= 0) return;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->x() >= column && !child->isWindow()) child->move(child->x() + shift, child->y());
+    for (QWidget* c : captions)
+        if (c) c->resize(column + shift - kGap - c->x(), c->height());
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (fixed)
+        window->setFixedSize(window->width() + shift, window->height());
+    else
+        window->resize(window->width() + shift, window->height());
 }
 
 bool IsWindowsXP() { return false; }

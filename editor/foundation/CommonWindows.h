@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace Common {
 
@@ -17,10 +18,18 @@ void CheckButtonPos(QPushButton* button1, QPushButton* button2);
 // Sets the control's left and top; the width only when above 0, the height only when above 0.
 void Move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
 
-// The colours of the dark look.
+// The colours of the dark look. Disabled texts keep 4.5:1 against the window, the fields and the
+// buttons.
 QPalette DarkPalette();
+// The palette of a check box or radio button drawn on a window of `window`'s colours: the style
+// draws the mark's outline from the palette's window colour, which is set apart from the window's
+// own so that the mark stands out of it by 3:1 or more.
+QPalette MarkPalette(const QPalette& window);
+// The program's light look: the application palette with disabled texts that can still be read,
+// and check boxes and radio buttons whose marks stand out of the window.
+void UseReadablePalette();
 // Makes the window a dark utility panel with a title bar and a close button; a window that is not
-// resizable keeps its present size.
+// resizable keeps its present size. Its check boxes and radio buttons take the marks of the dark look.
 void SetHUDStyle(QWidget* window, bool resizable);
 // Puts a dark background view behind the window's contents. With a height above 0 the view is a
 // strip of that height across the top, and the window loses its frame and moves when its
@@ -29,6 +38,13 @@ void SetHUDStyle(QWidget* window, bool resizable);
 void VibrancyWindowStyle(QWidget* window, int32_t height);
 // Gives a control the dark look; a missing control is ignored.
 void SetHUDScroll(QWidget* control);
+
+// Texts must fit: widens the control to the width its text needs in its font, when it is narrower.
+void GrowToText(QWidget* control);
+// A window with a column of captions to the left of its controls: when a caption's text needs more
+// room than lies between its left edge and `column` (the left edge of the controls beside the
+// captions), every child from `column` rightwards moves right and the window grows by as much.
+void FitCaptionColumn(QWidget* window, const std::vector<QWidget*>& captions, int32_t column);
 
 // Always False.
 bool IsWindowsXP();

@@ -102,7 +102,8 @@ void frmConfig::CreateControls() {
     pWiz->BackColor(QColor(0x2A, 0x33, 0x40));
     lblTitle = new QLabel(QStringLiteral("Config"), pWiz);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(68, 16, 452, 26);
+    // the longest title in the title font takes all the width right of the header's picture
+    lblTitle->setGeometry(64, 15, 456, 28);
     QFont big = lblTitle->font();
     if (big.pixelSize() > 0)
         big.setPixelSize(24);
@@ -226,11 +227,11 @@ void frmConfig::CreateDiagnosisPages() {
 
     page = pPage[kExportCheck];
     lblExportYN[0] = Text(page, "lblExportYN", 0, 20, 72, 480, 51);
-    lblExportYN[2] = Text(page, "lblExportYN", 2, 102, 128, 154, 16);
+    lblExportYN[2] = Text(page, "lblExportYN", 2, 100, 128, 160, 16);
     lblExportYN[2]->setAlignment(Qt::AlignCenter);
-    lblExportYN[3] = Text(page, "lblExportYN", 3, 263, 128, 154, 16);
+    lblExportYN[3] = Text(page, "lblExportYN", 3, 263, 128, 160, 16);
     lblExportYN[3]->setAlignment(Qt::AlignCenter);
-    Colour(lblExportYN[3], QColor(0xFF, 0, 0));
+    Colour(lblExportYN[3], QColor(0xC0, 0, 0));  // a red that keeps 4.5:1 on the window
     for (int i = 0; i < 2; ++i) {
         pExport[size_t(i)] = OnPage(new CanvasAR(page), Indexed("pExport", i), 103 + 161 * i, 150, 152, 125);
         pExport[size_t(i)]->setFocusPolicy(Qt::NoFocus);

@@ -125,8 +125,8 @@ void frmPacker::CreateControls() {
     P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
     P->setFocusPolicy(Qt::NoFocus);
     lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
-    lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 116, 17);
-    lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 7, 17);
+    lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 90, 17);
+    lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 8, 17);
     for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(Small(lblCaption[size_t(j)]->font()));
     for (int i = 0; i < 2; ++i) {
         auto* field = Place(new TextFieldAS(this), Indexed("txtSize", i), 363 + 60 * i, 312, 40, 19);
@@ -135,7 +135,7 @@ void frmPacker::CreateControls() {
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
         txtSize[size_t(i)] = field;
     }
-    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 363, 341, 129, 20);
+    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
     cboFormat->setFont(Small(cboFormat->font()));
     cmdPack = Place(new PushButtonCP(QStringLiteral("Pack"), this), QStringLiteral("cmdPack"), 514, 295, 100, 20);
     cmdPack->setAutoDefault(false);
@@ -215,9 +215,7 @@ void frmPacker::cmdSound_Action() {
     }
     QStringList filters;
     for (int t = 23; t <= 26; ++t) filters << Common::DialogFilter(Local::fileTypes[size_t(t)]);
-    const QString sound = Local::LAN ? Local::LAN->CommonStr(48) : QString();
-    const QString title =
-        Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SelectEffect"), sound) : QString();
+    const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("SelectSound")) : QString();
     const core::FolderItem folder = Local::PROF ? Local::PROF->StuffPath(6) : core::FolderItem();
     const core::FolderItem chosen =
         Hooks().OpenFile ? Hooks().OpenFile(this, folder, suggested, Common::JoinFilters(filters), title) : core::FolderItem();

@@ -132,8 +132,10 @@ TEST_F(MovieLength, ShowModalAppliesOkToTheMovie) {
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<frmMovieLength*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->cmdOK->x(), 235);  // OK on the right after the exchange
-        EXPECT_EQ(d->cmdCancel->x(), 145);
+        // OK on the right after the exchange, both kept to the right edge of a window grown to its captions
+        const int grown = d->width() - 333;
+        EXPECT_EQ(d->cmdOK->x(), 235 + grown);
+        EXPECT_EQ(d->cmdCancel->x(), 145 + grown);
         d->txtFrame[0]->setFocus();
         d->txtFrame[0]->selectAll();
         QTest::keyClicks(d->txtFrame[0], QStringLiteral("45"));
@@ -145,10 +147,13 @@ TEST_F(MovieLength, ShowModalAppliesOkToTheMovie) {
 
 TEST_F(MovieLength, TheWindowMatchesItsGoldenPicture) {
     frmMovieLength& d = Open();
-    EXPECT_EQ(d.size(), QSize(333, 214));
-    EXPECT_EQ(At(&d, d.txtFrame[4]), QRect(148, 144, 42, 19));
-    EXPECT_EQ(At(&d, d.lblDW[3]), QRect(195, 146, 130, 16));
-    EXPECT_EQ(At(&d, d.lblCap[5]), QRect(40, 146, 107, 16));
+    const int grown = d.width() - 333;
+    EXPECT_GT(grown, 0);  // the pinned font's "QuickTime or MPEG-4 Movie" is wider than the caption the window had
+    EXPECT_EQ(d.height(), 214);
+    for (const QLabel* caption : d.lblCap) EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+    EXPECT_EQ(At(&d, d.txtFrame[4]), QRect(148 + grown, 144, 42, 19));
+    EXPECT_EQ(At(&d, d.lblDW[3]), QRect(195 + grown, 146, 130, 16));
+    EXPECT_EQ(At(&d, d.lblCap[5]), QRect(40, 146, 104 + grown, 16));
     CompareWithGolden(&d, QStringLiteral("MovieLength"), true);
 }
 

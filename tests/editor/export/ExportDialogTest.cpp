@@ -100,14 +100,14 @@ TEST_F(ExportDialog, ControlsStandWhereTheLayoutPutsThem) {
         const char* name;
         int x, y, w, h;
     } table[] = {
-        {"cmdOK", 303, 26, 78, 20},          {"cmdCancel", 303, 54, 78, 20},      {"cmdFormat", 303, 102, 78, 20},
+        {"cmdOK", 303, 26, 78, 20},          {"cmdCancel", 303, 54, 78, 20},      {"cmdFormat", 303, 78, 78, 20},
         {"cmdResult$0", 417, 226, 78, 20},   {"cmdResult$1", 501, 226, 78, 20},   {"cmdResult$2", 585, 226, 78, 20},
         {"cmdSet", 20, 226, 148, 24},        {"fraProp$0", 20, 14, 275, 203},     {"fraProp$1", 389, 14, 275, 203},
         {"fraProp$2", 20, 257, 210, 182},    {"fraProp$3", 237, 257, 210, 182},   {"fraProp$4", 454, 257, 210, 182},
         {"lblCap$11", 30, 35, 114, 24},      {"optExportZone$0", 145, 35, 136, 16}, {"optExportZone$1", 145, 56, 136, 16},
         {"optExportZone$2", 145, 77, 18, 16}, {"lblRange$0", 166, 78, 32, 16},    {"txtRange$0", 199, 76, 27, 19},
         {"lblRange$1", 227, 78, 28, 16},     {"txtRange$1", 257, 76, 27, 19},     {"lblCap$0", 30, 102, 117, 26},
-        {"cboFormat", 147, 104, 139, 20},    {"lblCap$1", 30, 134, 117, 26},      {"lblSet$1", 147, 134, 139, 16},
+        {"cboFormat", 147, 104, 234, 20},    {"lblCap$1", 30, 134, 117, 26},      {"lblSet$1", 147, 134, 139, 16},
         {"lblCap$2", 30, 160, 117, 26},      {"lblSet$2", 147, 160, 139, 16},     {"lblCap$3", 30, 186, 117, 26},
         {"lblSet$3", 147, 186, 139, 16},     {"lblPG", 399, 42, 256, 19},          {"PG", 399, 42, 256, 19},
         {"lblCap$4", 399, 64, 117, 26},      {"lblSet$4", 516, 64, 139, 16},      {"lblCap$7", 399, 142, 117, 26},

@@ -1,0 +1,270 @@
+// The measures of a window's texts: width and height in the control's font against the style's room
+// for the text, the text's box against its window, and colours against the drawn background.
+#include "tests/editor/app/ReadableWalk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace apptest {
+namespace {
+
+constexpr double kTextContrast = 4.5;
+constexpr double kMarkContrast = 3.0;
+// Room a window manager's title bar keeps beside the title for the close button and its margins.
+constexpr int kTitleBarButtons = 40;
+
+double Channel(int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(QColor c) {
+    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
+}
+
+// The text as drawn: a single '&' marks the mnemonic and is not shown, "&&" shows one '&'.
+QString Shown(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString Quoted(const QString& text) { return QLatin1Char('"') + QString(text).replace('\n', QStringLiteral("\\n")) + QLatin1Char('"'); }
+
+QString Name(const QWidget* w) {
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) name += QLatin1Char(' ') + w->objectName();
+    return name;
+}
+
+// The colour most pixels of the window's picture have inside the rectangle, outside `skip`.
+QColor Background(const QImage& shot, QRect r, QRect skip = {}) {
+    r &= shot.rect();
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (!skip.contains(x, y)) ++count[shot.pixel(x, y) | 0xFF000000u];
+    QRgb best = 0xFFFFFFFFu;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) most = it.value(), best = it.key();
+    return QColor::fromRgb(best);
+}
+
+QPalette::ColorGroup Group(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
+
+class Walk {
+public:
+    Walk(QWidget* window, const QString& where) : mWindow(window), mWhere(where), mShot(window->grab().toImage()) {}
+
+    QStringList Faults() {
+        Title();
+        for (QWidget* w : mWindow->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(mWindow) || w->window() != mWindow) continue;
+            // a part of the window folded away below its bottom edge is not shown
+            if (!mWindow->rect().intersects(InWindow(w, w->rect()))) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) Label(l);
+            else if (auto* b = qobject_cast<QPushButton*>(w)) Push(b);
+            else if (auto* c = qobject_cast<QCheckBox*>(w)) Mark(c, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox);
+            else if (auto* r = qobject_cast<QRadioButton*>(w)) Mark(r, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonIndicator, QStyle::PE_IndicatorRadioButton);
+            else if (auto* box = qobject_cast<QComboBox*>(w)) Combo(box);
+            else if (auto* bar = qobject_cast<QTabBar*>(w)) Tabs(bar);
+        }
+        return mFaults;
+    }
+
+private:
+    void Fault(const QWidget* w, const QString& text, const QString& what) {
+        mFaults << mWhere + QStringLiteral(": ") + Name(w) + QLatin1Char(' ') + Quoted(text) + QStringLiteral(": ") + what;
+    }
+
+    QRect InWindow(const QWidget* w, QRect r) const { return r.translated(w->mapTo(mWindow, QPoint(0, 0))); }
+
+    // The room check of a text of size `need` placed in `room` (widget coordinates).
+    void Room(const QWidget* w, const QString& text, QSize need, QRect room) {
+        if (need.width() > room.width())
+            Fault(w, text, QStringLiteral("needs %1 pixels across, the control gives %2").arg(need.width()).arg(room.width()));
+        if (need.height() > room.height())
+            Fault(w, text, QStringLiteral("needs %1 pixels high, the control gives %2").arg(need.height()).arg(room.height()));
+    }
+
+    // The text's own box must lie inside every parent up to the window, or they cut it.
+    void Inside(const QWidget* w, const QString& text, QRect box) {
+        box = InWindow(w, box);
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            const QRect area = p == mWindow ? mWindow->rect() : InWindow(p, p->rect());
+            if (!area.contains(box)) {
+                Fault(w, text, QStringLiteral("runs out of %1 (text at %2,%3 %4x%5, room %6,%7 %8x%9)")
+                                   .arg(p == mWindow ? QStringLiteral("the window") : Name(p))
+                                   .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                   .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+                return;
+            }
+            if (p == mWindow) return;
+        }
+    }
+
+    void Contrast(const QWidget* w, const QString& text, QColor fg, QRect area) {
+        const QColor bg = Background(mShot, InWindow(w, area));
+        const double ratio = ContrastRatio(fg, bg);
+        if (ratio < kTextContrast)
+            Fault(w, text, QStringLiteral("text %1 on %2 has a contrast of %3:1, below %4:1")
+                               .arg(fg.name(), bg.name()).arg(ratio, 0, 'f', 2).arg(kTextContrast));
+    }
+
+    void Title() {
+        const QString title = mWindow->windowTitle();
+        if (title.isEmpty()) return;
+        const int need = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+        if (need + kTitleBarButtons > mWindow->width())
+            Fault(mWindow, title, QStringLiteral("the title needs %1 pixels and the close button %2, the window is %3 wide")
+                                      .arg(need).arg(kTitleBarButtons).arg(mWindow->width()));
+    }
+
+    void Label(QLabel* l) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+        QString text = l->text();
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        } else if (l->buddy()) {
+            text = Shown(text);
+        }
+        if (text.trimmed().isEmpty()) return;
+        const QFontMetrics fm(l->font());
+        QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        QSize need = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() : 100000, 100000), flags & ~Qt::AlignVertical_Mask & ~Qt::AlignHorizontal_Mask, text).size();
+        if (l->wordWrap()) {
+            // a word longer than the line still runs over
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                need.setWidth(std::max(need.width(), fm.horizontalAdvance(word)));
+        }
+        Room(l, text, need, room);
+        const QRect box = QStyle::alignedRect(l->layoutDirection(), l->alignment(), need, room);
+        Inside(l, text, box);
+        Contrast(l, text, l->palette().color(Group(l), l->foregroundRole()), l->rect());
+    }
+
+    void Push(QPushButton* b) {
+        const QString text = Shown(b->text());
+        if (text.isEmpty()) return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+        QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (!b->icon().isNull()) room.setWidth(room.width() - b->iconSize().width() - 4);
+        const QFontMetrics fm(b->font());
+        Room(b, text, QSize(fm.horizontalAdvance(text), fm.height()), room);
+        Contrast(b, text, b->palette().color(Group(b), b->foregroundRole()), b->rect().adjusted(3, 3, -3, -3));
+    }
+
+    void Mark(QAbstractButton* b, QStyle::SubElement contents, QStyle::SubElement indicator, QStyle::PrimitiveElement mark) {
+        const QString text = Shown(b->text());
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QStyle* style = b->style();
+        const QRect box = style->subElementRect(indicator, &opt, b);
+        if (!text.isEmpty()) {
+            const QRect room = style->subElementRect(contents, &opt, b);
+            const QFontMetrics fm(b->font());
+            const QSize need(fm.horizontalAdvance(text), fm.height());
+            Room(b, text, need, room);
+            Inside(b, text, QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, need, room));
+            Contrast(b, text, b->palette().color(Group(b), b->foregroundRole()), b->rect());
+        }
+        // The unticked box as the style draws it on the background behind the control: some part of
+        // it must stand out of that background.
+        const QColor bg = Background(mShot, InWindow(b, b->rect()), InWindow(b, box));
+        QImage drawn(box.size(), QImage::Format_ARGB32);
+        drawn.fill(bg);
+        {
+            QPainter p(&drawn);
+            QStyleOptionButton off = opt;
+            off.rect = QRect(QPoint(0, 0), box.size());
+            off.state = (off.state & ~QStyle::State_On) | QStyle::State_Off;
+            style->drawPrimitive(mark, &off, &p, b);
+        }
+        double best = 1.0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) best = std::max(best, ContrastRatio(QColor::fromRgb(drawn.pixel(x, y)), bg));
+        if (best < kMarkContrast)
+            Fault(b, text, QStringLiteral("its %1 stands out of %2 at %3:1 at most, below %4:1")
+                               .arg(mark == QStyle::PE_IndicatorCheckBox ? QStringLiteral("check box") : QStringLiteral("radio mark"), bg.name())
+                               .arg(best, 0, 'f', 2).arg(kMarkContrast));
+    }
+
+    void Combo(QComboBox* c) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        opt.currentText = c->currentText();
+        const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i) {
+            const QString text = c->itemText(i);
+            if (text.isEmpty()) continue;
+            int need = fm.horizontalAdvance(text);
+            if (!c->itemIcon(i).isNull()) need += c->iconSize().width() + 4;
+            if (need > room.width())
+                Fault(c, text, QStringLiteral("item %1 needs %2 pixels across, the box shows %3").arg(i).arg(need).arg(room.width()));
+        }
+        if (!c->currentText().isEmpty())
+            Contrast(c, c->currentText(), c->palette().color(Group(c), c->isEditable() ? QPalette::Text : QPalette::ButtonText), room);
+    }
+
+    void Tabs(QTabBar* bar) {
+        const QFontMetrics fm(bar->font());
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = Shown(bar->tabText(i));
+            const int need = fm.horizontalAdvance(text) + padding;
+            if (need > bar->tabRect(i).width())
+                Fault(bar, text, QStringLiteral("tab %1 needs %2 pixels with its padding, it is %3 wide").arg(i).arg(need).arg(bar->tabRect(i).width()));
+        }
+    }
+
+    QWidget* mWindow;
+    QString mWhere;
+    QImage mShot;
+    QStringList mFaults;
+};
+
+}  // namespace
+
+double ContrastRatio(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList UnreadableTexts(QWidget* window, const QString& where) { return Walk(window, where).Faults(); }
+
+}  // namespace apptest

@@ -1,0 +1,20 @@
+// What a user can read in a window: every shown label, push button, check box, radio button, combo
+// box item, tab and the window title measured in the control's own font against the room the style
+// gives the text, and the text's colour (and a check or radio mark's box) against the background the
+// window really draws behind it.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace apptest {
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double ContrastRatio(QColor a, QColor b);
+
+// The faults of one window as it is shown now, each naming `where`, the control and its text.
+QStringList UnreadableTexts(QWidget* window, const QString& where);
+
+}  // namespace apptest
