@@ -1,4 +1,5 @@
 #include "tests/editor/app/KeptPicture.h"
+#include "tests/support/ImageDifference.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,22 +11,8 @@
 #include <string>
 
 namespace apptest {
-namespace {
 
-std::string FirstDifference(const QImage& expected, const QImage& actual) {
-    if (expected.size() != actual.size())
-        return "size " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()) + ", got " +
-               std::to_string(actual.width()) + "x" + std::to_string(actual.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y))
-                return std::to_string(x) + "," + std::to_string(y) + ": expected " +
-                       QString::number(expected.pixel(x, y), 16).toStdString() + ", got " +
-                       QString::number(actual.pixel(x, y), 16).toStdString();
-    return {};
-}
-
-}  // namespace
+using testsupport::FirstDifference;
 
 void ExpectLikeKeptPicture(const QImage& picture, const QString& name) {
     const QImage actual = picture.convertToFormat(QImage::Format_RGB32);

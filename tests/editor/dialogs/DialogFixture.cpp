@@ -3,6 +3,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/ImageDifference.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,18 +20,7 @@
 namespace dialogtest {
 namespace {
 
-std::string FirstDifference(const QImage& expected, const QImage& actual) {
-    if (expected.size() != actual.size())
-        return "size " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()) + ", got " +
-               std::to_string(actual.width()) + "x" + std::to_string(actual.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y))
-                return std::to_string(x) + "," + std::to_string(y) + ": expected " +
-                       QString::number(expected.pixel(x, y), 16).toStdString() + ", got " +
-                       QString::number(actual.pixel(x, y), 16).toStdString();
-    return {};
-}
+using testsupport::FirstDifference;
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);

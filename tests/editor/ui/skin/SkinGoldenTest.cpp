@@ -11,6 +11,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
+#include "tests/support/ImageDifference.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,19 +33,7 @@ protected:
     }
 };
 
-// The first pixel where the two differ, as "x,y: expected AARRGGBB, got AARRGGBB".
-std::string FirstDifference(const QImage& expected, const QImage& actual) {
-    if (expected.size() != actual.size())
-        return "size " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()) + ", got " +
-               std::to_string(actual.width()) + "x" + std::to_string(actual.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y))
-                return std::to_string(x) + "," + std::to_string(y) + ": expected " +
-                       QString::number(expected.pixel(x, y), 16).toStdString() + ", got " +
-                       QString::number(actual.pixel(x, y), 16).toStdString();
-    return {};
-}
+using testsupport::FirstDifference;
 
 void CompareWithGolden(const QImage& picture, const QString& name) {
     const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
