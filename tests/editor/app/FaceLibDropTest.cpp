@@ -36,6 +36,14 @@
 namespace apptest {
 namespace {
 
+// A plain 320 x 240 photo in the folder; its path, or empty when it cannot be written.
+QString PlainPhoto(const testsupport::TempDir& work, const char* name) {
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(QColor(180, 120, 60));
+    const QString path = QString::fromStdString(work.File(name));
+    return photo.save(path, "PNG") ? path : QString();
+}
+
 // The edit view the face is dropped on: 0 for image 1, 1 for image 2.
 class FaceLibDrop : public AppSandbox, public ::testing::WithParamInterface<int> {};
 
@@ -48,10 +56,8 @@ TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(Local::EDIT);
     testsupport::TempDir work;
-    QImage photo(320, 240, QImage::Format_RGB32);
-    photo.fill(QColor(180, 120, 60));
-    const QString picture = QString::fromStdString(work.File("portrait.png"));
-    ASSERT_TRUE(photo.save(picture, "PNG"));
+    const QString picture = PlainPhoto(work, "portrait.png");
+    ASSERT_FALSE(picture.isEmpty());
 
     // Key frame 1 with three dots, saved to the library: the library opens on the new face.
     ASSERT_TRUE(Local::EDIT->SetEditFrame(0, core::FolderItem(picture)));
@@ -146,10 +152,8 @@ TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     testsupport::TempDir work;
-    QImage photo(320, 240, QImage::Format_RGB32);
-    photo.fill(QColor(180, 120, 60));
-    const QString picture = QString::fromStdString(work.File("few.png"));
-    ASSERT_TRUE(photo.save(picture, "PNG"));
+    const QString picture = PlainPhoto(work, "few.png");
+    ASSERT_FALSE(picture.isEmpty());
     // A face of three dots in the library; image 1 then gets two more.
     ASSERT_TRUE(Local::EDIT->SetEditFrame(0, core::FolderItem(picture)));
     clsFrame& one = *Local::EF[0];

@@ -24,7 +24,9 @@
 #include <QToolButton>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -47,16 +49,30 @@ private:
     std::function<void(QObject*, QEvent*)> mSeen;
 };
 
+// The portraits of the face data set with these file names.
+std::vector<core::FolderItem> Portraits(std::initializer_list<const char*> names) {
+    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    std::vector<core::FolderItem> photos;
+    for (const char* name : names) photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    return photos;
+}
+
+// From the first page to the effects page of a list morph of the pictures the wizard was given.
+void GoToTheEffectsPage(frmProjectWizard& w) {
+    StartAListMorph(w);
+    w.cmdFile[2]->click();  // add the pictures
+    w.cmdNext->click();     // the movie page
+    w.cmdNext->click();     // the effects page
+}
+
 TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     StartLikeTheProgram();
     AnswerTheSetUp(Wizard::Declined);
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
-    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
-    std::vector<core::FolderItem> photos;
-    for (const char* name : {"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"})
-        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    const std::vector<core::FolderItem> photos =
+        Portraits({"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"});
     // The user's clicks, once the wizard is up.
     std::vector<int32_t> pages;
     const bool driven = DriveWizard(
@@ -95,18 +111,12 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
-    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
-    std::vector<core::FolderItem> photos;
-    for (const char* name : {"A000014.jpg", "A000022.jpg"})
-        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    const std::vector<core::FolderItem> photos = Portraits({"A000014.jpg", "A000022.jpg"});
     bool effectsShown = false, loadedWhileShown = false;
     const bool driven = DriveWizard(
         photos,
         [&](frmProjectWizard& w) {
-            StartAListMorph(w);
-            w.cmdFile[2]->click();  // add the two portraits
-            w.cmdNext->click();     // the movie page
-            w.cmdNext->click();     // the effects page
+            GoToTheEffectsPage(w);
             w.cmdMovieEffects[0]->click();
             QApplication::processEvents();
             effectsShown = frmEffect::Instance() && frmEffect::Instance()->isVisible();
@@ -132,11 +142,9 @@ TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
-    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
-    if (!portraits.exists()) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
-    std::vector<core::FolderItem> photos;
-    for (const char* name : {"A000014.jpg", "A000022.jpg"})
-        photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
+    if (!QDir(QStringLiteral(BV_FACE_DATA_DIR "/portraits")).exists())
+        GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    const std::vector<core::FolderItem> photos = Portraits({"A000014.jpg", "A000022.jpg"});
     // Presses that reach the effects window or one of its controls.
     int presses = 0;
     EventCounter counter([&](QObject* watched, QEvent* event) {
@@ -149,10 +157,7 @@ TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
     const bool driven = DriveWizard(
         photos,
         [&](frmProjectWizard& w) {
-            StartAListMorph(w);
-            w.cmdFile[2]->click();  // add the two portraits
-            w.cmdNext->click();     // the movie page
-            w.cmdNext->click();     // the effects page
+            GoToTheEffectsPage(w);
             w.cmdMovieEffects[0]->click();
             frmEffect* effects = frmEffect::Instance();
             shown = effects && QTest::qWaitForWindowExposed(effects);

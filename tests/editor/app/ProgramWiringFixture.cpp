@@ -1,4 +1,5 @@
 #include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/editor/edit/CanvasPixel.h"
 
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/frmMain.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QImage>
 
-#include <cmath>
 #include <fstream>
 
 namespace apptest {
@@ -98,16 +98,7 @@ QPoint ProgramWiring::InEditView(int32_t view, int dx, int dy) const {
 }
 
 QPoint ProgramWiring::AtFramePoint(int32_t view, float x, float y) const {
-    const UICanvas& c = *Local::PSF[size_t(view)];
-    // The pixel whose frame point lies nearest (cutting toward zero alone can land one short).
-    auto nearest = [](int32_t guess, float want, auto logical) {
-        int32_t best = guess;
-        for (int32_t p = guess - 1; p <= guess + 1; ++p)
-            if (std::fabs(double(logical(p)) - want) < std::fabs(double(logical(best)) - want)) best = p;
-        return best;
-    };
-    return {c.Left + nearest(c.ClipX(x), x, [&](int32_t p) { return c.LogicalX(p); }),
-            c.Top + nearest(c.ClipY(y), y, [&](int32_t p) { return c.LogicalY(p); })};
+    return edittest::NearestCanvasPixel(*Local::PSF[size_t(view)], x, y);
 }
 
 }  // namespace apptest

@@ -1,5 +1,6 @@
 // The gesture replays' bench and player.
 #include "tests/editor/edit/GestureReplay.h"
+#include "tests/editor/edit/CanvasPixel.h"
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInProjectHost.h"
 
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <cmath>
 
 namespace edittest {
 
@@ -200,18 +200,7 @@ void GestureReplay::TearDown() {
 }
 
 QPoint GestureReplay::WindowPoint(int32_t v, float x, float y) const {
-    const UICanvas& c = *Local::PSF[size_t(v)];
-    // The canvas pixel whose frame point is nearest to the one asked for (cutting toward zero
-    // alone can land a pixel short when the view's offset is not exact in floating point).
-    auto nearest = [](int32_t guess, float want, auto logical) {
-        int32_t best = guess;
-        for (int32_t p = guess - 1; p <= guess + 1; ++p)
-            if (std::fabs(double(logical(p)) - want) < std::fabs(double(logical(best)) - want)) best = p;
-        return best;
-    };
-    const int32_t px = nearest(c.ClipX(x), x, [&](int32_t p) { return c.LogicalX(p); });
-    const int32_t py = nearest(c.ClipY(y), y, [&](int32_t p) { return c.LogicalY(p); });
-    return {c.Left + px, c.Top + py};
+    return edittest::NearestCanvasPixel(*Local::PSF[size_t(v)], x, y);
 }
 
 void GestureReplay::Mouse(const QString& what, int32_t v, float x, float y, Qt::MouseButton button) {
