@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace player {
 
 namespace {
@@ -62,6 +64,8 @@ frmAbout::frmAbout(QWidget* parent)
     lblCap[2] = Caption(this, kCopyrightText, 62, 106, 319, 16, small, Qt::black);
     lblCap[2]->setWordWrap(true);
     lblCap[3] = Caption(this, kWebAddress, 62, 126, 157, 16, small, QColor(0, 0, 255));
+    // the address as long as it is, so that none of it is cut
+    lblCap[3]->resize(std::max(lblCap[3]->width(), lblCap[3]->sizeHint().width()), lblCap[3]->height());
     for (QLabel* label : lblCap) label->installEventFilter(this);
     imgIcon = new QLabel(this);
     imgIcon->setGeometry(20, 20, 32, 32);

@@ -2,6 +2,8 @@
 // places, texts and ranges, the tab order of the panel, and the binding of every event.
 #include "player/frmMAIN.h"
 
+#include "editor/ui/ReadablePalette.h"
+
 #include "editor/ui/PushButtonCP.h"
 #include "player/MenuBar1.h"
 #include "player/PlayerCanvas.h"
@@ -105,7 +107,7 @@ void frmMAIN::CreateControls() {
     const int sx = 20, sy = 214;
     lblSpeed[2] = Place(Label(fraOption[0], QStringLiteral("15"), Qt::AlignHCenter), sx, sy, 81, 274, 48, 13);
     lblSpeed[0] = Place(Label(fraOption[0], QStringLiteral("Slow"), Qt::AlignLeft), sx, sy, 34, 274, 27, 13);
-    lblSpeed[1] = Place(Label(fraOption[0], QStringLiteral("Fast"), Qt::AlignLeft), sx, sy, 155, 274, 22, 13);
+    lblSpeed[1] = Place(Label(fraOption[0], QStringLiteral("Fast"), Qt::AlignLeft), sx, sy, 155, 274, 27, 13);
     scrSpeed = Place(Slider(fraOption[0], true), sx, sy, 34, 245, 143, 23);
 
     lblP[0] = Place(Label(panCont, QStringLiteral("888"), Qt::AlignRight), px, py, 20, 190, 28, 13);
@@ -116,6 +118,7 @@ void frmMAIN::CreateControls() {
     chkFullScreen = Place(new QCheckBox(QStringLiteral("Full Screen"), fraOption[1]), cx, cy, 213, 278, 105, 17);
     chkReverse[0] = Place(new QCheckBox(QStringLiteral("Auto Loop"), fraOption[1]), cx, cy, 213, 234, 105, 17);
     chkReverse[1] = Place(new QCheckBox(QStringLiteral("Auto Reverse"), fraOption[1]), cx, cy, 213, 256, 105, 17);
+    for (QCheckBox* check : {chkFullScreen, chkReverse[0], chkReverse[1]}) check->setPalette(Common::MarkPalette(check->palette()));
 
     cmdAbout = Place(new PushButtonCP(QStringLiteral("About..."), panCont), px, py, 348, 282, 78, 20);
     cmdPlay = Place(new PushButtonCP(QStringLiteral("Play"), panCont), px, py, 348, 228, 78, 20);

@@ -53,9 +53,11 @@ void frmChooseRGBA::CreateControls() {
     const int labelTops[4] = {15, 53, 91, 138}, barTops[4] = {16, 54, 92, 139}, sliderTops[4] = {30, 68, 106, 153},
               fieldTops[4] = {14, 52, 90, 137};
     const char* design[4] = {"R", "G", "B", "A"};
+    // The channel names start further left than the bars' margin, so that "Green" and "Alpha" fit
+    // before the sliders.
     for (int i = 0; i < 4; ++i) {
         lblColor[size_t(i)] =
-            Place(new QLabel(QString::fromLatin1(design[i]), this), Indexed("lblColor", i), 20, labelTops[i], 33, 16);
+            Place(new QLabel(QString::fromLatin1(design[i]), this), Indexed("lblColor", i), 12, labelTops[i], 42, 16);
         pColorBar[size_t(i)] = Place(new CanvasAR(this), Indexed("pColorBar", i), 63, barTops[i], 120, 8);
         pColorBar[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         QSlider* s = Place(new QSlider(Qt::Horizontal, this), Indexed("scrColor", i), 56, sliderTops[i], 134, 19);

@@ -18,12 +18,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,13 +144,15 @@ void frmProjectWizard::CreateControls() {
     pWiz->BackColor(Qt::black);
     lblTitle = new QLabel(QStringLiteral("S"), pWiz);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(68, 16, 452, 26);
     QFont big = lblTitle->font();
     if (big.pixelSize() > 0)
         big.setPixelSize(24);
     else
         big.setPointSize(18);
     lblTitle->setFont(big);
+    // as high as the big font's line, centred where the header's title stands
+    const int titleHeight = std::max(26, QFontMetrics(big).height());
+    lblTitle->setGeometry(68, 29 - titleHeight / 2, 452, titleHeight);
     lblTitle->setAttribute(Qt::WA_TranslucentBackground);
     QPalette white = lblTitle->palette();
     white.setColor(QPalette::WindowText, Qt::white);
@@ -288,6 +293,7 @@ void frmProjectWizard::CreateLaterPages() {
     lblMovieProp[0] = Text(page, "lblMovieProp", 0, 20, 72, 480, 34);
     lblMovieProp[1] = Text(page, "lblMovieProp", 1, 38, 111, 117, 34);
     cboSize = OnPage(new QComboBox(page), QStringLiteral("cboSize"), 159, 104, 174, 23);
+    cboSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cboSize, &QComboBox::currentIndexChanged, this, &frmProjectWizard::cboSize_Change);
     lblMovieProp[2] = Text(page, "lblMovieProp", 2, 38, 173, 117, 34);
     txtFrame = OnPage(new TextFieldAS(page), QStringLiteral("txtFrame"), 159, 170, 42, 23);

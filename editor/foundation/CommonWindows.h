@@ -2,6 +2,8 @@
 // look of floating windows, and two answers about the operating system.
 #pragma once
 
+#include "editor/ui/ReadablePalette.h"
+
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
@@ -18,16 +20,6 @@ void CheckButtonPos(QPushButton* button1, QPushButton* button2);
 // Sets the control's left and top; the width only when above 0, the height only when above 0.
 void Move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
 
-// The colours of the dark look. Disabled texts keep 4.5:1 against the window, the fields and the
-// buttons.
-QPalette DarkPalette();
-// The palette of a check box or radio button drawn on a window of `window`'s colours: the style
-// draws the mark's outline from the palette's window colour, which is set apart from the window's
-// own so that the mark stands out of it by 3:1 or more.
-QPalette MarkPalette(const QPalette& window);
-// The program's light look: the application palette with disabled texts that can still be read,
-// and check boxes and radio buttons whose marks stand out of the window.
-void UseReadablePalette();
 // Makes the window a dark utility panel with a title bar and a close button; a window that is not
 // resizable keeps its present size. Its check boxes and radio buttons take the marks of the dark look.
 void SetHUDStyle(QWidget* window, bool resizable);

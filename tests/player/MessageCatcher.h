@@ -1,5 +1,6 @@
 // For tests of the player's message boxes: while a catcher lives, every message box that appears is
-// recorded with its text and title and closed with its OK button, as a user would.
+// recorded with its text and title, shown to `look` when one is set, and closed with its OK button,
+// as a user would.
 #pragma once
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+
+#include <functional>
 
 class MessageCatcher {
 public:
@@ -18,6 +21,7 @@ public:
                 box->setProperty("caught", true);
                 texts << box->text();
                 titles << box->windowTitle();
+                if (look) look(box);
                 if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
                 else box->accept();
             }
@@ -27,6 +31,7 @@ public:
 
     QStringList texts;
     QStringList titles;
+    std::function<void(QMessageBox*)> look;
 
 private:
     QTimer mTimer;

@@ -44,9 +44,10 @@ QString RatingKey(int32_t f) {
 }
 
 QColor RatingColour(int32_t f) {
-    if (f < 10) return QColor(0xFF, 0, 0);
-    if (f < 30) return QColor(0xD0, 0x70, 0);
-    return QColor(0, 0x80, 0);
+    // red, orange and green dark enough to read on the page's light grey
+    if (f < 10) return QColor(0xC0, 0, 0);
+    if (f < 30) return QColor(0xA0, 0x50, 0);
+    return QColor(0, 0x70, 0);
 }
 
 QString AccelerationKey(bool accelerated, int32_t f) {

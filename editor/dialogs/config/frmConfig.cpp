@@ -2,6 +2,7 @@
 // three buttons, each with its handler attached before the window opens.
 #include "editor/dialogs/config/frmConfig.h"
 
+#include "editor/dialogs/config/ConfigRules.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
@@ -217,7 +218,7 @@ void frmConfig::CreateDiagnosisPages() {
     QFont bold = lblSpeedValue[4]->font();
     bold.setBold(true);
     lblSpeedValue[4]->setFont(bold);
-    Colour(lblSpeedValue[4], QColor(0xFF, 0, 0));
+    Colour(lblSpeedValue[4], Config::RatingColour(0));
 
     page = pPage[kExport];
     const int exportTops[5] = {72, 123, 177, 197, 248};

@@ -3,19 +3,27 @@
 // of what is drawn behind it; check and radio marks stand out too. A fault names the window, the
 // control and its text.
 #include "editor/dialogs/config/frmConfig.h"
+#include "editor/dialogs/frmProjectWizard.h"
+#include "editor/effects/frmEffect.h"
+#include "editor/face/frmFaceLocator.h"
+#include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
+#include "editor/ui/PushButtonCP.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
-#include "tests/editor/app/ReadableWalk.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +33,8 @@
 
 namespace apptest {
 namespace {
+
+using testsupport::UnreadableTexts;
 
 QSet<QWidget*> ShownWindows() {
     QSet<QWidget*> shown;
@@ -52,15 +62,18 @@ protected:
             << "the packaged font fonts-dejavu-core is missing";
     }
 
-    // Runs `open`; the first window it shows is walked (each page of its tab widgets, and what
-    // `inside` does in it), then closed, whether it runs a loop of its own or not.
+    // Runs `open`; every window it shows is walked (each page of its tab widgets) once. A question
+    // box is answered with `answer` when one is given; the first other window gets what `inside`
+    // does in it. Then all are closed, whether they run a loop of their own or not.
     void Visit(const QString& where, const std::function<void()>& open,
-               const std::function<void(QWidget*)>& inside = {}) {
+               const std::function<void(QWidget*)>& inside = {},
+               QMessageBox::StandardButton answer = QMessageBox::NoButton) {
         std::cout << "[ WINDOW   ] " << where.toStdString() << std::endl;
         const QSet<QWidget*> before = ShownWindows();
         struct State {
             bool opened = false, walked = false, done = false;
             int ticks = 0, seen = 0;
+            QSet<QWidget*> looked;
         };
         auto state = std::make_shared<State>();
         auto* timer = new QTimer(qApp);
@@ -81,16 +94,28 @@ protected:
                 return;
             }
             if (++state->seen < 5) return;
-            // The first window that came is the one walked; whatever else comes (a question on
-            // closing) is closed.
-            QWidget* w = fresh.first();
-            if (!state->walked) {
-                state->walked = true;
-                std::cout << "[ WALK     ] " << w->metaObject()->className() << std::endl;
-                Walk(w, where);
-                if (inside) inside(w);
-            }
             state->seen = 0;
+            for (QWidget* w : fresh) {
+                if (!w->isVisible() || state->looked.contains(w)) continue;
+                state->looked.insert(w);
+                auto* question = qobject_cast<QMessageBox*>(w);
+                const QString name = question ? where + QStringLiteral(" / question") : where;
+                std::cout << "[ WALK     ] " << w->metaObject()->className() << std::endl;
+                Walk(w, name);
+                if (question && answer != QMessageBox::NoButton) {
+                    if (QAbstractButton* b = question->button(answer)) {
+                        b->click();
+                        QApplication::processEvents();
+                        continue;
+                    }
+                    faults << name + QStringLiteral(": no button to answer with");
+                }
+                if (!state->walked) {
+                    state->walked = true;
+                    if (inside) inside(w);
+                }
+            }
+            if (!state->walked) return;
             for (QWidget* other : fresh)
                 if (other->isVisible()) Shut(other);
         });
@@ -139,7 +164,15 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuSeqSub", 27, QStringLiteral("Sequence Filter"));
     Menu("mnuSeqSub", 28, QStringLiteral("Sequence Caption"));
     Menu("mnuMovieSub", 1, QStringLiteral("Movie Length"));
-    Menu("mnuMovieSub", 3, QStringLiteral("Movie Effects"));
+    Menu("mnuMovieSub", 3, QStringLiteral("Movie Effects"), [this](QWidget* w) {
+        auto* effects = qobject_cast<frmEffect*>(w);
+        if (!effects) {
+            faults << QStringLiteral("Movie Effects: not the effects window");
+            return;
+        }
+        QPushButton* colour = effects->cmdEffects[frmEffect::kColour];
+        Visit(QStringLiteral("Colour chooser"), [colour] { colour->click(); });
+    });
     Menu("mnuMovieSub", 4, QStringLiteral("Movie Filter"));
     Menu("mnuMovieSub", 5, QStringLiteral("Movie Caption"));
     Menu("mnuMovieSub", 8, QStringLiteral("Properties"));
@@ -163,7 +196,7 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
             config->ShowConfigPage(page);
             Walk(w, QStringLiteral("Set-up page %1").arg(page));
         }
-        for (int32_t page : {frmConfig::kPreview, frmConfig::kPreviewCheck, frmConfig::kExport,
+        for (int32_t page : {frmConfig::kPreview, frmConfig::kPreviewCheck, frmConfig::kSpeed, frmConfig::kExport,
                              frmConfig::kExportCheck, frmConfig::kFinish, frmConfig::kProblem}) {
             config->ShowDiagPage(page);
             Walk(w, QStringLiteral("Set-up page %1").arg(page));
@@ -173,10 +206,52 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuAddInsSub", 0, QStringLiteral("Image Viewer"));
     Menu("mnuAddInsSub", 1, QStringLiteral("Image Packer"));
     Menu("mnuAddInsSub", 3, QStringLiteral("Face Extractor"));
-    Menu("mnuAddInsSub", 4, QStringLiteral("Face Locator"));
-    Menu("mnuAddInsSub", 5, QStringLiteral("Face Mixer"));
+    Menu("mnuAddInsSub", 4, QStringLiteral("Face Locator"), [this](QWidget* w) {
+        auto* locator = qobject_cast<frmFaceLocator*>(w);
+        if (!locator) {
+            faults << QStringLiteral("Face Locator: not the locator");
+            return;
+        }
+        Visit(QStringLiteral("Face Selector"), [locator] { locator->cmdFaceSelect->click(); });
+        Visit(QStringLiteral("Face Model"), [locator] { locator->cmdFaceModel->click(); });
+    });
+    Menu("mnuAddInsSub", 5, QStringLiteral("Face Mixer"), [this](QWidget* w) {
+        if (!dynamic_cast<frmFaceMixer*>(w)) faults << QStringLiteral("Face Mixer: not the mixer");
+    });
     Menu("mnuAddInsSub", 6, QStringLiteral("Face Library"));
-    Menu("mnuFileSub", 0, QStringLiteral("New Project Wizard"));
+    // The project has changed, so the save question comes first; No goes on to the wizard, whose
+    // pages of a list morph are walked as the user steps through them.
+    const auto hooks = frmProjectWizard::Hooks();
+    frmProjectWizard::Hooks().ChooseFiles = [this](QWidget*) {
+        return std::vector<core::FolderItem>{core::FolderItem(Picture("c.png", 300, 200)),
+                                             core::FolderItem(Picture("d.png", 200, 300))};
+    };
+    Visit(QStringLiteral("New Project Wizard"), [this] { Choose("mnuFileSub", 0); },
+          [this](QWidget* w) {
+              auto* wizard = qobject_cast<frmProjectWizard*>(w);
+              if (!wizard) {
+                  faults << QStringLiteral("New Project Wizard: not the wizard");
+                  return;
+              }
+              const auto page = [&](const QString& name) {
+                  Walk(w, QStringLiteral("New Project Wizard page %1 (%2)").arg(wizard->NowShowNo).arg(name));
+              };
+              wizard->cmdNext->click();
+              page(QStringLiteral("type"));
+              wizard->optType[2]->click();
+              wizard->cmdNext->click();
+              page(QStringLiteral("pictures"));
+              wizard->cmdFile[2]->click();
+              page(QStringLiteral("pictures added"));
+              wizard->cmdNext->click();
+              page(QStringLiteral("movie"));
+              wizard->cmdNext->click();
+              page(QStringLiteral("effects"));
+              wizard->cmdNext->click();
+              page(QStringLiteral("dots"));
+          },
+          QMessageBox::No);
+    frmProjectWizard::Hooks() = hooks;
 
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unreadable texts:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();

@@ -269,7 +269,8 @@ TEST_F(ColorChooser, TheWindowMatchesItsGoldenPicture) {
         const char* name;
         int x, y, w, h;
     } table[] = {
-        {"lblColor$0", 20, 15, 33, 16},  {"lblColor$3", 20, 138, 33, 16}, {"pColorBar$1", 63, 54, 120, 8},
+        // the channel names are wider than the design's 33 pixels hold for "Green" and "Alpha"
+        {"lblColor$0", 12, 15, 42, 16},  {"lblColor$3", 12, 138, 42, 16}, {"pColorBar$1", 63, 54, 120, 8},
         {"scrColor$2", 56, 106, 134, 19}, {"txtColor$3", 193, 137, 36, 19}, {"P", 20, 181, 209, 92},
         {"pPal", 20, 282, 158, 42},       {"PDemo", 187, 282, 42, 42},      {"cmdOK", 151, 338, 78, 20},
         {"cmdCancel", 67, 338, 78, 20},

@@ -4,6 +4,7 @@
 #include "editor/dialogs/config/ConfigRules.h"
 
 #include "editor/foundation/ini/clsINI.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QDir>
 
@@ -79,14 +80,16 @@ TEST(ConfigSpeedRating, TheSentenceAndTheColourSayWhatTheRatingSays) {
         const char* key;
         QRgb colour;
     } cases[] = {
-        {false, 0, "SpeedNoHA", 0xFFFF0000},      {false, 9, "SpeedNoHA", 0xFFFF0000},
-        {false, 10, "SpeedNoHA", 0xFFD07000},     {false, 29, "SpeedNoHA", 0xFFD07000},
-        {false, 30, "SpeedNoHAFast", 0xFF008000}, {false, 250, "SpeedNoHAFast", 0xFF008000},
-        {true, 5, "SpeedHA", 0xFFFF0000},         {true, 100, "SpeedHA", 0xFF008000},
+        {false, 0, "SpeedNoHA", 0xFFC00000},      {false, 9, "SpeedNoHA", 0xFFC00000},
+        {false, 10, "SpeedNoHA", 0xFFA05000},     {false, 29, "SpeedNoHA", 0xFFA05000},
+        {false, 30, "SpeedNoHAFast", 0xFF007000}, {false, 250, "SpeedNoHAFast", 0xFF007000},
+        {true, 5, "SpeedHA", 0xFFC00000},         {true, 100, "SpeedHA", 0xFF007000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Config::AccelerationKey(c.accelerated, c.fps).toStdString(), c.key) << c.fps;
         EXPECT_EQ(Config::RatingColour(c.fps).rgba(), c.colour) << c.fps;
+        // every rating reads on the page's light grey, not only the one this machine is given
+        EXPECT_GE(testsupport::ContrastRatio(Config::RatingColour(c.fps), QColor(0xEF, 0xEF, 0xEF)), 4.5) << c.fps;
     }
     // The time per frame in milliseconds: a fast preview still shows a figure.
     EXPECT_DOUBLE_EQ(Config::MillisecondsPerFrame({400, 1.2}), 3.0);

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace apptest {
+namespace testsupport {
 
 // The WCAG contrast ratio of two colours (1 to 21).
 double ContrastRatio(QColor a, QColor b);
@@ -17,4 +17,4 @@ double ContrastRatio(QColor a, QColor b);
 // The faults of one window as it is shown now, each naming `where`, the control and its text.
 QStringList UnreadableTexts(QWidget* window, const QString& where);
 
-}  // namespace apptest
+}  // namespace testsupport

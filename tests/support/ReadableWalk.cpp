@@ -1,6 +1,6 @@
 // The measures of a window's texts: width and height in the control's font against the style's room
 // for the text, the text's box against its window, and colours against the drawn background.
-#include "tests/editor/app/ReadableWalk.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace apptest {
+namespace testsupport {
 namespace {
 
 constexpr double kTextContrast = 4.5;
@@ -267,4 +267,4 @@ double ContrastRatio(QColor a, QColor b) {
 
 QStringList UnreadableTexts(QWidget* window, const QString& where) { return Walk(window, where).Faults(); }
 
-}  // namespace apptest
+}  // namespace testsupport

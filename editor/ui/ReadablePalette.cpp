@@ -1,0 +1,57 @@
+// The program's palettes: the dark look of the tool windows and the light look of the others, both
+// with disabled texts and check marks that can still be read.
+#include "editor/ui/ReadablePalette.h"
+
+#include <QApplication>
+#include <QColor>
+
+namespace Common {
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor text(230, 230, 230), dimmed(160, 160, 160), dimmedOnButton(200, 200, 200);
+    p.setColor(QPalette::Window, QColor(50, 50, 50));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(42, 42, 42));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(60, 60, 60));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, dimmed);
+    p.setColor(QPalette::Highlight, QColor(47, 101, 202));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(80, 80, 80));
+    p.setColor(QPalette::Midlight, QColor(70, 70, 70));
+    p.setColor(QPalette::Mid, QColor(45, 45, 45));
+    p.setColor(QPalette::Dark, QColor(25, 25, 25));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, dimmedOnButton);
+    return p;
+}
+
+QPalette MarkPalette(const QPalette& window) {
+    QPalette p = window;
+    // The outline is the palette's window colour darkened by 1.4: a light grey on a dark window,
+    // a mid grey on a light one.
+    const bool dark = window.color(QPalette::Window).lightness() < 128;
+    p.setColor(QPalette::Window, dark ? QColor(220, 220, 220) : QColor(160, 160, 160));
+    return p;
+}
+
+void UseReadablePalette() {
+    QPalette p = QApplication::palette();
+    const QColor dimmed(102, 102, 102);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    QApplication::setPalette(p);
+    const QPalette marks = MarkPalette(p);
+    QApplication::setPalette(marks, "QCheckBox");
+    QApplication::setPalette(marks, "QRadioButton");
+}
+
+}  // namespace Common

@@ -1,0 +1,20 @@
+// The program's palettes, shared by the editor's windows and the player's: text of 4.5:1 or more
+// against what it is drawn on, and check and radio marks of 3:1 or more.
+#pragma once
+
+#include <QPalette>
+
+namespace Common {
+
+// The colours of the dark look. Disabled texts keep 4.5:1 against the window, the fields and the
+// buttons.
+QPalette DarkPalette();
+// The palette of a check box or radio button drawn on a window of `window`'s colours: the style
+// draws the mark's outline from the palette's window colour, which is set apart from the window's
+// own so that the mark stands out of it by 3:1 or more.
+QPalette MarkPalette(const QPalette& window);
+// The program's light look: the application palette with disabled texts that can still be read,
+// and check boxes and radio buttons whose marks stand out of the window.
+void UseReadablePalette();
+
+}  // namespace Common
