@@ -7,6 +7,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/records/LocalPoints.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -43,6 +44,9 @@ constexpr int32_t kOffsetForward = 128;
 constexpr int32_t kCopyOpacity = 0xFF00;
 }  // namespace FaceText
 
+// The font libFaceDrawText draws in: the family, the size in pixels (rounded, at least 1) and the
+// flags' bold, italic and underline.
+QFont FaceTextFont(const QString& fontName, float size, int32_t flags);
 // Draws the text in the box (x, y, w, h) of the picture, nothing outside it, centred vertically and placed
 // horizontally as the flags say; a box narrower than the text shows the short text instead (nothing when
 // it is empty), placed by its own width. The size is in pixels, the colour 0xAARRGGBB (its alpha the

@@ -15,6 +15,15 @@
 
 namespace Declares {
 
+QFont FaceTextFont(const QString& fontName, float size, int32_t flags) {
+    QFont font(fontName);
+    font.setPixelSize(std::max(1, Common::CInt(size)));
+    font.setBold(flags & FaceText::kBold);
+    font.setItalic(flags & FaceText::kItalic);
+    font.setUnderline(flags & FaceText::kUnderline);
+    return font;
+}
+
 void libFaceDrawText(QImage* pic, const QString& text, const QString& shortText, int32_t x, int32_t y, int32_t w,
                      int32_t h, int32_t flags, const QString& fontName, float size, uint32_t colour) {
     if (pic == nullptr || pic->isNull()) return;
@@ -22,11 +31,7 @@ void libFaceDrawText(QImage* pic, const QString& text, const QString& shortText,
     g.setClipRect(QRect(x, y, w, h));
     g.translate(x, y);
 
-    QFont font(fontName);
-    font.setPixelSize(std::max(1, Common::CInt(size)));
-    font.setBold(flags & FaceText::kBold);
-    font.setItalic(flags & FaceText::kItalic);
-    font.setUnderline(flags & FaceText::kUnderline);
+    const QFont font = FaceTextFont(fontName, size, flags);
     g.setFont(font);
     const QFontMetricsF metrics(font);
     const int32_t textWidth = static_cast<int32_t>(metrics.horizontalAdvance(text));

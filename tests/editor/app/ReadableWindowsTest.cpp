@@ -2,19 +2,26 @@
 // Sans: each shown text fits the room its control gives it, stays inside its window, and stands out
 // of what is drawn behind it; check and radio marks stand out too. A fault names the window, the
 // control and its text.
+#include "editor/bindings/DeclaresFace.h"
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/UILabel.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,7 +41,46 @@
 namespace apptest {
 namespace {
 
+using testsupport::ContrastRatio;
 using testsupport::UnreadableTexts;
+
+// The skin's labels painted into the main window's picture: each shown text (the file name alone
+// for the picture-name labels, which fall back on it) fits its label's box in the label's font and
+// stands out of the picture behind it.
+QStringList UnreadableCanvasTexts(const QString& where) {
+    QStringList faults;
+    int seen = 0;
+    const QImage& picture = Local::MainImage;
+    for (const auto& control : Local::uiCont) {
+        auto* label = dynamic_cast<UILabel*>(control.get());
+        if (!label || !label->Visible || label->Text().isEmpty()) continue;
+        ++seen;
+        const QFontMetrics fm(Declares::FaceTextFont(label->Font.Name(), label->Font.Size, label->Font.Style));
+        QString text = label->Text();
+        if (fm.horizontalAdvance(text) > label->Width && (label->ID == 54 || label->ID == 58)) text = Common::FileName(text);
+        const QString name = where + QStringLiteral(": skin label %1 \"%2\": ").arg(label->ID).arg(text);
+        if (fm.horizontalAdvance(text) > label->Width)
+            faults << name + QStringLiteral("needs %1 pixels across, the label gives %2").arg(fm.horizontalAdvance(text)).arg(label->Width);
+        if (fm.height() > label->Height + 2)
+            faults << name + QStringLiteral("needs %1 pixels high, the label gives %2").arg(fm.height()).arg(label->Height);
+        QHash<QRgb, int> count;
+        const QRect box = QRect(label->Left, label->Top, label->Width, label->Height) & picture.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) ++count[picture.pixel(x, y) | 0xFF000000u];
+        QRgb behind = 0xFF000000u;
+        int most = -1;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > most) most = it.value(), behind = it.key();
+        const QColor fg = QColor::fromRgb(uint32_t(label->Font.Color) | 0xFF000000u);
+        const double ratio = ContrastRatio(fg, QColor::fromRgb(behind));
+        if (ratio < 4.5)
+            faults << name + QStringLiteral("text %1 on %2 has a contrast of %3:1, below 4.5:1")
+                                 .arg(fg.name(), QColor::fromRgb(behind).name()).arg(ratio, 0, 'f', 2);
+    }
+    if (seen == 0) faults << where + QStringLiteral(": no skin label with a text was shown");
+    std::cout << "[ CANVAS   ] " << seen << " skin labels" << std::endl;
+    return faults;
+}
 
 QSet<QWidget*> ShownWindows() {
     QSet<QWidget*> shown;
@@ -152,6 +198,12 @@ protected:
 TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     StartWithTwoPictures();
     faults << UnreadableTexts(startup->MainWindow(), QStringLiteral("main window"));
+    // the labels in each skin the program ships, the first one last
+    for (const char* skin : {"Blue", "MAC", "Standard"}) {
+        Local::EDIT->SelectSkin(QString::fromLatin1(skin));
+        RunEventsFor(100);
+        faults << UnreadableCanvasTexts(QStringLiteral("main window, skin %1").arg(QString::fromLatin1(skin)));
+    }
 
     Menu("mnuSeqSub", 16, QStringLiteral("Sequence Length"));
     Menu("mnuSeqSub", 17, QStringLiteral("Morph Type"));
