@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -229,7 +230,10 @@ private:
         opt.currentText = c->currentText();
         const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
         const QFontMetrics fm(c->font());
-        for (int i = 0; i < c->count(); ++i) {
+        // The file dialog's folder box lists whole paths, as long as the folders' names; it shows
+        // their ends elided, as the toolkit draws it.
+        const bool paths = c->objectName() == QStringLiteral("lookInCombo") && qobject_cast<QFileDialog*>(mWindow);
+        for (int i = 0; i < c->count() && !paths; ++i) {
             const QString text = c->itemText(i);
             if (text.isEmpty()) continue;
             int need = fm.horizontalAdvance(text);

@@ -241,6 +241,8 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
         Visit(QStringLiteral("Export Format"), [format] { format->click(); });
     });
     Menu("mnuFileSub", 3, QStringLiteral("Visual Open"));
+    Menu("mnuFileSub", 4, QStringLiteral("Open file dialog"));
+    Menu("mnuFileSub", 10, QStringLiteral("Save As file dialog"));
     Menu("mnuToolsSub", 7, QStringLiteral("Set-up"), [this](QWidget* w) {
         auto* config = qobject_cast<frmConfig*>(w);
         if (!config) return;
