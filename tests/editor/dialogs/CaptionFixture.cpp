@@ -43,88 +43,17 @@ void MixerHost::FaceMixerComposite() {
 }
 
 void CaptionBench::SetUp() {
-    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-    ASSERT_TRUE(mGL.MakeCurrent());
-    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-    ASSERT_TRUE(Declares::libGraphInit());
-    Declares::CaptionCallBackSet();
-    int32_t maxWidth = 0, maxHeight = 0;
-    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
-    mStarted = true;
-    Local::PROF = mSandbox.Open();
-    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
-    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
-    Local::LAN = std::make_shared<clsLanguage>();
-    Local::LAN->CheckLanguage();
-    mCanvas = std::make_unique<UIMainCanvas>();
-    mCanvas->resize(1024, 768);
-    UI::Neighbours.PB = mCanvas.get();
-    Skin::FillUINeighbours();
-    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
-    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
-    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
-    Skin::Neighbours.Playing = [] { return false; };
-    Skin::Neighbours.StoryboardVisible = [] { return false; };
-    Skin::Neighbours.SeqWindowShow = [] {};
-    Local::SKIN = std::make_shared<clsSkin>();
-    Local::SKIN->InitSkin();
-    Edit::SetHost(mHost);
-    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
-    Model::SetHost(mModelHost);
-    Local::MORPH = std::make_shared<clsMovie>();
-    Local::MORPH->Clear();
-    Local::EDIT = std::make_shared<clsEdit>();
-    Edit::FillUINeighbours();
-    Edit::FillSkinNeighbours();
+    mEngine.Start({.host = mHost, .model = mModelHost, .captions = true});
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12)))
         << "the packaged font fonts-dejavu-core is missing";
-    Local::ChooseCancel = false;
-    Local::FaceMixerVisible = false;
     mMain = std::make_unique<QWidget>();
     mMain->setGeometry(0, 0, 1024, 768);
 }
 
 void CaptionBench::TearDown() {
     mMain.reset();
-    Local::EXPORT.reset();
-    Local::EDIT.reset();
-    Local::EF = {};
-    Local::EFView = {};
-    Local::NOWSEQ.reset();
-    Local::MORPH.reset();
-    Model::SetHost(nullptr);
-    Edit::SetHost(nullptr);
-    Edit::SetProjectHost(nullptr);
-    Local::SKIN.reset();
-    for (auto& control : Local::uiCont) control.reset();
-    for (auto& label : Local::lblEdit) label.reset();
-    for (auto& bar : Local::scrH) bar.reset();
-    for (auto& bar : Local::scrV) bar.reset();
-    for (auto& canvas : Local::PSF) canvas.reset();
-    Local::scrMag.reset();
-    Local::scrP.reset();
-    Local::pMag.reset();
-    Local::PS.reset();
-    Local::scrSeq.reset();
-    Local::panSeq.reset();
-    Local::scrPF.reset();
-    UI::Neighbours = UI::UINeighbours();
-    Skin::Neighbours = Skin::SkinNeighbours();
-    mCanvas.reset();
-    Local::LAN.reset();
-    Local::MainImage = QImage();
-    Local::MainImageCopy = QImage();
-    Local::PROF.reset();
-    Local::ResourcesFolder(core::FolderItem());
-    Local::EditCaptionFor = 0;
-    Local::ChooseCancel = false;
-    Local::FaceMixerVisible = false;
-    if (mStarted) {
-        mGL.MakeCurrent();
-        Declares::libMorphEnd();
-        Declares::libGraphQuit();
-    }
-    Declares::EngineLibraryFile(QString());
+    mEngine.Stop();
 }
 
 void CaptionBench::Frames(int32_t width, int32_t height) {

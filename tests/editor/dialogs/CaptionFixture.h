@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/dialogs/frmCaption.h"
+#include "tests/editor/edit/RealEngineEditor.h"
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/EditNeighbours.h"
@@ -66,11 +67,10 @@ protected:
     // BV_UPDATE_GOLDEN is set; a picture that differs is written beside the test as .actual.png).
     static void CompareWithKept(const QImage& picture, const QString& name, int tolerance = 2);
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    profiletest::ProfileSandbox mSandbox;
-    std::unique_ptr<UIMainCanvas> mCanvas;
+    edittest::RealEngineEditor mEngine;
+    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
+    std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::shared_ptr<CaptionHost> mHost = std::make_shared<CaptionHost>();
     std::shared_ptr<MixerHost> mModelHost = std::make_shared<MixerHost>();
     std::unique_ptr<QWidget> mMain;

@@ -9,6 +9,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/records/LocalCropParam.h"
 #include "editor/ui/UIMainCanvas.h"
+#include "tests/editor/edit/RealEngineEditor.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -52,11 +53,10 @@ protected:
     QImage Shot() const;
     static void CompareWithKept(const QImage& shot, const QString& name);
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    profiletest::ProfileSandbox mSandbox;
-    std::unique_ptr<UIMainCanvas> mCanvas;
+    edittest::RealEngineEditor mEngine;
+    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
+    std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::unique_ptr<QWidget> mMain;  // the main window the dialog centres on
     std::unique_ptr<frmCrop> mDialog;
 };

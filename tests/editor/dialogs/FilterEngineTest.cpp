@@ -7,6 +7,7 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/frmFilter.h"
+#include "tests/editor/edit/RealEngineEditor.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInProjectHost.h"
@@ -57,79 +58,14 @@ public:
 class FilterEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-        ASSERT_TRUE(mGL.MakeCurrent());
-        Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-        ASSERT_TRUE(Declares::libGraphInit());
-        int32_t maxWidth = 0, maxHeight = 0;
-        ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
-        mStarted = true;
-        Local::PROF = mSandbox.Open();
-        ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
-        Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
-        Local::LAN = std::make_shared<clsLanguage>();
-        Local::LAN->CheckLanguage();
-        mCanvas = std::make_unique<UIMainCanvas>();
-        mCanvas->resize(1024, 768);
-        UI::Neighbours.PB = mCanvas.get();
-        Skin::FillUINeighbours();
-        Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
-        Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
-        Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
-        Skin::Neighbours.Playing = [] { return false; };
-        Skin::Neighbours.StoryboardVisible = [] { return false; };
-        Skin::Neighbours.SeqWindowShow = [] {};
-        Local::SKIN = std::make_shared<clsSkin>();
-        Local::SKIN->InitSkin();
-        Edit::SetHost(mHost);
-        Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
-        Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
-        Local::MORPH = std::make_shared<clsMovie>();
-        Local::MORPH->Clear();
-        Local::EDIT = std::make_shared<clsEdit>();
-        Edit::FillUINeighbours();
-        Edit::FillSkinNeighbours();
+        mEngine.Start({.host = mHost});
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(testsupport::PinFont(testsupport::DejaVuPixels(12)))
             << "the packaged font fonts-dejavu-core is missing";
     }
 
     void TearDown() override {
-        Local::EDIT.reset();
-        Local::EF = {};
-        Local::EFView = {};
-        Local::NOWSEQ.reset();
-        Local::MORPH.reset();
-        Model::SetHost(nullptr);
-        Edit::SetHost(nullptr);
-        Edit::SetProjectHost(nullptr);
-        Local::SKIN.reset();
-        for (auto& control : Local::uiCont) control.reset();
-        for (auto& label : Local::lblEdit) label.reset();
-        for (auto& bar : Local::scrH) bar.reset();
-        for (auto& bar : Local::scrV) bar.reset();
-        for (auto& canvas : Local::PSF) canvas.reset();
-        Local::scrMag.reset();
-        Local::scrP.reset();
-        Local::pMag.reset();
-        Local::PS.reset();
-        Local::scrSeq.reset();
-        Local::panSeq.reset();
-        Local::scrPF.reset();
-        UI::Neighbours = UI::UINeighbours();
-        Skin::Neighbours = Skin::SkinNeighbours();
-        mCanvas.reset();
-        Local::LAN.reset();
-        Local::MainImage = QImage();
-        Local::MainImageCopy = QImage();
-        Local::PROF.reset();
-        Local::ResourcesFolder(core::FolderItem());
-        Local::EditFilter = {};
-        if (mStarted) {
-            mGL.MakeCurrent();
-            Declares::libMorphEnd();
-            Declares::libGraphQuit();
-        }
-        Declares::EngineLibraryFile(QString());
+        mEngine.Stop();
     }
 
     // Red on the left, blue on the right, a white square across the edge in the upper half: blur and
@@ -201,11 +137,10 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 10, rect.center().y()));
     }
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    profiletest::ProfileSandbox mSandbox;
-    std::unique_ptr<UIMainCanvas> mCanvas;
+    edittest::RealEngineEditor mEngine;
+    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
+    std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::shared_ptr<EngineHost> mHost = std::make_shared<EngineHost>();
 };
 

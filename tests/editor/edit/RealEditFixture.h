@@ -4,6 +4,7 @@
 // frame the host keeps.
 #pragma once
 
+#include "tests/editor/edit/RealEngineEditor.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -47,14 +48,12 @@ private:
 
 class RealEditFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { mEngine.Start({.host = mHost}); }
+    void TearDown() override { mEngine.Stop(); }
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    profiletest::ProfileSandbox mSandbox;
-    std::unique_ptr<UIMainCanvas> mCanvas;
+    RealEngineEditor mEngine;
+    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::shared_ptr<OffscreenEditHost> mHost = std::make_shared<OffscreenEditHost>(mGL);
 };
 

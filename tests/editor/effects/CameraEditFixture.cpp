@@ -36,11 +36,6 @@ namespace cameratest {
 namespace {
 
 // The surface stays an off-screen framebuffer: the main preview is not what these tests look at.
-class QuietHost : public edittest::StandInEditHost {
-public:
-    void InitView() override { Local::SKIN->InitView(); }
-    void RenderPreview() override {}
-};
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -52,45 +47,15 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButton but
 }  // namespace
 
 void CameraEditFixture::SetUp() {
-    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-    ASSERT_TRUE(mGL.MakeCurrent());
     ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
         << "the packaged font fonts-dejavu-core is missing";
-    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-    ASSERT_TRUE(Declares::libGraphInit());
-    int32_t maxWidth = 0, maxHeight = 0;
-    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
-    mStarted = true;
-    Local::PROF = mSandbox.Open();
-    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
-    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
-    Local::LAN = std::make_shared<clsLanguage>();
-    Local::LAN->CheckLanguage();
-    mCanvas = std::make_unique<UIMainCanvas>();
-    mCanvas->resize(1024, 768);
-    UI::Neighbours.PB = mCanvas.get();
-    Skin::FillUINeighbours();
-    Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
-    Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
-    Skin::Neighbours.MinimumSize = [](int32_t, int32_t) {};
-    Skin::Neighbours.Playing = [] { return false; };
-    Skin::Neighbours.StoryboardVisible = [] { return false; };
-    Skin::Neighbours.SeqWindowShow = [] {};
-    Local::SKIN = std::make_shared<clsSkin>();
-    Local::SKIN->InitSkin();
-    Edit::SetHost(std::make_shared<QuietHost>());
-    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
-    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
-    Local::MORPH = std::make_shared<clsMovie>();
-    Local::MORPH->Clear();
-    Local::MORPH->Width(640);
-    Local::MORPH->Height(480);
-    Local::NOWSEQ->Frames(30);
-    Local::NOWSEQ->InitFrameView();  // the engine counts the sequence's frames, as at a switch
-    Local::EDIT = std::make_shared<clsEdit>();
-    Edit::FillUINeighbours();
-    Edit::FillSkinNeighbours();
-    Local::NoAutoChange = false;
+    mEngine.Start({.movie = [] {
+        Local::MORPH->Width(640);
+        Local::MORPH->Height(480);
+        Local::NOWSEQ->Frames(30);
+        Local::NOWSEQ->InitFrameView();  // the engine counts the sequence's frames, as at a switch
+    }});
+    if (HasFatalFailure()) return;
     mMain = std::make_unique<QWidget>();
     mMain->setGeometry(100, 60, 1024, 768);
 }
@@ -104,40 +69,7 @@ void CameraEditFixture::TearDown() {
     }
     Local::CameraWindowLoaded = {};
     mMain.reset();
-    Local::EDIT.reset();
-    Local::EF = {};
-    Local::EFView = {};
-    Local::NOWSEQ.reset();
-    Local::MORPH.reset();
-    Model::SetHost(nullptr);
-    Edit::SetHost(nullptr);
-    Edit::SetProjectHost(nullptr);
-    Local::SKIN.reset();
-    for (auto& control : Local::uiCont) control.reset();
-    for (auto& label : Local::lblEdit) label.reset();
-    for (auto& bar : Local::scrH) bar.reset();
-    for (auto& bar : Local::scrV) bar.reset();
-    for (auto& canvas : Local::PSF) canvas.reset();
-    Local::scrMag.reset();
-    Local::scrP.reset();
-    Local::pMag.reset();
-    Local::PS.reset();
-    Local::scrSeq.reset();
-    Local::panSeq.reset();
-    Local::scrPF.reset();
-    UI::Neighbours = UI::UINeighbours();
-    Skin::Neighbours = Skin::SkinNeighbours();
-    mCanvas.reset();
-    Local::LAN.reset();
-    Local::PROF.reset();
-    Local::ResourcesFolder(core::FolderItem());
-    Local::NoAutoChange = false;
-    if (mStarted) {
-        mGL.MakeCurrent();
-        Declares::libMorphEnd();
-        Declares::libGraphQuit();
-    }
-    Declares::EngineLibraryFile(QString());
+    mEngine.Stop();
 }
 
 void CameraEditFixture::Sequences(int n, int frames) {

@@ -1,12 +1,12 @@
-// The editor controller's bench on the real engine (RealEditFixture.h).
-#include "tests/editor/edit/RealEditFixture.h"
-#include "tests/editor/edit/StandInEditModelHost.h"
-#include "tests/editor/edit/StandInProjectHost.h"
+// The editor's globals on the real engine (RealEngineEditor.h).
+#include "tests/editor/edit/RealEngineEditor.h"
 
 #include "editor/bindings/DeclaresBinding.h"
+#include "editor/bindings/DeclaresCaption.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/edit/EditNeighbours.h"
+#include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
@@ -17,27 +17,34 @@
 #include "editor/ui/UISlider.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/edit/StandInEditModelHost.h"
+#include "tests/editor/edit/StandInProjectHost.h"
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 namespace edittest {
 
-void RealEditFixture::SetUp() {
-    ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-    ASSERT_TRUE(mGL.MakeCurrent());
+void QuietEditHost::InitView() { Local::SKIN->InitView(); }
+
+void RealEngineEditor::Start(const RealEngineOptions& options) {
+    ASSERT_TRUE(gl.IsReady()) << gl.Error();
+    ASSERT_TRUE(gl.MakeCurrent());
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     ASSERT_TRUE(Declares::libGraphInit());
+    if (options.captions) Declares::CaptionCallBackSet();
     int32_t maxWidth = 0, maxHeight = 0;
-    ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
+    ASSERT_EQ(Declares::libMorphInit(&surface, maxWidth, maxHeight, false, false), 1);
     mStarted = true;
-    Local::PROF = mSandbox.Open();
-    ASSERT_TRUE(QDir().mkpath(mSandbox.Documents().NativePath()));
+    Local::PROF = sandbox.Open();
+    ASSERT_TRUE(QDir().mkpath(sandbox.Documents().NativePath()));
     Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Local::LAN = std::make_shared<clsLanguage>();
     Local::LAN->CheckLanguage();
-    mCanvas = std::make_unique<UIMainCanvas>();
-    mCanvas->resize(1024, 768);
-    UI::Neighbours.PB = mCanvas.get();
+    canvas = std::make_unique<UIMainCanvas>();
+    canvas->resize(1024, 768);
+    UI::Neighbours.PB = canvas.get();
     Skin::FillUINeighbours();
     Skin::Neighbours.WindowSize = [] { return QSize(1024, 768); };
     Skin::Neighbours.ResizeWindow = [](int32_t, int32_t) {};
@@ -47,17 +54,22 @@ void RealEditFixture::SetUp() {
     Skin::Neighbours.SeqWindowShow = [] {};
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
-    Edit::SetHost(mHost);
-    Edit::SetProjectHost(std::make_shared<edittest::StandInProjectHost>());
-    Model::SetHost(std::make_shared<edittest::StandInEditModelHost>());
+    Edit::SetHost(options.host ? options.host : std::make_shared<QuietEditHost>());
+    Edit::SetProjectHost(std::make_shared<StandInProjectHost>());
+    Model::SetHost(options.model ? options.model : std::make_shared<StandInEditModelHost>());
     Local::MORPH = std::make_shared<clsMovie>();
     Local::MORPH->Clear();
+    if (options.movie) options.movie();
     Local::EDIT = std::make_shared<clsEdit>();
     Edit::FillUINeighbours();
     Edit::FillSkinNeighbours();
+    Local::ChooseCancel = false;
+    Local::NoAutoChange = false;
+    Local::FaceMixerVisible = false;
 }
 
-void RealEditFixture::TearDown() {
+void RealEngineEditor::Stop() {
+    Local::EXPORT.reset();
     Local::EDIT.reset();
     Local::EF = {};
     Local::EFView = {};
@@ -71,7 +83,7 @@ void RealEditFixture::TearDown() {
     for (auto& label : Local::lblEdit) label.reset();
     for (auto& bar : Local::scrH) bar.reset();
     for (auto& bar : Local::scrV) bar.reset();
-    for (auto& canvas : Local::PSF) canvas.reset();
+    for (auto& psf : Local::PSF) psf.reset();
     Local::scrMag.reset();
     Local::scrP.reset();
     Local::pMag.reset();
@@ -81,16 +93,23 @@ void RealEditFixture::TearDown() {
     Local::scrPF.reset();
     UI::Neighbours = UI::UINeighbours();
     Skin::Neighbours = Skin::SkinNeighbours();
-    mCanvas.reset();
+    canvas.reset();
     Local::LAN.reset();
     Local::MainImage = QImage();
     Local::MainImageCopy = QImage();
     Local::PROF.reset();
     Local::ResourcesFolder(core::FolderItem());
+    Local::EditCrop = {};
+    Local::EditFilter = {};
+    Local::EditCaptionFor = 0;
+    Local::NoAutoChange = false;
+    Local::ChooseCancel = false;
+    Local::FaceMixerVisible = false;
     if (mStarted) {
-        mGL.MakeCurrent();
+        gl.MakeCurrent();
         Declares::libMorphEnd();
         Declares::libGraphQuit();
+        mStarted = false;
     }
     Declares::EngineLibraryFile(QString());
 }
