@@ -5,6 +5,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/PreviewSurface.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -20,13 +21,7 @@ namespace {
 
 // Runs one step; an error in it is dropped so that the steps after it (above all the settings)
 // still run.
-template <typename Step>
-void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 }  // namespace
 

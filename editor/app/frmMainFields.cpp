@@ -6,6 +6,7 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainInput.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
@@ -44,13 +45,7 @@ bool WholeMovie() {
     return movie.AutoAll && movie.SeqTotal >= 2;
 }
 
-template <typename Handler>
-void Guarded(Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 // Feeds the surface's mouse and wheel to the handlers.
 class PreviewMouse : public QObject {

@@ -7,6 +7,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonSizes.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -47,13 +48,7 @@ QString FirstFile(const QMimeData* data) {
     return {};
 }
 
-template <typename Handler>
-void Guarded(Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 }  // namespace
 

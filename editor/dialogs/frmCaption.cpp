@@ -6,10 +6,12 @@
 #include "editor/dialogs/CaptionRules.h"
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/DetachChildren.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -33,19 +35,11 @@ namespace {
 // A control at its design place in window coordinates, inside `parent` (the window, a group box or
 // the frame box).
 template <typename W> W* Place(W* w, QWidget* window, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
     const QPoint origin = w->parentWidget() == window ? QPoint(0, 0) : w->parentWidget()->mapTo(window, QPoint(0, 0));
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-    return w;
+    return UI::Place(w, name, origin, left, top, width, height);
 }
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
-
-// Local.NoAutoChange on for the guard's life; like the flag, not nested.
-struct NoAutoChange {
-    NoAutoChange() { Local::NoAutoChange = true; }
-    ~NoAutoChange() { Local::NoAutoChange = false; }
-};
+using UI::Indexed;
 
 constexpr const char* kLabelKeys[14] = {"Name", "Size",  "Color", "BSize", "BColor", "Style",    "Alignment",
                                         "Text", "XPos",  "YPos",  "Angle", "Color",  "Distance", "Size"};
@@ -198,7 +192,7 @@ void frmCaption::Event_Open() {
         cmdCancel->setText(Local::LAN->CommonStr(1));
     }
     {
-        NoAutoChange guard;
+        const Local::QuietChange quiet;
         QStringList fonts;
         const int32_t n = Declares::libGetFontNameList(fonts);
         for (int32_t i = 0; i < n && i < fonts.size(); ++i) lstFont->addItem(fonts[i]);

@@ -6,6 +6,7 @@
 #include "editor/dialogs/frmChooseRGBA.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/TextFieldAS.h"
@@ -17,12 +18,6 @@
 
 namespace {
 
-// Local.NoAutoChange on for the guard's life; like the flag, not nested.
-struct NoAutoChange {
-    NoAutoChange() { Local::NoAutoChange = true; }
-    ~NoAutoChange() { Local::NoAutoChange = false; }
-};
-
 }  // namespace
 
 void frmCaption::LoadCaption() {
@@ -32,7 +27,7 @@ void frmCaption::LoadCaption() {
         mEditCaption->Restore(*OldCaption);
     else
         mEditCaption->Restore(*CaptionRules::NewCaption());
-    NoAutoChange guard;
+    const Local::QuietChange quiet;
     const CaptionPack& c = *mEditCaption;
     lstFont->clearSelection();
     lstFont->setCurrentRow(-1);
@@ -100,7 +95,7 @@ void frmCaption::cboSize_LostFocus(int index) {
     ComboVB* box = cboSize[size_t(index)];
     if (box->currentText() == shown) return;
     // The value it already holds: its change handler has nothing to write.
-    NoAutoChange guard;
+    const Local::QuietChange quiet;
     box->setEditText(shown);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 QString Lan(const QString& section, const QString& key, const QString& design) {
     return Local::LAN ? Local::LAN->GetLanStr(section, key) : design;

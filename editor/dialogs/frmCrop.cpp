@@ -11,6 +11,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -32,16 +33,10 @@ namespace {
 constexpr QPoint kPanel(393, 14);
 constexpr QPoint kGroup[4] = {{393, 14}, {393, 129}, {393, 319}, {393, 429}};
 
-// A control placed at its design position in window pixels, inside a parent at `origin`.
-template <typename W> W* Place(W* w, const QString& name, QPoint origin, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-    return w;
-}
+// Controls are placed at their design positions in window pixels, inside a parent at an origin.
+using UI::Place;
 
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
+using UI::Indexed;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 // The controls of each tab, shown while it is selected.
 const char* kTabControls = "bvTab";

@@ -1,6 +1,7 @@
 // The filter dialog's window: its controls at their design places, the open sequence, the relayout
 // on resize, OK, Cancel and closing.
 #include "editor/dialogs/frmFilter.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
@@ -42,7 +43,7 @@ constexpr int kCancelFromBottom = 390 - (382 - 14);              // 22
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 const QImage& ToolIcon(int index) {
     switch (index) {
@@ -52,12 +53,6 @@ const QImage& ToolIcon(int index) {
     default: return ICON_MOVEDOWN();
     }
 }
-
-// Local.NoAutoChange on for the guard's life; like the flag, not nested.
-struct NoAutoChange {
-    NoAutoChange() { Local::NoAutoChange = true; }
-    ~NoAutoChange() { Local::NoAutoChange = false; }
-};
 
 }  // namespace
 
@@ -152,7 +147,7 @@ void frmFilter::Event_Open() {
     FormLoaded = false;
     PressButtonExit = false;
     {
-        NoAutoChange guard;
+        const Local::QuietChange quiet;
         scrFilter->setValue(1);
         scrFilter->setEnabled(false);
     }
@@ -183,7 +178,7 @@ void frmFilter::Event_Open() {
     lblFilter[1]->clear();
     for (int i = 0; i < 4; ++i) cmdTool[size_t(i)]->setToolTip(Lan(QStringLiteral("Tool") + QString::number(i)));
     {
-        NoAutoChange guard;
+        const Local::QuietChange quiet;
         for (int t = 1; t <= Local::kFilterKinds; ++t) lstFilters->addItem(Lan(QStringLiteral("Name") + QString::number(t)));
     }
     if (Local::LAN) {
@@ -239,7 +234,7 @@ void frmFilter::InitShowFilter() {
 }
 
 void frmFilter::ShowControls() {
-    NoAutoChange guard;
+    const Local::QuietChange quiet;
     const FilterControls& c = mChain.Controls();
     const Local::FILTER_PARAM& chain = Local::EditFilter;
     // The chain list: one row an entry, its box ticked when the entry is on.

@@ -22,7 +22,7 @@ QPointer<frmMorphType> gPalette;
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 QString Lan(const QString& key) { return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MORPHTYPE"), key) : key; }
 

@@ -12,6 +12,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kPanelLeft = 20, kPanelTop = 72;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 // A control at window coordinates on a page of the panel (whose own origin is at 20, 72).
 template <typename W> W* OnPage(W* w, const QString& name, int left, int top, int width, int height) {

@@ -5,16 +5,11 @@
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 
 namespace Edit {
 
-class NoAutoChangeScope {
-public:
-    NoAutoChangeScope() { Local::NoAutoChange = true; }
-    ~NoAutoChangeScope() { Local::NoAutoChange = false; }
-    NoAutoChangeScope(const NoAutoChangeScope&) = delete;
-    NoAutoChangeScope& operator=(const NoAutoChangeScope&) = delete;
-};
+using NoAutoChangeScope = Local::QuietChange;
 
 class BatchRefreshScope {
 public:

@@ -6,24 +6,19 @@
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditScopes.h"
+#include "editor/foundation/CommonValues.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UIScroll.h"
-
-namespace {
-
-int32_t Add32(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
-
-}  // namespace
 
 void clsEdit::ShowEditFrame(int32_t n, bool keepInvalid) {
     if (n < 0 || n > 2) throw std::out_of_range("window index");
     const UIScroll& barH = Edit::Need(Local::scrH[size_t(n)], "horizontal scroll bar");
     const UIScroll& barV = Edit::Need(Local::scrV[size_t(n)], "vertical scroll bar");
     Local::RECTWH& S = Local::EFView[size_t(n)];
-    S.x = Add32(barH.Value(), barH.TagValue);
-    S.y = Add32(barV.Value(), barV.TagValue);
+    S.x = Common::Add32(barH.Value(), barH.TagValue);
+    S.y = Common::Add32(barV.Value(), barV.TagValue);
 
     if (n == 2) {
         clsMovie& movie = Edit::Movie();
@@ -31,7 +26,7 @@ void clsEdit::ShowEditFrame(int32_t n, bool keepInvalid) {
         Local::PScale = {float(S.x), float(S.y), float(S.w), float(S.h)};
         seq.ShowSrc(S);
         const QRect surface = Edit::Host().PreviewGeometry();
-        seq.SetPreviewSize(S.x, S.y, Add32(S.x, S.w), Add32(S.y, S.h), movie.Width(), movie.Height(), surface.width(),
+        seq.SetPreviewSize(S.x, S.y, Common::Add32(S.x, S.w), Common::Add32(S.y, S.h), movie.Width(), movie.Height(), surface.width(),
                            surface.height());
         movie.Preview();
         return;

@@ -5,6 +5,7 @@
 
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
+#include "editor/foundation/CommonValues.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -20,13 +21,6 @@ constexpr int32_t kAddTool = 9, kDeleteTool = 10, kHandTool = 11, kZoomIn = 12, 
 constexpr int32_t kDotAdd = 4, kLineAdd = 7, kSelectionClear = 14;
 constexpr int32_t kOnBoth = 2;
 constexpr int32_t kZoomInStep = 22, kZoomOutStep = 21;
-
-int32_t TruncTo32(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return int32_t(v);
-}
 
 float Scaled(float v, int32_t from, int32_t to) {
     return from != 0 ? float(double(v) / from * to) : v;
@@ -202,8 +196,8 @@ void clsEdit::JumpToPartner(int32_t other, int32_t dot) {
         Local::NoAutoChange = true;
         UIScroll* h = Local::scrH[size_t(other)].get();
         UIScroll* v = Local::scrV[size_t(other)].get();
-        if (h && h->Visible) h->Value(TruncTo32(double(cx) - h->TagValue));
-        if (v && v->Visible) v->Value(TruncTo32(double(cy) - v->TagValue));
+        if (h && h->Visible) h->Value(Common::TruncTo32(double(cx) - h->TagValue));
+        if (v && v->Visible) v->Value(Common::TruncTo32(double(cy) - v->TagValue));
         ShowEditFrame(other, false);
         Local::NoAutoChange = false;
     }

@@ -17,13 +17,6 @@ namespace {
 constexpr int32_t kEditTool = 8, kHandTool = 11;
 constexpr int32_t kDotMove = 5, kLineMove = 8, kSelectionMove = 11, kSelectionTransform = 12;
 
-int32_t TruncTo32(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return int32_t(v);
-}
-
 void Label(int32_t i, const QString& text) {
     if (const auto& label = Local::lblEdit[size_t(4 * i + 2)]) label->Text(text);
 }
@@ -83,8 +76,8 @@ void clsEdit::DragHandScroll(int32_t i, float x, float y) {
     const float dy = v.Visible ? float(double(y) - DownY) : 0.0f;
     if (dx == 0 && dy == 0) return;
     Local::NoAutoChange = true;
-    h.Value(TruncTo32(double(h.Value()) - dx));
-    v.Value(TruncTo32(double(v.Value()) - dy));
+    h.Value(Common::TruncTo32(double(h.Value()) - dx));
+    v.Value(Common::TruncTo32(double(v.Value()) - dy));
     Local::NoAutoChange = false;
     ShowEditFrame(i, false);
     CheckSyncMove(i, 2);

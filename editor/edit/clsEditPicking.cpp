@@ -6,6 +6,7 @@
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
+#include "editor/foundation/CommonValues.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int32_t kEditTool = 8, kAddTool = 9, kDeleteTool = 10;
 constexpr int32_t kFirstEditCanvas = 75;
-
-int32_t TruncTo32(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return int32_t(v);
-}
 
 void RefreshCanvas(int32_t j) {
     if (Local::PSF[size_t(j)]) Local::PSF[size_t(j)]->Refresh();
@@ -45,8 +39,8 @@ void clsEdit::BringIntoView(int32_t other, int32_t dot) {
     Local::NoAutoChange = true;
     UIScroll* h = Local::scrH[size_t(other)].get();
     UIScroll* v = Local::scrV[size_t(other)].get();
-    if (h && h->Visible) h->Value(TruncTo32(double(sx) - h->TagValue));
-    if (v && v->Visible) v->Value(TruncTo32(double(sy) - v->TagValue));
+    if (h && h->Visible) h->Value(Common::TruncTo32(double(sx) - h->TagValue));
+    if (v && v->Visible) v->Value(Common::TruncTo32(double(sy) - v->TagValue));
     ShowEditFrame(other, false);
     Local::NoAutoChange = false;
 }

@@ -5,6 +5,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -22,12 +23,7 @@ namespace {
 constexpr int kWheelUnit = 120;   // the wheel angle of one notch
 
 // A failure inside a handler (a missing engine export) ends the handling without a message.
-template <typename F> void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 }  // namespace
 

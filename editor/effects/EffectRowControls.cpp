@@ -4,6 +4,7 @@
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/PlaceControl.h"
 
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -14,10 +15,6 @@
 #include <QUrl>
 
 namespace EffectRows {
-
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
 
 QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
 

@@ -20,8 +20,8 @@ class QWidget;
 
 namespace EffectRows {
 
-QString Indexed(const char* name, int index);
-using UI::Place;  // controls named and placed at their rectangles
+using UI::Indexed;  // the names of a control set's members
+using UI::Place;    // controls named and placed at their rectangles
 QFont SmallFont();
 // A 24 x 24 push button showing only the picture; it takes no focus.
 QPushButton* IconButton(QWidget* parent, const QString& name, int left, int top, const QImage& icon);

@@ -29,9 +29,7 @@ namespace {
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
+using UI::Indexed;
 
 QString Lan(const char* section, const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();

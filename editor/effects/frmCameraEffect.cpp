@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
@@ -253,7 +254,7 @@ void frmCameraEffect::LoadCurrentEffect() {
         CheckDefaultValue(i);
         ShowStuff(i);
     }
-    Quietly([this] {
+    Local::Quietly([this] {
         auto slider = [this](int k) {
             const StuffPack& r = *CopyStuff[size_t(kParam[size_t(k)].slot)];
             scrFilter[size_t(k)]->setValue(SliderOf(k, r));
@@ -304,7 +305,7 @@ void frmCameraEffect::ShowStuff(int slot) {
         c.setToolTip(QString());
     }
     c.Flush();
-    Quietly([this, slot, &r] { chkTurnOn[size_t(slot)]->setChecked(r.On); });
+    Local::Quietly([this, slot, &r] { chkTurnOn[size_t(slot)]->setChecked(r.On); });
 }
 
 void frmCameraEffect::SetOptionsEnabled() {
@@ -320,7 +321,7 @@ void frmCameraEffect::SetOptionsEnabled() {
         if (i == 1 || i == 3) {
             QCheckBox* box = chkReverse[i == 1 ? 0 : 1];
             box->setEnabled(c);
-            if (!c) Quietly([box] { box->setChecked(false); });
+            if (!c) Local::Quietly([box] { box->setChecked(false); });
         }
         if (i == 4) enableParam(5, c);
     }

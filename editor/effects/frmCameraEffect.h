@@ -99,12 +99,6 @@ private:
     void Event_Open();
     void Event_Close();
     void ChooseColour(int slot);
-    // Puts a value into a control without its handler writing back.
-    template <typename F> static void Quietly(F&& set) {
-        Local::NoAutoChange = true;
-        set();
-        Local::NoAutoChange = false;
-    }
     template <typename F> void Guard(F&& handler);
     int SlotOfCanvas(const QObject* watched) const;
 

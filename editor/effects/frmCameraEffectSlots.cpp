@@ -13,6 +13,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -136,7 +137,7 @@ void frmCameraEffect::ChooseColour(int slot) {
     seq.SeqStuff(slot, CopyStuff[size_t(slot)]);
     if (slot == 5) {
         const int32_t alpha = Common::GetAlphaValue(uint32_t(Local::ChooseEColorARGB));
-        Quietly([this, alpha] {
+        Local::Quietly([this, alpha] {
             scrFilter[6]->setValue(alpha);
             txtFilter[6]->setText(QString::number(alpha));
         });
@@ -152,7 +153,7 @@ void frmCameraEffect::DoClearEffect(int slot) {
     if (!IsPictureSlot(slot)) return;
     NowSeq().SeqStuffClear(slot);
     CheckDefaultValue(slot);
-    Quietly([this, slot] {
+    Local::Quietly([this, slot] {
         chkTurnOn[size_t(slot)]->setChecked(false);
         const StuffPack& r = *CopyStuff[size_t(slot)];
         for (int k : slot == 4 ? std::vector<int>{4, 5} : std::vector<int>{slot}) {

@@ -1,6 +1,7 @@
 // The timing-curve window: controls, opening, placing, reloading and closing, the record each curve
 // type edits, the one redraw path and the Linear, Reset and Set to All options.
 #include "editor/effects/frmCurveEdit.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/ui/PlaceControl.h"
 
 #include "editor/bindings/DeclaresCurve.h"
@@ -43,12 +44,7 @@ QString Lan(const char* key) {
 QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
 
 // A handler that meets a failure (a missing engine export) ends there; the window stays open.
-template <typename F> void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 std::shared_ptr<CameraPack> ResetCamera() {
     auto camera = std::make_shared<CameraPack>();

@@ -23,9 +23,7 @@ using EffectRows::SmallFont;
 namespace {
 
 template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left, top, width, height);
-    w->setFont(SmallFont());
+    UI::Place(w, name, left, top, width, height)->setFont(SmallFont());
     return w;
 }
 

@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/CommonWindows.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -285,7 +286,7 @@ void frmEffect::ShowStuff(int slot) {
         c.setToolTip(r.File.NativePath());
     }
     c.Flush();
-    Quietly([this, slot, &r] { chkTurnOn[size_t(slot)]->setChecked(r.On); });
+    Local::Quietly([this, slot, &r] { chkTurnOn[size_t(slot)]->setChecked(r.On); });
 }
 
 void frmEffect::LoadCurrentEffect() {
@@ -293,7 +294,7 @@ void frmEffect::LoadCurrentEffect() {
         CheckDefaultValue(n);
         ShowStuff(n);
     }
-    Quietly([this] {
+    Local::Quietly([this] {
         scrFilter[6]->setValue(SliderOf(6, *CopyStuff[5]));
         scrFilter[0]->setValue(SliderOf(0, *CopyStuff[0]));
         chkReverse[0]->setChecked(ReverseOf(0, *CopyStuff[1]));
@@ -339,7 +340,7 @@ void frmEffect::SetOptionsEnabled() {
         case 2: enableParam(n, hasFile); break;
         case 1:
             chkReverse[0]->setEnabled(hasFile);
-            if (!hasFile) Quietly([this] { chkReverse[0]->setChecked(false); });
+            if (!hasFile) Local::Quietly([this] { chkReverse[0]->setChecked(false); });
             enableParam(1, hasFile);
             break;
         case 4:
@@ -349,7 +350,7 @@ void frmEffect::SetOptionsEnabled() {
         case 6:
             for (QCheckBox* box : chkSoundOption) {
                 box->setEnabled(hasFile);
-                if (!hasFile) Quietly([box] { box->setChecked(false); });
+                if (!hasFile) Local::Quietly([box] { box->setChecked(false); });
             }
             EnableFades();
             break;

@@ -104,11 +104,6 @@ private:
     void ChooseColour();
     void EnableFades();
     template <typename F> void Guard(F&& handler);
-    template <typename F> static void Quietly(F&& set) {
-        Local::NoAutoChange = true;
-        set();
-        Local::NoAutoChange = false;
-    }
     int SlotOfCanvas(const QObject* watched) const;
 
     bool mClosed = false;

@@ -11,6 +11,7 @@
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -73,7 +74,7 @@ void frmEffect::DoFilterChange(int k) {
         movie.StuffSetFile(slot, r.File);
     }
     r.On = true;
-    Quietly([this, slot] { chkTurnOn[size_t(slot)]->setChecked(true); });
+    Local::Quietly([this, slot] { chkTurnOn[size_t(slot)]->setChecked(true); });
     movie.StuffSetOn(slot, true);
     movie.StuffSetPara(slot, r.Para1, r.Para2);
     movie.Preview();
@@ -210,7 +211,7 @@ void frmEffect::ChooseColour() {
     movie.Stuff(kColour, CopyStuff[kColour]);
     ShowStuff(kColour);
     const int32_t alpha = Common::GetAlphaValue(uint32_t(Local::ChooseEColorARGB));
-    Quietly([this, alpha] {
+    Local::Quietly([this, alpha] {
         scrFilter[6]->setValue(alpha);
         txtFilter[6]->setText(QString::number(alpha));
     });
@@ -225,7 +226,7 @@ void frmEffect::DoClearEffect(int slot) {
     if (slot == kSound) CheckSoundStop();
     Movie().StuffClear(slot);
     CheckDefaultValue(slot);
-    Quietly([this, slot] {
+    Local::Quietly([this, slot] {
         chkTurnOn[size_t(slot)]->setChecked(false);
         const StuffPack& r = *CopyStuff[size_t(slot)];
         std::vector<int> params;

@@ -1,6 +1,7 @@
 // The track-curve window: controls, opening, placing, reloading and closing, the one redraw path,
 // the tool buttons and the tension.
 #include "editor/effects/frmTrackCurve.h"
+#include "editor/foundation/Guarded.h"
 #include "editor/ui/PlaceControl.h"
 
 #include "editor/bindings/DeclaresCurve.h"
@@ -48,12 +49,7 @@ QString Lan(const char* section, const char* key) {
 
 QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
 
-template <typename F> void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
+using Common::Guarded;
 
 }  // namespace
 

@@ -25,7 +25,7 @@ namespace {
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 // The leading number of a text, read with a point as decimal separator; 0 when it has none.
 double LeadingNumber(const QString& text) {

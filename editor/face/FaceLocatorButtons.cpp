@@ -5,6 +5,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QIcon>
@@ -15,9 +16,7 @@ namespace FaceLocatorButtons {
 
 namespace {
 
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
+using UI::Indexed;
 
 PushButtonCP* Push(frmFaceLocator& w, const char* name, int index, const char* caption, int top) {
     auto* b = new PushButtonCP(QString::fromLatin1(caption), &w);

@@ -5,6 +5,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -16,15 +17,6 @@
 #include <stdexcept>
 
 namespace Face {
-
-namespace {
-
-struct QuietScope {
-    QuietScope() { Local::NoAutoChange = true; }
-    ~QuietScope() { Local::NoAutoChange = false; }
-};
-
-}  // namespace
 
 void FaceSourceStrip::GetSource() {
     if (!Local::MORPH) throw std::logic_error("the movie is not open");
@@ -95,7 +87,7 @@ void FaceSourceStrip::LocateThumbs() {
 }
 
 void FaceSourceStrip::CheckScroll() {
-    QuietScope quiet;
+    const Local::QuietChange quiet;
     const int32_t maximum = ScrollMaximum(pClip->ScaleWidth());
     if (maximum < 1) {
         scrP->setValue(0);
@@ -111,7 +103,7 @@ void FaceSourceStrip::ShowSelected() {
     const int32_t v = scrP->value();
     const int32_t wanted = ScrollToShow(SelectSource, v, pClip->ScaleWidth(), scrP->maximum());
     if (wanted != v) {
-        QuietScope quiet;
+        const Local::QuietChange quiet;
         scrP->setValue(wanted);
     }
     LocateThumbs();

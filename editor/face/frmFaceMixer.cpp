@@ -40,9 +40,7 @@ QString Lan(const char* key) {
 
 using UI::Place;
 
-QString Indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index);
-}
+using UI::Indexed;
 
 QFont SmallFont(const QWidget* w) {
     QFont f = w->font();

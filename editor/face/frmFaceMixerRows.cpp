@@ -7,6 +7,7 @@
 #include "editor/face/FaceMixWeights.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
@@ -15,19 +16,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
-
-namespace {
-
-// Local::NoAutoChange for one setting made by code.
-class Quiet {
-public:
-    Quiet() { Local::NoAutoChange = true; }
-    ~Quiet() { Local::NoAutoChange = false; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-};
-
-}  // namespace
 
 // ---- Rows.
 
@@ -60,7 +48,7 @@ void frmFaceMixer::ShowList() {
     PLCon->Cls();
     scrPL->resize(PLCon->ScaleWidth(), scrPL->height());
     {
-        Quiet quiet;
+        const Local::QuietChange quiet;
         scrP->setMaximum(size.scrPMax);
     }
     if (!size.scrPEnabled) scrP->setEnabled(false);
@@ -122,7 +110,7 @@ void frmFaceMixer::ShowWeight(bool shape, int32_t i) {
     const MIXSOURCE& m = Mix.SourceData[size_t(i)];
     QSlider* slider = (shape ? scrShape : scrFeature)[size_t(i)];
     TextFieldAS* text = (shape ? txtShape : txtFeature)[size_t(i)];
-    Quiet quiet;
+    const Local::QuietChange quiet;
     slider->setValue(FaceMix::Position(shape ? m.Shape : m.Feature));
     text->setText(QString::number(slider->value()));
 }

@@ -15,6 +15,13 @@ constexpr double kTwo63 = 9223372036854775808.0;
 
 }  // namespace
 
+int32_t TruncTo32(double value) {
+    if (!std::isfinite(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return int32_t(value);
+}
+
 int32_t CInt(double value) {
     if (std::isnan(value)) return 0;
     // floor(x + 0.5) without the sum's rounding: 0.49999999999999994 must give 0.

@@ -23,6 +23,11 @@ int32_t CInt(const QVariant& value);
 // written as decimal text reads back unchanged.
 int32_t StrToInt(const QString& text);
 
+// Cut toward zero into 32 bits, held to the 32-bit range; NaN and the infinities give 0.
+int32_t TruncTo32(double value);
+// a + b modulo 2^32, as 32-bit pixel arithmetic wraps.
+inline int32_t Add32(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+
 bool CBool(int32_t value);
 // True exactly when the text in upper case is "TRUE".
 bool CBoolStr(const QString& text);

@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
+#include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -24,7 +25,7 @@ template <typename W> W* OnPage(W* w, const QString& name, int left, int top, in
     return w;
 }
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 QFont Underlined(QFont font) {
     font.setUnderline(true);

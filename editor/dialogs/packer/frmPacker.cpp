@@ -28,7 +28,7 @@
 
 namespace {
 
-QString Indexed(const char* name, int index) { return QString::fromLatin1(name) + QLatin1Char('$') + QString::number(index); }
+using UI::Indexed;
 
 using UI::Place;
 

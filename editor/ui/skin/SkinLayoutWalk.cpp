@@ -2,10 +2,12 @@
 #include "editor/ui/skin/SkinLayoutWalk.h"
 
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/foundation/CommonValues.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
+#include "editor/ui/skin/SkinPlacing.h"
 #include "platform/framework/LeadingNumber.h"
 
 #include <algorithm>
@@ -16,10 +18,8 @@ namespace Skin {
 
 namespace {
 
-constexpr int32_t kStripWidth = 164;  // the storyboard strip
 constexpr int32_t kOutOfRange = std::numeric_limits<int32_t>::min();
 
-int32_t Add32(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
 
 // The leading number of a text read as a plain number, cut toward zero.
 int32_t Plain(const QString& text) { return core::ValInteger32(text); }
@@ -127,8 +127,8 @@ private:
     void Caption(int32_t k, const QString& key, const QString& text) {
         const OBJ_POS_STR& b = s.LabelPos[size_t(k)];
         const QString entry = QStringLiteral("CONTROL/") + key;
-        const int32_t x = Add32(s.UI.x, V(entry + QStringLiteral(" x"), b.x));
-        const int32_t y = Add32(s.UI.y, V(entry + QStringLiteral(" y"), b.y));
+        const int32_t x = Common::Add32(s.UI.x, V(entry + QStringLiteral(" x"), b.x));
+        const int32_t y = Common::Add32(s.UI.y, V(entry + QStringLiteral(" y"), b.y));
         const int32_t w = V(entry + QStringLiteral(" w"), b.w);
         const int32_t h = V(entry + QStringLiteral(" h"), b.h);
         if (w == 0 && h == 0) return;
@@ -174,7 +174,7 @@ private:
         const int32_t y = plainPosition ? Plain(control.PosY) : V(entry + QStringLiteral(" y"), control.PosY);
         const int32_t w = expressionSize ? V(entry + QStringLiteral(" w"), control.PosW) : Plain(control.PosW);
         const int32_t h = expressionSize ? V(entry + QStringLiteral(" h"), control.PosH) : Plain(control.PosH);
-        control.Move(Add32(origin.x, x), Add32(origin.y, y), w, h);
+        control.Move(Common::Add32(origin.x, x), Common::Add32(origin.y, y), w, h);
         control.Visible = show;
         if (show) r.controls.push_back({control.ContStr, id, {control.Top, control.Left, control.Width, control.Height}});
         if (paint && show && !dynamic_cast<UILabel*>(&control)) {

@@ -2,6 +2,7 @@
 // numbers, and a skinned control of Local.uiCont or the missing-object error.
 #pragma once
 
+#include "editor/foundation/CommonValues.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
@@ -13,8 +14,10 @@
 
 namespace Skin {
 
-// a + b modulo 2^32.
-inline int32_t Add32(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+using Common::Add32;
+
+// The storyboard strip's width.
+constexpr int32_t kStripWidth = 164;
 
 // The leading decimal number of the text, cut toward zero; 0 when it starts with none (an
 // expression such as "W-10" reads as 0).

@@ -10,14 +10,16 @@
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/SkinPlacing.h"
 #include "editor/ui/skin/clsSkin.h"
 
 #include <algorithm>
 #include <cstdint>
 
+using Skin::kStripWidth;
+
 namespace {
 
-constexpr int32_t kStripWidth = 164;  // the storyboard strip
 
 void InvalidateCanvas() {
     if (UIMainCanvas* canvas = UI::Neighbours.PB.data()) canvas->Invalidate();

@@ -13,11 +13,11 @@
 #include <cmath>
 
 using Skin::Add32;
+using Skin::kStripWidth;
 using Skin::Plain;
 
 namespace {
 
-constexpr int32_t kStripWidth = 164;
 constexpr int32_t kBarWidth = 17;  // the rows' scroll bar inside the canvas's right edge
 
 bool StoryboardShown() { return UI::Need(Skin::Neighbours.StoryboardVisible, "clsSequenceList.Visible")(); }

@@ -111,9 +111,9 @@ TEST_F(DiagnosisWiring, TheSpeedPageSaysWhatItMeasured) {
     } else {
         EXPECT_NE(sentence, Diagnose("SpeedNoHAFast"));
     }
-    EXPECT_EQ(ratingColour == QColor(0xFF, 0, 0), rating == Diagnose("Poor"))
+    EXPECT_EQ(ratingColour == QColor(0xC0, 0, 0), rating == Diagnose("Poor"))
         << rating.toStdString() << " in " << ratingColour.name().toStdString();
-    EXPECT_EQ(ratingColour == QColor(0, 0x80, 0), !slow) << rating.toStdString();
+    EXPECT_EQ(ratingColour == QColor(0, 0x70, 0), !slow) << rating.toStdString();
 }
 
 }  // namespace

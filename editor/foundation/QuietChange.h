@@ -1,0 +1,23 @@
+// Settings made by code rather than by the user: while a QuietChange lives, Local.NoAutoChange is
+// set, and the controls' change handlers write nothing back; it is cleared however the scope ends.
+#pragma once
+
+#include "editor/foundation/FlagScope.h"
+#include "editor/foundation/LocalGlobals.h"
+
+#include <utility>
+
+namespace Local {
+
+class QuietChange : public Common::FlagScope {
+public:
+    QuietChange() : FlagScope(NoAutoChange) {}
+};
+
+// Runs `set` (putting values into controls) without their handlers writing back.
+template <typename F> void Quietly(F&& set) {
+    const QuietChange quiet;
+    std::forward<F>(set)();
+}
+
+}  // namespace Local
