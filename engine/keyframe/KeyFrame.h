@@ -66,7 +66,7 @@ public:
     void DeleteTexture() { mTextureImage.reset(); }
     void DeleteSourceImage() {
         mSource.reset();
-        mCropReducedSource.reset();
+        mReducedSource.reset();
     }
     void DeleteFrameImage() { mFrameImage.reset(); }
 
@@ -128,11 +128,12 @@ public:
     int32_t mCropDotCount = 0;            // entries of mCropDots: mTotalPT when they were prepared
     std::unique_ptr<MemImage> mCropBlueImage;    // tinted crop preview, 24-bit, the preview's size
     std::unique_ptr<MemImage> mCropSourceImage;  // plain crop preview, 24-bit, the preview's size
-    // The source picture at the preview's scale, kept while that scale holds, so that each
-    // step of a turn resamples the copy instead of the whole picture; none at larger scales.
-    std::unique_ptr<MemImage> mCropReducedSource;
-    double mCropReducedFactor = 0;
-    gfx::ImageRef CropPreviewSource(float scale);
+    // The source picture at a preview's scale (the crop dialog's, the face tools' views), kept while
+    // that scale holds, so that each step of a turn or a drag resamples the copy instead of the
+    // whole picture; none at larger scales (the source itself is answered). It goes with the source.
+    std::unique_ptr<MemImage> mReducedSource;
+    double mReducedFactor = 0;
+    gfx::ImageRef ReducedSource(float scale);
     std::unique_ptr<MemImage> mFilterSource;     // cropped unfiltered frame, 32-bit, the frame size
     std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown
     std::unique_ptr<MemImage> mCaptionImage;     // cropped and filtered frame, 32-bit, the frame size
