@@ -92,6 +92,7 @@ public:
     std::unique_ptr<MemImage> mThumb;
     int32_t mTextureWidth = 0, mTextureHeight = 0;
     uint32_t mTexture = 0;  // a name of the morph view's, not the key frame's
+    uint64_t mTextureSerial = 0;  // new for every texture picture made, never used twice
     bool mHasAlpha = false;
     int32_t mTotalCL = 0;
     std::unique_ptr<CONNECTLINE[]> mCL;  // dot k is mPT entry k + 4
