@@ -185,13 +185,17 @@ public:
     // step uploads nothing). Without texture units enough, or a source that cannot take part, each
     // is added by blending as in a render. The textures of sources not in a composite, and all of
     // them at the next morph or clear, are given back.
+    // While the mesh, the sources and the preview's size stay, each source's warped picture is kept
+    // too, at the preview's size (a layer), and a step of the feature weights adds the layers.
     struct MultiSourceTexture {
         const KeyFrame* keyFrame = nullptr;
         uint64_t serial = 0;  // the key frame's texture picture it holds
         uint32_t name = 0;
+        uint32_t layer = 0;  // its warped picture, as the preview showed it alone
         bool used = false;
     };
     std::vector<MultiSourceTexture> mMultiTextures;
+    std::vector<float> mMultiLayerKey;  // what the layers were made from
     std::vector<std::pair<KeyFrame*, float>> mMultiPending;
     bool mHasCombine3 = false;  // GL_ATI_texture_env_combine3: a unit adds texture x constant to the previous
     void MultiMorphAdd(KeyFrame* keyFrame, float weight);

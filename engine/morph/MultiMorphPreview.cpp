@@ -81,6 +81,40 @@ uint32_t MorphView::MultiSourceTextureOf(KeyFrame* keyFrame) {
     return kept->name;
 }
 
+namespace {
+
+// The sources' mesh with the units' texture coordinates, units 0 to n - 1 taking sources from `first`.
+void DrawMesh(const std::vector<std::pair<KeyFrame*, float>>& sources, size_t first, int n, const FPOINT* mid,
+              int32_t points) {
+    const int32_t triangles = std::clamp(TotalTri, 0, 4096);
+    glBegin(GL_TRIANGLES);
+    for (int32_t t = 0; t < triangles; ++t) {
+        const TRIANGLE& tri = Tri[t];
+        if (tri.p[0] >= points || tri.p[1] >= points || tri.p[2] >= points) continue;
+        for (uint16_t v : tri.p) {
+            for (int u = 0; u < n; ++u) {
+                const FPOINT& tex = sources[first + size_t(u)].first->mTexCoord[v];
+                glMultiTexCoord2f(GLenum(GL_TEXTURE0 + u), tex.x, tex.y);
+            }
+            glVertex2f(mid[v].x, mid[v].y);
+        }
+    }
+    glEnd();
+}
+
+// A w x h quad over the target, every unit reading a framebuffer copy (bottom row first).
+void DrawLayersQuad(int n, float w, float h) {
+    const float corner[4][4] = {{0, 1, 0, 0}, {0, 0, 0, h}, {1, 0, w, h}, {1, 1, w, 0}};
+    glBegin(GL_QUADS);
+    for (const auto& c : corner) {
+        for (int u = 0; u < n; ++u) glMultiTexCoord2f(GLenum(GL_TEXTURE0 + u), c[0], c[1]);
+        glVertex2f(c[2], c[3]);
+    }
+    glEnd();
+}
+
+}  // namespace
+
 bool MorphView::MultiMorphPreviewDraw() {
     GLint units = 0;
     glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
@@ -89,36 +123,82 @@ bool MorphView::MultiMorphPreviewDraw() {
     for (const auto& [k, w] : mMultiPending)
         if (!k || !k->mTexCoord || k->mTotalPT < mMidCount) return false;
     for (MultiSourceTexture& t : mMultiTextures) t.used = false;
-    std::vector<uint32_t> names;
-    for (const auto& [k, w] : mMultiPending) {
-        names.push_back(MultiSourceTextureOf(k));
-        if (names.back() == 0) return false;
-    }
+    for (const auto& [k, w] : mMultiPending)
+        if (MultiSourceTextureOf(k) == 0) return false;
     MultiMorphReleaseTextures(true);
-    // The composite starts on a cleared frame, where the first group's sum is written as it is; the
-    // groups after it add theirs.
+    // The entries stay where they are from here on.
+    std::vector<MultiSourceTexture*> kept;
+    for (const auto& [k, w] : mMultiPending)
+        kept.push_back(&*std::find_if(mMultiTextures.begin(), mMultiTextures.end(),
+                                      [&](const MultiSourceTexture& t) { return t.keyFrame == k; }));
+    // What the layers depend on: the preview's size and transforms, the mesh, and each source's
+    // picture and points.
+    const int32_t w = mPreviewWidth, h = mPreviewHeight;
+    std::vector<float> key = {float(w), float(h), float(mMidCount), float(TotalTri)};
+    GLfloat matrices[32];
+    glGetFloatv(GL_PROJECTION_MATRIX, matrices);
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrices + 16);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    key.insert(key.end(), std::begin(matrices), std::end(matrices));
+    key.insert(key.end(), {float(viewport[0]), float(viewport[1]), float(viewport[2]), float(viewport[3])});
+    for (int32_t i = 0; i < mMidCount; ++i) key.insert(key.end(), {mMidPoint[i].x, mMidPoint[i].y});
+    for (int32_t t = 0; t < std::clamp(TotalTri, 0, 4096); ++t)
+        key.insert(key.end(), {float(Tri[t].p[0]), float(Tri[t].p[1]), float(Tri[t].p[2])});
+    for (size_t s = 0; s < mMultiPending.size(); ++s) {
+        const KeyFrame& k = *mMultiPending[s].first;
+        key.insert(key.end(), {float(kept[s]->name), float(kept[s]->serial)});
+        for (int32_t i = 0; i < mMidCount; ++i) key.insert(key.end(), {k.mTexCoord[i].x, k.mTexCoord[i].y});
+    }
+    const bool layers = HardwareSupportTextureAnySize && w > 0 && h > 0;
+    glColor4f(1, 1, 1, 1);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    glColor4f(1, 1, 1, 1);
-    const int32_t triangles = std::clamp(TotalTri, 0, 4096);
+    if (layers && (key != mMultiLayerKey ||
+                   std::any_of(kept.begin(), kept.end(), [](const MultiSourceTexture* t) { return t->layer == 0; }))) {
+        // Each source warped alone at its full weight, copied as it stands in the preview.
+        mMultiLayerKey.clear();
+        for (size_t s = 0; s < mMultiPending.size(); ++s) {
+            ClearFrameBuffer();
+            SetUnit(0, kept[s]->name, 1.0f);
+            DrawMesh(mMultiPending, s, 1, mMidPoint, mMidCount);
+            ResetUnits(1);
+            if (kept[s]->layer == 0) glGenTextures(1, &kept[s]->layer);
+            if (kept[s]->layer == 0) return false;
+            glBindTexture(GL_TEXTURE_2D, kept[s]->layer);
+            glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, w, h, 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        ClearFrameBuffer();
+        mMultiLayerKey = std::move(key);
+    }
+    if (layers) {
+        TargetProjection(w, h);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+    }
+    // The composite starts on a cleared frame, where the first group's sum is written as it is; the
+    // groups after it add theirs.
     for (size_t first = 0; first < mMultiPending.size(); first += size_t(units)) {
         const int n = int(std::min(mMultiPending.size() - first, size_t(units)));
-        for (int u = 0; u < n; ++u) SetUnit(u, names[first + size_t(u)], mMultiPending[first + size_t(u)].second);
-        glBegin(GL_TRIANGLES);
-        for (int32_t t = 0; t < triangles; ++t) {
-            const TRIANGLE& tri = Tri[t];
-            if (tri.p[0] >= mMidCount || tri.p[1] >= mMidCount || tri.p[2] >= mMidCount) continue;
-            for (uint16_t v : tri.p) {
-                for (int u = 0; u < n; ++u) {
-                    const FPOINT& tex = mMultiPending[first + size_t(u)].first->mTexCoord[v];
-                    glMultiTexCoord2f(GLenum(GL_TEXTURE0 + u), tex.x, tex.y);
-                }
-                glVertex2f(mMidPoint[v].x, mMidPoint[v].y);
-            }
+        for (int u = 0; u < n; ++u) {
+            const MultiSourceTexture& t = *kept[first + size_t(u)];
+            SetUnit(u, layers ? t.layer : t.name, mMultiPending[first + size_t(u)].second);
         }
-        glEnd();
+        if (layers)
+            DrawLayersQuad(n, float(w), float(h));
+        else
+            DrawMesh(mMultiPending, first, n, mMidPoint, mMidCount);
         ResetUnits(n);
         glEnable(GL_BLEND);
+    }
+    if (layers) {
+        glPopMatrix();
+        RestoreProjection();
     }
     glActiveTexture(GL_TEXTURE0);
     return true;
@@ -127,6 +207,10 @@ bool MorphView::MultiMorphPreviewDraw() {
 void MorphView::MultiMorphReleaseTextures(bool unusedOnly) {
     auto gone = [&](const MultiSourceTexture& t) { return !unusedOnly || !t.used; };
     for (MultiSourceTexture& t : mMultiTextures)
-        if (gone(t) && t.name) glDeleteTextures(1, &t.name);
+        if (gone(t)) {
+            if (t.name) glDeleteTextures(1, &t.name);
+            if (t.layer) glDeleteTextures(1, &t.layer);
+        }
+    if (mMultiTextures.empty() || !unusedOnly) mMultiLayerKey.clear();
     mMultiTextures.erase(std::remove_if(mMultiTextures.begin(), mMultiTextures.end(), gone), mMultiTextures.end());
 }

@@ -190,9 +190,11 @@ TEST_F(LayerAndMultiMorph, ThePreviewSumsManySourcesFromTexturesKeptBetweenSteps
         sources.push_back(Load(k % 2, {r, 0, b, 255}, {r, 0, b, 255}, dots));
         ASSERT_NE(sources.back(), 0) << k;
     }
-    auto compose = [&](const std::vector<float>& weights) {
+    // Shape weights as given, else the feature weights.
+    auto compose = [&](const std::vector<float>& weights, std::vector<float> shape = {}) {
+        if (shape.empty()) shape = weights;
         EXPECT_EQ(MorphMultiComposeStart(3), 7);
-        for (size_t k = 0; k < weights.size(); ++k) MorphMultiCalc(sources[k], 3, weights[k]);
+        for (size_t k = 0; k < weights.size(); ++k) MorphMultiCalc(sources[k], 3, shape[k]);
         MorphMultiCalcTri(3);
         for (size_t k = 0; k < weights.size(); ++k)
             EXPECT_EQ(MorphMultiCompose(sources[k], weights[k], k + 1 == weights.size()), 1);
@@ -205,13 +207,26 @@ TEST_F(LayerAndMultiMorph, ThePreviewSumsManySourcesFromTexturesKeptBetweenSteps
     ASSERT_EQ(MV->mMultiTextures.size(), 10u);
     std::vector<uint32_t> names;
     for (const MorphView::MultiSourceTexture& t : MV->mMultiTextures) names.push_back(t.name);
-    // The next step: source 9 alone, from the same textures.
+    // The next steps: source 9 alone, from the same textures; then the feature weights alone
+    // change, and the sources' warped pictures are kept as well.
     std::vector<float> weights(10, 0.0f);
     weights[9] = 1.0f;
     px = compose(weights);
     EXPECT_TRUE(Near(px[size_t(32 * kW + 32)], 0xFFB40046u, 1));
     ASSERT_EQ(MV->mMultiTextures.size(), 10u);
     for (size_t k = 0; k < 10; ++k) EXPECT_EQ(MV->mMultiTextures[k].name, names[k]) << k;
+    std::vector<uint32_t> layers;
+    for (const MorphView::MultiSourceTexture& t : MV->mMultiTextures) layers.push_back(t.layer);
+    const std::vector<float> madeFrom = MV->mMultiLayerKey;
+    ASSERT_FALSE(madeFrom.empty());
+    std::vector<float> feature(10, 0.0f);
+    feature[0] = feature[8] = 0.5f;
+    px = compose(feature, weights);
+    // Red (0 + 160) / 2, blue (250 + 90) / 2: the second group of units adds source 8.
+    for (auto [x, y] : {std::pair{5, 5}, {32, 32}, {60, 60}})
+        EXPECT_TRUE(Near(px[size_t(y * kW + x)], 0xFF5000AAu, 1)) << x << "," << y;
+    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(MV->mMultiTextures[k].layer, layers[k]) << k;
+    EXPECT_EQ(MV->mMultiLayerKey, madeFrom) << "the layers were made again";
     // Two sources only: the other eight textures go.
     px = compose({0.5f, 0.5f});
     EXPECT_TRUE(Near(px[size_t(32 * kW + 32)], 0xFF0A00F0u, 1));
