@@ -172,7 +172,9 @@ bool KeyFrame::ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     const gfx::Rect dest{double(dx), double(CurrentViewHeight) - (double(dy) + dh), double(dw), double(dh)};
     c.SaveGState();
     if (mHasAlpha) DrawAlphaBack(&c, int32_t(dest.x), int32_t(dest.y), dw, dh);
-    c.SetInterpolationQuality(gfx::Interpolation::High);
+    // The reduced copy stands within twice the view's scale, so a smooth sample of it is enough.
+    const gfx::Interpolation quality = reduced ? gfx::Interpolation::Medium : gfx::Interpolation::High;
+    c.SetInterpolationQuality(quality);
     if (mRotate == 0 && (mFlip & 3) == 0) {
         CGContextDrawSubImage(&c, picture, float(dest.x), float(dest.y), float(dw), float(dh), float(sx * kx),
                               float(sy * ky), float(sw * kx), float(sh * ky));
@@ -183,7 +185,7 @@ bool KeyFrame::ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
         if (imageio::FitsPixelLimit(rw, rh)) {
             MemImage region(rw, rh, mHasAlpha ? 32 : 24);
             if (region.mContext) {
-                region.mContext->SetInterpolationQuality(gfx::Interpolation::High);
+                region.mContext->SetInterpolationQuality(quality);
                 region.mContext->SaveGState();
                 region.mContext->ScaleCTM(double(rw) / sw, double(rh) / sh);
                 SetCropTransform(*region.mContext);

@@ -150,7 +150,7 @@ bool MorphView::MultiMorphPreviewDraw() {
         key.insert(key.end(), {float(kept[s]->name), float(kept[s]->serial)});
         for (int32_t i = 0; i < mMidCount; ++i) key.insert(key.end(), {k.mTexCoord[i].x, k.mTexCoord[i].y});
     }
-    const bool layers = HardwareSupportTextureAnySize && w > 0 && h > 0;
+    bool layers = HardwareSupportTextureAnySize && w > 0 && h > 0;
     glColor4f(1, 1, 1, 1);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
@@ -158,7 +158,8 @@ bool MorphView::MultiMorphPreviewDraw() {
                    std::any_of(kept.begin(), kept.end(), [](const MultiSourceTexture* t) { return t->layer == 0; }))) {
         // Each source warped alone at its full weight, copied as it stands in the preview.
         mMultiLayerKey.clear();
-        for (size_t s = 0; s < mMultiPending.size(); ++s) {
+        glGetError();
+        for (size_t s = 0; s < mMultiPending.size() && layers; ++s) {
             ClearFrameBuffer();
             SetUnit(0, kept[s]->name, 1.0f);
             DrawMesh(mMultiPending, s, 1, mMidPoint, mMidCount);
@@ -171,9 +172,11 @@ bool MorphView::MultiMorphPreviewDraw() {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            // A preview that cannot be copied (a multisampled one) is drawn from the mesh.
+            layers = glGetError() == GL_NO_ERROR;
         }
         ClearFrameBuffer();
-        mMultiLayerKey = std::move(key);
+        if (layers) mMultiLayerKey = std::move(key);
     }
     if (layers) {
         TargetProjection(w, h);
