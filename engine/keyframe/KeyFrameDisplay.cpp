@@ -182,7 +182,7 @@ bool KeyFrame::ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
         // The turned picture is cut through a picture of the region's size (at the copy's scale), the
         // crop transform's work.
         const int32_t rw = std::max(1, int32_t(std::ceil(sw * kx))), rh = std::max(1, int32_t(std::ceil(sh * ky)));
-        if (imageio::FitsPixelLimit(rw, rh)) {
+        if (sw > 0 && sh > 0 && imageio::FitsPixelLimit(rw, rh)) {
             MemImage region(rw, rh, mHasAlpha ? 32 : 24);
             if (region.mContext) {
                 region.mContext->SetInterpolationQuality(quality);
