@@ -68,6 +68,7 @@ extern "C" int32_t MorphMultiComposeStart(int32_t dots) {
     if (!MV) return 0;
     const RenderTargetScope target(MV);
     MV->MultiMorphAccumAvailable();
+    MV->mMultiPending.clear();
     MorphView::ClearFrameBuffer();
     return MV->InitMidPointDirect(dots);
 }

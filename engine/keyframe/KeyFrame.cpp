@@ -10,6 +10,7 @@
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -205,6 +206,8 @@ bool KeyFrame::CreateTexture() {
     texture->mContext->DrawImage({0, 0, double(tw), double(th)}, mFrameImage->FreshHandle());
     texture->RefreshHandle();
     mTextureImage = std::move(texture);
+    static std::atomic<uint64_t> serials{0};
+    mTextureSerial = ++serials;
     DeleteFrameImage();
     return true;
 }

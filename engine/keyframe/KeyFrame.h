@@ -66,7 +66,7 @@ public:
     void DeleteTexture() { mTextureImage.reset(); }
     void DeleteSourceImage() {
         mSource.reset();
-        mCropReducedSource.reset();
+        mReducedSource.reset();
     }
     void DeleteFrameImage() { mFrameImage.reset(); }
 
@@ -92,6 +92,7 @@ public:
     std::unique_ptr<MemImage> mThumb;
     int32_t mTextureWidth = 0, mTextureHeight = 0;
     uint32_t mTexture = 0;  // a name of the morph view's, not the key frame's
+    uint64_t mTextureSerial = 0;  // new for every texture picture made, never used twice
     bool mHasAlpha = false;
     int32_t mTotalCL = 0;
     std::unique_ptr<CONNECTLINE[]> mCL;  // dot k is mPT entry k + 4
@@ -128,11 +129,12 @@ public:
     int32_t mCropDotCount = 0;            // entries of mCropDots: mTotalPT when they were prepared
     std::unique_ptr<MemImage> mCropBlueImage;    // tinted crop preview, 24-bit, the preview's size
     std::unique_ptr<MemImage> mCropSourceImage;  // plain crop preview, 24-bit, the preview's size
-    // The source picture at the preview's scale, kept while that scale holds, so that each
-    // step of a turn resamples the copy instead of the whole picture; none at larger scales.
-    std::unique_ptr<MemImage> mCropReducedSource;
-    double mCropReducedFactor = 0;
-    gfx::ImageRef CropPreviewSource(float scale);
+    // The source picture at a preview's scale (the crop dialog's, the face tools' views), kept while
+    // that scale holds, so that each step of a turn or a drag resamples the copy instead of the
+    // whole picture; none at larger scales (the source itself is answered). It goes with the source.
+    std::unique_ptr<MemImage> mReducedSource;
+    double mReducedFactor = 0;
+    gfx::ImageRef ReducedSource(float scale);
     std::unique_ptr<MemImage> mFilterSource;     // cropped unfiltered frame, 32-bit, the frame size
     std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown
     std::unique_ptr<MemImage> mCaptionImage;     // cropped and filtered frame, 32-bit, the frame size
@@ -145,7 +147,8 @@ public:
     // chosen overlays (grid, dots, connect lines, the mesh's triangles); it builds the frame first when
     // there is no texture picture and answers false (nothing drawn) when that fails or the source
     // rectangle is empty. ShowFrameThumb draws the thumbnail into a view rectangle. ShowSourceImage
-    // draws a region of the source picture regardless of the crop and leaves the picture loaded.
+    // draws a region of the source picture regardless of the crop and leaves the picture loaded (a
+    // view under half the region's size from the reduced copy, kept with it for the next steps).
     // DrawSourceImage copies a region of the frame into a rectangle in the context's own coordinates.
     // None of them leaves the caller's context state changed.
     bool ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clipY, int32_t clipW, int32_t clipH,

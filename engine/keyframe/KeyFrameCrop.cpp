@@ -115,9 +115,9 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
 
     pc.SaveGState();
     DrawAlphaBack(&pc, 0, 0, W, H);
-    const gfx::ImageRef picture = CropPreviewSource(s);
+    const gfx::ImageRef picture = ReducedSource(s);
     // The reduced copy stands at the preview's own scale, so a smooth sample of it is enough.
-    pc.SetInterpolationQuality(mCropReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High);
+    pc.SetInterpolationQuality(mReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High);
     pc.SaveGState();
     ConcatCTM(pc, mapping);
     pc.DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, picture);
@@ -167,14 +167,14 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     mHasAlpha = hadAlpha;
 }
 
-gfx::ImageRef KeyFrame::CropPreviewSource(float scale) {
+gfx::ImageRef KeyFrame::ReducedSource(float scale) {
     const double factor = double(scale);
     if (!(factor > 0) || factor >= 1.0) {
-        mCropReducedSource.reset();
+        mReducedSource.reset();
         return mSource->mImage;
     }
-    if (!mCropReducedSource || mCropReducedFactor != factor) {
-        mCropReducedSource.reset();
+    if (!mReducedSource || mReducedFactor != factor) {
+        mReducedSource.reset();
         const int32_t w = std::max(1, int32_t(std::ceil(double(mSourceWidth) * factor)));
         const int32_t h = std::max(1, int32_t(std::ceil(double(mSourceHeight) * factor)));
         auto copy = std::make_unique<MemImage>(w, h, mHasAlpha ? 32 : 24);
@@ -182,10 +182,10 @@ gfx::ImageRef KeyFrame::CropPreviewSource(float scale) {
         copy->mContext->SetInterpolationQuality(gfx::Interpolation::High);
         copy->mContext->DrawImage({0, 0, double(w), double(h)}, mSource->mImage);
         copy->FreshHandle();
-        mCropReducedSource = std::move(copy);
-        mCropReducedFactor = factor;
+        mReducedSource = std::move(copy);
+        mReducedFactor = factor;
     }
-    return mCropReducedSource->Handle();
+    return mReducedSource->Handle();
 }
 
 void KeyFrame::ShowCropFrame(gfx::Context* context, int32_t W, int32_t H, float s, float x0, float y0,

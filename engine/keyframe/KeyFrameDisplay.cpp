@@ -159,24 +159,40 @@ bool KeyFrame::ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     if (!ReloadSourceFile()) return false;
     mCrop = {float(sx), float(sy), float(sx) + float(sw), float(sy) + float(sh)};
     CalcCropHasAlpha();
+    // A view smaller than the region draws from a copy of the source at the next power of two at or
+    // above the view's scale: the copy is made once while a drag changes the region a little at
+    // each step, and each step resamples at most twice its size.
+    const double need = sw > 0 && sh > 0 ? std::max(double(dw) / sw, double(dh) / sh) : 1.0;
+    const double factor = need > 0 && need < 0.5 ? std::exp2(std::ceil(std::log2(need))) : 1.0;
+    const gfx::ImageRef picture = ReducedSource(float(factor));
+    const bool reduced = mReducedSource && picture == mReducedSource->Handle();
+    const double kx = reduced ? double(mReducedSource->mWidth) / mSourceWidth : 1.0;
+    const double ky = reduced ? double(mReducedSource->mHeight) / mSourceHeight : 1.0;
     gfx::Context& c = *context;
     const gfx::Rect dest{double(dx), double(CurrentViewHeight) - (double(dy) + dh), double(dw), double(dh)};
     c.SaveGState();
     if (mHasAlpha) DrawAlphaBack(&c, int32_t(dest.x), int32_t(dest.y), dw, dh);
-    c.SetInterpolationQuality(gfx::Interpolation::High);
+    // The reduced copy stands within twice the view's scale, so a smooth sample of it is enough.
+    const gfx::Interpolation quality = reduced ? gfx::Interpolation::Medium : gfx::Interpolation::High;
+    c.SetInterpolationQuality(quality);
     if (mRotate == 0 && (mFlip & 3) == 0) {
-        CGContextDrawSubImage(&c, mSource->mImage, float(dest.x), float(dest.y), float(dw), float(dh), float(sx),
-                              float(sy), float(sw), float(sh));
-    } else if (imageio::FitsPixelLimit(sw, sh)) {
-        // The turned picture is cut through a picture of the region's size, the crop transform's work.
-        MemImage region(sw, sh, mHasAlpha ? 32 : 24);
-        if (region.mContext) {
-            region.mContext->SetInterpolationQuality(gfx::Interpolation::High);
-            region.mContext->SaveGState();
-            SetCropTransform(*region.mContext);
-            region.mContext->DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, mSource->mImage);
-            region.mContext->RestoreGState();
-            c.DrawImage(dest, region.FreshHandle());
+        CGContextDrawSubImage(&c, picture, float(dest.x), float(dest.y), float(dw), float(dh), float(sx * kx),
+                              float(sy * ky), float(sw * kx), float(sh * ky));
+    } else {
+        // The turned picture is cut through a picture of the region's size (at the copy's scale), the
+        // crop transform's work.
+        const int32_t rw = std::max(1, int32_t(std::ceil(sw * kx))), rh = std::max(1, int32_t(std::ceil(sh * ky)));
+        if (sw > 0 && sh > 0 && imageio::FitsPixelLimit(rw, rh)) {
+            MemImage region(rw, rh, mHasAlpha ? 32 : 24);
+            if (region.mContext) {
+                region.mContext->SetInterpolationQuality(quality);
+                region.mContext->SaveGState();
+                region.mContext->ScaleCTM(double(rw) / sw, double(rh) / sh);
+                SetCropTransform(*region.mContext);
+                region.mContext->DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, picture);
+                region.mContext->RestoreGState();
+                c.DrawImage(dest, region.FreshHandle());
+            }
         }
     }
     c.RestoreGState();

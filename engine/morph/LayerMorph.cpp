@@ -127,6 +127,14 @@ bool MorphView::MultiMorphAccumAvailable() {
     return mAccumAvailable;
 }
 
+void MorphView::MultiMorphAdd(KeyFrame* keyFrame, float weight) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glColor4f(weight, weight, weight, weight);
+    if (keyFrame) keyFrame->SetTextureParam(textureID[2]);
+    DrawKeyFrame(keyFrame);
+}
+
 bool MorphView::MultiMorph(KeyFrame* keyFrame, float weight, bool last) {
     glEnable(GL_TEXTURE_2D);
     if (mAccumAvailable) {
@@ -139,12 +147,14 @@ bool MorphView::MultiMorph(KeyFrame* keyFrame, float weight, bool last) {
         DrawKeyFrame(keyFrame);
         glPopMatrix();
         glAccum(GL_ACCUM, weight);
+    } else if (!mRenderImage && mHasCombine3) {
+        mMultiPending.emplace_back(keyFrame, weight);
+        if (last && !MultiMorphPreviewDraw()) {
+            for (const auto& [k, w] : mMultiPending) MultiMorphAdd(k, w);
+        }
+        if (last) mMultiPending.clear();
     } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glColor4f(weight, weight, weight, weight);
-        if (keyFrame) keyFrame->SetTextureParam(textureID[2]);
-        DrawKeyFrame(keyFrame);
+        MultiMorphAdd(keyFrame, weight);
     }
     if (last) {
         if (mAccumAvailable) glAccum(GL_RETURN, 1.0f);

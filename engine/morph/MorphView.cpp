@@ -25,6 +25,7 @@ MorphView::~MorphView() {
 }
 
 void MorphView::Clear() {
+    MultiMorphReleaseTextures(false);
     mPreviewImage.reset();
     mFilters.mFilter[0] = mFilters.mFilter[1] = FILTER{};
     mFilters.ClearFilterImage();

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KeyFrame;
@@ -178,6 +179,29 @@ public:
     bool MultiMorphAccumAvailable();
     bool MultiMorph(KeyFrame* keyFrame, float weight, bool last);
     bool mAccumAvailable = false;
+    // The preview's multi-source morph (no render target, no accumulation buffer): the sources are
+    // gathered and drawn on `last` in one pass per group of texture units, each unit adding its
+    // picture by its weight, from textures kept uploaded while the sources' pictures stay (a slider
+    // step uploads nothing). Without texture units enough, or a source that cannot take part, each
+    // is added by blending as in a render. The textures of sources not in a composite, and all of
+    // them at the next morph or clear, are given back.
+    // While the mesh, the sources and the preview's size stay, each source's warped picture is kept
+    // too, at the preview's size (a layer), and a step of the feature weights adds the layers.
+    struct MultiSourceTexture {
+        const KeyFrame* keyFrame = nullptr;
+        uint64_t serial = 0;  // the key frame's texture picture it holds
+        uint32_t name = 0;
+        uint32_t layer = 0;  // its warped picture, as the preview showed it alone
+        bool used = false;
+    };
+    std::vector<MultiSourceTexture> mMultiTextures;
+    std::vector<float> mMultiLayerKey;  // what the layers were made from
+    std::vector<std::pair<KeyFrame*, float>> mMultiPending;
+    bool mHasCombine3 = false;  // GL_ATI_texture_env_combine3: a unit adds texture x constant to the previous
+    void MultiMorphAdd(KeyFrame* keyFrame, float weight);
+    bool MultiMorphPreviewDraw();
+    uint32_t MultiSourceTextureOf(KeyFrame* keyFrame);
+    void MultiMorphReleaseTextures(bool unusedOnly);
 
     // Captions over the frame: 0 the sequence's, 1 the movie's.
     ViewCaptions mCaptions;

@@ -39,6 +39,7 @@ bool MorphView::CheckOpenGLComp() {
     std::string extensions = ExtensionText();
     if (extensions.find("GL_ARB_texture_non_power_of_two") != std::string::npos) HardwareSupportTextureAnySize = true;
     mHasPackInvert = extensions.find("GL_MESA_pack_invert") != std::string::npos;
+    mHasCombine3 = extensions.find("GL_ATI_texture_env_combine3") != std::string::npos;
     bool ext = extensions.find("GL_EXT_framebuffer_object") != std::string::npos;
     // The same objects under their core names (OpenGL 3.0, GL_ARB_framebuffer_object).
     bool core = extensions.find("GL_ARB_framebuffer_object") != std::string::npos || double(v) >= 3.0;

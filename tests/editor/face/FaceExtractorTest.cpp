@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -217,6 +218,30 @@ TEST_F(FaceExtractor, TheWindowAfterATemplateDrag) {
     QApplication::processEvents();
     CompareWithKept(mExtractor->grab().toImage().convertToFormat(QImage::Format_ARGB32),
                     QStringLiteral("FaceExtractorAfterDrag"));
+}
+
+// Apply All after a template drag: every key frame, rendered at the movie's size, is the kept
+// picture to the pixel (the preview may be drawn from a reduced copy; the crops never are).
+TEST_F(FaceExtractor, TheFacesAppliedAfterADragAreTheKeptPictures) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("F2"), QStringLiteral("F6")}});
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 4);
+    DragTemplate(Handle(4), Handle(4) - QPoint(50, 40), 6);
+    AnsweringMessages([&] { w.cmdApply[1]->click(); });
+    ASSERT_TRUE(w.Closed());
+    const int W = Local::MORPH->Width(), H = Local::MORPH->Height();
+    QImage all(2 * W, 2 * H, QImage::Format_ARGB32);
+    QPainter g(&all);
+    for (int seq = 0; seq < 2; ++seq)
+        for (int frame = 0; frame < 2; ++frame) {
+            Declares::EnginePicture render(W, H);
+            render.Image().fill(Qt::black);
+            Declares::libImageSetViewHeight(H);
+            Local::MORPH->SeqShowFrame(render, 0, 0, W, H, seq, frame);
+            g.drawImage(frame * W, seq * H, render.Image());
+        }
+    g.end();
+    CompareWithKept(all, QStringLiteral("FaceExtractorApplied"), 0);
 }
 
 TEST_F(FaceExtractor, TheStripSelectsScrollsAndStopsAtItsEnds) {

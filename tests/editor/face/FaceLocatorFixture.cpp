@@ -204,7 +204,7 @@ void FaceLocatorFixture::PressStrip(int x) {
 
 QImage FaceLocatorFixture::Shot() const { return mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
-void FaceLocatorFixture::CompareWithKept(const QImage& shot, const QString& name) {
+void FaceLocatorFixture::CompareWithKept(const QImage& shot, const QString& name, int tolerance) {
     const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
     if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
@@ -219,7 +219,8 @@ void FaceLocatorFixture::CompareWithKept(const QImage& shot, const QString& name
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {
             const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
+            if (std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+                std::abs(qBlue(a) - qBlue(b)) > tolerance) {
                 if (differing++ == 0) first = QPoint(x, y);
             }
         }

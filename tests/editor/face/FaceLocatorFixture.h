@@ -58,7 +58,8 @@ protected:
     // A press on the source strip at x (strip drawing coordinates).
     void PressStrip(int x);
     QImage Shot() const;
-    static void CompareWithKept(const QImage& shot, const QString& name);
+    // Every channel of every pixel within `tolerance` of the kept picture's (0: the same picture).
+    static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1);
 
     edittest::RealEngineEditor mEngine;
     testsupport::OffscreenGLHost& mGL = mEngine.gl;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -122,7 +123,8 @@ protected:
         return messages;
     }
 
-    static void CompareWithKept(const QImage& shot, const QString& name) {
+    // Every channel of every pixel within `tolerance` of the kept picture's (0: the same picture).
+    static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1) {
         const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
         if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
             QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
@@ -137,8 +139,8 @@ protected:
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
-                if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
-                    std::abs(qBlue(a) - qBlue(b)) > 1) {
+                if (std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+                    std::abs(qBlue(a) - qBlue(b)) > tolerance) {
                     if (differing++ == 0) first = QPoint(x, y);
                 }
             }
@@ -312,6 +314,45 @@ TEST_F(FaceMixerTest, AStillExportWhileTheMixerIsOpenSavesTheComposite) {
     EXPECT_TRUE(Near(still.pixel(160, 120), red, 3));
     EXPECT_TRUE(Near(still.pixel(5, 5), red, 3));
     EXPECT_TRUE(Local::FaceMixerVisible);
+}
+
+// Four pictures with stripes, rings and a gradient under dots that move from source to source, the
+// feature and shape weights dragged: the saved still is the kept picture to the pixel.
+TEST_F(FaceMixerTest, TheStillOfFourWarpedSourcesIsTheKeptPicture) {
+    std::vector<std::shared_ptr<clsFrame>> frames;
+    for (int n = 0; n < 4; ++n) {
+        const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("mix%1.png").arg(n));
+        QImage image(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                image.setPixel(x, y, qRgb((x * (n + 1)) % 256, ((x / 8 + y / 8) % 2) * 120 + 60 * n, (y * 255) / 239));
+        QPainter g(&image);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(QColor(250, 250, 250), 3));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QPointF(150 + 10 * n, 120 - 5 * n), 60 + 8 * n, 70);
+        g.end();
+        ASSERT_TRUE(image.save(file.NativePath()));
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(n % 2);
+        ASSERT_TRUE(frame->LoadSource(file, false, false, true));
+        for (int i = 0; i < 20; ++i)
+            frame->DotAdd(float(30 + (i % 5) * 60 + 6 * n), float(30 + (i / 5) * 55 - 4 * n + 3 * (i % 2)), Local::Paired);
+        frame->CreateFrame();
+        frames.push_back(frame);
+    }
+    Project({{frames[0], frames[1]}, {frames[2], frames[3]}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 4);
+    for (int v = 26; v <= 55; v += 3) w->scrFeature[1]->setValue(v);
+    for (int v = 24; v >= 5; v -= 4) w->scrShape[3]->setValue(v);
+    clsExport exporter;
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
+    ASSERT_TRUE(exporter.ExportFrame(file));
+    const QImage still = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(still.size(), QSize(320, 240));
+    CompareWithKept(still, QStringLiteral("FaceMixerStillFourSources"), 0);
 }
 
 TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {

@@ -454,6 +454,50 @@ TEST_F(KeyFrameDisplay, SourceRegionsComeFromTheTurnedPictureWhateverTheCrop) {
     EXPECT_NE(k->mSource, nullptr);
 }
 
+// A region shown much smaller than it is comes from one reduced copy of the source, kept while a
+// drag changes the region a little, at the right place whether the picture is turned or not; a
+// view near the region's own size draws from the source itself.
+TEST_F(KeyFrameDisplay, ASmallViewOfALargeRegionDrawsFromOneKeptReducedCopy) {
+    // Left half red, right half blue, a green band across the top quarter of the blue half.
+    fixtures::Pixels p = Solid(800, 600, 0, 0, 255);
+    Paint(p, 0, 0, 400, 600, 255, 0, 0);
+    Paint(p, 400, 0, 800, 150, 0, 255, 0);
+    for (int rotate : {0, 90}) {
+        const int64_t h = Load(0, p, "large" + std::to_string(rotate) + ".png");
+        ASSERT_TRUE(h);
+        if (rotate) {
+            const FRECT crop{0, 0, 600, 800};
+            ASSERT_EQ(KeyFrameSetCrop(0, rotate, 0, &crop), 1);
+        }
+        KeyFrame* k = KeyFrameFromHandle(h);
+        const int32_t W = rotate ? 600 : 800, H = rotate ? 800 : 600;
+        Target target(40, 40);
+        CurrentViewHeight = 40;
+        ASSERT_EQ(KeyFrameShowSource(h, &target.t, 0, 0, 40, 40, 0, 0, W, H), 1);
+        ASSERT_NE(k->mReducedSource, nullptr) << rotate;
+        EXPECT_LE(k->mReducedSource->mWidth, 800 / 8) << rotate;
+        const MemImage* copy = k->mReducedSource.get();
+        // The next drag steps: the region a few pixels larger, then smaller.
+        for (int32_t d : {8, -8, 0}) {
+            ASSERT_EQ(KeyFrameShowSource(h, &target.t, 0, 0, 40, 40, 0, 0, W + d, H + d), 1);
+            EXPECT_EQ(k->mReducedSource.get(), copy) << rotate << " " << d;
+        }
+        if (!rotate) {
+            EXPECT_TRUE(Near(target.At(10, 20), Argb(255, 255, 0, 0), 8));
+            EXPECT_TRUE(Near(target.At(30, 30), Argb(255, 0, 0, 255), 8));
+            EXPECT_TRUE(Near(target.At(30, 4), Argb(255, 0, 255, 0), 8));
+        } else {
+            // A quarter turn clockwise: red on top, blue below, the green band down its right edge.
+            EXPECT_TRUE(Near(target.At(20, 10), Argb(255, 255, 0, 0), 8));
+            EXPECT_TRUE(Near(target.At(15, 30), Argb(255, 0, 0, 255), 8));
+            EXPECT_TRUE(Near(target.At(37, 30), Argb(255, 0, 255, 0), 8));
+        }
+        // A view of a region nearly its own size: the source itself, no copy kept.
+        ASSERT_EQ(KeyFrameShowSource(h, &target.t, 0, 0, 40, 40, 380, 280, 60, 60), 1);
+        EXPECT_EQ(k->mReducedSource, nullptr) << rotate;
+    }
+}
+
 TEST_F(KeyFrameDisplay, ASourceRegionReachingOutsideThePictureShowsTheCheckerboard) {
     const int64_t h = Load(0, Solid(20, 20, 255, 0, 0), "outside.png");
     ASSERT_TRUE(h);

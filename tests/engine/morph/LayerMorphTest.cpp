@@ -176,4 +176,65 @@ TEST_F(LayerAndMultiMorph, SourcesAreSummedByTheirWeights) {
         EXPECT_TRUE(Near(Pixel(x, y), 0xFF640064u)) << x << "," << y << std::hex << " " << Pixel(x, y);
 }
 
+// In the preview, ten sources (more than the texture units of one pass) are summed by their weights
+// from textures of their own, kept from one step of the weights to the next; a source left out of
+// a composite gives its texture back, and the morph gives back the rest.
+TEST_F(LayerAndMultiMorph, ThePreviewSumsManySourcesFromTexturesKeptBetweenSteps) {
+    OffscreenGLHost::Framebuffer fb(host, kW, kH);
+    ASSERT_TRUE(fb.IsReady()) << fb.Error();
+    MorphSetSize(0, 0, kW, kH, kW, kH, kW, kH, 0);
+    const std::vector<KEYPOINT> dots = {{20, 20, 0, 0, 0, 0}, {44, 24, 0, 0, 0, 0}, {30, 46, 0, 0, 0, 0}};
+    std::vector<int64_t> sources;
+    for (int k = 0; k < 10; ++k) {
+        const uint8_t r = uint8_t(20 * k), b = uint8_t(250 - 20 * k);
+        sources.push_back(Load(k % 2, {r, 0, b, 255}, {r, 0, b, 255}, dots));
+        ASSERT_NE(sources.back(), 0) << k;
+    }
+    // Shape weights as given, else the feature weights.
+    auto compose = [&](const std::vector<float>& weights, std::vector<float> shape = {}) {
+        if (shape.empty()) shape = weights;
+        EXPECT_EQ(MorphMultiComposeStart(3), 7);
+        for (size_t k = 0; k < weights.size(); ++k) MorphMultiCalc(sources[k], 3, shape[k]);
+        MorphMultiCalcTri(3);
+        for (size_t k = 0; k < weights.size(); ++k)
+            EXPECT_EQ(MorphMultiCompose(sources[k], weights[k], k + 1 == weights.size()), 1);
+        return fb.ReadPixels();
+    };
+    std::vector<uint32_t> px = compose(std::vector<float>(10, 0.1f));
+    // Red 0.1 x (0 + 20 + ... + 180) = 90, blue 0.1 x (250 + 230 + ... + 70) = 160.
+    for (auto [x, y] : {std::pair{5, 5}, {32, 32}, {60, 60}})
+        EXPECT_TRUE(Near(px[size_t(y * kW + x)], 0xFF5A00A0u, 2)) << x << "," << y;
+    ASSERT_EQ(MV->mMultiTextures.size(), 10u);
+    std::vector<uint32_t> names;
+    for (const MorphView::MultiSourceTexture& t : MV->mMultiTextures) names.push_back(t.name);
+    // The next steps: source 9 alone, from the same textures; then the feature weights alone
+    // change, and the sources' warped pictures are kept as well.
+    std::vector<float> weights(10, 0.0f);
+    weights[9] = 1.0f;
+    px = compose(weights);
+    EXPECT_TRUE(Near(px[size_t(32 * kW + 32)], 0xFFB40046u, 1));
+    ASSERT_EQ(MV->mMultiTextures.size(), 10u);
+    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(MV->mMultiTextures[k].name, names[k]) << k;
+    std::vector<uint32_t> layers;
+    for (const MorphView::MultiSourceTexture& t : MV->mMultiTextures) layers.push_back(t.layer);
+    const std::vector<float> madeFrom = MV->mMultiLayerKey;
+    ASSERT_FALSE(madeFrom.empty());
+    std::vector<float> feature(10, 0.0f);
+    feature[0] = feature[8] = 0.5f;
+    px = compose(feature, weights);
+    // Red (0 + 160) / 2, blue (250 + 90) / 2: the second group of units adds source 8.
+    for (auto [x, y] : {std::pair{5, 5}, {32, 32}, {60, 60}})
+        EXPECT_TRUE(Near(px[size_t(y * kW + x)], 0xFF5000AAu, 1)) << x << "," << y;
+    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(MV->mMultiTextures[k].layer, layers[k]) << k;
+    EXPECT_EQ(MV->mMultiLayerKey, madeFrom) << "the layers were made again";
+    // Two sources only: the other eight textures go.
+    px = compose({0.5f, 0.5f});
+    EXPECT_TRUE(Near(px[size_t(32 * kW + 32)], 0xFF0A00F0u, 1));
+    EXPECT_EQ(MV->mMultiTextures.size(), 2u);
+    MorphSegment(sources[0], sources[1]);
+    MorphGen();
+    EXPECT_EQ(MorphPreviewPercent(0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_TRUE(MV->mMultiTextures.empty());
+}
+
 }  // namespace
