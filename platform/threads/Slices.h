@@ -1,0 +1,21 @@
+// Work cut into consecutive slices that run at once, one thread each, the calling thread taking the
+// first: for pictures worked on in bands of rows (or strips of columns) whose results do not depend
+// on how the picture was cut.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace threads {
+
+// How many slices `items` units of work are worth when each slice should hold at least
+// `itemsPerSlice` of them: between 1 and the number of cores.
+int SliceCount(int64_t items, int64_t itemsPerSlice);
+
+// Runs body(begin, end) over [0, count) cut into min(slices, count) consecutive parts of nearly
+// equal size, all at once, and returns when every part is done. Nothing runs for a count of 0 or
+// less; slices below 1 count as 1. A part whose thread cannot be started runs on the calling
+// thread. The first exception a part throws is thrown again here once all parts have ended.
+void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body);
+
+}  // namespace threads
