@@ -1,6 +1,6 @@
-// Work cut into consecutive slices that run at once, one thread each, the calling thread taking the
-// first: for pictures worked on in bands of rows (or strips of columns) whose results do not depend
-// on how the picture was cut.
+// Work cut into consecutive slices that run at once on a pool of threads shared by the program, the
+// calling thread taking slices too: for pictures worked on in bands of rows (or strips of columns)
+// whose results do not depend on how the picture was cut.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,10 @@ namespace threads {
 int SliceCount(int64_t items, int64_t itemsPerSlice);
 
 // Runs body(begin, end) over [0, count) cut into min(slices, count) consecutive parts of nearly
-// equal size, all at once, and returns when every part is done. Nothing runs for a count of 0 or
-// less; slices below 1 count as 1. A part whose thread cannot be started runs on the calling
-// thread. The first exception a part throws is thrown again here once all parts have ended.
+// equal size, at once as far as threads are free, and returns when every part is done. Nothing runs
+// for a count of 0 or less; slices below 1 count as 1. Called from inside a part, the parts run on
+// the calling thread one after another. The first exception a part throws is thrown again here once
+// all parts have ended.
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body);
 
 }  // namespace threads

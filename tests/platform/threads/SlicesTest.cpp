@@ -54,17 +54,38 @@ TEST(RunInSlices, CutsTheRangeIntoConsecutiveNearlyEqualParts) {
 }
 
 TEST(RunInSlices, RunsTheSlicesAtOnce) {
-    // Every slice waits until all four have started: one after another, this would never end.
+    // Every slice waits until all have started: one after another, this would never end.
+    const int n = int(std::min(4u, std::thread::hardware_concurrency()));
+    if (n < 2) GTEST_SKIP() << "one core";
     std::mutex lock;
     std::condition_variable changed;
     int started = 0;
-    threads::RunInSlices(4, 4, [&](int, int) {
+    threads::RunInSlices(n, n, [&](int, int) {
         std::unique_lock<std::mutex> hold(lock);
         ++started;
         changed.notify_all();
-        changed.wait(hold, [&] { return started == 4; });
+        changed.wait(hold, [&] { return started == n; });
     });
-    EXPECT_EQ(started, 4);
+    EXPECT_EQ(started, n);
+}
+
+TEST(RunInSlices, SlicesInsideSlicesAndCallersOnSeveralThreadsAllGetDone) {
+    // Four callers at once, each of whose 8 slices cuts its range again: every index once.
+    std::vector<std::vector<std::atomic<int>>> seen(4);
+    for (auto& s : seen) s = std::vector<std::atomic<int>>(80);
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 4; ++c)
+        callers.emplace_back([&seen, c] {
+            threads::RunInSlices(8, 8, [&](int begin, int end) {
+                for (int outer = begin; outer < end; ++outer)
+                    threads::RunInSlices(10, 3, [&](int b, int e) {
+                        for (int i = b; i < e; ++i) ++seen[size_t(c)][size_t(outer * 10 + i)];
+                    });
+            });
+        });
+    for (std::thread& t : callers) t.join();
+    for (const auto& s : seen)
+        for (const std::atomic<int>& count : s) EXPECT_EQ(count.load(), 1);
 }
 
 TEST(RunInSlices, ThrowsASlicesFailureAfterAllSlicesEnded) {
