@@ -51,17 +51,34 @@ void FilterHub(uint8_t* pixels, int width, int height, const FILTER* chain, int 
     if (n == 0 || !pixels || !FilterSizeOK(width, height)) return;
     slices = filters::SliceCountFor(width, height, slices);
     const size_t pitch = size_t(width) * 4;
-    // Premultiplication undone and redone pixel by pixel, in bands of rows.
-    auto convert = [&](void (*convertPixels)(uint8_t*, int32_t)) {
-        threads::RunInSlices(height, slices, [&](int begin, int end) {
-            convertPixels(pixels + size_t(begin) * pitch, int32_t(end - begin) * width);
-        });
-    };
-    convert(ConvertPRGBAtoRGBA);
-    for (int32_t i = 0; i < n; ++i) {
+    auto runs = [&](int32_t i) {
         const FILTER_BLOCK& b = chain->block[i];
-        if (b.enabled == 0 || b.kind < 1 || b.kind > kFilterKinds) continue;
-        kKinds[b.kind - 1](b.param, pixels, width, height, slices);
+        return b.enabled != 0 && b.kind >= 1 && b.kind <= kFilterKinds;
+    };
+    // Kinds 1 to 9 change each pixel on its own: a stretch of them runs band by band in one go,
+    // with the premultiplication undone before the first block and redone after the last.
+    auto pixelByPixel = [&](int32_t i) { return chain->block[i].kind <= 9; };
+    int32_t i = 0;  // the next block
+    bool straight = false;
+    for (;;) {
+        // A stretch [i, end) of blocks that work pixel by pixel (or do not run at all).
+        int32_t end = i;
+        while (end < n && (!runs(end) || pixelByPixel(end))) ++end;
+        const bool first = !straight, last = end == n;
+        if (first || last || end > i) {
+            threads::RunInSlices(height, slices, [&](int top, int bottom) {
+                uint8_t* band = pixels + size_t(top) * pitch;
+                const int rows = bottom - top;
+                if (first) ConvertPRGBAtoRGBA(band, int32_t(rows) * width);
+                for (int32_t k = i; k < end; ++k)
+                    if (runs(k)) kKinds[chain->block[k].kind - 1](chain->block[k].param, band, width, rows, 1);
+                if (last) ConvertRGBAtoPRGBA(band, int32_t(rows) * width);
+            });
+            straight = true;
+        }
+        if (last) return;
+        // Block `end` reads its neighbours: it shares its work out itself.
+        kKinds[chain->block[end].kind - 1](chain->block[end].param, pixels, width, height, slices);
+        i = end + 1;
     }
-    convert(ConvertRGBAtoPRGBA);
 }

@@ -90,6 +90,25 @@ TEST(SlicedChain, KindsThatReadTheirNeighboursGiveTheOneThreadPixelsInTurn) {
     ExpectSameForAnySlices(chain);
 }
 
+TEST(SlicedChain, StretchesOfPixelByPixelKindsBetweenNeighbourKindsGiveTheOneThreadPixels) {
+    // Pixel-by-pixel kinds run band by band together; switched off and unknown blocks in between.
+    FILTER chain{};
+    chain.count = 8;
+    chain.block[0] = {1, 1, 25};
+    chain.block[1] = {8, 0, 0};
+    chain.block[2] = {2, 1, 40};
+    chain.block[3] = {10, 1, 0};
+    chain.block[4] = {6, 1, 70};
+    chain.block[5] = {40, 1, 3};
+    chain.block[6] = {9, 1, 0};
+    chain.block[7] = {17, 1, 5};
+    ExpectSameForAnySlices(chain);
+    chain.count = 7;  // ending with pixel-by-pixel kinds
+    ExpectSameForAnySlices(chain);
+    chain.count = 4;  // ending with a kind that reads its neighbours
+    ExpectSameForAnySlices(chain);
+}
+
 TEST(SlicedChain, TheProgramsOwnShareGivesTheOneThreadPixels) {
     // No slice count given: as many as the picture is worth.
     FILTER chain{};
