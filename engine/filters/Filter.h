@@ -21,8 +21,8 @@ int32_t FilterChainCount(const FILTER* chain);
 // the number.
 void FilterHub(uint8_t* pixels, int width, int height, const FILTER* chain, int slices = 0);
 
-// How many threads a picture of width x height is worth sharing a filter's work out over: one for
-// every 16384 pixels, at most one a core.
+// How many slices a picture of width x height is worth sharing a filter's work out over: one for
+// every 16384 pixels, at most four a core.
 int FilterSlices(int width, int height);
 
 // The kinds, in place over width x height words of straight colour; alpha is left alone except by

@@ -110,10 +110,10 @@ Pool& SharedPool() {
 
 }  // namespace
 
-int SliceCount(int64_t items, int64_t itemsPerSlice) {
-    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore) {
+    const int64_t most = int64_t(std::max(1u, std::thread::hardware_concurrency())) * std::max(perCore, 1);
     if (items <= 0) return 1;
-    return int(std::clamp<int64_t>(items / std::max<int64_t>(itemsPerSlice, 1), 1, cores));
+    return int(std::clamp<int64_t>(items / std::max<int64_t>(itemsPerSlice, 1), 1, most));
 }
 
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body) {

@@ -9,8 +9,9 @@
 namespace threads {
 
 // How many slices `items` units of work are worth when each slice should hold at least
-// `itemsPerSlice` of them: between 1 and the number of cores.
-int SliceCount(int64_t items, int64_t itemsPerSlice);
+// `itemsPerSlice` of them: between 1 and `perCore` times the number of cores (more slices than
+// threads even out the threads the system runs late).
+int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore = 1);
 
 // Runs body(begin, end) over [0, count) cut into min(slices, count) consecutive parts of nearly
 // equal size, at once as far as threads are free, and returns when every part is done. Nothing runs

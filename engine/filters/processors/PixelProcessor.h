@@ -23,12 +23,14 @@ constexpr uint32_t WithColour(uint32_t keep, int r, int g, int b) {
 // Luminance 0.299 R + 0.587 G + 0.114 B, in double precision.
 constexpr double Luminance(uint32_t p) { return 0.299 * Red(p) + 0.587 * Green(p) + 0.114 * Blue(p); }
 
-// The least pixels worth a thread of their own.
+// The least pixels worth a slice of their own, and the most slices a core.
 constexpr int64_t kPixelsPerSlice = 16384;
-// The threads a width x height picture's work is shared out over: `slices` when above 0, else one
-// for every kPixelsPerSlice pixels, at most one a core.
+constexpr int kSlicesPerCore = 4;
+// The slices a width x height picture's work is shared out over: `slices` when above 0, else one
+// for every kPixelsPerSlice pixels, at most kSlicesPerCore a core.
 inline int SliceCountFor(int width, int height, int slices) {
-    return slices > 0 ? slices : threads::SliceCount(int64_t(width) * int64_t(height), kPixelsPerSlice);
+    return slices > 0 ? slices
+                      : threads::SliceCount(int64_t(width) * int64_t(height), kPixelsPerSlice, kSlicesPerCore);
 }
 // Every word of width x height through word(p), bands of rows at once on `slices` threads.
 template <typename Word>
