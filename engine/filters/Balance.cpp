@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
-void FT_Balance(int red, int green, int blue, uint8_t* pixels, int width, int height) {
+void FT_Balance(int red, int green, int blue, uint8_t* pixels, int width, int height, int slices) {
     if ((red == 0 && green == 0 && blue == 0) || !pixels || !FilterSizeOK(width, height)) return;
-    auto* px = reinterpret_cast<uint32_t*>(pixels);
-    for (size_t i = 0, n = size_t(width) * height; i < n; ++i)
-        px[i] = filters::WithColour(px[i], std::clamp(filters::Red(px[i]) + red, 0, 255),
-                                    std::clamp(filters::Green(px[i]) + green, 0, 255),
-                                    std::clamp(filters::Blue(px[i]) + blue, 0, 255));
+    filters::EachWord(reinterpret_cast<uint32_t*>(pixels), width, height, filters::SliceCountFor(width, height, slices),
+                      [&](uint32_t p) {
+                          return filters::WithColour(p, std::clamp(filters::Red(p) + red, 0, 255),
+                                                     std::clamp(filters::Green(p) + green, 0, 255),
+                                                     std::clamp(filters::Blue(p) + blue, 0, 255));
+                      });
 }

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-void FT_Bright(int value, uint8_t* pixels, int width, int height) {
+void FT_Bright(int value, uint8_t* pixels, int width, int height, int slices) {
     if (value == 0 || !pixels || !FilterSizeOK(width, height)) return;
     uint8_t table[256];
     for (int c = 0; c < 256; ++c) table[c] = uint8_t(std::clamp(c + value, 0, 255));
-    filters::MapColours(reinterpret_cast<uint32_t*>(pixels), size_t(width) * height, table);
+    filters::MapColours(reinterpret_cast<uint32_t*>(pixels), width, height, filters::SliceCountFor(width, height, slices),
+                        table);
 }

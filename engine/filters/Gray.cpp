@@ -3,11 +3,11 @@
 #include "engine/filters/Filter.h"
 #include "engine/filters/processors/PixelProcessor.h"
 
-void FT_Gray(uint8_t* pixels, int width, int height) {
+void FT_Gray(uint8_t* pixels, int width, int height, int slices) {
     if (!pixels || !FilterSizeOK(width, height)) return;
-    auto* px = reinterpret_cast<uint32_t*>(pixels);
-    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
-        const int g = int(filters::Luminance(px[i]));
-        px[i] = filters::WithColour(px[i], g, g, g);
-    }
+    filters::EachWord(reinterpret_cast<uint32_t*>(pixels), width, height, filters::SliceCountFor(width, height, slices),
+                      [](uint32_t p) {
+                          const int g = int(filters::Luminance(p));
+                          return filters::WithColour(p, g, g, g);
+                      });
 }

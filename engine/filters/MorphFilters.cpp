@@ -10,7 +10,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -65,6 +64,7 @@ void MorphFilters::RunOnFrameBuffer(int32_t which, MemImage& target, int32_t w, 
 }
 
 bool MorphFilters::StartPreview(std::shared_ptr<MemImage> source) {
+    mFilterPreview.Clear();
     mFilterSource = std::move(source);
     // The work picture takes the size of the frame it copies (the render size), which the preview's
     // frame size set since need not match.
@@ -82,14 +82,13 @@ bool MorphFilters::StartPreview(std::shared_ptr<MemImage> source) {
 
 void MorphFilters::ShowFilterFrame(int32_t which, gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!mFilterImage || !mFilterSource || !context || (which != 0 && which != 1)) return;
-    if (mFilterImage->mBits && mFilterSource->mBits && mFilterImage->mSize == mFilterSource->mSize)
-        std::memcpy(mFilterImage->mBits, mFilterSource->mBits, size_t(mFilterImage->mSize));
-    FilterHub(mFilterImage->mBits, mFilterImage->mWidth, mFilterImage->mHeight, &mFilter[which]);
+    MemImage* shown = mFilterPreview.Filtered(*mFilterSource, *mFilterImage, mFilter[which], w, h);
     DrawAlphaBack(context, x, y, w, h);
-    context->DrawImage({double(x), double(y), double(w), double(h)}, mFilterImage->FreshHandle());
+    if (shown) context->DrawImage({double(x), double(y), double(w), double(h)}, shown->Handle());
 }
 
 void MorphFilters::ClearFilterImage() {
+    mFilterPreview.Clear();
     mFilterSource.reset();
     mFilterImage.reset();
 }

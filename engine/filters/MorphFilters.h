@@ -1,9 +1,10 @@
 // The morph view's filter chains, 0 the current sequence's and 1 the movie's (a `which` of any other
 // value is ignored), and the filter preview: a rendered frame kept as its source, shown with a chain
-// applied afresh at every show.
+// applied afresh at every show, at the shown size when that is smaller (FilterPreview).
 #pragma once
 
 #include "engine/Blendivore.h"
+#include "engine/filters/FilterPreview.h"
 #include "engine/image/MemImage.h"
 #include "platform/graphics/GraphicsContext.h"
 
@@ -27,4 +28,5 @@ public:
     FILTER mFilter[2] = {};
     std::unique_ptr<MemImage> mFilterImage;   // the filter preview's work picture, the source's size
     std::shared_ptr<MemImage> mFilterSource;  // the rendered frame the filter preview started from
+    FilterPreview mFilterPreview;             // its work pictures shown smaller
 };

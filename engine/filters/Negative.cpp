@@ -1,10 +1,9 @@
 // Filter kind 8, negative: red, green and blue each become 255 - c. No parameter.
 #include "engine/filters/Filter.h"
+#include "engine/filters/processors/PixelProcessor.h"
 
-#include <cstddef>
-
-void FT_Negative(uint8_t* pixels, int width, int height) {
+void FT_Negative(uint8_t* pixels, int width, int height, int slices) {
     if (!pixels || !FilterSizeOK(width, height)) return;
-    auto* px = reinterpret_cast<uint32_t*>(pixels);
-    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) px[i] ^= 0x00FFFFFFu;
+    filters::EachWord(reinterpret_cast<uint32_t*>(pixels), width, height, filters::SliceCountFor(width, height, slices),
+                      [](uint32_t p) { return p ^ 0x00FFFFFFu; });
 }

@@ -2,7 +2,7 @@
 // included; the border pixels stay. No parameter.
 #include "engine/filters/Filter.h"
 
-void FT_Smooth(uint8_t* pixels, int width, int height) {
+void FT_Smooth(uint8_t* pixels, int width, int height, int slices) {
     static const int kWeights[9] = {0, 1, 0, 1, 4, 1, 0, 1, 0};
-    Conv3x3(pixels, width, height, kWeights, 0);
+    Conv3x3(pixels, width, height, kWeights, 0, slices);
 }

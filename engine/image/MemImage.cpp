@@ -87,3 +87,13 @@ const uint8_t* MemImage::PixelsForUpload() {
         for (int32_t i = 3; i < mSize; i += 4) mBits[i] = 255;
     return mBits;
 }
+
+std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth) {
+    if (!picture || width <= 0 || height <= 0) return nullptr;
+    auto copy = std::make_unique<MemImage>(width, height, depth);
+    if (!copy->mContext) return nullptr;
+    copy->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+    copy->mContext->DrawImage({0, 0, double(width), double(height)}, picture);
+    copy->FreshHandle();
+    return copy;
+}

@@ -52,3 +52,7 @@ public:
 private:
     imageio::SurfacePtr mAdopted;  // the decoded picture that holds mBits, when Adopt took one
 };
+
+// A width x height copy of `picture` at `depth`, resampled at high quality, upright as the picture
+// is; none when the copy cannot be made.
+std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth);

@@ -5,6 +5,7 @@
 
 #include "engine/Blendivore.h"
 #include "engine/captions/Caption.h"
+#include "engine/filters/FilterPreview.h"
 #include "engine/image/MemImage.h"
 #include "engine/image/PowerImage.h"
 
@@ -115,7 +116,7 @@ public:
     void ShowFrameGhost(gfx::Context* context, float x, float y, float w, float h);
     void ClearCropBlueImage();
     // The filter preview: the cropped frame kept unfiltered, the chain applied afresh to a copy at
-    // every redraw. The caption preview: the cropped and filtered frame, into which ending with
+    // every redraw, at the size it is shown when that is smaller (FilterPreview). The caption preview: the cropped and filtered frame, into which ending with
     // `apply` renders the caption and from which it rebuilds the thumbnail and texture picture.
     // The starts answer false (and keep no images) when the picture or an image cannot be made.
     bool CreateFilterImage();
@@ -136,7 +137,8 @@ public:
     double mReducedFactor = 0;
     gfx::ImageRef ReducedSource(float scale);
     std::unique_ptr<MemImage> mFilterSource;     // cropped unfiltered frame, 32-bit, the frame size
-    std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown
+    std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown at the frame size or larger
+    FilterPreview mFilterPreview;                // its filtered copies shown smaller
     std::unique_ptr<MemImage> mCaptionImage;     // cropped and filtered frame, 32-bit, the frame size
     // ---- end of crop editing and previews ----
 

@@ -177,11 +177,8 @@ gfx::ImageRef KeyFrame::ReducedSource(float scale) {
         mReducedSource.reset();
         const int32_t w = std::max(1, int32_t(std::ceil(double(mSourceWidth) * factor)));
         const int32_t h = std::max(1, int32_t(std::ceil(double(mSourceHeight) * factor)));
-        auto copy = std::make_unique<MemImage>(w, h, mHasAlpha ? 32 : 24);
-        if (!copy->mContext) return mSource->mImage;
-        copy->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-        copy->mContext->DrawImage({0, 0, double(w), double(h)}, mSource->mImage);
-        copy->FreshHandle();
+        auto copy = ScaledCopy(mSource->mImage, w, h, mHasAlpha ? 32 : 24);
+        if (!copy) return mSource->mImage;
         mReducedSource = std::move(copy);
         mReducedFactor = factor;
     }

@@ -1,12 +1,11 @@
 // KeyFrame: the previews of the filter and caption dialogs. The filter preview keeps the cropped
-// frame unfiltered and runs the chain afresh on a copy at every redraw; the caption preview keeps
+// frame unfiltered and runs the chain afresh on a copy at every redraw, at the shown size; the caption preview keeps
 // the cropped, filtered frame and can end by rendering the caption into it and rebuilding the
 // thumbnail and texture picture from it.
 #include "engine/draw/Graph.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "platform/imageio/PixelSurface.h"
 
-#include <cstring>
 
 namespace {
 
@@ -26,6 +25,7 @@ void ShowPicture(gfx::Context* context, MemImage& picture, bool hasAlpha, int32_
 }  // namespace
 
 bool KeyFrame::CreateFilterImage() {
+    mFilterPreview.Clear();
     mFilterSource.reset();
     mFilterImage.reset();
     auto source = FramePicture(*this);
@@ -42,14 +42,13 @@ bool KeyFrame::CreateFilterImage() {
 
 void KeyFrame::ShowFilterFrame(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!context || !mFilterSource || !mFilterImage) return;
-    // Both are made at the same size; a copy is all the chain ever starts from.
-    std::memcpy(mFilterImage->mBits, mFilterSource->mBits, size_t(mFilterImage->mSize));
-    CreateFrameFilterImage(*mFilterImage);
-    mFilterImage->RefreshHandle();
-    ShowPicture(context, *mFilterImage, mHasAlpha, x, y, w, h);
+    // A copy is all the chain ever starts from.
+    if (MemImage* shown = mFilterPreview.Filtered(*mFilterSource, *mFilterImage, mFilter, w, h))
+        ShowPicture(context, *shown, mHasAlpha, x, y, w, h);
 }
 
 void KeyFrame::ClearFilterImage() {
+    mFilterPreview.Clear();
     mFilterSource.reset();
     mFilterImage.reset();
     DeleteSourceImage();

@@ -2,7 +2,8 @@
 // on the pixel. With copyEdge the picture counts as extended by copies of its border pixels; without
 // it the mean is taken over the part of the square inside the picture. A radius of 0 or below
 // changes nothing. Two running one-dimensional means (rows, then columns), so any radius costs the
-// same per pixel.
+// same per pixel. Rows are shared out over threads in bands, the columns in strips: each column's
+// running sum is its own, so the pixels are the same however the picture is cut.
 #include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
@@ -41,38 +42,45 @@ void SlideWindow(int64_t n, int64_t r, bool copyEdge, Add add, Take take) {
 
 }  // namespace
 
-void BoxBlur::Process(const Plane& plane) const {
+void BoxBlur::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || mRadius <= 0) return;
     const int w = plane.Width(), h = plane.Height();
     // Row means, three components a pixel, rows in buffer order.
     std::vector<float> rows(plane.Count() * 3);
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* line = plane.Bits() + size_t(y) * w;
-        float* out = rows.data() + size_t(y) * w * 3;
-        for (int c = 0; c < 3; ++c) {
-            const int shift = 16 - 8 * c;
-            double sum = 0;
-            SlideWindow(
-                w, mRadius, mCopyEdge, [&](int64_t x, double times) { sum += times * double((line[x] >> shift) & 0xFF); },
-                [&](int64_t x, double count) { out[size_t(x) * 3 + c] = float(sum / count); });
-        }
-    }
-    // Column means of the row means, all columns at once, row by row: a running sum per column.
-    const size_t stride = size_t(w) * 3;
-    std::vector<double> sums(stride, 0.0);
-    SlideWindow(
-        h, mRadius, mCopyEdge,
-        [&](int64_t y, double times) {
-            const float* from = rows.data() + size_t(y) * stride;
-            for (size_t i = 0; i < stride; ++i) sums[i] += times * from[i];
-        },
-        [&](int64_t y, double count) {
-            uint32_t* line = plane.Bits() + size_t(y) * w;
-            for (int x = 0; x < w; ++x) {
-                const double* s = sums.data() + size_t(x) * 3;
-                line[x] = WithColour(line[x], ToComponent(s[0] / count), ToComponent(s[1] / count), ToComponent(s[2] / count));
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uint32_t* line = plane.Bits() + size_t(y) * w;
+            float* out = rows.data() + size_t(y) * w * 3;
+            for (int c = 0; c < 3; ++c) {
+                const int shift = 16 - 8 * c;
+                double sum = 0;
+                SlideWindow(
+                    w, mRadius, mCopyEdge,
+                    [&](int64_t x, double times) { sum += times * double((line[x] >> shift) & 0xFF); },
+                    [&](int64_t x, double count) { out[size_t(x) * 3 + c] = float(sum / count); });
             }
-        });
+        }
+    });
+    // Column means of the row means, a strip of columns at a time, row by row: a running sum per column.
+    const size_t stride = size_t(w) * 3;
+    threads::RunInSlices(w, slices, [&](int first, int last) {
+        const size_t from = size_t(first) * 3, to = size_t(last) * 3;
+        std::vector<double> sums(to - from, 0.0);
+        SlideWindow(
+            h, mRadius, mCopyEdge,
+            [&](int64_t y, double times) {
+                const float* row = rows.data() + size_t(y) * stride;
+                for (size_t i = from; i < to; ++i) sums[i - from] += times * row[i];
+            },
+            [&](int64_t y, double count) {
+                uint32_t* line = plane.Bits() + size_t(y) * w;
+                for (int x = first; x < last; ++x) {
+                    const double* s = sums.data() + size_t(x - first) * 3;
+                    line[x] = WithColour(line[x], ToComponent(s[0] / count), ToComponent(s[1] / count),
+                                         ToComponent(s[2] / count));
+                }
+            });
+    });
 }
 
 }  // namespace filters

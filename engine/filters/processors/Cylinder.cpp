@@ -10,7 +10,7 @@
 
 namespace filters {
 
-void Cylinder::Process(const Plane& plane) const {
+void Cylinder::Run(const Plane& plane, int slices) const {
     if (plane.Empty()) return;
     const int w = plane.Width();
     const double cx = (w - 1) / 2.0, half = w / 2.0;
@@ -25,18 +25,20 @@ void Cylinder::Process(const Plane& plane) const {
         right[size_t(x)] = std::min(left[size_t(x)] + 1, w - 1);
         weight[size_t(x)] = sx - left[size_t(x)];
     }
-    std::vector<uint32_t> row(n);
-    for (int y = 0; y < plane.Height(); ++y) {
-        uint32_t* line = plane.Line(y);
-        std::copy(line, line + w, row.begin());
-        for (int x = 0; x < w; ++x) {
-            const uint32_t a = row[size_t(left[size_t(x)])], b = row[size_t(right[size_t(x)])];
-            const double f = weight[size_t(x)];
-            line[x] = WithColour(line[x], ToComponent(Red(a) + f * (Red(b) - Red(a))),
-                                 ToComponent(Green(a) + f * (Green(b) - Green(a))),
-                                 ToComponent(Blue(a) + f * (Blue(b) - Blue(a))));
+    threads::RunInSlices(plane.Height(), slices, [&](int begin, int end) {
+        std::vector<uint32_t> row(n);
+        for (int y = begin; y < end; ++y) {
+            uint32_t* line = plane.Line(y);
+            std::copy(line, line + w, row.begin());
+            for (int x = 0; x < w; ++x) {
+                const uint32_t a = row[size_t(left[size_t(x)])], b = row[size_t(right[size_t(x)])];
+                const double f = weight[size_t(x)];
+                line[x] = WithColour(line[x], ToComponent(Red(a) + f * (Red(b) - Red(a))),
+                                     ToComponent(Green(a) + f * (Green(b) - Green(a))),
+                                     ToComponent(Blue(a) + f * (Blue(b) - Blue(a))));
+            }
         }
-    }
+    });
 }
 
 }  // namespace filters

@@ -4,6 +4,8 @@
 // sigma = radius / sqrt(2 ln 255) (radius 32 gives sigma 9.6); sigmas under 0.5, where the
 // recursion no longer holds, count as 0.5. The horizontal and vertical radius are separate; a
 // radius of 0 or below leaves that direction alone. Places beyond the picture take the edge's colour.
+// The rows are shared out over threads in bands and the columns in strips, each run whole, so the
+// pixels are the same however the picture is cut.
 #include "engine/filters/processors/Processors.h"
 
 #include <algorithm>
@@ -49,44 +51,53 @@ void Recurse(double* v, int n, size_t step, size_t lanes, const Coefficients& k)
     }
 }
 
-// The same down the columns, a row at a time, so memory is read in order.
-void RecurseColumns(double* v, int w, int h, const Coefficients& k) {
-    const size_t stride = size_t(w) * 3;
-    std::vector<double> y1(v, v + stride), y2 = y1, y3 = y1;
+// The same down the values [from, to) of every row (a strip of columns), a row at a time, so memory
+// is read in order.
+void RecurseColumns(double* v, int w, int h, size_t from, size_t to, const Coefficients& k) {
+    const size_t stride = size_t(w) * 3, n = to - from;
+    std::vector<double> y1(v + from, v + to), y2 = y1, y3 = y1;
     auto pass = [&](int y) {
-        double* row = v + size_t(y) * stride;
-        for (size_t i = 0; i < stride; ++i) {
+        double* row = v + size_t(y) * stride + from;
+        for (size_t i = 0; i < n; ++i) {
             const double out = k.b * row[i] + k.a1 * y1[i] + k.a2 * y2[i] + k.a3 * y3[i];
             row[i] = out;
             y3[i] = y2[i], y2[i] = y1[i], y1[i] = out;
         }
     };
     for (int y = 0; y < h; ++y) pass(y);
-    const double* bottom = v + size_t(h - 1) * stride;
-    y1.assign(bottom, bottom + stride), y2 = y1, y3 = y1;
+    const double* bottom = v + size_t(h - 1) * stride + from;
+    y1.assign(bottom, bottom + n), y2 = y1, y3 = y1;
     for (int y = h - 1; y >= 0; --y) pass(y);
 }
 
 }  // namespace
 
-void GaussBlurIIR::Process(const Plane& plane) const {
+void GaussBlurIIR::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || (mRadiusX <= 0 && mRadiusY <= 0)) return;
     const int w = plane.Width(), h = plane.Height();
     std::vector<double> v(plane.Count() * 3);
-    const uint32_t* px = plane.Bits();
-    for (size_t i = 0, n = plane.Count(); i < n; ++i) {
-        v[i * 3] = Red(px[i]);
-        v[i * 3 + 1] = Green(px[i]);
-        v[i * 3 + 2] = Blue(px[i]);
+    uint32_t* px = plane.Bits();
+    const Coefficients across = ForRadius(mRadiusX);
+    // The values of a band of rows, blurred along each row.
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        for (size_t i = size_t(begin) * w, n = size_t(end) * w; i < n; ++i) {
+            v[i * 3] = Red(px[i]);
+            v[i * 3 + 1] = Green(px[i]);
+            v[i * 3 + 2] = Blue(px[i]);
+        }
+        if (mRadiusX > 0)
+            for (int y = begin; y < end; ++y) Recurse(v.data() + size_t(y) * w * 3, w, 3, 3, across);
+    });
+    if (mRadiusY > 0) {
+        const Coefficients down = ForRadius(mRadiusY);
+        threads::RunInSlices(w, slices, [&](int first, int last) {
+            RecurseColumns(v.data(), w, h, size_t(first) * 3, size_t(last) * 3, down);
+        });
     }
-    if (mRadiusX > 0) {
-        const Coefficients k = ForRadius(mRadiusX);
-        for (int y = 0; y < h; ++y) Recurse(v.data() + size_t(y) * w * 3, w, 3, 3, k);
-    }
-    if (mRadiusY > 0) RecurseColumns(v.data(), w, h, ForRadius(mRadiusY));
-    uint32_t* out = plane.Bits();
-    for (size_t i = 0, n = plane.Count(); i < n; ++i)
-        out[i] = WithColour(out[i], ToComponent(v[i * 3]), ToComponent(v[i * 3 + 1]), ToComponent(v[i * 3 + 2]));
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        for (size_t i = size_t(begin) * w, n = size_t(end) * w; i < n; ++i)
+            px[i] = WithColour(px[i], ToComponent(v[i * 3]), ToComponent(v[i * 3 + 1]), ToComponent(v[i * 3 + 2]));
+    });
 }
 
 }  // namespace filters

@@ -9,17 +9,15 @@
 
 namespace filters {
 
-void HueSaturation::Process(const Plane& plane) const {
+void HueSaturation::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || (mHue == 0 && mSaturation == 0)) return;
     const double turn = std::fmod(double(mHue) / 60.0, 6.0);  // in sixths of a turn
     const double scale = std::max(0.0, (100.0 + mSaturation) / 100.0);
-    uint32_t* px = plane.Bits();
-    for (size_t i = 0, n = plane.Count(); i < n; ++i) {
-        const uint32_t p = px[i];
+    EachWord(plane.Bits(), plane.Width(), plane.Height(), slices, [&](uint32_t p) {
         const double r = Red(p) / 255.0, g = Green(p) / 255.0, b = Blue(p) / 255.0;
         const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
         const double l = (hi + lo) / 2, d = hi - lo;
-        if (d == 0) continue;  // grey: no hue, and no saturation to scale
+        if (d == 0) return p;  // grey: no hue, and no saturation to scale
         double s = l <= 0.5 ? d / (hi + lo) : d / (2 - hi - lo);
         double h = hi == r ? (g - b) / d : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
         h += turn;
@@ -37,8 +35,8 @@ void HueSaturation::Process(const Plane& plane) const {
             case 4: rr = x, gg = 0, bb = c; break;
             default: rr = c, gg = 0, bb = x; break;
         }
-        px[i] = WithColour(p, ToComponent((rr + m) * 255), ToComponent((gg + m) * 255), ToComponent((bb + m) * 255));
-    }
+        return WithColour(p, ToComponent((rr + m) * 255), ToComponent((gg + m) * 255), ToComponent((bb + m) * 255));
+    });
 }
 
 }  // namespace filters

@@ -1,7 +1,10 @@
 // The one interface of the engine's pixel processors: an effect run in place over a picture of
 // straight-colour ARGB words, leaving every pixel's alpha as it was; and what they share (the
-// picture's line order, word components, edge-clamped bilinear sampling).
+// picture's line order, word components, edge-clamped bilinear sampling, the sharing out of the
+// work over threads).
 #pragma once
+
+#include "platform/threads/Slices.h"
 
 #include <cmath>
 #include <cstddef>
@@ -19,9 +22,26 @@ constexpr uint32_t WithColour(uint32_t keep, int r, int g, int b) {
 }
 // Luminance 0.299 R + 0.587 G + 0.114 B, in double precision.
 constexpr double Luminance(uint32_t p) { return 0.299 * Red(p) + 0.587 * Green(p) + 0.114 * Blue(p); }
+
+// The least pixels worth a slice of their own, and the most slices a core.
+constexpr int64_t kPixelsPerSlice = 16384;
+constexpr int kSlicesPerCore = 4;
+// The slices a width x height picture's work is shared out over: `slices` when above 0, else one
+// for every kPixelsPerSlice pixels, at most kSlicesPerCore a core.
+inline int SliceCountFor(int width, int height, int slices) {
+    return slices > 0 ? slices
+                      : threads::SliceCount(int64_t(width) * int64_t(height), kPixelsPerSlice, kSlicesPerCore);
+}
+// Every word of width x height through word(p), bands of rows at once on `slices` threads.
+template <typename Word>
+void EachWord(uint32_t* px, int width, int height, int slices, Word word) {
+    threads::RunInSlices(height, slices, [&](int begin, int end) {
+        for (size_t i = size_t(begin) * size_t(width), n = size_t(end) * size_t(width); i < n; ++i) px[i] = word(px[i]);
+    });
+}
 // Each pixel's red, green and blue through `table`; alpha stays.
-inline void MapColours(uint32_t* px, size_t count, const uint8_t (&table)[256]) {
-    for (size_t i = 0; i < count; ++i) px[i] = WithColour(px[i], table[Red(px[i])], table[Green(px[i])], table[Blue(px[i])]);
+inline void MapColours(uint32_t* px, int width, int height, int slices, const uint8_t (&table)[256]) {
+    EachWord(px, width, height, slices, [&](uint32_t p) { return WithColour(p, table[Red(p)], table[Green(p)], table[Blue(p)]); });
 }
 // A component from a real value: rounded to the nearest, clamped to 0..255, 0 for NaN.
 inline int ToComponent(double v) {
@@ -55,8 +75,15 @@ private:
 class PixelProcessor {
 public:
     virtual ~PixelProcessor() = default;
-    // Runs the effect over the plane in place; every pixel keeps its alpha.
-    virtual void Process(const Plane& plane) const = 0;
+    // Runs the effect over the plane in place; every pixel keeps its alpha. The work is shared out
+    // over `slices` threads at once (0: SliceCountFor the plane), and the pixels come out the same
+    // for any number: what a slice reads beyond its own lines it reads from the picture as it was.
+    void Process(const Plane& plane, int slices = 0) const {
+        Run(plane, SliceCountFor(plane.Width(), plane.Height(), slices));
+    }
+
+protected:
+    virtual void Run(const Plane& plane, int slices) const = 0;
 };
 
 // A copy of a plane's pixels and a plane over the copy, for effects that read what they overwrite.
@@ -76,10 +103,12 @@ using Float4 = float __attribute__((vector_size(16)));
 // A plane's colours unpacked to four floats a pixel, for effects that read every pixel many times.
 class FloatPlane {
 public:
-    explicit FloatPlane(const Plane& p) : mPixels(p.Count()), mWidth(p.Width()), mHeight(p.Height()) {
+    FloatPlane(const Plane& p, int slices) : mPixels(p.Count()), mWidth(p.Width()), mHeight(p.Height()) {
         const uint32_t* src = p.Bits();
-        for (size_t i = 0; i < mPixels.size(); ++i)
-            mPixels[i] = Float4{float(Red(src[i])), float(Green(src[i])), float(Blue(src[i])), 0.0f};
+        threads::RunInSlices(mHeight, slices, [&](int begin, int end) {
+            for (size_t i = size_t(begin) * size_t(mWidth), n = size_t(end) * size_t(mWidth); i < n; ++i)
+                mPixels[i] = Float4{float(Red(src[i])), float(Green(src[i])), float(Blue(src[i])), 0.0f};
+        });
     }
     const Float4* Line(int y) const { return mPixels.data() + size_t(mHeight - 1 - y) * size_t(mWidth); }
     // As SampleBilinear, in single precision.

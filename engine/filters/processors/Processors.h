@@ -9,7 +9,9 @@ namespace filters {
 class HueSaturation : public PixelProcessor {
 public:
     HueSaturation(int hueDegrees, int saturationPercent) : mHue(hueDegrees), mSaturation(saturationPercent) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mHue, mSaturation;
@@ -18,7 +20,9 @@ private:
 class BoxBlur : public PixelProcessor {
 public:
     BoxBlur(int radius, bool copyEdge) : mRadius(radius), mCopyEdge(copyEdge) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mRadius;
@@ -28,7 +32,9 @@ private:
 class GaussBlurIIR : public PixelProcessor {
 public:
     GaussBlurIIR(int horizontalRadius, int verticalRadius) : mRadiusX(horizontalRadius), mRadiusY(verticalRadius) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mRadiusX, mRadiusY;
@@ -37,7 +43,9 @@ private:
 class ZoomBlur : public PixelProcessor {
 public:
     explicit ZoomBlur(int length) : mLength(length) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mLength;
@@ -46,7 +54,9 @@ private:
 class RadialBlur : public PixelProcessor {
 public:
     explicit RadialBlur(int angleDegrees) : mAngle(angleDegrees) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mAngle;
@@ -55,7 +65,9 @@ private:
 class Emboss : public PixelProcessor {
 public:
     explicit Emboss(int angleDegrees) : mAngle(angleDegrees) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mAngle;
@@ -64,7 +76,9 @@ private:
 class Mosaic : public PixelProcessor {
 public:
     explicit Mosaic(int blockSize) : mBlock(blockSize) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mBlock;
@@ -73,7 +87,9 @@ private:
 class OilPaint : public PixelProcessor {
 public:
     explicit OilPaint(int radius) : mRadius(radius) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mRadius;
@@ -82,21 +98,25 @@ private:
 class Splash : public PixelProcessor {
 public:
     explicit Splash(int size) : mSize(size) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     int mSize;
 };
 
 class Cylinder : public PixelProcessor {
-public:
-    void Process(const Plane& plane) const override;
+protected:
+    void Run(const Plane& plane, int slices) const override;
 };
 
 class WhirlPinch : public PixelProcessor {
 public:
     WhirlPinch(double whirlRadians, double pinch) : mWhirl(whirlRadians), mPinch(pinch) {}
-    void Process(const Plane& plane) const override;
+
+protected:
+    void Run(const Plane& plane, int slices) const override;
 
 private:
     double mWhirl, mPinch;

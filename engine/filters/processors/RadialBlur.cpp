@@ -18,7 +18,7 @@ constexpr int kMostSamples = 64;
 
 }  // namespace
 
-void RadialBlur::Process(const Plane& plane) const {
+void RadialBlur::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || mAngle <= 0) return;
     const int w = plane.Width(), h = plane.Height();
     const double span = std::min(mAngle, 360) * std::numbers::pi / 180;
@@ -30,31 +30,34 @@ void RadialBlur::Process(const Plane& plane) const {
         cosines[size_t(k)] = std::cos(a);
         sines[size_t(k)] = std::sin(a);
     }
-    const FloatPlane source(plane);
+    const FloatPlane source(plane, slices);
     // Square tiles, one angle at a time: the samples of a tile for one angle are that tile turned,
-    // a small patch of the picture, so the reads stay in the cache however long the arcs are.
+    // a small patch of the picture, so the reads stay in the cache however long the arcs are. Bands
+    // of tile rows at once, all reading the picture as it was.
     constexpr int kTile = 32;
-    std::vector<Float4> sum(size_t(kTile) * kTile);
-    for (int ty = 0; ty < h; ty += kTile)
-        for (int tx = 0; tx < w; tx += kTile) {
-            const int th = std::min(kTile, h - ty), tw = std::min(kTile, w - tx);
-            std::fill(sum.begin(), sum.end(), Float4{});
-            for (int k = 0; k < n; ++k) {
-                const double c = cosines[size_t(k)], s = sines[size_t(k)];
-                const float fc = float(c), fs = float(s);
+    threads::RunInSlices((h + kTile - 1) / kTile, slices, [&](int firstTileRow, int endTileRow) {
+        std::vector<Float4> sum(size_t(kTile) * kTile);
+        for (int ty = firstTileRow * kTile; ty < std::min(h, endTileRow * kTile); ty += kTile)
+            for (int tx = 0; tx < w; tx += kTile) {
+                const int th = std::min(kTile, h - ty), tw = std::min(kTile, w - tx);
+                std::fill(sum.begin(), sum.end(), Float4{});
+                for (int k = 0; k < n; ++k) {
+                    const double c = cosines[size_t(k)], s = sines[size_t(k)];
+                    const float fc = float(c), fs = float(s);
+                    for (int j = 0; j < th; ++j) {
+                        const double dy = ty + j - cy, dx = tx - cx;
+                        const float sx = float(cx + dx * c - dy * s), sy = float(cy + dx * s + dy * c);
+                        Float4* acc = &sum[size_t(j) * kTile];
+                        for (int i = 0; i < tw; ++i) acc[i] += source.Sample(sx + float(i) * fc, sy + float(i) * fs);
+                    }
+                }
                 for (int j = 0; j < th; ++j) {
-                    const double dy = ty + j - cy, dx = tx - cx;
-                    const float sx = float(cx + dx * c - dy * s), sy = float(cy + dx * s + dy * c);
-                    Float4* acc = &sum[size_t(j) * kTile];
-                    for (int i = 0; i < tw; ++i) acc[i] += source.Sample(sx + float(i) * fc, sy + float(i) * fs);
+                    uint32_t* line = plane.Line(ty + j) + tx;
+                    const Float4* acc = &sum[size_t(j) * kTile];
+                    for (int i = 0; i < tw; ++i) line[i] = WithColour(line[i], acc[i] / float(n));
                 }
             }
-            for (int j = 0; j < th; ++j) {
-                uint32_t* line = plane.Line(ty + j) + tx;
-                const Float4* acc = &sum[size_t(j) * kTile];
-                for (int i = 0; i < tw; ++i) line[i] = WithColour(line[i], acc[i] / float(n));
-            }
-        }
+    });
 }
 
 }  // namespace filters

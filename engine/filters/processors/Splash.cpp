@@ -23,22 +23,24 @@ uint64_t Mix(uint64_t z) {
 
 }  // namespace
 
-void Splash::Process(const Plane& plane) const {
+void Splash::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || mSize <= 1) return;
     const int w = plane.Width(), h = plane.Height();
     const int64_t reach = std::min<int64_t>(mSize / 2, 2 * int64_t(std::max(w, h)));
     const uint64_t span = uint64_t(2 * reach + 1);
     const PlaneCopy source(plane);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* line = plane.Line(y);
-        for (int x = 0; x < w; ++x) {
-            const uint64_t bits = Mix(kSeed ^ (uint64_t(y) << 32 | uint32_t(x)));
-            const int64_t dx = int64_t((bits & 0xFFFFFFFFu) % span) - reach, dy = int64_t((bits >> 32) % span) - reach;
-            const int sx = int(std::clamp<int64_t>(x + dx, 0, w - 1)), sy = int(std::clamp<int64_t>(y + dy, 0, h - 1));
-            const uint32_t p = source.plane.At(sx, sy);
-            line[x] = WithColour(line[x], Red(p), Green(p), Blue(p));
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uint32_t* line = plane.Line(y);
+            for (int x = 0; x < w; ++x) {
+                const uint64_t bits = Mix(kSeed ^ (uint64_t(y) << 32 | uint32_t(x)));
+                const int64_t dx = int64_t((bits & 0xFFFFFFFFu) % span) - reach, dy = int64_t((bits >> 32) % span) - reach;
+                const int sx = int(std::clamp<int64_t>(x + dx, 0, w - 1)), sy = int(std::clamp<int64_t>(y + dy, 0, h - 1));
+                const uint32_t p = source.plane.At(sx, sy);
+                line[x] = WithColour(line[x], Red(p), Green(p), Blue(p));
+            }
         }
-    }
+    });
 }
 
 }  // namespace filters

@@ -13,7 +13,7 @@
 
 namespace filters {
 
-void WhirlPinch::Process(const Plane& plane) const {
+void WhirlPinch::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || (mWhirl == 0 && mPinch == 0) || !std::isfinite(mWhirl) || !std::isfinite(mPinch)) return;
     const int w = plane.Width(), h = plane.Height();
     const double pinch = std::clamp(mPinch, -1.0, 1.0);
@@ -24,24 +24,26 @@ void WhirlPinch::Process(const Plane& plane) const {
     const double scaleX = radius / halfW, scaleY = radius / halfH;
     const double radius2 = radius * radius;
     const PlaneCopy source(plane);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* line = plane.Line(y);
-        for (int x = 0; x < w; ++x) {
-            double dx = (x - cx) * scaleX, dy = (y - cy) * scaleY;
-            const double d2 = dx * dx + dy * dy;
-            if (d2 >= radius2) continue;
-            const double d = std::sqrt(d2 / radius2);
-            if (d2 > 0 && pinch != 0) {
-                const double f = std::pow(std::sin(std::numbers::pi / 2 * d), -pinch);
-                dx *= f;
-                dy *= f;
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uint32_t* line = plane.Line(y);
+            for (int x = 0; x < w; ++x) {
+                double dx = (x - cx) * scaleX, dy = (y - cy) * scaleY;
+                const double d2 = dx * dx + dy * dy;
+                if (d2 >= radius2) continue;
+                const double d = std::sqrt(d2 / radius2);
+                if (d2 > 0 && pinch != 0) {
+                    const double f = std::pow(std::sin(std::numbers::pi / 2 * d), -pinch);
+                    dx *= f;
+                    dy *= f;
+                }
+                const double turn = mWhirl * (1 - d) * (1 - d);
+                const double c = std::cos(turn), s = std::sin(turn);
+                const Colour col = SampleBilinear(source.plane, (c * dx - s * dy) / scaleX + cx, (s * dx + c * dy) / scaleY + cy);
+                line[x] = WithColour(line[x], ToComponent(col.r), ToComponent(col.g), ToComponent(col.b));
             }
-            const double turn = mWhirl * (1 - d) * (1 - d);
-            const double c = std::cos(turn), s = std::sin(turn);
-            const Colour col = SampleBilinear(source.plane, (c * dx - s * dy) / scaleX + cx, (s * dx + c * dy) / scaleY + cy);
-            line[x] = WithColour(line[x], ToComponent(col.r), ToComponent(col.g), ToComponent(col.b));
         }
-    }
+    });
 }
 
 }  // namespace filters

@@ -10,7 +10,7 @@
 
 namespace filters {
 
-void ZoomBlur::Process(const Plane& plane) const {
+void ZoomBlur::Run(const Plane& plane, int slices) const {
     if (plane.Empty() || mLength <= 0) return;
     const int w = plane.Width(), h = plane.Height();
     const int n = std::min(mLength, 100) + 1;
@@ -28,28 +28,30 @@ void ZoomBlur::Process(const Plane& plane) const {
             const int x0 = int(sx);
             taps[size_t(i) * w + x] = {x0, std::min(x0 + 1, w - 1), float(sx - x0)};
         }
-    const FloatPlane colours(plane);
-    std::vector<Float4> sum(static_cast<size_t>(w));
+    const FloatPlane colours(plane, slices);
     // A line at a time, one sample step at a time: for a given step the samples of a line lie along
-    // one line of the picture, read in order.
-    for (int y = 0; y < h; ++y) {
-        std::fill(sum.begin(), sum.end(), Float4{});
-        for (int i = 0; i < n; ++i) {
-            const double sy = std::clamp(cy + (y - cy) * (1 - i / 100.0), 0.0, double(h - 1));
-            const int y0 = int(sy);
-            const float fy = float(sy - y0);
-            const Float4* l0 = colours.Line(y0);
-            const Float4* l1 = colours.Line(std::min(y0 + 1, h - 1));
-            const Tap* tap = &taps[size_t(i) * w];
-            for (int x = 0; x < w; ++x) {
-                const float fx = tap[x].right;
-                sum[size_t(x)] += (l0[tap[x].left] * (1 - fx) + l0[tap[x].next] * fx) * (1 - fy) +
-                                  (l1[tap[x].left] * (1 - fx) + l1[tap[x].next] * fx) * fy;
+    // one line of the picture, read in order. Bands of lines at once, all reading the picture as it was.
+    threads::RunInSlices(h, slices, [&](int begin, int end) {
+        std::vector<Float4> sum(static_cast<size_t>(w));
+        for (int y = begin; y < end; ++y) {
+            std::fill(sum.begin(), sum.end(), Float4{});
+            for (int i = 0; i < n; ++i) {
+                const double sy = std::clamp(cy + (y - cy) * (1 - i / 100.0), 0.0, double(h - 1));
+                const int y0 = int(sy);
+                const float fy = float(sy - y0);
+                const Float4* l0 = colours.Line(y0);
+                const Float4* l1 = colours.Line(std::min(y0 + 1, h - 1));
+                const Tap* tap = &taps[size_t(i) * w];
+                for (int x = 0; x < w; ++x) {
+                    const float fx = tap[x].right;
+                    sum[size_t(x)] += (l0[tap[x].left] * (1 - fx) + l0[tap[x].next] * fx) * (1 - fy) +
+                                      (l1[tap[x].left] * (1 - fx) + l1[tap[x].next] * fx) * fy;
+                }
             }
+            uint32_t* line = plane.Line(y);
+            for (int x = 0; x < w; ++x) line[x] = WithColour(line[x], sum[size_t(x)] / float(n));
         }
-        uint32_t* line = plane.Line(y);
-        for (int x = 0; x < w; ++x) line[x] = WithColour(line[x], sum[size_t(x)] / float(n));
-    }
+    });
 }
 
 }  // namespace filters

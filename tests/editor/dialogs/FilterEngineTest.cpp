@@ -4,6 +4,7 @@
 // as does the dialog's own preview; the sequence's and the movie's previews stand upright.
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
+#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/frmFilter.h"
@@ -206,6 +207,53 @@ TEST_F(FilterEngine, ABlurAndABrightnessAreOneUndoStepAndRenderAsKept) {
     Local::EditFilter = after;
     Local::EF[0]->FilterSet();
     EXPECT_EQ(Render(*Local::EF[0]), redone);
+}
+
+// What OK leaves on the key frame, written out without loss, is the picture its chain gave before the
+// filters were shared out over threads and the preview ran at its own size: a checksum kept from then.
+TEST_F(FilterEngine, OkLeavesTheKeyFrameFilteredAsKept) {
+    Local::NOWSEQ->SF = {KeyFrame(0, QStringLiteral("one.png")), KeyFrame(1, QStringLiteral("two.png"))};
+    Local::NOWSEQ->PopSF();
+    Local::EDIT->InitCreatePreview(false);
+    mHost->InitView();
+    Local::EDIT->EditIndex(0);
+    Local::EditFilterFor = 0;
+    QWidget main;
+    main.setGeometry(0, 0, 1024, 768);
+    auto dialog = std::make_unique<frmFilter>(&main);
+    dialog->show();
+    QApplication::processEvents();
+    auto pick = [&](int kindRow, const QString& value) {
+        if (dialog->lstFilter->count() > 0) dialog->cmdTool[0]->click();
+        ClickRow(*dialog->lstFilters, kindRow);
+        if (value.isEmpty()) return;
+        QTest::mouseClick(dialog->txtFilter, Qt::LeftButton);
+        dialog->txtFilter->selectAll();
+        QTest::keyClicks(dialog->txtFilter, value);
+        QTest::keyClick(dialog->txtFilter, Qt::Key_Tab);
+    };
+    pick(11, QStringLiteral("9"));    // Gaussian blur
+    pick(9, QString());               // smoothing
+    pick(0, QStringLiteral("-40"));   // brightness
+    pick(21, QStringLiteral("70"));   // whirl
+    ASSERT_EQ(Local::EditFilter.Total, 4);
+    EXPECT_EQ(Local::EditFilter.Blocks[0].Param, 9);
+    EXPECT_EQ(Local::EditFilter.Blocks[2].Param, -40);
+    EXPECT_EQ(Local::EditFilter.Blocks[3].Param, 70);
+    dialog->cmdOK->click();
+    dialog.reset();
+
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("kept.png"));
+    ASSERT_TRUE(Declares::libKeyFrameSaveFrame(0, file));
+    const QImage saved = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(saved.size(), QSize(kWidth, kHeight));
+    uint64_t checksum = 1469598103934665603ull;
+    for (int y = 0; y < saved.height(); ++y)
+        for (const uchar* p = saved.constScanLine(y), *end = p + saved.width() * 4; p < end; ++p) {
+            checksum ^= *p;
+            checksum *= 1099511628211ull;
+        }
+    EXPECT_EQ(checksum, 0x345c2a31a1b8f78bull) << std::hex << "0x" << checksum;
 }
 
 TEST_F(FilterEngine, TheSequencesAndTheMoviesPreviewsStandUpright) {

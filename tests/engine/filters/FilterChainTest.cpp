@@ -1,6 +1,7 @@
 // Filter chains: FilterHub's order, skipping and count rules, the formula kinds on single pixels,
 // premultiplication around a chain, and the 3 x 3 convolution of smoothing and sharpening.
 #include "engine/filters/Filter.h"
+#include "engine/filters/FilterPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,35 @@ TEST(FilterKinds, SmoothAndSharpenAreTheirConvolutions) {
     EXPECT_EQ(kind({15, 1, 1}), Conv(in, 5, 5, {-1, -1, -1, -1, 24, -1, -1, -1, -1}, 0));
     EXPECT_EQ(kind({15, 1, 0}), in);  // sharpen 0 does nothing
     EXPECT_EQ(kind({11, 1, 0}), in);  // box blur 0 does nothing
+}
+
+TEST(ScaledFilterChain, ScalesOnlyWhatWorksInPixelsAndKeepsItAlive) {
+    const FILTER chain = Chain({{11, 1, 8},
+                                {12, 1, 32},
+                                {17, 0, 16},
+                                {18, 1, 1},
+                                {19, 1, 64},
+                                {13, 1, 30},
+                                {14, 1, 40},
+                                {15, 1, 8},
+                                {12, 1, 0},
+                                {1, 1, -50}});
+    const FILTER half = ScaledFilterChain(chain, 0.5);
+    const int16_t expected[10] = {4, 16, 8, 1, 32, 30, 40, 8, 0, -50};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(half.block[i].param, expected[i]) << i;
+        EXPECT_EQ(half.block[i].kind, chain.block[i].kind) << i;
+        EXPECT_EQ(half.block[i].enabled, chain.block[i].enabled) << i;
+    }
+    EXPECT_EQ(half.count, chain.count);
+    // A tenth: 8 -> 1 (not 0, which would switch the blur off), 32 -> 3, 64 -> 6.
+    const FILTER tenth = ScaledFilterChain(chain, 0.1);
+    EXPECT_EQ(tenth.block[0].param, 1);
+    EXPECT_EQ(tenth.block[1].param, 3);
+    EXPECT_EQ(tenth.block[4].param, 6);
+    // Blocks past the count are left as they were.
+    const FILTER shortChain = Chain({{11, 1, 8}, {12, 1, 32}}, 1);
+    EXPECT_EQ(ScaledFilterChain(shortChain, 0.5).block[1].param, 32);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "tests/engine/captions/CaptionTestKernels.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -184,3 +187,66 @@ TEST_F(KeyFramePreview, BuildingAFrameRunsItsChain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Red on the left, blue on the right, a white square across the edge in the upper part.
+fixtures::Pixels EdgesPicture(int w, int h) {
+    fixtures::Pixels p{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* px = p.At(x, y);
+            const bool square = x >= w * 5 / 12 && x < w * 7 / 12 && y >= h / 8 && y < h * 3 / 8;
+            px[0] = square ? 255 : x < w / 2 ? 200 : 0;
+            px[1] = square ? 255 : 0;
+            px[2] = square ? 255 : x < w / 2 ? 0 : 200;
+            px[3] = 255;
+        }
+    return p;
+}
+
+int Channel(uint32_t word, int c) { return int((word >> (8 * c)) & 0xFF); }
+
+}  // namespace
+
+TEST_F(KeyFramePreview, AFilterPreviewShownSmallerLooksLikeTheWholeFrameFilteredThenScaled) {
+    constexpr int W = 240, H = 160;
+    ASSERT_NE(Load(1, EdgesPicture(W, H), "edges.png"), 0);
+    const FRECT whole{0, 0, W, H};
+    ASSERT_EQ(KeyFrameSetCrop(1, 0, 0, &whole), 1);
+    FILTER chain{};
+    chain.count = 2;
+    chain.block[0] = {12, 1, 12};  // a Gaussian blur of 12 pixels of the frame
+    chain.block[1] = {1, 1, 30};
+    KeyFrameSetFilter(1, &chain);
+    ASSERT_EQ(KeyFrameStartFilter(1), 1);
+    Target full(W, H), half(W / 2, H / 2), again(W / 2, H / 2);
+    KeyFrameShowFilter(1, &full.t, 0, 0, W, H);
+    KeyFrameShowFilter(1, &half.t, 0, 0, W / 2, H / 2);
+    KeyFrameShowFilter(1, &again.t, 0, 0, W / 2, H / 2);
+    EXPECT_EQ(again.words, half.words) << "the scaled copy is never filtered twice";
+    ASSERT_EQ(kf[1]->mFilterImage->mWidth, W) << "the whole frame's work picture stays for larger shows";
+
+    // Against the whole frame filtered, then averaged over 2 x 2 pixels: the blur reaches as far
+    // on screen (12 frame pixels are 6 preview pixels), the picture stands upright.
+    double difference = 0;
+    for (int y = 0; y < H / 2; ++y)
+        for (int x = 0; x < W / 2; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int mean = (Channel(full.At(2 * x, 2 * y), c) + Channel(full.At(2 * x + 1, 2 * y), c) +
+                                  Channel(full.At(2 * x, 2 * y + 1), c) + Channel(full.At(2 * x + 1, 2 * y + 1), c) + 2) /
+                                 4;
+                difference += std::abs(Channel(half.At(x, y), c) - mean);
+            }
+    difference /= double(W / 2) * (H / 2) * 3;
+    EXPECT_LT(difference, 1.5);
+    EXPECT_GT(Channel(half.At(W / 4, H / 8), 1), 200) << "the white square, in the upper part";
+    EXPECT_LT(Channel(half.At(W / 4, H * 3 / 8), 1), 100);
+
+    // Shown at the frame's size again, the whole frame through the chain as before.
+    Target fullAgain(W, H);
+    KeyFrameShowFilter(1, &fullAgain.t, 0, 0, W, H);
+    EXPECT_EQ(fullAgain.words, full.words);
+    KeyFrameEndFilter(1);
+    EXPECT_FALSE(kf[1]->mFilterSource);
+}
