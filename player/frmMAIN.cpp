@@ -3,6 +3,7 @@
 #include "player/frmMAIN.h"
 
 #include "editor/ui/PushButtonCP.h"
+#include "player/FramePrefetch.h"
 #include "player/MenuBar1.h"
 #include "player/PlayerCanvas.h"
 #include "player/PlayerLocal.h"

@@ -58,18 +58,23 @@ TEST_F(PlayerShownFramesTest, EveryShownFrameIsTheOneKept) {
         WriteFrame(pictures.back(), i);
     }
     ASSERT_TRUE(WritePackedPackage(Package("Shown.app"), kW, kH, pictures));
-    ASSERT_TRUE(Open(Package("Shown.app"), player::MediaSoundFactory(), int64_t(kW) * kH * 4 * 4));
-    StopTimers();
-    W().StartPlay();
-    for (int turn = 0; turn < 2 * kFrames; ++turn) {
-        if (turn == kFrames) QTest::mouseClick(W().chkReverse[1], Qt::LeftButton);
-        W().tmrInit_Action();
-        W().tmrInit_Action();
-        const int64_t pos = player::Local::CurrentPos;
-        W().tmrDisplay_Action();
-        const QImage shown = Grab(W().PS);
-        ASSERT_FALSE(shown.isNull());
-        EXPECT_EQ(Checksum(shown), kept[size_t(pos - 1)]) << "frame " << pos << ", turn " << turn;
+    // Budgets of a few frames (one decoded ahead) and of all of them (several ahead).
+    for (const int budgetFrames : {4, kFrames}) {
+        SCOPED_TRACE(testing::Message() << "budget of " << budgetFrames << " frames");
+        ASSERT_TRUE(Open(Package("Shown.app"), player::MediaSoundFactory(), int64_t(kW) * kH * 4 * budgetFrames));
+        StopTimers();
+        W().StartPlay();
+        for (int turn = 0; turn < 2 * kFrames; ++turn) {
+            if (turn == kFrames) QTest::mouseClick(W().chkReverse[1], Qt::LeftButton);
+            W().tmrInit_Action();
+            W().tmrInit_Action();
+            const int64_t pos = player::Local::CurrentPos;
+            W().tmrDisplay_Action();
+            const QImage shown = Grab(W().PS);
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(Checksum(shown), kept[size_t(pos - 1)]) << "frame " << pos << ", turn " << turn;
+        }
+        mWindow.reset();
     }
 }
 
