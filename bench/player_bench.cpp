@@ -4,6 +4,7 @@
 // the same decoder (the floor for a player that decodes on its one thread), and the ratio.
 #include "bench/BenchTiming.h"
 #include "editor/foundation/ini/clsINI.h"
+#include "player/PackageIndex.h"
 #include "player/PlayerLocal.h"
 #include "player/frmMAIN.h"
 
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -176,5 +178,10 @@ int main(int argc, char** argv) {
                 decodeFps, decode.frames, decode.slowestMs, decodePeak);
     std::printf("  ratio player/decoding: %.2f of the frame rate; all %d frames held would take %.0f MiB\n",
                 playerFps / decodeFps, kFrames, double(kFrames) * kWidth * kHeight * 4 / 1048576.0);
+    // Speed 100 is a display tick every 10 ms: the player shows no more than 100 frames a second,
+    // however fast the frames are decoded.
+    const double ceiling = 1000.0 / player::DisplayPeriod(100);
+    std::printf("  speed 100 shows at most %.0f frames/s: player/(the smaller of decoding and that) %.2f\n", ceiling,
+                playerFps / std::min(decodeFps, ceiling));
     return 0;
 }

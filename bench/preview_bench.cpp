@@ -1,7 +1,9 @@
 // The preview during playback of a 1920x1080 movie of two sequences with 100 dots each: frames per
 // second that the play ticks draw into the preview surface (the model's position step, the engine's
 // preview of the frame at it, and the window's composition), beside the engine's bare off-screen
-// render of the same frames on the same context in the same run, and the ratio. Needs an X server
+// render of the same frames on the same context in the same run, and the ratio; beside them, for
+// where the time goes, the same frames drawn straight into a window of their own and swapped, with
+// no composition by the toolkit. Needs an X server
 // with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
@@ -118,6 +120,33 @@ double PlaybackMsPerFrame(SurfaceHost& host) {
     return MillisecondsSince(start) / frames;
 }
 
+// The same frames drawn by the preview straight into the back buffer of a native window of the
+// preview's size and swapped, the context moved to that window for each frame.
+double DirectMsPerFrame(PreviewSurfaceWidget& surface, QWindow& window) {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    QOpenGLFunctions* gl = context->functions();
+    clsMovie& movie = *Local::MORPH;
+    Rewind();
+    const int32_t total = movie.Frames();
+    const auto start = Clock::now();
+    for (int32_t f = 0; f < total; ++f) {
+        movie.PosFrame(f);
+        if (f == kSequenceFrames) {
+            movie.SetSegment();
+            Local::NOWSEQ->CalcMidFrmaes();
+        }
+        context->makeCurrent(&window);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
+        gl->glViewport(0, 0, kWidth, kHeight);
+        movie.PreviewKernel();
+        context->swapBuffers(&window);
+        QCoreApplication::processEvents();
+    }
+    gl->glFinish();
+    surface.MakeCurrent();
+    return MillisecondsSince(start) / total;
+}
+
 // The engine's bare render of the same frames: the same segments and positions, off screen.
 double BareMsPerFrame(PreviewSurfaceWidget& surface) {
     clsMovie& movie = *Local::MORPH;
@@ -183,16 +212,30 @@ int main(int argc, char** argv) {
 
     PlaybackMsPerFrame(*host);  // first use of the textures and shaders
     BareMsPerFrame(surface);
-    std::vector<double> playback, bare;
+    QWindow window;
+    window.setSurfaceType(QSurface::OpenGLSurface);
+    window.setFormat(surface.context()->format());
+    window.resize(kWidth, kHeight);
+    window.show();
+    wait.restart();
+    while (!window.isExposed() && wait.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<double> playback, bare, direct;
     for (int r = 0; r < kRounds; ++r) {
         playback.push_back(PlaybackMsPerFrame(*host));
         bare.push_back(BareMsPerFrame(surface));
+        if (window.isExposed()) direct.push_back(DirectMsPerFrame(surface, window));
     }
     const double p = Median(playback), b = Median(bare);
     std::printf("preview during playback, %dx%d, %d frames, %d dots: %.1f frames/s (%.2f ms a frame)\n", kWidth,
                 kHeight, Local::MORPH->Frames(), kDots, 1000.0 / p, p);
     std::printf("engine's bare off-screen render of the same frames: %.1f frames/s (%.2f ms a frame)\n", 1000.0 / b, b);
     std::printf("ratio (preview / bare render, frames per second): %.2f\n", b / p);
+    if (!direct.empty()) {
+        const double d = Median(direct);
+        std::printf("  the same frames drawn straight into a native window and swapped: %.1f frames/s (%.2f ms a"
+                    " frame), %.2f of the bare render\n",
+                    1000.0 / d, d, b / d);
+    }
 
     surface.MakeCurrent();
     Local::EF = {};

@@ -5,6 +5,7 @@
 #include "editor/ui/ReadablePalette.h"
 
 #include "editor/ui/PushButtonCP.h"
+#include "player/FramePrefetch.h"
 #include "player/MenuBar1.h"
 #include "player/PlayerCanvas.h"
 #include "player/PlayerLocal.h"

@@ -26,6 +26,7 @@ class PushButtonCP;
 
 namespace player {
 
+class FramePrefetch;
 class PlayerCanvas;
 
 class frmMAIN : public QMainWindow {
@@ -118,8 +119,17 @@ private:
     void EndWith(const QString& message, int code);
     // The frame the loader takes next, or 0 for none this tick.
     int64_t NextToLoad();
-    // Loads frame n into Local.pica, or marks it failed.
+    // Loads frame n into Local.pica (taking it from the decodes ahead when it is there), or marks it failed.
     void LoadFrame(int64_t n);
+    // The file of frame n inside the Resources folder; false when it has none.
+    bool FramePath(int64_t n, QString* path) const;
+    // Up to `count` frames the loader takes next, in its order.
+    std::vector<int64_t> UpcomingLoads(size_t count) const;
+    // Starts decoding the frames the loader takes next on the workers.
+    void DecodeAhead();
+    // Bytes of one decoded frame, and the part of the budget for the frames held.
+    int64_t FrameBytes() const;
+    int64_t HeldBudget() const;
 
     void PS_MouseDown();
     void scrSpeed_ValueChanged();
@@ -137,6 +147,9 @@ private:
     bool mEnded = false;
     int mExitCode = 0;
     bool mCorruptReported = false;
+    // Frames decoded ahead on worker threads, at most kDecodeAhead at once.
+    static constexpr int64_t kDecodeAhead = 4;
+    std::unique_ptr<FramePrefetch> mPrefetch;
 
     friend class frmFullScreen;
 };

@@ -2,6 +2,7 @@
 // executable, the description with its limits and names, the loader that keeps the frames playback
 // reaches next in memory within the budget, the play settings, and the settings written back.
 #include "player/FirstPlacement.h"
+#include "player/FramePrefetch.h"
 #include "player/PackageIndex.h"
 #include "player/PlaybackOrder.h"
 #include "player/PlayerLocal.h"
@@ -14,10 +15,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorSpace>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -25,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace player {
@@ -98,6 +98,7 @@ void frmMAIN::ImportPicRes(bool init) {
     if (!init) {
         const int64_t n = NextToLoad();
         if (n > 0) LoadFrame(n);
+        DecodeAhead();
         if (Local::pica.Complete()) tmrInit->stop();
         return;
     }
@@ -126,6 +127,9 @@ void frmMAIN::ImportPicRes(bool init) {
     }
     Local::pica.SetBudget(FrameBudget);
     Local::pica.Reset(TotalFrames);
+    // Room for the decodes ahead is kept within the budget, where it leaves most of it to the frames held.
+    const int64_t budgetFrames = FrameBudget / FrameBytes();
+    mPrefetch = std::make_unique<FramePrefetch>(int(std::clamp<int64_t>((budgetFrames - 1) / 2, 0, kDecodeAhead)));
     const QStringList refused = RefusedNames(*INI, folderRes, TotalFrames);
     for (const QString& key : refused)
         if (key.startsWith(QLatin1String("Frame"))) Local::pica.Fail(key.mid(5).toLongLong());
@@ -134,12 +138,12 @@ void frmMAIN::ImportPicRes(bool init) {
 
 int64_t frmMAIN::NextToLoad() {
     FrameStore& pica = Local::pica;
-    const int64_t frameBytes = std::max<int64_t>(Local::PW * Local::PH * 4, 1);
-    const int64_t capacity = std::max<int64_t>(pica.Budget() / frameBytes, 1);
+    const int64_t frameBytes = FrameBytes(), budget = HeldBudget();
+    const int64_t capacity = std::max<int64_t>(budget / frameBytes, 1);
     const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
     const std::vector<int64_t> ahead = FramesAhead(state, TotalFrames, capacity);
     const auto next = std::find_if(ahead.begin(), ahead.end(), [&](int64_t n) { return pica.IsLoadable(n); });
-    const bool roomLeft = pica.HeldBytes() + frameBytes <= pica.Budget();
+    const bool roomLeft = pica.HeldBytes() + frameBytes <= budget;
     if (next == ahead.end()) {
         // What playback reaches next is in memory: the rest in order while there is room.
         if (!roomLeft) return 0;
@@ -150,29 +154,28 @@ int64_t frmMAIN::NextToLoad() {
     if (roomLeft) return *next;
     // Room is made by releasing frames that playback does not reach next.
     const std::unordered_set<int64_t> wanted(ahead.begin(), ahead.end());
-    for (int64_t n = 1; n <= TotalFrames && pica.HeldBytes() + frameBytes > pica.Budget(); ++n)
+    for (int64_t n = 1; n <= TotalFrames && pica.HeldBytes() + frameBytes > budget; ++n)
         if (pica.IsHeld(n) && !wanted.count(n)) pica.Release(n);
     // The frame on display is always loaded, even over the budget.
-    const bool fits = pica.HeldBytes() + frameBytes <= pica.Budget() || pica.HeldCount() == 0;
+    const bool fits = pica.HeldBytes() + frameBytes <= budget || pica.HeldCount() == 0;
     return fits || *next == state.pos ? *next : 0;
+}
+
+bool frmMAIN::FramePath(int64_t n, QString* path) const {
+    const QString name = INI->ContentDirect(kMorph, QStringLiteral("Frame") + QString::number(n));
+    return !name.isEmpty() && CheckName(folderRes, name, path) == NameCheck::Inside;
 }
 
 void frmMAIN::LoadFrame(int64_t n) {
     FrameStore& pica = Local::pica;
-    const QString name = INI->ContentDirect(kMorph, QStringLiteral("Frame") + QString::number(n));
     QString path;
     // A missing key or file: the frame stays empty and is passed over, without a message.
-    if (name.isEmpty() || CheckName(folderRes, name, &path) != NameCheck::Inside) {
+    if (!FramePath(n, &path)) {
         pica.Fail(n);
         return;
     }
-    QImageReader reader(path);
-    reader.setAllocationLimit(int(kMaxPictureBytes >> 20) + 1);
-    const QSize size = reader.size();
-    QImage picture;
-    const bool sizeFits = !size.isValid() || (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
-                                              int64_t(size.width()) * size.height() <= kMaxPictureBytes / 4);
-    if (sizeFits) picture = reader.read();
+    std::optional<QImage> decoded = mPrefetch ? mPrefetch->Take(n) : std::nullopt;
+    QImage picture = decoded ? std::move(*decoded) : DecodeFrameFile(path);
     if (picture.isNull()) {
         pica.Fail(n);
         if (!mCorruptReported) {
@@ -181,11 +184,38 @@ void frmMAIN::LoadFrame(int64_t n) {
         }
         return;
     }
-    if (picture.colorSpace().isValid() && picture.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        picture.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (picture.format() != format) picture.convertTo(format);
     pica.Hold(n, std::move(picture));
+}
+
+std::vector<int64_t> frmMAIN::UpcomingLoads(size_t count) const {
+    const FrameStore& pica = Local::pica;
+    std::vector<int64_t> next;
+    if (count == 0) return next;
+    const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
+    for (int64_t n : FramesAhead(state, TotalFrames, std::max<int64_t>(HeldBudget() / FrameBytes(), 1)))
+        if (pica.IsLoadable(n) && next.size() < count) next.push_back(n);
+    // Then the rest in order, as the loader takes it while there is room.
+    const auto room = [&] { return pica.HeldBytes() + int64_t(next.size() + 1) * FrameBytes() <= HeldBudget(); };
+    for (int64_t n = 1; n <= TotalFrames && next.size() < count && room(); ++n)
+        if (pica.IsLoadable(n) && std::find(next.begin(), next.end(), n) == next.end()) next.push_back(n);
+    return next;
+}
+
+void frmMAIN::DecodeAhead() {
+    if (!mPrefetch || mPrefetch->Capacity() == 0) return;
+    const std::vector<int64_t> next = UpcomingLoads(size_t(mPrefetch->Capacity()));
+    mPrefetch->KeepOnly(next);
+    for (int64_t n : next) {
+        QString path;
+        if (!mPrefetch->Has(n) && FramePath(n, &path)) mPrefetch->Start(n, path);
+    }
+}
+
+int64_t frmMAIN::FrameBytes() const { return std::max<int64_t>(Local::PW * Local::PH * 4, 1); }
+
+int64_t frmMAIN::HeldBudget() const {
+    const int64_t ahead = mPrefetch ? mPrefetch->Capacity() : 0;
+    return Local::pica.Budget() - ahead * FrameBytes();
 }
 
 void frmMAIN::tmrInit_Action() { ImportPicRes(false); }

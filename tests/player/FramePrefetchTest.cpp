@@ -1,0 +1,79 @@
+// Decoding ahead: a frame taken from the workers is the picture the loader would decode itself, the
+// number under way stays within the capacity, and frames no longer wanted are forgotten.
+#include "player/FramePrefetch.h"
+
+#include "tests/player/PlayerPackages.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using player::DecodeFrameFile;
+using player::FramePrefetch;
+
+class FramePrefetchTest : public testing::Test {
+protected:
+    QString Jpeg(const std::string& name, playertest::Rgb colour) {
+        const std::string path = mDir.File(name);
+        playertest::WriteJpeg(path, 96, 64, colour);
+        return QString::fromStdString(path);
+    }
+    testsupport::TempDir mDir;
+};
+
+TEST_F(FramePrefetchTest, ATakenFrameIsTheOneDecodedOnTheCallersThread) {
+    const QString path = Jpeg("a.jpg", {200, 40, 90});
+    FramePrefetch ahead(2);
+    ahead.Start(7, path);
+    EXPECT_TRUE(ahead.Has(7));
+    const std::optional<QImage> taken = ahead.Take(7);
+    ASSERT_TRUE(taken.has_value());
+    const QImage own = DecodeFrameFile(path);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(own.format(), QImage::Format_RGB32);
+    EXPECT_EQ(*taken, own);
+    // Taken once: it is no longer held, and a frame never started gives nothing.
+    EXPECT_FALSE(ahead.Has(7));
+    EXPECT_FALSE(ahead.Take(7).has_value());
+}
+
+TEST_F(FramePrefetchTest, AFileThatCannotBeReadGivesANullPicture) {
+    const std::string broken = mDir.File("broken.jpg");
+    std::ofstream(broken) << "not a picture";
+    const QString missing = QString::fromStdString(mDir.File("missing.jpg"));
+    FramePrefetch ahead(2);
+    ahead.Start(1, QString::fromStdString(broken));
+    ahead.Start(2, missing);
+    for (int64_t n : {1, 2}) {
+        const std::optional<QImage> taken = ahead.Take(n);
+        ASSERT_TRUE(taken.has_value()) << n;
+        EXPECT_TRUE(taken->isNull()) << n;
+    }
+}
+
+TEST_F(FramePrefetchTest, NoMoreThanTheCapacityIsStartedAndUnwantedFramesAreForgotten) {
+    const QString path = Jpeg("b.jpg", {10, 120, 220});
+    FramePrefetch ahead(2);
+    for (int64_t n : {3, 4, 5}) ahead.Start(n, path);
+    EXPECT_EQ(ahead.Count(), 2);
+    EXPECT_TRUE(ahead.Has(3));
+    EXPECT_TRUE(ahead.Has(4));
+    EXPECT_FALSE(ahead.Has(5));
+    ahead.Start(3, path);  // already under way
+    EXPECT_EQ(ahead.Count(), 2);
+    ahead.KeepOnly({4, 9});
+    EXPECT_FALSE(ahead.Has(3));
+    EXPECT_TRUE(ahead.Has(4));
+    ahead.Start(5, path);
+    EXPECT_EQ(ahead.Count(), 2);
+    EXPECT_FALSE(ahead.Take(5)->isNull());
+    // None at all: nothing is started.
+    FramePrefetch none(0);
+    none.Start(1, path);
+    EXPECT_EQ(none.Count(), 0);
+}
+
+}  // namespace
