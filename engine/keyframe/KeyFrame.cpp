@@ -3,6 +3,7 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/draw/Graph.h"
+#include "engine/keyframe/TexturePictures.h"
 #include "engine/filters/Filter.h"
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
@@ -29,6 +30,13 @@ constexpr double kEdgeSlack = 0.01;
 int32_t TextureSideLimit() { return std::max(MaxTextureSize, 2048); }
 
 }  // namespace
+
+KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
+
+void KeyFrame::DeleteTexture() {
+    mTextureImage.reset();
+    texturepictures::Dropped(this);
+}
 
 bool KeyFrame::LoadSourceFile(const char* url) {
     DeleteTexture();
@@ -206,5 +214,7 @@ bool KeyFrame::CreateTexture() {
     texture->RefreshHandle();
     mTextureImage = std::move(texture);
     DeleteFrameImage();
+    texturepictures::Held(this, int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::KeepWithin(texturepictures::kBudget, this);
     return true;
 }
