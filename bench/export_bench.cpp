@@ -6,7 +6,10 @@
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
 // the longer of the two. Each round runs the two halves right before the export, so that all three
 // meet the machine in the same state; the figures are the medians of the rounds. The cores each keeps
-// busy and the processor times show where the two halves compete for the machine.
+// busy and the processor times show where the two halves compete for the machine. Each round then
+// exports once more beside a load the bench makes itself, a busy thread on every core at the normal
+// priority (as a parallel build beside the editor), and the ratio of that export to the one alone
+// shows how much of the machine the export keeps when others want it too.
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -117,6 +120,31 @@ bool EncodeStills(const std::vector<std::vector<uint32_t>>& frames, const std::s
     return ok;
 }
 
+// A busy thread on every core for as long as it lives, at the priority a program gets by default.
+class BusyLoad {
+public:
+    explicit BusyLoad(unsigned threads) {
+        for (unsigned t = 0; t < threads; ++t)
+            mThreads.emplace_back([this, t] {
+                uint64_t x = t + 1;
+                while (!mStop.load(std::memory_order_relaxed))
+                    for (int i = 0; i < 4096; ++i) x = x * 6364136223846793005ull + 1442695040888963407ull;
+                mSink.fetch_add(x, std::memory_order_relaxed);
+            });
+    }
+    ~BusyLoad() {
+        mStop = true;
+        for (std::thread& t : mThreads) t.join();
+    }
+    BusyLoad(const BusyLoad&) = delete;
+    BusyLoad& operator=(const BusyLoad&) = delete;
+
+private:
+    std::atomic<bool> mStop{false};
+    std::atomic<uint64_t> mSink{0};
+    std::vector<std::thread> mThreads;
+};
+
 bool EncodeMovie(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {
     media::MovieFormat format;
     format.container = media::MovieContainer::Mpeg4;
@@ -225,8 +253,8 @@ int main(int argc, char** argv) {
         const std::string folder = std::filesystem::path(dir.File(row.file)).parent_path().string();
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
-        Timed render, encode, exported;
-        std::vector<double> ratios;
+        Timed render, encode, exported, loaded;
+        std::vector<double> ratios, loadRatios;
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             auto start = Clock::now();
@@ -248,6 +276,20 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ratios.push_back(exported.seconds.back() / std::max(render.seconds.back(), encode.seconds.back()));
+
+            {
+                BusyLoad load(cores);
+                start = Clock::now();
+                cpuStart = benchtiming::ProcessCpuSeconds();
+                Local::EXPORT->ResultFrames(0, 0);
+                Local::EXPORT->ExportHub(row.format, 0, 0, out);
+                loaded.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+            }
+            if (Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
+                std::printf("failed: the export beside the load, outcome %d\n", Local::EXPORT->ErrorCode());
+                return 1;
+            }
+            loadRatios.push_back(loaded.seconds.back() / exported.seconds.back());
         }
         uint64_t bytes = 0;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -263,6 +305,10 @@ int main(int argc, char** argv) {
                     render.Cpu() + encode.Cpu());
         std::printf("    time export / the longer of rendering and encoding alone: %.2f (rounds %s)\n",
                     benchtiming::Median(ratios), List(ratios).c_str());
+        std::printf("    export beside %u busy threads: %7.2f s  %6.1f frames/s (rounds %s s)\n", cores, loaded.Median(),
+                    kFrames / loaded.Median(), List(loaded.seconds).c_str());
+        std::printf("    time export beside the load / export alone: %.2f (rounds %s)\n", benchtiming::Median(loadRatios),
+                    List(loadRatios).c_str());
         std::fflush(stdout);
     }
     return 0;
