@@ -36,6 +36,14 @@ inline std::set<pid_t> ThreadsStartedSince(const std::set<pid_t>& before) {
     return started;
 }
 
+// Whether a thread of this process can run nicer than the process at all: not when the process runs
+// at the nicest value already (as under `nice -n 19`).
+inline bool CanGiveWay() {
+    errno = 0;
+    const int process = getpriority(PRIO_PROCESS, id_t(getpid()));
+    return errno == 0 && process < 19;
+}
+
 // In the normal class (never that of idle work, where any busy program starves it) and niced by the
 // step threads::GiveWayToRendering takes against the process. False also for a thread that has ended.
 inline bool ThreadGivesWay(pid_t thread) {

@@ -258,6 +258,7 @@ TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
 }
 
 TEST_F(MovieWriterTest, TheEncodingThreadsGiveWayToTheCaller) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
     // The writer's own thread and those libx264 and the scaler start for it run niced, so that a
     // renderer handing frames over keeps its cores; the caller keeps its priority.
     const auto before = testsupport::ThreadIds();

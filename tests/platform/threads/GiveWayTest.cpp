@@ -16,6 +16,7 @@
 namespace {
 
 TEST(GiveWay, TheWorkerAndTheThreadsItStartsGiveWayAndTheCallerDoesNot) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
     bool took = false, tookAgain = false, workerGivesWay = false, childGivesWay = false, childOfAPlainThread = true;
     int policy = -1, once = 0, twice = 0;
     std::thread([&] {
