@@ -3,11 +3,11 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/draw/Graph.h"
-#include "engine/keyframe/TexturePictures.h"
 #include "engine/filters/Filter.h"
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>
