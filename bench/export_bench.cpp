@@ -6,7 +6,12 @@
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
 // the longer of the two. Each round runs the two halves right before the export, so that all three
 // meet the machine in the same state; the figures are the medians of the rounds. The cores each keeps
-// busy and the processor times show where the two halves compete for the machine.
+// busy and the processor times show where the two halves compete for the machine. Each round then
+// exports once more beside each of two loads the bench starts and stops itself, a busy thread on every
+// core at the normal priority: in this process, and as another program in a session of its own (as a
+// parallel build started from a terminal beside the editor); the ratio of each such export to the one
+// alone shows how much of the machine the export keeps when others want it too.
+//   export_bench [png|jpg|mp4 [rounds [threads|program]]]
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -38,6 +43,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +128,65 @@ bool EncodeStills(const std::vector<std::vector<uint32_t>>& frames, const std::s
     return ok;
 }
 
+// Busy threads that spin until told to stop.
+void Spin(const std::atomic<bool>& stop, uint64_t seed, std::atomic<uint64_t>& sink) {
+    uint64_t x = seed;
+    while (!stop.load(std::memory_order_relaxed))
+        for (int i = 0; i < 4096; ++i) x = x * 6364136223846793005ull + 1442695040888963407ull;
+    sink.fetch_add(x, std::memory_order_relaxed);
+}
+
+// A busy thread on every core for as long as it lives, at the priority a program gets by default:
+// in this process, or as another program in a session of its own, as a build started from a terminal
+// runs beside the editor (the kernel then shares the machine between the two sessions first).
+class BusyLoad {
+public:
+    BusyLoad(unsigned threads, bool program) {
+        if (program) {
+            const std::string count = std::to_string(threads);
+            char* args[] = {const_cast<char*>("export_bench"), const_cast<char*>("--busy"), const_cast<char*>(count.c_str()),
+                            nullptr};
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+            if (posix_spawn(&mProgram, "/proc/self/exe", nullptr, &attributes, args, environ) != 0) mProgram = -1;
+            posix_spawnattr_destroy(&attributes);
+            return;
+        }
+        for (unsigned t = 0; t < threads; ++t) mThreads.emplace_back([this, t] { Spin(mStop, t + 1, mSink); });
+    }
+    ~BusyLoad() {
+        if (mProgram > 0) {
+            kill(mProgram, SIGKILL);
+            waitpid(mProgram, nullptr, 0);
+        }
+        mStop = true;
+        for (std::thread& t : mThreads) t.join();
+    }
+    bool Started() const { return mProgram != -1; }
+    BusyLoad(const BusyLoad&) = delete;
+    BusyLoad& operator=(const BusyLoad&) = delete;
+
+private:
+    pid_t mProgram = 0;
+    std::atomic<bool> mStop{false};
+    std::atomic<uint64_t> mSink{0};
+    std::vector<std::thread> mThreads;
+};
+
+// The load as a program of its own: `threads` busy threads until it is killed, and never longer than
+// the bench that started it.
+int BusyProgram(int threads) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1) return 0;
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> sink{0};
+    std::vector<std::thread> spinning;
+    for (int t = 0; t < std::max(1, threads); ++t) spinning.emplace_back([&, t] { Spin(stop, uint64_t(t) + 1, sink); });
+    for (std::thread& t : spinning) t.join();
+    return 0;
+}
+
 bool EncodeMovie(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {
     media::MovieFormat format;
     format.container = media::MovieContainer::Mpeg4;
@@ -134,6 +204,7 @@ bool EncodeMovie(const std::vector<std::vector<uint32_t>>& frames, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--busy") == 0) return BusyProgram(std::atoi(argv[2]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testsupport::TempDir dir;
@@ -209,6 +280,9 @@ int main(int argc, char** argv) {
     // second argument asks (three unless told).
     const std::string only = argc > 1 ? argv[1] : "";
     const int rounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 100) : 3;
+    // The loads beside which each round exports once more: "threads", "program" or (unless told) both.
+    const std::string loadKind = argc > 3 ? argv[3] : "";
+    const int loads = loadKind == "threads" ? 1 : loadKind == "program" ? 2 : 3;
     std::printf("%d frames of %dx%d exported, beside rendering alone and encoding alone on %u threads, each run "
                 "right before the export; medians of %d rounds\n",
                 kFrames, kWidth, kHeight, cores, rounds);
@@ -226,7 +300,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
         Timed render, encode, exported;
-        std::vector<double> ratios;
+        Timed loaded[2];  // beside busy threads in this process, beside a busy program
+        std::vector<double> ratios, loadRatios[2];
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             auto start = Clock::now();
@@ -248,6 +323,27 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ratios.push_back(exported.seconds.back() / std::max(render.seconds.back(), encode.seconds.back()));
+
+            for (int kind = 0; kind < 2; ++kind) {
+                if (!(loads & (1 << kind))) continue;
+                {
+                    BusyLoad load(cores, kind == 1);
+                    if (!load.Started()) {
+                        std::printf("failed: the busy program did not start\n");
+                        return 1;
+                    }
+                    start = Clock::now();
+                    cpuStart = benchtiming::ProcessCpuSeconds();
+                    Local::EXPORT->ResultFrames(0, 0);
+                    Local::EXPORT->ExportHub(row.format, 0, 0, out);
+                    loaded[kind].Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+                }
+                if (Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
+                    std::printf("failed: the export beside the load, outcome %d\n", Local::EXPORT->ErrorCode());
+                    return 1;
+                }
+                loadRatios[kind].push_back(loaded[kind].seconds.back() / exported.seconds.back());
+            }
         }
         uint64_t bytes = 0;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -263,6 +359,14 @@ int main(int argc, char** argv) {
                     render.Cpu() + encode.Cpu());
         std::printf("    time export / the longer of rendering and encoding alone: %.2f (rounds %s)\n",
                     benchtiming::Median(ratios), List(ratios).c_str());
+        const char* beside[2] = {"busy threads in this process", "a busy program in its own session"};
+        for (int kind = 0; kind < 2; ++kind) {
+            if (loaded[kind].seconds.empty()) continue;
+            std::printf("    export beside %s (%u threads): %7.2f s  %6.1f frames/s (rounds %s s)\n", beside[kind], cores,
+                        loaded[kind].Median(), kFrames / loaded[kind].Median(), List(loaded[kind].seconds).c_str());
+            std::printf("    time export beside %s / export alone: %.2f (rounds %s)\n", beside[kind],
+                        benchtiming::Median(loadRatios[kind]), List(loadRatios[kind]).c_str());
+        }
         std::fflush(stdout);
     }
     return 0;

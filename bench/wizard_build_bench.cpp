@@ -1,8 +1,11 @@
 // The new-project wizard's list build: a sequence morph of 100 generated 12-megapixel JPEGs (4000 x
 // 3000) built into the editor's project (99 sequences, every inner picture loaded into two key
 // frames), beside loading the same 198 pictures into key frames through the engine alone in the same
-// run, and the ratio: what the build adds over the picture loads it cannot avoid. Runs off screen on
-// the EGL test host: `QT_QPA_PLATFORM=offscreen build/bench/wizard_build_bench [count]`.
+// run, and the ratio: what the build adds over the picture loads it cannot avoid. Also the peak memory
+// of each (the resident size's high-water mark, started afresh before each) and the time spent in the
+// kernel. Runs off screen on the EGL test host:
+// `QT_QPA_PLATFORM=offscreen build/bench/wizard_build_bench [count]`.
+#include "BenchMemory.h"
 #include "BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
@@ -135,6 +138,8 @@ int main(int argc, char** argv) {
 
     // The reference: every load the build makes (file i into a source and, but the first and the
     // last, a target key frame too), straight into key frames, each let go after it was made.
+    const bool peaksApart = benchmemory::ResetPeak();
+    double systemStart = benchmemory::SystemSeconds();
     auto start = Clock::now();
     int loads = 0;
     for (int i = 0; i < count; ++i)
@@ -152,10 +157,16 @@ int main(int argc, char** argv) {
             ++loads;
         }
     const double engineMs = MillisecondsSince(start);
+    const double engineSystem = benchmemory::SystemSeconds() - systemStart;
+    const double enginePeak = benchmemory::PeakMiB();
 
+    benchmemory::ResetPeak();
+    systemStart = benchmemory::SystemSeconds();
     start = Clock::now();
     const Wizard::BuildResult result = Wizard::BuildListProject(2, files);
     const double buildMs = MillisecondsSince(start);
+    const double buildSystem = benchmemory::SystemSeconds() - systemStart;
+    const double buildPeak = benchmemory::PeakMiB();
     if (result != Wizard::BuildResult::Built) {
         std::fprintf(stderr, "wizard_build_bench: the build failed\n");
         return 1;
@@ -165,6 +176,10 @@ int main(int argc, char** argv) {
     std::printf("wizard build: %d sequences from %d pictures in %.0f ms (%.1f ms a picture)\n", Local::MORPH->SeqTotal,
                 count, buildMs, buildMs / loads);
     std::printf("ratio (wizard build / engine loads): %.2f\n", buildMs / engineMs);
+    std::printf("peak memory%s: engine loads %.0f MiB, wizard build %.0f MiB (%.2f GiB)\n",
+                peaksApart ? "" : " (of the whole run: the kernel kept no separate peaks)", enginePeak, buildPeak,
+                buildPeak / 1024.0);
+    std::printf("kernel time: engine loads %.1f s, wizard build %.1f s\n", engineSystem, buildSystem);
 
     Local::EF = {};
     Local::NOWSEQ.reset();

@@ -7,6 +7,7 @@
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ constexpr double kEdgeSlack = 0.01;
 int32_t TextureSideLimit() { return std::max(MaxTextureSize, 2048); }
 
 }  // namespace
+
+KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
+
+void KeyFrame::DeleteTexture() {
+    mTextureImage.reset();
+    texturepictures::Dropped(this);
+}
 
 bool KeyFrame::LoadSourceFile(const char* url) {
     DeleteTexture();
@@ -209,5 +217,7 @@ bool KeyFrame::CreateTexture() {
     static std::atomic<uint64_t> serials{0};
     mTextureSerial = ++serials;
     DeleteFrameImage();
+    texturepictures::Held(this, int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::KeepWithin(texturepictures::kBudget, this);
     return true;
 }

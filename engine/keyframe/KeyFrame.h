@@ -22,6 +22,7 @@ constexpr int32_t kThumbSide = 64;
 class KeyFrame {
 public:
     KeyFrame() = default;
+    ~KeyFrame();
     KeyFrame(const KeyFrame&) = delete;
     KeyFrame& operator=(const KeyFrame&) = delete;
 
@@ -64,7 +65,9 @@ public:
     void SetFilter(const FILTER* filter);
     void SetCaption(const char* text, float x, float y, const char* fontName, const CaptionStyle& style);
 
-    void DeleteTexture() { mTextureImage.reset(); }
+    // Lets the texture picture go (the OpenGL texture keeps its contents); it is built again from the
+    // source file when next needed.
+    void DeleteTexture();
     void DeleteSourceImage() {
         mSource.reset();
         mReducedSource.reset();

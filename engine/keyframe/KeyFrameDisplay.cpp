@@ -4,6 +4,7 @@
 #include "engine/draw/Graph.h"
 #include "engine/geometry/Triangle.h"
 #include "engine/keyframe/KeyFrame.h"
+#include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     if (!context) return false;
     if (!mTextureImage && !CreateFrameImage()) return false;
     if (!mTextureImage || !(sw > 0) || !(sh > 0) || mFrameWidth <= 0 || mFrameHeight <= 0) return false;
+    texturepictures::Used(this);
     const float fw = float(mFrameWidth), fh = float(mFrameHeight);
     const float kx = float(dw) / sw, ky = float(dh) / sh;
     const float viewHeight = float(CurrentViewHeight);
@@ -206,6 +208,7 @@ void KeyFrame::DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     if (!context) return;
     if (!mTextureImage && !CreateFrameImage()) return;
     if (!mTextureImage || mFrameWidth <= 0 || mFrameHeight <= 0) return;
+    texturepictures::Used(this);
     const float tx = float(mTextureWidth) / float(mFrameWidth), ty = float(mTextureHeight) / float(mFrameHeight);
     context->SaveGState();
     context->SetInterpolationQuality(gfx::Interpolation::High);

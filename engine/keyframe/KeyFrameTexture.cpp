@@ -2,12 +2,14 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/TexturePictures.h"
 
 #include <GL/gl.h>
 
 namespace {
 
 bool Upload(KeyFrame& k, uint32_t name) {
+    texturepictures::Used(&k);
     return TextureNamesLive && SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
                                                 k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE);
 }

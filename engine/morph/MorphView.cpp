@@ -1,16 +1,28 @@
 // MorphView: construction, clearing, the key-frame pair and the size settings; the engine globals.
 #include "engine/morph/MorphView.h"
 
+#include "engine/keyframe/TexturePictures.h"
+
 #include <GL/gl.h>
 
 MorphView* MV = nullptr;
 KeyFrame* kf[2] = {nullptr, nullptr};
+
+namespace {
+
+// The key frames in the engine's two slots and in the morph view's segment.
+bool Shown(const KeyFrame* k) {
+    return k && (k == kf[0] || k == kf[1] || (MV && (k == MV->mKeyFrame[0] || k == MV->mKeyFrame[1])));
+}
+
+}  // namespace
 
 // No OpenGL call here: the view may be made before anything is known of the context.
 MorphView::MorphView() {
     HardwareSupportTextureAnySize = false;
     for (uint32_t& name : textureID) name = 0;
     TextureNamesLive = true;
+    texturepictures::SetShownTest(&Shown);
 }
 
 MorphView::~MorphView() {

@@ -1,9 +1,10 @@
-// Linux scheduling: SCHED_IDLE for the calling thread, which needs no privilege, or a nice value of 10.
+// Linux scheduling: the niceness of the calling thread alone (on Linux, setpriority with a thread id),
+// which may be raised without privilege.
 #include "platform/threads/GiveWay.h"
 
+#include <algorithm>
 #include <cerrno>
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,23 +12,35 @@ namespace threads {
 
 namespace {
 
-constexpr int kNiceness = 10;
+constexpr int kNicest = 19;
+
+// The niceness of a thread, or of the process for its id; false when it cannot be read.
+bool Niceness(id_t who, int& value) {
+    errno = 0;
+    value = getpriority(PRIO_PROCESS, who);
+    return errno == 0;
+}
+
+// The niceness a thread that gives way runs at.
+bool Target(int& value) {
+    int process = 0;
+    if (!Niceness(id_t(getpid()), process)) return false;
+    value = std::min(process + kGiveWayNiceness, kNicest);
+    return true;
+}
 
 }  // namespace
 
 bool GiveWayToRendering() {
     if (GivesWay()) return true;
-    sched_param parameters{};
-    parameters.sched_priority = 0;
-    // pid 0: the calling thread alone.
-    if (sched_setscheduler(0, SCHED_IDLE, &parameters) == 0) return true;
-    const auto thread = id_t(gettid());
-    errno = 0;
-    const int now = getpriority(PRIO_PROCESS, thread);
-    if (errno != 0) return false;
-    return now >= kNiceness || setpriority(PRIO_PROCESS, thread, kNiceness) == 0;
+    int target = 0;
+    if (!Target(target)) return false;
+    return setpriority(PRIO_PROCESS, id_t(gettid()), target) == 0;
 }
 
-bool GivesWay() { return sched_getscheduler(0) == SCHED_IDLE; }
+bool GivesWay() {
+    int own = 0, target = 0;
+    return Niceness(id_t(gettid()), own) && Target(target) && own >= target;
+}
 
 }  // namespace threads

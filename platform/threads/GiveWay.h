@@ -1,16 +1,23 @@
 // Worker threads that encode beside the renderer give way to it: while an export runs, the renderer's
-// threads (the one that draws and the OpenGL driver's rasterizer threads) take the cores they ask for
-// at once, and the encoders run on what they leave. A rasterizer thread that waits for its core holds
-// up the whole frame, so sharing the cores evenly slows rendering more than it speeds encoding.
+// threads (the one that draws and the OpenGL driver's rasterizer threads) come first when they want a
+// core, and the encoders run on what they leave. A rasterizer thread that waits for its core holds up
+// the whole frame, so sharing the cores evenly slows rendering more than it speeds encoding. They give
+// way by a few steps of niceness in the normal class, not by the class of idle work: in that class any
+// other program on the machine, a build say, would starve them and the export with them.
 #pragma once
 
 namespace threads {
 
-// Lowers the calling thread to the scheduling class of idle work; threads it starts from then on
-// inherit it. Where the system refuses that, the thread is niced instead. True when either took.
+// How much nicer than the process a thread that gives way runs.
+constexpr int kGiveWayNiceness = 4;
+
+// Makes the calling thread kGiveWayNiceness nicer than the process (at most the nicest value there
+// is); threads it starts from then on inherit that. The scheduling class stays the one the program
+// was started in. Nothing when it gives way already. True when it gives way.
 bool GiveWayToRendering();
 
-// Whether the calling thread runs in the class of idle work.
+// Whether the calling thread gives way: at least kGiveWayNiceness nicer than the process (or at the
+// nicest value).
 bool GivesWay();
 
 }  // namespace threads

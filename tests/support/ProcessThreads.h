@@ -1,9 +1,16 @@
-// The threads of this process as the kernel lists them, and whether one runs in the scheduling class
-// of idle work: for tests of the threads a writer starts.
+// The threads of this process as the kernel lists them, and whether one gives way to rendering (the
+// normal scheduling class, niced against the process): for tests of the threads a writer starts.
 #pragma once
 
+#include "platform/threads/GiveWay.h"
+
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <chrono>
 #include <cstdlib>
@@ -29,8 +36,23 @@ inline std::set<pid_t> ThreadsStartedSince(const std::set<pid_t>& before) {
     return started;
 }
 
-// False also for a thread that has ended.
-inline bool ThreadGivesWay(pid_t thread) { return sched_getscheduler(thread) == SCHED_IDLE; }
+// Whether a thread of this process can run nicer than the process at all: not when the process runs
+// at the nicest value already (as under `nice -n 19`).
+inline bool CanGiveWay() {
+    errno = 0;
+    const int process = getpriority(PRIO_PROCESS, id_t(getpid()));
+    return errno == 0 && process < 19;
+}
+
+// In the normal class (never that of idle work, where any busy program starves it) and niced by the
+// step threads::GiveWayToRendering takes against the process. False also for a thread that has ended.
+inline bool ThreadGivesWay(pid_t thread) {
+    if (sched_getscheduler(thread) != SCHED_OTHER) return false;
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, id_t(thread));
+    const int process = getpriority(PRIO_PROCESS, id_t(getpid()));
+    return errno == 0 && own >= std::min(process + threads::kGiveWayNiceness, 19);
+}
 
 // The threads of `threads` that still run and, within a few seconds, have not come to give way: a
 // thread changes its own class once it runs, a moment after it is listed.

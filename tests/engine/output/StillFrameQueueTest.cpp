@@ -110,6 +110,7 @@ TEST_F(StillFrameQueue, AnAbandonedQueueLeavesOnlyWholeFiles) {
 }
 
 TEST_F(StillFrameQueue, TheWritingThreadsGiveWayToTheRenderer) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
     const auto before = testsupport::ThreadIds();
     ASSERT_EQ(MorphSaveBMPQueueStart(), 1);
     const auto started = testsupport::ThreadsStartedSince(before);

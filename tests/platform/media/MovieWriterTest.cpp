@@ -258,8 +258,9 @@ TEST_F(MovieWriterTest, EachFrameIsTakenAsItWasWhenHandedOver) {
 }
 
 TEST_F(MovieWriterTest, TheEncodingThreadsGiveWayToTheCaller) {
-    // The writer's own thread and those libx264 and the scaler start for it run in the class of
-    // idle work, so that a renderer handing frames over keeps its cores; the caller keeps its class.
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
+    // The writer's own thread and those libx264 and the scaler start for it run niced, so that a
+    // renderer handing frames over keeps its cores; the caller keeps its priority.
     const auto before = testsupport::ThreadIds();
     MovieWriter writer;
     ASSERT_TRUE(writer.Open(dir.File("threads.mp4"), H264(MovieContainer::Mpeg4, 64, 48, 50, 15))) << writer.Error();

@@ -1,7 +1,8 @@
 // The wizard's list build on the real engine off screen: the sequences that two, three and five
 // files make for a sequence morph and a layer morph, the dots carried across and paired for pictures
 // and edit-frame files, unreadable files ending the build with an empty project, and the saved
-// result read back by project_tool.
+// result read back by project_tool; and the frames a built project exports and previews, pixel for
+// pixel the ones kept from before the key frames let go of pictures they do not show.
 #include "editor/dialogs/WizardBuild.h"
 
 #include "editor/edit/EditNeighbours.h"
@@ -22,6 +23,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -131,6 +134,21 @@ protected:
         for (int i = 0; i < n; ++i)
             dots.push_back({10.0f + 12 * i, 20.0f + 7 * i, i >= n - dummies ? Local::Dummy : Local::Unpaired});
         return dots;
+    }
+    // Photograph-like pictures, each a little different: gradients under hard-edged blocks.
+    std::vector<core::FolderItem> Photographs(int n) {
+        std::vector<core::FolderItem> files;
+        for (int i = 0; i < n; ++i) {
+            QImage image(240, 180, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb((x * 255) / 240, (y * 255) / 180,
+                                              (((x + 37 * i) / 30 + y / 30) % 2) ? 200 - 20 * i : 40 + 15 * i));
+            const core::FolderItem file = Doc(QStringLiteral("photo%1.jpg").arg(i));
+            EXPECT_TRUE(image.save(file.NativePath(), "JPEG", 90));
+            files.push_back(file);
+        }
+        return files;
     }
     const clsFrame* Frame(int seq, int k) { return Movie().Seq[size_t(seq)]->SF[size_t(k)].get(); }
     static int Count(const clsFrame& f, Local::KEYPOINT_STATUS status) {
@@ -366,6 +384,78 @@ TEST_F(WizardBuild, TheSavedProjectReadsBackAsBuilt) {
     const QJsonArray second = sequences[1].toObject()[QStringLiteral("keyFrames")].toArray();
     EXPECT_FALSE(second[0].isNull());
     EXPECT_EQ(second[0].toObject()[QStringLiteral("dots")].toArray().size(), 0);
+}
+
+// One digest of the pixels of a run of pictures, in order.
+class PixelDigest {
+public:
+    void Add(const QImage& picture) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        const int w = argb.width(), h = argb.height();
+        mHash.addData(QByteArrayView(reinterpret_cast<const char*>(&w), sizeof w));
+        mHash.addData(QByteArrayView(reinterpret_cast<const char*>(&h), sizeof h));
+        for (int y = 0; y < h; ++y)
+            mHash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), qsizetype(w) * 4));
+        ++mCount;
+    }
+    std::string Hex() { return mHash.result().toHex().toStdString(); }
+    int Count() const { return mCount; }
+
+private:
+    QCryptographicHash mHash{QCryptographicHash::Sha1};
+    int mCount = 0;
+};
+
+// Kept from the build before key frames let their pictures go: the exported frames of the four
+// photographs' sequence morph, and its previews.
+constexpr const char* kExportedFrames = "32cbd7c4f55bf6c6eaf9ee4862fa13bbcb5b3580";
+constexpr const char* kPreviews = "1e8f1e07e46666d98da17742b32fd5ff0bc685e8";
+
+TEST_F(WizardBuild, ABuiltProjectExportsTheFramesKeptFromBefore) {
+    ASSERT_EQ(Build(2, Photographs(4)), Wizard::BuildResult::Built) << mMessages->errors.join('\n').toStdString();
+    ASSERT_EQ(Movie().SeqTotal, 3);
+    const core::FolderItem saved = Doc(QStringLiteral("photos.blp"));
+    ASSERT_TRUE(Edit().ProjectSave(saved, false)) << mMessages->errors.join('\n').toStdString();
+    const QString out = Doc(QStringLiteral("frames")).NativePath();
+    ASSERT_TRUE(QDir().mkpath(out));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const testsupport::OwnToolRun tool = testsupport::RunOwnTool(
+        QStringLiteral(BV_EXPORT_PROJECT),
+        {saved.NativePath(), QStringLiteral("images-png"), out + QStringLiteral("/frame.png"), QStringLiteral("--quiet")},
+        env, 120000);
+    ASSERT_TRUE(tool.finished);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    PixelDigest digest;
+    for (const QString& name : QDir(out).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        digest.Add(QImage(out + QLatin1Char('/') + name));
+    EXPECT_EQ(digest.Count(), 45);
+    EXPECT_EQ(digest.Hex(), kExportedFrames) << digest.Count() << " frames";
+}
+
+TEST_F(WizardBuild, PreviewsOfSequencesThatLetGoOfTheirPicturesAreTheKeptOnes) {
+    ASSERT_EQ(Build(2, Photographs(4)), Wizard::BuildResult::Built) << mMessages->errors.join('\n').toStdString();
+    ASSERT_EQ(Movie().SeqTotal, 3);
+    Movie().AutoAll = false;
+    // Each sequence shown halfway, after every other sequence let go of its key frames' pictures
+    // as memory protection does, and then once more on the way back.
+    PixelDigest digest;
+    for (int32_t n : {0, 1, 2, 1, 0}) {
+        for (int32_t i = 0; i < Movie().SeqTotal; ++i)
+            if (i != n) {
+                Movie().Seq[size_t(i)]->ReleaseMemory(0);
+                Movie().Seq[size_t(i)]->ReleaseMemory(1);
+            }
+        Movie().SeqSwitch(n);
+        Movie().PosSeqPercent(0.5f);
+        mStory->RenderPreview();
+        const QImage& shot = mStory->shot;
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_NE(shot.pixel(shot.width() / 4, shot.height() / 4), shot.pixel(shot.width() * 3 / 4, shot.height() * 3 / 4));
+        digest.Add(shot);
+    }
+    EXPECT_EQ(digest.Hex(), kPreviews);
 }
 
 }  // namespace
