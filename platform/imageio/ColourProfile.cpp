@@ -1,16 +1,18 @@
 // Embedded ICC profiles to sRGB with Little CMS: the profile is opened from the file's bytes, checked
 // for a colour space and class we can convert from, and applied row by row. Little CMS reports its
-// errors to a context of our own that keeps them quiet; any failure leaves the picture as stored.
+// errors to a context of our own that keeps them quiet; any failure leaves the picture as stored. A
+// whole surface is converted in slices of rows on all cores, all through the one transform (made
+// without Little CMS's one-pixel cache, which is what makes it safe to share between threads).
 #include "platform/imageio/ColourProfile.h"
 
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Slices.h"
 
 #include <lcms2.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace imageio {
@@ -72,7 +74,8 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     if (space == uint32_t(cmsSigRgbData)) {
         const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
         // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
-        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, 0);
+        cmsHTRANSFORM t =
+            cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
         if (!t) return;
         // Keep the context alive for as long as the transform: it is released with the transform.
         mTransform = t;
@@ -117,20 +120,34 @@ void SrgbConversion::ConvertGreyRow(void* row, int width) const {
 
 void SrgbConversion::ConvertRow(void* row, int width) {
     if (!Ready() || width <= 0) return;
-    if (mRows == ProfiledRows::StraightRgba) {
-        if (mTransform)
-            cmsDoTransform(mTransform, row, row, cmsUInt32Number(width));
-        else
-            ConvertGreyRow(row, width);
-        return;
-    }
-    // Premultiplied words: converted in straight colour, then premultiplied again.
-    if (mScratchWidth < width) {
+    if (mRows == ProfiledRows::PremultipliedArgb && mScratchWidth < width) {
         mScratch.reset(new uint32_t[size_t(width)]);
         mScratchWidth = width;
     }
+    ConvertRowWith(row, width, mScratch.get());
+}
+
+void SrgbConversion::ConvertStraightRow(void* row, int width) const {
+    if (mTransform)
+        cmsDoTransform(mTransform, row, row, cmsUInt32Number(width));
+    else
+        ConvertGreyRow(row, width);
+}
+
+void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) const {
+    if (mRows == ProfiledRows::StraightRgba) {
+        ConvertStraightRow(row, width);
+        return;
+    }
     uint32_t* words = static_cast<uint32_t*>(row);
-    uint32_t* straight = mScratch.get();
+    // Opaque words are their own straight colour: such a row is converted where it lies.
+    bool opaque = true;
+    for (int x = 0; x < width; ++x) opaque &= words[x] >= 0xFF000000u;
+    if (opaque) {
+        ConvertStraightRow(row, width);
+        return;
+    }
+    // Premultiplied words: converted in straight colour, then premultiplied again.
     for (int x = 0; x < width; ++x) {
         const uint32_t w = words[x], a = w >> 24;
         if (a == 255 || a == 0) {
@@ -140,50 +157,59 @@ void SrgbConversion::ConvertRow(void* row, int width) {
         straight[x] = a << 24 | Unpremultiply(w >> 16 & 0xFF, a) << 16 | Unpremultiply(w >> 8 & 0xFF, a) << 8 |
                       Unpremultiply(w & 0xFF, a);
     }
-    if (mTransform)
-        cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(width));
-    else
-        ConvertGreyRow(straight, width);
+    ConvertStraightRow(straight, width);
     for (int x = 0; x < width; ++x) {
         const uint32_t w = straight[x];
         words[x] = PremultipliedArgb(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF, w >> 24);
     }
 }
 
+SurfaceToSrgb::SurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels)
+    : mSurface(s), mConversion(profile, ProfiledRows::PremultipliedArgb, greyPixels) {
+    if (!Ready()) return;
+    mWidth = cairo_image_surface_get_width(s);
+    mHeight = cairo_image_surface_get_height(s);
+    // Slices of about a quarter of a megapixel: small enough to spread over every core, large enough
+    // that handing them out costs nothing.
+    mRowsASlice = std::max(1, (1 << 18) / std::max(1, mWidth));
+}
+
+SurfaceToSrgb::~SurfaceToSrgb() = default;
+
+void SurfaceToSrgb::HandOut(int end) {
+    const int from = mHandedOut, width = mWidth;
+    if (end <= from) return;
+    mHandedOut = end;
+    cairo_surface_t* s = mSurface;
+    const SrgbConversion* conversion = &mConversion;
+    mRuns.push_back(std::make_unique<threads::SlicesInBackground>(
+        end - from, mRowsASlice, [=](int first, int last) {
+            std::vector<uint32_t> straight(static_cast<size_t>(width));
+            for (int y = from + first; y < from + last; ++y) conversion->ConvertRowWith(SurfaceRow(s, y), width, straight.data());
+        }));
+}
+
+void SurfaceToSrgb::RowsDecoded(int end) {
+    if (!Ready()) return;
+    end = std::min(end, mHeight);
+    // Whole slices only, so that the workers never take a sliver.
+    if (end - mHandedOut >= mRowsASlice) HandOut(end);
+}
+
+bool SurfaceToSrgb::Finish() {
+    if (!Ready()) return false;
+    HandOut(mHeight);
+    for (auto& run : mRuns) run->Finish();
+    mRuns.clear();
+    cairo_surface_mark_dirty(mSurface);
+    return true;
+}
+
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;
-    auto first = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
-    if (!first->Ready()) return false;
     cairo_surface_flush(s);
-    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    // A large picture is converted in bands on several threads, each with a conversion of its own.
-    constexpr int64_t kPixelsWorthThreads = int64_t(1) << 20;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int bands = int64_t(width) * height >= kPixelsWorthThreads ? int(std::min(cores, 8u)) : 1;
-    std::vector<std::unique_ptr<SrgbConversion>> conversions;
-    conversions.push_back(std::move(first));
-    for (int b = 1; b < bands; ++b) {
-        auto more = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
-        if (!more->Ready()) break;
-        conversions.push_back(std::move(more));
-    }
-    const int used = int(conversions.size());
-    auto convertBand = [&](int b) {
-        for (int y = height * b / used; y < height * (b + 1) / used; ++y) conversions[size_t(b)]->ConvertRow(SurfaceRow(s, y), width);
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(used));
-    for (int b = 1; b < used; ++b) {
-        try {
-            workers.emplace_back(convertBand, b);
-        } catch (...) {
-            convertBand(b);  // no thread to be had: this band on the calling thread
-        }
-    }
-    convertBand(0);
-    for (std::thread& w : workers) w.join();
-    cairo_surface_mark_dirty(s);
-    return true;
+    SurfaceToSrgb conversion(s, profile, greyPixels);
+    return conversion.Finish();
 }
 
 }  // namespace imageio
