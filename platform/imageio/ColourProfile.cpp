@@ -164,52 +164,21 @@ void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) co
     }
 }
 
-SurfaceToSrgb::SurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels)
-    : mSurface(s), mConversion(profile, ProfiledRows::PremultipliedArgb, greyPixels) {
-    if (!Ready()) return;
-    mWidth = cairo_image_surface_get_width(s);
-    mHeight = cairo_image_surface_get_height(s);
-    // Slices of about a quarter of a megapixel: small enough to spread over every core, large enough
-    // that handing them out costs nothing.
-    mRowsASlice = std::max(1, (1 << 18) / std::max(1, mWidth));
-}
-
-SurfaceToSrgb::~SurfaceToSrgb() = default;
-
-void SurfaceToSrgb::HandOut(int end) {
-    const int from = mHandedOut, width = mWidth;
-    if (end <= from) return;
-    mHandedOut = end;
-    cairo_surface_t* s = mSurface;
-    const SrgbConversion* conversion = &mConversion;
-    mRuns.push_back(std::make_unique<threads::SlicesInBackground>(
-        end - from, mRowsASlice, [=](int first, int last) {
-            std::vector<uint32_t> straight(static_cast<size_t>(width));
-            for (int y = from + first; y < from + last; ++y) conversion->ConvertRowWith(SurfaceRow(s, y), width, straight.data());
-        }));
-}
-
-void SurfaceToSrgb::RowsDecoded(int end) {
-    if (!Ready()) return;
-    end = std::min(end, mHeight);
-    // Whole slices only, so that the workers never take a sliver.
-    if (end - mHandedOut >= mRowsASlice) HandOut(end);
-}
-
-bool SurfaceToSrgb::Finish() {
-    if (!Ready()) return false;
-    HandOut(mHeight);
-    for (auto& run : mRuns) run->Finish();
-    mRuns.clear();
-    cairo_surface_mark_dirty(mSurface);
-    return true;
-}
-
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;
+    const SrgbConversion conversion(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+    if (!conversion.Ready()) return false;
     cairo_surface_flush(s);
-    SurfaceToSrgb conversion(s, profile, greyPixels);
-    return conversion.Finish();
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    // Slices of about a quarter of a megapixel: small enough to spread over every core, large enough
+    // that handing them out costs nothing.
+    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
+    threads::ForEachSlice(height, rowsASlice, [&](int first, int end) {
+        std::vector<uint32_t> straight(static_cast<size_t>(width));
+        for (int y = first; y < end; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
+    });
+    cairo_surface_mark_dirty(s);
+    return true;
 }
 
 }  // namespace imageio

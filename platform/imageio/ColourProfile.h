@@ -7,11 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
-
-namespace threads {
-class SlicesInBackground;
-}
 
 namespace imageio {
 
@@ -51,33 +46,6 @@ private:
     uint8_t mGreyToSrgb[256][3] = {};  // sRGB red, green, blue of each grey level
     std::unique_ptr<uint32_t[]> mScratch;
     int mScratchWidth = 0;
-};
-
-// A surface (premultiplied ARGB32) converted from the profile's colours to sRGB in place, in slices of
-// rows on all cores, while the decoder is still filling it: each RowsDecoded hands the rows finished
-// since the last call to the workers. Finish converts what is left and waits for every slice; the
-// destructor waits too, so no slice outlives the surface.
-class SurfaceToSrgb {
-public:
-    SurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels);
-    ~SurfaceToSrgb();
-    SurfaceToSrgb(const SurfaceToSrgb&) = delete;
-    SurfaceToSrgb& operator=(const SurfaceToSrgb&) = delete;
-
-    // Whether the profile gave a conversion; the other calls do nothing when it did not.
-    bool Ready() const { return mConversion.Ready(); }
-    // Rows 0 to `end` - 1 hold their decoded pixels, and the decoder will not touch them again.
-    void RowsDecoded(int end);
-    // Converts the rows not handed out yet and waits for all; false when there was no conversion.
-    bool Finish();
-
-private:
-    void HandOut(int end);
-
-    cairo_surface_t* mSurface;
-    const SrgbConversion mConversion;
-    int mWidth = 0, mHeight = 0, mRowsASlice = 1, mHandedOut = 0;
-    std::vector<std::unique_ptr<threads::SlicesInBackground>> mRuns;
 };
 
 // Converts a decoded surface (premultiplied ARGB32) from the profile's colours to sRGB in place;

@@ -12,7 +12,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
 #include <sys/mman.h>
@@ -57,7 +56,6 @@ struct JpegJob {
     JOCTET* profile = nullptr;  // the embedded ICC profile, malloc'ed by libjpeg
     unsigned int profileSize = 0;
     SurfacePtr surface;
-    SurfaceToSrgb* toSrgb = nullptr;  // converts the rows decoded so far, where the picture has a profile
     // A box the picture is to be drawn into (0 by 0: the whole picture is wanted).
     int boxWidth = 0, boxHeight = 0;
 };
@@ -163,7 +161,6 @@ bool ReadRows(JpegJob& job) {
         if (got == 0) return false;  // a suspending source never happens with memory input
         if (job.cmyk)
             for (JDIMENSION r = first; r < first + got; ++r) CmykRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
-        if (job.toSrgb) job.toSrgb->RowsDecoded(int(first + got));
     }
     jpeg_finish_decompress(&cinfo);
     return true;
@@ -227,23 +224,16 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
         job.surface = NewArgbSurface(int(job.cinfo.output_width), int(job.cinfo.output_height));
         ok = job.surface != nullptr;
     }
-    // Rows are converted to sRGB on the other cores while the next ones are decoded. CMYK samples are
-    // turned into RGB without their profile, so an ink profile no longer applies.
-    std::unique_ptr<SurfaceToSrgb> toSrgb;
     if (ok) {
         cairo_surface_flush(job.surface.get());
-        if (!job.cmyk && job.profile) {
-            toSrgb = std::make_unique<SurfaceToSrgb>(job.surface.get(),
-                                                     std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
-            if (toSrgb->Ready()) job.toSrgb = toSrgb.get();
-        }
         PagePrefaulter prefault(job.surface.get());
         ok = ReadRows(job);
     }
     const int storedWidth = int(job.cinfo.image_width), storedHeight = int(job.cinfo.image_height);
     if (job.created) jpeg_destroy_decompress(&job.cinfo);
-    if (job.toSrgb && ok) job.toSrgb->Finish();
-    toSrgb.reset();  // waits for the slices handed out before a failed decoding's surface goes
+    // CMYK samples were turned into RGB without their profile, so an ink profile no longer applies.
+    if (ok && !job.cmyk && job.profile)
+        ConvertSurfaceToSrgb(job.surface.get(), std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
     std::free(job.profile);
     if (!ok) return false;
     cairo_surface_mark_dirty(job.surface.get());

@@ -21,9 +21,7 @@ namespace {
 
 thread_local bool tInPool = false;
 
-}  // namespace
-
-struct SlicesInBackground::Batch {
+struct Batch {
     const std::function<void(int, int)>* work = nullptr;
     int count = 0, grain = 1, slices = 0;
     std::atomic<int> next{0};
@@ -32,10 +30,6 @@ struct SlicesInBackground::Batch {
     int done = 0;
     std::exception_ptr failure;
 };
-
-namespace {
-
-using Batch = SlicesInBackground::Batch;
 
 // Whether slices are to run on the calling thread alone.
 bool RunsHere(int count, int grain) { return count <= grain || tInPool || GivesWay(); }
@@ -147,28 +141,6 @@ void ForEachSlice(int count, int grain, const std::function<void(int, int)>& wor
     }
     Pool& pool = Pool::Shared();
     if (std::exception_ptr failure = pool.Finish(*pool.Start(count, grain, work))) std::rethrow_exception(failure);
-}
-
-SlicesInBackground::SlicesInBackground(int count, int grain, std::function<void(int, int)> work)
-    : mWork(std::move(work)) {
-    if (count <= 0) return;
-    grain = std::max(1, grain);
-    if (RunsHere(count, grain)) {
-        RunHere(count, grain, mWork);
-        return;
-    }
-    mBatch = Pool::Shared().Start(count, grain, mWork);
-}
-
-SlicesInBackground::~SlicesInBackground() {
-    if (mBatch) Pool::Shared().Finish(*mBatch);
-}
-
-void SlicesInBackground::Finish() {
-    if (!mBatch) return;
-    std::exception_ptr failure = Pool::Shared().Finish(*mBatch);
-    mBatch.reset();
-    if (failure) std::rethrow_exception(failure);
 }
 
 int SliceThreads() { return Pool::Shared().Threads(); }

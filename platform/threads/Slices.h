@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 namespace threads {
 
@@ -15,26 +14,6 @@ namespace threads {
 // thread. An exception thrown by `work` is thrown again here once the slices started are done; the
 // slices not yet started are then left undone.
 void ForEachSlice(int count, int grain, const std::function<void(int first, int end)>& work);
-
-// Slices handed to the workers now and finished later: the calling thread goes on with work of its own
-// (decoding the next rows, say) while the workers take them. Finish, or the destructor, takes part in
-// the slices left and waits for them all; Finish throws again what `work` threw, the destructor does
-// not. Where ForEachSlice would run on the calling thread alone, all slices run in the constructor.
-class SlicesInBackground {
-public:
-    SlicesInBackground(int count, int grain, std::function<void(int first, int end)> work);
-    ~SlicesInBackground();
-    SlicesInBackground(const SlicesInBackground&) = delete;
-    SlicesInBackground& operator=(const SlicesInBackground&) = delete;
-
-    void Finish();
-
-    struct Batch;
-
-private:
-    std::function<void(int, int)> mWork;
-    std::shared_ptr<Batch> mBatch;
-};
 
 // The threads that take slices: the pool's workers and the calling thread.
 int SliceThreads();

@@ -1,6 +1,6 @@
 // Work cut into slices on the shared workers: every item is done once whatever the cut, a slice's
-// exception reaches the caller, slices started in the background are all done by Finish, and a
-// thread that gives way to rendering, or a slice that cuts work of its own, keeps it on its own thread.
+// exception reaches the caller, and a thread that gives way to rendering, or a slice that cuts work of
+// its own, keeps it on its own thread.
 #include "platform/threads/GiveWay.h"
 #include "platform/threads/Slices.h"
 
@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -92,32 +91,6 @@ TEST(Slices, AThreadThatGivesWayKeepsItsSlices) {
     }).join();
     EXPECT_EQ(items, 200);
     EXPECT_EQ(otherThread, 0);
-}
-
-TEST(SlicesInBackground, AreAllDoneWhenFinishReturnsWhileTheCallerWorkedMeanwhile) {
-    std::vector<std::atomic<int>> done(5000);
-    std::vector<std::unique_ptr<threads::SlicesInBackground>> runs;
-    for (int part = 0; part < 5; ++part)
-        runs.push_back(std::make_unique<threads::SlicesInBackground>(1000, 10, [&done, part](int first, int end) {
-            for (int i = first; i < end; ++i) ++done[size_t(part * 1000 + i)];
-        }));
-    for (auto& run : runs) run->Finish();
-    for (size_t i = 0; i < done.size(); ++i) ASSERT_EQ(done[i], 1) << "item " << i;
-}
-
-TEST(SlicesInBackground, FinishThrowsWhatASliceThrewAndTheDestructorWaitsWithoutThrowing) {
-    threads::SlicesInBackground failing(100, 1, [](int first, int) {
-        if (first == 50) throw std::runtime_error("slice 50");
-    });
-    EXPECT_THROW(failing.Finish(), std::runtime_error);
-    std::atomic<int> items{0};
-    {
-        threads::SlicesInBackground left(300, 1, [&](int first, int end) {
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-            items += end - first;
-        });
-    }
-    EXPECT_EQ(items, 300);
 }
 
 }  // namespace
