@@ -12,6 +12,7 @@
 #include <GL/gl.h>
 
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/threads/Slices.h"
 
 #include <sys/stat.h>
 
@@ -87,12 +88,16 @@ void LayerSlots::PrepareMaskOrLight(StuffSlot& s, int32_t kind, const uint32_t* 
     const bool invert = s.Para1 > 100;
     MemImage& image = *s.mImage;
     const int32_t w = image.mWidth, h = image.mHeight;
-    for (int32_t y = 0; y < h; ++y) {
-        const uint32_t* in = from + int64_t(y) * w;
-        auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
-        for (int32_t x = 0; x < w; ++x)
-            row[x] = kind == 1 ? overlay::MaskPixel(in[x], table, invert) : overlay::LightPixel(in[x], s.Para1);
-    }
+    const int32_t para1 = s.Para1;
+    // Each pixel on its own, so the rows go in slices on all cores.
+    threads::ForEachSlice(h, std::max(1, (1 << 16) / std::max(1, w)), [&](int first, int end) {
+        for (int32_t y = first; y < end; ++y) {
+            const uint32_t* in = from + int64_t(y) * w;
+            auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
+            for (int32_t x = 0; x < w; ++x)
+                row[x] = kind == 1 ? overlay::MaskPixel(in[x], table, invert) : overlay::LightPixel(in[x], para1);
+        }
+    });
 }
 
 void LayerSlots::CreateStuff(int32_t slot, const char* url) {
