@@ -143,6 +143,26 @@ void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) co
     // Opaque words are their own straight colour: such a row is converted where it lies.
     bool opaque = true;
     for (int x = 0; x < width; ++x) opaque &= words[x] >= 0xFF000000u;
+    if (opaque && mTransform) {
+        // Neighbouring pixels of a photograph are often alike: each run of equal words is converted
+        // once, which gives every pixel what converting it alone gives.
+        int runs = 0;
+        for (int x = 0; x < width; ++x)
+            if (x == 0 || words[x] != words[x - 1]) straight[runs++] = words[x];
+        if (runs > width / 2) {
+            ConvertStraightRow(row, width);
+            return;
+        }
+        cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(runs));
+        uint32_t previous = 0;
+        for (int x = 0, run = -1; x < width; ++x) {
+            const uint32_t w = words[x];
+            if (x == 0 || w != previous) ++run;
+            previous = w;
+            words[x] = straight[run];
+        }
+        return;
+    }
     if (opaque) {
         ConvertStraightRow(row, width);
         return;
