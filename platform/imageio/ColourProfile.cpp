@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace imageio {
@@ -58,29 +59,56 @@ constexpr size_t kSmallestProfile = 132;
 // Straight colour of one premultiplied component.
 inline uint32_t Unpremultiply(uint32_t c, uint32_t a) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); }
 
+// The transform of the last RGB profile converted, shared by every conversion of the same profile
+// bytes into the same rows: a folder of one camera's photographs builds it once. A transform without
+// Little CMS's one-pixel cache is safe to use from several threads.
+struct KeptTransform {
+    std::vector<uint8_t> profile;
+    cmsUInt32Number format = 0;
+    std::shared_ptr<void> transform;
+};
+
+std::mutex gKeptMutex;
+KeptTransform gKept;
+
 }  // namespace
 
 SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows rows, bool greyPixels) : mRows(rows) {
     if (profile.size() < kSmallestProfile || profile.size() > UINT_MAX) return;
-    QuietContext quiet;
-    if (!quiet.ctx) return;
     if (!DescribesPixels(HeaderSignature(profile, 12))) return;
     const uint32_t space = HeaderSignature(profile, 16);
+    const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
+    if (space == uint32_t(cmsSigRgbData)) {
+        std::lock_guard<std::mutex> lock(gKeptMutex);
+        if (gKept.transform && gKept.format == format && gKept.profile.size() == profile.size() &&
+            std::equal(profile.begin(), profile.end(), gKept.profile.begin())) {
+            mShared = gKept.transform;
+            mTransform = mShared.get();
+            return;
+        }
+    }
+    QuietContext quiet;
+    if (!quiet.ctx) return;
     ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
     if (!in) return;
     ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
     if (!srgb) return;
 
     if (space == uint32_t(cmsSigRgbData)) {
-        const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
         // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
         cmsHTRANSFORM t =
             cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
         if (!t) return;
-        // Keep the context alive for as long as the transform: it is released with the transform.
-        mTransform = t;
-        mContext = quiet.ctx;
+        // The context lives as long as the transform: both go with the last conversion that holds them.
+        cmsContext ctx = quiet.ctx;
         quiet.ctx = nullptr;
+        mShared = std::shared_ptr<void>(t, [ctx](void* transform) {
+            cmsDeleteTransform(transform);
+            cmsDeleteContext(ctx);
+        });
+        mTransform = t;
+        std::lock_guard<std::mutex> lock(gKeptMutex);
+        gKept = KeptTransform{std::vector<uint8_t>(profile.begin(), profile.end()), format, mShared};
         return;
     }
     if (space == uint32_t(cmsSigGrayData) && greyPixels) {
@@ -102,10 +130,7 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     }
 }
 
-SrgbConversion::~SrgbConversion() {
-    if (mTransform) cmsDeleteTransform(mTransform);
-    if (mContext) cmsDeleteContext(static_cast<cmsContext>(mContext));
-}
+SrgbConversion::~SrgbConversion() = default;
 
 void SrgbConversion::ConvertGreyRow(void* row, int width) const {
     uint8_t* p = static_cast<uint8_t*>(row);

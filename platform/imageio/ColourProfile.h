@@ -40,8 +40,8 @@ private:
     void ConvertStraightRow(void* row, int width) const;
 
     ProfiledRows mRows;
-    void* mTransform = nullptr;  // cmsHTRANSFORM of RGB pixels
-    void* mContext = nullptr;    // the cmsContext the transform was made in
+    void* mTransform = nullptr;      // cmsHTRANSFORM of RGB pixels
+    std::shared_ptr<void> mShared;  // holds the transform and the cmsContext it was made in
     bool mGreyReady = false;
     uint8_t mGreyToSrgb[256][3] = {};  // sRGB red, green, blue of each grey level
     std::unique_ptr<uint32_t[]> mScratch;
