@@ -66,17 +66,20 @@ TEST(Slices, AnExceptionOfASliceReachesTheCaller) {
     EXPECT_EQ(items, 100);
 }
 
-TEST(Slices, ASliceThatCutsWorkOfItsOwnDoesItOnItsThread) {
-    std::atomic<int> items{0}, otherThread{0};
+// A worker's slice that cuts work of its own does all of it on its own thread, so that no worker
+// waits for the others; the caller's own slices may hand theirs out.
+TEST(Slices, AWorkersSliceThatCutsWorkOfItsOwnDoesItOnItsThread) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> items{0}, leftItsWorker{0};
     threads::ForEachSlice(64, 1, [&](int, int) {
         const std::thread::id here = std::this_thread::get_id();
         threads::ForEachSlice(50, 1, [&](int first, int end) {
             items += end - first;
-            if (std::this_thread::get_id() != here) ++otherThread;
+            if (here != caller && std::this_thread::get_id() != here) ++leftItsWorker;
         });
     });
     EXPECT_EQ(items, 64 * 50);
-    EXPECT_EQ(otherThread, 0);
+    EXPECT_EQ(leftItsWorker, 0);
 }
 
 TEST(Slices, AThreadThatGivesWayKeepsItsSlices) {
