@@ -344,6 +344,11 @@ BV_EXPORT int32_t CameraCheckInEditBox(int32_t first, int32_t last, const CAMERA
 BV_EXPORT void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, float position,
                                     int32_t originX, int32_t originY, int32_t width, int32_t height,
                                     uint32_t colour, FPOINT* corners);
+/* CameraDrawPreviewBoxes: CameraDrawPreviewBox for each of `count` frames evenly along the sequence, frame i
+ * at position i / (count - 1) (0 for a single frame), in that order; the corners are the last box's. */
+BV_EXPORT void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, int32_t count,
+                                      int32_t originX, int32_t originY, int32_t width, int32_t height,
+                                      uint32_t colour, FPOINT* corners);
 BV_EXPORT void CameraDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, int32_t originX, int32_t originY,
                                   int32_t frameWidth, int32_t frameHeight, int32_t width, int32_t height,
                                   int32_t centred);

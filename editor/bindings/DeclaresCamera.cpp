@@ -80,6 +80,15 @@ void libCameraDrawPreviewBox(int32_t kind, EnginePicture& pic, int32_t x, int32_
     CopyCorners(block, corners);
 }
 
+void libCameraDrawPreviewBoxes(int32_t kind, EnginePicture& pic, int32_t x, int32_t y, int32_t count,
+                               int32_t frameLeft, int32_t frameTop, int32_t frameWidth, int32_t frameHeight,
+                               uint32_t colour, std::vector<Local::FLOATPOINT>& corners) {
+    FPOINT block[4] = {};
+    auto draw = BV_BIND(CameraDrawPreviewBoxes);
+    draw(kind, pic.Target(), x, y, count, frameLeft, frameTop, frameWidth, frameHeight, colour, block);
+    CopyCorners(block, corners);
+}
+
 void libCameraDrawEditBox(EnginePicture& pic, int32_t x, int32_t y, const std::vector<Local::CAMERAPOINT>& keys,
                           int32_t index, int32_t frameLeft, int32_t frameTop, int32_t frameWidth,
                           int32_t frameHeight, uint32_t colour, std::vector<Local::FLOATPOINT>& corners) {

@@ -32,6 +32,11 @@ void libCameraGetPos(int32_t kind, int32_t frameWidth, int32_t frameHeight, floa
 void libCameraDrawPreviewBox(int32_t kind, EnginePicture& pic, int32_t x, int32_t y, float position,
                              int32_t frameLeft, int32_t frameTop, int32_t frameWidth, int32_t frameHeight,
                              uint32_t colour, std::vector<Local::FLOATPOINT>& corners);
+// libCameraDrawPreviewBox for each of `count` frames evenly along the sequence (frame i at i / (count - 1)),
+// in one call; the corners are the last box's.
+void libCameraDrawPreviewBoxes(int32_t kind, EnginePicture& pic, int32_t x, int32_t y, int32_t count,
+                               int32_t frameLeft, int32_t frameTop, int32_t frameWidth, int32_t frameHeight,
+                               uint32_t colour, std::vector<Local::FLOATPOINT>& corners);
 // The box of keys[index]; an index outside the keys raises std::out_of_range before the call.
 void libCameraDrawEditBox(EnginePicture& pic, int32_t x, int32_t y, const std::vector<Local::CAMERAPOINT>& keys,
                           int32_t index, int32_t frameLeft, int32_t frameTop, int32_t frameWidth,

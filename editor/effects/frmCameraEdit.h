@@ -125,6 +125,9 @@ public:
     void ShowPosData();
     void ShowPosPan();
     void RefreshPos(bool all);
+    // Stores the camera into the current sequence (into every sequence with `all`), which hands it to
+    // the engine.
+    void StoreCamera(bool all);
     void RedrawAll(bool withoutHandles);
     void RefreshAll(bool withoutHandles);
     void SyncMoviePreview();

@@ -59,11 +59,8 @@ void frmCameraEdit::DrawEditZone() {
     // A frame shown no pixels wide or high has no grid, boxes or path to show.
     if (f.w > 0 && f.h > 0) {
         Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
-        const int32_t frames = Local::NOWSEQ->FullFrames();
-        for (int32_t i = 0; i < frames; ++i) {
-            const float p = frames > 1 ? float(double(i) / (frames - 1)) : 0.0f;
-            Declares::libCameraDrawPreviewBox(CameraType, *pic, ox, oy, p, f.x, f.y, f.w, f.h, kPreviewBoxColour, corners);
-        }
+        Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w, f.h,
+                                            kPreviewBoxColour, corners);
         const PathView v = ViewOf(f, cw, ch);
         Declares::libCameraTrackDraw(CameraType, *pic, ox, oy, cw, ch, v.a, v.b, v.c, v.d, mNowPos);
         for (int32_t j = 0; j < mCamera->Point; ++j) {
@@ -117,11 +114,8 @@ void frmCameraEdit::DrawPreviewZone() {
     const int32_t v = scrPos->value();
     if (f.w > 0 && f.h > 0) {
         Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
-        const int32_t frames = Local::NOWSEQ->FullFrames();
-        for (int32_t i = 0; i < frames; ++i) {
-            const float p = frames > 1 ? float(double(i) / (frames - 1)) : 0.0f;
-            Declares::libCameraDrawPreviewBox(CameraType, *pic, ox, oy, p, f.x, f.y, f.w, f.h, kPreviewBoxColour, corners);
-        }
+        Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w, f.h,
+                                            kPreviewBoxColour, corners);
         for (size_t k = 0; k < 4; ++k) mObjPos[k] = corners[k];
         const PathView pv = ViewOf(f, cw, ch);
         Declares::libCameraTrackDraw(CameraType, *pic, ox, oy, cw, ch, pv.a, pv.b, pv.c, pv.d, -(v - 1));
@@ -166,6 +160,12 @@ void frmCameraEdit::ShowPosPan() {
 }
 
 void frmCameraEdit::RefreshPos(bool all) {
+    StoreCamera(all);
+    ShowPosData();
+    Local::MORPH->Preview();
+}
+
+void frmCameraEdit::StoreCamera(bool all) {
     if (!all) {
         Local::NOWSEQ->Camera(CameraType, mCamera);
     } else {
@@ -178,8 +178,6 @@ void frmCameraEdit::RefreshPos(bool all) {
         }
         movie.SeqSwitchOnly(current);
     }
-    ShowPosData();
-    Local::MORPH->Preview();
 }
 
 void frmCameraEdit::RedrawAll(bool withoutHandles) {
@@ -193,7 +191,9 @@ void frmCameraEdit::RedrawAll(bool withoutHandles) {
 }
 
 void frmCameraEdit::RefreshAll(bool withoutHandles) {
-    RefreshPos(false);
+    // The movie's preview is drawn once, at the end, where the position slider puts it.
+    StoreCamera(false);
+    ShowPosData();
     ShowPosPan();
     RedrawAll(withoutHandles);
 }

@@ -7,6 +7,8 @@
 #include "engine/timing/Camera.h"
 #include "engine/timing/CurveDrawing.h"
 
+#include <vector>
+
 namespace {
 
 // The frame box of a camera with these values, moved by the frame's origin.
@@ -94,6 +96,29 @@ extern "C" void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_
     PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, box);
     CopyCorners(box, corners);
     StrokeBox(context, x, y, box, colour);
+}
+
+extern "C" void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, int32_t count,
+                                       int32_t originX, int32_t originY, int32_t width, int32_t height,
+                                       uint32_t colour, FPOINT* corners) {
+    if (!MV || count <= 0) return;
+    std::vector<Quad> quads;
+    quads.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
+        float ox, oy, sx, sy, rotation;
+        if (!MV->mTiming.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) continue;
+        FPOINT box[4];
+        PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, box);
+        CopyCorners(box, corners);
+        Quad q;
+        for (size_t k = 0; k < 4; ++k) q[k] = {double(x) + box[k].x, double(y) + box[k].y};
+        quads.push_back(q);
+    }
+    gfx::Context* c = ContextForTarget(context);
+    if (!c) return;
+    StrokeClosedQuads(c, colour, quads);
+    FinishDrawing(c);
 }
 
 extern "C" void CameraDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, int32_t originX, int32_t originY,

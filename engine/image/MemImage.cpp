@@ -73,6 +73,8 @@ void MemImage::RefreshHandle() {
 }
 
 gfx::ImageRef MemImage::FreshHandle() {
+    // A snapshot no one else holds is refilled where it lies rather than made anew.
+    if (mHandle && mContext && mContext->RefillImage(mHandle)) return mHandle;
     RefreshHandle();
     return Handle();
 }

@@ -139,6 +139,11 @@ public:
     std::unique_ptr<MemImage> mReducedSource;
     double mReducedFactor = 0;
     gfx::ImageRef ReducedSource(float scale);
+    // The checkerboard of a W x H plain preview, drawn once a size and colour and kept until
+    // KeyFrameEndCrop; false when it cannot be made.
+    std::unique_ptr<MemImage> mCropBackImage;
+    uint32_t mCropBackColour = 0;
+    bool CropBack(int32_t W, int32_t H);
     std::unique_ptr<MemImage> mFilterSource;     // cropped unfiltered frame, 32-bit, the frame size
     std::unique_ptr<MemImage> mFilterImage;      // its filtered copy shown at the frame size or larger
     FilterPreview mFilterPreview;                // its filtered copies shown smaller

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -95,17 +96,20 @@ void KeyFrame::CalcCropNewDots(KEYPOINT* points, int32_t capacity) const {
 void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, float y0, float w0, float h0,
                                    uint32_t colour) {
     const bool hadAlpha = mHasAlpha;
-    // The previews are made afresh; the decoded source stays until KeyFrameEndCrop, so a dialog that
-    // restarts the preview at every step of a turn does not read the picture file again each time.
-    mCropBlueImage.reset();
-    mCropSourceImage.reset();
+    // The previews are drawn afresh, into the pictures of the last step when the size holds; the
+    // decoded source stays until KeyFrameEndCrop, so a dialog that restarts the preview at every step
+    // of a turn does not read the picture file again each time.
+    std::unique_ptr<MemImage> plain = std::move(mCropSourceImage), tinted = std::move(mCropBlueImage);
     if (!ReloadSourceFile() || !imageio::FitsPixelLimit(W, H)) {
         mHasAlpha = hadAlpha;
         return;
     }
-    auto plain = std::make_unique<MemImage>(W, H, 24);
-    auto tinted = std::make_unique<MemImage>(W, H, 24);
-    if (!plain->mContext || !tinted->mContext) {
+    const auto fresh = [W, H](std::unique_ptr<MemImage>& image) {
+        if (!image || !image->mContext || image->mWidth != W || image->mHeight != H)
+            image = std::make_unique<MemImage>(W, H, 24);
+        return image->mContext != nullptr;
+    };
+    if (!fresh(plain) || !fresh(tinted) || !CropBack(W, H)) {
         mHasAlpha = hadAlpha;
         return;
     }
@@ -114,7 +118,11 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     gfx::Context& tc = *tinted->mContext;
 
     pc.SaveGState();
-    DrawAlphaBack(&pc, 0, 0, W, H);
+    // Only the turned picture changes from one step of a turn to the next: the checkerboard under it
+    // is copied from the one drawn for this size.
+    std::memcpy(plain->mBits, mCropBackImage->mBits, size_t(plain->mSize));
+    cairo_surface_mark_dirty(cairo_get_target(pc.Cairo()));
+    pc.SetFillColor(gfx::ColourFromWord(TrackColor[6]));
     const gfx::ImageRef picture = ReducedSource(s);
     // The reduced copy stands at the preview's own scale, so a smooth sample of it is enough.
     pc.SetInterpolationQuality(mReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High);
@@ -167,6 +175,19 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     mHasAlpha = hadAlpha;
 }
 
+bool KeyFrame::CropBack(int32_t W, int32_t H) {
+    if (mCropBackImage && mCropBackImage->mWidth == W && mCropBackImage->mHeight == H &&
+        mCropBackColour == TrackColor[6])
+        return true;
+    mCropBackImage.reset();
+    auto back = std::make_unique<MemImage>(W, H, 24);
+    if (!back->mContext) return false;
+    DrawAlphaBack(back->mContext.get(), 0, 0, W, H);
+    mCropBackImage = std::move(back);
+    mCropBackColour = TrackColor[6];
+    return true;
+}
+
 gfx::ImageRef KeyFrame::ReducedSource(float scale) {
     const double factor = double(scale);
     if (!(factor > 0) || factor >= 1.0) {
@@ -207,5 +228,6 @@ void KeyFrame::ShowFrameGhost(gfx::Context* context, float x, float y, float w, 
 void KeyFrame::ClearCropBlueImage() {
     mCropBlueImage.reset();
     mCropSourceImage.reset();
+    mCropBackImage.reset();
     DeleteSourceImage();
 }

@@ -7,10 +7,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class LayerSlots {
 public:
     // One slot: the transition layer is slot 9, its picture uploaded to textureID[4 + 9].
+    // A mask's or light's picture as it stood at the slot's texture size before its preparation, with
+    // the file it came from as it was then (device, inode, size and change times).
+    struct TakenPicture {
+        std::string url;
+        std::vector<int64_t> stamp;
+        int32_t width = 0, height = 0;
+        std::vector<uint32_t> words;  // rows of `width` words
+    };
     struct StuffSlot {
         bool mOn = false;
         int32_t mWidth = 0;
@@ -18,6 +28,8 @@ public:
         std::unique_ptr<MemImage> mImage;  // premultiplied ARGB words; the transition reads its red
         int32_t Para1 = 0;                 // transition: bits 0-7 softness, bits 8-15 reversed
         int16_t Para2 = 0;
+        // Kept for masks and lights, whose strength sliders take the same file again at every step.
+        TakenPicture mTaken;
     };
     static constexpr int32_t kStuffSlots = 14;
     static constexpr int32_t kTransitionSlot = 9;
@@ -29,7 +41,8 @@ public:
     // Layer slots (a slot out of 0..13 is ignored): CreateStuff loads a picture stretched to the
     // slot's texture size and prepares a mask (alpha through the mask curve) or light layer (additive
     // light or black with alpha) from the Para1 held then; a URL that is null or does not read leaves
-    // the slot as it was. GetFrameStuffSize turns a frame size into a texture size at 1/(k + 1);
+    // the slot as it was. A mask or light taken again from its file, unchanged since, is prepared
+    // anew from the picture kept at the first take. GetFrameStuffSize turns a frame size into a texture size at 1/(k + 1);
     // CreateFrameStuff makes (or clears, at the same size) a trail or glow slot's half-size image.
     void CreateStuff(int32_t slot, const char* url);
     void TurnStuff(int32_t slot, bool on);
@@ -42,4 +55,8 @@ public:
     void StartPrepareStuffForML(int32_t slot);
     void PrepareStuffForML();
     int32_t mPendingPrepare = 0;
+
+private:
+    // The mask or light preparation of a slot's picture, from `from` (rows of the image's width).
+    void PrepareMaskOrLight(StuffSlot& s, int32_t kind, const uint32_t* from) const;
 };

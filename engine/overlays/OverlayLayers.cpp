@@ -11,13 +11,29 @@
 
 #include <GL/gl.h>
 
+#include "platform/imageio/PictureDecoder.h"
+#include "platform/threads/Slices.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < LayerSlots::kStuffSlots; }
+
+// What tells one state of a file from another; empty when the file cannot be found.
+std::vector<int64_t> FileStamp(const char* url) {
+    std::string path;
+    struct stat st {};
+    if (!imageio::PathFromFileURL(url, path) || stat(path.c_str(), &st) != 0) return {};
+    return {int64_t(st.st_dev),          int64_t(st.st_ino),          int64_t(st.st_size),
+            int64_t(st.st_mtim.tv_sec),  int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
+            int64_t(st.st_ctim.tv_nsec)};
+}
 
 }  // namespace
 
@@ -67,8 +83,39 @@ uint32_t overlay::LightPixel(uint32_t word, int32_t para1) {
     return d << 24;
 }
 
+void LayerSlots::PrepareMaskOrLight(StuffSlot& s, int32_t kind, const uint32_t* from) const {
+    const std::array<uint8_t, 256> table = overlay::MaskTable(kind == 1 ? s.Para1 : 0);
+    const bool invert = s.Para1 > 100;
+    MemImage& image = *s.mImage;
+    const int32_t w = image.mWidth, h = image.mHeight;
+    const int32_t para1 = s.Para1;
+    // Each pixel on its own, so the rows go in slices on all cores.
+    const int rowsASlice = std::max(1, (1 << 16) / std::max(1, w));
+    threads::RunInSlices(h, (h + rowsASlice - 1) / rowsASlice, [&](int first, int end) {
+        for (int32_t y = first; y < end; ++y) {
+            const uint32_t* in = from + int64_t(y) * w;
+            auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
+            for (int32_t x = 0; x < w; ++x)
+                row[x] = kind == 1 ? overlay::MaskPixel(in[x], table, invert) : overlay::LightPixel(in[x], para1);
+        }
+    });
+}
+
 void LayerSlots::CreateStuff(int32_t slot, const char* url) {
     if (!ValidSlot(slot) || !url) return;
+    StuffSlot& s = mStuff[slot];
+    const int32_t kind = slot < 12 ? slot % 6 : -1;
+    const bool maskOrLight = kind == 1 || kind == 4;
+    std::vector<int64_t> stamp = maskOrLight ? FileStamp(url) : std::vector<int64_t>{};
+    TakenPicture& taken = s.mTaken;
+    if (maskOrLight && !stamp.empty() && taken.url == url && taken.stamp == stamp && s.mImage && s.mImage->mBits &&
+        s.mImage->mContext && s.mImage->mWidth == taken.width && s.mImage->mHeight == taken.height) {
+        s.mWidth = taken.width;
+        s.mHeight = taken.height;
+        PrepareMaskOrLight(s, kind, taken.words.data());
+        SetStuffTexture(slot);
+        return;
+    }
     PowerImage picture(url);
     if (picture.mFailed || !picture.mImage || picture.mWidth <= 0 || picture.mHeight <= 0) return;
     int32_t w = picture.mWidth, h = picture.mHeight;
@@ -80,10 +127,9 @@ void LayerSlots::CreateStuff(int32_t slot, const char* url) {
         w = PowerOfTwoTextureSide(w, MaxTextureSize);
         h = PowerOfTwoTextureSide(h, MaxTextureSize);
     }
-    StuffSlot& s = mStuff[slot];
+    taken = TakenPicture{};
     s.mWidth = w;
     s.mHeight = h;
-    const int32_t kind = slot < 12 ? slot % 6 : -1;
     if (w == picture.mWidth && h == picture.mHeight) {
         // At its own size the decoded picture is the layer's image as it stands.
         s.mImage = picture.TakeImage(32);
@@ -98,15 +144,14 @@ void LayerSlots::CreateStuff(int32_t slot, const char* url) {
         s.mImage.reset();
         return;
     }
-    if (kind == 1 || kind == 4) {
-        const std::array<uint8_t, 256> table = overlay::MaskTable(kind == 1 ? s.Para1 : 0);
-        const bool invert = s.Para1 > 100;
+    if (maskOrLight) {
+        // The picture as it stands before its preparation, kept for the next take of the same file.
         MemImage& image = *s.mImage;
-        for (int32_t y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(image.mBits + int64_t(y) * image.mPitch);
-            for (int32_t x = 0; x < w; ++x)
-                row[x] = kind == 1 ? overlay::MaskPixel(row[x], table, invert) : overlay::LightPixel(row[x], s.Para1);
-        }
+        std::vector<uint32_t> words(size_t(w) * size_t(h));
+        for (int32_t y = 0; y < h; ++y)
+            std::memcpy(words.data() + int64_t(y) * w, image.mBits + int64_t(y) * image.mPitch, size_t(w) * 4);
+        PrepareMaskOrLight(s, kind, words.data());
+        if (!stamp.empty()) taken = TakenPicture{url, std::move(stamp), w, h, std::move(words)};
     }
     SetStuffTexture(slot);
 }
@@ -122,7 +167,9 @@ void LayerSlots::SetStuffParam(int32_t slot, int32_t para1, int16_t para2) {
 }
 
 void LayerSlots::ClearStuff(int32_t slot) {
-    if (ValidSlot(slot)) mStuff[slot].mImage.reset();
+    if (!ValidSlot(slot)) return;
+    mStuff[slot].mImage.reset();
+    mStuff[slot].mTaken = TakenPicture{};
 }
 
 void LayerSlots::GetFrameStuffSize(int32_t& width, int32_t& height, int32_t k) const {

@@ -4,7 +4,9 @@
 
 #include "platform/graphics/GraphicsContext.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 struct PathPoint {
     double x = 0, y = 0;
@@ -15,6 +17,11 @@ void SetAntialias(gfx::Context* context, bool on);
 void SetDash(gfx::Context* context, double on, double off);
 // One path through the points (closed back to the first with `closed`), stroked in the colour.
 void StrokePolyline(gfx::Context* context, uint32_t colour, const PathPoint* points, int count, bool closed);
+// Closed outlines through four points each, stroked one after another in the colour as StrokePolyline
+// strokes them, each in a state saved and restored around it. Many of them are stroked in bands of rows
+// on all cores, which leaves every pixel as stroking them one by one on the whole target does.
+using Quad = std::array<PathPoint, 4>;
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads);
 // The 256 points of an editor's table path dotted 1-1 in black, antialiased; afterwards lines are
 // solid and not antialiased again, as the frame marks and point boxes are drawn.
 void StrokeTablePath(gfx::Context* context, const PathPoint* path);

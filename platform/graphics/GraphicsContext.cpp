@@ -141,6 +141,11 @@ ImageRef Context::CreateImage() {
     return ImageCreateCopy(mData, mWidth, mHeight, mBytesPerRow, mOpaque);
 }
 
+bool Context::RefillImage(ImageRef image) {
+    cairo_surface_flush(mSurface);
+    return ImageRefill(image, mData, mWidth, mHeight, mBytesPerRow, mOpaque);
+}
+
 RGBA ColourFromWord(unsigned int argb) {
     return {((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
             ((argb >> 24) & 0xFF) / 255.0};

@@ -59,6 +59,8 @@ public:
 
     // A copy of the pixels as they are now; later drawing does not show in it.
     ImageRef CreateImage();
+    // The same into an image CreateImage made earlier; false when ImageRefill refuses it.
+    bool RefillImage(ImageRef image);
 
 private:
     Context() = default;

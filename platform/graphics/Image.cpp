@@ -56,6 +56,31 @@ ImageRef ImageCreateWithImageInRect(ImageRef image, Rect r) {
     return ImageCreateCopy(src, int(cut.w), int(cut.h), stride, opaque);
 }
 
+namespace {
+
+void CopyPixels(cairo_surface_t* s, const unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
+    cairo_surface_flush(s);
+    unsigned char* dst = cairo_image_surface_get_data(s);
+    int dstStride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* from = data + int64_t(y) * bytesPerRow;
+        auto* to = reinterpret_cast<uint32_t*>(dst + int64_t(y) * dstStride);
+        if (!opaque) {
+            std::memcpy(to, from, size_t(width) * 4);
+            continue;
+        }
+        // One pass over the row: each word read (unaligned rows allowed), alpha set, written.
+        for (int x = 0; x < width; ++x) {
+            uint32_t w;
+            std::memcpy(&w, from + int64_t(x) * 4, 4);
+            to[x] = w | 0xFF000000u;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+}  // namespace
+
 ImageRef ImageCreateCopy(const unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
     if (!data || width <= 0 || height <= 0) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -63,18 +88,18 @@ ImageRef ImageCreateCopy(const unsigned char* data, int width, int height, int b
         cairo_surface_destroy(s);
         return nullptr;
     }
-    cairo_surface_flush(s);
-    unsigned char* dst = cairo_image_surface_get_data(s);
-    int dstStride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* from = data + int64_t(y) * bytesPerRow;
-        auto* to = reinterpret_cast<uint32_t*>(dst + int64_t(y) * dstStride);
-        std::memcpy(to, from, size_t(width) * 4);
-        if (opaque)
-            for (int x = 0; x < width; ++x) to[x] |= 0xFF000000u;
-    }
-    cairo_surface_mark_dirty(s);
+    CopyPixels(s, data, width, height, bytesPerRow, opaque);
     return s;
+}
+
+bool ImageRefill(ImageRef image, const unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
+    if (!image || !data || width <= 0 || height <= 0 || cairo_surface_get_reference_count(image) != 1 ||
+        cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32 || cairo_image_surface_get_width(image) != width ||
+        cairo_image_surface_get_height(image) != height)
+        return false;
+    CopyPixels(image, data, width, height, bytesPerRow, opaque);
+    return true;
 }
 
 }  // namespace gfx

@@ -37,5 +37,8 @@ ImageRef ImageCreateWithImageInRect(ImageRef image, Rect r);
 // A new ARGB32 image with a copy of a buffer's pixels. With `opaque` the fourth byte is ignored
 // and every pixel of the copy has alpha 255.
 ImageRef ImageCreateCopy(const unsigned char* data, int width, int height, int bytesPerRow, bool opaque);
+// Copies the pixels into an image made by ImageCreateCopy at the same size, as ImageCreateCopy would;
+// false, with the image untouched, when it is of another size or anyone else holds it too.
+bool ImageRefill(ImageRef image, const unsigned char* data, int width, int height, int bytesPerRow, bool opaque);
 
 }  // namespace gfx

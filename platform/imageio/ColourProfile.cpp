@@ -1,16 +1,19 @@
 // Embedded ICC profiles to sRGB with Little CMS: the profile is opened from the file's bytes, checked
 // for a colour space and class we can convert from, and applied row by row. Little CMS reports its
-// errors to a context of our own that keeps them quiet; any failure leaves the picture as stored.
+// errors to a context of our own that keeps them quiet; any failure leaves the picture as stored. A
+// whole surface is converted in slices of rows on all cores, all through the one transform (made
+// without Little CMS's one-pixel cache, which is what makes it safe to share between threads).
 #include "platform/imageio/ColourProfile.h"
 
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Slices.h"
 
 #include <lcms2.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 namespace imageio {
@@ -56,28 +59,56 @@ constexpr size_t kSmallestProfile = 132;
 // Straight colour of one premultiplied component.
 inline uint32_t Unpremultiply(uint32_t c, uint32_t a) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); }
 
+// The transform of the last RGB profile converted, shared by every conversion of the same profile
+// bytes into the same rows: a folder of one camera's photographs builds it once. A transform without
+// Little CMS's one-pixel cache is safe to use from several threads.
+struct KeptTransform {
+    std::vector<uint8_t> profile;
+    cmsUInt32Number format = 0;
+    std::shared_ptr<void> transform;
+};
+
+std::mutex gKeptMutex;
+KeptTransform gKept;
+
 }  // namespace
 
 SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows rows, bool greyPixels) : mRows(rows) {
     if (profile.size() < kSmallestProfile || profile.size() > UINT_MAX) return;
-    QuietContext quiet;
-    if (!quiet.ctx) return;
     if (!DescribesPixels(HeaderSignature(profile, 12))) return;
     const uint32_t space = HeaderSignature(profile, 16);
+    const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
+    if (space == uint32_t(cmsSigRgbData)) {
+        std::lock_guard<std::mutex> lock(gKeptMutex);
+        if (gKept.transform && gKept.format == format && gKept.profile.size() == profile.size() &&
+            std::equal(profile.begin(), profile.end(), gKept.profile.begin())) {
+            mShared = gKept.transform;
+            mTransform = mShared.get();
+            return;
+        }
+    }
+    QuietContext quiet;
+    if (!quiet.ctx) return;
     ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
     if (!in) return;
     ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
     if (!srgb) return;
 
     if (space == uint32_t(cmsSigRgbData)) {
-        const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
         // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
-        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, 0);
+        cmsHTRANSFORM t =
+            cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
         if (!t) return;
-        // Keep the context alive for as long as the transform: it is released with the transform.
-        mTransform = t;
-        mContext = quiet.ctx;
+        // The context lives as long as the transform: both go with the last conversion that holds them.
+        cmsContext ctx = quiet.ctx;
         quiet.ctx = nullptr;
+        mShared = std::shared_ptr<void>(t, [ctx](void* transform) {
+            cmsDeleteTransform(transform);
+            cmsDeleteContext(ctx);
+        });
+        mTransform = t;
+        std::lock_guard<std::mutex> lock(gKeptMutex);
+        gKept = KeptTransform{std::vector<uint8_t>(profile.begin(), profile.end()), format, mShared};
         return;
     }
     if (space == uint32_t(cmsSigGrayData) && greyPixels) {
@@ -99,10 +130,7 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     }
 }
 
-SrgbConversion::~SrgbConversion() {
-    if (mTransform) cmsDeleteTransform(mTransform);
-    if (mContext) cmsDeleteContext(static_cast<cmsContext>(mContext));
-}
+SrgbConversion::~SrgbConversion() = default;
 
 void SrgbConversion::ConvertGreyRow(void* row, int width) const {
     uint8_t* p = static_cast<uint8_t*>(row);
@@ -117,20 +145,54 @@ void SrgbConversion::ConvertGreyRow(void* row, int width) const {
 
 void SrgbConversion::ConvertRow(void* row, int width) {
     if (!Ready() || width <= 0) return;
-    if (mRows == ProfiledRows::StraightRgba) {
-        if (mTransform)
-            cmsDoTransform(mTransform, row, row, cmsUInt32Number(width));
-        else
-            ConvertGreyRow(row, width);
-        return;
-    }
-    // Premultiplied words: converted in straight colour, then premultiplied again.
-    if (mScratchWidth < width) {
+    if (mRows == ProfiledRows::PremultipliedArgb && mScratchWidth < width) {
         mScratch.reset(new uint32_t[size_t(width)]);
         mScratchWidth = width;
     }
+    ConvertRowWith(row, width, mScratch.get());
+}
+
+void SrgbConversion::ConvertStraightRow(void* row, int width) const {
+    if (mTransform)
+        cmsDoTransform(mTransform, row, row, cmsUInt32Number(width));
+    else
+        ConvertGreyRow(row, width);
+}
+
+void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) const {
+    if (mRows == ProfiledRows::StraightRgba) {
+        ConvertStraightRow(row, width);
+        return;
+    }
     uint32_t* words = static_cast<uint32_t*>(row);
-    uint32_t* straight = mScratch.get();
+    // Opaque words are their own straight colour: such a row is converted where it lies.
+    bool opaque = true;
+    for (int x = 0; x < width; ++x) opaque &= words[x] >= 0xFF000000u;
+    if (opaque && mTransform) {
+        // Neighbouring pixels of a photograph are often alike: each run of equal words is converted
+        // once, which gives every pixel what converting it alone gives.
+        int runs = 0;
+        for (int x = 0; x < width; ++x)
+            if (x == 0 || words[x] != words[x - 1]) straight[runs++] = words[x];
+        if (runs > width / 2) {
+            ConvertStraightRow(row, width);
+            return;
+        }
+        cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(runs));
+        uint32_t previous = 0;
+        for (int x = 0, run = -1; x < width; ++x) {
+            const uint32_t w = words[x];
+            if (x == 0 || w != previous) ++run;
+            previous = w;
+            words[x] = straight[run];
+        }
+        return;
+    }
+    if (opaque) {
+        ConvertStraightRow(row, width);
+        return;
+    }
+    // Premultiplied words: converted in straight colour, then premultiplied again.
     for (int x = 0; x < width; ++x) {
         const uint32_t w = words[x], a = w >> 24;
         if (a == 255 || a == 0) {
@@ -140,10 +202,7 @@ void SrgbConversion::ConvertRow(void* row, int width) {
         straight[x] = a << 24 | Unpremultiply(w >> 16 & 0xFF, a) << 16 | Unpremultiply(w >> 8 & 0xFF, a) << 8 |
                       Unpremultiply(w & 0xFF, a);
     }
-    if (mTransform)
-        cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(width));
-    else
-        ConvertGreyRow(straight, width);
+    ConvertStraightRow(straight, width);
     for (int x = 0; x < width; ++x) {
         const uint32_t w = straight[x];
         words[x] = PremultipliedArgb(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF, w >> 24);
@@ -152,36 +211,17 @@ void SrgbConversion::ConvertRow(void* row, int width) {
 
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;
-    auto first = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
-    if (!first->Ready()) return false;
+    const SrgbConversion conversion(profile, ProfiledRows::PremultipliedArgb, greyPixels);
+    if (!conversion.Ready()) return false;
     cairo_surface_flush(s);
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    // A large picture is converted in bands on several threads, each with a conversion of its own.
-    constexpr int64_t kPixelsWorthThreads = int64_t(1) << 20;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int bands = int64_t(width) * height >= kPixelsWorthThreads ? int(std::min(cores, 8u)) : 1;
-    std::vector<std::unique_ptr<SrgbConversion>> conversions;
-    conversions.push_back(std::move(first));
-    for (int b = 1; b < bands; ++b) {
-        auto more = std::make_unique<SrgbConversion>(profile, ProfiledRows::PremultipliedArgb, greyPixels);
-        if (!more->Ready()) break;
-        conversions.push_back(std::move(more));
-    }
-    const int used = int(conversions.size());
-    auto convertBand = [&](int b) {
-        for (int y = height * b / used; y < height * (b + 1) / used; ++y) conversions[size_t(b)]->ConvertRow(SurfaceRow(s, y), width);
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(used));
-    for (int b = 1; b < used; ++b) {
-        try {
-            workers.emplace_back(convertBand, b);
-        } catch (...) {
-            convertBand(b);  // no thread to be had: this band on the calling thread
-        }
-    }
-    convertBand(0);
-    for (std::thread& w : workers) w.join();
+    // Slices of about a quarter of a megapixel: small enough to spread over every core, large enough
+    // that handing them out costs nothing.
+    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
+    threads::RunInSlices(height, (height + rowsASlice - 1) / rowsASlice, [&](int first, int end) {
+        std::vector<uint32_t> straight(static_cast<size_t>(width));
+        for (int y = first; y < end; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
+    });
     cairo_surface_mark_dirty(s);
     return true;
 }

@@ -31,13 +31,17 @@ public:
     bool Ready() const { return mTransform != nullptr || mGreyReady; }
     // Converts `width` pixels of one row in place; alpha is kept.
     void ConvertRow(void* row, int width);
+    // The same with the caller's room for `width` straight words, for premultiplied rows: several
+    // threads may convert rows of their own at once.
+    void ConvertRowWith(void* row, int width, uint32_t* straight) const;
 
 private:
     void ConvertGreyRow(void* row, int width) const;
+    void ConvertStraightRow(void* row, int width) const;
 
     ProfiledRows mRows;
-    void* mTransform = nullptr;  // cmsHTRANSFORM of RGB pixels
-    void* mContext = nullptr;    // the cmsContext the transform was made in
+    void* mTransform = nullptr;      // cmsHTRANSFORM of RGB pixels
+    std::shared_ptr<void> mShared;  // holds the transform and the cmsContext it was made in
     bool mGreyReady = false;
     uint8_t mGreyToSrgb[256][3] = {};  // sRGB red, green, blue of each grey level
     std::unique_ptr<uint32_t[]> mScratch;

@@ -4,6 +4,8 @@
 // is busy (or has no threads, as in a forked child) still gets all its slices done.
 #include "platform/threads/Slices.h"
 
+#include "platform/threads/GiveWay.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -119,8 +121,9 @@ int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore) {
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body) {
     if (count <= 0) return;
     const int parts = std::clamp(slices, 1, count);
-    // One slice, or slices asked for from inside a slice: all here, in order.
-    if (parts == 1 || tInPool) {
+    // One slice, slices asked for from inside a slice, or from a thread that gives way to the
+    // renderer (its work must not take the renderer's cores through the pool): all here, in order.
+    if (parts == 1 || tInPool || GivesWay()) {
         for (int part = 0; part < parts; ++part) body(int(int64_t(count) * part / parts), int(int64_t(count) * (part + 1) / parts));
         return;
     }

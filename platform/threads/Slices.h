@@ -15,8 +15,8 @@ int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore = 1);
 
 // Runs body(begin, end) over [0, count) cut into min(slices, count) consecutive parts of nearly
 // equal size, at once as far as threads are free, and returns when every part is done. Nothing runs
-// for a count of 0 or less; slices below 1 count as 1. Called from inside a part, the parts run on
-// the calling thread one after another. The first exception a part throws is thrown again here once
+// for a count of 0 or less; slices below 1 count as 1. Called from inside a part, or from a thread
+// that gives way to the renderer, the parts run on the calling thread one after another. The first exception a part throws is thrown again here once
 // all parts have ended.
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body);
 

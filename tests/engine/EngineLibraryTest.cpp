@@ -32,7 +32,7 @@ const std::vector<std::string> kExports = {
     // timing curves, track curve and camera tracks
     "CurveSetPoint", "CurveDraw", "CurveDrawThumb", "TrackSetPoint", "TrackDraw", "TrackDrawThumb", "TrackCheck",
     "TrackCatch", "TrackDrawEditGrid", "CameraSetTrack", "CameraGetPos", "ScaleRotateTranslate",
-    "CameraDrawEditBox", "CameraCheckInEditBox", "CameraDrawPreviewBox", "CameraDrawEditGrid", "CameraTrackDraw",
+    "CameraDrawEditBox", "CameraCheckInEditBox", "CameraDrawPreviewBox", "CameraDrawPreviewBoxes", "CameraDrawEditGrid", "CameraTrackDraw",
     "CameraTrackCheck", "CameraTrackCatch", "CameraPercentCatch", "CameraPercentLocate",
     // mesh building and morph frame rendering
     "MorphGen", "MorphGetMidPoint", "MorphRenderFrame", "MorphRenderFrameEx",

@@ -217,6 +217,13 @@ void CameraDrawPreviewBox(int32_t kind, BVDrawTarget* context, int32_t x, int32_
     FillCorners(corners);
 }
 
+void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int32_t x, int32_t y, int32_t count, int32_t originX,
+                            int32_t originY, int32_t width, int32_t height, uint32_t colour, FPOINT* corners) {
+    Logged c("CameraDrawPreviewBoxes");
+    c->ints = {kind, x, y, count, originX, originY, width, height, colour, context->width};
+    FillCorners(corners);
+}
+
 void CameraDrawEditGrid(BVDrawTarget* context, int32_t x, int32_t y, int32_t originX, int32_t originY,
                         int32_t frameWidth, int32_t frameHeight, int32_t width, int32_t height, int32_t centred) {
     Logged c("CameraDrawEditGrid");

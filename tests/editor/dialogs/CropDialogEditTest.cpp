@@ -2,6 +2,7 @@
 // whole, held to presets, stepped with the arrow keys, the view panned and zoomed with the wheel, the
 // picture turned and flipped with the rotation controls, and the three ways out: OK with a change as
 // one undo step, Cancel putting everything back, and a closing that fails half way.
+#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -20,6 +21,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+
+#include <sstream>
+#include <vector>
 
 namespace croptest {
 namespace {
@@ -335,6 +339,55 @@ TEST_F(CropEdit, ANewUserCropsToASquareTurnsALittleAndConfirms) {
     EXPECT_EQ(now.Aspect, 1);
     EXPECT_EQ(now.Rotate, 3);
     EXPECT_EQ(Local::EF[0]->FrameWidth(), 300);
+}
+
+}  // namespace
+}  // namespace croptest
+
+namespace croptest {
+namespace {
+
+// FNV-1a over a picture's pixels.
+uint64_t PictureChecksum(const QImage& picture) {
+    const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < p.height(); ++y) {
+        const uchar* row = p.constScanLine(y);
+        for (int i = 0; i < p.width() * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
+class CropTurn : public CropFixture {};
+
+// Steps of the angle slider show the turned picture, and OK crops the key frame, as they did before
+// a step rebuilt only the turned picture of the preview.
+TEST_F(CropTurn, AngleSliderStepsShowAndOkCropsAsBefore) {
+    Frames(400, 300);
+    frmCrop& d = Open();
+    d.chkFlip[2]->click();
+    std::vector<uint64_t> shown;
+    for (int angle : {-40, -7, 0, 3, 25, 61, 90}) {
+        d.scrAngle->setValue(181 + angle);
+        shown.push_back(PictureChecksum(*d.PB->Buffer()));
+    }
+    d.scrAngle->setValue(181 + 12);
+    shown.push_back(PictureChecksum(*d.PB->Buffer()));
+    const std::vector<uint64_t> kept = {0xeb2ec89d89ab8215ull, 0x9f579070d01ddf67ull, 0x2da5753c748b593full,
+                                        0xab74baafb67d8eadull, 0x949abb6a68a243fbull, 0xe191044585044042ull,
+                                        0xd49a32d53d29f5a6ull, 0xaed8906fbccb34f3ull};
+    std::ostringstream got;
+    for (uint64_t s : shown) got << "0x" << std::hex << s << "ull, ";
+    EXPECT_EQ(shown, kept) << got.str();
+
+    d.cmdOK->click();
+    ASSERT_FALSE(Local::ChooseCancel);
+    ASSERT_EQ(FrameCrop().Rotate, 12);
+    const core::FolderItem saved = mSandbox.Documents().Child(QStringLiteral("turned.png"));
+    ASSERT_TRUE(Declares::libKeyFrameSaveFrame(0, saved));
+    const QImage frame(saved.NativePath());
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(PictureChecksum(frame), 0xdfcb3d1d170d72e8ull) << std::hex << PictureChecksum(frame);
 }
 
 }  // namespace

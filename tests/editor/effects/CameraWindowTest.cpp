@@ -615,3 +615,58 @@ TEST_F(CameraWindow, AReloadHasTheSequenceCamerasSpeedCurveWindowReadAgain) {
 }
 
 }  // namespace cameratest
+
+#include "editor/bindings/DeclaresCamera.h"
+#include "tests/support/ImageDifference.h"
+
+namespace cameratest {
+namespace {
+
+// FNV-1a over the camera's box corners at every frame of the sequence, as the engine places them.
+uint64_t FramesChecksum(int frames) {
+    uint64_t h = 1469598103934665603ull;
+    std::vector<Local::FLOATPOINT> corners(4);
+    for (int i = 0; i < frames; ++i) {
+        Declares::libCameraGetPos(0, 640, 480, float(double(i) / (frames - 1)), corners, false);
+        for (const Local::FLOATPOINT& c : corners) {
+            unsigned char bytes[8];
+            std::memcpy(bytes, &c.x, 4);
+            std::memcpy(bytes + 4, &c.y, 4);
+            for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
+// A long sequence's key dragged by its box: every step redraws the zone with a box for each of the
+// 999 frames. The zone in the middle of the drag and the camera of every frame after it stay exactly
+// what they were before the zone's boxes were drawn on all cores.
+TEST_F(CameraWindow, ADragOfAKeyOnALongSequenceDrawsTheZoneAndPlacesTheFramesAsBefore) {
+    Local::NOWSEQ->Frames(999);
+    Local::MORPH->CalcFrames();
+    Local::NOWSEQ->InitFrameView();
+    auto camera = Keys({{-0.2f, 0.0f}, {0.2f, 0.1f}, {0.25f, -0.2f}}, 0.5f);
+    camera->TSR[1].Rotate = 20;
+    camera->TSR[2].ScaleX = camera->TSR[2].ScaleY = 0.7f;
+    Local::NOWSEQ->Camera(0, camera);
+    frmCameraEdit& w = Open();
+    const QPoint inBox = Canvas(-0.2f - 0.5f * 0.2f, 0.0f);
+    Move(inBox);
+    ASSERT_EQ(w.PickMode, 5);
+    Press(inBox);
+    for (int i = 1; i <= 6; ++i) Drag(inBox + QPoint(3 * i, i));
+    const QImage zone = w.P->Buffer()->convertToFormat(QImage::Format_ARGB32);
+    Release(inBox + QPoint(18, 6));
+
+    const QString kept = QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/camera_zone_long_sequence_drag.png");
+    if (!QFile::exists(kept)) {
+        ASSERT_TRUE(zone.save(kept, "PNG"));
+        GTEST_SKIP() << "wrote the kept picture " << kept.toStdString();
+    }
+    EXPECT_EQ(testsupport::FirstDifference(QImage(kept).convertToFormat(QImage::Format_ARGB32), zone), "");
+    EXPECT_EQ(FramesChecksum(999), 0xd4e43cf6d2ea69c1ull) << std::hex << FramesChecksum(999);
+}
+
+}  // namespace cameratest

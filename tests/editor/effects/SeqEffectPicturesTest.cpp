@@ -22,6 +22,8 @@
 #include <QSlider>
 
 #include <iostream>
+#include <sstream>
+#include <vector>
 
 namespace seqeffecttest {
 namespace {
@@ -220,6 +222,71 @@ TEST_F(SeqEffectPictures, TheCustomSizeDialog) {
     frmCustomSize d(mMain.get());
     d.show();
     CompareWithKept(d.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("CustomSizeDialog"));
+}
+
+}  // namespace seqeffecttest
+
+namespace seqeffecttest {
+namespace {
+
+// FNV-1a over a rendered frame's pixels.
+uint64_t FrameChecksum(const QImage& frame) {
+    const QImage f = frame.convertToFormat(QImage::Format_ARGB32);
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < f.height(); ++y) {
+        const uchar* row = f.constScanLine(y);
+        for (int i = 0; i < f.width() * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+// Each step of the mask's Intensity slider, of its reverse box and of the light's sliders renders the
+// frame it rendered before the engine kept the layers' pictures between steps.
+TEST_F(SeqEffectPictures, SliderStepsOfTheMaskAndTheLightRenderTheFramesTheyRenderedBefore) {
+    KeyFrames();
+    frmCameraEffect& w = Open();
+    Drop(w.pStuff[1], Picture(QStringLiteral("mask.png"), Qt::black, Qt::white, 500, 300).NativePath());
+    Drop(w.pStuff[4], Picture(QStringLiteral("light.png"), Qt::white, Qt::black, 260, 200).NativePath());
+    std::vector<uint64_t> sums;
+    for (int v : {0, 35, 70, 100, 140, 200}) {
+        w.scrFilter[1]->setValue(v);
+        sums.push_back(FrameChecksum(Render()));
+    }
+    Click(w.chkReverse[0]);
+    sums.push_back(FrameChecksum(Render()));
+    w.scrFilter[1]->setValue(60);
+    sums.push_back(FrameChecksum(Render()));
+    for (int v : {20, 90}) {
+        w.scrFilter[4]->setValue(v);
+        sums.push_back(FrameChecksum(Render()));
+        w.scrFilter[5]->setValue(v / 2);
+        sums.push_back(FrameChecksum(Render()));
+    }
+    const std::vector<uint64_t> kept = {
+        0xa3fc03c22e0e0e89ull, 0xc64cc9707315d156ull, 0x78b0981ca70b4e90ull, 0xa6983561646eababull,
+        0xce730cf96b7b0d1cull, 0x1f68e81eefa1235cull, 0x53eecebd07905471ull, 0x3e24ba7c6eda4127ull,
+        0xb286ebef3ffb0534ull, 0xeef14f0f8fd3b8dfull, 0xa9f609a55b3ca513ull, 0xd2f7424feaaef28aull};
+    std::ostringstream got;
+    for (uint64_t s : sums) got << "0x" << std::hex << s << "ull, ";
+    EXPECT_EQ(sums, kept) << got.str();
+}
+
+// A mask picture changed on disk and taken again is the new picture, not the one taken before.
+TEST_F(SeqEffectPictures, AMaskPictureChangedOnDiskIsTakenAnew) {
+    KeyFrames();
+    frmCameraEffect& w = Open();
+    const QString path = Picture(QStringLiteral("mask.png"), Qt::black, Qt::white, 320, 240).NativePath();
+    Drop(w.pStuff[1], path);
+    w.scrFilter[1]->setValue(50);
+    const QImage first = Render();
+    // The same name, the same size on disk, other pixels.
+    Picture(QStringLiteral("mask.png"), Qt::white, Qt::black, 320, 240);
+    Drop(w.pStuff[1], path);
+    w.scrFilter[1]->setValue(51);
+    w.scrFilter[1]->setValue(50);
+    EXPECT_NE(FrameChecksum(Render()), FrameChecksum(first));
 }
 
 }  // namespace seqeffecttest

@@ -1,7 +1,9 @@
 // Pictures with an embedded colour profile load in sRGB: checked against ImageMagick's conversion of
 // the same file to sRGB, with profiles written by Little CMS. Pictures without a profile, and with a
 // damaged one, load as stored.
+#include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PixelSurface.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/SurfaceCompare.h"
@@ -301,6 +303,66 @@ TEST_F(ColourProfileTest, ProfileChunksThatDoNotAddUpAreIgnored) {
     ASSERT_TRUE(d.surface && plain.surface);
     EXPECT_TRUE(testsupport::SameWords(testsupport::SurfaceWords(d.surface.get()),
                                        testsupport::SurfaceWords(plain.surface.get()), pixels.width));
+}
+
+// --- Large pictures, converted in slices on all cores ---
+
+// FNV-1a over the surface's words, row by row: the pictures below are too large to keep as files.
+uint64_t WordsChecksum(cairo_surface_t* s) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t w : testsupport::SurfaceWords(s))
+        for (int b = 0; b < 4; ++b) h = (h ^ ((w >> (8 * b)) & 0xFF)) * 1099511628211ull;
+    return h;
+}
+
+// Vivid colours over every alpha: opaque bands, bands of each alpha level and clear pixels.
+imageio::SurfacePtr ColoursOverEveryAlpha(int width, int height, bool grey) {
+    imageio::SurfacePtr s = imageio::NewArgbSurface(width, height);
+    const Pixels vivid = Vivid(width, height);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = imageio::SurfaceRow(s.get(), y);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* c = vivid.At(x, y);
+            const uint32_t a = (y / 8) % 3 == 0 ? 255 : uint32_t((x + y) % 256);
+            const uint8_t g = uint8_t((c[0] + c[1] + c[2]) / 3);
+            row[x] = grey ? imageio::PremultipliedArgb(g, g, g, a) : imageio::PremultipliedArgb(c[0], c[1], c[2], a);
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    return s;
+}
+
+// Checksums of the conversions as they were when each picture was converted on one thread a band.
+struct LargeCase {
+    const char* name;
+    bool grey;
+    uint64_t checksum;
+};
+
+const LargeCase kLargeCases[] = {
+    {"DisplayP3OverEveryAlpha", false, 0xf7148dabd92d8f37ull},
+    {"GreyProfileOverEveryAlpha", true, 0x83ac27429668f005ull},
+};
+
+class LargeProfiledPicture : public ::testing::TestWithParam<LargeCase> {};
+
+// Larger than a megapixel, so that the conversion is cut into slices.
+TEST_P(LargeProfiledPicture, ConvertsToTheSameWordsAsBefore) {
+    imageio::SurfacePtr s = ColoursOverEveryAlpha(1400, 900, GetParam().grey);
+    const std::vector<uint8_t> profile = GetParam().grey ? LinearGreyProfile() : DisplayP3Profile();
+    ASSERT_TRUE(imageio::ConvertSurfaceToSrgb(s.get(), profile, GetParam().grey));
+    EXPECT_EQ(WordsChecksum(s.get()), GetParam().checksum) << std::hex << WordsChecksum(s.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeProfiledPicture, ::testing::ValuesIn(kLargeCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LargeProfiledJpeg, DecodesToTheSameWordsAsBefore) {
+    const std::vector<uint8_t> jpeg =
+        WithIccSegment(fixtures::MakeJpeg(Vivid(1400, 900), fixtures::JpegKind::Baseline, 95), DisplayP3Profile());
+    imageio::Decoded d = Decode(jpeg);
+    ASSERT_TRUE(d.surface);
+    EXPECT_EQ(WordsChecksum(d.surface.get()), 0xc80f5c1c8fa71e98ull) << std::hex << WordsChecksum(d.surface.get());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // again to the caller after every slice has ended.
 #include "platform/threads/Slices.h"
 
+#include "platform/threads/GiveWay.h"
+#include "tests/support/ProcessThreads.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,6 +111,24 @@ TEST(SliceCount, OneSliceForEachShareUpToTheCores) {
     EXPECT_EQ(threads::SliceCount(250, 100), std::min(2, cores));
     EXPECT_EQ(threads::SliceCount(int64_t(1) << 40, 100), cores);
     EXPECT_EQ(threads::SliceCount(50, 0), std::min(50, cores));
+}
+
+TEST(RunInSlices, AThreadThatGivesWayToTheRendererRunsItsSlicesItself) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
+    std::vector<std::thread::id> ran;
+    std::thread::id caller;
+    std::thread worker([&] {
+        ASSERT_TRUE(threads::GiveWayToRendering());
+        caller = std::this_thread::get_id();
+        std::mutex lock;
+        threads::RunInSlices(64, 16, [&](int, int) {
+            const std::lock_guard<std::mutex> hold(lock);
+            ran.push_back(std::this_thread::get_id());
+        });
+    });
+    worker.join();
+    ASSERT_EQ(ran.size(), 16u);
+    for (const std::thread::id& id : ran) EXPECT_EQ(id, caller);
 }
 
 }  // namespace

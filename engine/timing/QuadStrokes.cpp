@@ -1,0 +1,146 @@
+// Many closed outlines on one target, such as the camera editor's box for every frame of a long
+// sequence. Cairo's cost goes with the rows each outline spans, so the target's rows are cut into
+// bands, one Cairo context of its own a band over the same pixels, clipped to the band's rows: a clip
+// along whole rows leaves the coverage of every pixel inside it as it is without the clip, so the
+// bands together draw exactly what one context drawing every outline draws.
+#include "engine/timing/CurveDrawing.h"
+
+#include "engine/draw/Graph.h"
+#include "platform/threads/Slices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Fewer outlines than this are not worth the bands.
+constexpr size_t kQuadsWorthBands = 32;
+// Rows a band holds at least.
+constexpr int kRowsABand = 16;
+
+void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, q[0].x, q[0].y);
+    for (size_t i = 1; i < 4; ++i) cairo_line_to(cr, q[i].x, q[i].y);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The pixel rectangles the context's clip leaves on the target, in device space; false when the clip
+// is not such rectangles.
+bool DeviceClip(cairo_t* cr, int width, int height, std::vector<cairo_rectangle_int_t>& out) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    cairo_restore(cr);
+    bool ok = true;
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < list->num_rectangles && ok; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            ok = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                 r.height == std::floor(r.height);
+            out.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+        }
+    } else {
+        // No clip at all is not a list of rectangles either: then the whole target is open.
+        ok = left <= 0 && top <= 0 && right >= width && bottom >= height;
+        out.push_back({0, 0, width, height});
+    }
+    cairo_rectangle_list_destroy(list);
+    return ok;
+}
+
+// The state StrokePolyline strokes with, copied from one context to another.
+void CopyStrokeState(cairo_t* from, cairo_t* to) {
+    cairo_matrix_t m;
+    cairo_get_matrix(from, &m);
+    cairo_set_matrix(to, &m);
+    cairo_set_antialias(to, cairo_get_antialias(from));
+    cairo_set_line_width(to, cairo_get_line_width(from));
+    cairo_set_line_cap(to, cairo_get_line_cap(from));
+    cairo_set_line_join(to, cairo_get_line_join(from));
+    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
+    cairo_set_tolerance(to, cairo_get_tolerance(from));
+    cairo_set_operator(to, cairo_get_operator(from));
+    const int dashes = cairo_get_dash_count(from);
+    std::vector<double> lengths(size_t(std::max(dashes, 0)));
+    double offset = 0;
+    if (dashes > 0) cairo_get_dash(from, lengths.data(), &offset);
+    cairo_set_dash(to, lengths.data(), dashes, offset);
+}
+
+void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
+    for (const Quad& q : quads) {
+        context->SaveGState();
+        StrokePolyline(context, colour, q.data(), 4, true);
+        context->RestoreGState();
+    }
+}
+
+}  // namespace
+
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
+    if (!context) return;
+    cairo_t* cr = context->Cairo();
+    cairo_surface_t* target = cairo_get_target(cr);
+    const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    const int width = image ? cairo_image_surface_get_width(target) : 0;
+    const int height = image ? cairo_image_surface_get_height(target) : 0;
+    std::vector<cairo_rectangle_int_t> clip;
+    if (quads.size() < kQuadsWorthBands || height < 2 * kRowsABand || !DeviceClip(cr, width, height, clip)) {
+        StrokeOneByOne(context, colour, quads);
+        return;
+    }
+    // The rows each outline can touch: its corners in device space, widened by the longest miter.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
+                             (std::abs(m.yx) + std::abs(m.yy)) + 2;
+    std::vector<std::pair<double, double>> rows(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        for (const PathPoint& p : quads[i]) {
+            double x = p.x, y = p.y;
+            cairo_matrix_transform_point(&m, &x, &y);
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        // A corner that is not a number leaves the outline to every band, as it would be drawn.
+        rows[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
+                                                            : std::pair(-std::numeric_limits<double>::infinity(),
+                                                                        std::numeric_limits<double>::infinity());
+    }
+    const gfx::RGBA c = gfx::ColourFromWord(colour);
+    unsigned char* pixels = cairo_image_surface_get_data(target);
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    cairo_surface_flush(target);
+    const int bands = threads::SliceCount(height, kRowsABand, 4);
+    threads::RunInSlices(bands, bands, [&](int band, int) {
+        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+        cairo_t* b = cairo_create(s);
+        bool open = false;
+        for (const cairo_rectangle_int_t& r : clip) {
+            const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
+            if (y1 <= y0 || r.width <= 0) continue;
+            cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
+            open = true;
+        }
+        if (open) {
+            cairo_clip(b);
+            CopyStrokeState(cr, b);
+            for (size_t i = 0; i < quads.size(); ++i)
+                if (rows[i].second >= top && rows[i].first <= bottom) StrokeQuad(b, c, quads[i]);
+        }
+        cairo_destroy(b);
+        cairo_surface_destroy(s);
+    });
+    cairo_surface_mark_dirty(target);
+}
