@@ -1,5 +1,5 @@
-// Saving the project: the records through the container the file's name chooses, in the order
-// head, thumbnail, movie, each sequence with its key frames, embedded files; the thumbnail strip of
+// Saving the project: the live movie written in the project order through the container the
+// file's name chooses; the thumbnail strip of
 // a normal save; the editor's state after a normal save; the save commands of the File menu.
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
@@ -13,6 +13,7 @@
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/LiveProject.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -101,9 +102,6 @@ QByteArray clsEdit::ProjectThumbStrip() {
 bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     ProjectBusyScope busy(*this);
     EditProjectHost& project = Edit::ProjectHost();
-    HeadPack head;
-    head.ID = HeadPack::kProjectID;
-    head.Version = HeadPack::kWrittenVersion;
     if (!autosave) Common::MouseWait();
     int32_t start = -1;
     try {
@@ -121,22 +119,23 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         std::optional<ExtractedFiles::CopiesScope> copies;
         if (!autosave && !dynamic_cast<ProjectFileXML*>(io.get()))
             copies.emplace(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
-        io->Create(file, true);
-        io->WriteHead(head);
-        if (autosave) io->WriteThumb(std::nullopt);
-        else io->WriteThumb(ProjectThumbStrip());
-        io->WriteMovie(movie);
-        io->WriteSequenceListTag();
-        for (int32_t k = 0; k <= movie.SeqTotal - 1; ++k) {
-            movie.SeqSwitchOnly(k);
-            io->WriteSequence(*Local::NOWSEQ);
-            for (size_t i = 0; i < 2; ++i)
-                if (Local::EF[i]) io->WriteFrame(*Local::EF[i]);
-        }
-        io->WriteRefFiles();
+        // The live movie as the source, with the thumbnail strip of a normal save.
+        class EditorSource : public LiveProjectSource {
+        public:
+            EditorSource(clsEdit& edit, clsMovie& movie, bool autosave) : LiveProjectSource(movie), mEdit(edit), mAutosave(autosave) {}
+            std::optional<QByteArray> Thumb() override {
+                if (mAutosave) return std::nullopt;
+                return mEdit.ProjectThumbStrip();
+            }
+
+        private:
+            clsEdit& mEdit;
+            const bool mAutosave;
+        };
+        EditorSource source(*this, movie, autosave);
         // Only a finished file takes the old one's place; a container dropped on a failure
         // leaves the old file as it was.
-        io->Close();
+        WriteProject(*io, file, source);
         if (copies) copies->Keep();
         if (start >= 0) movie.SeqSwitchOnly(start);
     } catch (const std::exception& error) {
