@@ -1,6 +1,6 @@
 // Saving the project: the live movie written in the project order through the container the
 // file's name chooses; the thumbnail strip of
-// a normal save; the editor's state after a normal save; the save commands of the File menu.
+// a normal save; the editor's state after a normal save.
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/edit/EditControls.h"
@@ -160,38 +160,7 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     return true;
 }
 
-namespace {
-
-// Whether any sequence holds a key frame: a project without one has nothing to save.
-bool AnyKeyFrame() {
-    if (!Local::MORPH) return false;
-    if (Local::EF[0] || Local::EF[1]) return true;
-    for (const auto& seq : Local::MORPH->Seq)
-        if (seq && (seq->SF[0] || seq->SF[1])) return true;
-    return false;
-}
-
-}  // namespace
-
 core::FolderItem clsEdit::OwnProjectFile() const {
     if (EditProjectName.NativePath().isEmpty() || Local::IsInstalledFile(EditProjectName)) return {};
     return EditProjectName;
-}
-
-bool clsEdit::SaveProjectCommand() {
-    if (!AnyKeyFrame()) return true;
-    if (!OwnProjectFile().IsNull()) return ProjectSave(EditProjectName, false);
-    return SaveProjectAsCommand();
-}
-
-bool clsEdit::SaveProjectAsCommand() {
-    if (!AnyKeyFrame()) return true;
-    const core::FolderItem folder = Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem();
-    const QString name = EditProjectName.NativePath().isEmpty() ? QStringLiteral("new")
-                                                                 : Common::FilePureName(EditProjectName.Name());
-    const core::FolderItem chosen = Edit::ProjectHost().AskSaveFile(
-        folder, name, Local::GetProjectFileFilter(), Edit::MainText(QStringLiteral("Save")));
-    if (chosen.NativePath().isEmpty()) return false;
-    if (Local::PROF) Local::PROF->ProjectPath(chosen.Parent());
-    return ProjectSave(chosen, false);
 }
