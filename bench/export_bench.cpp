@@ -21,7 +21,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureWriters.h"
 #include "platform/media/MovieTimes.h"
@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
     }
     p.Sequences.push_back(std::move(seq));
     const core::FolderItem project(root + QStringLiteral("/bench.blp"));
-    if (SaveProjectRecords(project, p) != ProjectError::None || !session.Open(project, error)) {
+    if (SaveProjectContent(project, p) != ProjectError::None || !session.Open(project, error)) {
         std::printf("failed: the project (%s)\n", error.toUtf8().constData());
         return 1;
     }

@@ -4,7 +4,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
     ProjectContent project;
-    const ProjectError error = OpenProjectRecords(home.input, project, true);
+    const ProjectError error = OpenProjectContent(home.input, project, true);
     if (error == ProjectError::None && !project.Extraction.IsNull()) {
         // Every unpacked file lies directly in the project's own folder.
         const QString inside = project.Extraction.NativePath() + QLatin1Char('/');

@@ -12,7 +12,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -137,13 +137,13 @@ int main(int argc, char** argv) {
 
     ProjectContent project;
     const core::FolderItem in{QFileInfo(args[dump ? 2 : 1]).absoluteFilePath()};
-    ProjectError error = OpenProjectRecords(in, project, true);
+    ProjectError error = OpenProjectContent(in, project, true);
     if (error == ProjectError::None) {
         if (dump) {
             std::fputs(QJsonDocument(ProjectJson(project)).toJson(QJsonDocument::Indented).constData(), stdout);
         } else {
             project.Movie.mNowSeqNo = project.Movie.mpSeqNo;
-            error = SaveProjectRecords(core::FolderItem(QFileInfo(args[2]).absoluteFilePath()), project);
+            error = SaveProjectContent(core::FolderItem(QFileInfo(args[2]).absoluteFilePath()), project);
         }
     }
     RemoveExtraction(project);

@@ -1,6 +1,9 @@
 #include "editor/app/MenuMainTables.h"
 
+#include "editor/edit/EditMenus.h"
+
 #include <iterator>
+#include <vector>
 
 namespace App::MenuTables {
 
@@ -154,29 +157,13 @@ const Node kSequence[] = {
     {"mnuSequence", Kind::Command, "mnuSeqSub", 28, "Caption...", "", false, true, Class::Plain},
 };
 
-const Node kMovie[] = {
+// The Movie menu around its Size submenu, whose items come from the size table.
+const Node kMovieHead[] = {
     {"", Kind::Top, "mnuMovie", -1, "&Movie", "", true, true, Class::Plain},
     {"mnuMovie", Kind::Parent, "mnuMovieMovieSize", -1, "Size", "", false, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 0, "Same as Image 1", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 1, "Same as Image 2", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 2, "Average of Images", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 3, "Custom Size", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Separator, "mnuMovieSize", 4, "-", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 5, "Set Custom Size...", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Separator, "mnuMovieSize", 6, "-", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 7, "1920 x 1080 (FULL HD)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 8, "1280 x 720 (HD)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 9, "720 x 480 (DVD NTSC)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 10, "720 x 576 (DVD PAL)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 11, "352 x 240 (VCD NTSC)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 12, "352 x 288 (VCD PAL)", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Separator, "mnuMovieSize", 13, "-", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 14, "640 x 480", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 15, "320 x 240", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 16, "256 x 256", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 17, "160 x 160", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 18, "128 x 128", "", true, true, Class::Plain},
-    {"mnuMovie/mnuMovieMovieSize", Kind::Command, "mnuMovieSize", 19, "96 x 96", "", true, true, Class::Plain},
+};
+
+const Node kMovieTail[] = {
     {"mnuMovie", Kind::Command, "mnuMovieSub", 1, "Length...", "", false, true, Class::Plain},
     {"mnuMovie", Kind::Separator, "mnuMovieSub", 2, "-", "", true, true, Class::Plain},
     {"mnuMovie", Kind::Command, "mnuMovieSub", 3, "Effects...", "", false, true, Class::Plain},
@@ -245,6 +232,20 @@ const Node kHelp[] = {
     {"mnuHelp", Kind::Command, "mnuHelpSub", 15, "About Blendivore...", "", true, true, Class::AppMenu},
 };
 
+const std::vector<Node>& MovieRows() {
+    static const std::vector<Node> rows = [] {
+        std::vector<Node> r(std::begin(kMovieHead), std::end(kMovieHead));
+        for (size_t i = 0; i < Edit::kMovieSizeItems.size(); ++i) {
+            const Edit::MovieSizeItem& item = Edit::kMovieSizeItems[i];
+            r.push_back({"mnuMovie/mnuMovieMovieSize", item.mode == Edit::kSizeSeparator ? Kind::Separator : Kind::Command,
+                         "mnuMovieSize", int32_t(i), item.caption, "", true, true, Class::Plain});
+        }
+        r.insert(r.end(), std::begin(kMovieTail), std::end(kMovieTail));
+        return r;
+    }();
+    return rows;
+}
+
 }  // namespace
 
 Span MenuRows(int32_t menu) {
@@ -254,7 +255,7 @@ Span MenuRows(int32_t menu) {
     case 2: return {kView, static_cast<int32_t>(std::size(kView))};
     case 3: return {kImage, static_cast<int32_t>(std::size(kImage))};
     case 4: return {kSequence, static_cast<int32_t>(std::size(kSequence))};
-    case 5: return {kMovie, static_cast<int32_t>(std::size(kMovie))};
+    case 5: return {MovieRows().data(), static_cast<int32_t>(MovieRows().size())};
     case 6: return {kPlay, static_cast<int32_t>(std::size(kPlay))};
     case 7: return {kTools, static_cast<int32_t>(std::size(kTools))};
     case 8: return {kAddIns, static_cast<int32_t>(std::size(kAddIns))};

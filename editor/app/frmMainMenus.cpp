@@ -3,13 +3,13 @@
 
 #include "editor/app/EditorCommands.h"
 #include "editor/app/frmMainButtons.h"
+#include "editor/edit/EditMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UINeighbours.h"
 
-#include <array>
 
 namespace App {
 
@@ -20,11 +20,10 @@ std::function<void()>& CloseWindow() {
     return close;
 }
 
-// Movie > Size: the size mode of each item (-1 the custom size dialog, -2 a separator).
-constexpr std::array<int32_t, 20> kSizeModes{0, 1, 2, 3, -2, -1, -2, 15, 16, 5, 6, 7, 8, -2, 9, 10, 11, 12, 17, 18};
-
+// Movie > Size: the item applies its size mode, or opens the custom size dialog.
 void MovieSize(int32_t index) {
-    if (index == 5) {
+    const int32_t mode = Edit::MovieSizeModeOf(index);
+    if (mode == Edit::kSizeDialog) {
         clsMovie& movie = *UI::Need(Local::MORPH, "Local.MORPH");
         if (movie.Width() >= 1) {
             movie.CustomWidth(movie.Width());
@@ -33,7 +32,6 @@ void MovieSize(int32_t index) {
         Call(Commands().ShowCustomSize);
         return;
     }
-    const int32_t mode = MovieSizeModeOf(index);
     if (mode < 0) return;
     UI::Need(Local::EDIT, "Local.EDIT")->ChangeMovieSize(mode);
 }
@@ -91,11 +89,6 @@ void MenuAction(const QString& group, int32_t index, const QString& caption) {
             if (index == 0 || index == 1) cmdMovieAction(50 + index);
             break;
     }
-}
-
-int32_t MovieSizeModeOf(int32_t item) {
-    if (item < 0 || item >= int32_t(kSizeModes.size())) return -2;
-    return kSizeModes[size_t(item)];
 }
 
 void Event_EnableMenuItems() {

@@ -40,9 +40,6 @@ void MenuAction(const QString& group, int32_t index, const QString& caption = {}
 // The closing of the main window (File > Exit). The main window puts it in.
 void SetCloseMainWindow(std::function<void()> close);
 
-// The size mode a Movie > Size item applies (-1: the custom size dialog; -2: a separator).
-int32_t MovieSizeModeOf(int32_t item);
-
 // frmMAIN.Event_EnableMenuItems, before a menu opens or a shortcut acts: nothing before start-up is
 // done, then the controller's enabling pass, which also sets the check marks and the Movie > Size
 // captions.

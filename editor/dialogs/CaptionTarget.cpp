@@ -29,11 +29,7 @@ bool SoftwareRender() { return Local::PROF && Local::PROF->ExportForceSoftware()
 class FrameTarget : public CaptionTarget {
 public:
     FrameTarget(std::shared_ptr<clsFrame> frame, int32_t index) : mFrame(std::move(frame)) {
-        FrameWidth = mFrame->FrameWidth();
-        FrameHeight = mFrame->FrameHeight();
-        Title = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("CAPTION"), QStringLiteral("Caption1"),
-                                                       QString::number(index + 1))
-                           : QString();
+        TakeFrame(*mFrame, index, QStringLiteral("CAPTION"));
     }
     std::shared_ptr<CaptionPack> Record() const override { return mFrame->Caption(); }
     void DrawBackground(Declares::EnginePicture& picture, int32_t w, int32_t h) override {
@@ -116,18 +112,5 @@ public:
 }  // namespace
 
 std::unique_ptr<CaptionTarget> MakeCaptionTarget(int32_t editCaptionFor) {
-    std::unique_ptr<CaptionTarget> target;
-    switch (editCaptionFor) {
-    case 0: {
-        const int32_t index = Need(Local::EDIT, "editor").EditIndex();
-        if (index < 0 || index > 1 || !Local::EF[size_t(index)]) return nullptr;
-        target = std::make_unique<FrameTarget>(Local::EF[size_t(index)], index);
-        break;
-    }
-    case 1: target = std::make_unique<SequenceTarget>(); break;
-    case 2: target = std::make_unique<MovieTarget>(); break;
-    default: return nullptr;
-    }
-    target->Kind = editCaptionFor;
-    return target;
+    return MakeDialogTarget<CaptionTarget, FrameTarget, SequenceTarget, MovieTarget>(editCaptionFor);
 }

@@ -6,6 +6,8 @@
 
 #include "editor/project/records/CaptionPack.h"
 
+#include "editor/dialogs/DialogTarget.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,10 +17,8 @@ namespace Declares {
 class EnginePicture;
 }
 
-class CaptionTarget {
+class CaptionTarget : public DialogTarget {
 public:
-    virtual ~CaptionTarget() = default;
-
     // The target's own caption record, none when it has none.
     virtual std::shared_ptr<CaptionPack> Record() const = 0;
     // The picture the caption lies on, without the caption being edited, scaled into w x h at the
@@ -29,11 +29,6 @@ public:
     virtual void Apply(const std::shared_ptr<CaptionPack>& caption) = 0;
     // Leaving without a change: the key frame's caption work picture is released without keeping.
     virtual void Drop() {}
-
-    int32_t FrameWidth = 0;
-    int32_t FrameHeight = 0;
-    QString Title;
-    int32_t Kind = 0;  // the value of Local.EditCaptionFor
 };
 
 // The target Local.EditCaptionFor names, read now; none for any other value or a missing key frame.

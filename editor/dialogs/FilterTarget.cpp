@@ -27,12 +27,8 @@ QString Text(const QString& key) { return Local::LAN ? Local::LAN->GetLanStr(QSt
 
 class FrameTarget : public FilterTarget {
 public:
-    explicit FrameTarget(std::shared_ptr<clsFrame> frame, int32_t index) : mFrame(std::move(frame)) {
-        FrameWidth = mFrame->FrameWidth();
-        FrameHeight = mFrame->FrameHeight();
-        Title = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FILTER"), QStringLiteral("Caption1"),
-                                                       QString::number(index + 1))
-                           : QString();
+    FrameTarget(std::shared_ptr<clsFrame> frame, int32_t index) : mFrame(std::move(frame)) {
+        TakeFrame(*mFrame, index, QStringLiteral("FILTER"));
     }
     void Start() override {
         // The frame's own chain, also for a frame without an engine key frame (whose FilterStart
@@ -110,18 +106,5 @@ public:
 }  // namespace
 
 std::unique_ptr<FilterTarget> MakeFilterTarget(int32_t editFilterFor) {
-    std::unique_ptr<FilterTarget> target;
-    switch (editFilterFor) {
-    case 0: {
-        const int32_t index = Need(Local::EDIT, "editor").EditIndex();
-        if (index < 0 || index > 1 || !Local::EF[size_t(index)]) return nullptr;
-        target = std::make_unique<FrameTarget>(Local::EF[size_t(index)], index);
-        break;
-    }
-    case 1: target = std::make_unique<SequenceTarget>(); break;
-    case 2: target = std::make_unique<MovieTarget>(); break;
-    default: return nullptr;
-    }
-    target->Kind = editFilterFor;
-    return target;
+    return MakeDialogTarget<FilterTarget, FrameTarget, SequenceTarget, MovieTarget>(editFilterFor);
 }

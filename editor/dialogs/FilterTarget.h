@@ -4,6 +4,8 @@
 // through that chain.
 #pragma once
 
+#include "editor/dialogs/DialogTarget.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,10 +15,8 @@ namespace Declares {
 class EnginePicture;
 }
 
-class FilterTarget {
+class FilterTarget : public DialogTarget {
 public:
-    virtual ~FilterTarget() = default;
-
     // FilterStart: Local.EditFilter gets the target's own chain (repaired when damaged) and the
     // engine its filter preview picture. The engine's answer is not needed: without it only the
     // preview is missing.
@@ -27,12 +27,6 @@ public:
     virtual void Show(Declares::EnginePicture& picture, int32_t w, int32_t h) = 0;
     // FilterEnd, with the main preview drawn again where the target asks for it.
     virtual void End() = 0;
-
-    // The picture's size in pixels and the window title.
-    int32_t FrameWidth = 0;
-    int32_t FrameHeight = 0;
-    QString Title;
-    int32_t Kind = 0;  // the value of Local.EditFilterFor
 };
 
 // The target Local.EditFilterFor names, read now; none for any other value.

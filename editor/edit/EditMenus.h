@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 
+#include <array>
 #include <cstdint>
 
 class clsEdit;
@@ -53,10 +54,29 @@ struct MenuMarks {
 MenuMarks ReadMenuMarks();
 void ApplyMenuMarks(QMenuBar* bar, const MenuMarks& marks);
 
-// The Size submenu: captions of items 0 to 3 with the sizes they stand for, and the mark on the item
-// of the movie's size mode; nothing while the movie has no width. The item of a size mode (-1: none).
-void CheckMovieSizeMenu(const clsEdit& edit);
+// The Movie > Size items in menu order: the size mode each applies (kSizeDialog: the custom size
+// dialog; kSizeSeparator: a separator) and its caption before the language's sizes are put in.
+struct MovieSizeItem {
+    int32_t mode;
+    const char* caption;
+};
+constexpr int32_t kSizeDialog = -1;
+constexpr int32_t kSizeSeparator = -2;
+constexpr std::array<MovieSizeItem, 20> kMovieSizeItems{{
+    {0, "Same as Image 1"}, {1, "Same as Image 2"}, {2, "Average of Images"}, {3, "Custom Size"},
+    {kSizeSeparator, "-"}, {kSizeDialog, "Set Custom Size..."}, {kSizeSeparator, "-"},
+    {15, "1920 x 1080 (FULL HD)"}, {16, "1280 x 720 (HD)"}, {5, "720 x 480 (DVD NTSC)"}, {6, "720 x 576 (DVD PAL)"},
+    {7, "352 x 240 (VCD NTSC)"}, {8, "352 x 288 (VCD PAL)"}, {kSizeSeparator, "-"},
+    {9, "640 x 480"}, {10, "320 x 240"}, {11, "256 x 256"}, {12, "160 x 160"}, {17, "128 x 128"}, {18, "96 x 96"},
+}};
+// The size mode of an item (kSizeSeparator also for a number that is no item).
+int32_t MovieSizeModeOf(int32_t item);
+// The item of a size mode (-1: none).
 int32_t SizeItemOfMode(int32_t mode);
+
+// The Size submenu: captions of items 0 to 3 with the sizes they stand for, and the mark on the item
+// of the movie's size mode; nothing while the movie has no width.
+void CheckMovieSizeMenu(const clsEdit& edit);
 
 // The whole refresh before a menu opens: enabling from the controller, the recent files, the marks.
 void MenuCheckEnabled(const clsEdit& edit, QMenuBar* bar);

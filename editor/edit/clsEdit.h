@@ -306,12 +306,16 @@ public:
     // Writes the project; autosave writes no thumbnail and changes no state. False after a failure,
     // which has been shown.
     bool ProjectSave(const core::FolderItem& file, bool autosave);
-    // File > Save Project (MenuFileFunc item 9): to EditProjectName, else to a file the user
-    // chooses in the project folder. True when the project was saved or holds no key frame to
-    // save; False when the dialog was cancelled or the save failed.
+    // The save of File > Save Project (MenuFileFunc item 9, after its check for a picture), of
+    // Share and of the save question: to the project's own file, else to a file the user chooses
+    // in the project folder. True when the project was saved; False when the dialog was cancelled
+    // or the save failed.
     bool SaveProjectCommand();
-    // File > Save Project As: always asks for the file.
+    // The save of File > Save Project As: always asks for the file, in the folder of the
+    // project's own file or else the project folder.
     bool SaveProjectAsCommand();
+    // The name the save dialogs suggest: the project file's without extension, else "new".
+    QString SuggestedProjectName() const;
     // Opens (or appends) a project file; every failure is shown and handled here.
     // True when the file was opened (false when the user kept the open project, or it failed).
     bool ProjectOpen(const core::FolderItem& file, bool append);

@@ -68,13 +68,23 @@ core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath
 
 }  // namespace
 
+QString clsEdit::SuggestedProjectName() const {
+    return EditProjectName.IsNull() ? QStringLiteral("new") : Common::FilePureName(EditProjectName.Name());
+}
+
+bool clsEdit::SaveProjectCommand() {
+    if (OwnProjectFile().IsNull()) return SaveThroughDialog(ProjectFolder(), SuggestedProjectName());
+    const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    return hooks.ProjectSave && hooks.ProjectSave(EditProjectName, false);
+}
+
+bool clsEdit::SaveProjectAsCommand() {
+    return SaveThroughDialog(OwnProjectFile().IsNull() ? ProjectFolder() : EditProjectName.Parent(), SuggestedProjectName());
+}
+
 void clsEdit::MenuFileFunc(int32_t item) {
     const Edit::EditCommandHooks& hooks = Edit::CommandHooks();
     const auto window = hooks.Windows.find({kMenuFile, item});
-    // The name a save dialog suggests: the project's own, "new" for a project without a file.
-    auto SuggestedName = [this] {
-        return EditProjectName.IsNull() ? QStringLiteral("new") : Common::FilePureName(EditProjectName.Name());
-    };
     switch (item) {
     case kNewWizard:
     case kClose:
@@ -98,27 +108,19 @@ void clsEdit::MenuFileFunc(int32_t item) {
     case kSave:
         GetTotalFrame();
         if (TotalFrames < 1) break;
-        if (!OwnProjectFile().IsNull()) {
-            if (hooks.ProjectSave) hooks.ProjectSave(EditProjectName, false);
-            break;
-        }
-        SaveThroughDialog(ProjectFolder(), SuggestedName());
+        SaveProjectCommand();
         break;
     case kSaveAs:
         GetTotalFrame();
         if (TotalFrames < 1) break;
-        SaveThroughDialog(OwnProjectFile().IsNull() ? ProjectFolder() : EditProjectName.Parent(), SuggestedName());
+        SaveProjectAsCommand();
         break;
     case kShare: {
         if (!Local::MORPH) break;
         GetTotalFrame();
         if (Local::MORPH->SeqTotal == 1 && TotalFrames < 1) break;
         // The mail carries the project as saved now: a failed or cancelled save sends nothing.
-        if (!OwnProjectFile().IsNull()) {
-            if (!hooks.ProjectSave || !hooks.ProjectSave(EditProjectName, false)) break;
-        } else if (!SaveThroughDialog(ProjectFolder(), SuggestedName())) {
-            break;
-        }
+        if (!SaveProjectCommand()) break;
         if (EditProjectName.IsNull()) break;
         const std::vector<core::FolderItem> files = Edit::ShareAttachments(EditProjectName, *Local::MORPH);
         QString subject, body;

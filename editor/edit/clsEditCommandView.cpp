@@ -29,26 +29,16 @@ bool OpenWindow(int32_t top, int32_t item) {
 
 namespace Edit {
 
+int32_t MovieSizeModeOf(int32_t item) {
+    if (item < 0 || item >= int32_t(kMovieSizeItems.size())) return kSizeSeparator;
+    return kMovieSizeItems[size_t(item)].mode;
+}
+
 int32_t SizeItemOfMode(int32_t mode) {
-    switch (mode) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: return mode;
-    case 15: return 7;
-    case 16: return 8;
-    case 5: return 9;
-    case 6: return 10;
-    case 7: return 11;
-    case 8: return 12;
-    case 9: return 14;
-    case 10: return 15;
-    case 11: return 16;
-    case 12: return 17;
-    case 17: return 18;
-    case 18: return 19;
-    default: return -1;  // no item: none carries the mark
-    }
+    if (mode < 0) return -1;
+    for (size_t i = 0; i < kMovieSizeItems.size(); ++i)
+        if (kMovieSizeItems[i].mode == mode) return int32_t(i);
+    return -1;  // no item: none carries the mark
 }
 
 void CheckMovieSizeMenu(const clsEdit& edit) {

@@ -1,5 +1,5 @@
-// Opening and appending a project: the records read through the container in file order into the
-// movie, each key frame's picture into the engine as it is read; the editor's state after success;
+// Opening and appending a project: the records read in the project order into the live movie, each
+// key frame's picture into the engine as it is read; the editor's state after success;
 // after a failure an empty editor for an open and the project as it was for an append; the
 // autosave project that cannot be read is set aside; the sample projects.
 #include "editor/edit/EditControls.h"
@@ -12,13 +12,13 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/LiveProject.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/SequenceNames.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/ExtractionFolders.h"
-#include "editor/project/file/ProjectFileFactory.h"
 #include "editor/project/records/RefFileTable.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UISlider.h"
@@ -30,71 +30,60 @@
 QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType) {
     clsMovie& movie = Edit::Movie();
     EditHost& host = Edit::Host();
-    std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
-    io->Open(file);
-    HeadPack head;
-    io->ReadHead(head);
-    if (head.Version != HeadPack::kWrittenVersion && head.Version != HeadPack::kOlderVersion)
-        return QStringLiteral("VersionError");
-    io->ReadRefFiles();
-    MoviePack record;
-    if (head.Version == HeadPack::kOlderVersion) {
-        io->ReadMovie(record);
-        io->PassThumbData(HeadPack::kOlderVersion);
-    } else {
-        io->PassThumbData(HeadPack::kWrittenVersion);
-        io->ReadMovie(record);
-    }
-    if (!host.StoryboardVisible() && record.SeqTotal >= 2) host.MenuViewFunc(7);
-    movie.UnPack(record, start);
-    if (Local::scrMag && record.mpMag >= 0 && record.mpMag <= Local::scrMag->MaxValue) {
-        Edit::NoAutoChangeScope quiet;
-        Local::scrMag->Value(record.mpMag);
-        mMagScale = float(record.mpMag) * 0.1f + 1.0f;
-    }
-    if (append) movie.ProjectType = oldType;
-    Local::SourceReplacePath = {};
-    const int32_t end = movie.SeqTotal;
-    for (int32_t j = start; j < end; ++j) {
-        movie.SeqSwitchOnly(j);
-        movie.MemoryProtect(j);
-        SequencePack sequence;
-        io->ReadSequence(j - start, sequence);
-        for (size_t i = 0; i < 2; ++i) Local::EF[i] = sequence.EditNo[i] >= 0 ? std::make_shared<clsFrame>() : nullptr;
-        for (size_t i = 0; i < 2; ++i) {
-            Local::EFNo[i] = sequence.EditNo[i];
-            if (sequence.EditNo[i] < 0) continue;
-            Local::EF[i]->ViewMode(sequence.EditViewMode[i]);
-            Local::EF[i]->ViewScale(sequence.EditViewScale[i]);
-            Local::EFView[i] = sequence.EditZone[i];
+    // The live movie's reader with what the editor shows as the project comes in: the storyboard
+    // for two sequences or more, the zoom the project was saved with, the enabled key-frame
+    // controls, the sequences listed as they are read.
+    class EditorReader : public LiveProjectReader {
+    public:
+        EditorReader(clsEdit& edit, EditHost& host, bool append, int32_t start, int32_t oldType)
+            : LiveProjectReader(Edit::Movie(), start), mEdit(edit), mHost(host), mAppend(append), mOldType(oldType) {}
+
+        void Movie(const MoviePack& record) override {
+            if (!mHost.StoryboardVisible() && record.SeqTotal >= 2) mHost.MenuViewFunc(7);
+            LiveProjectReader::Movie(record);
+            if (Local::scrMag && record.mpMag >= 0 && record.mpMag <= Local::scrMag->MaxValue) {
+                Edit::NoAutoChangeScope quiet;
+                Local::scrMag->Value(record.mpMag);
+                mEdit.mMagScale = float(record.mpMag) * 0.1f + 1.0f;
+            }
+            if (mAppend) mMovie.ProjectType = mOldType;
+            mEnd = mMovie.SeqTotal;
         }
-        Local::EFView[2] = sequence.EditZone[2];
-        Local::NOWSEQ->UnPack(sequence);
-        if (append) {
+        void SequenceRead(int32_t index, SequencePack& record) override {
+            LiveProjectReader::SequenceRead(index, record);
+            if (!mAppend) return;
             // An appended sequence does not take the name of one already in the movie.
+            const int32_t j = mStart + index;
             QStringList names;
-            for (int32_t k = 0; k < j; ++k) names << movie.Seq[size_t(k)]->Description;
+            for (int32_t k = 0; k < j; ++k) names << mMovie.Seq[size_t(k)]->Description;
             Local::NOWSEQ->Description = SequenceNames::ForAppended(Local::NOWSEQ->Description, names);
         }
-        for (size_t i = 0; i < 2; ++i) {
-            if (Local::EFNo[i] < 0) continue;
-            clsFrame& frame = *Local::EF[i];
-            frame.Index(int32_t(i));
-            for (size_t b = 4 * i + 1; b <= 4 * i + 3; ++b)
+        FramePack& NextFrame(int32_t index, int frame) override {
+            for (size_t b = 4 * size_t(frame) + 1; b <= 4 * size_t(frame) + 3; ++b)
                 if (Local::uiCont[b]) Local::uiCont[b]->Enabled = true;
-            Local::NowFramePack = std::make_shared<FramePack>();
-            io->ReadFrame(*Local::NowFramePack);
-            if (!frame.UnPack(false)) return QStringLiteral("OpenError");
+            return LiveProjectReader::NextFrame(index, frame);
         }
-        Local::NOWSEQ->PushSF();
-        if (host.StoryboardVisible()) {
-            movie.SeqTotal = j + 1;
+        void SequenceDone(int32_t index) override {
+            LiveProjectReader::SequenceDone(index);
+            if (!mHost.StoryboardVisible()) return;
+            const int32_t j = mStart + index;
+            mMovie.SeqTotal = j + 1;
             Model::Host().SeqAppendList(j);
         }
-    }
-    movie.SeqTotal = end;
-    io->Close();
-    const int32_t current = append ? start : int32_t(record.mpSeqNo);
+        int32_t End() const { return mEnd; }
+
+    private:
+        clsEdit& mEdit;
+        EditHost& mHost;
+        const bool mAppend;
+        const int32_t mOldType;
+        int32_t mEnd = 0;
+    };
+    EditorReader reader(*this, host, append, start, oldType);
+    const ProjectError error = ReadProject(file, reader);
+    if (error != ProjectError::None) return ErrorKey(error);
+    movie.SeqTotal = reader.End();
+    const int32_t current = append ? start : reader.SavedSequence();
     if (current < 0 || current >= movie.SeqTotal) return QStringLiteral("OpenError");
     movie.SeqSwitch(current);
     Local::NOWSEQ->CalcMidFrmaes();

@@ -1,6 +1,6 @@
-// Saving the project: the records through the container the file's name chooses, in the order
-// head, thumbnail, movie, each sequence with its key frames, embedded files; the thumbnail strip of
-// a normal save; the editor's state after a normal save; the save commands of the File menu.
+// Saving the project: the live movie written in the project order through the container the
+// file's name chooses; the thumbnail strip of
+// a normal save; the editor's state after a normal save.
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/edit/EditControls.h"
@@ -13,6 +13,7 @@
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/LiveProject.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -101,9 +102,6 @@ QByteArray clsEdit::ProjectThumbStrip() {
 bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     ProjectBusyScope busy(*this);
     EditProjectHost& project = Edit::ProjectHost();
-    HeadPack head;
-    head.ID = HeadPack::kProjectID;
-    head.Version = HeadPack::kWrittenVersion;
     if (!autosave) Common::MouseWait();
     int32_t start = -1;
     try {
@@ -121,22 +119,23 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         std::optional<ExtractedFiles::CopiesScope> copies;
         if (!autosave && !dynamic_cast<ProjectFileXML*>(io.get()))
             copies.emplace(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
-        io->Create(file, true);
-        io->WriteHead(head);
-        if (autosave) io->WriteThumb(std::nullopt);
-        else io->WriteThumb(ProjectThumbStrip());
-        io->WriteMovie(movie);
-        io->WriteSequenceListTag();
-        for (int32_t k = 0; k <= movie.SeqTotal - 1; ++k) {
-            movie.SeqSwitchOnly(k);
-            io->WriteSequence(*Local::NOWSEQ);
-            for (size_t i = 0; i < 2; ++i)
-                if (Local::EF[i]) io->WriteFrame(*Local::EF[i]);
-        }
-        io->WriteRefFiles();
+        // The live movie as the source, with the thumbnail strip of a normal save.
+        class EditorSource : public LiveProjectSource {
+        public:
+            EditorSource(clsEdit& edit, clsMovie& movie, bool autosave) : LiveProjectSource(movie), mEdit(edit), mAutosave(autosave) {}
+            std::optional<QByteArray> Thumb() override {
+                if (mAutosave) return std::nullopt;
+                return mEdit.ProjectThumbStrip();
+            }
+
+        private:
+            clsEdit& mEdit;
+            const bool mAutosave;
+        };
+        EditorSource source(*this, movie, autosave);
         // Only a finished file takes the old one's place; a container dropped on a failure
         // leaves the old file as it was.
-        io->Close();
+        WriteProject(*io, file, source);
         if (copies) copies->Keep();
         if (start >= 0) movie.SeqSwitchOnly(start);
     } catch (const std::exception& error) {
@@ -161,38 +160,7 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     return true;
 }
 
-namespace {
-
-// Whether any sequence holds a key frame: a project without one has nothing to save.
-bool AnyKeyFrame() {
-    if (!Local::MORPH) return false;
-    if (Local::EF[0] || Local::EF[1]) return true;
-    for (const auto& seq : Local::MORPH->Seq)
-        if (seq && (seq->SF[0] || seq->SF[1])) return true;
-    return false;
-}
-
-}  // namespace
-
 core::FolderItem clsEdit::OwnProjectFile() const {
     if (EditProjectName.NativePath().isEmpty() || Local::IsInstalledFile(EditProjectName)) return {};
     return EditProjectName;
-}
-
-bool clsEdit::SaveProjectCommand() {
-    if (!AnyKeyFrame()) return true;
-    if (!OwnProjectFile().IsNull()) return ProjectSave(EditProjectName, false);
-    return SaveProjectAsCommand();
-}
-
-bool clsEdit::SaveProjectAsCommand() {
-    if (!AnyKeyFrame()) return true;
-    const core::FolderItem folder = Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem();
-    const QString name = EditProjectName.NativePath().isEmpty() ? QStringLiteral("new")
-                                                                 : Common::FilePureName(EditProjectName.Name());
-    const core::FolderItem chosen = Edit::ProjectHost().AskSaveFile(
-        folder, name, Local::GetProjectFileFilter(), Edit::MainText(QStringLiteral("Save")));
-    if (chosen.NativePath().isEmpty()) return false;
-    if (Local::PROF) Local::PROF->ProjectPath(chosen.Parent());
-    return ProjectSave(chosen, false);
 }

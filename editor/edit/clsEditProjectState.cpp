@@ -127,6 +127,19 @@ void clsEdit::Clear() {
     project.WindowTitle(QString::fromLatin1(kProductTitle));
 }
 
+namespace {
+
+// Whether any sequence holds a key frame: a project without one has nothing to save.
+bool AnyKeyFrame() {
+    if (!Local::MORPH) return false;
+    if (Local::EF[0] || Local::EF[1]) return true;
+    for (const auto& seq : Local::MORPH->Seq)
+        if (seq && (seq->SF[0] || seq->SF[1])) return true;
+    return false;
+}
+
+}  // namespace
+
 bool clsEdit::ProjectCheckChange() {
     EditProjectHost& project = Edit::ProjectHost();
     try {
@@ -142,9 +155,9 @@ bool clsEdit::ProjectCheckChange() {
     const int32_t answer = project.AskYesNoCancel(Edit::MainText(QStringLiteral("SaveChange"), name));
     if (answer == 1) {
         // Only a save that happened lets the project go; a cancelled dialog or a failed save
-        // keeps it with its changes.
+        // keeps it with its changes. A project without any key frame has nothing to save.
         try {
-            return SaveProjectCommand();
+            return !AnyKeyFrame() || SaveProjectCommand();
         } catch (const std::exception&) {
             return false;
         }

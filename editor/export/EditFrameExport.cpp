@@ -5,20 +5,12 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/PointFile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/records/FramePack.h"
 #include "editor/foundation/WholeFileSave.h"
 
-
-QString clsExport::PointLine(float x, float y) {
-    auto field = [](float v, int column) {
-        const QString text = QString::number(double(v), 'f', 5);
-        const int k = int(text.indexOf(QLatin1Char('.'))) + 1;
-        return QString(std::max(column - k, 0), QLatin1Char(' ')) + text;
-    };
-    return field(x, 6) + field(y, 7);
-}
 
 bool clsExport::ExportEditingFrame(const core::FolderItem& file, const core::FolderItem& picture) {
     std::vector<Local::FLOATPOINT> dots;
@@ -50,6 +42,6 @@ bool clsExport::ExportPointFile(const core::FolderItem& file) {
     Declares::libMorphGetMidPoint(dots);
     if (dots.empty()) return true;
     QByteArray text;
-    for (const Local::FLOATPOINT& d : dots) text += PointLine(d.x, d.y).toLatin1() + '\n';
+    for (const Local::FLOATPOINT& d : dots) text += PointFile::DotLine(d.x, d.y) + '\n';
     return Common::SaveWholeFile(file.NativePath(), text);
 }

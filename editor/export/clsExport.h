@@ -83,8 +83,6 @@ public:
     static QByteArray HtmlPage(const QString& swfName, int32_t width, int32_t height);
     // The file name as an attribute value: every byte outside unreserved URL characters encoded.
     static QString AttributeName(const QString& fileName);
-    // One line of a dot-data file, without its line end.
-    static QString PointLine(float x, float y);
 
 private:
     friend class ExportRunGuard;

@@ -63,9 +63,11 @@ int16_t LineEnd(double v) {
 
 }  // namespace
 
+QByteArray DotLine(float x, float y) { return Field(x, 6) + Field(y, 7); }
+
 QByteArray Write(std::span<const Local::KEYPOINT> dots, std::span<const Local::CONNECTLINE> lines) {
     QByteArray text;
-    for (const Local::KEYPOINT& dot : dots) text += Field(dot.x, 6) + Field(dot.y, 7) + '\n';
+    for (const Local::KEYPOINT& dot : dots) text += DotLine(dot.x, dot.y) + '\n';
     if (!lines.empty()) {
         text += "# " + QByteArray::number(qsizetype(lines.size())) + '\n';
         for (const Local::CONNECTLINE& line : lines)

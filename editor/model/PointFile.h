@@ -15,6 +15,8 @@
 namespace PointFile {
 
 QByteArray Write(std::span<const Local::KEYPOINT> dots, std::span<const Local::CONNECTLINE> lines);
+// One dot's line without its line end, as the point file and the exported dot-data file write it.
+QByteArray DotLine(float x, float y);
 
 struct Content {
     std::vector<Local::FLOATPOINT> dots;       // at most Local::kMaxDots

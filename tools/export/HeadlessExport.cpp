@@ -13,8 +13,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
-#include "editor/project/file/ProjectFileFactory.h"
-#include "editor/project/file/ProjectFileXML.h"
+#include "editor/model/LiveProject.h"
 #include "editor/project/file/RefFileManager.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -160,48 +159,32 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
             return false;
         }
         movie.Clear();
-        auto io = ProjectFileFactory::CreateFileIO(file);
-        io->Open(file);
-        HeadPack head;
-        io->ReadHead(head);
-        io->ReadRefFiles();
-        if (auto* xml = dynamic_cast<ProjectFileXML*>(io.get())) mParts->extraction = xml->ExtractionFolder();
-        io->PassThumbData(head.Version);
-        MoviePack record;
-        io->ReadMovie(record);
-        movie.UnPack(record, 0);
-        Local::SourceReplacePath = {};
-        for (int32_t j = 0; j < movie.SeqTotal; ++j) {
-            movie.SeqSwitchOnly(j);
-            movie.MemoryProtect(j);
-            SequencePack sequence;
-            io->ReadSequence(j, sequence);
-            for (size_t i = 0; i < 2; ++i) {
-                Local::EF[i] = sequence.EditNo[i] >= 0 ? std::make_shared<clsFrame>() : nullptr;
-                Local::EFNo[i] = sequence.EditNo[i];
-                if (!Local::EF[i]) continue;
-                Local::EF[i]->ViewMode(sequence.EditViewMode[i]);
-                Local::EF[i]->ViewScale(sequence.EditViewScale[i]);
-                Local::EFView[i] = sequence.EditZone[i];
+        // The live movie's reader, as the editor opens with, that keeps the unpacked folder and
+        // what went wrong.
+        class SessionReader : public LiveProjectReader {
+        public:
+            SessionReader(clsMovie& movie, core::FolderItem& extraction) : LiveProjectReader(movie, 0), mExtraction(extraction) {}
+            void Unpacked(const core::FolderItem& folder) override { mExtraction = folder; }
+            void Failed(const std::exception& e) override {
+                mWhy = dynamic_cast<const KeyFramePictureError*>(&e)
+                           ? QStringLiteral("a key frame's picture cannot be loaded: ") + QString::fromStdString(e.what())
+                           : QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
             }
-            Local::EFView[2] = sequence.EditZone[2];
-            Local::NOWSEQ->UnPack(sequence);
-            for (size_t i = 0; i < 2; ++i) {
-                if (Local::EFNo[i] < 0) continue;
-                Local::EF[i]->Index(int32_t(i));
-                Local::NowFramePack = std::make_shared<FramePack>();
-                io->ReadFrame(*Local::NowFramePack);
-                if (!Local::EF[i]->UnPack(false)) {
-                    error = QStringLiteral("a key frame's picture cannot be loaded: ") +
-                            Local::NowFramePack->File.NativePath();
-                    return false;
-                }
-            }
-            Local::NOWSEQ->PushSF();
+            QString mWhy;
+
+        private:
+            core::FolderItem& mExtraction;
+        };
+        SessionReader reader(movie, mParts->extraction);
+        const ProjectError failure = ReadProject(file, reader);
+        if (failure != ProjectError::None) {
+            Local::NowFramePack.reset();
+            error = !reader.mWhy.isEmpty() ? reader.mWhy
+                                           : QStringLiteral("the project cannot be opened: ") + ErrorKey(failure);
+            return false;
         }
-        io->Close();
         Local::NowFramePack.reset();
-        movie.SeqSwitch(std::clamp<int32_t>(record.mpSeqNo, 0, movie.SeqTotal - 1));
+        movie.SeqSwitch(std::clamp<int32_t>(reader.SavedSequence(), 0, movie.SeqTotal - 1));
         movie.SetSegment();
         Local::NOWSEQ->CalcMidFrmaes();
         movie.CalcFrames();

@@ -8,7 +8,7 @@
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 #include "tools/samples/picture_size.h"
 #include "tools/samples/sample_projects.h"
 
@@ -130,13 +130,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         const core::FolderItem file = folder.Child(sample.name + QStringLiteral(".blp"));
-        if (SaveProjectRecords(file, project) != ProjectError::None) {
+        if (SaveProjectContent(file, project) != ProjectError::None) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.NativePath()));
             return 1;
         }
         for (const auto& [original, copy] : samples::ProjectCopies()) {
             if (original != sample.name) continue;
-            if (SaveProjectRecords(folder.Child(copy + QStringLiteral(".blp")), project) != ProjectError::None) {
+            if (SaveProjectContent(folder.Child(copy + QStringLiteral(".blp")), project) != ProjectError::None) {
                 std::fprintf(stderr, "cannot write %s.blp\n", qPrintable(copy));
                 return 1;
             }

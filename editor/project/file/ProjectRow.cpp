@@ -5,8 +5,7 @@
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/project/file/ProjectFileFactory.h"
-#include "editor/project/records/HeadPack.h"
+#include "editor/project/file/ProjectOrder.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,7 +14,7 @@
 #include <QPalette>
 
 #include <cmath>
-#include <exception>
+#include <optional>
 
 namespace ProjectRows {
 
@@ -54,25 +53,21 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
     const QFontMetricsF metrics(g.fontMetrics());
     const double textHeight = std::trunc(metrics.height());
     g.drawText(QPointF(2, textHeight), Common::FilePureName(file.Name()));
-    try {
-        auto io = ProjectFileFactory::CreateFileIO(file);
-        io->Open(file);
-        HeadPack head;
-        io->ReadHead(head);
-        if (head.Version != HeadPack::kWrittenVersion) {
-            DrawRowMessage(g, target, VersionMessage(file.Name()));
-        } else if (const auto thumb = io->ReadThumb()) {
-            QImage picture;
-            if (!picture.loadFromData(*thumb)) {
-                g.restore();
-                return false;
-            }
-            g.drawImage(QPoint(24, 16), picture);
-        }
-    } catch (const std::exception&) {
+    std::optional<QByteArray> thumb;
+    const ProjectError error = ReadProjectThumb(file, thumb);
+    if (error == ProjectError::VersionError) {
+        DrawRowMessage(g, target, VersionMessage(file.Name()));
+    } else if (error != ProjectError::None) {
         // A row whose file cannot be read keeps what is drawn so far.
         g.restore();
         return false;
+    } else if (thumb) {
+        QImage picture;
+        if (!picture.loadFromData(*thumb)) {
+            g.restore();
+            return false;
+        }
+        g.drawImage(QPoint(24, 16), picture);
     }
     g.restore();
     return true;

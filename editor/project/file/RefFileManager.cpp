@@ -5,6 +5,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/project/file/IProjectFile.h"
+#include "editor/project/records/RefFileTable.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/media/SoundProbe.h"
 
@@ -34,12 +35,6 @@ public:
 private:
     int mFd;
 };
-
-QString WithSuffix(const QString& name, int n) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const qsizetype at = dot > 0 ? dot : name.size();
-    return name.left(at) + QLatin1Char('-') + QString::number(n) + name.mid(at);
-}
 
 void WriteAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
@@ -99,7 +94,7 @@ core::FolderItem RefFileManager::SaveFile(const core::FolderItem& folder, const 
     if (dir.get() < 0) throw std::runtime_error("the folder of the embedded files cannot be opened");
     const QString base = EmbeddedName(reference);
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? base : WithSuffix(base, n);
+        const QString name = n == 1 ? base : NumberedReference(base, n);
         if (used.count(name)) continue;
         Descriptor out(::openat(dir.get(), QFile::encodeName(name).constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

@@ -15,14 +15,6 @@
 
 namespace {
 
-// "Project/face.jpg" with n 2 gives "Project/face-2.jpg"; the extension stays last.
-QString Numbered(const QString& reference, int n) {
-    const qsizetype slash = reference.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = reference.lastIndexOf(QLatin1Char('.'));
-    const qsizetype at = dot > slash + 1 ? dot : reference.size();
-    return reference.left(at) + QLatin1Char('-') + QString::number(n) + reference.mid(at);
-}
-
 std::map<QString, QString>& Extracted() {
     static std::map<QString, QString> files;
     return files;
@@ -53,6 +45,13 @@ std::optional<Copies>& OpenCopies() {
 
 }  // namespace
 
+QString NumberedReference(const QString& reference, int n) {
+    const qsizetype slash = reference.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = reference.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > slash + 1 ? dot : reference.size();
+    return reference.left(at) + QLatin1Char('-') + QString::number(n) + reference.mid(at);
+}
+
 const core::FolderItem* RefFileTable::Find(const QString& reference) const {
     for (const auto& entry : mRefFiles) {
         if (entry.first == reference) return &entry.second;
@@ -66,7 +65,7 @@ QString RefFileTable::Register(const QString& reference, const core::FolderItem&
         const core::FolderItem* registered = Find(candidate);
         if (!registered) break;
         if (*registered == file) return candidate;
-        candidate = Numbered(reference, n);
+        candidate = NumberedReference(reference, n);
     }
     mRefFiles.emplace_back(candidate, file);
     return candidate;
@@ -139,7 +138,7 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
     // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
     // written over (an earlier project may name it), the copy takes the next free name.
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? file.Name() : Numbered(file.Name(), n);
+        const QString name = n == 1 ? file.Name() : NumberedReference(file.Name(), n);
         if (copies->Taken.count(name)) continue;
         const core::FolderItem copy = copies->Folder.Child(name);
         QFile out(copy.NativePath());

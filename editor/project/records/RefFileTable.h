@@ -46,6 +46,9 @@ QString XmlFileReference(const core::FolderItem& file);
 // The path a user knows a file by: for a copy unpacked from an XML project the path its reference
 // names (the reference itself when that names no path here), else the file's own path.
 QString ShownFilePath(const core::FolderItem& file);
+// The name taken when the reference is taken already: "Project/face.jpg" with n 2 gives
+// "Project/face-2.jpg", the number before the extension.
+QString NumberedReference(const QString& reference, int n);
 
 // The copies unpacked from XML projects, the references they were embedded under, and the folders
 // that hold them while the projects that use them are open.

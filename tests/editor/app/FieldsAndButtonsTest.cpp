@@ -8,6 +8,7 @@
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainFields.h"
 #include "editor/app/frmMainMenus.h"
+#include "editor/edit/EditMenus.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -283,9 +284,9 @@ TEST_F(FieldsAndButtons, OnlyTheFileMenuAndTwoViewItemsStopPlayback) {
 }
 
 TEST_F(FieldsAndButtons, MovieSizeItemsApplyTheirModesAndTheCustomSizeStartsFromThePresentSize) {
-    EXPECT_EQ(App::MovieSizeModeOf(7), 15);   // 1920 x 1080
-    EXPECT_EQ(App::MovieSizeModeOf(19), 18);  // 96 x 96
-    EXPECT_EQ(App::MovieSizeModeOf(4), -2);   // a separator
+    EXPECT_EQ(Edit::MovieSizeModeOf(7), 15);   // 1920 x 1080
+    EXPECT_EQ(Edit::MovieSizeModeOf(19), 18);  // 96 x 96
+    EXPECT_EQ(Edit::MovieSizeModeOf(4), -2);   // a separator
     Movie().Width(640);
     Movie().Height(480);
     App::MenuAction(QStringLiteral("mnuMovieSize"), 5);

@@ -8,7 +8,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,8 @@
 // The project half's bench.
 #include "tests/editor/edit/ProjectLifeFixture.h"
 
+#include "editor/edit/EditCommandHooks.h"
+#include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -15,6 +17,13 @@ namespace edittest {
 void ProjectLifeFixture::SetUp() {
     EditFixture::SetUp();
     Edit::SetProjectHost(mProject);
+    // The save command's dialog and save, as the program's start-up connects them: the dialog
+    // answered by the stand-in host, the save the editor's own.
+    Edit::EditCommandHooks& hooks = Edit::CommandHooks();
+    hooks.ChooseProjectToSave = [this](const core::FolderItem& folder, const QString& name) {
+        return mProject->AskSaveFile(folder, name, Local::GetProjectFileFilter(), QStringLiteral("Save"));
+    };
+    hooks.ProjectSave = [this](const core::FolderItem& file, bool autosave) { return Edit().ProjectSave(file, autosave); };
     QDir().mkpath(Documents().NativePath());
     Local::PROF->AutoRecover(true);
     Local::PROF->AutoSaveEvery(1);
@@ -25,6 +34,7 @@ void ProjectLifeFixture::SetUp() {
 
 void ProjectLifeFixture::TearDown() {
     QFile::remove(clsEdit::AutoSaveFile().NativePath());
+    Edit::CommandHooks() = Edit::EditCommandHooks();
     Edit::SetProjectHost(nullptr);
     EditFixture::TearDown();
 }

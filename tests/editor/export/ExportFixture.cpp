@@ -84,7 +84,7 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
         p.Sequences.push_back(std::move(seq));
     }
     const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("two.blp"));
-    EXPECT_EQ(SaveProjectRecords(file, p), ProjectError::None);
+    EXPECT_EQ(SaveProjectContent(file, p), ProjectError::None);
     return file;
 }
 

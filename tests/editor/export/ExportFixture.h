@@ -3,7 +3,7 @@
 // pictures in a sandbox whose settings the export tool reads; and export_project run on it.
 #pragma once
 
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"

@@ -1,6 +1,7 @@
 // The exporter's texts: the names of an image sequence's frames, the result line of its names, the
 // lines of a dot-data file, and the HTML page around an SWF movie with any file name.
 #include "editor/export/clsExport.h"
+#include "editor/model/PointFile.h"
 
 #include <QUrl>
 
@@ -46,11 +47,11 @@ TEST(ExportNames, DotLinesPutTheDecimalPointsInColumnsSixAndEighteen) {
         {1.234567f, -12345.6f, "    1.23457-12345.59961"},
     };
     for (const Case& c : cases) {
-        const QString line = clsExport::PointLine(c.x, c.y);
+        const QString line = QString::fromLatin1(PointFile::DotLine(c.x, c.y));
         EXPECT_EQ(line, QString::fromLatin1(c.line)) << c.x << " " << c.y;
     }
-    EXPECT_EQ(clsExport::PointLine(12.5f, 3.25f).indexOf(QLatin1Char('.')), 5);
-    EXPECT_EQ(clsExport::PointLine(12.5f, 3.25f).lastIndexOf(QLatin1Char('.')), 17);
+    EXPECT_EQ(QString::fromLatin1(PointFile::DotLine(12.5f, 3.25f)).indexOf(QLatin1Char('.')), 5);
+    EXPECT_EQ(QString::fromLatin1(PointFile::DotLine(12.5f, 3.25f)).lastIndexOf(QLatin1Char('.')), 17);
 }
 
 TEST(ExportHtmlPage, TheClipPageAt320By240) {

@@ -8,6 +8,7 @@
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/LiveProject.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectFileFactory.h"
@@ -83,75 +84,28 @@ protected:
         return frame;
     }
 
-    // Writes the movie as the project commands do: the current sequence hands its key frames back,
-    // then each sequence is made current and written with the key frames it has.
+    // Writes the movie through the project commands' order: the current sequence hands its key
+    // frames back, then each sequence is made current and written with the key frames it has.
     void Save(const core::FolderItem& file) {
-        clsMovie& movie = *Local::MORPH;
         Local::NOWSEQ->PushSF();
-        auto io = ProjectFileFactory::CreateFileIO(file);
-        io->Create(file, true);
-        HeadPack head;
-        head.ID = HeadPack::kProjectID;
-        head.Version = HeadPack::kWrittenVersion;
-        io->WriteHead(head);
-        io->WriteThumb(std::nullopt);
-        io->WriteMovie(movie);
-        io->WriteSequenceListTag();
-        for (int32_t i = 0; i < movie.SeqTotal; ++i) {
-            movie.SeqSwitchOnly(i);
-            io->WriteSequence(*Local::NOWSEQ);
-            for (const auto& frame : Local::EF)
-                if (frame) io->WriteFrame(*frame);
-        }
-        io->WriteRefFiles();
-        io->Close();
+        LiveProjectSource source(*Local::MORPH);
+        WriteProject(*ProjectFileFactory::CreateFileIO(file), file, source);
     }
 
     // Opens the project into the cleared movie (the movie itself lives as long as the engine's
-    // morph view), in the order of the project commands: head and embedded files, thumbnail and
-    // movie record, each sequence made current with its record and key frames, then the stored
-    // current sequence switched to.
+    // morph view) with the project commands' reader, then switches to the stored current sequence.
     void Open(const core::FolderItem& file) {
         clsMovie& movie = *Local::MORPH;
         movie.Clear();
-        auto io = ProjectFileFactory::CreateFileIO(file);
-        io->Open(file);
-        HeadPack head;
-        io->ReadHead(head);
-        io->ReadRefFiles();
-        ASSERT_EQ(head.Version, HeadPack::kWrittenVersion);
-        io->PassThumbData(head.Version);
-        MoviePack record;
-        io->ReadMovie(record);
-        movie.UnPack(record, 0);
-        Local::SourceReplacePath = {};
-        for (int32_t j = 0; j < movie.SeqTotal; ++j) {
-            movie.SeqSwitchOnly(j);
-            movie.MemoryProtect(j);
-            SequencePack sequence;
-            io->ReadSequence(j, sequence);
-            for (int32_t i = 0; i < 2; ++i) {
-                Local::EF[size_t(i)] = sequence.EditNo[size_t(i)] >= 0 ? std::make_shared<clsFrame>() : nullptr;
-                Local::EFNo[size_t(i)] = sequence.EditNo[size_t(i)];
-                if (!Local::EF[size_t(i)]) continue;
-                Local::EF[size_t(i)]->ViewMode(sequence.EditViewMode[size_t(i)]);
-                Local::EF[size_t(i)]->ViewScale(sequence.EditViewScale[size_t(i)]);
-                Local::EFView[size_t(i)] = sequence.EditZone[size_t(i)];
-            }
-            Local::EFView[2] = sequence.EditZone[2];
-            Local::NOWSEQ->UnPack(sequence);
-            for (int32_t i = 0; i < 2; ++i) {
-                if (Local::EFNo[size_t(i)] < 0) continue;
-                Local::EF[size_t(i)]->Index(i);
-                Local::NowFramePack = std::make_shared<FramePack>();
-                io->ReadFrame(*Local::NowFramePack);
-                ASSERT_TRUE(Local::EF[size_t(i)]->UnPack(false)) << j << " " << i;
-            }
-            Local::NOWSEQ->PushSF();
-        }
-        io->Close();
+        struct Reader : LiveProjectReader {
+            using LiveProjectReader::LiveProjectReader;
+            void Head(const HeadPack& head) override { version = head.Version; }
+            int32_t version = 0;
+        } reader(movie, 0);
+        ASSERT_EQ(ReadProject(file, reader), ProjectError::None);
+        ASSERT_EQ(reader.version, HeadPack::kWrittenVersion);
         Local::NowFramePack.reset();
-        movie.SeqSwitch(record.mpSeqNo);
+        movie.SeqSwitch(reader.SavedSequence());
     }
 
     // The frame of sequence n at the fraction, rendered off screen at the movie's size.

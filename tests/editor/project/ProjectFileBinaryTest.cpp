@@ -47,7 +47,7 @@ TEST_F(ProjectBinary, TheFileLaysOutHeadThumbnailMovieAndSequences) {
     ProjectContent project = TwoSequences();
     project.Thumb.reset();  // as the autosave writes it
     const core::FolderItem file = Out(QStringLiteral("p.blp"));
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     const std::string bytes = ReadBytes(file);
     EXPECT_EQ(Hex(bytes.substr(0, 20)), Hex(Head(11) + Int32(0)));
 
@@ -78,9 +78,9 @@ TEST_F(ProjectBinary, TheFileLaysOutHeadThumbnailMovieAndSequences) {
 TEST_F(ProjectBinary, ProjectsComeBackWhole) {
     const ProjectContent project = TwoSequences();
     const core::FolderItem file = Out(QStringLiteral("p.blp"));
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     ProjectContent back;
-    ASSERT_EQ(OpenProjectRecords(file, back, true), ProjectError::None);
+    ASSERT_EQ(OpenProjectContent(file, back, true), ProjectError::None);
     EXPECT_EQ(back.Head.ID, QStringLiteral("Blendivore"));
     EXPECT_EQ(back.Head.Version, 11);
     EXPECT_EQ(back.Thumb, project.Thumb);
@@ -108,7 +108,7 @@ TEST_F(ProjectBinary, ProjectsComeBackWhole) {
     // Written again, the file is the same byte for byte.
     back.Movie.mNowSeqNo = back.Movie.mpSeqNo;
     const core::FolderItem again = Out(QStringLiteral("again.blp"));
-    ASSERT_EQ(SaveProjectRecords(again, back), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(again, back), ProjectError::None);
     EXPECT_EQ(ReadBytes(again), ReadBytes(file));
 }
 
@@ -121,7 +121,7 @@ TEST_F(ProjectBinary, AVersion10FileOfAnIndependentWriterOpens) {
     const core::FolderItem file = Out(QStringLiteral("old.BLP"));
     WriteBytes(file, bytes);
     ProjectContent back;
-    ASSERT_EQ(OpenProjectRecords(file, back), ProjectError::None);
+    ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
     EXPECT_EQ(back.Head.Version, 10);
     ASSERT_EQ(back.Sequences.size(), 1u);
     EXPECT_FALSE(back.Sequences[0]->Frames[0]);
@@ -129,9 +129,9 @@ TEST_F(ProjectBinary, AVersion10FileOfAnIndependentWriterOpens) {
 
     // A thumbnail area of only the end block; a last block that runs to the end of the file.
     WriteBytes(file, Head(10) + EmptyMovie(0) + Int16(0) + Int16(0));
-    EXPECT_EQ(OpenProjectRecords(file, back), ProjectError::None);
+    EXPECT_EQ(OpenProjectContent(file, back), ProjectError::None);
     WriteBytes(file, Head(10) + EmptyMovie(0) + Int16(3) + Int16(1) + std::string(12, '\0'));
-    EXPECT_EQ(OpenProjectRecords(file, back), ProjectError::None);
+    EXPECT_EQ(OpenProjectContent(file, back), ProjectError::None);
 }
 
 TEST_F(ProjectBinary, VersionsThatAreNotReadStopAfterTheHead) {
@@ -139,24 +139,24 @@ TEST_F(ProjectBinary, VersionsThatAreNotReadStopAfterTheHead) {
         const core::FolderItem file = Out(QStringLiteral("v.blp"));
         WriteBytes(file, Head(version) + "anything at all");
         ProjectContent back;
-        EXPECT_EQ(OpenProjectRecords(file, back), ProjectError::VersionError) << version;
+        EXPECT_EQ(OpenProjectContent(file, back), ProjectError::VersionError) << version;
         std::optional<QByteArray> thumb;
         EXPECT_EQ(ReadProjectThumb(file, thumb), ProjectError::VersionError) << version;
     }
     EXPECT_EQ(ErrorKey(ProjectError::VersionError), QStringLiteral("VersionError"));
     ProjectContent none;
-    EXPECT_EQ(OpenProjectRecords(Out(QStringLiteral("missing.blp")), none), ProjectError::FileLost);
+    EXPECT_EQ(OpenProjectContent(Out(QStringLiteral("missing.blp")), none), ProjectError::FileLost);
 }
 
 TEST_F(ProjectBinary, Thumbnails) {
     ProjectContent project = TwoSequences();
     const core::FolderItem file = Out(QStringLiteral("t.blp"));
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     std::optional<QByteArray> thumb;
     ASSERT_EQ(ReadProjectThumb(file, thumb), ProjectError::None);
     EXPECT_EQ(thumb, project.Thumb);
     project.Thumb.reset();
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     ASSERT_EQ(ReadProjectThumb(file, thumb), ProjectError::None);
     EXPECT_FALSE(thumb);
 }
@@ -180,20 +180,20 @@ TEST_F(ProjectBinary, DamagedFilesFailToOpen) {
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
         ProjectContent back;
-        EXPECT_EQ(OpenProjectRecords(file, back), ProjectError::OpenError) << c.name;
+        EXPECT_EQ(OpenProjectContent(file, back), ProjectError::OpenError) << c.name;
     }
 }
 
 // Every prefix of a whole project file fails to open, and nothing worse.
 TEST_F(ProjectBinary, EveryPrefixOfAProjectFailsCleanly) {
     const core::FolderItem file = Out(QStringLiteral("whole.blp"));
-    ASSERT_EQ(SaveProjectRecords(file, TwoSequences()), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
     const std::string bytes = ReadBytes(file);
     const core::FolderItem cut = Out(QStringLiteral("cut.blp"));
     for (size_t n = 0; n < bytes.size(); ++n) {
         WriteBytes(cut, bytes.substr(0, n));
         ProjectContent back;
-        const ProjectError error = OpenProjectRecords(cut, back);
+        const ProjectError error = OpenProjectContent(cut, back);
         EXPECT_TRUE(error == ProjectError::OpenError || (n < 16 && error == ProjectError::VersionError)) << n;
     }
 }
@@ -201,13 +201,13 @@ TEST_F(ProjectBinary, EveryPrefixOfAProjectFailsCleanly) {
 TEST_F(ProjectBinary, AFailedSaveKeepsTheOldFile) {
     const core::FolderItem file = Out(QStringLiteral("kept.blp"));
     ProjectContent small;
-    ASSERT_EQ(SaveProjectRecords(file, small), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, small), ProjectError::None);
     const std::string before = ReadBytes(file);
     ProjectContent big = TwoSequences();
     big.Thumb = QByteArray(200000, 'x');
     {
         testsupport::FileSizeLimit limit(100000);
-        EXPECT_EQ(SaveProjectRecords(file, big), ProjectError::SaveError);
+        EXPECT_EQ(SaveProjectContent(file, big), ProjectError::SaveError);
     }
     EXPECT_EQ(ReadBytes(file), before);
     // Nothing is left beside it.
@@ -216,7 +216,7 @@ TEST_F(ProjectBinary, AFailedSaveKeepsTheOldFile) {
     // A value that does not fit its field fails the save too, before the file is touched.
     ProjectContent wide = TwoSequences();
     wide.Sequences[0]->Frames[0]->PT[1].x = std::nanf("");
-    EXPECT_EQ(SaveProjectRecords(file, wide), ProjectError::SaveError);
+    EXPECT_EQ(SaveProjectContent(file, wide), ProjectError::SaveError);
     EXPECT_EQ(ReadBytes(file), before);
 }
 

@@ -54,7 +54,7 @@ QString TemporaryRoot() { return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")
 TEST_F(ProjectXml, TheSavedDocument) {
     const ProjectContent project = TwoSequences();
     const core::FolderItem file = Out(QStringLiteral("p.xml"));
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
 
     const auto lint = testsupport::RunCommand({"xmllint", "--noout", file.NativePath().toStdString()});
     EXPECT_EQ(lint.exitCode, 0) << lint.err;
@@ -98,11 +98,11 @@ TEST_F(ProjectXml, TheSavedDocument) {
 
 TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {
     const core::FolderItem file = Out(QStringLiteral("p.xml"));
-    ASSERT_EQ(SaveProjectRecords(file, TwoSequences()), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
     const QStringList before = FilesBelow(TemporaryRoot());
 
     ProjectContent back;
-    ASSERT_EQ(OpenProjectRecords(file, back, true), ProjectError::None);
+    ASSERT_EQ(OpenProjectContent(file, back, true), ProjectError::None);
     ASSERT_FALSE(back.Extraction.IsNull());
     EXPECT_EQ(back.Extraction.Parent().NativePath(), TemporaryRoot());
     EXPECT_EQ(QFile::permissions(back.Extraction.NativePath()) & 0x0077, 0);
@@ -118,14 +118,14 @@ TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {
 
     // A second project opened beside it (as when appending) leaves the first one's files alone.
     ProjectContent second;
-    ASSERT_EQ(OpenProjectRecords(file, second), ProjectError::None);
+    ASSERT_EQ(OpenProjectContent(file, second), ProjectError::None);
     EXPECT_NE(second.Extraction, back.Extraction);
     EXPECT_TRUE(s.Frames[0]->File.Exists());
 
     // Saved again from the unpacked copies, the document is the same as the first.
     back.Movie.mNowSeqNo = back.Movie.mpSeqNo;
     const core::FolderItem again = Out(QStringLiteral("again.xml"));
-    ASSERT_EQ(SaveProjectRecords(again, back), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(again, back), ProjectError::None);
     EXPECT_EQ(ReadBytes(again), ReadBytes(file));
 
     RemoveExtraction(back);
@@ -161,7 +161,7 @@ TEST_F(ProjectXml, HostileNamesStayInsideTheProjectsFolder) {
     const QStringList outsideBefore = FilesBelow(QString::fromStdString(mOut.Path()));
 
     ProjectContent back;
-    ASSERT_EQ(OpenProjectRecords(file, back), ProjectError::None);
+    ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
     const QStringList unpacked = FilesBelow(back.Extraction.NativePath());
     EXPECT_EQ(unpacked.size(), names.size());
     for (const QString& name : unpacked) {
@@ -212,7 +212,7 @@ TEST_F(ProjectXml, DocumentsThatAreRefused) {
     for (const auto& c : cases) {
         WriteBytes(file, c.text);
         ProjectContent back;
-        EXPECT_EQ(OpenProjectRecords(file, back), c.error) << c.name;
+        EXPECT_EQ(OpenProjectContent(file, back), c.error) << c.name;
         EXPECT_TRUE(back.Extraction.IsNull()) << c.name;
         EXPECT_EQ(FilesBelow(TemporaryRoot()), before) << c.name;
     }
@@ -223,7 +223,7 @@ TEST_F(ProjectXml, OnlyPicturesAndSoundsAreEmbedded) {
     const core::FolderItem secret = ProjectFolder().Child(QStringLiteral("notes.txt"));
     WriteBytes(secret, "not a picture at all");
     const core::FolderItem file = Out(QStringLiteral("e.xml"));
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     const std::string before = ReadBytes(file);
 
     const core::FolderItem fifo = Out(QStringLiteral("fifo.png"));
@@ -232,26 +232,26 @@ TEST_F(ProjectXml, OnlyPicturesAndSoundsAreEmbedded) {
                                         ProjectFolder()}) {
         ProjectContent withBad = TwoSequences();
         withBad.Sequences[0]->Frames[0]->File = bad;
-        EXPECT_EQ(SaveProjectRecords(file, withBad), ProjectError::SaveError) << bad.NativePath().toStdString();
+        EXPECT_EQ(SaveProjectContent(file, withBad), ProjectError::SaveError) << bad.NativePath().toStdString();
         EXPECT_EQ(ReadBytes(file), before);
     }
     // A binary project names files without carrying them, so any reference may be saved there.
     ProjectContent withText = TwoSequences();
     withText.Sequences[0]->Frames[0]->File = secret;
-    EXPECT_EQ(SaveProjectRecords(Out(QStringLiteral("e.blp")), withText), ProjectError::None);
+    EXPECT_EQ(SaveProjectContent(Out(QStringLiteral("e.blp")), withText), ProjectError::None);
 }
 
 TEST_F(ProjectXml, EveryPrefixOfAProjectFailsCleanly) {
     const core::FolderItem file = Out(QStringLiteral("whole.xml"));
     ProjectContent project = TwoSequences();
     project.Movie.mStuff[6].reset();  // keep the document small
-    ASSERT_EQ(SaveProjectRecords(file, project), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
     const std::string bytes = ReadBytes(file);
     const core::FolderItem cut = Out(QStringLiteral("cut.xml"));
     for (size_t n = 0; n < bytes.size(); n += 7) {
         WriteBytes(cut, bytes.substr(0, n));
         ProjectContent back;
-        const ProjectError error = OpenProjectRecords(cut, back);
+        const ProjectError error = OpenProjectContent(cut, back);
         EXPECT_NE(error, ProjectError::None) << n;
         EXPECT_TRUE(back.Extraction.IsNull());
     }
@@ -275,7 +275,7 @@ protected:
 
 TEST_F(ProjectTool, ConvertsBetweenTheKindsAndBack) {
     const core::FolderItem blp = Out(QStringLiteral("p.blp"));
-    ASSERT_EQ(SaveProjectRecords(blp, TwoSequences()), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(blp, TwoSequences()), ProjectError::None);
     const QString xml = Out(QStringLiteral("p.xml")).NativePath();
     const QString blp2 = Out(QStringLiteral("p2.blp")).NativePath();
     const QString xml2 = Out(QStringLiteral("p2.xml")).NativePath();
@@ -311,7 +311,7 @@ TEST_F(ProjectTool, FailuresEndWithTheirKey) {
     const core::FolderItem broken = Out(QStringLiteral("broken.blp"));
     WriteBytes(broken, handmade::Head(11) + "\x05");
     const core::FolderItem good = Out(QStringLiteral("good.blp"));
-    ASSERT_EQ(SaveProjectRecords(good, TwoSequences()), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(good, TwoSequences()), ProjectError::None);
     const struct {
         QStringList args;
         const char* key;

@@ -3,7 +3,7 @@
 // records written by hand from their documented layouts.
 #pragma once
 
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 #include "tests/editor/project/RecordSandbox.h"
 
 #include <QByteArray>

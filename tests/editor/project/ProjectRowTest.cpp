@@ -55,7 +55,7 @@ TEST_F(ProjectRows, TheThumbnailUnderTheName) {
     ProjectContent content = TwoSequences();
     content.Thumb = Png(strip);
     const core::FolderItem file = Out(QStringLiteral("Garden.blp"));
-    ASSERT_EQ(SaveProjectRecords(file, content), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(file, content), ProjectError::None);
 
     const QImage row = Row(file, 1, true);
     // Drawn at (24, 16) at its own size, whatever the row's size.
@@ -69,7 +69,7 @@ TEST_F(ProjectRows, TheThumbnailUnderTheName) {
 
 TEST_F(ProjectRows, NameAloneOrTheVersionMessage) {
     const core::FolderItem autosave = Out(QStringLiteral("~autosave.blp"));
-    ASSERT_EQ(SaveProjectRecords(autosave, TwoSequences()), ProjectError::None);  // no thumbnail
+    ASSERT_EQ(SaveProjectContent(autosave, TwoSequences()), ProjectError::None);  // no thumbnail
     const core::FolderItem old = Out(QStringLiteral("Old.blp"));
     WriteBytes(old, handmade::Head(10) + handmade::EmptyMovie(1));
     const core::FolderItem foreign = Out(QStringLiteral("Notes.txt"));
@@ -96,10 +96,10 @@ TEST_F(ProjectRows, TheAnswerSaysWhetherTheFileCouldBeRead) {
     ProjectContent content = TwoSequences();
     content.Thumb = Png(strip);
     const core::FolderItem good = Out(QStringLiteral("Good.blp"));
-    ASSERT_EQ(SaveProjectRecords(good, content), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(good, content), ProjectError::None);
     const core::FolderItem noThumb = Out(QStringLiteral("NoThumb.blp"));
     content.Thumb.reset();
-    ASSERT_EQ(SaveProjectRecords(noThumb, content), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(noThumb, content), ProjectError::None);
     const core::FolderItem old = Out(QStringLiteral("Old.blp"));
     WriteBytes(old, handmade::Head(10) + handmade::EmptyMovie(1));
     const core::FolderItem cut = Out(QStringLiteral("Cut.blp"));
@@ -107,7 +107,7 @@ TEST_F(ProjectRows, TheAnswerSaysWhetherTheFileCouldBeRead) {
     ProjectContent badThumb = TwoSequences();
     badThumb.Thumb = QByteArray("not a picture");
     const core::FolderItem thumb = Out(QStringLiteral("Thumb.blp"));
-    ASSERT_EQ(SaveProjectRecords(thumb, badThumb), ProjectError::None);
+    ASSERT_EQ(SaveProjectContent(thumb, badThumb), ProjectError::None);
     const struct {
         core::FolderItem file;
         bool read;

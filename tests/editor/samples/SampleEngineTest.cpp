@@ -7,9 +7,9 @@
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/LiveProject.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
-#include "editor/project/file/ProjectFileFactory.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -95,50 +95,21 @@ protected:
         Declares::EngineLibraryFile(QString());
     }
 
-    // Opens the sample into the cleared movie: head and embedded files, thumbnail and movie
-    // record, each sequence made current with its record and key frames (pictures loaded into the
-    // engine as they are read), then the stored current sequence switched to.
+    // Opens the sample into the cleared movie with the project commands' reader (pictures loaded
+    // into the engine as they are read), then switches to the stored current sequence.
     void Open(const QString& name) {
         const core::FolderItem file = Local::PROF->SamplesPath().Child(name);
         clsMovie& movie = *Local::MORPH;
         movie.Clear();
-        auto io = ProjectFileFactory::CreateFileIO(file);
-        io->Open(file);
-        HeadPack head;
-        io->ReadHead(head);
-        io->ReadRefFiles();
-        ASSERT_EQ(head.Version, HeadPack::kWrittenVersion);
-        io->PassThumbData(head.Version);
-        MoviePack record;
-        io->ReadMovie(record);
-        movie.UnPack(record, 0);
-        Local::SourceReplacePath = {};
-        for (int32_t j = 0; j < movie.SeqTotal; ++j) {
-            movie.SeqSwitchOnly(j);
-            SequencePack sequence;
-            io->ReadSequence(j, sequence);
-            for (int32_t i = 0; i < 2; ++i) {
-                Local::EF[size_t(i)] = sequence.EditNo[size_t(i)] >= 0 ? std::make_shared<clsFrame>() : nullptr;
-                Local::EFNo[size_t(i)] = sequence.EditNo[size_t(i)];
-                if (!Local::EF[size_t(i)]) continue;
-                Local::EF[size_t(i)]->ViewMode(sequence.EditViewMode[size_t(i)]);
-                Local::EF[size_t(i)]->ViewScale(sequence.EditViewScale[size_t(i)]);
-                Local::EFView[size_t(i)] = sequence.EditZone[size_t(i)];
-            }
-            Local::EFView[2] = sequence.EditZone[2];
-            Local::NOWSEQ->UnPack(sequence);
-            for (int32_t i = 0; i < 2; ++i) {
-                if (Local::EFNo[size_t(i)] < 0) continue;
-                Local::EF[size_t(i)]->Index(i);
-                Local::NowFramePack = std::make_shared<FramePack>();
-                io->ReadFrame(*Local::NowFramePack);
-                ASSERT_TRUE(Local::EF[size_t(i)]->UnPack(false)) << name.toStdString() << " " << j << " " << i;
-            }
-            Local::NOWSEQ->PushSF();
-        }
-        io->Close();
+        struct Reader : LiveProjectReader {
+            using LiveProjectReader::LiveProjectReader;
+            void Head(const HeadPack& head) override { version = head.Version; }
+            int32_t version = 0;
+        } reader(movie, 0);
+        ASSERT_EQ(ReadProject(file, reader), ProjectError::None) << name.toStdString();
+        ASSERT_EQ(reader.version, HeadPack::kWrittenVersion);
         Local::NowFramePack.reset();
-        movie.SeqSwitch(record.mpSeqNo);
+        movie.SeqSwitch(reader.SavedSequence());
     }
 
     // The frame of sequence n at the fraction, rendered off screen at the movie's size.

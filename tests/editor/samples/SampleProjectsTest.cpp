@@ -5,7 +5,7 @@
 // the build's two tools run a second time.
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/project/file/ProjectRecords.h"
+#include "editor/project/file/ProjectContent.h"
 #include "tests/editor/QtPrinters.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OwnTool.h"
@@ -96,7 +96,7 @@ TEST_F(SampleProjects, EverySampleOpensWithPairedDotsOnItsPictures) {
         const QString name = SampleName(QString::fromUtf8(item.caption));
         SCOPED_TRACE(name.toStdString());
         ProjectContent project;
-        ASSERT_EQ(OpenProjectRecords(Samples().Child(name + QStringLiteral(".blp")), project, true), ProjectError::None);
+        ASSERT_EQ(OpenProjectContent(Samples().Child(name + QStringLiteral(".blp")), project, true), ProjectError::None);
         EXPECT_EQ(project.Head.ID, QStringLiteral("Blendivore"));
         EXPECT_EQ(project.Head.Version, 11);
         EXPECT_EQ(project.Movie.ProjectType, item.projectType);
@@ -184,7 +184,7 @@ TEST_F(SampleProjects, HeadDotsSitOnTheDrawnEyes) {
     for (const SampleItem& item : kItems) {
         const QString name = SampleName(QString::fromUtf8(item.caption));
         ProjectContent project;
-        ASSERT_EQ(OpenProjectRecords(Samples().Child(name + QStringLiteral(".blp")), project), ProjectError::None);
+        ASSERT_EQ(OpenProjectContent(Samples().Child(name + QStringLiteral(".blp")), project), ProjectError::None);
         for (const auto& sequence : project.Sequences) {
             for (const auto& frame : sequence->Frames) {
                 if (!frame || frame->DotCount() != HeadPoints::kCount) continue;

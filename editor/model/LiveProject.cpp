@@ -1,0 +1,56 @@
+// The live movie as the reader and the source of the project order.
+#include "editor/model/LiveProject.h"
+
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+
+void LiveProjectReader::Movie(const MoviePack& record) {
+    mMovie.UnPack(record, mStart);
+    mSavedSequence = int32_t(record.mpSeqNo);
+    Local::SourceReplacePath = {};
+}
+
+SequencePack& LiveProjectReader::NextSequence(int32_t index) {
+    const int32_t j = mStart + index;
+    mMovie.SeqSwitchOnly(j);
+    mMovie.MemoryProtect(j);
+    mSequence = std::make_unique<SequencePack>();
+    return *mSequence;
+}
+
+void LiveProjectReader::SequenceRead(int32_t, SequencePack& record) {
+    for (size_t i = 0; i < 2; ++i) {
+        Local::EF[i] = record.EditNo[i] >= 0 ? std::make_shared<clsFrame>() : nullptr;
+        Local::EFNo[i] = record.EditNo[i];
+        if (!Local::EF[i]) continue;
+        Local::EF[i]->ViewMode(record.EditViewMode[i]);
+        Local::EF[i]->ViewScale(record.EditViewScale[i]);
+        Local::EFView[i] = record.EditZone[i];
+    }
+    Local::EFView[2] = record.EditZone[2];
+    Local::NOWSEQ->UnPack(record);
+}
+
+FramePack& LiveProjectReader::NextFrame(int32_t, int frame) {
+    Local::EF[size_t(frame)]->Index(frame);
+    Local::NowFramePack = std::make_shared<FramePack>();
+    return *Local::NowFramePack;
+}
+
+void LiveProjectReader::FrameRead(int32_t, int frame) {
+    if (!Local::EF[size_t(frame)]->UnPack(false))
+        throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString());
+}
+
+void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }
+
+const MoviePack& LiveProjectSource::Movie() { return mMovie; }
+
+const SequencePack& LiveProjectSource::Sequence(int32_t index) {
+    mMovie.SeqSwitchOnly(index);
+    return *Local::NOWSEQ;
+}
+
+const FramePack* LiveProjectSource::Frame(int32_t, int frame) { return Local::EF[size_t(frame)].get(); }

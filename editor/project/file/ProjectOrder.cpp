@@ -1,0 +1,110 @@
+// The read and write orders over the containers.
+#include "editor/project/file/ProjectOrder.h"
+
+#include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/file/ProjectFileXML.h"
+
+#include <memory>
+
+namespace {
+
+bool VersionRead(int32_t version) { return version == HeadPack::kWrittenVersion || version == HeadPack::kOlderVersion; }
+
+// The container of the file, opened, with its head read.
+std::unique_ptr<IProjectFile> OpenAtHead(const core::FolderItem& file, HeadPack& head) {
+    std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
+    io->Open(file);
+    io->ReadHead(head);
+    return io;
+}
+
+}  // namespace
+
+QString ErrorKey(ProjectError error) {
+    switch (error) {
+    case ProjectError::None: return {};
+    case ProjectError::FileLost: return QStringLiteral("FileLost");
+    case ProjectError::VersionError: return QStringLiteral("VersionError");
+    case ProjectError::OpenError: return QStringLiteral("OpenError");
+    case ProjectError::SaveError: return QStringLiteral("SaveError");
+    }
+    return {};
+}
+
+ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
+    if (file.IsNull() || !file.Exists()) return ProjectError::FileLost;
+    try {
+        HeadPack head;
+        std::unique_ptr<IProjectFile> io = OpenAtHead(file, head);
+        reader.Head(head);
+        if (!VersionRead(head.Version)) return ProjectError::VersionError;
+        io->ReadRefFiles();
+        if (auto* xml = dynamic_cast<ProjectFileXML*>(io.get())) reader.Unpacked(xml->ExtractionFolder());
+        MoviePack movie;
+        if (head.Version == HeadPack::kOlderVersion) {
+            io->ReadMovie(movie);
+            io->PassThumbData(HeadPack::kOlderVersion);
+        } else {
+            if (reader.KeepsThumb()) reader.Thumb(io->ReadThumb());
+            else io->PassThumbData(HeadPack::kWrittenVersion);
+            io->ReadMovie(movie);
+        }
+        reader.Movie(movie);
+        for (int32_t k = 0; k < movie.SeqTotal; ++k) {
+            SequencePack& sequence = reader.NextSequence(k);
+            io->ReadSequence(k, sequence);
+            reader.SequenceRead(k, sequence);
+            for (int i = 0; i < 2; ++i) {
+                if (sequence.EditNo[size_t(i)] < 0) continue;
+                io->ReadFrame(reader.NextFrame(k, i));
+                reader.FrameRead(k, i);
+            }
+            reader.SequenceDone(k);
+        }
+        io->Close();
+        return ProjectError::None;
+    } catch (const ProjectVersionError& error) {
+        reader.Failed(error);
+        return ProjectError::VersionError;
+    } catch (const std::exception& error) {
+        reader.Failed(error);
+        return ProjectError::OpenError;
+    }
+}
+
+void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource& source) {
+    io.Create(file, true);
+    HeadPack head;
+    head.ID = HeadPack::kProjectID;
+    head.Version = HeadPack::kWrittenVersion;
+    io.WriteHead(head);
+    io.WriteThumb(source.Thumb());
+    const MoviePack& movie = source.Movie();
+    io.WriteMovie(movie);
+    io.WriteSequenceListTag();
+    const int32_t total = movie.SeqTotal;
+    for (int32_t k = 0; k < total; ++k) {
+        io.WriteSequence(source.Sequence(k));
+        for (int i = 0; i < 2; ++i)
+            if (const FramePack* frame = source.Frame(k, i)) io.WriteFrame(*frame);
+    }
+    io.WriteRefFiles();
+    // Only a finished file takes the old one's place.
+    io.Close();
+}
+
+ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb) {
+    thumb.reset();
+    if (file.IsNull() || !file.Exists()) return ProjectError::FileLost;
+    try {
+        HeadPack head;
+        std::unique_ptr<IProjectFile> io = OpenAtHead(file, head);
+        if (head.Version != HeadPack::kWrittenVersion) return ProjectError::VersionError;
+        thumb = io->ReadThumb();
+        io->Close();
+        return ProjectError::None;
+    } catch (const std::exception&) {
+        thumb.reset();
+        return ProjectError::OpenError;
+    }
+}
