@@ -293,8 +293,8 @@ void frmProjectWizard::CreateLaterPages() {
     page = pPage->widget(Wizard::kMovie);
     lblMovieProp[0] = Text(page, "lblMovieProp", 0, 20, 72, 480, 34);
     lblMovieProp[1] = Text(page, "lblMovieProp", 1, 38, 111, 117, 34);
-    cboSize = OnPage(new QComboBox(page), QStringLiteral("cboSize"), 159, 104, 174, 23);
-    cboSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // wide enough for the longest size, "10000 x 10000 (Average of Images)"
+    cboSize = OnPage(new QComboBox(page), QStringLiteral("cboSize"), 159, 104, 250, 23);
     connect(cboSize, &QComboBox::currentIndexChanged, this, &frmProjectWizard::cboSize_Change);
     lblMovieProp[2] = Text(page, "lblMovieProp", 2, 38, 173, 117, 34);
     txtFrame = OnPage(new TextFieldAS(page), QStringLiteral("txtFrame"), 159, 170, 42, 23);

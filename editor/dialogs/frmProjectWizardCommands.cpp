@@ -11,7 +11,6 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonWaits.h"
-#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -141,7 +140,6 @@ void frmProjectWizard::cmdMovieProp_Action(int32_t index) {
         if (Local::MORPH && Local::MORPH->SizeMode == 3) {
             Local::NoAutoChange = true;
             Local::AddcboSizeItem(*cboSize, true);
-            Common::GrowToText(cboSize);  // the sizes name the pictures' sizes, which can be long
             cboSize->setCurrentIndex(std::max(0, Local::GetcboSizeIndex(Local::MORPH->SizeMode)));
             Local::NoAutoChange = false;
         }

@@ -7,7 +7,6 @@
 #include "editor/dialogs/WizardBuild.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/BundleItems.h"
-#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/clsLanguage.h"
@@ -187,7 +186,6 @@ void frmProjectWizard::ShowMovie() {
     for (int k = 0; k < 2; ++k) cmdMovieProp[size_t(k)]->setText(Wiz(Numbered("MovieSet", k + 1)));
     Local::NoAutoChange = true;
     Local::AddcboSizeItem(*cboSize, true);
-    Common::GrowToText(cboSize);  // the sizes name the pictures' sizes, which can be long
     if (Local::MORPH) cboSize->setCurrentIndex(std::max(0, Local::GetcboSizeIndex(Local::MORPH->SizeMode)));
     Local::NoAutoChange = false;
     txtFrame->setText(QString::number(Local::MORPH ? Local::MORPH->Frames() : 0));
