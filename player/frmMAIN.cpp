@@ -2,7 +2,7 @@
 // places, texts and ranges, the tab order of the panel, and the binding of every event.
 #include "player/frmMAIN.h"
 
-#include "editor/ui/ReadablePalette.h"
+#include "editor/foundation/ReadablePalette.h"
 
 #include "editor/ui/PushButtonCP.h"
 #include "player/FramePrefetch.h"

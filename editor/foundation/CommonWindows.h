@@ -2,7 +2,7 @@
 // look of floating windows, and two answers about the operating system.
 #pragma once
 
-#include "editor/ui/ReadablePalette.h"
+#include "editor/foundation/ReadablePalette.h"
 
 #include <QPalette>
 #include <QPushButton>

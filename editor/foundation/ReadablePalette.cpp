@@ -1,6 +1,6 @@
 // The program's palettes: the dark look of the tool windows and the light look of the others, both
 // with disabled texts and check marks that can still be read.
-#include "editor/ui/ReadablePalette.h"
+#include "editor/foundation/ReadablePalette.h"
 
 #include <QApplication>
 #include <QColor>
