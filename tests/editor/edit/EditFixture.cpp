@@ -14,6 +14,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/SkinObjects.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/ui/skin/DropSkinControls.h"
 
 namespace edittest {
 
@@ -94,18 +95,7 @@ void EditFixture::TearDown() {
     Edit::SetHost(nullptr);
     Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
-    for (auto& control : Local::uiCont) control.reset();
-    for (auto& label : Local::lblEdit) label.reset();
-    for (auto& bar : Local::scrH) bar.reset();
-    for (auto& bar : Local::scrV) bar.reset();
-    for (auto& canvas : Local::PSF) canvas.reset();
-    Local::scrMag.reset();
-    Local::scrP.reset();
-    Local::pMag.reset();
-    Local::PS.reset();
-    Local::scrSeq.reset();
-    Local::panSeq.reset();
-    Local::scrPF.reset();
+    skintest::DropSkinControls();
     UI::Neighbours = UI::UINeighbours();
     Skin::Neighbours = Skin::SkinNeighbours();
     mCanvas.reset();

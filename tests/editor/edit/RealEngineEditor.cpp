@@ -19,6 +19,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInProjectHost.h"
+#include "tests/editor/ui/skin/DropSkinControls.h"
 
 #include <QDir>
 
@@ -79,18 +80,7 @@ void RealEngineEditor::Stop() {
     Edit::SetHost(nullptr);
     Edit::SetProjectHost(nullptr);
     Local::SKIN.reset();
-    for (auto& control : Local::uiCont) control.reset();
-    for (auto& label : Local::lblEdit) label.reset();
-    for (auto& bar : Local::scrH) bar.reset();
-    for (auto& bar : Local::scrV) bar.reset();
-    for (auto& psf : Local::PSF) psf.reset();
-    Local::scrMag.reset();
-    Local::scrP.reset();
-    Local::pMag.reset();
-    Local::PS.reset();
-    Local::scrSeq.reset();
-    Local::panSeq.reset();
-    Local::scrPF.reset();
+    skintest::DropSkinControls();
     UI::Neighbours = UI::UINeighbours();
     Skin::Neighbours = Skin::SkinNeighbours();
     canvas.reset();

@@ -8,6 +8,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/skin/SkinPackage.h"
+#include "tests/editor/ui/skin/DropSkinControls.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -54,18 +55,7 @@ void SkinFixture::SetUp() {
 
 void SkinFixture::TearDown() {
     Local::SKIN.reset();
-    for (auto& control : Local::uiCont) control.reset();
-    for (auto& label : Local::lblEdit) label.reset();
-    for (auto& bar : Local::scrH) bar.reset();
-    for (auto& bar : Local::scrV) bar.reset();
-    for (auto& canvas : Local::PSF) canvas.reset();
-    Local::scrMag.reset();
-    Local::scrP.reset();
-    Local::pMag.reset();
-    Local::PS.reset();
-    Local::scrSeq.reset();
-    Local::panSeq.reset();
-    Local::scrPF.reset();
+    skintest::DropSkinControls();
     Local::NOWSEQ.reset();
     Local::MORPH.reset();
     Local::PROF.reset();
