@@ -100,11 +100,6 @@ void OpenWindow(int32_t menu, int32_t item) {
 
 }  // namespace
 
-void WizardLabel::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(int(event->position().x()), int(event->position().y()));
-    QLabel::mousePressEvent(event);  // the press is not consumed
-}
-
 frmProjectWizard::Openers& frmProjectWizard::Hooks() {
     static Openers openers{
         ChooseFilesDialog,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/dialogs/WizardPlan.h"
+#include "editor/ui/PressLabel.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QDialog>
@@ -27,18 +28,10 @@ class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 
-// A label that reports a mouse press in its own coordinates (the type page's descriptions).
-class WizardLabel : public QLabel {
-    Q_OBJECT
-
+// The type page's descriptions: a press is reported and goes on to the page.
+class WizardLabel : public PressLabel {
 public:
-    WizardLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-signals:
-    void MouseDown(int x, int y);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    WizardLabel(const QString& text, QWidget* parent) : PressLabel(text, parent, true) {}
 };
 
 class frmProjectWizard : public QDialog {

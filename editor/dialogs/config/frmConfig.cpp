@@ -48,16 +48,6 @@ template <typename L = QLabel> L* Text(QWidget* page, const char* set, int index
 
 }  // namespace
 
-void ConfigLabel::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(int(event->position().x()), int(event->position().y()));
-    event->accept();
-}
-
-void ConfigLabel::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseUp(int(event->position().x()), int(event->position().y()));
-    event->accept();
-}
-
 const std::array<QString, 28>& frmConfig::LanguageNames() {
     static const std::array<QString, 28> names{
         QStringLiteral("English"),   QStringLiteral("French"),     QStringLiteral("German"),

@@ -5,6 +5,8 @@
 // the settings; nothing is returned to the opener.
 #pragma once
 
+#include "editor/ui/PressLabel.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -19,22 +21,8 @@ class PushButtonCP;
 class TextFieldAS;
 class QSlider;
 
-// A label that reports the mouse press and release in its own coordinates (the link lines and the
-// skin names).
-class ConfigLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    ConfigLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-signals:
-    void MouseDown(int x, int y);
-    void MouseUp(int x, int y);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
+// The language and skin lines: their press and release are reported and taken.
+using ConfigLabel = PressLabel;
 
 class frmConfig : public QDialog {
     Q_OBJECT
