@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential libc6-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libimagequant-dev zlib1g-dev liblcms2-dev
   libdeflate-dev
