@@ -104,6 +104,16 @@ void Rewind() {
     movie.PosFrame(0);
 }
 
+// Frame f of the movie, the second sequence's segment made when the position enters it, as the
+// preview's playback does.
+void StepTo(clsMovie& movie, int32_t f) {
+    movie.PosFrame(f);
+    if (f == kSequenceFrames) {
+        movie.SetSegment();
+        Local::NOWSEQ->CalcMidFrmaes();
+    }
+}
+
 // Play ticks back to back from the first frame to the stop, the window composing between ticks.
 double PlaybackMsPerFrame(SurfaceHost& host) {
     Rewind();
@@ -130,11 +140,7 @@ double DirectMsPerFrame(PreviewSurfaceWidget& surface, QWindow& window) {
     const int32_t total = movie.Frames();
     const auto start = Clock::now();
     for (int32_t f = 0; f < total; ++f) {
-        movie.PosFrame(f);
-        if (f == kSequenceFrames) {
-            movie.SetSegment();
-            Local::NOWSEQ->CalcMidFrmaes();
-        }
+        StepTo(movie, f);
         context->makeCurrent(&window);
         gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
         gl->glViewport(0, 0, kWidth, kHeight);
@@ -156,11 +162,7 @@ double BareMsPerFrame(PreviewSurfaceWidget& surface) {
     const int32_t total = movie.Frames();
     const auto start = Clock::now();
     for (int32_t f = 0; f < total; ++f) {
-        movie.PosFrame(f);
-        if (f == kSequenceFrames) {
-            movie.SetSegment();
-            Local::NOWSEQ->CalcMidFrmaes();
-        }
+        StepTo(movie, f);
         Declares::libMorphRenderFrame(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent());
     }
     QOpenGLContext::currentContext()->functions()->glFinish();

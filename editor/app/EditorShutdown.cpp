@@ -19,8 +19,8 @@ namespace App {
 
 namespace {
 
-// Runs one step; an error in it is dropped so that the steps after it (above all the settings)
-// still run.
+// Each step runs guarded: an error in it is dropped so that the steps after it (above all the
+// settings) still run.
 using Common::Guarded;
 
 }  // namespace

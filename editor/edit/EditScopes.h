@@ -1,5 +1,6 @@
-// Guards of the controller's bracketed states: Local.NoAutoChange while code sets controls, the
-// skin's batched repaint, and the busy cursor; each is put back however the bracket is left.
+// Guards of the controller's bracketed states: the skin's batched repaint and the busy cursor (and,
+// through QuietChange.h, Local.NoAutoChange while code sets controls); each is put back however the
+// bracket is left.
 #pragma once
 
 #include "editor/edit/EditHost.h"
@@ -8,8 +9,6 @@
 #include "editor/foundation/QuietChange.h"
 
 namespace Edit {
-
-using NoAutoChangeScope = Local::QuietChange;
 
 class BatchRefreshScope {
 public:

@@ -94,7 +94,7 @@ void clsEdit::InitShowEditFrame(int32_t n, float x, float y) {
     bool hasH = false, hasV = false;
     int32_t AW = W, AH = H;
     {
-        Edit::NoAutoChangeScope quiet;
+        const Local::QuietChange quiet;
         barH.Hide();
         barV.Hide();
         V.x = 0;

@@ -42,7 +42,7 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
             if (!mHost.StoryboardVisible() && record.SeqTotal >= 2) mHost.MenuViewFunc(7);
             LiveProjectReader::Movie(record);
             if (Local::scrMag && record.mpMag >= 0 && record.mpMag <= Local::scrMag->MaxValue) {
-                Edit::NoAutoChangeScope quiet;
+                const Local::QuietChange quiet;
                 Local::scrMag->Value(record.mpMag);
                 mEdit.mMagScale = float(record.mpMag) * 0.1f + 1.0f;
             }
@@ -158,7 +158,7 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
             ExtractionFolders::RemoveInUse(foldersBefore);
             movie.ProjectType = oldType;
             if (Local::scrMag) {
-                Edit::NoAutoChangeScope quiet;
+                const Local::QuietChange quiet;
                 Local::scrMag->Value(oldMag);
             }
             mMagScale = oldMagScale;

@@ -98,7 +98,7 @@ void clsEdit::Clear() {
         ClearEditFrame(1);
         mMagScale = 2.0f;
         if (Local::scrMag) {
-            Edit::NoAutoChangeScope quiet;
+            const Local::QuietChange quiet;
             Local::scrMag->Value(10);
         }
         if (Local::pMag) Local::pMag->Visible = false;

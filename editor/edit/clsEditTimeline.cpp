@@ -24,7 +24,7 @@ int32_t clsEdit::PosMaxOf(int32_t range) { return std::max(int32_t(int64_t(range
 
 void clsEdit::SetPlaySlider(int32_t maxValue, int32_t value) {
     UISlider& slider = Edit::Need(Local::scrP, "play slider");
-    Edit::NoAutoChangeScope quiet;
+    const Local::QuietChange quiet;
     slider.MaxValue = maxValue;
     slider.Value(value);
 }

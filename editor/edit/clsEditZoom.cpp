@@ -119,7 +119,7 @@ void clsEdit::CheckSyncMove(int32_t n, int32_t direction) {
         int32_t toW = 0, toH = 0;
         PictureSize(i, toW, toH);
         {
-            Edit::NoAutoChangeScope quiet;
+            const Local::QuietChange quiet;
             if (direction != 1 && fromW != 0) {
                 UIScroll& bar = Edit::Need(Local::scrH[size_t(i)], "horizontal scroll bar");
                 if (bar.Visible) bar.Value(Scaled(Edit::Need(Local::scrH[size_t(n)], "scroll bar").Value(), toW, fromW));
@@ -193,7 +193,7 @@ void clsEdit::CheckPVMouseDrag(float x, float y) {
     const float dy = barV.Visible ? y - DownY : 0;
     if (dx == 0 && dy == 0) return;
     {
-        Edit::NoAutoChangeScope quiet;
+        const Local::QuietChange quiet;
         barH.Value(int32_t(std::trunc(double(barH.Value()) - double(dx))));
         barV.Value(int32_t(std::trunc(double(barV.Value()) - double(dy))));
     }

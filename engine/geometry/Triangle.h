@@ -4,6 +4,7 @@
 
 #include "engine/Blendivore.h"
 
+#include <algorithm>
 #include <cstdint>
 
 constexpr int32_t kMaxTriangles = 4096;
@@ -14,6 +15,17 @@ constexpr int32_t kMaxMeshPoints = 2048;
 // The mesh of the segment being drawn: its triangles, indices into the mesh points.
 extern TRIANGLE Tri[4096];
 extern int32_t TotalTri;
+
+// Calls use(triangle) for each triangle of the mesh whose three corners are all below `points`:
+// a mesh built from more points than a list holds draws only what that list can place.
+template <typename Use> void ForEachTriangle(int32_t points, Use&& use) {
+    const int32_t triangles = std::clamp(TotalTri, 0, kMaxTriangles);
+    for (int32_t t = 0; t < triangles; ++t) {
+        const TRIANGLE& tri = Tri[t];
+        if (tri.p[0] >= points || tri.p[1] >= points || tri.p[2] >= points) continue;
+        use(tri);
+    }
+}
 
 // True when (xp, yp) lies inside or on the circle through the three points.
 bool InCircle(double xp, double yp, double x1, double y1, double x2, double y2, double x3, double y3);

@@ -105,17 +105,14 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     }
 
     if (triangles && mTotalPT > 4 && mPT) {
-        const int32_t count = std::clamp(TotalTri, 0, 4096);
-        for (int32_t t = 0; t < count; ++t) {
-            const TRIANGLE& tri = Tri[t];
-            if (tri.p[0] >= mTotalPT || tri.p[1] >= mTotalPT || tri.p[2] >= mTotalPT) continue;
+        ForEachTriangle(mTotalPT, [&](const TRIANGLE& tri) {
             double x[3], y[3];
             for (int v = 0; v < 3; ++v) {
                 x[v] = viewX(mPT[tri.p[v]].x);
                 y[v] = viewY(mPT[tri.p[v]].y);
             }
             StrokeTriangle(c, TrackColor[2], x, y);
-        }
+        });
     }
 
     if (lines && mTotalCL > 0 && mCL && mPT) {

@@ -23,16 +23,13 @@ void MorphView::DrawKeyFrame(KeyFrame* keyFrame) {
     // Only points both lists hold are drawn, whatever the mesh was built from.
     const int32_t points = std::min(mMidCount, keyFrame->mTotalPT);
     const FPOINT* tex = keyFrame->mTexCoord.get();
-    const int32_t triangles = std::clamp(TotalTri, 0, 4096);
     glBegin(GL_TRIANGLES);
-    for (int32_t t = 0; t < triangles; ++t) {
-        const TRIANGLE& tri = Tri[t];
-        if (tri.p[0] >= points || tri.p[1] >= points || tri.p[2] >= points) continue;
+    ForEachTriangle(points, [&](const TRIANGLE& tri) {
         for (uint16_t v : tri.p) {
             glTexCoord2f(tex[v].x, tex[v].y);
             glVertex2f(mMidPoint[v].x, mMidPoint[v].y);
         }
-    }
+    });
     glEnd();
 }
 

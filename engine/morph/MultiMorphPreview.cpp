@@ -86,11 +86,8 @@ namespace {
 // The sources' mesh with the units' texture coordinates, units 0 to n - 1 taking sources from `first`.
 void DrawMesh(const std::vector<std::pair<KeyFrame*, float>>& sources, size_t first, int n, const FPOINT* mid,
               int32_t points) {
-    const int32_t triangles = std::clamp(TotalTri, 0, 4096);
     glBegin(GL_TRIANGLES);
-    for (int32_t t = 0; t < triangles; ++t) {
-        const TRIANGLE& tri = Tri[t];
-        if (tri.p[0] >= points || tri.p[1] >= points || tri.p[2] >= points) continue;
+    ForEachTriangle(points, [&](const TRIANGLE& tri) {
         for (uint16_t v : tri.p) {
             for (int u = 0; u < n; ++u) {
                 const FPOINT& tex = sources[first + size_t(u)].first->mTexCoord[v];
@@ -98,7 +95,7 @@ void DrawMesh(const std::vector<std::pair<KeyFrame*, float>>& sources, size_t fi
             }
             glVertex2f(mid[v].x, mid[v].y);
         }
-    }
+    });
     glEnd();
 }
 
@@ -143,7 +140,7 @@ bool MorphView::MultiMorphPreviewDraw() {
     key.insert(key.end(), std::begin(matrices), std::end(matrices));
     key.insert(key.end(), {float(viewport[0]), float(viewport[1]), float(viewport[2]), float(viewport[3])});
     for (int32_t i = 0; i < mMidCount; ++i) key.insert(key.end(), {mMidPoint[i].x, mMidPoint[i].y});
-    for (int32_t t = 0; t < std::clamp(TotalTri, 0, 4096); ++t)
+    for (int32_t t = 0; t < std::clamp(TotalTri, 0, kMaxTriangles); ++t)
         key.insert(key.end(), {float(Tri[t].p[0]), float(Tri[t].p[1]), float(Tri[t].p[2])});
     for (size_t s = 0; s < mMultiPending.size(); ++s) {
         const KeyFrame& k = *mMultiPending[s].first;

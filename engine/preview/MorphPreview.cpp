@@ -86,14 +86,11 @@ void MorphView::ShowPreview(float a, float b, bool grid, bool mesh, bool tracks)
     BeginLines();
     if (mesh) {
         SetColour(TrackColor[2]);
-        const int32_t triangles = std::clamp(TotalTri, 0, 4096);
-        for (int32_t t = 0; t < triangles; ++t) {
-            const TRIANGLE& tri = Tri[t];
-            if (tri.p[0] >= mMidCount || tri.p[1] >= mMidCount || tri.p[2] >= mMidCount) continue;
+        ForEachTriangle(mMidCount, [&](const TRIANGLE& tri) {
             glBegin(GL_LINE_LOOP);
             for (uint16_t v : tri.p) glVertex2f(mMidPoint[v].x, mMidPoint[v].y);
             glEnd();
-        }
+        });
     }
     if (tracks) {
         // Three preview pixels in frame units, whatever the camera's zoom.

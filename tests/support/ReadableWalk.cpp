@@ -27,8 +27,6 @@
 namespace testsupport {
 namespace {
 
-constexpr double kTextContrast = 4.5;
-constexpr double kMarkContrast = 3.0;
 // Room a window manager's title bar keeps beside the title for the close button and its margins.
 constexpr int kTitleBarButtons = 40;
 
@@ -57,19 +55,6 @@ QString Name(const QWidget* w) {
     return name;
 }
 
-// The colour most pixels of the window's picture have inside the rectangle, outside `skip`.
-QColor Background(const QImage& shot, QRect r, QRect skip = {}) {
-    r &= shot.rect();
-    QHash<QRgb, int> count;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (!skip.contains(x, y)) ++count[shot.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0xFFFFFFFFu;
-    int most = -1;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > most) most = it.value(), best = it.key();
-    return QColor::fromRgb(best);
-}
 
 QPalette::ColorGroup Group(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
 
@@ -267,6 +252,19 @@ private:
 double ContrastRatio(QColor a, QColor b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Background(const QImage& shot, QRect r, QRect skip) {
+    r &= shot.rect();
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (!skip.contains(x, y)) ++count[shot.pixel(x, y) | 0xFF000000u];
+    QRgb best = 0xFFFFFFFFu;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) most = it.value(), best = it.key();
+    return QColor::fromRgb(best);
 }
 
 QStringList UnreadableTexts(QWidget* window, const QString& where) { return Walk(window, where).Faults(); }

@@ -5,14 +5,22 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 namespace testsupport {
 
+// The least contrast a text needs against what is drawn behind it, and a check or radio mark.
+constexpr double kTextContrast = 4.5;
+constexpr double kMarkContrast = 3.0;
+
 // The WCAG contrast ratio of two colours (1 to 21).
 double ContrastRatio(QColor a, QColor b);
+// The colour most pixels of the picture have inside the rectangle, outside `skip`.
+QColor Background(const QImage& shot, QRect r, QRect skip = {});
 
 // The faults of one window as it is shown now, each naming `where`, the control and its text.
 QStringList UnreadableTexts(QWidget* window, const QString& where);

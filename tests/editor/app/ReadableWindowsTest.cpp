@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -63,19 +62,12 @@ QStringList UnreadableCanvasTexts(const QString& where) {
             faults << name + QStringLiteral("needs %1 pixels across, the label gives %2").arg(fm.horizontalAdvance(text)).arg(label->Width);
         if (fm.height() > label->Height + 2)
             faults << name + QStringLiteral("needs %1 pixels high, the label gives %2").arg(fm.height()).arg(label->Height);
-        QHash<QRgb, int> count;
-        const QRect box = QRect(label->Left, label->Top, label->Width, label->Height) & picture.rect();
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) ++count[picture.pixel(x, y) | 0xFF000000u];
-        QRgb behind = 0xFF000000u;
-        int most = -1;
-        for (auto it = count.cbegin(); it != count.cend(); ++it)
-            if (it.value() > most) most = it.value(), behind = it.key();
+        const QColor behind = testsupport::Background(picture, QRect(label->Left, label->Top, label->Width, label->Height));
         const QColor fg = QColor::fromRgb(uint32_t(label->Font.Color) | 0xFF000000u);
-        const double ratio = ContrastRatio(fg, QColor::fromRgb(behind));
-        if (ratio < 4.5)
-            faults << name + QStringLiteral("text %1 on %2 has a contrast of %3:1, below 4.5:1")
-                                 .arg(fg.name(), QColor::fromRgb(behind).name()).arg(ratio, 0, 'f', 2);
+        const double ratio = ContrastRatio(fg, behind);
+        if (ratio < testsupport::kTextContrast)
+            faults << name + QStringLiteral("text %1 on %2 has a contrast of %3:1, below %4:1")
+                                 .arg(fg.name(), behind.name()).arg(ratio, 0, 'f', 2).arg(testsupport::kTextContrast);
     }
     if (seen == 0) faults << where + QStringLiteral(": no skin label with a text was shown");
     std::cout << "[ CANVAS   ] " << seen << " skin labels" << std::endl;

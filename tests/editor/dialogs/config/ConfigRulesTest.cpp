@@ -89,7 +89,7 @@ TEST(ConfigSpeedRating, TheSentenceAndTheColourSayWhatTheRatingSays) {
         EXPECT_EQ(Config::AccelerationKey(c.accelerated, c.fps).toStdString(), c.key) << c.fps;
         EXPECT_EQ(Config::RatingColour(c.fps).rgba(), c.colour) << c.fps;
         // every rating reads on the page's light grey, not only the one this machine is given
-        EXPECT_GE(testsupport::ContrastRatio(Config::RatingColour(c.fps), QColor(0xEF, 0xEF, 0xEF)), 4.5) << c.fps;
+        EXPECT_GE(testsupport::ContrastRatio(Config::RatingColour(c.fps), QColor(0xEF, 0xEF, 0xEF)), testsupport::kTextContrast) << c.fps;
     }
     // The time per frame in milliseconds: a fast preview still shows a figure.
     EXPECT_DOUBLE_EQ(Config::MillisecondsPerFrame({400, 1.2}), 3.0);
