@@ -2,7 +2,8 @@
 // for a colour space and class we can convert from, and applied row by row. Little CMS reports its
 // errors to a context of our own that keeps them quiet; any failure leaves the picture as stored. A
 // whole surface is converted in slices of rows on all cores, all through the one transform (made
-// without Little CMS's one-pixel cache, which is what makes it safe to share between threads).
+// without Little CMS's one-pixel cache, which is what makes it safe to share between threads); a
+// decoder's surface band by band behind the decoder, while the rows are still in the cache.
 #include "platform/imageio/ColourProfile.h"
 
 #include "platform/imageio/PixelSurface.h"
@@ -160,29 +161,36 @@ void SrgbConversion::ConvertStraightRow(void* row, int width) const {
 }
 
 void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) const {
+    if (width <= 0) return;
     if (mRows == ProfiledRows::StraightRgba) {
         ConvertStraightRow(row, width);
         return;
     }
     uint32_t* words = static_cast<uint32_t*>(row);
     // Opaque words are their own straight colour: such a row is converted where it lies.
-    bool opaque = true;
-    for (int x = 0; x < width; ++x) opaque &= words[x] >= 0xFF000000u;
+    uint32_t alphas = 0xFF000000u;
+    for (int x = 0; x < width; ++x) alphas &= words[x];
+    const bool opaque = alphas >= 0xFF000000u;
     if (opaque && mTransform) {
         // Neighbouring pixels of a photograph are often alike: each run of equal words is converted
         // once, which gives every pixel what converting it alone gives.
-        int runs = 0;
-        for (int x = 0; x < width; ++x)
-            if (x == 0 || words[x] != words[x - 1]) straight[runs++] = words[x];
+        // Both passes count the runs without a branch: where runs begin is as good as random.
+        straight[0] = words[0];
+        int runs = 1;
+        for (int x = 1; x < width; ++x) {
+            runs += words[x] != words[x - 1];
+            straight[runs - 1] = words[x];
+        }
         if (runs > width / 2) {
             ConvertStraightRow(row, width);
             return;
         }
         cmsDoTransform(mTransform, straight, straight, cmsUInt32Number(runs));
-        uint32_t previous = 0;
-        for (int x = 0, run = -1; x < width; ++x) {
+        uint32_t previous = words[0];
+        words[0] = straight[0];
+        for (int x = 1, run = 0; x < width; ++x) {
             const uint32_t w = words[x];
-            if (x == 0 || w != previous) ++run;
+            run += w != previous;
             previous = w;
             words[x] = straight[run];
         }
@@ -209,21 +217,84 @@ void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) co
     }
 }
 
+namespace {
+
+// Converts rows [first, end) of a premultiplied surface in slices of about a quarter of a megapixel:
+// small enough to spread over every core, large enough that handing them out costs nothing.
+void ConvertRows(cairo_surface_t* s, const SrgbConversion& conversion, int width, int first, int end) {
+    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
+    const int rows = end - first;
+    threads::RunInSlices(rows, (rows + rowsASlice - 1) / rowsASlice, [&](int begin, int stop) {
+        std::vector<uint32_t> straight(static_cast<size_t>(width));
+        for (int y = first + begin; y < first + stop; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
+    });
+}
+
+// Rows taken at once behind a decoder: about two megapixels, enough to keep several cores busy.
+int BandRows(int width) { return std::max(1, (1 << 19) / std::max(1, width)); }
+
+}  // namespace
+
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;
     const SrgbConversion conversion(profile, ProfiledRows::PremultipliedArgb, greyPixels);
     if (!conversion.Ready()) return false;
     cairo_surface_flush(s);
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    // Slices of about a quarter of a megapixel: small enough to spread over every core, large enough
-    // that handing them out costs nothing.
-    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
-    threads::RunInSlices(height, (height + rowsASlice - 1) / rowsASlice, [&](int first, int end) {
-        std::vector<uint32_t> straight(static_cast<size_t>(width));
-        for (int y = first; y < end; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
-    });
+    ConvertRows(s, conversion, width, 0, height);
     cairo_surface_mark_dirty(s);
     return true;
+}
+
+SrgbBehindDecoder::SrgbBehindDecoder(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels)
+    : mSurface(s),
+      mWidth(cairo_image_surface_get_width(s)),
+      mHeight(cairo_image_surface_get_height(s)),
+      mConversion(profile, ProfiledRows::PremultipliedArgb, greyPixels) {
+    // Where slices would not spread, a thread of its own would take a core the caller may not.
+    if (!mConversion.Ready() || !threads::SlicesSpread()) return;
+    try {
+        mThread = std::thread([this] { ConvertBehind(); });
+    } catch (...) {
+        // Without a thread of its own, Finish converts the whole surface.
+    }
+}
+
+SrgbBehindDecoder::~SrgbBehindDecoder() {
+    mStop.store(true);
+    mWritten.store(mHeight);
+    mWritten.notify_one();
+    if (mThread.joinable()) mThread.join();
+}
+
+void SrgbBehindDecoder::RowsWritten(int rows) {
+    mWritten.store(std::min(rows, mHeight), std::memory_order_release);
+    mWritten.notify_one();
+}
+
+void SrgbBehindDecoder::ConvertBehind() {
+    const int band = BandRows(mWidth);
+    for (int done = 0; done < mHeight && !mStop.load();) {
+        int written = mWritten.load(std::memory_order_acquire);
+        // A band at a time, or whatever is left once the decoder is through.
+        while (written < std::min(done + band, mHeight) && !mStop.load()) {
+            mWritten.wait(written, std::memory_order_acquire);
+            written = mWritten.load(std::memory_order_acquire);
+        }
+        if (mStop.load()) return;
+        ConvertRows(mSurface, mConversion, mWidth, done, written);
+        done = written;
+    }
+}
+
+void SrgbBehindDecoder::Finish() {
+    if (!Ready()) return;
+    RowsWritten(mHeight);
+    if (mThread.joinable()) {
+        mThread.join();
+        return;
+    }
+    ConvertRows(mSurface, mConversion, mWidth, 0, mHeight);
 }
 
 }  // namespace imageio

@@ -4,9 +4,11 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <thread>
 
 namespace imageio {
 
@@ -51,5 +53,35 @@ private:
 // Converts a decoded surface (premultiplied ARGB32) from the profile's colours to sRGB in place;
 // false, with the pixels untouched, when the profile gives no conversion.
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels);
+
+// The same conversion, made while a decoder is still writing the surface from the top down: the
+// decoder says how many rows are written, and a thread of this object's own converts each band of
+// written rows (in slices on all cores) behind it, so that most of the conversion is done by the
+// time the last row is decoded. The pixels are those ConvertSurfaceToSrgb gives.
+class SrgbBehindDecoder {
+public:
+    // Nothing is converted, and Ready() is false, when the profile gives no conversion.
+    SrgbBehindDecoder(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels);
+    // Stops without converting the rows not yet taken (a decoder that failed).
+    ~SrgbBehindDecoder();
+    SrgbBehindDecoder(const SrgbBehindDecoder&) = delete;
+    SrgbBehindDecoder& operator=(const SrgbBehindDecoder&) = delete;
+
+    bool Ready() const { return mConversion.Ready(); }
+    // The rows from the top that are written; called from the decoding thread, never decreasing.
+    void RowsWritten(int rows);
+    // Converts the rest once every row is written, and returns when the whole surface is converted.
+    void Finish();
+
+private:
+    void ConvertBehind();
+
+    cairo_surface_t* mSurface;
+    int mWidth, mHeight;
+    SrgbConversion mConversion;
+    std::atomic<int> mWritten{0};
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
 
 }  // namespace imageio

@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include <sys/mman.h>
@@ -56,6 +57,8 @@ struct JpegJob {
     JOCTET* profile = nullptr;  // the embedded ICC profile, malloc'ed by libjpeg
     unsigned int profileSize = 0;
     SurfacePtr surface;
+    // Converts the written rows to sRGB behind the decoder, where the picture has a usable profile.
+    SrgbBehindDecoder* toSrgb = nullptr;
     // A box the picture is to be drawn into (0 by 0: the whole picture is wanted).
     int boxWidth = 0, boxHeight = 0;
 };
@@ -161,6 +164,7 @@ bool ReadRows(JpegJob& job) {
         if (got == 0) return false;  // a suspending source never happens with memory input
         if (job.cmyk)
             for (JDIMENSION r = first; r < first + got; ++r) CmykRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
+        if (job.toSrgb) job.toSrgb->RowsWritten(int(cinfo.output_scanline));
     }
     jpeg_finish_decompress(&cinfo);
     return true;
@@ -227,13 +231,18 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     if (ok) {
         cairo_surface_flush(job.surface.get());
         PagePrefaulter prefault(job.surface.get());
+        // CMYK samples are turned into RGB without their profile, so an ink profile no longer applies.
+        std::unique_ptr<SrgbBehindDecoder> toSrgb;
+        if (!job.cmyk && job.profile)
+            toSrgb = std::make_unique<SrgbBehindDecoder>(
+                job.surface.get(), std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
+        if (toSrgb && toSrgb->Ready()) job.toSrgb = toSrgb.get();
         ok = ReadRows(job);
+        job.toSrgb = nullptr;
+        if (ok && toSrgb) toSrgb->Finish();
     }
     const int storedWidth = int(job.cinfo.image_width), storedHeight = int(job.cinfo.image_height);
     if (job.created) jpeg_destroy_decompress(&job.cinfo);
-    // CMYK samples were turned into RGB without their profile, so an ink profile no longer applies.
-    if (ok && !job.cmyk && job.profile)
-        ConvertSurfaceToSrgb(job.surface.get(), std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
     std::free(job.profile);
     if (!ok) return false;
     cairo_surface_mark_dirty(job.surface.get());

@@ -118,12 +118,15 @@ int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore) {
     return int(std::clamp<int64_t>(items / std::max<int64_t>(itemsPerSlice, 1), 1, most));
 }
 
+// Slices asked for from inside a slice, or from a thread that gives way to the renderer (its work
+// must not take the renderer's cores through the pool), run where they are asked for.
+bool SlicesSpread() { return !tInPool && !GivesWay(); }
+
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body) {
     if (count <= 0) return;
     const int parts = std::clamp(slices, 1, count);
-    // One slice, slices asked for from inside a slice, or from a thread that gives way to the
-    // renderer (its work must not take the renderer's cores through the pool): all here, in order.
-    if (parts == 1 || tInPool || GivesWay()) {
+    // One slice, or slices that do not spread: all here, in order.
+    if (parts == 1 || !SlicesSpread()) {
         for (int part = 0; part < parts; ++part) body(int(int64_t(count) * part / parts), int(int64_t(count) * (part + 1) / parts));
         return;
     }

@@ -13,6 +13,10 @@ namespace threads {
 // threads even out the threads the system runs late).
 int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore = 1);
 
+// Whether slices asked for on the calling thread spread over the pool: not inside a slice, nor on a
+// thread that gives way to the renderer.
+bool SlicesSpread();
+
 // Runs body(begin, end) over [0, count) cut into min(slices, count) consecutive parts of nearly
 // equal size, at once as far as threads are free, and returns when every part is done. Nothing runs
 // for a count of 0 or less; slices below 1 count as 1. Called from inside a part, or from a thread

@@ -365,4 +365,25 @@ TEST(LargeProfiledJpeg, DecodesToTheSameWordsAsBefore) {
     EXPECT_EQ(WordsChecksum(d.surface.get()), 0xc80f5c1c8fa71e98ull) << std::hex << WordsChecksum(d.surface.get());
 }
 
+// A smooth photograph: neighbouring pixels come out of the decoder alike, so rows are converted a
+// run of equal pixels at a time, in bands behind the decoder.
+TEST(LargeProfiledJpeg, SmoothPhotographDecodesToTheSameWordsAsBefore) {
+    const std::vector<uint8_t> jpeg =
+        WithIccSegment(fixtures::MakeSampleJpeg(fixtures::Gradient(3000, 1100)), DisplayP3Profile());
+    imageio::Decoded d = Decode(jpeg);
+    ASSERT_TRUE(d.surface);
+    EXPECT_EQ(WordsChecksum(d.surface.get()), 0xe9a625857d69e885ull) << std::hex << WordsChecksum(d.surface.get());
+}
+
+// The conversion behind the decoder stops with it when the file ends early: the decode fails, and
+// returns.
+TEST(LargeProfiledJpeg, FileCutShortStillFails) {
+    std::vector<uint8_t> jpeg =
+        WithIccSegment(fixtures::MakeSampleJpeg(fixtures::Gradient(3000, 1100)), DisplayP3Profile());
+    jpeg.resize(jpeg.size() * 3 / 5);
+    imageio::Decoded d;
+    EXPECT_FALSE(imageio::DecodePicture(jpeg, d));
+    EXPECT_FALSE(d.surface);
+}
+
 }  // namespace
