@@ -83,7 +83,10 @@ TEST_F(PackerWindow, SizeFieldsTakeTwoTo8192AndHoldTheFocusOtherwise) {
                  {"12 34", true, 12}, {"2.9", true, 2}, {"8192.9", true, 8192}, {"1.99", false, 0},
                  {"-300", false, 0}, {"- 5", false, 0}, {"--5", false, 0}, {"-", false, 0}, {"+", false, 0},
                  {".", false, 0}, {".5", false, 0}, {"0x20", false, 0}, {"px640", false, 0},
-                 {"99999999999", false, 0}, {"320", true, 320}};  // a field left wrong keeps the focus from the other
+                 {"99999999999", false, 0},
+                 // read as every number field of the program reads: an exponent, a hexadecimal "&H"
+                 {"2e3", true, 2000}, {"&H100", true, 256},
+                 {"320", true, 320}};  // a field left wrong keeps the focus from the other
     for (int field = 0; field < 2; ++field)
         for (const auto& c : cases) {
             const QPoint before = w.MovieSize;
