@@ -15,7 +15,7 @@
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
-#include "editor/project/file/ProjectRow.h"
+#include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
 

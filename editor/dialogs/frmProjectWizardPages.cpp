@@ -13,7 +13,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
-#include "editor/project/file/ProjectRow.h"
+#include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"

@@ -11,7 +11,7 @@
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/project/file/ProjectRow.h"
+#include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 

@@ -1,7 +1,8 @@
 // The face locator's commands that leave the canvas: choosing another face of the shown source in
-// the face selector, and Apply/Append, which write the located faces into every key frame showing
-// their source and close the window. Apply All and Append All let the window repaint between
-// sequences but take no input until they end.
+// the face selector; the face-model button, which opens the face model dialog, and the model that
+// dialog left; and Apply/Append, which write the located faces into every key frame showing their
+// source and close the window. Apply All and Append All let the window repaint between sequences
+// but take no input until they end.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/bindings/DeclaresFace.h"
@@ -10,6 +11,7 @@
 #include "editor/face/FaceApply.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSelectZone.h"
+#include "editor/face/frmFaceModel.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/FlagScope.h"
@@ -101,3 +103,10 @@ void frmFaceLocator::cmdApply_Action(int index) {
                                          : count);
     }
 }
+
+void frmFaceLocator::cmdFaceModel_Action() {
+    frmFaceModel::ShowModal(this);
+    if (!Local::ChooseCancel && FaceShown) ShowFace();
+}
+
+Face::FaceModelData frmFaceLocator::FaceModel() { return Face::CurrentFaceModel(); }

@@ -1,6 +1,6 @@
 // Frames rendered off screen: one frame at given positions for the export, every frame of the
-// current sequence into the engine's frame store for the frame page, key-frame thumbnails for the
-// storyboard, key-frame sizes and the sequence's preview size. The engine has no printing here.
+// current sequence into the engine's frame store for the frame page, and a sequence's key-frame
+// thumbnails for the storyboard. The engine has no printing here.
 #include "editor/model/clsMovie.h"
 
 #include "editor/bindings/DeclaresMorph.h"
@@ -74,26 +74,3 @@ void clsMovie::SeqShowFrame(Declares::EnginePicture& picture, int32_t x, int32_t
 }
 
 bool clsMovie::PrintFrame(Declares::EnginePicture&, int32_t, int32_t, int32_t, int32_t) { return false; }
-
-void clsSequence::ShowFrame(Declares::EnginePicture& picture, int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) {
-    const std::shared_ptr<clsFrame>& f = SF.at(size_t(frame));
-    if (f) f->ShowFrameThumb(picture, x, y, w, h);
-}
-
-bool clsSequence::GetFrameSize(int32_t frame, int32_t& width, int32_t& height) const {
-    const std::shared_ptr<clsFrame>& f = SF.at(size_t(frame));
-    if (!f) return false;
-    width = f->FrameWidth();
-    height = f->FrameHeight();
-    return true;
-}
-
-void clsSequence::InitFrameView() { Declares::libMorphInitFrameView(FullFrames()); }
-
-void clsSequence::SetPreviewSize(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t frameWidth,
-                                 int32_t frameHeight, int32_t viewWidth, int32_t viewHeight) {
-    mPreviewSize = {viewWidth, viewHeight};
-    Declares::libMorphSetSize(left, top, right, bottom, frameWidth, frameHeight, viewWidth, viewHeight, 0);
-}
-
-bool clsSequence::PrintFrameView(Declares::EnginePicture&, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }

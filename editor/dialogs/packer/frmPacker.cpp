@@ -15,6 +15,7 @@
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "platform/framework/LeadingNumber.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,7 +25,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -226,14 +227,7 @@ void frmPacker::txtSize_LostFocus(int32_t index) {
     if (TotalFile() < 1 || mPacking || mReturningFocus) return;
     TextFieldAS* field = txtSize[size_t(index)];
     // The number at the start of the text, truncated toward zero; none gives 0.
-    const QString text = field->text().trimmed();
-    qsizetype end = 0;
-    while (end < text.size() && (text[end].isDigit() || (end == 0 && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ||
-                                 (text[end] == QLatin1Char('.') && !text.left(end).contains(QLatin1Char('.')))))
-        ++end;
-    bool ok = false;
-    const double number = text.left(end).toDouble(&ok);
-    const double v = ok ? std::trunc(number) : 0;
+    const int32_t v = core::ValInteger32(field->text());
     if (v >= 2 && v <= 8192) {
         (index == 0 ? MovieSize.rx() : MovieSize.ry()) = int(v);
         return;

@@ -78,6 +78,14 @@ TEST_F(PackerWindow, SizeFieldsTakeTwoTo8192AndHoldTheFocusOtherwise) {
         int value;
     } cases[] = {{"1", false, 0}, {"8193", false, 0}, {"2", true, 2}, {"8192", true, 8192},
                  {"300px", true, 300}, {"640.7", true, 640}, {"abc", false, 0}, {"", false, 0},
+                 // the number at the start of the text, after blanks, truncated toward zero
+                 {"  400", true, 400}, {"500  ", true, 500}, {"+600", true, 600}, {"007", true, 7},
+                 {"12 34", true, 12}, {"2.9", true, 2}, {"8192.9", true, 8192}, {"1.99", false, 0},
+                 {"-300", false, 0}, {"- 5", false, 0}, {"--5", false, 0}, {"-", false, 0}, {"+", false, 0},
+                 {".", false, 0}, {".5", false, 0}, {"0x20", false, 0}, {"px640", false, 0},
+                 {"99999999999", false, 0},
+                 // read as every number field of the program reads: an exponent, a hexadecimal "&H"
+                 {"2e3", true, 2000}, {"&H100", true, 256},
                  {"320", true, 320}};  // a field left wrong keeps the focus from the other
     for (int field = 0; field < 2; ++field)
         for (const auto& c : cases) {

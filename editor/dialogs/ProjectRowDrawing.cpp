@@ -1,5 +1,5 @@
-// A row of a list of project files.
-#include "editor/project/file/ProjectRow.h"
+// The drawing of a row of a list of project files.
+#include "editor/dialogs/ProjectRowDrawing.h"
 
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalDrawing.h"

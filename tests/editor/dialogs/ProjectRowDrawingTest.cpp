@@ -1,7 +1,7 @@
 // Rows of a list of project files: the stored thumbnail at its own size under the name, the version
 // message for another version, the name alone for a file that cannot be read, the bar and the
 // colours by status, and the same picture when a row is drawn again.
-#include "editor/project/file/ProjectRow.h"
+#include "editor/dialogs/ProjectRowDrawing.h"
 #include "tests/editor/project/ProjectFixture.h"
 
 #include <QBuffer>
