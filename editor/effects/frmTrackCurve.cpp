@@ -223,7 +223,7 @@ void frmTrackCurve::LoadCurrentCurve() {
         // A damaged record is mended in place; the redraw below sends it.
         TrackCurveEdit::Repair(*mTrack);
     }
-    Edit.Track = mTrack.get();
+    Edit.Curve = mTrack.get();
     ShowTension();
     mCopyTrack = mTrack->Clone();
     Edit.Load();
@@ -402,10 +402,8 @@ void frmTrackCurve::ApplyLibraryFile(const QString& path) {
     if (record->Point < 2) return;
     // The sequence takes the loaded record itself; the one other sequences hold stays theirs.
     mTrack = record;
-    Edit.Track = mTrack.get();
-    Edit.EditPT = 0;
-    Edit.MouseID = 1;
-    Edit.DragStart = false;
+    Edit.Curve = mTrack.get();
+    Edit.Idle();
     DrawCurve(false);
     ShowTension();
 }
