@@ -10,6 +10,7 @@
 #include "editor/project/records/CameraPack.h"
 #include "editor/project/records/StuffPack.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/dialogs/DialogFixture.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <utility>
 #include <vector>
@@ -306,6 +308,19 @@ TEST_F(CurveWindows, AMiddlePointDraggedPastItsNeighbourIsLeftOutThenRemoved) {
     EXPECT_EQ(PointsOf(*w.mCurve), (Points{{0, 0}, {50, 50}, {150, 150}, {255, 255}}));
 }
 
+TEST_F(CurveWindows, TheBoxsCursorShowsWhetherAPressPicksAPoint) {
+    Local::NOWSEQ->Curve(1, CurveOf({{0, 0}, {100, 100}, {255, 255}}));
+    frmCurveEdit& w = Open(1);
+    const auto shows = [&](int32_t cursor) {
+        return w.P->cursor().pixmap().toImage() == Resource::LoadCustomMouseCursor(cursor).pixmap().toImage();
+    };
+    ASSERT_FALSE(shows(CurveEdit::kCursorMove));
+    Mouse(w.P, QEvent::MouseMove, BoxPixel(102, 98), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(shows(CurveEdit::kCursorMove));
+    Mouse(w.P, QEvent::MouseMove, BoxPixel(150, 98), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(shows(CurveEdit::kCursorCross));
+}
+
 TEST_F(CurveWindows, ADraggedPointStaysWithinItsLimits) {
     struct Case {
         const char* what;
@@ -557,6 +572,27 @@ TEST_F(CurveWindows, AClickOnTheTrackAddsAPointAndAContextualOrCtrlClickDeletesA
     Click(w.P, TrackPixel(0, 0), Qt::RightButton);   // an end stays
     EXPECT_EQ(w.mTrack->Point, 2);
     EXPECT_EQ(Local::NOWSEQ->Track(), track);
+}
+
+TEST_F(CurveWindows, TheWheelOnTheTrackZoomsInAndOut) {
+    frmTrackCurve& w = OpenTrack();
+    const auto wheel = [&](int deltaY) {
+        const QPointF at(200, 100);
+        QWheelEvent e(at, w.P->mapToGlobal(at), QPoint(), QPoint(0, deltaY), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.P, &e);
+    };
+    ClearJournal();
+    wheel(120);
+    EXPECT_EQ(w.Edit.mScale, 1.25f);
+    EXPECT_FALSE(JournalCalls("TrackDrawEditGrid").empty());
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(w.Edit.mScale, 0.75f);
+    ClearJournal();
+    wheel(0);
+    EXPECT_EQ(w.Edit.mScale, 0.75f);
+    EXPECT_TRUE(JournalCalls("TrackDrawEditGrid").empty()) << Journal();
 }
 
 TEST_F(CurveWindows, TrackSetToAllSharesTheRecord) {
