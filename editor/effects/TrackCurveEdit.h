@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <functional>
 
-// A point's reach is in track units, whatever the zoom.
+// A point's reach is in track units, whatever the zoom. MouseID 1: the pointer is near the line (a
+// press adds a point); 2: over point EditPT, or over empty ground with EditPT 0 (a press pans).
 class TrackCurveEdit : public CurvePointEdit<TrackCurvePack> {
 public:
     static constexpr float kMinScale = 0.25f, kMaxScale = 2.0f, kScaleStep = 0.25f;
@@ -25,9 +26,6 @@ public:
     // line, and the index of the point that begins the stretch nearest to (x, y).
     std::function<bool(float x, float y, float tolerance)> Check;
     std::function<int32_t(float x, float y)> Catch;
-
-    // MouseID 1: near the line (a press adds a point); 2: over point EditPT, or over empty ground
-    // with EditPT 0 (a press pans).
 
     int32_t pw = 506, ph = 256;     // the canvas's drawable size
     float mScale = 1;               // pixels per track unit
