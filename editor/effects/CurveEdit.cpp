@@ -1,8 +1,7 @@
-// The timing curve's point editing: hit test, insertion between the enclosing points, the drag
-// limits that keep the points in x order, and removal of middle points.
+// The timing curve's point editing: insertion between the enclosing points, the drag limits that
+// keep the points in x order, and the throw of a middle point at the release.
 #include "editor/effects/CurveEdit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,15 +23,8 @@ float Clip(float v, float low, float high) {
 }  // namespace
 
 void CurveEdit::Load() {
-    MouseID = 1;
-    EditPT = 0;
+    Idle();
     ThrowPT = 0;
-    DragStart = false;
-}
-
-int32_t CurveEdit::Count() const {
-    if (!Curve) return 0;
-    return std::clamp<int32_t>(Curve->Point, 0, int32_t(Curve->XY.size()));
 }
 
 bool CurveEdit::PickValid() const { return EditPT >= 1 && EditPT <= Count() && Count() >= 2; }
@@ -42,38 +34,12 @@ float CurveEdit::MapX(int32_t x) const { return float(double(x) / double(ShowSca
 float CurveEdit::MapY(int32_t y) const { return float((double(ScaleHeight) - double(y)) / double(ShowScale)); }
 
 void CurveEdit::PickObjectFromPoint(float x, float y) {
-    const int32_t n = Count();
-    for (int32_t i = 0; i < n; ++i) {
-        const double px = Curve->XY[size_t(i)].x, py = Curve->XY[size_t(i)].y;
-        if (double(x) - kReach <= px && px <= double(x) + kReach && double(y) - kReach <= py &&
-            py <= double(y) + kReach) {
-            CursorShown = kCursorMove;
-            MouseID = 2;
-            EditPT = i + 1;
-            return;
-        }
-    }
+    if (PickPoint(x, y)) return;
     CursorShown = kCursorCross;
     if (EditPT > 0) {
         MouseID = 1;
         EditPT = 0;
     }
-}
-
-bool CurveEdit::MouseMove(int32_t x, int32_t y) {
-    PickObjectFromPoint(MapX(x), MapY(y));
-    return false;
-}
-
-bool CurveEdit::MouseDown(int32_t x, int32_t y, bool contextual, bool command) {
-    DownX = MapX(x);
-    DownY = MapY(y);
-    if (MouseID == 1) return contextual ? false : AddPoint();
-    if (MouseID == 2) {
-        if (contextual || command) return DeletePoint();
-        DragStart = true;
-    }
-    return false;
 }
 
 bool CurveEdit::AddPoint() {
@@ -135,13 +101,8 @@ bool CurveEdit::MouseDrag(int32_t x, int32_t y) {
 bool CurveEdit::MouseUp(int32_t, int32_t) {
     if (MouseID != 2) return false;
     DragStart = false;
-    const int32_t n = Count();
     // Only a middle point is ever marked; the ends stay.
-    if (ThrowPT > 1 && ThrowPT < n) {
-        Curve->XY.resize(size_t(n));
-        Curve->XY.erase(Curve->XY.begin() + (ThrowPT - 1));
-        Curve->Point = n - 1;
-    }
+    RemoveMiddlePoint(ThrowPT);
     ThrowPT = 0;
     MouseID = 1;
     EditPT = 0;
@@ -149,31 +110,11 @@ bool CurveEdit::MouseUp(int32_t, int32_t) {
 }
 
 bool CurveEdit::DeletePoint() {
-    const int32_t n = Count();
-    if (!(EditPT > 1 && EditPT < n)) return false;
-    Curve->XY.resize(size_t(n));
-    Curve->XY.erase(Curve->XY.begin() + (EditPT - 1));
-    Curve->Point = n - 1;
-    EditPT = 0;
-    MouseID = 1;
+    if (!CurvePointEdit::DeletePoint()) return false;
     ThrowPT = 0;
     return true;
 }
 
 bool CurveEdit::Repair(CurvePack& curve, int32_t curveType) {
-    const int32_t held = std::clamp<int32_t>(curve.Point, 0, int32_t(curve.XY.size()));
-    if (held < 2) {
-        curve.Reset(curveType);
-        return true;
-    }
-    bool changed = held != curve.Point || curve.XY.size() != size_t(held);
-    curve.XY.resize(size_t(held));
-    if (held > kMaxPoints) {
-        const Local::BYTEPOINT last = curve.XY.back();
-        curve.XY.resize(size_t(kMaxPoints - 1));
-        curve.XY.push_back(last);
-        changed = true;
-    }
-    curve.Point = int32_t(curve.XY.size());
-    return changed;
+    return RepairPoints(curve, [curveType](CurvePack& c) { c.Reset(curveType); });
 }

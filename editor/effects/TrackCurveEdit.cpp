@@ -10,15 +10,8 @@ int32_t RoundHalfAway(double v) { return int32_t(v < 0 ? -std::floor(-v + 0.5) :
 
 }  // namespace
 
-int32_t TrackCurveEdit::Count() const {
-    if (!Track) return 0;
-    return std::clamp<int32_t>(Track->Point, 0, int32_t(Track->XY.size()));
-}
-
 void TrackCurveEdit::Load() {
-    EditPT = 0;
-    MouseID = 1;
-    DragStart = false;
+    Idle();
     mScale = 1;
     InitView();
 }
@@ -58,7 +51,7 @@ bool TrackCurveEdit::DoFlip(int32_t kind) {
     const int32_t n = Count();
     if (n <= 2) return false;
     for (int32_t i = 0; i < n; ++i) {
-        Local::FLOATPOINT& p = Track->XY[size_t(i)];
+        Local::FLOATPOINT& p = Curve->XY[size_t(i)];
         if (kind == 0)
             p.x = 255 - p.x;
         else
@@ -72,17 +65,7 @@ float TrackCurveEdit::MapX(int32_t x) const { return float(double(mViewPos.x1) +
 float TrackCurveEdit::MapY(int32_t y) const { return float(double(mViewPos.y1) + double(y) / double(mScale)); }
 
 void TrackCurveEdit::PickObjectFromPoint(float x, float y) {
-    const int32_t n = Count();
-    for (int32_t i = 0; i < n; ++i) {
-        const double px = Track->XY[size_t(i)].x, py = Track->XY[size_t(i)].y;
-        if (double(x) - kReach <= px && px <= double(x) + kReach && double(y) - kReach <= py &&
-            py <= double(y) + kReach) {
-            CursorShown = kCursorMove;
-            MouseID = 2;
-            EditPT = i + 1;
-            return;
-        }
-    }
+    if (PickPoint(x, y)) return;
     EditPT = 0;
     const float d = mScale > 1 ? 1.0f : mScale;
     const float tolerance = 5.0f / d;
@@ -95,23 +78,9 @@ void TrackCurveEdit::PickObjectFromPoint(float x, float y) {
     }
 }
 
-bool TrackCurveEdit::MouseMove(int32_t x, int32_t y) {
-    PickObjectFromPoint(MapX(x), MapY(y));
-    return false;
-}
-
-bool TrackCurveEdit::MouseDown(int32_t x, int32_t y, bool contextual, bool command) {
-    DownX = MapX(x);
-    DownY = MapY(y);
-    if (MouseID == 1) return contextual ? false : AddPoint();
-    if (MouseID != 2) return false;
-    if (contextual || command) return DeletePoint();
-    DragStart = true;
-    if (EditPT == 0)
-        CursorShown = kCursorHandDrag;
-    else
-        CursorShown = kCursorHidden;
-    return false;
+void TrackCurveEdit::StartDrag() {
+    CurvePointEdit::StartDrag();
+    CursorShown = EditPT == 0 ? kCursorHandDrag : kCursorHidden;
 }
 
 bool TrackCurveEdit::AddPoint() {
@@ -120,9 +89,9 @@ bool TrackCurveEdit::AddPoint() {
     int32_t g = Catch ? Catch(DownX, DownY) : 0;
     // The engine's answer comes from the track it holds; it is kept inside this track's stretches.
     g = std::clamp(g, 0, n - 2);
-    Track->XY.resize(size_t(n));
-    Track->XY.insert(Track->XY.begin() + g + 1, Local::FLOATPOINT{DownX, DownY});
-    Track->Point = n + 1;
+    Curve->XY.resize(size_t(n));
+    Curve->XY.insert(Curve->XY.begin() + g + 1, Local::FLOATPOINT{DownX, DownY});
+    Curve->Point = n + 1;
     return true;
 }
 
@@ -133,7 +102,7 @@ bool TrackCurveEdit::MouseDrag(int32_t x, int32_t y) {
     if (EditPT >= 1) {
         if (EditPT > Count()) return false;
         if (dx == 0 && dy == 0) return false;
-        Local::FLOATPOINT& p = Track->XY[size_t(EditPT - 1)];
+        Local::FLOATPOINT& p = Curve->XY[size_t(EditPT - 1)];
         p.x += dx;
         p.y += dy;
         DownX = p.x;
@@ -170,31 +139,6 @@ bool TrackCurveEdit::MouseWheel(int32_t deltaY) {
     return true;
 }
 
-bool TrackCurveEdit::DeletePoint() {
-    const int32_t n = Count();
-    if (!(EditPT > 1 && EditPT < n)) return false;
-    Track->XY.resize(size_t(n));
-    Track->XY.erase(Track->XY.begin() + (EditPT - 1));
-    Track->Point = n - 1;
-    EditPT = 0;
-    MouseID = 1;
-    return true;
-}
-
 bool TrackCurveEdit::Repair(TrackCurvePack& track) {
-    const int32_t held = std::clamp<int32_t>(track.Point, 0, int32_t(track.XY.size()));
-    if (held < 2) {
-        track.Reset();
-        return true;
-    }
-    bool changed = held != track.Point || track.XY.size() != size_t(held);
-    track.XY.resize(size_t(held));
-    if (held > kMaxPoints) {
-        const Local::FLOATPOINT last = track.XY.back();
-        track.XY.resize(size_t(kMaxPoints - 1));
-        track.XY.push_back(last);
-        changed = true;
-    }
-    track.Point = int32_t(track.XY.size());
-    return changed;
+    return RepairPoints(track, [](TrackCurvePack& t) { t.Reset(); });
 }

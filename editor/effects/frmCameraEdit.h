@@ -115,6 +115,9 @@ public:
 
     // ---- Operations.
     void PickObjectFromPoint(float x, float y);
+    // A press on a handle, a key's box or empty ground begins its drag: the press's place, the
+    // picked key's values and the anchor of a corner handle are kept for the moves that follow.
+    void StartDrag(int32_t x, int32_t y);
     void DeletePoint();
     void DoZoom(int32_t direction);
     void CheckAspect();

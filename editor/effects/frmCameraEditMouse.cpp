@@ -103,52 +103,39 @@ void frmCameraEdit::P_MouseDown(int32_t x, int32_t y) {
             ShowPosPan();
             RedrawAll(false);
             PickObjectFromPoint(float(x), float(y));
-            if (MouseID == 2) {
-                Press.DownX = x;
-                Press.DownY = y;
-                DragStart = true;
-                // The press starts a drag of the key it has just selected: its values and anchor
-                // are those of this press.
-                if (PickMode >= 1 && PickMode <= 5) {
-                    if (PickMode <= 3) {
-                        Press.OrigiX = mObjPos[size_t(PickMode - 1)].x;
-                        Press.OrigiY = mObjPos[size_t(PickMode - 1)].y;
-                    }
-                    const Local::CAMERAPOINT& k = NowKey();
-                    Press.DownSx = k.ScaleX;
-                    Press.DownSy = k.ScaleY;
-                    Press.DownTx = float(double(k.OffsetX) * mMoviePos.w);
-                    Press.DownTy = float(double(k.OffsetY) * mMoviePos.h);
-                    DrawEditZone();
-                } else if (PickMode == 0) {
-                    SetCursor(P, Resource::CURSOR_HANDDRAG);
-                }
-            }
+            // The press starts a drag of the key it has just selected.
+            if (MouseID == 2) StartDrag(x, y);
         }
     } else if (MouseID == 2) {
         if (contextual) {
             if (PickMode == 5) DeletePoint();
         } else {
-            Press.DownX = x;
-            Press.DownY = y;
-            DragStart = true;
-            if (PickMode >= 1 && PickMode <= 5) {
-                if (PickMode <= 3) {
-                    Press.OrigiX = mObjPos[size_t(PickMode - 1)].x;
-                    Press.OrigiY = mObjPos[size_t(PickMode - 1)].y;
-                }
-                const Local::CAMERAPOINT& k = NowKey();
-                Press.DownSx = k.ScaleX;
-                Press.DownSy = k.ScaleY;
-                Press.DownTx = float(double(k.OffsetX) * mMoviePos.w);
-                Press.DownTy = float(double(k.OffsetY) * mMoviePos.h);
-                DrawEditZone();
-            } else if (PickMode == 0) {
-                SetCursor(P, Resource::CURSOR_HANDDRAG);
-            }
+            StartDrag(x, y);
         }
     }
     P->setFocus();
+}
+
+void frmCameraEdit::StartDrag(int32_t x, int32_t y) {
+    Press.DownX = x;
+    Press.DownY = y;
+    DragStart = true;
+    if (PickMode == 0) {
+        SetCursor(P, Resource::CURSOR_HANDDRAG);
+        return;
+    }
+    if (PickMode < 1 || PickMode > 5) return;
+    // A corner handle scales about its anchor; the key's values are those at this press.
+    if (PickMode <= 3) {
+        Press.OrigiX = mObjPos[size_t(PickMode - 1)].x;
+        Press.OrigiY = mObjPos[size_t(PickMode - 1)].y;
+    }
+    const Local::CAMERAPOINT& k = NowKey();
+    Press.DownSx = k.ScaleX;
+    Press.DownSy = k.ScaleY;
+    Press.DownTx = float(double(k.OffsetX) * mMoviePos.w);
+    Press.DownTy = float(double(k.OffsetY) * mMoviePos.h);
+    DrawEditZone();
 }
 
 void frmCameraEdit::P_MouseDrag(int32_t x, int32_t y) {

@@ -6,6 +6,7 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/effects/CurveCanvasMouse.h"
 #include "editor/effects/CurveFile.h"
 #include "editor/effects/CurveFileFolders.h"
 #include "editor/effects/CurveLibraryRules.h"
@@ -20,20 +21,15 @@
 #include "editor/model/clsSequence.h"
 #include "editor/project/records/CameraPack.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <exception>
 
 namespace {
-
-constexpr QRgb kBoxColour = 0x606060;
 
 using UI::Place;
 
@@ -133,7 +129,7 @@ void frmCurveEdit::CloseAll() {
 
 // ---- Making, opening and closing.
 
-frmCurveEdit::frmCurveEdit(int32_t type, QWidget* parent) : QWidget(parent, Qt::Tool), CurveType(type) {
+frmCurveEdit::frmCurveEdit(int32_t type, QWidget* parent) : CurveWindow(parent), CurveType(type) {
     setObjectName(QStringLiteral("frmCurveEdit"));
     setWindowTitle(QStringLiteral("Curve"));
     setFixedSize(kWidth, kHeight);
@@ -148,13 +144,7 @@ frmCurveEdit::~frmCurveEdit() {
 
 void frmCurveEdit::CreateControls() {
     P = Place(new CanvasAR(this), QStringLiteral("P"), 20, 14, 258, 258);
-    panList = Place(new CanvasAR(this), QStringLiteral("panList"), 287, 14, 122, 258);
-    scrList = Place(new QScrollBar(Qt::Vertical, panList), QStringLiteral("scrList"), 391 - 287, 15 - 14, 17, 256);
-    scrList->setRange(0, 100);
-    scrList->setSingleStep(1);
-    scrList->setPageStep(20);
-    scrList->setTracking(true);
-    scrList->hide();
+    CreateStrip(287);
     chkOption = Place(new QCheckBox(QStringLiteral("S"), this), QStringLiteral("chkOption"), 20, 278, 103, 24);
     cmdReset = Place(new PushButtonCP(QStringLiteral("Reset"), this), QStringLiteral("cmdReset"), 126, 279, 78, 20);
     cmdSetAll = Place(new PushButtonCP(QStringLiteral("Set to All"), this), QStringLiteral("cmdSetAll"), 210, 279, 78, 20);
@@ -166,12 +156,8 @@ void frmCurveEdit::CreateControls() {
     setTabOrder(cmdReset, cmdSetAll);
     setTabOrder(cmdSetAll, cmdSave);
 
-    P->setMouseTracking(true);
-    P->installEventFilter(this);
-    connect(P, &CanvasAR::MouseMove, this, &frmCurveEdit::P_MouseMove);
-    connect(P, &CanvasAR::MouseDown, this, &frmCurveEdit::P_MouseDown);
-    connect(P, &CanvasAR::MouseDrag, this, &frmCurveEdit::P_MouseDrag);
-    connect(P, &CanvasAR::MouseUp, this, &frmCurveEdit::P_MouseUp);
+    CanvasMouse = new CurveCanvasMouse(P, [this] { return mCurve != nullptr; }, [this] { DrawCurve(false); });
+    CanvasMouse->Attach(Edit);
     connect(chkOption, &QCheckBox::clicked, this, [this] { chkOption_Action(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Action(); });
     connect(cmdSetAll, &QPushButton::clicked, this, [this] { cmdSetAll_Action(); });
@@ -213,11 +199,7 @@ void frmCurveEdit::Load() {
     Edit.ShowScale = SHOW_SCALE;
     Edit.ScaleHeight = P->ScaleHeight();
 
-    panList->BackColor(QColor(kBoxColour));
-    panList->HasBorder();
-    scrList->setGeometry(panList->width() - scrList->width() - panList->OrigiX(), panList->OrigiY(), scrList->width(),
-                         panList->height() - 2 * panList->OrigiY());
-    scrList->show();
+    ShowStrip();
     panList->Cls();
     panList->DrawBorder();
 
@@ -229,11 +211,6 @@ void frmCurveEdit::Load() {
     // A failed copy ends the opening here: the strip waits for the next save to be built.
     if (CopyInstalledCurves()) InitDir();
     panList->Flush();
-}
-
-void frmCurveEdit::closeEvent(QCloseEvent* event) {
-    if (!mClosed) Event_Close();
-    QWidget::closeEvent(event);
 }
 
 void frmCurveEdit::Event_Close() {
@@ -274,7 +251,7 @@ void frmCurveEdit::LoadCurrentCurve(bool send) {
         ShowLinear();
         mCopyCurve = mCurve->Clone();
         Edit.Load();
-        ApplyCursor();
+        CanvasMouse->ApplyCursor();
         if (send && owned) Local::NOWSEQ->SetOneCurve(t, 0);
         P->Cls();
         DrawBox();
@@ -340,40 +317,6 @@ void frmCurveEdit::cmdReset_Action() {
 void frmCurveEdit::cmdSetAll_Action() {
     if (CurveType > 2) return;
     Guarded([&] { DrawCurve(true); });
-}
-
-// ---- The edit box's mouse.
-
-bool frmCurveEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == P && event->type() == QEvent::MouseButtonPress) {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        mPressContextual = e->button() == Qt::RightButton;
-        mPressCommand = e->modifiers().testFlag(Qt::ControlModifier);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmCurveEdit::ApplyCursor() { P->setCursor(Resource::LoadCustomMouseCursor(Edit.CursorShown)); }
-
-void frmCurveEdit::P_MouseMove(int x, int y) {
-    if (!mCurve) return;
-    Edit.MouseMove(x, y);
-    ApplyCursor();
-}
-
-void frmCurveEdit::P_MouseDown(int x, int y) {
-    if (!mCurve) return;
-    if (Edit.MouseDown(x, y, mPressContextual, mPressCommand)) Guarded([&] { DrawCurve(false); });
-}
-
-void frmCurveEdit::P_MouseDrag(int x, int y) {
-    if (!mCurve) return;
-    if (Edit.MouseDrag(x, y)) Guarded([&] { DrawCurve(false); });
-}
-
-void frmCurveEdit::P_MouseUp(int x, int y) {
-    if (!mCurve) return;
-    if (Edit.MouseUp(x, y)) Guarded([&] { DrawCurve(false); });
 }
 
 // ---- Curve files and the library strip.

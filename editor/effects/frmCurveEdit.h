@@ -3,25 +3,24 @@
 // change goes to the sequence (or camera), the engine, the window's edit box and the main preview,
 // in that order. Linear switches straight lines, Reset returns to the curve of the last load, and
 // Set to All (types 0 to 2) hands every sequence the one record. The point editing itself lives in
-// CurveEdit.
+// CurveEdit; the edit box, the strip, Save and the closing it shares with the track window live in
+// CurveWindow.
 #pragma once
 
 #include "editor/effects/CurveEdit.h"
 #include "editor/effects/CurveLibrary.h"
+#include "editor/effects/CurveWindow.h"
 #include "editor/project/records/CurvePack.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 #include <memory>
 
-class CanvasAR;
 class PushButtonCP;
 class QCheckBox;
-class QScrollBar;
 
-class frmCurveEdit : public QWidget {
+class frmCurveEdit : public CurveWindow {
     Q_OBJECT
 
 public:
@@ -64,17 +63,12 @@ public:
     static void LoadCurveFile(const core::FolderItem& file, CurvePack& record);
     // Copies the installed curve files the user's curve folder lacks; false when a copy failed.
     static bool CopyInstalledCurves();
-    void InitDir() { Library->InitDir(); }
 
     // ---- Handlers.
     void chkOption_Action();
     void cmdReset_Action();
     void cmdSetAll_Action();
     void cmdSave_Action();
-    void P_MouseMove(int x, int y);
-    void P_MouseDown(int x, int y);
-    void P_MouseDrag(int x, int y);
-    void P_MouseUp(int x, int y);
 
     // ---- State.
     int32_t CurveType = 0;
@@ -83,31 +77,19 @@ public:
     int32_t pw = 0, ph = 0;
     float SHOW_SCALE = 1;
     CurveEdit Edit;   // EditPT, ThrowPT, MouseID, DownX, DownY, DragStart
-    CurveLibrary* Library = nullptr;   // FileList, PL, TotalFile
 
-    // ---- Controls.
-    CanvasAR* P = nullptr;
-    CanvasAR* panList = nullptr;
-    QScrollBar* scrList = nullptr;
+    // ---- Controls besides the edit box P, the strip and Save.
     QCheckBox* chkOption = nullptr;
     PushButtonCP* cmdReset = nullptr;
     PushButtonCP* cmdSetAll = nullptr;
-    PushButtonCP* cmdSave = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Event_Close() override;
 
 private:
     void CreateControls();
     void Event_Open();
-    void Event_Close();
     void DrawBox();
     void ShowLinear();
-    void ApplyCursor();
     void ApplyLibraryFile(const QString& path);
-
-    bool mClosed = false;
-    bool mPressContextual = false;
-    bool mPressCommand = false;
 };

@@ -6,6 +6,7 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/effects/CurveCanvasMouse.h"
 #include "editor/effects/CurveFile.h"
 #include "editor/effects/CurveFileFolders.h"
 #include "editor/effects/CurveLibraryRules.h"
@@ -17,27 +18,21 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "platform/framework/LeadingNumber.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
-#include <QWheelEvent>
 
 #include <cmath>
 #include <exception>
 
 namespace {
-
-constexpr QRgb kBoxColour = 0x606060;
 
 QPointer<frmTrackCurve> gWindow;
 
@@ -80,7 +75,7 @@ void frmTrackCurve::CloseOpen() {
 
 // ---- Making, opening and closing.
 
-frmTrackCurve::frmTrackCurve(QWidget* parent) : QWidget(parent, Qt::Tool) {
+frmTrackCurve::frmTrackCurve(QWidget* parent) : CurveWindow(parent) {
     setObjectName(QStringLiteral("frmTrackCurve"));
     setWindowTitle(QStringLiteral("Track Curve"));
     setFixedSize(kWidth, kHeight);
@@ -96,13 +91,7 @@ frmTrackCurve::~frmTrackCurve() {
 
 void frmTrackCurve::CreateControls() {
     cmdSave = Place(new PushButtonCP(QStringLiteral("Save..."), this), QStringLiteral("cmdSave"), 583, 280, 78, 20);
-    panList = Place(new CanvasAR(this), QStringLiteral("panList"), 537, 14, 122, 258);
-    scrList = Place(new QScrollBar(Qt::Vertical, panList), QStringLiteral("scrList"), 641 - 537, 15 - 14, 17, 256);
-    scrList->setRange(0, 100);
-    scrList->setSingleStep(1);
-    scrList->setPageStep(20);
-    scrList->setTracking(true);
-    scrList->hide();
+    CreateStrip(537);
     P = Place(new CanvasAR(this), QStringLiteral("P"), 20, 14, 508, 258);
     lblTension = Place(new QLabel(QStringLiteral("Tension:"), this), QStringLiteral("lblTension"), 20, 307, 89, 16);
     lblTension->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -132,12 +121,8 @@ void frmTrackCurve::CreateControls() {
     setTabOrder(cmdTool[5], cmdSave);
     setTabOrder(cmdSave, panList);
 
-    P->setMouseTracking(true);
-    P->installEventFilter(this);
-    connect(P, &CanvasAR::MouseMove, this, &frmTrackCurve::P_MouseMove);
-    connect(P, &CanvasAR::MouseDown, this, &frmTrackCurve::P_MouseDown);
-    connect(P, &CanvasAR::MouseDrag, this, &frmTrackCurve::P_MouseDrag);
-    connect(P, &CanvasAR::MouseUp, this, &frmTrackCurve::P_MouseUp);
+    CanvasMouse = new CurveCanvasMouse(P, [this] { return mTrack != nullptr; }, [this] { DrawCurve(false); });
+    CanvasMouse->Attach(Edit);
     connect(scrTension, &QSlider::valueChanged, this, [this] { scrTension_ValueChanged(); });
     connect(txtTension, &TextFieldAS::LostFocus, this, [this] { txtTension_LostFocus(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Action(); });
@@ -175,11 +160,7 @@ void frmTrackCurve::Event_Open() {
     Edit.pw = P->ScaleWidth();
     Edit.ph = P->ScaleHeight();
 
-    panList->BackColor(QColor(kBoxColour));
-    panList->HasBorder();
-    scrList->setGeometry(panList->width() - scrList->width() - panList->OrigiX(), panList->OrigiY(), scrList->width(),
-                         panList->height() - 2 * panList->OrigiY());
-    scrList->show();
+    ShowStrip();
     Common::SetHUDStyle(this, false);
     Common::SetHUDScroll(scrList);
 
@@ -192,11 +173,6 @@ void frmTrackCurve::Event_Open() {
     CopyInstalledCurves();
     InitDir();
     panList->Flush();
-}
-
-void frmTrackCurve::closeEvent(QCloseEvent* event) {
-    if (!mClosed) Event_Close();
-    QWidget::closeEvent(event);
 }
 
 void frmTrackCurve::Event_Close() {
@@ -223,11 +199,11 @@ void frmTrackCurve::LoadCurrentCurve() {
         // A damaged record is mended in place; the redraw below sends it.
         TrackCurveEdit::Repair(*mTrack);
     }
-    Edit.Track = mTrack.get();
+    Edit.Curve = mTrack.get();
     ShowTension();
     mCopyTrack = mTrack->Clone();
     Edit.Load();
-    ApplyCursor();
+    CanvasMouse->ApplyCursor();
     InitView();
 }
 
@@ -326,63 +302,6 @@ void frmTrackCurve::txtTension_LostFocus() {
     scrTension->setValue(d);
 }
 
-// ---- The canvas's mouse.
-
-bool frmTrackCurve::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == P) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* e = static_cast<QMouseEvent*>(event);
-            mPressContextual = e->button() == Qt::RightButton;
-            mPressCommand = e->modifiers().testFlag(Qt::ControlModifier);
-        } else if (event->type() == QEvent::Wheel) {
-            P_MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            return false;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmTrackCurve::ApplyCursor() {
-    if (Edit.CursorShown == TrackCurveEdit::kCursorHidden)
-        P->setCursor(Qt::BlankCursor);
-    else
-        P->setCursor(Resource::LoadCustomMouseCursor(Edit.CursorShown));
-}
-
-void frmTrackCurve::P_MouseMove(int x, int y) {
-    if (!mTrack) return;
-    Guarded([&] { Edit.MouseMove(x, y); });
-    ApplyCursor();
-}
-
-void frmTrackCurve::P_MouseDown(int x, int y) {
-    if (!mTrack) return;
-    Guarded([&] {
-        if (Edit.MouseDown(x, y, mPressContextual, mPressCommand)) DrawCurve(false);
-    });
-    ApplyCursor();
-}
-
-void frmTrackCurve::P_MouseDrag(int x, int y) {
-    if (!mTrack) return;
-    Guarded([&] {
-        if (Edit.MouseDrag(x, y)) DrawCurve(false);
-    });
-}
-
-void frmTrackCurve::P_MouseUp(int x, int y) {
-    if (!mTrack) return;
-    Guarded([&] {
-        if (Edit.MouseUp(x, y)) DrawCurve(false);
-    });
-    ApplyCursor();
-}
-
-void frmTrackCurve::P_MouseWheel(int deltaY) {
-    if (!mTrack) return;
-    if (Edit.MouseWheel(deltaY)) Guarded([&] { DrawCurve(false); });
-}
-
 // ---- Track-curve files and the library strip.
 
 void frmTrackCurve::LoadCurveFile(const core::FolderItem& file, TrackCurvePack& record) {
@@ -402,10 +321,8 @@ void frmTrackCurve::ApplyLibraryFile(const QString& path) {
     if (record->Point < 2) return;
     // The sequence takes the loaded record itself; the one other sequences hold stays theirs.
     mTrack = record;
-    Edit.Track = mTrack.get();
-    Edit.EditPT = 0;
-    Edit.MouseID = 1;
-    Edit.DragStart = false;
+    Edit.Curve = mTrack.get();
+    Edit.Idle();
     DrawCurve(false);
     ShowTension();
 }

@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace cameratest {
@@ -430,6 +431,47 @@ TEST_F(CameraWindow, ASelectingPressOnAHandleScalesFromThatKeysOwnCorner) {
     const double left = f.x + f.w / 2.0 + k.OffsetX * f.w - k.ScaleX * f.w / 2.0;
     EXPECT_NEAR(left, anchorX, 0.01);
     EXPECT_NEAR(anchorX, f.x + f.w * 0.75 - 0.15 * f.w, 0.01);
+}
+
+// The current key's own handles, picked by a move and dragged without a selecting press: a corner
+// handle scales the box about the opposite corner, the round handle turns it towards the pointer.
+TEST_F(CameraWindow, TheCurrentKeysCornerHandleScalesItAboutTheOppositeCorner) {
+    Keys({{0.0f, 0.0f}, {0.3f, 0.0f}}, 0.3f);
+    frmCameraEdit& w = Open();
+    ASSERT_EQ(w.mNowPos, 1);
+    const QPoint handle(w.BlockPickPoint[0].x, w.BlockPickPoint[0].y);
+    Move(handle);
+    ASSERT_EQ(w.PickMode, 1);
+    ASSERT_EQ(w.MouseID, 2);
+    const Local::FLOATPOINT anchor = w.mObjPos[0];
+    DragFromTo(handle, handle + QPoint(12, 9), 3);
+    const Local::CAMERAPOINT& k = Camera().TSR[0];
+    EXPECT_GT(+k.ScaleX, 0.3f);
+    EXPECT_GT(+k.ScaleY, 0.3f);
+    EXPECT_NEAR(+w.mObjPos[0].x, +anchor.x, 0.5);
+    EXPECT_NEAR(+w.mObjPos[0].y, +anchor.y, 0.5);
+    // The other key and the frame stay.
+    EXPECT_FLOAT_EQ(+Camera().TSR[1].ScaleX, 0.3f);
+    EXPECT_EQ(w.mMoviePos, (CameraEdit::FrameRect{167, 63, 172, 129}));
+    EXPECT_EQ(Local::NOWSEQ->Camera(0).get(), &Camera());
+}
+
+TEST_F(CameraWindow, TheCurrentKeysRoundHandleTurnsItTowardsThePointer) {
+    Keys({{0.0f, 0.0f}, {0.3f, 0.0f}}, 0.3f);
+    frmCameraEdit& w = Open();
+    const QPoint handle(w.BlockPickPoint[3].x, w.BlockPickPoint[3].y);
+    Move(handle);
+    ASSERT_EQ(w.PickMode, 4);
+    ASSERT_EQ(w.MouseID, 2);
+    const Local::FLOATPOINT pivot = w.mObjPos[0];
+    // One move to straight below the corner: a quarter turn (the corner itself turns with the box,
+    // so the next move is measured from where it went).
+    const QPoint below(int(std::lround(pivot.x)), int(std::lround(pivot.y)) + 40);
+    DragFromTo(handle, below, 1);
+    EXPECT_NEAR(+Camera().TSR[0].Rotate, 90.0f, 1.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.3f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(+Camera().TSR[1].Rotate, 0.0f);
 }
 
 TEST_F(CameraWindow, ClosingEveryWindowKeepsEachPlace) {

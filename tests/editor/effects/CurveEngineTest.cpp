@@ -304,6 +304,35 @@ TEST_F(CurvesOnEngine, TheWindowsLookAsKept) {
     CompareWithKept(*track, QStringLiteral("track-curve"));
 }
 
+// Away from the track the engine finds no line: a press there pans the view and moves no point.
+TEST_F(CurvesOnEngine, APressAwayFromTheTrackPansTheView) {
+    RedToBlue(1);
+    frmTrackCurve* w = frmTrackCurve::ShowPalette(mMain.get());
+    ASSERT_NE(w, nullptr);
+    const std::vector<Local::FLOATPOINT> points = w->mTrack->XY;
+    const Local::EDITRECT view = w->Edit.mViewPos;
+    const Local::RECTWH frame = w->Edit.mMoviePos;
+    // At scale 1.0 the view starts at -125.5, -127.5: this is about the track position (127, -100).
+    const QPoint from(127 + 125 + 2, -100 + 127 + 2), to = from + QPoint(30, 12);
+    Mouse(w->P, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(w->Edit.MouseID, 2);
+    ASSERT_EQ(w->Edit.EditPT, 0);
+    Mouse(w->P, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i) Mouse(w->P, QEvent::MouseMove, from + (to - from) * i / 3, Qt::NoButton, Qt::LeftButton);
+    Mouse(w->P, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FLOAT_EQ(w->Edit.mViewPos.x1, view.x1 - 30);
+    EXPECT_FLOAT_EQ(w->Edit.mViewPos.y1, view.y1 - 12);
+    EXPECT_FLOAT_EQ(w->Edit.mViewPos.x2, view.x2 - 30);
+    EXPECT_FLOAT_EQ(w->Edit.mViewPos.y2, view.y2 - 12);
+    EXPECT_EQ(w->Edit.mMoviePos.x, frame.x + 30);
+    EXPECT_EQ(w->Edit.mMoviePos.y, frame.y + 12);
+    ASSERT_EQ(w->mTrack->XY.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(w->mTrack->XY[i].x, points[i].x) << i;
+        EXPECT_EQ(w->mTrack->XY[i].y, points[i].y) << i;
+    }
+}
+
 TEST_F(CurvesOnEngine, TheWindowsWithTheInstalledCurvesLookAsKept) {
     RedToBlue(1);
     InstallCurves();

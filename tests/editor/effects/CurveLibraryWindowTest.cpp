@@ -299,7 +299,7 @@ TEST_F(CurveLibraryWindows, ALoadedTrackReplacesTheSequencesRecordAndShowsItsTen
     EXPECT_EQ(w.txtTension->text(), QStringLiteral("7"));
     EXPECT_EQ(w.mTrack->Tension, 7);
     // The point editing works on the loaded record.
-    EXPECT_EQ(w.Edit.Track, w.mTrack.get());
+    EXPECT_EQ(w.Edit.Curve, w.mTrack.get());
 }
 
 TEST_F(CurveLibraryWindows, AfterSetToAllALoadedCurveIsSharedAndALoadedTrackIsTheCurrentSequencesAlone) {

@@ -10,6 +10,7 @@
 #include "editor/project/records/CameraPack.h"
 #include "editor/project/records/StuffPack.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/dialogs/DialogFixture.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <utility>
 #include <vector>
@@ -92,6 +94,21 @@ protected:
         for (int i = 1; i <= steps; ++i)
             Mouse(p, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
         Mouse(p, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // A track position at scale 1.0 as a canvas pixel (the view starts at -125.5, -127.5).
+    static QPoint TrackPixel(float x, float y) { return QPoint(int(x + 125.5f) + 2, int(y + 127.5f) + 2); }
+    static std::shared_ptr<TrackCurvePack> TrackOf(std::vector<Local::FLOATPOINT> points) {
+        auto t = std::make_shared<TrackCurvePack>();
+        t->XY = std::move(points);
+        t->Point = int32_t(t->XY.size());
+        t->Tension = 10;
+        return t;
+    }
+    static std::vector<std::pair<float, float>> TrackPoints(const TrackCurvePack& t) {
+        std::vector<std::pair<float, float>> p;
+        for (int32_t i = 0; i < t.Point; ++i) p.emplace_back(t.XY[size_t(i)].x, t.XY[size_t(i)].y);
+        return p;
     }
 
     std::unique_ptr<QWidget> mMain;
@@ -291,6 +308,42 @@ TEST_F(CurveWindows, AMiddlePointDraggedPastItsNeighbourIsLeftOutThenRemoved) {
     EXPECT_EQ(PointsOf(*w.mCurve), (Points{{0, 0}, {50, 50}, {150, 150}, {255, 255}}));
 }
 
+TEST_F(CurveWindows, TheBoxsCursorShowsWhetherAPressPicksAPoint) {
+    Local::NOWSEQ->Curve(1, CurveOf({{0, 0}, {100, 100}, {255, 255}}));
+    frmCurveEdit& w = Open(1);
+    const auto shows = [&](int32_t cursor) {
+        return w.P->cursor().pixmap().toImage() == Resource::LoadCustomMouseCursor(cursor).pixmap().toImage();
+    };
+    ASSERT_FALSE(shows(CurveEdit::kCursorMove));
+    Mouse(w.P, QEvent::MouseMove, BoxPixel(102, 98), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(shows(CurveEdit::kCursorMove));
+    Mouse(w.P, QEvent::MouseMove, BoxPixel(150, 98), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(shows(CurveEdit::kCursorCross));
+}
+
+TEST_F(CurveWindows, ADraggedPointStaysWithinItsLimits) {
+    struct Case {
+        const char* what;
+        int32_t type;
+        std::pair<int, int> from, to;
+        Points after;
+    };
+    const Case cases[] = {
+        {"a middle point between its neighbours", 0, {100, 100}, {120, 140}, {{0, 0}, {120, 140}, {255, 255}}},
+        {"the last point past the box", 1, {253, 253}, {300, 100}, {{0, 0}, {100, 100}, {255, 100}}},
+        {"the first point past its neighbour", 2, {2, 4}, {150, -20}, {{99, 0}, {100, 100}, {255, 255}}},
+    };
+    // Each press lands within the point's reach on a pixel of the box that takes presses.
+    for (const Case& c : cases) {
+        Local::NOWSEQ->Curve(c.type, CurveOf({{0, 0}, {100, 100}, {255, 255}}));
+        frmCurveEdit& w = Open(c.type);
+        Drag(w.P, BoxPixel(c.from.first, c.from.second), BoxPixel(c.to.first, c.to.second));
+        EXPECT_EQ(PointsOf(*w.mCurve), c.after) << c.what;
+        EXPECT_EQ(PointsOf(*Local::NOWSEQ->Curve(c.type)), c.after) << c.what;
+        EXPECT_EQ(w.Edit.EditPT, 0) << c.what;
+    }
+}
+
 TEST_F(CurveWindows, SetToAllSharesOneRecordThatOutlivesADeletedSequence) {
     MovieOf(3);
     frmCurveEdit& w = Open(1);
@@ -479,6 +532,67 @@ TEST_F(CurveWindows, MirrorFlipAndResetOfTheTrack) {
     EXPECT_EQ(w.mTrack->Tension, 6);
     EXPECT_EQ(w.scrTension->value(), 6);
     EXPECT_EQ(Local::NOWSEQ->Track(), track);
+}
+
+TEST_F(CurveWindows, ATrackPointDraggedFollowsThePointerWithTheCursorHidden) {
+    const std::shared_ptr<TrackCurvePack> track = TrackOf({{0, 0}, {100, 40}, {255, 0}});
+    Local::NOWSEQ->Track(track);
+    frmTrackCurve& w = OpenTrack();
+    const QPoint from = TrackPixel(100, 40), to = TrackPixel(130, 60);
+    Mouse(w.P, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(w.Edit.EditPT, 2);
+    Mouse(w.P, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w.P->cursor().shape(), Qt::BlankCursor);
+    ClearJournal();
+    for (int i = 1; i <= 3; ++i) Mouse(w.P, QEvent::MouseMove, from + (to - from) * i / 3, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(JournalCalls("TrackSetPoint").size(), 3u) << Journal();
+    Mouse(w.P, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    // From the second step on the point sits under the pointer; the ends stay.
+    EXPECT_EQ(TrackPoints(*w.mTrack), (std::vector<std::pair<float, float>>{{0, 0}, {129.5f, 59.5f}, {255, 0}}));
+    EXPECT_NE(w.P->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(w.Edit.EditPT, 0);
+    EXPECT_EQ(Local::NOWSEQ->Track(), track);
+}
+
+TEST_F(CurveWindows, AClickOnTheTrackAddsAPointAndAContextualOrCtrlClickDeletesAMiddleOne) {
+    using TrackPointList = std::vector<std::pair<float, float>>;
+    const std::shared_ptr<TrackCurvePack> track = TrackOf({{0, 0}, {100, 40}, {255, 0}});
+    Local::NOWSEQ->Track(track);
+    frmTrackCurve& w = OpenTrack();
+    // The stand-in engine finds every position near the line and names a stretch past the last:
+    // the point goes into the last stretch.
+    Click(w.P, TrackPixel(200, 10));
+    EXPECT_EQ(TrackPoints(*w.mTrack), (TrackPointList{{0, 0}, {100, 40}, {199.5f, 9.5f}, {255, 0}}));
+    Click(w.P, TrackPixel(50, 20), Qt::RightButton);   // near the line, on no point: nothing
+    EXPECT_EQ(w.mTrack->Point, 4);
+    Click(w.P, TrackPixel(100, 40), Qt::RightButton);
+    EXPECT_EQ(TrackPoints(*w.mTrack), (TrackPointList{{0, 0}, {199.5f, 9.5f}, {255, 0}}));
+    Click(w.P, TrackPixel(200, 10), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(TrackPoints(*w.mTrack), (TrackPointList{{0, 0}, {255, 0}}));
+    Click(w.P, TrackPixel(0, 0), Qt::RightButton);   // an end stays
+    EXPECT_EQ(w.mTrack->Point, 2);
+    EXPECT_EQ(Local::NOWSEQ->Track(), track);
+}
+
+TEST_F(CurveWindows, TheWheelOnTheTrackZoomsInAndOut) {
+    frmTrackCurve& w = OpenTrack();
+    const auto wheel = [&](int deltaY) {
+        const QPointF at(200, 100);
+        QWheelEvent e(at, w.P->mapToGlobal(at), QPoint(), QPoint(0, deltaY), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.P, &e);
+    };
+    ClearJournal();
+    wheel(120);
+    EXPECT_EQ(w.Edit.mScale, 1.25f);
+    EXPECT_FALSE(JournalCalls("TrackDrawEditGrid").empty());
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(w.Edit.mScale, 0.75f);
+    ClearJournal();
+    wheel(0);
+    EXPECT_EQ(w.Edit.mScale, 0.75f);
+    EXPECT_TRUE(JournalCalls("TrackDrawEditGrid").empty()) << Journal();
 }
 
 TEST_F(CurveWindows, TrackSetToAllSharesTheRecord) {

@@ -41,7 +41,7 @@ struct Bench {
     TrackCurveEdit edit;
     std::vector<float> tolerances;
     explicit Bench(const Points& points) : track(TrackOf(points)) {
-        edit.Track = &track;
+        edit.Curve = &track;
         edit.Check = [this](float x, float y, float tolerance) {
             tolerances.push_back(tolerance);
             for (int32_t i = 0; i + 1 < track.Point; ++i)
