@@ -227,7 +227,7 @@ protected:
     // frame, and in modes 0 to 2 the panels, the background snapshot, the controls and the overlay;
     // in mode 3 the strip only (the frame-sequence view follows); in mode 4 the strip's frame only.
     void LayOutPanels(const Pass& pass);
-    // expression's value, told to the pass's record as "<key> <field>".
+    // The expression's value, told to the pass's record as written at "<key> <field>".
     int32_t Value(const Pass& pass, const QString& key, const char* field, const QString& expression) const;
     // Control id at the origin (the layout area's, or the strip's for the storyboard's controls)
     // plus its position, sized by its size entries, each read as an expression or as a plain number.

@@ -1,7 +1,7 @@
 // skin_tool lint's layout against the running editor's: each built-in skin started as the program
-// starts it, its main window resized to a small, the start, a large, a wide and a tall canvas and
-// its strip shown and hidden, and every control and object the window placed compared with what
-// the skin's layout pass without a window gives for the same case.
+// starts it, its main window resized to a small, the start, a large, a wide and a tall canvas, its
+// strip shown and hidden and its edit or preview panel alone, and every control and object the
+// window placed compared with what the skin's layout pass without a window gives for the same case.
 #include "tests/editor/app/ProgramWiringFixture.h"
 
 #include "editor/app/clsSequenceList.h"
@@ -142,6 +142,12 @@ TEST_P(SkinLayoutAgrees, LintLaysTheSkinOutAsTheMainWindowDoes) {
     RunEventsFor(200);
     EXPECT_EQ(ResizeCanvas(window, {1000, 700}), QSize(1000, 700));
     Compare(window, {1000, 700}, strip ? "the strip hidden" : "the strip shown");
+    // View > Edit Only and Preview Only.
+    for (int32_t mode : {1, 2}) {
+        Choose("mnuViewSub", mode);
+        ASSERT_EQ(Local::SKIN->ViewMode(), mode);
+        Compare(window, {1000, 700}, "view mode " + std::to_string(mode));
+    }
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
