@@ -1,9 +1,7 @@
 // The main window's layout pass run for a case instead of the window (skin_tool and tests): the
 // size pass on the case's window size, the panels' part of the window's own pass, and in view
 // mode 3 the frame cell and its number box; painted, if asked, into a picture of its own.
-#include "editor/bindings/DeclaresFace.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/ui/skin/SkinPlacing.h"
 #include "editor/ui/skin/clsSkin.h"
 
 #include <algorithm>
