@@ -9,9 +9,9 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/skin/SkinFolder.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
 #include "editor/ui/skin/SkinPackage.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tools/skin_lint.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,12 +100,12 @@ int Dump(ToolSkin& skin, int32_t width, int32_t height) {
         controls[control->ContStr] = c;
     }
     out["controls"] = controls;
-    static const char* captionKeys[] = {"ESCAP", "EDCAP", "PVCAP", "FVCAP", "", "SQCAP"};
     QJsonObject captions;
     for (int k = 0; k < Skin::kLabels; ++k) {
-        if (!*captionKeys[k]) continue;
+        const QString key = Skin::CaptionKey(k);
+        if (key.isEmpty()) continue;
         const Skin::OBJ_POS_STR& b = skin.LabelPos[size_t(k)];
-        captions[captionKeys[k]] = QJsonObject{{"box", QJsonArray{b.w.Text(), b.h.Text(), b.x.Text(), b.y.Text()}},
+        captions[key] = QJsonObject{{"box", QJsonArray{b.w.Text(), b.h.Text(), b.x.Text(), b.y.Text()}},
                                                {"font", Font(skin.LabelFont[size_t(k)])}};
     }
     out["captions"] = captions;
@@ -120,11 +120,11 @@ int Dump(ToolSkin& skin, int32_t width, int32_t height) {
                                 {"EXYZ", QJsonArray{skin.EXYZ[0], skin.EXYZ[1], skin.EXYZ[2]}}};
     QJsonArray layouts;
     for (int mode = 0; mode <= 4; ++mode) {
-        Skin::WalkCase c;
+        Skin::LayoutCase c;
         c.windowWidth = width;
         c.windowHeight = height;
         c.viewMode = mode;
-        const Skin::WalkResult r = Skin::WalkLayout(skin, c);
+        const Skin::LayoutRecord r = skin.LayOut(c);
         QJsonObject objects, placed, boxes, values;
         for (const Skin::PlacedRect& o : r.objects) objects[o.entry] = Rect(o.rect);
         for (const Skin::PlacedRect& k : r.controls) placed[k.entry] = Rect(k.rect);
@@ -153,14 +153,14 @@ int Lint(ToolSkin& skin) {
                 for (const auto& split : splits) {
                     if (mode != 0 && split != splits[0]) continue;
                     for (bool playing : {false, true}) {
-                        Skin::WalkCase c;
+                        Skin::LayoutCase c;
                         c.windowWidth = size.width();
                         c.windowHeight = size.height();
                         c.storyboard = side;
                         c.viewMode = mode;
                         c.split = split;
                         c.playing = playing;
-                        if (const QString fault = Skin::LintLayout(skin, c); !fault.isEmpty()) return Fail(fault);
+                        if (const QString fault = SkinLint::LintLayout(skin, c); !fault.isEmpty()) return Fail(fault);
                         ++cases;
                     }
                 }

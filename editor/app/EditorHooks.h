@@ -41,7 +41,7 @@ struct EditorHooks {
 
     // ---- The main window.
     // The layout pass of the skin for the window's current size (clsEdit.ChangeFormSize with the
-    // skin's ResizeOn set). Stand-in: the skin's layout walk painted into Local.MainImage.
+    // skin's ResizeOn set). Stand-in: the skin's layout pass for the canvas's size painted into Local.MainImage.
     std::function<void(frmMain& window)> ChangeFormSize;
     // clsEdit.Preview: draws the current frame through the engine (the preview surface's context is
     // current). Stand-in: the movie's preview kernel when a movie exists.

@@ -13,7 +13,7 @@
 #include "editor/foundation/LocalPreview.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsMovie.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
+#include "editor/ui/skin/SkinLayoutRecord.h"
 #include "editor/ui/skin/clsSkin.h"
 
 #include <QApplication>
@@ -114,15 +114,15 @@ void frmMain::LayOut() {
         App::Hooks().ChangeFormSize(*this);
         return;
     }
-    // Until the editor's own layout pass is there: the skin's layout walk painted at the canvas's
+    // Until the editor's own layout pass is there: the skin's layout pass painted at the canvas's
     // size. With nothing to preview, the preview surface stays out of sight.
     if (!Local::SKIN || PB->width() < 1 || PB->height() < 1) return;
-    Skin::WalkCase c;
+    Skin::LayoutCase c;
     c.windowWidth = PB->width();
     c.windowHeight = PB->height();
     c.viewMode = Local::SKIN->ViewMode() >= 0 && Local::SKIN->ViewMode() <= 4 ? Local::SKIN->ViewMode() : 0;
     QImage painted;
-    Skin::WalkLayout(*Local::SKIN, c, &painted);
+    Local::SKIN->LayOut(c, &painted);
     if (!painted.isNull()) {
         Local::MainImage = painted;
         Local::MainHeight = painted.height();

@@ -1,5 +1,5 @@
-// The window skin's objects: their numbers and codes, the fixed 24-byte texts of their position
-// expressions, and the record of one object (computed rectangle, expressions, drawing mode).
+// The window skin's objects: their numbers and codes, the caption boxes' keys, the fixed 24-byte
+// texts of their position expressions, and the record of one object (computed rectangle, expressions, drawing mode).
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +22,8 @@ constexpr int kLabels = 6;       // caption boxes 0 to 5
 
 // The code of each object number, the empty text for 0, 15 and 16.
 QString ObjectCode(int32_t n);
+// The key of caption box k: "ESCAP", "EDCAP", "PVCAP", "FVCAP", "" (box 4 has none), "SQCAP".
+QString CaptionKey(int32_t k);
 
 // A text field of 24 bytes: a longer text keeps its first 24 bytes of UTF-8 (cut at a character
 // boundary, so no character is split).

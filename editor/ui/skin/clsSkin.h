@@ -9,6 +9,7 @@
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/foundation/records/LocalRects.h"
 #include "editor/ui/skin/SkinLayoutFields.h"
+#include "editor/ui/skin/SkinLayoutRecord.h"
 #include "editor/ui/skin/SkinPackage.h"
 #include "platform/framework/FolderItem.h"
 
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+class UIControl;
 class UIMainCanvas;
 
 #include <array>
@@ -114,6 +116,16 @@ public:
     // The container canvas of the preview panel's controls (22 to 53, 62 to 66).
     void SetMovieControls(UIMainCanvas* canvas);
 
+    // ---- The layout pass without a window (skin_tool, tests)
+    // The main window's layout pass run for the case instead of the window: the window enlarged to
+    // the skin's least size, the strip on the case's side, the view mode, splitter offsets and play
+    // state of the case, and the same panels, captions and controls; nothing is handed to the
+    // editor or the storyboard, and no canvas is repainted. View mode 3 gives the frame cell and its
+    // number box for the case's thumbnail size. With `paint`, the window is painted into it at its
+    // size (controls in their normal state); Local.MainImage is left as it was. The view mode,
+    // splitter offsets, layout area, object rectangles and controls are left as the pass set them.
+    Skin::LayoutRecord LayOut(const Skin::LayoutCase& c, QImage* paint = nullptr);
+
     // ---- Splitters: 1 X, 2 Y, 3 Z (zones 0 "EX", 1 "EY", 2 "EZ")
     // The point lies in zone i's last computed rectangle, which has a width.
     bool CheckInSplit(int32_t i, float x, float y) const;
@@ -133,9 +145,10 @@ public:
     virtual void ShowFramePage(int32_t top);
     // Stores (w, h) as the thumbnail size, then gives "FC"'s view-mode-3 expressions: (x, y) the
     // thumbnail's offset in a cell, (w, h) the cell's size.
-    void GetFrameViewPos(int32_t& x, int32_t& y, int32_t& w, int32_t& h);
+    void GetFrameViewPos(int32_t& x, int32_t& y, int32_t& w, int32_t& h, const ExpressionObserver& observe = {});
     // The number box ("FVCAP", label 3) and its font name, size (whole) and colour.
-    void GetFrameViewTextPos(Local::RECTWH& box, QString& fontName, int32_t& fontSize, int32_t& colour);
+    void GetFrameViewTextPos(Local::RECTWH& box, QString& fontName, int32_t& fontSize, int32_t& colour,
+                             const ExpressionObserver& observe = {});
     void DrawFrameViewBack();
     // In view mode 3: lays the window out again after the movie changed (view mode 0 when the
     // movie has no pictures).
@@ -196,19 +209,48 @@ protected:
     void InitUIControls();
 
     // ---- Steps of the layout pass
+    // What one pass lays out for, and what it does besides placing.
+    struct Pass {
+        bool storyboard = false;        // the strip is shown
+        std::function<bool()> playing;  // the play state; empty: the main window's play timer
+        bool paint = true;              // panels, captions and controls painted into Local.MainImage
+        // The main window's pass: the storyboard buttons enabled by the movie, the frame-count field
+        // over its label. Without it the controls are painted in their normal state.
+        bool window = true;
+        Skin::LayoutRecord* record = nullptr;  // told each expression, object, caption and control
+    };
+    // The least window width of the view mode, with the strip when it is shown.
+    int32_t LeastWidth(bool storyboard) const;
+    // The strip's column taken from the layout area at its left or its right.
+    void ReserveStrip(bool left);
+    // The panels of the view mode after the size pass: every skinned control hidden, the strip's
+    // frame, and in modes 0 to 2 the panels, the background snapshot, the controls and the overlay;
+    // in mode 3 the strip only (the frame-sequence view follows); in mode 4 the strip's frame only.
+    void LayOutPanels(const Pass& pass);
+    // The expression's value, told to the pass's record as written at "<key> <field>".
+    int32_t Value(const Pass& pass, const QString& key, const char* field, const QString& expression) const;
+    // Control id at the origin (the layout area's, or the strip's for the storyboard's controls)
+    // plus its position, sized by its size entries, each read as an expression or as a plain number.
+    // Recorded when `shown`.
+    enum class Read { Plain, Expression };
+    UIControl& PlaceControl(const Pass& pass, int32_t id, Read position, Read size, bool shown = true);
+    // A placed control drawn when the pass paints.
+    void DrawControl(const Pass& pass, UIControl& control) const;
     // Object i laid out for the view mode (ComputeFaceObject) and drawn unless its mode is 0 or its
     // width below 1.
-    void DrawFaceObject(int32_t i);
-    // The text in caption box k with label font k; nothing when the box has no size, and nothing
-    // when the text is wider than the box.
-    void DrawCaption(const QString& text, int32_t k);
-    void DrawEditPart();
-    void DrawEditControls();
-    void DrawPreviewPart();
-    void DrawPreviewControls();
-    void DrawSeqListBack();
-    void DrawSeqListControls();
-    void DrawFinalPart();
+    void DrawFaceObject(const Pass& pass, int32_t i);
+    // The text `CommonStr(text)` in caption box k with label font k; nothing when the box has no
+    // size, and nothing when the text is wider than the box.
+    void DrawCaption(const Pass& pass, int32_t text, int32_t k);
+    // The window's background picture over the layout area and its overlay "BKOV".
+    void DrawBackground(const Pass& pass);
+    void DrawEditPart(const Pass& pass);
+    void DrawEditControls(const Pass& pass);
+    void DrawPreviewPart(const Pass& pass);
+    void DrawPreviewControls(const Pass& pass);
+    void DrawSeqListBack(const Pass& pass);
+    void DrawSeqListControls(const Pass& pass);
+    void DrawFinalPart(const Pass& pass);
 
     std::unique_ptr<clsINI> INI;  // the settings store; exists only while the settings are read
 

@@ -44,31 +44,39 @@ int32_t FrameCount() { return Sequence().FullFrames(); }
 
 }  // namespace
 
-void clsSkin::GetFrameViewPos(int32_t& x, int32_t& y, int32_t& w, int32_t& h) {
+void clsSkin::GetFrameViewPos(int32_t& x, int32_t& y, int32_t& w, int32_t& h, const ExpressionObserver& observe) {
     mCurrentFrameShowSize = {w, h};
     const OBJ_POS_STR& ps = OBJ[Skin::OBJ_FC].PosStr[3];
-    x = GetExpValue(ps.x);
-    y = GetExpValue(ps.y);
-    w = GetExpValue(ps.w);
-    h = GetExpValue(ps.h);
+    auto v = [&](const char* field, const QString& expression) {
+        const int32_t value = GetExpValue(expression);
+        if (observe) observe(QStringLiteral("DIM3/FC ") + QLatin1String(field), expression, value);
+        return value;
+    };
+    x = v("x", ps.x);
+    y = v("y", ps.y);
+    w = v("w", ps.w);
+    h = v("h", ps.h);
 }
 
-void clsSkin::GetFrameViewTextPos(Local::RECTWH& box, QString& fontName, int32_t& fontSize, int32_t& colour) {
+void clsSkin::GetFrameViewTextPos(Local::RECTWH& box, QString& fontName, int32_t& fontSize, int32_t& colour,
+                                  const ExpressionObserver& observe) {
     const OBJ_POS_STR& b = LabelPos[3];
-    box.x = GetExpValue(b.x);
-    box.y = GetExpValue(b.y);
-    box.w = GetExpValue(b.w);
-    box.h = GetExpValue(b.h);
+    auto v = [&](const char* field, const QString& expression) {
+        const int32_t value = GetExpValue(expression);
+        if (observe) observe(QStringLiteral("CONTROL/") + Skin::CaptionKey(3) + u' ' + QLatin1String(field), expression, value);
+        return value;
+    };
+    box.x = v("x", b.x);
+    box.y = v("y", b.y);
+    box.w = v("w", b.w);
+    box.h = v("h", b.h);
     const Local::FontProp& f = LabelFont[3];
     fontName = f.Name();
     fontSize = int32_t(std::clamp(std::trunc(double(f.Size)), -2147483648.0, 2147483647.0));
     colour = f.Color;
 }
 
-void clsSkin::DrawFrameViewBack() {
-    FaceGraphDraw(UI.x, UI.y, Width, Height, 0, OBJ[Skin::OBJ_BK].FaceType);
-    DrawFaceObject(Skin::OBJ_BKOV);
-}
+void clsSkin::DrawFrameViewBack() { DrawBackground(Pass()); }
 
 void clsSkin::InitFrameView() {
     clsMovie& movie = Movie();

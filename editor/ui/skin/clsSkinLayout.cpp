@@ -1,6 +1,7 @@
 // The layout pass of the main window: the size pass with the skin's least window size, the
 // storyboard strip, the panels of the view mode painted in their fixed order, the background
 // snapshot, the controls, and the hand-over of the edit and preview rectangles to the editor.
+// The panels' part is the one a pass without a window runs too (clsSkinLayoutCase.cpp).
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
@@ -34,6 +35,19 @@ void clsSkin::WaitRefresh(bool value) {
     if (!value) InvalidateCanvas();
 }
 
+int32_t clsSkin::LeastWidth(bool storyboard) const {
+    const int32_t minWidth = MinWidth.at(size_t(mViewMode));
+    return storyboard ? int32_t(std::min<int64_t>(int64_t(minWidth) + kStripWidth, INT32_MAX)) : minWidth;
+}
+
+void clsSkin::ReserveStrip(bool left) {
+    Width -= kStripWidth;
+    if (left)
+        UI.x = kStripWidth;
+    else
+        SEQW.x = Width;
+}
+
 void clsSkin::InitView() {
     const Skin::SkinNeighbours& n = Skin::Neighbours;
     const auto& windowSize = UI::Need(n.WindowSize, "frmMAIN");
@@ -61,11 +75,8 @@ void clsSkin::InitView() {
             LastHeight = Height;
         }
         storyboard = storyboardVisible();
-        int32_t leastWidth = minWidth;
-        if (storyboard) {
-            leastWidth = int32_t(std::min<int64_t>(int64_t(minWidth) + kStripWidth, INT32_MAX));
-            if (n.MinimumSize) n.MinimumSize(leastWidth, minHeight);
-        }
+        const int32_t leastWidth = LeastWidth(storyboard);
+        if (storyboard && n.MinimumSize) n.MinimumSize(leastWidth, minHeight);
         if (Width < leastWidth && !widthAsked) {
             widthAsked = true;
             UI::Need(n.ResizeWindow, "frmMAIN")(leastWidth, Height);
@@ -77,37 +88,20 @@ void clsSkin::InitView() {
         }
     }
 
-    if (storyboard) {
-        Width -= kStripWidth;
-        if (Local::PROF && Local::PROF->StoryBoardWindowPos() == 1)
-            UI.x = kStripWidth;
-        else
-            SEQW.x = Width;
-    }
+    if (storyboard) ReserveStrip(Local::PROF && Local::PROF->StoryBoardWindowPos() == 1);
 
-    for (const auto& control : Local::uiCont) {
-        if (!control) throw UI::MissingNeighbour("Local.uiCont");
-        control->Visible = false;
-    }
     if (TextFieldAS* field = UI::Neighbours.txtFrames.data(); field && !(mViewMode == 4 && mDualResizeOn == 1))
         field->setVisible(false);
-    DrawSeqListBack();
+    Pass pass;
+    pass.storyboard = storyboard;
+    LayOutPanels(pass);
 
     if (mViewMode == 3) {
-        Declares::libFaceGraphBackup();
-        DrawSeqListControls();
         Local::HidePreview();
         InitFrameView();
         if (storyboard) UI::Need(n.SeqWindowShow, "clsSequenceList.SeqWindowShow")();
         InvalidateCanvas();
     } else if (mViewMode >= 0 && mViewMode <= 2) {
-        DrawEditPart();
-        DrawPreviewPart();
-        Declares::libFaceGraphBackup();
-        DrawEditControls();
-        DrawPreviewControls();
-        DrawSeqListControls();
-        DrawFinalPart();
         WaitRefresh(true);
         // A hand-over that fails leaves the repaints of later batches free.
         struct Release {
@@ -120,4 +114,24 @@ void clsSkin::InitView() {
         WaitRefresh(false);
     }
     mDualResizeOn = 0;
+}
+
+void clsSkin::LayOutPanels(const Pass& pass) {
+    for (const auto& control : Local::uiCont) {
+        if (!control) throw UI::MissingNeighbour("Local.uiCont");
+        control->Visible = false;
+    }
+    DrawSeqListBack(pass);
+    if (mViewMode == 3) {
+        if (pass.paint) Declares::libFaceGraphBackup();
+        DrawSeqListControls(pass);
+    } else if (mViewMode >= 0 && mViewMode <= 2) {
+        DrawEditPart(pass);
+        DrawPreviewPart(pass);
+        if (pass.paint) Declares::libFaceGraphBackup();
+        DrawEditControls(pass);
+        DrawPreviewControls(pass);
+        DrawSeqListControls(pass);
+        DrawFinalPart(pass);
+    }
 }

@@ -15,9 +15,6 @@
 
 #include <algorithm>
 
-using Skin::Add32;
-using Skin::Plain;
-
 namespace {
 
 // The colour of the main picture's pixel at (x, y); a point outside the picture reads the nearest
@@ -51,31 +48,22 @@ void StyleFrameField(TextFieldAS& field, const UILabel& label, const Local::Font
 
 }  // namespace
 
-void clsSkin::DrawPreviewPart() {
+void clsSkin::DrawPreviewPart(const Pass& pass) {
     if (!PVVisible()) return;
-    for (int32_t i : {Skin::OBJ_PV, Skin::OBJ_PVOV, Skin::OBJ_PE, Skin::OBJ_PP}) DrawFaceObject(i);
-    if (mViewMode == 0) DrawFaceObject(Skin::OBJ_EZ);
-    DrawFaceObject(Skin::OBJ_PC);
-    if (!Local::LAN) throw UI::MissingNeighbour("Local.LAN");
-    DrawCaption(Local::LAN->CommonStr(53), 2);
+    for (int32_t i : {Skin::OBJ_PV, Skin::OBJ_PVOV, Skin::OBJ_PE, Skin::OBJ_PP}) DrawFaceObject(pass, i);
+    if (mViewMode == 0) DrawFaceObject(pass, Skin::OBJ_EZ);
+    DrawFaceObject(pass, Skin::OBJ_PC);
+    if (pass.paint && !Local::LAN) throw UI::MissingNeighbour("Local.LAN");
+    DrawCaption(pass, 53, 2);
 }
 
-void clsSkin::DrawPreviewControls() {
+void clsSkin::DrawPreviewControls(const Pass& pass) {
     if (!PVVisible()) return;
-    const auto& playing = UI::Need(Skin::Neighbours.Playing, "frmMAIN.tmrPlay");
-    // Position from expressions; size as plain numbers or as expressions.
-    auto place = [this](UIControl& c, bool expressionSize) {
-        const int32_t x = Add32(UI.x, GetExpValue(c.PosX));
-        const int32_t y = Add32(UI.y, GetExpValue(c.PosY));
-        const int32_t w = expressionSize ? GetExpValue(c.PosW) : Plain(c.PosW);
-        const int32_t h = expressionSize ? GetExpValue(c.PosH) : Plain(c.PosH);
-        c.Move(x, y, w, h);
-    };
+    const auto& playing = pass.playing ? pass.playing : UI::Need(Skin::Neighbours.Playing, "frmMAIN.tmrPlay");
+    // Position from expressions; size as plain numbers (buttons, drawn) or as expressions.
     auto button = [&](int32_t id) {
-        UIControl& c = Skin::Control(id);
-        c.Visible = true;
-        place(c, false);
-        c.Draw();
+        Skin::Control(id).Visible = true;
+        DrawControl(pass, PlaceControl(pass, id, Read::Expression, Read::Plain));
     };
     for (int32_t id = 24; id <= 36; ++id) {
         UIControl& c = Skin::Control(id);
@@ -83,22 +71,18 @@ void clsSkin::DrawPreviewControls() {
         // Play while stopped, pause while playing; the timer is read for every control.
         if (id == 24 && playing()) c.Visible = false;
         if (id == 25 && !playing()) c.Visible = false;
-        place(c, false);
-        c.Draw();
+        DrawControl(pass, PlaceControl(pass, id, Read::Expression, Read::Plain, c.Visible));
     }
     for (int32_t id = 37; id <= 51; ++id) button(id);
     for (int32_t id = 62; id <= 66; ++id) {
-        UIControl& c = Skin::Control(id);
-        c.Visible = true;
-        place(c, true);
+        Skin::Control(id).Visible = true;
+        PlaceControl(pass, id, Read::Expression, Read::Expression);
     }
-    if (TextFieldAS* field = UI::Neighbours.txtFrames.data()) {
+    if (TextFieldAS* field = UI::Neighbours.txtFrames.data(); field && pass.window) {
         auto* label = dynamic_cast<UILabel*>(&Skin::Control(66));
         if (label) StyleFrameField(*field, *label, LabelFont[5]);
     }
     for (int32_t id : {22, 23, 52, 53}) button(id);
-    UIControl& slider = Skin::Control(74);
-    place(slider, true);
-    slider.Visible = true;
-    slider.Draw();
+    Skin::Control(74).Visible = true;
+    DrawControl(pass, PlaceControl(pass, 74, Read::Expression, Read::Expression));
 }

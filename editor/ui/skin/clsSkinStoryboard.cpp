@@ -6,69 +6,57 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
-#include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/SkinPlacing.h"
 #include "editor/ui/skin/clsSkin.h"
 
-#include <cmath>
+#include <functional>
 
 using Skin::Add32;
 using Skin::kStripWidth;
-using Skin::Plain;
 
 namespace {
 
 constexpr int32_t kBarWidth = 17;  // the rows' scroll bar inside the canvas's right edge
 
-bool StoryboardShown() { return UI::Need(Skin::Neighbours.StoryboardVisible, "clsSequenceList.Visible")(); }
-
-// origin + value, taken in floating point and cut toward zero to whole pixels of 32 bits.
-int32_t Offset(int32_t origin, int32_t value) {
-    const double sum = std::trunc(double(origin) + double(value));
-    return sum >= 2147483647.0 ? INT32_MAX : sum <= -2147483648.0 ? INT32_MIN : int32_t(sum);
-}
-
 }  // namespace
 
-void clsSkin::DrawSeqListBack() {
-    if (!StoryboardShown()) return;
+void clsSkin::DrawSeqListBack(const Pass& pass) {
+    if (!pass.storyboard) return;
     const OBJ_SET& sq = OBJ[Skin::OBJ_SQ];
-    FaceGraphDraw(SEQW.x, SEQW.y, kStripWidth, Height, sq.FirstGraph, sq.FaceType);
+    if (pass.paint) FaceGraphDraw(SEQW.x, SEQW.y, kStripWidth, Height, sq.FirstGraph, sq.FaceType);
     // The canvas: position as plain numbers, size as expressions (the reverse of the buttons).
-    UIControl& panel = Skin::Control(89);
-    const int32_t x = Offset(SEQW.x, Plain(panel.PosX));
-    const int32_t y = Offset(SEQW.y, Plain(panel.PosY));
-    const int32_t w = GetExpValue(panel.PosW);
-    panel.Move(x, y, w, GetExpValue(panel.PosH));
+    const UIControl& panel = PlaceControl(pass, 89, Read::Plain, Read::Expression);
     UIControl& bar = Skin::Control(88);
     bar.Move(Add32(Add32(panel.Left, panel.Width), -kBarWidth), panel.Top, kBarWidth, panel.Height);
 }
 
-void clsSkin::DrawSeqListControls() {
-    if (!StoryboardShown()) return;
-    if (!Local::MORPH) throw UI::MissingNeighbour("Local.MORPH");
-    if (!Local::NOWSEQ) throw UI::MissingNeighbour("Local.NOWSEQ");
-    const int32_t w = Local::MORPH->Width();
-    const int32_t n = Local::MORPH->SeqTotal;
-    const int32_t k = Local::NOWSEQ->Index();
+void clsSkin::DrawSeqListControls(const Pass& pass) {
+    if (!pass.storyboard) return;
+    // The buttons the movie's state enables (the main window's pass).
+    std::function<bool(int32_t)> enabled;
+    if (pass.window) {
+        if (!Local::MORPH) throw UI::MissingNeighbour("Local.MORPH");
+        if (!Local::NOWSEQ) throw UI::MissingNeighbour("Local.NOWSEQ");
+        const int32_t w = Local::MORPH->Width();
+        const int32_t n = Local::MORPH->SeqTotal;
+        const int32_t k = Local::NOWSEQ->Index();
+        enabled = [w, n, k](int32_t id) {
+            switch (id) {
+                case 80: return w > 0;                              // add
+                case 81: return n > 1;                              // delete
+                case 82: return k > 0;                              // up
+                case 83: return int64_t(k) < int64_t(n) - 1;        // down
+                case 84: return k > 0;                              // link
+                case 85: return w > 0;                              // duplicate
+                default: return true;                               // close, side
+            }
+        };
+    }
     for (int32_t id = 80; id <= 87; ++id) {
-        UIControl& c = Skin::Control(id);
-        const int32_t x = Offset(SEQW.x, GetExpValue(c.PosX));
-        const int32_t y = Offset(SEQW.y, GetExpValue(c.PosY));
-        c.Move(x, y, Plain(c.PosW), Plain(c.PosH));
-        bool enabled = true;
-        switch (id) {
-            case 80: enabled = w > 0; break;             // add
-            case 81: enabled = n > 1; break;             // delete
-            case 82: enabled = k > 0; break;             // up
-            case 83: enabled = int64_t(k) < int64_t(n) - 1; break;  // down
-            case 84: enabled = k > 0; break;             // link
-            case 85: enabled = w > 0; break;             // duplicate
-            default: break;                              // close, side
-        }
-        c.Enabled = enabled;
+        UIControl& c = PlaceControl(pass, id, Read::Expression, Read::Plain);
+        if (enabled) c.Enabled = enabled(id);
         c.Visible = true;
-        c.Draw();
+        DrawControl(pass, c);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/support/fixtures/FixturePixels.h"
@@ -140,11 +139,11 @@ TEST_F(StartupTest, TheMainWindowComesUpWithTheStandardSkinAndAnEmptyProject) {
     // The canvas shows the Standard skin laid out at its size.
     QApplication::processEvents();
     const QImage shown = window->PB->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Skin::WalkCase c;
+    Skin::LayoutCase c;
     c.windowWidth = window->PB->width();
     c.windowHeight = window->PB->height();
     QImage expected;
-    Skin::WalkLayout(*Local::SKIN, c, &expected);
+    Local::SKIN->LayOut(c, &expected);
     ASSERT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown, expected.convertToFormat(QImage::Format_RGB32));
     const std::string folder = BV_ARTEFACTS_DIR;

@@ -8,7 +8,7 @@
 #include "tests/editor/edit/StandInEditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/UIMainCanvas.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/model/MovieSandbox.h"
 
 #include <QImage>
@@ -22,7 +22,7 @@ namespace edittest {
 class RecordingEditHost : public StandInEditHost {
 public:
     std::vector<std::string> calls;
-    Skin::WalkCase layout;          // the window's size (windowWidth, windowHeight)
+    Skin::LayoutCase layout;        // the window's size (windowWidth, windowHeight)
     Local::RECTWH editRect[2];      // the rectangles the last layout pass handed over
     Local::RECTWH previewRect;
     bool playTimer = false;

@@ -6,7 +6,6 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/skin/SkinBundle.h"
-#include "editor/ui/skin/SkinLayoutWalk.h"
 
 namespace skintest {
 namespace {
@@ -30,13 +29,13 @@ TEST_F(SkinRender, TheBuiltInSkinsPaintEveryPixelOfTheWindow) {
         for (const QSize size : {QSize(800, 600), QSize(1024, 768)})
             for (Skin::Storyboard side : {Skin::Storyboard::Hidden, Skin::Storyboard::Left, Skin::Storyboard::Right})
                 for (int mode = 0; mode <= 3; ++mode) {
-                    Skin::WalkCase c;
+                    Skin::LayoutCase c;
                     c.windowWidth = size.width();
                     c.windowHeight = size.height();
                     c.storyboard = side;
                     c.viewMode = mode;
                     QImage window;
-                    Skin::WalkLayout(*skin, c, &window);
+                    skin->LayOut(c, &window);
                     const std::string where = name.toStdString() + ": " + Skin::Describe(c).toStdString();
                     ASSERT_EQ(window.size(), size) << where;
                     EXPECT_EQ(Unpainted(window), "") << where;
@@ -47,12 +46,12 @@ TEST_F(SkinRender, TheBuiltInSkinsPaintEveryPixelOfTheWindow) {
 TEST_F(SkinRender, AWindowBelowTheLeastSizeGrowsToIt) {
     OpenProfile();
     auto skin = StartSkin();
-    Skin::WalkCase c;
+    Skin::LayoutCase c;
     c.windowWidth = 300;
     c.windowHeight = 200;
     c.storyboard = Skin::Storyboard::Left;
     QImage window;
-    const Skin::WalkResult r = Skin::WalkLayout(*skin, c, &window);
+    const Skin::LayoutRecord r = skin->LayOut(c, &window);
     EXPECT_EQ(r.windowWidth, skin->MinWidth[0] + 164);
     EXPECT_EQ(r.windowHeight, skin->MinHeight[0]);
     EXPECT_EQ(window.size(), QSize(r.windowWidth, r.windowHeight));
@@ -63,15 +62,15 @@ TEST_F(SkinRender, AWindowBelowTheLeastSizeGrowsToIt) {
 
 TEST_F(SkinRender, ColourOffsetsTintTheWindow) {
     OpenProfile();
-    Skin::WalkCase c;
+    Skin::LayoutCase c;
     auto plain = StartSkin();
     QImage before;
-    Skin::WalkLayout(*plain, c, &before);
+    plain->LayOut(c, &before);
     Local::PROF->SkinHue(0, 40);
     Local::PROF->SkinHue(2, -40);
     plain->UpdateSkin();
     QImage after;
-    Skin::WalkLayout(*plain, c, &after);
+    plain->LayOut(c, &after);
     // A point of the window's background, below the magnifier.
     const QPoint ground(c.windowWidth - 60, c.windowHeight - 10);
     const QColor was = before.pixelColor(ground), now = after.pixelColor(ground);
@@ -82,13 +81,13 @@ TEST_F(SkinRender, ColourOffsetsTintTheWindow) {
 
 TEST_F(SkinRender, TheBuiltInSkinsShareOneLayoutAndDifferInColour) {
     OpenProfile();
-    std::vector<Skin::WalkResult> layouts;
+    std::vector<Skin::LayoutRecord> layouts;
     std::vector<QImage> windows;
     for (const QString& name : Skin::BuiltInSkins()) {
         Local::PROF->NowSkin(name);
         auto skin = StartSkin();
         QImage window;
-        layouts.push_back(Skin::WalkLayout(*skin, Skin::WalkCase(), &window));
+        layouts.push_back(skin->LayOut(Skin::LayoutCase(), &window));
         windows.push_back(window);
     }
     for (size_t k = 1; k < layouts.size(); ++k) {

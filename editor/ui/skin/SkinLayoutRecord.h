@@ -1,13 +1,12 @@
-// One layout pass of the main window over a skin's settings, in the order the window lays itself
-// out: the size pass with the skin's least sizes, the storyboard strip, the edit and preview panels
-// with their limits, the captions and every control the skin places; optionally painted into a
-// picture. Skin authors check a skin with it (skin_tool lint), and tests render windows with it.
+// A layout pass of the window skin laid out without a window: the case it is laid out for (window
+// size, storyboard side, view mode, splitter offsets, play state, thumbnail size), and what the pass
+// placed: each expression it evaluated, each object, caption box and control, and the
+// frame-sequence view's cell.
 #pragma once
 
+#include "editor/foundation/records/LocalPoints.h"
 #include "editor/foundation/records/LocalRects.h"
-#include "editor/ui/skin/clsSkin.h"
 
-#include <QImage>
 #include <QString>
 
 #include <array>
@@ -18,7 +17,7 @@ namespace Skin {
 
 enum class Storyboard { Hidden, Left, Right };
 
-struct WalkCase {
+struct LayoutCase {
     int32_t windowWidth = 1024;
     int32_t windowHeight = 768;
     Storyboard storyboard = Storyboard::Hidden;
@@ -41,31 +40,19 @@ struct PlacedRect {
     Local::RECTWH rect;
 };
 
-struct WalkResult {
+struct LayoutRecord {
     int32_t windowWidth = 0;   // after the size pass
     int32_t windowHeight = 0;
     std::vector<Evaluation> evaluations;  // in the order the pass evaluated them
     std::vector<PlacedRect> objects;      // computed objects, drawn (mode not 0) or not
     std::vector<PlacedRect> drawnObjects;
-    std::vector<PlacedRect> controls;     // controls made visible, as placed
+    std::vector<PlacedRect> controls;     // controls placed from their own entries and not hidden
     std::vector<PlacedRect> captions;     // caption boxes with a size
     Local::RECTWH frameCell;              // view mode 3: the cell and the number box in it
     Local::RECTWH frameNumber;
 };
 
-// Lays the skin out for the case. With `paint`, the window is painted into it at the window's
-// size (panels, captions in the language's texts, and the controls in their normal state). The
-// skin's view mode, splitter offsets, layout area, object rectangles and controls are left as the
-// pass set them.
-WalkResult WalkLayout(clsSkin& skin, const WalkCase& c, QImage* paint = nullptr);
-
-// Checks the skin at the case: every expression in range, every drawn or placed rectangle of a
-// positive size inside its area, no two shown controls overlapping, button pictures holding their
-// four cells, and a splitter drag starting where the panels are. The first fault as one line naming
-// its entry, or the empty text.
-QString LintLayout(clsSkin& skin, const WalkCase& c);
-
 // The case as text: "1024x768, storyboard left, view mode 0, splitters 0,0,0".
-QString Describe(const WalkCase& c);
+QString Describe(const LayoutCase& c);
 
 }  // namespace Skin
