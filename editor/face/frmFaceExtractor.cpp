@@ -1,6 +1,6 @@
 // The face extractor's window: its controls at their places, the opening that sets the template,
 // collects the sources and shows the first one not yet detected, the closing that makes the
-// opening's sequence current again, the strip, Prev/Next, the face choice and Cancel.
+// opening's sequence current again, the face choice and Cancel.
 #include "editor/face/frmFaceExtractor.h"
 
 #include "editor/face/Face.h"

@@ -1,6 +1,6 @@
 // The face locator's window: its controls at their places, the opening that collects the sources and
 // shows the first one not yet located, the closing that makes the opening's sequence current again,
-// the strip, Prev/Next and Cancel, and the canvas's mouse, wheel and keys handed to their handlers.
+// Cancel, and the canvas's wheel and keys handed to their handlers.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/face/FaceNote.h"
