@@ -5,7 +5,6 @@
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/foundation/BundleItems.h"
-#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -16,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -62,14 +60,7 @@ QToolButton* Bevel(QWidget* page, int index, int left, int top, int width, int h
 }
 
 std::vector<core::FolderItem> ChooseFilesDialog(QWidget* window) {
-    const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("WIZARD"), QStringLiteral("Select"))
-                                     : QStringLiteral("Choose Pictures");
-    const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
-    const QStringList names =
-        QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder), Common::GraphFileFilter(true, false));
-    std::vector<core::FolderItem> files;
-    for (const QString& name : names) files.emplace_back(name);
-    return files;
+    return ChooseSourcePictures(window, QStringLiteral("WIZARD"), true);
 }
 
 // A window wired through the editor's command table, when it is there.
@@ -191,8 +182,7 @@ void frmProjectWizard::CreateSourcePage() {
         lblFileInfo[size_t(i)] = info;
     }
 
-    mList = new SourceListEditor(lstFile, this);
-    mList->ChooseFiles = [this] { return Hooks().ChooseFiles ? Hooks().ChooseFiles(this) : std::vector<core::FolderItem>(); };
+    mList = new SourceListEditor(lstFile, Hooks().ChooseFiles, this);
     mList->Added = [this] {
         PreviewFile();
         ShowItems();

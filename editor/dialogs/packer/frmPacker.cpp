@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,14 +31,7 @@ using UI::Place;
 QFont Small(const QFont& font) { return UI::Smaller(font, 2); }
 
 std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
-    const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Select"))
-                                     : QStringLiteral("Choose Pictures");
-    const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
-    const QStringList names =
-        QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder), Common::GraphFileFilter(false, false));
-    std::vector<core::FolderItem> files;
-    for (const QString& name : names) files.emplace_back(name);
-    return files;
+    return ChooseSourcePictures(window, QStringLiteral("PACKER"), false);
 }
 
 }  // namespace
@@ -112,8 +104,7 @@ void frmPacker::CreateControls() {
     cmdSound = UI::Command(this, "Sound...", "cmdSound", {514, 323, 100, 20}, &frmPacker::cmdSound_Action);
     cmdCancel = UI::Command(this, "Cancel", "cmdCancel", {514, 355, 100, 20}, &frmPacker::cmdCancel_Action, true);
 
-    mList = new SourceListEditor(lstFile, this);
-    mList->ChooseFiles = [this] { return Hooks().ChooseFiles ? Hooks().ChooseFiles(this) : std::vector<core::FolderItem>(); };
+    mList = new SourceListEditor(lstFile, Hooks().ChooseFiles, this);
     mList->Added = [this] {
         PreviewFile();
         ShowItems();
