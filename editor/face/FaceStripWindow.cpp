@@ -4,6 +4,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/FixedDialog.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QMouseEvent>
@@ -12,11 +13,7 @@
 FaceStripWindow::FaceStripWindow(QWidget* parent, const QString& name, const QString& title, QSize size,
                                  const char* log)
     : QDialog(parent), mLog(log) {
-    setObjectName(name);
-    setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(size);
+    UI::SetUpFixedDialog(this, name, title, size, Qt::WindowCloseButtonHint);
 }
 
 void FaceStripWindow::CreateStrip(const QRect& clip, const QRect& bar) {
