@@ -1,8 +1,13 @@
-// SourceListEditor: the list commands on a list box and its SourceList.
+// SourceListEditor: the list commands on a list box and its SourceList; the open dialog for its
+// pictures.
 #include "editor/dialogs/SourceListEditor.h"
 
+#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
 
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -16,7 +21,9 @@ struct QuietSelection {
 
 }  // namespace
 
-SourceListEditor::SourceListEditor(QListWidget* list, QObject* parent) : QObject(parent), mBox(list) {
+SourceListEditor::SourceListEditor(QListWidget* list, const Opener& open, QWidget* window)
+    : QObject(window), mBox(list) {
+    ChooseFiles = [&open, window] { return open ? open(window) : std::vector<core::FolderItem>(); };
     mBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mBox->installEventFilter(this);
     connect(mBox, &QListWidget::itemSelectionChanged, this, &SourceListEditor::OnSelectionChanged);
@@ -116,4 +123,15 @@ bool SourceListEditor::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Delete) DoDelete();  // the box still sees the key
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::vector<core::FolderItem> ChooseSourcePictures(QWidget* window, const QString& section, bool editFrames) {
+    const QString title =
+        Local::LAN ? Local::LAN->GetLanStr(section, QStringLiteral("Select")) : QStringLiteral("Choose Pictures");
+    const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
+    const QStringList names = QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder),
+                                                            Common::GraphFileFilter(editFrames, false));
+    std::vector<core::FolderItem> files;
+    for (const QString& name : names) files.emplace_back(name);
+    return files;
 }

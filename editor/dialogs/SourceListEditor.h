@@ -9,17 +9,24 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
 class QListWidget;
+class QWidget;
 
 class SourceListEditor : public QObject {
     Q_OBJECT
 
 public:
-    // The list box gets several-row selection; the editor watches its keys and selection.
-    explicit SourceListEditor(QListWidget* list, QObject* parent = nullptr);
+    // A window's open dialog for the list's files, over the window.
+    using Opener = std::function<std::vector<core::FolderItem>(QWidget*)>;
+
+    // The list box gets several-row selection; the editor watches its keys and selection. Files are
+    // added through `open` over `window` (the opener as it is at each add; none without one).
+    SourceListEditor(QListWidget* list, const Opener& open, QWidget* window);
 
     SourceList& List() { return mList; }
     const SourceList& List() const { return mList; }
@@ -63,3 +70,7 @@ private:
     QListWidget* mBox;
     SourceList mList;
 };
+
+// The open dialog for a list's pictures over `window`, in the source folder: its title is the
+// "Select" text of the language section `section`; edit frames are offered too when `editFrames`.
+std::vector<core::FolderItem> ChooseSourcePictures(QWidget* window, const QString& section, bool editFrames);

@@ -5,11 +5,12 @@
 // history, Cancel empties it. A new window is made for every showing.
 #pragma once
 
+#include "editor/dialogs/SourceListEditor.h"
 #include "editor/dialogs/WizardPlan.h"
+#include "editor/ui/FixedDialog.h"
 #include "editor/ui/PressLabel.h"
 #include "platform/framework/FolderItem.h"
 
-#include <QDialog>
 #include <QLabel>
 
 #include <array>
@@ -19,7 +20,6 @@
 
 class CanvasAR;
 class PushButtonCP;
-class SourceListEditor;
 class TextFieldAS;
 class QCheckBox;
 class QComboBox;
@@ -34,7 +34,7 @@ public:
     WizardLabel(const QString& text, QWidget* parent) : PressLabel(text, parent, true) {}
 };
 
-class frmProjectWizard : public QDialog {
+class frmProjectWizard : public UI::FixedDialog {
     Q_OBJECT
 
 public:
@@ -56,7 +56,6 @@ public:
     static Openers& Hooks();
 
     explicit frmProjectWizard(QWidget* parent = nullptr);
-    ~frmProjectWizard() override;
 
     // Start-up and File > New Project Wizard: a new window, modal over `parent`.
     static void ShowModal(QWidget* parent);
@@ -64,8 +63,8 @@ public:
     // ---- The window's state.
     int32_t NowShowNo = 0;
     int32_t NowTask = 0;
-    int32_t TotalFile() const;
-    const std::vector<core::FolderItem>& FileList() const;
+    int32_t TotalFile() const { return mList->List().Total(); }
+    const std::vector<core::FolderItem>& FileList() const { return mList->List().Files(); }
     SourceListEditor& ListEditor() { return *mList; }
     bool Closed() const { return mClosed; }
 

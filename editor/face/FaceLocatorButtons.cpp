@@ -59,7 +59,6 @@ void Create(frmFaceLocator& w) {
                          [&w, handler, i] { w.Handle([&w, handler, i] { (w.*handler)(i); }); });
     };
     for (int i = 0; i < 2; ++i) {
-        wire(w.cmdPos[size_t(i)], &frmFaceLocator::cmdPos_Action, i);
         wire(w.cmdZoom[size_t(i)], &frmFaceLocator::cmdZoom_Action, i);
         wire(w.cmdUndo[size_t(i)], &frmFaceLocator::cmdUndo_Action, i);
     }

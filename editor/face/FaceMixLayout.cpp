@@ -39,20 +39,4 @@ QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch) {
     return QRect(int32_t(std::floor((pitch - w) / 2.0)), int32_t(std::floor((box - h) / 2.0)), w, h);
 }
 
-StripScroll CandidateScroll(int32_t candidates, int32_t cell, int32_t visible) {
-    const int32_t total = candidates * cell;
-    if (total - visible < 1) return {};
-    return {true, total - visible};
-}
-
-int32_t JumpValue(int32_t m, int32_t v, int32_t maximum, int32_t cell, int32_t visible) {
-    if (!(cell * (m - 1) - v < 0 || cell * m - v > visible)) return v;
-    int32_t t = int32_t(std::trunc(double(cell) * double(m - 1) - double(visible) / 2.0));
-    if (t > maximum) t = maximum;
-    if (t < 0) t = 0;
-    return t;
-}
-
-int32_t CandidateAt(int32_t v, int32_t x, int32_t cell) { return cell == 0 ? v + x : (v + x) / cell; }
-
 }  // namespace FaceMix

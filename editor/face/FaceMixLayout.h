@@ -1,6 +1,5 @@
 // The face mixer's geometry: the width of the window and of its two strips for a number of source
-// rows, which rows a scroll position shows, where a thumbnail stands in its row, and the candidate
-// strip's cells, scroll range and jump.
+// rows, which rows a scroll position shows and where a thumbnail stands in its row.
 #pragma once
 
 #include <QRect>
@@ -35,17 +34,5 @@ VisibleRows RowsInView(int32_t v, int32_t stripWidth, int32_t pitch, int32_t row
 
 // ShowFrame: a w x h picture fitted into the thumbnail box `box` and centred in a row `pitch` wide.
 QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch);
-
-// ---- The candidate strip, cells `cell` wide, `visible` pixels shown.
-struct StripScroll {
-    bool enabled = false;
-    int32_t maximum = 0;
-};
-// CheckScroll.
-StripScroll CandidateScroll(int32_t candidates, int32_t cell, int32_t visible);
-// JumpToLib: the scroll value that brings the marked candidate (counted from 1) into view.
-int32_t JumpValue(int32_t selected, int32_t value, int32_t maximum, int32_t cell, int32_t visible);
-// The candidate under a press at x with the scroll value v (not checked against the count).
-int32_t CandidateAt(int32_t v, int32_t x, int32_t cell);
 
 }  // namespace FaceMix

@@ -1,11 +1,11 @@
-// The face windows' source strip: collection from the movie, thumbnails, drawing and scrolling.
+// The face windows' source strip: collection from the movie and thumbnails, drawn and scrolled
+// as a thumbnail strip.
 #include "editor/face/FaceSourceStrip.h"
 
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -67,50 +67,18 @@ void FaceSourceStrip::MakeThumbs() {
         ShowFrame(k - 1, SourceData[size_t(k)].SeqNo, SourceData[size_t(k)].FrameNo);
 }
 
-void FaceSourceStrip::LocateThumbs() {
-    const int32_t v = scrP->value(), W = pClip->ScaleWidth();
-    pClip->Cls();
-    if (SelectSource > 0)
-        pClip->FillRect(PSH * (SelectSource - 1) - v, 0, PSH, PSW + 5, pClip->palette().color(QPalette::Highlight));
-    int32_t first = 0, last = -1;
-    VisibleCells(v, W, first, last);
-    for (int32_t k = first; k <= last; ++k) {
-        if (size_t(k) >= P.size() || P[size_t(k)].isNull()) continue;
-        const QImage& thumb = P[size_t(k)];
-        const int32_t pw = thumb.width(), ph = thumb.height();
-        const int32_t x = int32_t(std::trunc(double(PSH * k - v) + double(PSH - pw) / 2.0));
-        const int32_t y = int32_t(std::trunc(2.0 + double(PSW - ph) / 2.0));
-        pClip->DrawPicture(thumb, x, y, 0, 0);
-        if (SelectSource == k + 1) pClip->DrawRect(x - 1, y - 1, pw + 2, ph + 2, QColor(0, 0, 0), 1);
-    }
-    pClip->Refresh();
+ThumbStrip FaceSourceStrip::View() const {
+    return ThumbStrip(pClip, scrP, pClip ? pClip->palette().color(QPalette::Highlight) : QColor());
 }
 
-void FaceSourceStrip::CheckScroll() {
-    const Local::QuietChange quiet;
-    const int32_t maximum = ScrollMaximum(pClip->ScaleWidth());
-    if (maximum < 1) {
-        scrP->setValue(0);
-        scrP->setEnabled(false);
-        return;
-    }
-    scrP->setMaximum(maximum);
-    scrP->setPageStep(PSH);
-    scrP->setEnabled(true);
-}
+void FaceSourceStrip::LocateThumbs() { View().Draw(Cells(), P); }
 
-void FaceSourceStrip::ShowSelected() {
-    const int32_t v = scrP->value();
-    const int32_t wanted = ScrollToShow(SelectSource, v, pClip->ScaleWidth(), scrP->maximum());
-    if (wanted != v) {
-        const Local::QuietChange quiet;
-        scrP->setValue(wanted);
-    }
-    LocateThumbs();
-}
+void FaceSourceStrip::CheckScroll() { View().CheckScroll(Cells()); }
+
+void FaceSourceStrip::ShowSelected() { View().ShowSelected(Cells(), P); }
 
 bool FaceSourceStrip::SelectAt(int32_t x) {
-    const int32_t n = SourceAt(x, scrP ? scrP->value() : 0);
+    const int32_t n = View().CellAt(Cells(), x);
     if (n == 0) return false;
     SelectSource = n;
     return true;

@@ -39,6 +39,8 @@ public:
     std::vector<QImage> P;  // P[k - 1] is the thumbnail of source k
 
 private:
+    ThumbStrip View() const;
+
     CanvasAR* pClip;
     QScrollBar* scrP;
 };

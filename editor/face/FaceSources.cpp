@@ -1,4 +1,4 @@
-// Collecting the sources of the face windows and the strip's cell geometry.
+// Collecting the sources of the face windows.
 #include "editor/face/FaceSources.h"
 
 #include "editor/face/Face.h"
@@ -61,26 +61,6 @@ void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames
         EFIndex[slot] = SourceTotal;
         last = &k;
     }
-}
-
-int32_t FaceSources::SourceAt(int32_t x, int32_t v) const {
-    const int32_t k = PSH == 0 ? v + x : (v + x) / PSH;
-    return k + 1 <= SourceTotal && k >= 0 ? k + 1 : 0;
-}
-
-int32_t FaceSources::ScrollToShow(int32_t n, int32_t v, int32_t W, int32_t maximum) const {
-    const int32_t left = PSH * (n - 1), right = PSH * n;
-    if (left - v >= 0 && right - v <= W) return v;
-    int32_t value = int32_t(std::trunc(double(left) - double(W) / 2.0));
-    if (value > maximum) value = maximum;
-    if (value < 0) value = 0;
-    return value;
-}
-
-void FaceSources::VisibleCells(int32_t v, int32_t W, int32_t& first, int32_t& last) const {
-    first = PSH == 0 ? 0 : v / PSH;
-    last = PSH == 0 ? SourceTotal - 1 : int32_t(std::trunc(double(v + W) / double(PSH)));
-    if (last >= SourceTotal) last = SourceTotal - 1;
 }
 
 }  // namespace Face

@@ -1,7 +1,9 @@
 // The sources of the face windows without widgets: every distinct placement of a picture among the
 // key frames of the movie (file, crop, turn and flip), numbered in movie order, each tied to its
-// face-cache entry; which source every key-frame slot shows; and the strip's cell geometry.
+// face-cache entry; which source every key-frame slot shows; and the strip's cells.
 #pragma once
+
+#include "editor/face/ThumbStrip.h"
 
 #include <QString>
 
@@ -40,15 +42,8 @@ public:
     // for placements the cache does not hold.
     void Collect(const std::vector<std::optional<Placement>>& keyFrames);
 
-    // The source number under strip position x at scroll value v, or 0 right of the last cell.
-    int32_t SourceAt(int32_t x, int32_t v) const;
-    // The scroll value that shows the cell of source n in a strip W wide, kept within 0 .. maximum;
-    // v itself when the cell is fully in view.
-    int32_t ScrollToShow(int32_t n, int32_t v, int32_t W, int32_t maximum) const;
-    // The cells drawn at scroll value v in a strip W wide; last < first when there is none.
-    void VisibleCells(int32_t v, int32_t W, int32_t& first, int32_t& last) const;
-    // The scroll range: 0 when every cell fits (the bar is then disabled).
-    int32_t ScrollMaximum(int32_t W) const { return SourceTotal * PSH - W < 1 ? 0 : SourceTotal * PSH - W; }
+    // The strip's cells: one a source, the selected source highlighted.
+    StripCells Cells() const { return {SourceTotal, SelectSource, PSH, PSW}; }
 
     std::vector<LOCATORSOURCE> SourceData;  // 1 .. SourceTotal, element 0 unused
     int32_t SourceTotal = 0;

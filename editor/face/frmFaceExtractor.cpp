@@ -1,6 +1,6 @@
 // The face extractor's window: its controls at their places, the opening that sets the template,
 // collects the sources and shows the first one not yet detected, the closing that makes the
-// opening's sequence current again, the strip, Prev/Next, the face choice and Cancel.
+// opening's sequence current again, the face choice and Cancel.
 #include "editor/face/frmFaceExtractor.h"
 
 #include "editor/face/Face.h"
@@ -22,31 +22,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QToolButton>
 
-#include <exception>
-#include <memory>
 #include <stdexcept>
 
-template <typename F> void frmFaceExtractor::Guard(F&& handler) {
-    // While an apply command writes, only Cancel and the close button act (they bypass this).
-    if (mClosed || mApplying) return;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        qWarning("face extractor: %s", e.what());
-    }
-}
-
-frmFaceExtractor::frmFaceExtractor(QWidget* parent) : QDialog(parent), Strip(nullptr, nullptr) {
-    setObjectName(QStringLiteral("frmFaceExtractor"));
-    setWindowTitle(QStringLiteral("Face Extractor"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+frmFaceExtractor::frmFaceExtractor(QWidget* parent)
+    : FaceStripWindow(parent, QStringLiteral("frmFaceExtractor"), QStringLiteral("Face Extractor"), {kWidth, kHeight},
+                      kLog) {
     CreateControls();
-    Strip = Face::FaceSourceStrip(pClip, scrP);
     Event_Open();
 }
 
@@ -55,16 +38,7 @@ frmFaceExtractor::~frmFaceExtractor() {
     UI::DetachChildren(this);
 }
 
-void frmFaceExtractor::ShowModal(QWidget* parent) {
-    std::unique_ptr<frmFaceExtractor> window;
-    try {
-        window = std::make_unique<frmFaceExtractor>(parent);
-    } catch (const std::exception& e) {
-        qWarning("face extractor: %s", e.what());
-        return;
-    }
-    window->exec();
-}
+void frmFaceExtractor::ShowModal(QWidget* parent) { RunModal<frmFaceExtractor>(parent, kLog, [] {}); }
 
 void frmFaceExtractor::CreateControls() {
     auto canvas = [this](const char* name, int x, int y, int w, int h) {
@@ -93,16 +67,7 @@ void frmFaceExtractor::CreateControls() {
     pHand->installEventFilter(this);
     pResult = canvas("pResult", 20, 36, 258, 258);
     pResult->installEventFilter(this);
-    pClip = canvas("pClip", 20, 307, 529, 89);
-    scrP = new QScrollBar(Qt::Horizontal, this);
-    scrP->setObjectName(QStringLiteral("scrP"));
-    scrP->setGeometry(22, 378, 525, 17);
-    scrP->setRange(0, 100);
-    scrP->setSingleStep(16);
-    scrP->setValue(0);
-    scrP->setTracking(true);
-    scrP->setEnabled(false);
-    scrP->raise();
+    CreateStrip(QRect(20, 307, 529, 89), QRect(22, 378, 525, 17));
     cmdApply[1] = button("cmdApply1", "Apply All", 434, 404, 114);
     cmdApply[1]->setDefault(true);
     cmdApply[0] = button("cmdApply0", "Apply One", 314, 404, 114);
@@ -123,17 +88,9 @@ void frmFaceExtractor::CreateControls() {
     setTabOrder(cmdApply[0], cmdApply[1]);
     setTabOrder(cmdApply[1], cmdCancel);
 
-    connect(pHand, &CanvasAR::MouseDown, this,
-            [this](int x, int y) { Guard([&] { pHand_MouseDown(x, y, mContextPress); }); });
-    connect(pHand, &CanvasAR::MouseMove, this, [this](int x, int y) { Guard([&] { pHand_MouseMove(x, y); }); });
-    connect(pHand, &CanvasAR::MouseDrag, this, [this](int x, int y) { Guard([&] { pHand_MouseDrag(x, y); }); });
-    connect(pHand, &CanvasAR::MouseUp, this, [this](int x, int y) { Guard([&] { pHand_MouseUp(x, y); }); });
-    connect(pClip, &CanvasAR::MouseDown, this, [this](int x, int y) { Guard([&] { pClip_MouseDown(x, y); }); });
-    connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
-    for (int i = 0; i < 2; ++i) {
-        connect(cmdPos[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdPos_Action(i); }); });
+    ConnectStrip();
+    for (int i = 0; i < 2; ++i)
         connect(cmdApply[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdApply_Action(i); }); });
-    }
     connect(cmdEdit, &QToolButton::clicked, this, [this] { Guard([&] { cmdEdit_Action(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
 }
@@ -180,13 +137,6 @@ void frmFaceExtractor::Event_Open() {
     }
 }
 
-void frmFaceExtractor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown) return;
-    mShown = true;
-    Guard([this] { ShowSources(); });
-}
-
 void frmFaceExtractor::ShowSources() {
     pClip->Refresh();
     pResult->Refresh();
@@ -209,20 +159,6 @@ void frmFaceExtractor::Event_Close() {
         Local::MORPH->SeqSwitchOnly(OldSeqPos);
         Local::MORPH->SetSegment();
     }
-}
-
-void frmFaceExtractor::CloseOnce() {
-    mClosed = true;
-    try {
-        Event_Close();
-    } catch (const std::exception& e) {
-        qWarning("face extractor: %s", e.what());
-    }
-}
-
-void frmFaceExtractor::done(int result) {
-    if (!mClosed) CloseOnce();
-    QDialog::done(result);
 }
 
 void frmFaceExtractor::reject() { cmdCancel_Action(); }
@@ -270,22 +206,8 @@ void frmFaceExtractor::pResult_DoubleClick(int x, int y) {
     DoEdit();
 }
 
-void frmFaceExtractor::pClip_MouseDown(int x, int y) {
-    (void)y;
-    if (Strip.SelectAt(x)) JumpToSource();
-}
-
-void frmFaceExtractor::scrP_ValueChanged() {
-    if (!Local::NoAutoChange) Strip.LocateThumbs();
-}
-
-void frmFaceExtractor::cmdPos_Action(int index) {
-    if (Strip.SelectStep(index)) JumpToSource();
-}
-
 bool frmFaceExtractor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pHand && event->type() == QEvent::MouseButtonPress)
-        mContextPress = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    NotePress(watched, event);
     if (watched == pResult && event->type() == QEvent::MouseButtonDblClick) {
         const QPointF p = static_cast<QMouseEvent*>(event)->position();
         Guard([&] { pResult_DoubleClick(int(p.x()) - pResult->OrigiX(), int(p.y()) - pResult->OrigiY()); });

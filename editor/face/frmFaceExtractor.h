@@ -7,10 +7,8 @@
 
 #include "editor/edit/clsEditUndo.h"
 #include "editor/face/FacePickBox.h"
-#include "editor/face/FaceSourceStrip.h"
+#include "editor/face/FaceStripWindow.h"
 #include "editor/foundation/records/LocalRects.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
@@ -19,14 +17,14 @@
 class CanvasAR;
 class PushButtonCP;
 class QLabel;
-class QScrollBar;
 class QToolButton;
 
-class frmFaceExtractor : public QDialog {
+class frmFaceExtractor : public FaceStripWindow {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 570, kHeight = 444;
+    static constexpr const char* kLog = "face extractor";
 
     explicit frmFaceExtractor(QWidget* parent = nullptr);
     ~frmFaceExtractor() override;
@@ -35,19 +33,14 @@ public:
     static void ShowModal(QWidget* parent);
 
     // ---- Controls, by name and index.
-    CanvasAR* pHand = nullptr;
     CanvasAR* pResult = nullptr;
-    CanvasAR* pClip = nullptr;
-    QScrollBar* scrP = nullptr;
     std::array<PushButtonCP*, 2> cmdApply{};
-    std::array<PushButtonCP*, 2> cmdPos{};
     std::array<QLabel*, 2> lblMode{};
     QToolButton* cmdEdit = nullptr;
     PushButtonCP* cmdCancel = nullptr;
     QLabel* lblFaceNote = nullptr;  // over the result view: the face was not found
 
     // ---- State.
-    Face::FaceSourceStrip Strip;          // SourceData, SourceTotal, SelectSource, EFIndex, P, PSW, PSH
     std::vector<Local::RECTWH> ExtractZone;  // the crop of source k at k, in source pixels; all 0 until shown
     int32_t FDNo = 0;
     Local::RECTWH FaceExtractRect;        // the template box, in movie pixels
@@ -63,7 +56,7 @@ public:
     void RefreshCrop();
 
     // ---- Sources and the face choice.
-    void JumpToSource();
+    void JumpToSource() override;
     void DoEdit();
     void ShowFaceNote();
 
@@ -71,37 +64,24 @@ public:
     void DoFaceExtracting();
     void ApplyOne(int32_t source, int32_t frame);
     void cmdApply_Action(int index);
-    // An apply command is writing.
-    bool Applying() const { return mApplying; }
-    // The window has closed (by Cancel, its close button or Apply All).
-    bool Closed() const { return mClosed; }
 
     // ---- Handlers.
-    void pHand_MouseDown(int x, int y, bool contextual);
-    void pHand_MouseMove(int x, int y);
-    void pHand_MouseDrag(int x, int y);
-    void pHand_MouseUp(int x, int y);
+    void pHand_MouseDown(int x, int y, bool contextual) override;
+    void pHand_MouseMove(int x, int y) override;
+    void pHand_MouseDrag(int x, int y) override;
+    void pHand_MouseUp(int x, int y) override;
     void pResult_DoubleClick(int x, int y);
-    void pClip_MouseDown(int x, int y);
-    void scrP_ValueChanged();
-    void cmdPos_Action(int index);
     void cmdEdit_Action();
     void cmdCancel_Action();
-
-public slots:
-    void done(int result) override;
+    // The close box: as Cancel.
     void reject() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
     void Event_Open();
-    void ShowSources();
-    void Event_Close();
-    void CloseOnce();
+    void ShowSources() override;
+    // Makes the opening's sequence current again.
+    void Event_Close() override;
     void SetCursor(int32_t cursor);
     // Writes the applied sources' crops into their cache entries.
     void UpdateEntries(const std::vector<bool>& applied);
@@ -112,12 +92,11 @@ private:
     void RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept);
     // Names the sources that the apply left alone for want of a face.
     void ReportSkipped() const;
-    template <typename F> void Guard(F&& handler);
 
-    bool mShown = false;
-    bool mClosed = false;
-    bool mApplying = false;
-    bool mContextPress = false;
     std::vector<int32_t> mChangedSeqs;  // sequences whose key frames the running apply cropped
     std::vector<bool> mApplied;  // sources whose crop went into a key frame during the running apply
+
+protected:
+    // The contextual press on the template, the double click on the result view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,6 +1,6 @@
 // The face locator's window: its controls at their places, the opening that collects the sources and
 // shows the first one not yet located, the closing that makes the opening's sequence current again,
-// the strip, Prev/Next and Cancel, and the canvas's mouse, wheel and keys handed to their handlers.
+// Cancel, and the canvas's wheel and keys handed to their handlers.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/face/FaceNote.h"
@@ -30,30 +30,14 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <exception>
 #include <stdexcept>
-
-template <typename F> void frmFaceLocator::Guard(F&& handler) {
-    // While an apply command writes, no other handler runs inside its repaints.
-    if (mClosed || mApplying) return;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        qWarning("face locator: %s", e.what());
-    }
-}
 
 void frmFaceLocator::Handle(const std::function<void()>& handler) { Guard(handler); }
 
-frmFaceLocator::frmFaceLocator(QWidget* parent) : QDialog(parent), Strip(nullptr, nullptr) {
-    setObjectName(QStringLiteral("frmFaceLocator"));
-    setWindowTitle(QStringLiteral("Face Locator"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+frmFaceLocator::frmFaceLocator(QWidget* parent)
+    : FaceStripWindow(parent, QStringLiteral("frmFaceLocator"), QStringLiteral("Face Locator"), {kWidth, kHeight}, kLog) {
     KeyState = [] { return QGuiApplication::queryKeyboardModifiers(); };
     CreateControls();
-    Strip = Face::FaceSourceStrip(pClip, scrP);
     Event_Open();
 }
 
@@ -63,15 +47,7 @@ frmFaceLocator::~frmFaceLocator() {
 }
 
 void frmFaceLocator::ShowModal(QWidget* parent) {
-    std::unique_ptr<frmFaceLocator> window;
-    try {
-        window = std::make_unique<frmFaceLocator>(parent);
-    } catch (const std::exception& e) {
-        qWarning("face locator: %s", e.what());
-        Local::ChooseCancel = true;
-        return;
-    }
-    window->exec();
+    RunModal<frmFaceLocator>(parent, kLog, [] { Local::ChooseCancel = true; });
 }
 
 void frmFaceLocator::CreateControls() {
@@ -81,18 +57,7 @@ void frmFaceLocator::CreateControls() {
     pHand->setFocusPolicy(Qt::StrongFocus);
     pHand->setMouseTracking(true);
     pHand->installEventFilter(this);
-    pClip = new CanvasAR(this);
-    pClip->setObjectName(QStringLiteral("pClip"));
-    pClip->setGeometry(20, 433, 574, 89);
-    scrP = new QScrollBar(Qt::Horizontal, this);
-    scrP->setObjectName(QStringLiteral("scrP"));
-    scrP->setGeometry(22, 503, 570, 17);
-    scrP->setRange(0, 100);
-    scrP->setSingleStep(16);
-    scrP->setPageStep(64);
-    scrP->setTracking(true);
-    scrP->setEnabled(false);
-    scrP->raise();
+    CreateStrip(QRect(20, 433, 574, 89), QRect(22, 503, 570, 17));
     FaceLocatorButtons::Create(*this);
     cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -112,13 +77,7 @@ void frmFaceLocator::CreateControls() {
     tmrKey = new QTimer(this);
     tmrKey->setInterval(50);
 
-    connect(pHand, &CanvasAR::MouseDown, this,
-            [this](int x, int y) { Guard([&] { pHand_MouseDown(x, y, mContextPress); }); });
-    connect(pHand, &CanvasAR::MouseMove, this, [this](int x, int y) { Guard([&] { pHand_MouseMove(x, y); }); });
-    connect(pHand, &CanvasAR::MouseDrag, this, [this](int x, int y) { Guard([&] { pHand_MouseDrag(x, y); }); });
-    connect(pHand, &CanvasAR::MouseUp, this, [this](int x, int y) { Guard([&] { pHand_MouseUp(x, y); }); });
-    connect(pClip, &CanvasAR::MouseDown, this, [this](int x, int y) { Guard([&] { pClip_MouseDown(x, y); }); });
-    connect(scrP, &QScrollBar::valueChanged, this, [this] { Guard([&] { scrP_ValueChanged(); }); });
+    ConnectStrip();
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
     connect(cmdFaceModel, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceModel_Action(); }); });
 
@@ -165,13 +124,6 @@ void frmFaceLocator::Event_Open() {
     }
 }
 
-void frmFaceLocator::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown) return;
-    mShown = true;
-    Guard([this] { ShowSources(); });
-}
-
 void frmFaceLocator::ShowSources() {
     pClip->Cls();
     pClip->Refresh();
@@ -198,20 +150,6 @@ void frmFaceLocator::Event_Close() {
     }
 }
 
-void frmFaceLocator::CloseOnce() {
-    mClosed = true;
-    try {
-        Event_Close();
-    } catch (const std::exception& e) {
-        qWarning("face locator: %s", e.what());
-    }
-}
-
-void frmFaceLocator::done(int result) {
-    if (!mClosed) CloseOnce();
-    QDialog::done(result);
-}
-
 void frmFaceLocator::reject() {
     if (mApplying) return;
     Guard([this] { cmdCancel_Action(); });
@@ -219,19 +157,6 @@ void frmFaceLocator::reject() {
 }
 
 void frmFaceLocator::cmdCancel_Action() { done(QDialog::Rejected); }
-
-void frmFaceLocator::pClip_MouseDown(int x, int y) {
-    (void)y;
-    if (Strip.SelectAt(x)) JumpToSource();
-}
-
-void frmFaceLocator::scrP_ValueChanged() {
-    if (!Local::NoAutoChange) Strip.LocateThumbs();
-}
-
-void frmFaceLocator::cmdPos_Action(int index) {
-    if (Strip.SelectStep(index)) JumpToSource();
-}
 
 void frmFaceLocator::EnableEditing(bool on) {
     FaceShown = on;
@@ -243,12 +168,9 @@ void frmFaceLocator::EnableEditing(bool on) {
 }
 
 bool frmFaceLocator::eventFilter(QObject* watched, QEvent* event) {
+    NotePress(watched, event);
     if (watched == pHand) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            // Seen before the canvas hands the press on as MouseDown.
-            mContextPress = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-            break;
         case QEvent::Wheel: {
             const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
             Guard([&] { pHand_MouseWheel(delta.y()); });

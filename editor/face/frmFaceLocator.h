@@ -7,11 +7,9 @@
 
 #include "editor/bindings/EnginePicture.h"
 #include "editor/face/FaceModelFile.h"
-#include "editor/face/FaceSourceStrip.h"
+#include "editor/face/FaceStripWindow.h"
 #include "editor/face/FaceUndo.h"
 #include "editor/face/FaceView.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
@@ -21,16 +19,16 @@
 class CanvasAR;
 class PushButtonCP;
 class QLabel;
-class QScrollBar;
 class QTimer;
 class QToolButton;
 
-class frmFaceLocator : public QDialog {
+class frmFaceLocator : public FaceStripWindow {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 612, kHeight = 540;
     static constexpr int kCanvasSide = 410;
+    static constexpr const char* kLog = "face locator";
 
     explicit frmFaceLocator(QWidget* parent = nullptr);
     ~frmFaceLocator() override;
@@ -39,10 +37,6 @@ public:
     static void ShowModal(QWidget* parent);
 
     // ---- Controls, by name and index.
-    CanvasAR* pHand = nullptr;
-    CanvasAR* pClip = nullptr;
-    QScrollBar* scrP = nullptr;
-    std::array<PushButtonCP*, 2> cmdPos{};
     std::array<PushButtonCP*, 4> cmdApply{};
     PushButtonCP* cmdCancel = nullptr;
     std::array<QToolButton*, 2> cmdZoom{};
@@ -53,7 +47,6 @@ public:
     QTimer* tmrKey = nullptr;
 
     // ---- State.
-    Face::FaceSourceStrip Strip;
     Face::FaceView View;
     Face::FaceUndoList Undo;
     int32_t FDNo = 0;
@@ -71,7 +64,7 @@ public:
     std::function<Qt::KeyboardModifiers()> KeyState;
 
     // ---- Showing a source.
-    void JumpToSource();
+    void JumpToSource() override;
     void DoFaceLocating();
     void RefreshViewport();
     void ShowFace();
@@ -93,18 +86,15 @@ public:
     void SetUndoEnable();
 
     // ---- Handlers.
-    void pHand_MouseMove(int x, int y);
-    void pHand_MouseDown(int x, int y, bool contextual);
-    void pHand_MouseDrag(int x, int y);
-    void pHand_MouseUp(int x, int y);
+    void pHand_MouseMove(int x, int y) override;
+    void pHand_MouseDown(int x, int y, bool contextual) override;
+    void pHand_MouseDrag(int x, int y) override;
+    void pHand_MouseUp(int x, int y) override;
     void pHand_MouseWheel(int deltaY);
     void pHand_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void tmrKey_Action();
     void cmdZoom_Action(int index);
     void cmdUndo_Action(int index);
-    void pClip_MouseDown(int x, int y);
-    void scrP_ValueChanged();
-    void cmdPos_Action(int index);
     void cmdApply_Action(int index);
     // The face-model button: the face model dialog over this window; after OK (or its close box) the
     // shown face is drawn again with the model.
@@ -117,8 +107,7 @@ public:
     // ---- Writing located faces into the key frames of the current sequence (slot k, 0 or 1).
     void ApplyOne(int32_t source, int32_t k);
     void AppendOne(int32_t source, int32_t k);
-    // An apply command is writing: the window takes no input and cannot close until it ends.
-    bool Applying() const { return mApplying; }
+    // While an apply command is writing (Applying), the window takes no input and cannot close.
 
     // Runs a handler as every handler of the window runs: an error ends it with what it has done.
     void Handle(const std::function<void()>& handler);
@@ -127,33 +116,28 @@ public:
     const QImage& FaceImagePicture() const { return FaceImage->Image(); }
 
 public slots:
-    void done(int result) override;
     void reject() override;
 
 protected:
+    // The canvas's wheel and keys, and the key timer running while the canvas has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
     void Event_Open();
-    void ShowSources();
-    void Event_Close();
-    void CloseOnce();
     void EnableEditing(bool on);
     void SetCursor(int32_t cursor);
-    template <typename F> void Guard(F&& handler);
+    // Shows the first source not yet located.
+    void ShowSources() override;
+    // Makes the opening's sequence current again and has the edit views show the located faces.
+    void Event_Close() override;
 
     std::unique_ptr<Declares::EnginePicture> FaceImage;  // the face box at the canvas size
     std::unique_ptr<Declares::EnginePicture> mShownFace; // FaceImage with the points over it
-    bool mShown = false;
-    bool mClosed = false;
-    bool mContextPress = false;
     // The held flags and positions at the press of a point drag, restored with the points when the
     // pointer comes back to where it was pressed.
     Face::HeldFlags mPressFlags{};
     Face::HeldPositions mPressPositions{};
     void RestorePress();  // the last press on the canvas was a contextual one
-    bool mApplying = false;
     int32_t mRefused = 0;  // key frames an apply command left unwritten for want of dot room
 };

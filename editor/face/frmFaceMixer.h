@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/face/FaceMixSources.h"
+#include "editor/face/ThumbStrip.h"
 
 #include <QImage>
 #include <QWidget>
@@ -123,6 +124,8 @@ public:
     void LocateThumbs();
     void CheckScroll();
     void JumpToLib();
+    // The candidate strip's cells: one a kept mix, the chosen one highlighted.
+    Face::StripCells CandidateCells() const { return {LibTotal, SelectLib, plH, PSW}; }
     // False after the SaveError message.
     bool MixerSave(const core::FolderItem& file);
     // False after the OpenError message, or when the file was for another number of sources.
@@ -157,6 +160,7 @@ private:
     // rendering could not start.
     bool RenderThumbs(const std::vector<std::vector<float>>& rows, std::vector<QImage>& pictures);
     void CloseLater();
+    Face::ThumbStrip CandidateStrip() const;
 
     bool mClosed = false;
     bool mCloseQueued = false;

@@ -4,7 +4,6 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
-#include "editor/face/FaceMixLayout.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -16,7 +15,6 @@
 #include <QPalette>
 #include <QScrollBar>
 
-#include <cmath>
 
 namespace {
 
@@ -136,8 +134,8 @@ void frmFaceMixer::ShowLib(int32_t index) {
 }
 
 void frmFaceMixer::PLCon_MouseDown(int32_t x, int32_t) {
-    const int32_t c = FaceMix::CandidateAt(scrPL->value(), x, plH);
-    if (c < 0 || c >= LibTotal) return;
+    const int32_t c = CandidateStrip().CellAt(CandidateCells(), x) - 1;
+    if (c < 0) return;
     SelectLib = c + 1;
     JumpToLib();
     const int32_t n = SourceTotal();
@@ -161,45 +159,12 @@ void frmFaceMixer::ShowThumbs() {
     CheckScroll();
 }
 
-void frmFaceMixer::LocateThumbs() {
-    PLCon->Cls();
-    const int32_t v = scrPL->value();
-    if (SelectLib >= 1)
-        PLCon->FillRect(plH * (SelectLib - 1) - v, 0, plH, PSW + 5, QApplication::palette().color(QPalette::Highlight));
-    const int32_t W = PLCon->ScaleWidth();
-    const int32_t first = plH == 0 ? v : v / plH;
-    int32_t last = plH == 0 ? W + v : int32_t(std::trunc(double(W + v) / double(plH)));
-    if (last >= LibTotal) last = LibTotal - 1;
-    for (int32_t c = std::max(first, 0); c <= last && size_t(c) < PL.size(); ++c) {
-        const QImage& p = PL[size_t(c)];
-        const int32_t x = int32_t(std::trunc((plH - p.width()) / 2.0 + (plH * c - v)));
-        const int32_t y = int32_t(std::trunc((PSW - p.height()) / 2.0 + 2));
-        PLCon->DrawPicture(p, x, y, 0, 0);
-        if (c == SelectLib - 1) PLCon->DrawRect(x - 1, y - 1, p.width() + 2, p.height() + 2, Qt::black, 1);
-    }
-    PLCon->Refresh();
+Face::ThumbStrip frmFaceMixer::CandidateStrip() const {
+    return Face::ThumbStrip(PLCon, scrPL, QApplication::palette().color(QPalette::Highlight));
 }
 
-void frmFaceMixer::CheckScroll() {
-    Local::NoAutoChange = true;
-    const FaceMix::StripScroll s = FaceMix::CandidateScroll(LibTotal, plH, PLCon->ScaleWidth());
-    if (!s.enabled) {
-        scrPL->setValue(0);
-        scrPL->setEnabled(false);
-    } else {
-        scrPL->setMaximum(s.maximum);
-        scrPL->setPageStep(plH);
-        scrPL->setEnabled(true);
-    }
-    Local::NoAutoChange = false;
-}
+void frmFaceMixer::LocateThumbs() { CandidateStrip().Draw(CandidateCells(), PL); }
 
-void frmFaceMixer::JumpToLib() {
-    const int32_t t = FaceMix::JumpValue(SelectLib, scrPL->value(), scrPL->maximum(), plH, PLCon->ScaleWidth());
-    if (t != scrPL->value()) {
-        Local::NoAutoChange = true;
-        scrPL->setValue(t);
-        Local::NoAutoChange = false;
-    }
-    LocateThumbs();
-}
+void frmFaceMixer::CheckScroll() { CandidateStrip().CheckScroll(CandidateCells()); }
+
+void frmFaceMixer::JumpToLib() { CandidateStrip().ShowSelected(CandidateCells(), PL); }

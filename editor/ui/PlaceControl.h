@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace UI {
@@ -19,6 +20,10 @@ template <typename W> W* Place(W* w, const QString& name, int left, int top, int
 }
 
 // The rectangle given in the coordinates of a container whose top-left corner is at `origin`.
+inline QRect Within(QPoint origin, int left, int top, int width, int height) {
+    return QRect(left - origin.x(), top - origin.y(), width, height);
+}
+
 template <typename W> W* Place(W* w, const QString& name, QPoint origin, int left, int top, int width, int height) {
     return Place(w, name, left - origin.x(), top - origin.y(), width, height);
 }

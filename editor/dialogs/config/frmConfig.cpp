@@ -4,28 +4,20 @@
 
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/DetachChildren.h"
-#include "editor/ui/PlaceControl.h"
-#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/DialogControls.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QMouseEvent>
 #include <QSlider>
 
-#include <algorithm>
 
 namespace {
 
-constexpr int kPanelLeft = 20, kPanelTop = 72;
-
-// A control at window coordinates on a page of the panel (whose own origin is at 20, 72).
-template <typename W> W* OnPage(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(left - kPanelLeft, top - kPanelTop, width, height);
-    return w;
-}
+// The page panel's origin: controls on a page are placed at window coordinates.
+constexpr QPoint kPage{20, 72};
 
 using UI::Indexed;
+using UI::Place;
 
 QFont Underlined(QFont font) {
     font.setUnderline(true);
@@ -38,12 +30,9 @@ void Colour(QLabel* label, const QColor& colour) {
     label->setPalette(p);
 }
 
-// A label of several lines (wrapping within its width) or of one.
 template <typename L = QLabel> L* Text(QWidget* page, const char* set, int index, int left, int top, int width, int height) {
-    L* label = OnPage(new L(QStringLiteral("S"), page), Indexed(set, index), left, top, width, height);
-    label->setWordWrap(height > 17);
-    label->setAlignment(Qt::AlignLeft | (height > 17 ? Qt::AlignTop : Qt::AlignVCenter));
-    return label;
+    return UI::TextBlock(
+        Place(new L(QStringLiteral("S"), page), Indexed(set, index), kPage, left, top, width, height));
 }
 
 }  // namespace
@@ -68,79 +57,46 @@ const std::array<QString, 3>& frmConfig::SkinNames() {
     return names;
 }
 
-frmConfig::frmConfig(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmConfig"));
-    setWindowTitle(QStringLiteral("Config"));
-    // A movable modal dialog without a close box: it is left through its own buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+void frmConfig::ShowModal(QWidget* parent) { RunModal<frmConfig>(parent); }
+
+frmConfig::frmConfig(QWidget* parent)
+    : UI::FixedDialog(parent, QStringLiteral("frmConfig"), QStringLiteral("Config"), {kWidth, kHeight}) {
     CreateControls();
     Event_Open();
 }
 
-frmConfig::~frmConfig() { UI::DetachChildren(this); }
-
-void frmConfig::ShowModal(QWidget* parent) {
-    frmConfig window(parent);
-    if (window.Closed()) return;  // task 5 can end before the window is shown
-    window.exec();
-}
-
 void frmConfig::CreateControls() {
-    pWiz = new CanvasAR(this);
-    pWiz->setObjectName(QStringLiteral("pWiz"));
-    pWiz->setGeometry(0, 0, kWidth, 60);
-    pWiz->BackColor(QColor(0x2A, 0x33, 0x40));
-    lblTitle = new QLabel(QStringLiteral("Config"), pWiz);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    pWiz = UI::Header(this, kWidth, QColor(0x2A, 0x33, 0x40));
+    lblTitle = UI::HeaderTitle(pWiz, QStringLiteral("Config"));
     // the longest title in the title font takes all the width right of the header's picture
     lblTitle->setGeometry(64, 15, 456, 28);
-    QFont big = lblTitle->font();
-    if (big.pixelSize() > 0)
-        big.setPixelSize(24);
-    else
-        big.setPointSize(18);
-    lblTitle->setFont(big);
-    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
-    Colour(lblTitle, Qt::white);
-    for (int32_t page : {int32_t(kLanguage), int32_t(kSkin), int32_t(kPreview), int32_t(kPreviewCheck), int32_t(kSpeed),
-                         int32_t(kExport), int32_t(kExportCheck), int32_t(kFinish), int32_t(kProblem), int32_t(kSkinHue)}) {
-        auto* panel = new QWidget(this);
-        panel->setObjectName(Indexed("pPage", page));
-        panel->setGeometry(kPanelLeft, kPanelTop, 480, 280);
-        panel->setVisible(page == kLanguage);
-        pPage[page] = panel;
-    }
-    CreateLanguageAndSkinPages();
-    CreateDiagnosisPages();
-    CreateHuePage();
-
-    cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(400, 360, 100, 20);
-    cmdCancel->setAutoDefault(false);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmConfig::cmdCancel_Action);
-    cmdOK = new PushButtonCP(QStringLiteral("Next"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(288, 360, 100, 20);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmConfig::cmdOK_Action);
-    cmdBack = new PushButtonCP(QStringLiteral("Back"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setGeometry(182, 360, 100, 20);
-    cmdBack->setAutoDefault(false);
-    connect(cmdBack, &QPushButton::clicked, this, &frmConfig::cmdBack_Action);
+    CreatePages();
+    cmdCancel = UI::Command(this, "Cancel", "cmdCancel", {400, 360, 100, 20}, &frmConfig::cmdCancel_Action);
+    cmdOK = UI::Command(this, "Next", "cmdOK", {288, 360, 100, 20}, &frmConfig::cmdOK_Action, true);
+    cmdBack = UI::Command(this, "Back", "cmdBack", {182, 360, 100, 20}, &frmConfig::cmdBack_Action);
 
     QWidget* order[] = {scrColor[0], txtColor[0], txtColor[1], scrColor[1], txtColor[2], scrColor[2],
                         cmdCancel,   cmdOK,       cmdBack};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+void frmConfig::CreatePages() {
+    for (int32_t page : {int32_t(kLanguage), int32_t(kSkin), int32_t(kPreview), int32_t(kPreviewCheck), int32_t(kSpeed),
+                         int32_t(kExport), int32_t(kExportCheck), int32_t(kFinish), int32_t(kProblem), int32_t(kSkinHue)}) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(Indexed("pPage", page));
+        panel->setGeometry(kPage.x(), kPage.y(), 480, 280);
+        panel->setVisible(page == kLanguage);
+        pPage[page] = panel;
+    }
+    CreateLanguageAndSkinPages();
+    CreateDiagnosisPages();
+    CreateHuePage();
+}
+
 CanvasAR* frmConfig::MakeLanguageTile() {
     const int32_t index = int32_t(pLan.size());
-    auto* tile = OnPage(new CanvasAR(pPage[kLanguage]), Indexed("pLan", index), 335, 72, 71, 16);
+    auto* tile = Place(new CanvasAR(pPage[kLanguage]), Indexed("pLan", index), kPage, 335, 72, 71, 16);
     tile->setFocusPolicy(Qt::NoFocus);
     connect(tile, &CanvasAR::Click, this, [this, index] { pLan_Click(index); });
     pLan.push_back(tile);
@@ -166,19 +122,12 @@ void frmConfig::CreateLanguageAndSkinPages() {
     lblSkin[3]->setFont(Underlined(lblSkin[3]->font()));
     Colour(lblSkin[3], QColor(0, 0, 0xFF));
     for (int i = 0; i < 3; ++i) {
-        auto* tile = OnPage(new CanvasAR(page), Indexed("pSkin", i), 335, 72 + 81 * i, 165, 75);
+        auto* tile = Place(new CanvasAR(page), Indexed("pSkin", i), kPage, 335, 72 + 81 * i, 165, 75);
         tile->setFocusPolicy(Qt::NoFocus);
         connect(tile, &CanvasAR::Click, this, [this, i] { pSkin_Click(i); });
         pSkin[size_t(i)] = tile;
-        auto* name = new ConfigLabel(QStringLiteral("S"), tile);
-        name->setObjectName(Indexed("lblSkinType", i));
-        name->setGeometry(8, 30, 90, 16);
-        QFont small = name->font();
-        if (small.pixelSize() > 0)
-            small.setPixelSize(std::max(1, small.pixelSize() - 1));
-        else
-            small.setPointSizeF(small.pointSizeF() * 0.85);
-        name->setFont(small);
+        auto* name = Place(new ConfigLabel(QStringLiteral("S"), tile), Indexed("lblSkinType", i), 8, 30, 90, 16);
+        name->setFont(UI::Smaller(name->font(), 1));
         name->setAttribute(Qt::WA_TranslucentBackground);
         name->hide();
         connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });
@@ -194,7 +143,7 @@ void frmConfig::CreateDiagnosisPages() {
     lblPreviewYN[0] = Text(page, "lblPreviewYN", 0, 20, 72, 480, 51);
     lblPreviewYN[2] = Text(page, "lblPreviewYN", 2, 20, 123, 480, 17);
     lblPreviewYN[2]->setAlignment(Qt::AlignCenter);
-    pPreview = OnPage(new CanvasAR(page), QStringLiteral("pPreview"), 184, 145, 152, 125);
+    pPreview = Place(new CanvasAR(page), QStringLiteral("pPreview"), kPage, 184, 145, 152, 125);
     pPreview->setFocusPolicy(Qt::NoFocus);
     lblPreviewYN[1] = Text(page, "lblPreviewYN", 1, 20, 276, 440, 17);
 
@@ -225,7 +174,7 @@ void frmConfig::CreateDiagnosisPages() {
     lblExportYN[3]->setAlignment(Qt::AlignCenter);
     Colour(lblExportYN[3], QColor(0xC0, 0, 0));  // a red that keeps 4.5:1 on the window
     for (int i = 0; i < 2; ++i) {
-        pExport[size_t(i)] = OnPage(new CanvasAR(page), Indexed("pExport", i), 103 + 161 * i, 150, 152, 125);
+        pExport[size_t(i)] = Place(new CanvasAR(page), Indexed("pExport", i), kPage, 103 + 161 * i, 150, 152, 125);
         pExport[size_t(i)]->setFocusPolicy(Qt::NoFocus);
     }
     lblExportYN[1] = Text(page, "lblExportYN", 1, 20, 292, 480, 17);
@@ -243,9 +192,10 @@ void frmConfig::CreateHuePage() {
     QWidget* page = pPage[kSkinHue];
     const char* letters[3] = {"R", "G", "B"};
     for (int i = 0; i < 3; ++i) {
-        lblColor[size_t(i)] = OnPage(new QLabel(QString::fromLatin1(letters[i]), page), Indexed("lblColor", i), 133,
-                                     80 + 32 * i, 15, 17);
-        auto* slider = OnPage(new QSlider(Qt::Horizontal, page), Indexed("scrColor", i), 153, 83 + 32 * i, 211, 19);
+        lblColor[size_t(i)] = Place(new QLabel(QString::fromLatin1(letters[i]), page), Indexed("lblColor", i), kPage,
+                                    133, 80 + 32 * i, 15, 17);
+        auto* slider =
+            Place(new QSlider(Qt::Horizontal, page), Indexed("scrColor", i), kPage, 153, 83 + 32 * i, 211, 19);
         slider->setRange(1, 201);
         slider->setValue(101);
         slider->setSingleStep(1);
@@ -254,11 +204,11 @@ void frmConfig::CreateHuePage() {
         slider->setTickPosition(QSlider::NoTicks);
         connect(slider, &QSlider::valueChanged, this, [this, i] { scrColor_ValueChanged(i); });
         scrColor[size_t(i)] = slider;
-        auto* field = OnPage(new TextFieldAS(page), Indexed("txtColor", i), 370, 76 + 32 * i, 40, 23);
+        auto* field = Place(new TextFieldAS(page), Indexed("txtColor", i), kPage, 370, 76 + 32 * i, 40, 23);
         field->setAlignment(Qt::AlignCenter);
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtColor_LostFocus(i); });
         txtColor[size_t(i)] = field;
     }
-    pSkinHue = OnPage(new CanvasAR(page), QStringLiteral("pSkinHue"), 178, 179, 160, 120);
+    pSkinHue = Place(new CanvasAR(page), QStringLiteral("pSkinHue"), kPage, 178, 179, 160, 120);
     pSkinHue->setFocusPolicy(Qt::NoFocus);
 }

@@ -5,9 +5,9 @@
 // the settings; nothing is returned to the opener.
 #pragma once
 
+#include "editor/ui/FixedDialog.h"
 #include "editor/ui/PressLabel.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QLabel>
 
@@ -24,7 +24,7 @@ class QSlider;
 // The language and skin lines: their press and release are reported and taken.
 using ConfigLabel = PressLabel;
 
-class frmConfig : public QDialog {
+class frmConfig : public UI::FixedDialog {
     Q_OBJECT
 
 public:
@@ -42,7 +42,6 @@ public:
     // Builds the window for Local::ConfigTask and runs its opening; the speed test of task 5 runs
     // here, before the window is shown.
     explicit frmConfig(QWidget* parent = nullptr);
-    ~frmConfig() override;
 
     // The opener's entry: the window for Local::ConfigTask (stored by the caller), shown modally
     // over `parent`; returns when it has closed.
@@ -121,6 +120,8 @@ protected:
 
 private:
     void CreateControls();
+    // The panel of pages, each with its controls.
+    void CreatePages();
     void CreateLanguageAndSkinPages();
     void CreateDiagnosisPages();
     void CreateHuePage();

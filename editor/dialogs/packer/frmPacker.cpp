@@ -1,7 +1,6 @@
 // The packer's window: its controls with their handlers, the open and close steps, the sound
 // button and the two size fields.
 #include "editor/dialogs/packer/frmPacker.h"
-#include "editor/ui/PlaceControl.h"
 
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/foundation/BundleItems.h"
@@ -12,14 +11,12 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/DetachChildren.h"
-#include "editor/ui/PushButtonCP.h"
+#include "editor/ui/DialogControls.h"
 #include "editor/ui/TextFieldAS.h"
 #include "platform/framework/LeadingNumber.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -30,29 +27,17 @@
 namespace {
 
 using UI::Indexed;
-
 using UI::Place;
 
-QFont Small(QFont font) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, font.pixelSize() - 2));
-    else
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
+QFont Small(const QFont& font) { return UI::Smaller(font, 2); }
 
 std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
-    const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Select"))
-                                     : QStringLiteral("Choose Pictures");
-    const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
-    const QStringList names =
-        QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder), Common::GraphFileFilter(false, false));
-    std::vector<core::FolderItem> files;
-    for (const QString& name : names) files.emplace_back(name);
-    return files;
+    return ChooseSourcePictures(window, QStringLiteral("PACKER"), false);
 }
 
 }  // namespace
+
+void frmPacker::ShowModal(QWidget* parent) { RunModal<frmPacker>(parent); }
 
 frmPacker::Openers& frmPacker::Hooks() {
     static Openers openers{
@@ -65,27 +50,11 @@ frmPacker::Openers& frmPacker::Hooks() {
     return openers;
 }
 
-frmPacker::frmPacker(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPacker"));
-    setWindowTitle(QStringLiteral("Image Sequence Packer"));
-    // A movable modal window without close, minimise or zoom boxes.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+frmPacker::frmPacker(QWidget* parent)
+    : UI::FixedDialog(parent, QStringLiteral("frmPacker"), QStringLiteral("Image Sequence Packer"), {kWidth, kHeight}) {
     CreateControls();
     Event_Open();
 }
-
-frmPacker::~frmPacker() { UI::DetachChildren(this); }
-
-void frmPacker::ShowModal(QWidget* parent) {
-    frmPacker window(parent);
-    window.exec();
-}
-
-int32_t frmPacker::TotalFile() const { return mList->List().Total(); }
-
-const std::vector<core::FolderItem>& frmPacker::FileList() const { return mList->List().Files(); }
 
 QString frmPacker::Lan(const QString& key) const {
     return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), key) : QString();
@@ -99,11 +68,9 @@ void frmPacker::CreateControls() {
         const char* caption;
     } lists[4] = {{123, 33, 92, "Open..."}, {30, 61, 86, "Save"}, {123, 61, 92, "Save As..."}, {30, 33, 86, "New"}};
     for (int i = 0; i < 4; ++i) {
-        auto* button = Place(new PushButtonCP(QString::fromLatin1(lists[i].caption), this), Indexed("cmdList", i),
-                             lists[i].left, lists[i].top, lists[i].width, 20);
+        auto* button = UI::Command(this, QString::fromLatin1(lists[i].caption), Indexed("cmdList", i),
+                                   {lists[i].left, lists[i].top, lists[i].width, 20}, this, [this, i] { cmdList_Action(i); });
         button->setFont(Small(button->font()));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdList_Action(i); });
         cmdList[size_t(i)] = button;
     }
     lstFile = Place(new QListWidget(this), QStringLiteral("lstFile"), 30, 87, 185, 225);
@@ -116,12 +83,8 @@ void frmPacker::CreateControls() {
     lblItem->hide();
     const QImage* icons[5] = {&ICON_ADD(), &ICON_DEL(), &ICON_MOVEUP(), &ICON_MOVEDOWN(), &ICON_DUPLICATE()};
     for (int i = 0; i < 5; ++i) {
-        auto* button = Place(new QToolButton(this), Indexed("cmdFile", i), 30 + 38 * i, 339, 33, 24);
-        button->setIcon(QIcon(QPixmap::fromImage(*icons[i])));
-        button->setIconSize(QSize(std::min(33, icons[i]->width()), std::min(24, icons[i]->height())));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
-        cmdFile[size_t(i)] = button;
+        cmdFile[size_t(i)] = UI::IconButton(this, Indexed("cmdFile", i), {30 + 38 * i, 339, 33, 24}, *icons[i]);
+        connect(cmdFile[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
     }
     P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
     P->setFocusPolicy(Qt::NoFocus);
@@ -138,19 +101,11 @@ void frmPacker::CreateControls() {
     }
     cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
     cboFormat->setFont(Small(cboFormat->font()));
-    cmdPack = Place(new PushButtonCP(QStringLiteral("Pack"), this), QStringLiteral("cmdPack"), 514, 295, 100, 20);
-    cmdPack->setAutoDefault(false);
-    connect(cmdPack, &QPushButton::clicked, this, &frmPacker::cmdPack_Action);
-    cmdSound = Place(new PushButtonCP(QStringLiteral("Sound..."), this), QStringLiteral("cmdSound"), 514, 323, 100, 20);
-    cmdSound->setAutoDefault(false);
-    connect(cmdSound, &QPushButton::clicked, this, &frmPacker::cmdSound_Action);
-    cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel"), 514, 355, 100, 20);
-    cmdCancel->setDefault(true);
-    cmdCancel->setAutoDefault(true);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPacker::cmdCancel_Action);
+    cmdPack = UI::Command(this, "Pack", "cmdPack", {514, 295, 100, 20}, &frmPacker::cmdPack_Action);
+    cmdSound = UI::Command(this, "Sound...", "cmdSound", {514, 323, 100, 20}, &frmPacker::cmdSound_Action);
+    cmdCancel = UI::Command(this, "Cancel", "cmdCancel", {514, 355, 100, 20}, &frmPacker::cmdCancel_Action, true);
 
-    mList = new SourceListEditor(lstFile, this);
-    mList->ChooseFiles = [this] { return Hooks().ChooseFiles ? Hooks().ChooseFiles(this) : std::vector<core::FolderItem>(); };
+    mList = new SourceListEditor(lstFile, Hooks().ChooseFiles, this);
     mList->Added = [this] {
         PreviewFile();
         ShowItems();

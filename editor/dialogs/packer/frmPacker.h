@@ -5,9 +5,9 @@
 // in the settings.
 #pragma once
 
+#include "editor/dialogs/SourceListEditor.h"
+#include "editor/ui/FixedDialog.h"
 #include "platform/framework/FolderItem.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,6 @@
 class CanvasAR;
 class ExportUi;
 class PushButtonCP;
-class SourceListEditor;
 class TextFieldAS;
 class QComboBox;
 class QGroupBox;
@@ -25,7 +24,7 @@ class QLabel;
 class QListWidget;
 class QToolButton;
 
-class frmPacker : public QDialog {
+class frmPacker : public UI::FixedDialog {
     Q_OBJECT
 
 public:
@@ -48,15 +47,15 @@ public:
     static Openers& Hooks();
 
     explicit frmPacker(QWidget* parent = nullptr);
-    ~frmPacker() override;
 
     // Add-Ins > Image Packer: a new window, modal over `parent`.
     static void ShowModal(QWidget* parent);
 
     // ---- The window's state.
-    int32_t TotalFile() const;
-    const std::vector<core::FolderItem>& FileList() const;
+    int32_t TotalFile() const { return mList->List().Total(); }
+    const std::vector<core::FolderItem>& FileList() const { return mList->List().Files(); }
     SourceListEditor& ListEditor() { return *mList; }
+    bool Closed() const { return mClosed; }
     QPoint MovieSize{0, 0};  // x the width, y the height
     core::FolderItem PackSound;
     core::FolderItem EditListFile;

@@ -381,6 +381,36 @@ TEST_F(FaceLocator, ACellPartlyOutOfViewScrollsTheStrip) {
     EXPECT_EQ(w.scrP->value(), 0);
 }
 
+TEST_F(FaceLocator, TheStripDrawsItsCellsAtTheScrollValue) {
+    std::vector<std::array<QString, 2>> movie;
+    for (int s = 0; s < 5; ++s) movie.push_back({QStringLiteral("F%1").arg(2 * s), QStringLiteral("F%1").arg(2 * s + 1)});
+    Movie(movie);
+    frmFaceLocator& w = Open();
+    PressStrip(7 * 72 + 30);
+    ASSERT_EQ(w.Strip.SelectSource, 8);
+    ASSERT_EQ(w.scrP->value(), 148);
+    ASSERT_NE(w.pClip->Buffer(), nullptr);
+    const QImage& strip = *w.pClip->Buffer();
+    const auto at = [&](int x, int y) { return strip.pixelColor(w.pClip->OrigiX() + x, w.pClip->OrigiY() + y); };
+    const QColor mark = w.pClip->palette().color(QPalette::Highlight);
+    // The eighth cell starts at 7 * 72 - 148: its highlight is 69 high there, and nowhere left of it.
+    const int left = 7 * 72 - 148;
+    EXPECT_EQ(at(left + 1, 67), mark);
+    EXPECT_EQ(at(left + 70, 67), mark);
+    EXPECT_NE(at(left - 2, 67), mark);
+    EXPECT_NE(at(left + 1, 70), mark);
+    // Each thumbnail stands centred in its cell below a 2-pixel margin, the selected one framed in black.
+    for (int k : {6, 7, 8}) {
+        const QImage& thumb = w.Strip.P[size_t(k)];
+        ASSERT_FALSE(thumb.isNull());
+        const int x = int(std::trunc(72.0 * k - 148 + (72 - thumb.width()) / 2.0));
+        const int y = int(std::trunc(2 + (64 - thumb.height()) / 2.0));
+        const QPoint middle(thumb.width() / 2, thumb.height() / 2);
+        EXPECT_EQ(at(x + middle.x(), y + middle.y()), thumb.pixelColor(middle)) << "cell " << k + 1;
+        EXPECT_EQ(at(x - 1, y + middle.y()) == QColor(0, 0, 0), k == 7) << "cell " << k + 1;
+    }
+}
+
 TEST_F(FaceLocator, TheBusyCursorGoesWhateverEndsTheDetection) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     frmFaceLocator& w = Open();

@@ -4,6 +4,7 @@
 #include "editor/face/FaceMixFile.h"
 #include "editor/face/FaceMixLayout.h"
 #include "editor/face/FaceMixWeights.h"
+#include "editor/face/ThumbStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -198,16 +199,16 @@ TEST(FaceMixLayout, AThumbnailIsFittedAndCentredInItsRow) {
 }
 
 TEST(FaceMixLayout, TheCandidateStripScrollsToTheMarkedCandidate) {
-    EXPECT_FALSE(CandidateScroll(6, 72, 449).enabled);
-    const StripScroll seven = CandidateScroll(7, 72, 449);
-    EXPECT_TRUE(seven.enabled);
-    EXPECT_EQ(seven.maximum, 55);
-    EXPECT_EQ(JumpValue(7, 0, 55, 72, 449), 55);
-    EXPECT_EQ(JumpValue(1, 55, 55, 72, 449), 0);
-    EXPECT_EQ(JumpValue(3, 55, 55, 72, 449), 55);
-    EXPECT_EQ(CandidateAt(55, 10, 72), 0);
-    EXPECT_EQ(CandidateAt(55, 20, 72), 1);
-    EXPECT_EQ(CandidateAt(5, 3, 0), 8);
+    // Cells 72 wide for the thumbnails' box of 64, 449 pixels of the strip shown.
+    EXPECT_EQ((Face::StripCells{6, 0, 72, 64}).ScrollMaximum(449), 0) << "six fit: the bar is off";
+    const Face::StripCells seven{7, 0, 72, 64};
+    EXPECT_EQ(seven.ScrollMaximum(449), 55);
+    EXPECT_EQ(seven.ScrollToShow(7, 0, 449, 55), 55);
+    EXPECT_EQ(seven.ScrollToShow(1, 55, 449, 55), 0);
+    EXPECT_EQ(seven.ScrollToShow(3, 55, 449, 55), 55);
+    EXPECT_EQ(seven.At(10, 55), 1);
+    EXPECT_EQ(seven.At(20, 55), 2);
+    EXPECT_EQ((Face::StripCells{10, 0, 0, 64}).At(3, 5), 9) << "without a cell width the column counts";
 }
 
 }  // namespace

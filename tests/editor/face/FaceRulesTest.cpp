@@ -334,17 +334,17 @@ TEST_F(Sources, StripCellsScrollAndPresses) {
     for (int i = 0; i < 10; ++i) keyFrames.push_back(At(qPrintable(QStringLiteral("/p/%1.jpg").arg(i))));
     // Seven cells fit a strip 572 wide; ten do not.
     mStrip.Collect(std::vector<std::optional<Face::Placement>>(keyFrames.begin(), keyFrames.begin() + 7));
-    EXPECT_EQ(mStrip.ScrollMaximum(572), 0);
+    EXPECT_EQ(mStrip.Cells().ScrollMaximum(572), 0);
     mStrip.Collect(keyFrames);
-    EXPECT_EQ(mStrip.ScrollMaximum(572), 148);
+    EXPECT_EQ(mStrip.Cells().ScrollMaximum(572), 148);
     int32_t first = 0, last = 0;
-    mStrip.VisibleCells(100, 572, first, last);
+    mStrip.Cells().Visible(100, 572, first, last);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(last, 9);
     struct Press {
         int32_t x, v, source;
     } presses[] = {{30, 100, 2}, {0, 0, 1}, {71, 0, 1}, {72, 0, 2}, {571, 148, 10}, {720, 0, 0}};
-    for (const Press& p : presses) EXPECT_EQ(mStrip.SourceAt(p.x, p.v), p.source) << p.x << " at " << p.v;
+    for (const Press& p : presses) EXPECT_EQ(mStrip.Cells().At(p.x, p.v), p.source) << p.x << " at " << p.v;
     struct Jump {
         int32_t n, v, want;
     } jumps[] = {
@@ -354,7 +354,7 @@ TEST_F(Sources, StripCellsScrollAndPresses) {
         {8, 0, 148},   // 504..576 passes the right edge
         {3, 148, 0},   // 144 - 286 below 0
     };
-    for (const Jump& j : jumps) EXPECT_EQ(mStrip.ScrollToShow(j.n, j.v, 572, 148), j.want) << "source " << j.n;
+    for (const Jump& j : jumps) EXPECT_EQ(mStrip.Cells().ScrollToShow(j.n, j.v, 572, 148), j.want) << "source " << j.n;
 }
 
 // ---- Zoom and pan.
