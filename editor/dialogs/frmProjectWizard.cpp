@@ -14,6 +14,7 @@
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QCheckBox>
@@ -42,13 +43,6 @@ template <typename W> W* OnPage(W* w, const QString& name, int left, int top, in
     return w;
 }
 
-QFont Small(QFont font) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, font.pixelSize() - 2));
-    else
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -61,7 +55,7 @@ L* Text(QWidget* page, const char* set, int index, int left, int top, int width,
     L* label = OnPage(new L(QStringLiteral("S"), page), Indexed(set, index), left, top, width, height);
     label->setWordWrap(height > 17);
     label->setAlignment(Qt::AlignLeft | (height > 17 ? Qt::AlignTop : Qt::AlignVCenter));
-    if (small) label->setFont(Small(label->font()));
+    if (small) label->setFont(UI::SmallFont(label->font()));
     return label;
 }
 
@@ -232,10 +226,10 @@ void frmProjectWizard::CreateSourcePage() {
         cmdFile[size_t(i)] = Bevel(page, i, 424, 126 + 54 * i, 24, 24, ICON_LOAD());
     }
     lstFile = OnPage(new QListWidget(page), QStringLiteral("lstFile"), 38, 126, 170, 190);
-    lstFile->setFont(Small(lstFile->font()));
+    lstFile->setFont(UI::SmallFont(lstFile->font()));
     lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblItem = OnPage(new QLabel(page), QStringLiteral("lblItem"), 385, 107, 95, 16);
-    lblItem->setFont(Small(lblItem->font()));
+    lblItem->setFont(UI::SmallFont(lblItem->font()));
     lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     P = OnPage(new CanvasAR(page), QStringLiteral("P"), 221, 126, 259, 190);
     P->setFocusPolicy(Qt::NoFocus);
@@ -244,7 +238,7 @@ void frmProjectWizard::CreateSourcePage() {
     for (int i = 0; i <= 6; ++i) connect(cmdFile[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
     for (int i = 0; i < 2; ++i) {
         auto* info = OnPage(new QLabel(page), Indexed("lblFileInfo", i), 216, 281 + 16 * i, 212, 16);
-        info->setFont(Small(info->font()));
+        info->setFont(UI::SmallFont(info->font()));
         info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         info->setAttribute(Qt::WA_TranslucentBackground);
         info->hide();

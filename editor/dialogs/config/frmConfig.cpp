@@ -7,6 +7,7 @@
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QMouseEvent>
@@ -173,12 +174,7 @@ void frmConfig::CreateLanguageAndSkinPages() {
         auto* name = new ConfigLabel(QStringLiteral("S"), tile);
         name->setObjectName(Indexed("lblSkinType", i));
         name->setGeometry(8, 30, 90, 16);
-        QFont small = name->font();
-        if (small.pixelSize() > 0)
-            small.setPixelSize(std::max(1, small.pixelSize() - 1));
-        else
-            small.setPointSizeF(small.pointSizeF() * 0.85);
-        name->setFont(small);
+        name->setFont(UI::SmallFont(name->font()));
         name->setAttribute(Qt::WA_TranslucentBackground);
         name->hide();
         connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });

@@ -14,6 +14,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QCloseEvent>
@@ -32,13 +33,6 @@ using UI::Indexed;
 
 using UI::Place;
 
-QFont Small(QFont font) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, font.pixelSize() - 2));
-    else
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
 
 std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
     const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("PACKER"), QStringLiteral("Select"))
@@ -100,17 +94,17 @@ void frmPacker::CreateControls() {
     for (int i = 0; i < 4; ++i) {
         auto* button = Place(new PushButtonCP(QString::fromLatin1(lists[i].caption), this), Indexed("cmdList", i),
                              lists[i].left, lists[i].top, lists[i].width, 20);
-        button->setFont(Small(button->font()));
+        button->setFont(UI::SmallFont(button->font()));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdList_Action(i); });
         cmdList[size_t(i)] = button;
     }
     lstFile = Place(new QListWidget(this), QStringLiteral("lstFile"), 30, 87, 185, 225);
-    lstFile->setFont(Small(lstFile->font()));
+    lstFile->setFont(UI::SmallFont(lstFile->font()));
     lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstFile->setDragEnabled(false);
     lblItem = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblItem"), 165, 315, 49, 16);
-    lblItem->setFont(Small(lblItem->font()));
+    lblItem->setFont(UI::SmallFont(lblItem->font()));
     lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblItem->hide();
     const QImage* icons[5] = {&ICON_ADD(), &ICON_DEL(), &ICON_MOVEUP(), &ICON_MOVEDOWN(), &ICON_DUPLICATE()};
@@ -127,16 +121,16 @@ void frmPacker::CreateControls() {
     lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
     lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 90, 17);
     lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 8, 17);
-    for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(Small(lblCaption[size_t(j)]->font()));
+    for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(UI::SmallFont(lblCaption[size_t(j)]->font()));
     for (int i = 0; i < 2; ++i) {
         auto* field = Place(new TextFieldAS(this), Indexed("txtSize", i), 363 + 60 * i, 312, 40, 19);
         field->setAlignment(Qt::AlignCenter);
-        field->setFont(Small(field->font()));
+        field->setFont(UI::SmallFont(field->font()));
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
         txtSize[size_t(i)] = field;
     }
     cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
-    cboFormat->setFont(Small(cboFormat->font()));
+    cboFormat->setFont(UI::SmallFont(cboFormat->font()));
     cmdPack = Place(new PushButtonCP(QStringLiteral("Pack"), this), QStringLiteral("cmdPack"), 514, 295, 100, 20);
     cmdPack->setAutoDefault(false);
     connect(cmdPack, &QPushButton::clicked, this, &frmPacker::cmdPack_Action);
