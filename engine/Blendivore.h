@@ -614,11 +614,11 @@ BV_EXPORT void FFSearchKernel(float* points);
 BV_EXPORT void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset);
 BV_EXPORT void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,
                                int32_t height, float sourceX, float sourceY, float sourceWidth, float sourceHeight);
-BV_EXPORT void FFDrawFace(BVDrawTarget* context, const float* points, uint32_t lineColour, uint32_t selectedColour,
-                          float scale, float xOffset, float yOffset);
-BV_EXPORT void FFDrawFaceModel(BVDrawTarget* context, const float* points, int32_t selectedPoint,
-                               int32_t selectedLine, uint32_t lineColour, uint32_t highlightColour, float scale,
-                               float xOffset, float yOffset);
+BV_EXPORT void FFDrawFace(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                          uint32_t lineColour, uint32_t selectedColour);
+BV_EXPORT void FFDrawFaceModel(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                               int32_t selectedPoint, int32_t selectedLine, uint32_t lineColour,
+                               uint32_t highlightColour);
 BV_EXPORT void FFDrawDots(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset);
 /* The first connect line within the tolerance of (x, y), -1 for none. */
 BV_EXPORT int32_t FFEditCheck(const float* points, float x, float y, float tolerance);
@@ -626,8 +626,8 @@ BV_EXPORT void FFEditSelectClear(void);
 BV_EXPORT void FFEditSelectSet(int32_t pointCount, const int32_t* points, int32_t lineCount, const int32_t* lines);
 /* fixedFlags: 112 words; with one point selected it is fixed, and moveOnly 0 refits the shape around every
  * fixed point; otherwise the selected points move by (dx, dy) and flags and positions stay. */
-BV_EXPORT void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, int32_t moveOnly, float dx,
-                          float dy);
+BV_EXPORT void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, float dx, float dy,
+                          int32_t moveOnly);
 
 #ifdef __cplusplus
 } /* extern "C" */

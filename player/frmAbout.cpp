@@ -2,6 +2,8 @@
 // the mouse press, and keys that do not close it.
 #include "player/frmAbout.h"
 
+#include "editor/ui/SmallFont.h"
+
 #include "player/PlayerSettings.h"
 
 #include <QDesktopServices>
@@ -57,8 +59,7 @@ frmAbout::frmAbout(QWidget* parent)
     QFont system;
     QFont bold = system;
     bold.setBold(true);
-    QFont small;
-    small.setPixelSize(11);
+    const QFont small = UI::SmallFont(system);
     lblCap[0] = Caption(this, QStringLiteral("Korvenix Blendivore Standalone Player"), 62, 15, 270, 23, bold, Qt::black);
     lblCap[1] = Caption(this, kVersionText, 62, 38, 245, 16, small, Qt::black);
     lblCap[2] = Caption(this, kCopyrightText, 62, 106, 319, 16, small, Qt::black);

@@ -5,6 +5,7 @@
 #include "editor/foundation/ReadablePalette.h"
 
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/SmallFont.h"
 #include "player/FramePrefetch.h"
 #include "player/MenuBar1.h"
 #include "player/PlayerCanvas.h"
@@ -23,18 +24,11 @@ namespace player {
 
 namespace {
 
-// The small system font of every control with text.
-QFont SmallSystemFont() {
-    QFont font;
-    font.setPixelSize(11);
-    return font;
-}
-
 // Places a control given in window coordinates inside its container, whose window coordinates are
 // (cx, cy).
 template <typename W> W* Place(W* w, int cx, int cy, int x, int y, int width, int height) {
     w->setGeometry(x - cx, y - cy, width, height);
-    w->setFont(SmallSystemFont());
+    w->setFont(UI::SmallFont(w->font()));
     return w;
 }
 

@@ -123,8 +123,7 @@ void libFFDrawFaceImage(int64_t keyFrame, EnginePicture& pic, int32_t x, int32_t
 void libFFDrawFace(EnginePicture& pic, const std::vector<float>& shape, float scale, float xOffset, float yOffset,
                    uint32_t lineColour, uint32_t selectedColour) {
     Block block = ShapeBlock(shape);
-    // The export takes the colours before the placement.
-    BV_BIND(FFDrawFace)(pic.Target(), block.As<float>(), lineColour, selectedColour, scale, xOffset, yOffset);
+    BV_BIND(FFDrawFace)(pic.Target(), block.As<float>(), scale, xOffset, yOffset, lineColour, selectedColour);
 }
 
 void libFFDrawFaceModel(EnginePicture& pic, const std::vector<float>& shape, float scale, float xOffset,
@@ -132,8 +131,8 @@ void libFFDrawFaceModel(EnginePicture& pic, const std::vector<float>& shape, flo
                         uint32_t highlightColour) {
     Block block = ShapeBlock(shape);
     auto draw = BV_BIND(FFDrawFaceModel);
-    draw(pic.Target(), block.As<float>(), selectedPoint, selectedLine, lineColour, highlightColour, scale, xOffset,
-         yOffset);
+    draw(pic.Target(), block.As<float>(), scale, xOffset, yOffset, selectedPoint, selectedLine, lineColour,
+         highlightColour);
 }
 
 void libFFDrawDots(EnginePicture& pic, const std::vector<float>& shape, float scale, float xOffset, float yOffset) {
@@ -163,7 +162,7 @@ void libFFEditMove(std::vector<float>& shape, std::vector<bool>& fixedFlags, std
     Block flags;
     for (int32_t i = 0; i < kFacePoints; ++i) flags.PutInt32(Flag(fixedFlags[static_cast<size_t>(i)]));
     Block positions = ShapeBlock(fixedPositions, "fixed positions of fewer than 224 values");
-    BV_BIND(FFEditMove)(shapeBlock.As<float>(), flags.As<int32_t>(), positions.As<float>(), Flag(moveOnly), dx, dy);
+    BV_BIND(FFEditMove)(shapeBlock.As<float>(), flags.As<int32_t>(), positions.As<float>(), dx, dy, Flag(moveOnly));
     ReadShape(shapeBlock, shape);
     for (int32_t i = 0; i < kFacePoints; ++i)
         fixedFlags[static_cast<size_t>(i)] = qFromLittleEndian<int32_t>(flags.Data() + 4 * i) != 0;

@@ -6,8 +6,8 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/project/file/ProjectOrder.h"
+#include "editor/ui/SmallFont.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,7 +33,7 @@ QString VersionMessage(const QString& fileName) {
 void DrawRowMessage(QPainter& g, QSize target, const QString& text) {
     g.save();
     g.setPen(TextColour());
-    g.setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    g.setFont(UI::SmallFont(QGuiApplication::font()));
     const QFontMetricsF metrics(g.fontMetrics());
     const double textHeight = std::trunc(metrics.height());
     const QRectF box(24, 16 + textHeight - metrics.ascent(), std::max(target.width() - 24, 0), target.height());
@@ -49,7 +49,7 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!noBar) Local::DrawOptListBar(g, w, h, 13, status);
     g.setPen(status == 1 ? TextColour() : SelectedTextColour());
-    g.setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    g.setFont(UI::SmallFont(QGuiApplication::font()));
     const QFontMetricsF metrics(g.fontMetrics());
     const double textHeight = std::trunc(metrics.height());
     g.drawText(QPointF(2, textHeight), Common::FilePureName(file.Name()));

@@ -11,6 +11,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/SmallFont.h"
 
 #include <QCloseEvent>
 #include <QDrag>
@@ -80,7 +81,7 @@ void frmImageViewer::CreateControls() {
     lstDir->setHeaderHidden(true);
     lstDir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstDir->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstDir->setFont(QFont(font().family(), std::max(font().pointSize() - 2, 6)));
+    lstDir->setFont(UI::SmallFont(lstDir->font()));
     lstDir->setAttribute(Qt::WA_MacShowFocusRect, false);
     lstDir->header()->setStretchLastSection(false);
     lstDir->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

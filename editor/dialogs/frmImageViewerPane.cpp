@@ -12,13 +12,13 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/SmallFont.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -39,7 +39,6 @@ const QString kPictureTypes = QStringLiteral(".jpg;.jpeg;.jpe;.bmp;.dib;.png;.gi
 // The names are drawn on the viewer's dark panel, in the dark look's text colour.
 QColor TextColour() { return Common::DarkPalette().color(QPalette::WindowText); }
 QColor SelectionColour() { return QApplication::palette().color(QPalette::Highlight); }
-QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
 
 // Only a regular file (or a link to one) is ever handed to a reader: a FIFO or a device named like
 // a picture would block or never end.
@@ -48,7 +47,7 @@ bool RegularFile(const core::FolderItem& file) { return QFileInfo(file.NativePat
 // Text whose baseline is at y.
 void DrawText(QPainter& g, int x, int baseline, int width, const QString& text) {
     g.setPen(TextColour());
-    g.setFont(SmallFont());
+    g.setFont(UI::SmallFont(QApplication::font()));
     const QFontMetrics metrics(g.font());
     g.drawText(QPoint(x, baseline), metrics.elidedText(text, Qt::ElideRight, width));
 }

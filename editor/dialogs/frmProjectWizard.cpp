@@ -11,6 +11,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QCheckBox>
@@ -33,7 +34,6 @@ constexpr QPoint kPage{20, 72};
 using UI::Indexed;
 using UI::Place;
 
-QFont Small(const QFont& font) { return UI::Smaller(font, 2); }
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -45,7 +45,7 @@ template <typename L = QLabel>
 L* Text(QWidget* page, const char* set, int index, int left, int top, int width, int height, bool small = false) {
     L* label =
         UI::TextBlock(Place(new L(QStringLiteral("S"), page), Indexed(set, index), kPage, left, top, width, height));
-    if (small) label->setFont(Small(label->font()));
+    if (small) label->setFont(UI::SmallFont(label->font()));
     return label;
 }
 
@@ -163,10 +163,10 @@ void frmProjectWizard::CreateSourcePage() {
         cmdFile[size_t(i)] = Bevel(page, i, 424, 126 + 54 * i, 24, 24, ICON_LOAD());
     }
     lstFile = Place(new QListWidget(page), QStringLiteral("lstFile"), kPage, 38, 126, 170, 190);
-    lstFile->setFont(Small(lstFile->font()));
+    lstFile->setFont(UI::SmallFont(lstFile->font()));
     lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblItem = Place(new QLabel(page), QStringLiteral("lblItem"), kPage, 385, 107, 95, 16);
-    lblItem->setFont(Small(lblItem->font()));
+    lblItem->setFont(UI::SmallFont(lblItem->font()));
     lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     P = Place(new CanvasAR(page), QStringLiteral("P"), kPage, 221, 126, 259, 190);
     P->setFocusPolicy(Qt::NoFocus);
@@ -175,7 +175,7 @@ void frmProjectWizard::CreateSourcePage() {
     for (int i = 0; i <= 6; ++i) connect(cmdFile[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
     for (int i = 0; i < 2; ++i) {
         auto* info = Place(new QLabel(page), Indexed("lblFileInfo", i), kPage, 216, 281 + 16 * i, 212, 16);
-        info->setFont(Small(info->font()));
+        info->setFont(UI::SmallFont(info->font()));
         info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         info->setAttribute(Qt::WA_TranslucentBackground);
         info->hide();

@@ -7,7 +7,6 @@
 #include "editor/ui/PlaceControl.h"
 
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMimeData>
 #include <QPixmap>
@@ -15,8 +14,6 @@
 #include <QUrl>
 
 namespace EffectRows {
-
-QFont SmallFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
 
 QPushButton* IconButton(QWidget* parent, const QString& name, int left, int top, const QImage& icon) {
     auto* b = new QPushButton(parent);

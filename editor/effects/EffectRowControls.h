@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/ui/PlaceControl.h"
+#include "editor/ui/SmallFont.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QFont>
@@ -22,7 +23,7 @@ namespace EffectRows {
 
 using UI::Indexed;  // the names of a control set's members
 using UI::Place;    // controls named and placed at their rectangles
-QFont SmallFont();
+using UI::SmallFont;  // the small system font of the rows' captions
 // A 24 x 24 push button showing only the picture; it takes no focus.
 QPushButton* IconButton(QWidget* parent, const QString& name, int left, int top, const QImage& icon);
 // The first local file of the drag, or the empty reference.

@@ -117,7 +117,7 @@ void frmCameraEffect::CreateControls0() {
     for (int j : {5, 4, 3, 0, 1, 2, 6, 7, 8}) {
         auto* t = Place(new TextFieldAS(this), Indexed("txtFilter", j), 353, kBlockTop[size_t(j)], 36, 19);
         t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont());
+        t->setFont(SmallFont(t->font()));
         txtFilter[size_t(j)] = t;
         connect(t, &TextFieldAS::LostFocus, this, [this, j] { Guard([this, j] { txtFilter_LostFocus(j); }); });
     }
@@ -135,14 +135,14 @@ void frmCameraEffect::CreateControls0() {
     }
     for (int i : {5, 0, 1, 2, 3, 4, 6, 7}) {
         auto* c = Place(new QCheckBox(this), Indexed("chkTurnOn", i), 20, kRowTop[size_t(i)] + 5, 100, 29);
-        c->setFont(SmallFont());
+        c->setFont(SmallFont(c->font()));
         chkTurnOn[size_t(i)] = c;
         connect(c, &QCheckBox::toggled, this, [this, i] { Guard([this, i] { chkTurnOn_Action(i); }); });
     }
     for (int k : {1, 2, 3, 0}) {
         auto* c = Place(new QCheckBox(QStringLiteral("S"), this), Indexed("chkReverse", k), 273,
                         kRowTop[size_t(kReverseSlot[size_t(k)])] + 43, 126, 20);
-        c->setFont(SmallFont());
+        c->setFont(SmallFont(c->font()));
         chkReverse[size_t(k)] = c;
         connect(c, &QCheckBox::toggled, this, [this, k] { Guard([this, k] { chkReverse_Action(k); }); });
     }
@@ -150,7 +150,7 @@ void frmCameraEffect::CreateControls0() {
         auto* l = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblEffects", j), 263, kBlockTop[size_t(j)] + 2,
                         87, 16);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setFont(SmallFont());
+        l->setFont(SmallFont(l->font()));
         lblEffects[size_t(j)] = l;
     };
     label(5);

@@ -23,7 +23,7 @@ using EffectRows::SmallFont;
 namespace {
 
 template <typename W> W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    UI::Place(w, name, left, top, width, height)->setFont(SmallFont());
+    UI::Place(w, name, left, top, width, height)->setFont(SmallFont(w->font()));
     return w;
 }
 

@@ -135,7 +135,7 @@ frmEffect::~frmEffect() {
 void frmEffect::CreateControls() {
     for (int n : kSlotOrder) {
         auto* c = Place(new QCheckBox(this), Indexed("chkTurnOn", n), 20, kRowTop[size_t(n)] + 5, 100, 29);
-        c->setFont(SmallFont());
+        c->setFont(SmallFont(c->font()));
         chkTurnOn[size_t(n)] = c;
         connect(c, &QCheckBox::toggled, this, [this, n] { Guard([this, n] { chkTurnOn_Action(n); }); });
     }
@@ -170,7 +170,7 @@ void frmEffect::CreateControls() {
         auto* l = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblEffects", k), 263, kBlockTop[size_t(k)] + 2,
                         87, 14);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setFont(SmallFont());
+        l->setFont(SmallFont(l->font()));
         lblEffects[size_t(k)] = l;
     }
     for (int k : kMovieParams) {
@@ -187,17 +187,17 @@ void frmEffect::CreateControls() {
     for (int k : kMovieParams) {
         auto* t = Place(new TextFieldAS(this), Indexed("txtFilter", k), 353, kBlockTop[size_t(k)], 36, 19);
         t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont());
+        t->setFont(SmallFont(t->font()));
         txtFilter[size_t(k)] = t;
         connect(t, &TextFieldAS::LostFocus, this, [this, k] { Guard([this, k] { txtFilter_LostFocus(k); }); });
     }
     chkReverse[0] = Place(new QCheckBox(QStringLiteral("S"), this), Indexed("chkReverse", 0), 273, 149, 126, 20);
-    chkReverse[0]->setFont(SmallFont());
+    chkReverse[0]->setFont(SmallFont(chkReverse[0]->font()));
     connect(chkReverse[0], &QCheckBox::toggled, this, [this] { Guard([this] { chkReverse_Action(0); }); });
     for (int j = 0; j < 4; ++j) {
         auto* c = Place(new QCheckBox(QStringLiteral("S"), this), Indexed("chkSoundOption", j), 273, kSoundTop[j],
                         j < 2 ? 126 : 77, 20);
-        c->setFont(SmallFont());
+        c->setFont(SmallFont(c->font()));
         chkSoundOption[size_t(j)] = c;
         // A click by the user, not a value put in by code.
         connect(c, &QCheckBox::clicked, this, [this, j] { Guard([this, j] { chkSoundOption_Action(j); }); });
@@ -205,7 +205,7 @@ void frmEffect::CreateControls() {
     for (int i = 0; i < 2; ++i) {
         auto* t = Place(new TextFieldAS(this), Indexed("txtSoundOption", i), 353, kSoundTop[2 + i], 36, 19);
         t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont());
+        t->setFont(SmallFont(t->font()));
         txtSoundOption[size_t(i)] = t;
         connect(t, &TextFieldAS::LostFocus, this, [this, i] { Guard([this, i] { txtSoundOption_LostFocus(i); }); });
     }

@@ -9,6 +9,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QApplication>
@@ -90,12 +91,6 @@ std::function<Qt::DropAction(QDrag*)>& frmFaceLib::RunDrag() {
 
 frmFaceLib* frmFaceLib::Instance() { return TheLibrary().data(); }
 
-QFont frmFaceLib::SmallFont() {
-    QFont small = QApplication::font();
-    small.setPixelSize(9);
-    return small;
-}
-
 void frmFaceLib::ShowPalette(QWidget* parent) {
     if (frmFaceLib* library = Instance()) {
         library->show();
@@ -138,7 +133,7 @@ void frmFaceLib::CreateControls() {
     panLib->setObjectName(QStringLiteral("panLib"));
     panLib->setGeometry(194, 14, 510, 300);
     scrLib = MakeScroll(this, QStringLiteral("scrLib"), 686, 16);
-    txtLibName = MakeField(this, QStringLiteral("txtLibName"), 223, 88, 64, SmallFont());
+    txtLibName = MakeField(this, QStringLiteral("txtLibName"), 223, 88, 64, UI::SmallFont(font()));
     panLibDir = new CanvasAR(this);
     panLibDir->setObjectName(QStringLiteral("panLibDir"));
     panLibDir->setGeometry(20, 14, 164, 300);

@@ -69,8 +69,6 @@ public:
     std::vector<QImage> pLib;
     int32_t SelectLib = 0;
 
-    // The small font of the face names and their editor: the application's font at 9 pixels.
-    static QFont SmallFont();
     // The library folder's direct child of that name.
     core::FolderItem LibChild(const QString& name) const;
     int32_t Columns() const;

@@ -12,6 +12,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ void frmFaceLib::ShowFaceLib(int32_t i, const QString& fileName) {
     QPainter g(&cell);
     const QPointF at((kCellWidth - face->Thumb.width()) / 2.0, (72 - face->Thumb.height()) / 2.0);
     g.drawImage(at, face->Thumb);
-    const QFont small = SmallFont();
+    const QFont small = UI::SmallFont(QApplication::font());
     g.setFont(small);
     g.setPen(QApplication::palette().color(QPalette::Text));
     const QFontMetrics metrics(small);

@@ -14,6 +14,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QCloseEvent>
@@ -42,15 +43,9 @@ using UI::Place;
 
 using UI::Indexed;
 
-QFont SmallFont(const QWidget* w) {
-    QFont f = w->font();
-    f.setPointSizeF(std::max(1.0, f.pointSizeF() - 2.0));
-    return f;
-}
-
 PushButtonCP* Button(QWidget* parent, const QString& name, int top, const char* text) {
     auto* b = Place(new PushButtonCP(QString::fromLatin1(text), parent), name, 486, top, 100, 20);
-    b->setFont(SmallFont(b));
+    b->setFont(UI::SmallFont(b->font()));
     b->setAutoDefault(false);
     return b;
 }
@@ -158,7 +153,7 @@ void frmFaceMixer::CreateControls() {
     lblCap[0] = Place(new QLabel(QStringLiteral("Feature:"), this), Indexed("lblCap", 0), 8, 101, 62, 16);
     for (QLabel* l : lblCap) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFont(SmallFont(l));
+        l->setFont(UI::SmallFont(l->font()));
     }
     chkShapeLink = Place(new FaceMixLockBox(this), QStringLiteral("chkShapeLink"), 57, 133, 10, 10);
     chkShapeLink->MouseDown = [this] { chkShapeLink_MouseDown(); };
@@ -181,7 +176,7 @@ void frmFaceMixer::MakeRow(int32_t i) {
     PS.push_back(panel);
     auto* number = Place(new QLabel(panel), Indexed("lblNo", i), 3, 26, 25, 13);
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    number->setFont(SmallFont(number));
+    number->setFont(UI::SmallFont(number->font()));
     number->setAutoFillBackground(true);
     lblNo.push_back(number);
     P.push_back(Place(new CanvasAR(panel), Indexed("P", i), 32, 0, 64, 64));
@@ -196,7 +191,7 @@ void frmFaceMixer::MakeRow(int32_t i) {
     auto field = [&](const char* name, int top) {
         auto* t = Place(new TextFieldAS(panel), Indexed(name, i), 79, top, 36, 19);
         t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont(t));
+        t->setFont(UI::SmallFont(t->font()));
         t->setAttribute(Qt::WA_MacShowFocusRect, false);
         return t;
     };

@@ -3,8 +3,8 @@
 
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalDrawing.h"
+#include "editor/ui/SmallFont.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -192,8 +192,7 @@ void CanvasAR::FillColorDemo(int32_t argb) { FillColorDemo(Common::RBColor(uint3
 void CanvasAR::Print(const QString& text, int32_t x, int32_t y, const QColor& colour, bool centre) {
     auto g = Graph();
     if (!g) return;
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-    g->setFont(font);
+    g->setFont(UI::SmallFont(font()));
     const QFontMetricsF metrics(g->fontMetrics());  // as the painter draws it
     g->setPen(colour);
     const int32_t textWidth = int32_t(std::trunc(metrics.horizontalAdvance(text)));

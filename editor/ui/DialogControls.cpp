@@ -12,14 +12,6 @@
 
 namespace UI {
 
-QFont Smaller(QFont font, int pixels) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, font.pixelSize() - pixels));
-    else
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
-
 QFont TitleFont(QFont font) {
     if (font.pixelSize() > 0)
         font.setPixelSize(24);

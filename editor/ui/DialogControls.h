@@ -18,8 +18,6 @@ class QToolButton;
 
 namespace UI {
 
-// The font `pixels` pixels smaller (by 15 % where it is given in points).
-QFont Smaller(QFont font, int pixels);
 // The big font of a header's title.
 QFont TitleFont(QFont font);
 

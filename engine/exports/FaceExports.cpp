@@ -139,14 +139,14 @@ extern "C" void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t
     k->DrawSourceImage(ContextForTarget(context), x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight);
 }
 
-extern "C" void FFDrawFace(BVDrawTarget* context, const float* points, uint32_t lineColour, uint32_t selectedColour,
-                           float scale, float xOffset, float yOffset) {
+extern "C" void FFDrawFace(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                           uint32_t lineColour, uint32_t selectedColour) {
     if (ZOR) ZOR->DrawFace(ContextForTarget(context), points, scale, xOffset, yOffset, lineColour, selectedColour);
 }
 
-extern "C" void FFDrawFaceModel(BVDrawTarget* context, const float* points, int32_t selectedPoint, int32_t selectedLine,
-                                uint32_t lineColour, uint32_t highlightColour, float scale, float xOffset,
-                                float yOffset) {
+extern "C" void FFDrawFaceModel(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                                int32_t selectedPoint, int32_t selectedLine, uint32_t lineColour,
+                                uint32_t highlightColour) {
     if (ZOR)
         ZOR->DrawFaceModel(ContextForTarget(context), points, scale, xOffset, yOffset, selectedPoint, selectedLine,
                            lineColour, highlightColour);
@@ -168,7 +168,7 @@ extern "C" void FFEditSelectSet(int32_t pointCount, const int32_t* points, int32
     if (ZOR) ZOR->SelectSet(pointCount, points, lineCount, lines);
 }
 
-extern "C" void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, int32_t moveOnly, float dx,
-                           float dy) {
+extern "C" void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, float dx, float dy,
+                           int32_t moveOnly) {
     if (ZOR) ZOR->SelectMove(points, fixedFlags, reinterpret_cast<FPOINT*>(fixedPositions), dx, dy, moveOnly != 0);
 }

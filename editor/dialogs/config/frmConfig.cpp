@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QMouseEvent>
@@ -127,7 +128,7 @@ void frmConfig::CreateLanguageAndSkinPages() {
         connect(tile, &CanvasAR::Click, this, [this, i] { pSkin_Click(i); });
         pSkin[size_t(i)] = tile;
         auto* name = Place(new ConfigLabel(QStringLiteral("S"), tile), Indexed("lblSkinType", i), 8, 30, 90, 16);
-        name->setFont(UI::Smaller(name->font(), 1));
+        name->setFont(UI::SmallFont(name->font()));
         name->setAttribute(Qt::WA_TranslucentBackground);
         name->hide();
         connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });

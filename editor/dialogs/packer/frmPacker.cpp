@@ -12,6 +12,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
+#include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 #include "platform/framework/LeadingNumber.h"
 
@@ -29,7 +30,6 @@ namespace {
 using UI::Indexed;
 using UI::Place;
 
-QFont Small(const QFont& font) { return UI::Smaller(font, 2); }
 
 std::vector<core::FolderItem> ChoosePictures(QWidget* window) {
     return ChooseSourcePictures(window, QStringLiteral("PACKER"), false);
@@ -70,15 +70,15 @@ void frmPacker::CreateControls() {
     for (int i = 0; i < 4; ++i) {
         auto* button = UI::Command(this, QString::fromLatin1(lists[i].caption), Indexed("cmdList", i),
                                    {lists[i].left, lists[i].top, lists[i].width, 20}, this, [this, i] { cmdList_Action(i); });
-        button->setFont(Small(button->font()));
+        button->setFont(UI::SmallFont(button->font()));
         cmdList[size_t(i)] = button;
     }
     lstFile = Place(new QListWidget(this), QStringLiteral("lstFile"), 30, 87, 185, 225);
-    lstFile->setFont(Small(lstFile->font()));
+    lstFile->setFont(UI::SmallFont(lstFile->font()));
     lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstFile->setDragEnabled(false);
     lblItem = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblItem"), 165, 315, 49, 16);
-    lblItem->setFont(Small(lblItem->font()));
+    lblItem->setFont(UI::SmallFont(lblItem->font()));
     lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblItem->hide();
     const QImage* icons[5] = {&ICON_ADD(), &ICON_DEL(), &ICON_MOVEUP(), &ICON_MOVEDOWN(), &ICON_DUPLICATE()};
@@ -91,16 +91,16 @@ void frmPacker::CreateControls() {
     lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
     lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 90, 17);
     lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 8, 17);
-    for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(Small(lblCaption[size_t(j)]->font()));
+    for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setFont(UI::SmallFont(lblCaption[size_t(j)]->font()));
     for (int i = 0; i < 2; ++i) {
         auto* field = Place(new TextFieldAS(this), Indexed("txtSize", i), 363 + 60 * i, 312, 40, 19);
         field->setAlignment(Qt::AlignCenter);
-        field->setFont(Small(field->font()));
+        field->setFont(UI::SmallFont(field->font()));
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
         txtSize[size_t(i)] = field;
     }
     cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
-    cboFormat->setFont(Small(cboFormat->font()));
+    cboFormat->setFont(UI::SmallFont(cboFormat->font()));
     cmdPack = UI::Command(this, "Pack", "cmdPack", {514, 295, 100, 20}, &frmPacker::cmdPack_Action);
     cmdSound = UI::Command(this, "Sound...", "cmdSound", {514, 323, 100, 20}, &frmPacker::cmdSound_Action);
     cmdCancel = UI::Command(this, "Cancel", "cmdCancel", {514, 355, 100, 20}, &frmPacker::cmdCancel_Action, true);

@@ -93,7 +93,7 @@ TEST_F(FaceBindingTest, ShapesGoInAsFloatsAndComeBackWhereTheExportWrites) {
     shape = Shape();
     Declares::libFFDrawFace(mPic, shape, 1.5f, 3, 4, 0xFF112233u, 0xFF445566u);
     EXPECT_EQ(LastBytes(), FloatBytes(shape, 224));
-    EXPECT_EQ(LastInt(0), 0xFF112233u);  // the colours come before the placement
+    EXPECT_EQ(LastInt(0), 0xFF112233u);  // the colours follow the placement
     EXPECT_EQ(LastInt(1), 0xFF445566u);
     EXPECT_EQ(LastInt(2), 7);
     EXPECT_EQ(LastFloat(0), 1.5f);

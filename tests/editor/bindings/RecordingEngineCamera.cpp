@@ -370,16 +370,16 @@ void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t
     c->floats = {sourceX, sourceY, sourceWidth, sourceHeight};
 }
 
-void FFDrawFace(BVDrawTarget* context, const float* points, uint32_t lineColour, uint32_t selectedColour, float scale,
-                float xOffset, float yOffset) {
+void FFDrawFace(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                uint32_t lineColour, uint32_t selectedColour) {
     Logged c("FFDrawFace");
     Keep(*c, points, kShape * sizeof(float));
     c->ints = {lineColour, selectedColour, context->width};
     c->floats = {scale, xOffset, yOffset};
 }
 
-void FFDrawFaceModel(BVDrawTarget* context, const float* points, int32_t selectedPoint, int32_t selectedLine,
-                     uint32_t lineColour, uint32_t highlightColour, float scale, float xOffset, float yOffset) {
+void FFDrawFaceModel(BVDrawTarget* context, const float* points, float scale, float xOffset, float yOffset,
+                     int32_t selectedPoint, int32_t selectedLine, uint32_t lineColour, uint32_t highlightColour) {
     Logged c("FFDrawFaceModel");
     Keep(*c, points, kShape * sizeof(float));
     c->ints = {selectedPoint, selectedLine, lineColour, highlightColour, context->width};
@@ -412,7 +412,7 @@ void FFEditSelectSet(int32_t pointCount, const int32_t* points, int32_t lineCoun
 
 // Keeps shape, flags and positions one after another; then moves point 0 by (dx, dy), sets flag 5 to 9
 // (any non-zero word) and clears flag 6, and writes position 2 as (dx, dy).
-void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, int32_t moveOnly, float dx, float dy) {
+void FFEditMove(float* points, int32_t* fixedFlags, float* fixedPositions, float dx, float dy, int32_t moveOnly) {
     Logged c("FFEditMove");
     c->ints = {moveOnly};
     c->floats = {dx, dy};

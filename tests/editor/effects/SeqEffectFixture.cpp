@@ -11,6 +11,7 @@
 #include "tests/support/OwnTool.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QUrl>
 
@@ -108,8 +111,16 @@ frmCameraEffect& SeqEffectFixture::Open() {
 
 frmCameraEffect& SeqEffectFixture::Window() const { return *frmCameraEffect::Instance(); }
 
+// A check box is clicked on its box, which takes the click whatever its caption's length; any other
+// control in its middle.
 void SeqEffectFixture::Click(QWidget* w, Qt::MouseButton button) {
-    QTest::mouseClick(w, button, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
+    QPoint at(w->width() / 2, w->height() / 2);
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+    QTest::mouseClick(w, button, Qt::NoModifier, at);
 }
 
 void SeqEffectFixture::DoubleClick(QWidget* w) {

@@ -197,7 +197,7 @@ TEST_F(FaceEngine, SelectionsAndFreeMoves) {
     FFEditSelectSet(2, two, 0, nullptr);
     EXPECT_EQ(FaceFitter()->SelIndex(), -1);
     std::copy(points, points + 2 * kApePoints, moved);
-    FFEditMove(moved, held, heldAt, 0, 4, -2);
+    FFEditMove(moved, held, heldAt, 4, -2, 0);
     for (int i = 0; i < kApePoints; ++i) {
         const bool sel = i == 5 || i == 9;
         EXPECT_EQ(moved[i], points[i] + (sel ? 4 : 0)) << i;
@@ -209,7 +209,7 @@ TEST_F(FaceEngine, SelectionsAndFreeMoves) {
     FFEditSelectSet(1, one, 0, nullptr);
     EXPECT_EQ(FaceFitter()->SelIndex(), 40);
     std::copy(points, points + 2 * kApePoints, moved);
-    FFEditMove(moved, held, heldAt, 1, 2, 3);
+    FFEditMove(moved, held, heldAt, 2, 3, 1);
     EXPECT_EQ(moved[40], points[40] + 2);
     EXPECT_EQ(moved[kApePoints + 40], points[kApePoints + 40] + 3);
     EXPECT_EQ(held[40], 1);
@@ -228,7 +228,7 @@ TEST_F(FaceEngine, SelectionsAndFreeMoves) {
     EXPECT_EQ(FaceFitter()->SelIndex(), -1);
     EXPECT_EQ(FaceFitter()->Lines()[1].selected, 0);
     std::copy(points, points + 2 * kApePoints, moved);
-    FFEditMove(moved, held, heldAt, 1, 2, 3);
+    FFEditMove(moved, held, heldAt, 2, 3, 1);
     EXPECT_TRUE(std::equal(points, points + 2 * kApePoints, moved));
 }
 
@@ -366,7 +366,7 @@ TEST_F(FaceDrawing, FaceLinesAndTheModelsMarkedLine) {
     const uint32_t lineColour = Argb(255, 200, 0, 0), selectedColour = Argb(255, 0, 0, 200), marked = Argb(255, 0, 200, 0);
     Target t(220, 240);
     FaceGraphDrawBegin(&t.t, 240);
-    FFDrawFace(&t.t, points, lineColour, selectedColour, 1, 0, 0);
+    FFDrawFace(&t.t, points, 1, 0, 0, lineColour, selectedColour);
     FaceGraphDrawEnd(&t.t);
     EXPECT_EQ(t.At(20, 10), selectedColour);
     EXPECT_EQ(t.At(60, 10), lineColour);
@@ -377,7 +377,7 @@ TEST_F(FaceDrawing, FaceLinesAndTheModelsMarkedLine) {
     FFEditSelectSet(0, nullptr, 1, line0);
     Target m(220, 240);
     FaceGraphDrawBegin(&m.t, 240);
-    FFDrawFaceModel(&m.t, points, 9, 1, lineColour, marked, 1, 0, 0);
+    FFDrawFaceModel(&m.t, points, 1, 0, 0, 9, 1, lineColour, marked);
     FaceGraphDrawEnd(&m.t);
     EXPECT_EQ(m.At(20, 10), lineColour);
     EXPECT_EQ(m.At(60, 10), marked);
@@ -436,7 +436,7 @@ TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
     float heldAt[2 * kApePoints] = {};
     float refit[2 * kApePoints];
     std::copy(points, points + 2 * kApePoints, refit);
-    FFEditMove(refit, held, heldAt, 0, 0, 12);
+    FFEditMove(refit, held, heldAt, 0, 12, 0);
     EXPECT_EQ(held[9], 1);
     EXPECT_EQ(heldAt[19], points[kApePoints + 9] + 12);
     EXPECT_GT(refit[kApePoints + 9] - points[kApePoints + 9], 6);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,10 @@ std::string ToolPath() {
 class MorphFrameTool : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(ToolPath())) << ToolPath() << " is not built"; }
-    std::string Picture(const std::string& name, const fixtures::Pixels& p) {
+    std::string Picture(const std::string& name, const fixtures::Pixels& p,
+                        fixtures::PngColour colour = fixtures::PngColour::Rgb) {
         fixtures::PngLayout layout;
-        layout.colour = fixtures::PngColour::Rgb;
+        layout.colour = colour;
         fixtures::WriteFile(dir.File(name), fixtures::MakePng(p, layout));
         return dir.File(name);
     }
@@ -80,6 +82,44 @@ TEST_F(MorphFrameTool, WarpsAtTheSizeAskedAndLeavesHiddenDotsOut) {
         ASSERT_EQ(frame->width, 128);
         EXPECT_EQ(At(*frame, 76, 60)[0], pulled ? 255 : 0) << "status " << status;
         EXPECT_EQ(At(*frame, 112, 60)[2], 255);
+    }
+}
+
+// Translucent frames keep their alpha, and their colour comes out straight, as in the file Cairo's
+// writer made of the same frames: the values below are what ImageMagick read from it. The source is
+// clear on its left half and (200, 40, 100) at alpha 102 on its right; the target (20, 180, 60) at
+// alpha 230. The renderer may round a premultiplied channel either way, which moves its straight value
+// by up to 255 / alpha.
+TEST_F(MorphFrameTool, TranslucentFramesKeepTheirStraightColourAndAlpha) {
+    fixtures::Pixels halves = fixtures::Solid(40, 30, 200, 40, 100, 102);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x) halves.At(x, y)[3] = 0;
+    const std::string source = Picture("s.png", halves, fixtures::PngColour::Rgba);
+    const std::string target = Picture("t.png", fixtures::Solid(40, 30, 20, 180, 60, 230), fixtures::PngColour::Rgba);
+    const std::string dots = Dots("10 10 10 10\n30 20 30 20\n");
+    const std::string out = dir.File("frame.png");
+    struct Case {
+        const char* position;
+        uint8_t left[4], right[4];
+    };
+    const Case cases[] = {
+        {"0", {0, 0, 0, 0}, {200, 40, 100, 102}},
+        {"0.25", {18, 176, 62, 58}, {122, 99, 84, 134}},
+        {"0.5", {20, 180, 60, 115}, {75, 137, 72, 166}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run({source, target, dots, c.position, out}), 0) << c.position;
+        auto frame = testsupport::ImageMagickPixels(out);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->width, 40);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint8_t* want = x < 20 ? c.left : c.right;
+                const int slack = want[3] ? int(std::ceil(255.0 / want[3])) : 0;
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_NEAR(At(*frame, x, y)[k], want[k], k < 3 ? slack : 1)
+                        << c.position << " at " << x << "," << y << " " << k;
+            }
     }
 }
 
