@@ -4,7 +4,7 @@
 // main window's hosts; File > Open Recent opens a recent project, asking first about unsaved changes;
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
-// closes the sequence palettes.
+// closes the sequence palettes; the menu and the skin buttons switch the project type alike.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
@@ -391,6 +391,38 @@ TEST_F(ProgramWiring, AMovieLengthWithAHiddenFirstSequenceIsTheLengthThatPlays) 
     ASSERT_TRUE(shown);
     EXPECT_EQ(movie.Frames(), 25);
     EXPECT_EQ(movie.Seq[1]->FullFrames() + movie.Seq[2]->FullFrames(), 25);
+}
+
+// Movie > Project Type and the skin's two type buttons switch the project alike: a layer morph
+// stretches every sequence to the longest and the movie lasts that long, a sequence morph keeps
+// those lengths and lasts them together; the button of the type in force is the checked one.
+TEST_F(ProgramWiring, TheProjectTypeSwitchesAlikeFromTheMenuAndFromTheSkinButtons) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // Sequence > Add Sequence
+    clsMovie& movie = *Local::MORPH;
+    ASSERT_EQ(movie.SeqTotal, 2);
+    movie.Seq[0]->Frames(10);
+    movie.Seq[1]->Frames(20);
+    Local::EDIT->RecreateAfterLengthChange();
+    const int32_t longest = movie.Seq[1]->FullFrames();
+    ASSERT_GT(longest, movie.Seq[0]->FullFrames());
+    const struct {
+        const char* how;
+        int32_t type;
+        bool fromMenu;
+    } steps[] = {{"menu: layer morph", 1, true}, {"button: sequence morph", 0, false},
+                 {"button: layer morph", 1, false}, {"menu: sequence morph", 0, true}};
+    for (const auto& s : steps) {
+        Local::EDIT->EditChange = false;
+        if (s.fromMenu) Choose("mnuProjectType", s.type);
+        else Click(50 + s.type);
+        EXPECT_EQ(movie.ProjectType, s.type) << s.how;
+        EXPECT_TRUE(Local::uiCont[size_t(50 + s.type)]->Checked()) << s.how;
+        EXPECT_FALSE(Local::uiCont[size_t(51 - s.type)]->Checked()) << s.how;
+        for (const auto& seq : movie.Seq) EXPECT_EQ(seq->FullFrames(), longest) << s.how;
+        EXPECT_EQ(movie.Frames(), s.type == 1 ? longest : 2 * longest) << s.how;
+        EXPECT_TRUE(Local::EDIT->EditChange) << s.how << ": the project is marked changed";
+    }
 }
 
 // A separator is a line and nothing else: no menu of the bar gives one a text, which the style
