@@ -4,7 +4,8 @@
 // main window's hosts; File > Open Recent opens a recent project, asking first about unsaved changes;
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
-// closes the sequence palettes; the menu and the skin buttons switch the project type alike.
+// closes the sequence palettes; the menu and the skin buttons switch the project type alike; each
+// part of the skin answers the presses and drags made on it.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
@@ -37,6 +38,7 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
@@ -423,6 +425,48 @@ TEST_F(ProgramWiring, TheProjectTypeSwitchesAlikeFromTheMenuAndFromTheSkinButton
         EXPECT_EQ(movie.Frames(), s.type == 1 ? longest : 2 * longest) << s.how;
         EXPECT_TRUE(Local::EDIT->EditChange) << s.how << ": the project is marked changed";
     }
+}
+
+// The main window's canvas sends a press, drag and release to the part of the skin under the
+// pointer: the edit panel's tool buttons and edit views, the splitter between the edit views (which
+// a double click puts back), the preview's boxes and the storyboard's buttons.
+TEST_F(ProgramWiring, EachPartOfTheSkinAnswersThePressesAndDragsMadeOnIt) {
+    StartWithTwoPictures();
+    ClickCanvas(Middle(9));  // the add tool
+    EXPECT_EQ(Local::EDIT->NowDoID, 9);
+    ClickCanvas(InEditView(0));
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1) << "the edit view took the press";
+
+    const Local::RECTWH a = Local::EDIT->EFWin[0];
+    const Local::RECTWH b = Local::EDIT->EFWin[1];
+    const int32_t y = a.y + a.h / 2;
+    int32_t x = -1;
+    for (int32_t i = a.x + a.w; i <= b.x && x < 0; ++i)
+        if (Local::SKIN->CheckInSplit(0, float(i), float(y))) x = i;
+    ASSERT_GE(x, 0) << "no splitter between the edit views";
+    DragCanvas(QPoint(x, y), QPoint(x + 12, y));
+    EXPECT_EQ(Local::EDIT->EFWin[0].w - a.w, 12) << "the splitter followed the drag";
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1) << "the drag reached no edit view";
+    QWidget& canvas = *startup->MainWindow()->PB;
+    const QPoint moved(x + 12, y);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, moved, Qt::NoButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonDblClick, moved, Qt::LeftButton, Qt::LeftButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Local::EDIT->EFWin[0].w, a.w) << "the double click put the splitter back";
+
+    const bool loop = Local::MORPH->AutoLoop;
+    ClickCanvas(Middle(33));  // the preview's loop box
+    EXPECT_EQ(Local::MORPH->AutoLoop, !loop);
+    EXPECT_EQ(Local::uiCont[33]->Checked(), !loop);
+
+    Choose("mnuSeqSub", 0);  // a second sequence brings the storyboard up
+    ASSERT_EQ(Local::MORPH->SeqTotal, 2);
+    ASSERT_TRUE(Local::uiCont[80]->Visible);
+    ClickCanvas(Middle(80));  // the storyboard's add button
+    EXPECT_EQ(Local::MORPH->SeqTotal, 3);
 }
 
 // A separator is a line and nothing else: no menu of the bar gives one a text, which the style
