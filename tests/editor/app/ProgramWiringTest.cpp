@@ -5,11 +5,13 @@
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
 // closes the sequence palettes; the menu and the skin buttons switch the project type alike; each
-// part of the skin answers the presses and drags made on it.
+// part of the skin answers the presses and drags made on it; Help > About shows the about overlay.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
 #include "editor/app/ProgramAttach.h"
+#include "editor/app/SplashWindow.h"
+#include "editor/app/StartupSteps.h"
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
@@ -88,7 +90,7 @@ struct Entry {
 constexpr size_t kFunction = sizeof(std::function<void()>);
 constexpr size_t kPointer = sizeof(QPointer<QObject>);
 static_assert(sizeof(Local::NeighbourServices) == 8 * kFunction + 8 * kPointer);
-static_assert(sizeof(UI::UINeighbours) == 30 * kFunction + 2 * kPointer);
+static_assert(sizeof(UI::UINeighbours) == 36 * kFunction + 2 * kPointer);
 static_assert(sizeof(App::EditorHooks) == 17 * kFunction);
 static_assert(sizeof(Skin::SkinNeighbours) == 8 * kFunction);
 static_assert(sizeof(Edit::EditCommandHooks) == 22 * kFunction + sizeof(Edit::EditCommandHooks::Windows));
@@ -119,10 +121,12 @@ TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn)
         {"UI::Neighbours",
          {BV_ENTRY(u, us, FaceGraphControlDraw), BV_ENTRY(u, us, FaceGraphDraw), BV_ENTRY(u, us, FaceGraphDrawFree),
           BV_ENTRY(u, us, FaceGraphSize), BV_ENTRY(u, us, BatchRefresh), BV_ENTRY(u, us, ShowFramePage),
-          BV_ENTRY(u, us, PB), BV_ENTRY(u, us, DOButtonAction), BV_ENTRY(u, us, txtFrames), BV_ENTRY(u, us, Layout),
+          BV_ENTRY(u, us, CheckInSplit), BV_ENTRY(u, us, SplitBegin), BV_ENTRY(u, us, SplitActing),
+          BV_ENTRY(u, us, SplitRestore), BV_ENTRY(u, us, PB), BV_ENTRY(u, us, DOButtonAction),
+          BV_ENTRY(u, us, txtFrames), BV_ENTRY(u, us, Layout), BV_ENTRY(u, us, ChangeFormSize),
           BV_ENTRY(u, us, SetNowDo), BV_ENTRY(u, us, SetDotLineMode), BV_ENTRY(u, us, SetProjectType),
           BV_ENTRY(u, us, CheckMouseDown), BV_ENTRY(u, us, CheckMouseDrag), BV_ENTRY(u, us, CheckMouseUp),
-          BV_ENTRY(u, us, CheckMouseMove), BV_ENTRY(u, us, ZoomFree), BV_ENTRY(u, us, HasFrame),
+          BV_ENTRY(u, us, CheckMouseMove), BV_ENTRY(u, us, CheckInEditWin), BV_ENTRY(u, us, ZoomFree), BV_ENTRY(u, us, HasFrame),
           BV_ENTRY(u, us, ChangeViewport), BV_ENTRY(u, us, ReshowMagZone), BV_ENTRY(u, us, ChangeMoviePos),
           BV_ENTRY(u, us, SeqMouseDown), BV_ENTRY(u, us, SeqMouseDrag), BV_ENTRY(u, us, SeqMouseUp),
           BV_ENTRY(u, us, SeqDoubleClick), BV_ENTRY(u, us, SeqScrollList), BV_ENTRY(u, us, MovieFrames),
@@ -467,6 +471,23 @@ TEST_F(ProgramWiring, EachPartOfTheSkinAnswersThePressesAndDragsMadeOnIt) {
     ASSERT_TRUE(Local::uiCont[80]->Visible);
     ClickCanvas(Middle(80));  // the storyboard's add button
     EXPECT_EQ(Local::MORPH->SeqTotal, 3);
+}
+
+// Help > About brings the splash overlay up again, in place of the start-up's, over the middle of
+// the main window and with the version line.
+TEST_F(ProgramWiring, HelpAboutShowsTheOverlayOverTheMiddleOfTheMainWindowWithTheVersionLine) {
+    StartWithTwoPictures();
+    QPointer<SplashWindow> first = Local::frmSplash;
+    Choose("mnuHelpSub", 15);  // About Blendivore...
+    QPointer<SplashWindow> about = Local::frmSplash;
+    ASSERT_TRUE(about);
+    EXPECT_NE(about, first);
+    EXPECT_TRUE(!first || !first->isVisible()) << "the earlier overlay stays up";
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->ShowAsAbout);
+    EXPECT_EQ(about->geometry().center(), startup->MainWindow()->frameGeometry().center());
+    EXPECT_NE(about->Pict, CallBack::SplashPicture) << "no version line";
+    about->close();
 }
 
 // A separator is a line and nothing else: no menu of the bar gives one a text, which the style
