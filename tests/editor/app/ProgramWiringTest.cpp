@@ -5,7 +5,8 @@
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
 // closes the sequence palettes; the menu and the skin buttons switch the project type alike; each
-// part of the skin answers the presses and drags made on it; Help > About shows the about overlay.
+// part of the skin answers the presses and drags made on it, and on the frame page the storyboard
+// lets go of the pointer; Help > About shows the about overlay.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
@@ -471,6 +472,23 @@ TEST_F(ProgramWiring, EachPartOfTheSkinAnswersThePressesAndDragsMadeOnIt) {
     ASSERT_TRUE(Local::uiCont[80]->Visible);
     ClickCanvas(Middle(80));  // the storyboard's add button
     EXPECT_EQ(Local::MORPH->SeqTotal, 3);
+}
+
+// On the frame page the storyboard's buttons let go of the pointer that leaves them, as everywhere
+// else, so that none stays lit and takes the wheel meant for the frame slider.
+TEST_F(ProgramWiring, OnTheFramePageAStoryboardButtonLetsGoOfThePointerThatLeavesIt) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // a second sequence brings the storyboard up
+    Choose("mnuViewSub", 3);  // View > Frame Sequence
+    ASSERT_EQ(Local::SKIN->ViewMode(), 3);
+    const UIControl& add = *Local::uiCont[80];
+    ASSERT_TRUE(add.Visible);
+    QWidget& canvas = *startup->MainWindow()->PB;
+    testsupport::SendMouse(canvas, QEvent::MouseMove, Middle(80), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(add.Focused);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, QPoint(add.Left + add.Width / 2, add.Top - 40), Qt::NoButton,
+                           Qt::NoButton);
+    EXPECT_FALSE(add.Focused);
 }
 
 // Help > About brings the splash overlay up again, in place of the start-up's, over the middle of
