@@ -261,16 +261,8 @@ int Startup::Steps() {
     // 14. The long-lived objects, in their order.
     Local::SKIN = std::make_shared<clsSkin>();
     Local::SKIN->InitSkin();
-    // The skinned controls draw themselves with the skin's pictures; until the editor controller
-    // says otherwise, the pointer reaches the controls of the edit panel when it is shown (an empty
-    // project has nothing to preview).
+    // The skinned controls draw themselves with the skin's pictures.
     Skin::FillUINeighbours();
-    UI::Neighbours.Layout = [] {
-        UI::CanvasLayout layout;
-        layout.ViewMode = Local::SKIN ? Local::SKIN->ViewMode() : 0;
-        layout.EditArea = Local::SKIN && Local::SKIN->ESVisible();
-        return layout;
-    };
     if (Hooks().MakeEditor) Hooks().MakeEditor();
     if (Hooks().MakeSequenceList) Hooks().MakeSequenceList();
     Local::MORPH = std::make_shared<clsMovie>();

@@ -265,20 +265,7 @@ void AttachMenuBar() {
     // Web pages and the help page go to the desktop's opener, which says why when nothing opens them.
     Edit::CommandHooks().OpenUrl = Edit::OpenPageWithDesktop;
     // The about box: the splash overlay centred over the main window, closed by a click.
-    Edit::CommandHooks().ShowAbout = [] {
-        CallBack::LoadSplash();
-        SplashWindow* about = Local::frmSplash;
-        QWidget* main = Local::Neighbours.frmMAIN;
-        if (!about) return;
-        about->ShowAsAbout = true;
-        if (main) {
-            const QRect frame = main->geometry();
-            about->move(frame.left() + (frame.width() - about->width()) / 2,
-                        frame.top() + (frame.height() - about->height()) / 2);
-        }
-        CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
-        about->Update();
-    };
+    Edit::CommandHooks().ShowAbout = CallBack::ShowAbout;
     Edit::CommandHooks().AskDeleteSequence = [] {
         const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("SequenceDelete"), {})
                                         : QString();

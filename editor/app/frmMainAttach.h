@@ -1,5 +1,5 @@
 // The main window's input attached to the editor: the skinned controls' entries of the window (the
-// button dispatch, the frame-count label's numbers, the tools and project type), the preview
+// button dispatch, the canvas's layout, the frame-count label's numbers, the tools and project type), the preview
 // surface's mouse, the inline fields, the description field of the storyboard, and File > Exit.
 #pragma once
 

@@ -118,15 +118,11 @@ void MovieSizePopup() {
                   BelowLabel(62));
 }
 
+// Movie > Project Type: the matching group button is checked, then the type switched as the
+// button's own click switches it.
 void ProjectType(int32_t id) {
     if (UIControl* button = Local::uiCont[size_t(id)].get(); button && !button->Checked()) button->Checked(true);
-    clsMovie& movie = *UI::Need(Local::MORPH, "Local.MORPH");
-    movie.ProjectType = id == 50 ? 0 : 1;
-    if (movie.ProjectType == 1) {
-        movie.CalcFrames();
-        movie.ChangeFrames(movie.Frames());
-    }
-    Editor().RecreateAfterLengthChange();
+    Editor().SetProjectType(id - 50);
 }
 
 void OneFrame(int32_t id) {

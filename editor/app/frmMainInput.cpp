@@ -1,8 +1,7 @@
-// The canvas's mouse routing with the splitters, file drops and the keyboard's single-key commands.
+// The canvas's file drops and the keyboard's single-key commands.
 #include "editor/app/frmMainInput.h"
 
 #include "editor/app/EditorCommands.h"
-#include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
@@ -12,10 +11,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
-#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
-#include "editor/ui/UIRouting.h"
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/UISlider.h"
 #include "editor/ui/TextFieldAS.h"
@@ -29,7 +26,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -37,8 +33,6 @@ namespace {
 constexpr int32_t kFrameViewMode = 3;
 
 clsSkin& TheSkin() { return *UI::Need(Local::SKIN, "Local.SKIN"); }
-
-bool StoryboardShown() { return Local::SEQLIST && Local::SEQLIST->Visible; }
 
 // The first local file a drag carries, or an empty text.
 QString FirstFile(const QMimeData* data) {
@@ -53,97 +47,6 @@ using Common::Guarded;
 }  // namespace
 
 MainCanvas::MainCanvas(QWidget* parent) : UIMainCanvas(parent) { setAcceptDrops(false); }
-
-void MainCanvas::PB_MouseMove(int32_t x, int32_t y) {
-    if (UI::OfferCapture(x, y)) return;
-    clsSkin& skin = TheSkin();
-    const bool frameView = skin.ViewMode() == kFrameViewMode;
-    if (frameView) {
-        UIScroll* bar = Local::scrPF.get();
-        if (bar && (bar->CheckLeave(x, y) || bar->CheckEnter(3, x, y))) return;
-    } else {
-        if (UI::OfferLeave(x, y, UI::kFirstControl, UI::kLastControl)) return;
-        SplitMode = 0;
-        if (skin.ESVisible()) {
-            if (UI::OfferEnter(0, x, y, 0, 77)) return;
-            if (skin.CheckInSplit(0, float(x), float(y))) {
-                SplitMode = 1;
-                setCursor(Resource::LoadCustomMouseCursor(Resource::CURSOR_SPLITH));
-                return;
-            }
-            if (skin.ViewMode() == 0 && skin.CheckInSplit(1, float(x), float(y))) {
-                SplitMode = 2;
-                setCursor(Resource::LoadCustomMouseCursor(Resource::CURSOR_SPLITV));
-                return;
-            }
-        }
-        if (skin.PVVisible()) {
-            if (skin.ViewMode() == 0 && skin.CheckInSplit(2, float(x), float(y))) {
-                SplitMode = 3;
-                setCursor(Resource::LoadCustomMouseCursor(Resource::CURSOR_SPLITH));
-                return;
-            }
-            if (UI::Need(Local::MORPH, "Local.MORPH")->Width() > 0 && UI::OfferEnter(1, x, y, 22, 78)) return;
-        }
-        setCursor(Qt::ArrowCursor);
-    }
-    if (StoryboardShown()) UI::OfferEnter(2, x, y, 80, 89);
-}
-
-bool MainCanvas::PB_MouseDown(int32_t x, int32_t y) {
-    setFocus(Qt::MouseFocusReason);
-    DownX = float(x);
-    DownY = float(y);
-    if (UI::Neighbours.txtFrames) UI::Neighbours.txtFrames->hide();
-    if (SplitMode >= 1 && SplitMode <= 3) {
-        TheSkin().SplitBegin(SplitMode);
-        SplitStart = true;
-        DragX = -1;
-        DragY = -1;
-        return true;
-    }
-    return UI::OfferDown(x, y) != -1;
-}
-
-void MainCanvas::PB_MouseDrag(int32_t x, int32_t y) {
-    if (SplitStart) {
-        if (SplitMode == 0) return;
-        if (x != DragX || y != DragY) {
-            DragX = x;
-            DragY = y;
-            const int32_t dx = int32_t(std::trunc(float(x) - DownX));
-            const int32_t dy = int32_t(std::trunc(float(y) - DownY));
-            TheSkin().SplitActing(SplitMode, dx, dy);
-            if (ChangeFormSize) ChangeFormSize();
-            DownX = float(x);
-            DownY = float(y);
-        }
-    }
-    UI::OfferDrag(x, y);
-}
-
-void MainCanvas::PB_MouseUp(int32_t x, int32_t y) {
-    if (SplitStart) {
-        SplitStart = false;
-        setCursor(Qt::ArrowCursor);
-    }
-    UI::OfferUp(x, y);
-}
-
-void MainCanvas::PB_DoubleClick(int32_t x, int32_t y) {
-    if (UI::OfferDoubleClick(x, y)) return;
-    clsSkin& skin = TheSkin();
-    if (skin.ESVisible()) {
-        const int32_t view = App::CheckInEditWin(x, y);
-        if (view == 1) App::cmdEditAction(0);
-        if (view == 2) App::cmdEditAction(4);
-    }
-    if (SplitMode > 0) {
-        skin.SplitRestore(SplitMode);
-        if (ChangeFormSize) ChangeFormSize();
-        SplitMode = 0;
-    }
-}
 
 bool MainCanvas::PB_DragOver(int32_t x, int32_t y, bool carriesFile) {
     if (!Local::SKIN || !Local::SKIN->ESVisible() || !carriesFile) return true;

@@ -76,8 +76,8 @@ frmProjectWizard::Openers& frmProjectWizard::Hooks() {
     static Openers openers{
         ChooseFilesDialog,
         [](QWidget*) { OpenWindow(5, 3); },  // Movie > Effects
-        [] {},                     // the effects window closes itself where it can
-        [] {},                     // no custom size dialog: the size popup's presets remain
+        nullptr,                   // closing the effects window: the program's wiring puts it in
+        nullptr,                   // the custom size dialog: the program's wiring puts it in
         [] { OpenWindow(8, 4); },  // Add-ins > Face Locator
     };
     return openers;

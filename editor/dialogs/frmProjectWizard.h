@@ -41,6 +41,8 @@ public:
     static constexpr int kWidth = 520, kHeight = 400;
 
     // The windows the wizard opens that live elsewhere; each is replaceable (tests, later windows).
+    // The custom size dialog and the closing of the effects window have no window of their own here:
+    // the program's wiring puts them in.
     struct Openers {
         // The add dialog of the source list: the files chosen, in order; none when cancelled.
         std::function<std::vector<core::FolderItem>(QWidget* window)> ChooseFiles;

@@ -26,6 +26,7 @@ void FillUINeighbours() {
     n.CheckMouseDrag = [](int32_t i, float x, float y) { Editor().CheckMouseDrag(i, x, y); };
     n.CheckMouseUp = [](int32_t i, float x, float y) { Editor().CheckMouseUp(i, x, y); };
     n.CheckMouseMove = [](int32_t i, float x, float y) { Editor().CheckMouseMove(i, x, y); };
+    n.CheckInEditWin = [](int32_t x, int32_t y) { return Editor().CheckInEditWin(x, y); };
     n.ChangeViewport = [](int32_t window, int32_t direction) { Editor().ChangeViewport(window, direction); };
     n.ReshowMagZone = [](float factor) { Editor().ReshowMagZone(factor); };
     n.ChangeMoviePos = [](bool follow) { Editor().ChangeMoviePos(follow); };

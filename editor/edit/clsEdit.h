@@ -114,7 +114,6 @@ public:
     // current sequence, which is not listed.
     void PutBackSequences(const std::vector<SequenceFrames>& frames, int32_t action);
     void SeqSwitch(bool keep);
-    void SeqJumpToAfterExport(int32_t n);
     void SeqMoveTo(int32_t from, int32_t to);
     void SeqChangeFrames(int32_t frames, int32_t stayStart, int32_t stayEnd, bool allFrames, bool allStart,
                          bool allEnd);

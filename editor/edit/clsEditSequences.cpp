@@ -1,6 +1,6 @@
 // Switching the current sequence: the old sequence takes its frames and views back, the editor's
 // per-sequence state is cleared, the movie switches, and the windows are laid out again from the
-// new sequence's stored views. Also the light forms used by playback and export, moving a
+// new sequence's stored views. Also the light form used by playback, moving a
 // sequence, its length and visibility, and the tool windows that follow the current sequence.
 #include "editor/edit/clsEdit.h"
 
@@ -41,18 +41,6 @@ void clsEdit::SeqSwitch(bool keep) {
     InitCreatePreview(keep);
     Edit::Host().InitView();
     Undo.Init();
-}
-
-void clsEdit::SeqJumpToAfterExport(int32_t n) {
-    clsMovie& movie = Edit::Movie();
-    movie.SeqSwitch(n);
-    movie.SetSegment();
-    movie.CalcFrames();
-    movie.SetSegment();
-    clsSequence& seq = Edit::NowSeq();
-    seq.CalcMidFrmaes();
-    seq.InitFrameView();
-    if (Edit::Host().StoryboardVisible()) Edit::Host().SeqLocateList();
 }
 
 void clsEdit::SeqMoveTo(int32_t from, int32_t to) {

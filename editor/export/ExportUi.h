@@ -46,7 +46,8 @@ public:
     virtual void MouseNormal();
     // Progress of a run, 0 to 1, after every frame (the dialog shows it through its own link).
     virtual void Progress(float fraction) { (void)fraction; }
-    // Makes the sequence current again that was current before the run.
+    // Makes the sequence current again that was current before the run, for the engine and the
+    // timeline, without touching the edit views; the storyboard, when shown, scrolls to it.
     virtual void SeqJumpToAfterExport(int32_t sequence);
     // Opens a result with the desktop's application (Local::AutoOpenFile).
     virtual void AutoOpenFile(const core::FolderItem& file);

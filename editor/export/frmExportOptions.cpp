@@ -4,6 +4,7 @@
 #include "editor/export/frmExport.h"
 
 #include "editor/export/clsExport.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -15,12 +16,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
 
 #include <cmath>
 
@@ -317,7 +319,9 @@ void frmExport::cmdSet_Open() {
     const bool drop = Local::PROF->ExportOptionDrop();
     cmdSet->setChecked(!drop);
     cmdSet->setText(drop ? Lan(QStringLiteral("SetHide"), QStringLiteral("Hide")) : Lan(QStringLiteral("SetShow"), QStringLiteral("Show")));
-    cmdSet->setIcon(style()->standardIcon(drop ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    const QImage& arrow = drop ? ICON_DROPUP() : ICON_DROPDOWN();
+    cmdSet->setIcon(QIcon(QPixmap::fromImage(arrow)));
+    cmdSet->setIconSize(arrow.size());
 }
 
 void frmExport::cmdSet_Action() {

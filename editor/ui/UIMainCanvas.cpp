@@ -1,9 +1,10 @@
 // The main canvas: painting of the skin picture, the help tag, and Qt's mouse events offered to
-// the skinned controls.
+// the skinned controls and the window's splitters.
 #include "editor/ui/UIMainCanvas.h"
 
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/UIRouting.h"
@@ -17,6 +18,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -64,7 +66,7 @@ void UIMainCanvas::HideHelpTag() {
 
 QPoint UIMainCanvas::PointerPosition() const { return mapFromGlobal(QCursor::pos()); }
 
-// ---- The default routing to the skinned controls.
+// ---- The routing to the skinned controls and the splitters.
 
 void UIMainCanvas::PB_MouseMove(int32_t x, int32_t y) {
     if (UI::OfferCapture(x, y)) return;
@@ -74,25 +76,79 @@ void UIMainCanvas::PB_MouseMove(int32_t x, int32_t y) {
         if (UI::OfferLeave(x, y, 80, 90) || UI::OfferEnter(3, x, y, 90, 90)) return;
     } else {
         if (UI::OfferLeave(x, y, UI::kFirstControl, UI::kLastControl)) return;
-        if (layout.EditArea && UI::OfferEnter(0, x, y, 0, 77)) return;
+        SplitMode = 0;
+        if (layout.EditArea) {
+            if (UI::OfferEnter(0, x, y, 0, 77)) return;
+            if (OverSplitter(0, 1, x, y) || (layout.ViewMode == 0 && OverSplitter(1, 2, x, y))) return;
+        }
+        if (layout.PreviewPanel && layout.ViewMode == 0 && OverSplitter(2, 3, x, y)) return;
         if (layout.Preview && UI::OfferEnter(1, x, y, 22, 78)) return;
         setCursor(Qt::ArrowCursor);
     }
     if (layout.Storyboard) UI::OfferEnter(2, x, y, 80, 89);
 }
 
+bool UIMainCanvas::OverSplitter(int32_t zone, int32_t splitter, int32_t x, int32_t y) {
+    if (!UI::Need(UI::Neighbours.CheckInSplit, "clsSkin.CheckInSplit")(zone, float(x), float(y))) return false;
+    SplitMode = splitter;
+    setCursor(Resource::LoadCustomMouseCursor(splitter == 2 ? Resource::CURSOR_SPLITV : Resource::CURSOR_SPLITH));
+    return true;
+}
+
 bool UIMainCanvas::PB_MouseDown(int32_t x, int32_t y) {
     setFocus(Qt::MouseFocusReason);
+    DownX = float(x);
+    DownY = float(y);
     if (UI::Neighbours.txtFrames) UI::Neighbours.txtFrames->hide();
+    if (SplitMode >= 1 && SplitMode <= 3) {
+        UI::Need(UI::Neighbours.SplitBegin, "clsSkin.SplitBegin")(SplitMode);
+        SplitStart = true;
+        DragX = -1;
+        DragY = -1;
+        return true;
+    }
     // A press that no control takes is still taken by the canvas.
     return UI::OfferDown(x, y) != -1;
 }
 
-void UIMainCanvas::PB_MouseDrag(int32_t x, int32_t y) { UI::OfferDrag(x, y); }
+void UIMainCanvas::PB_MouseDrag(int32_t x, int32_t y) {
+    if (SplitStart) {
+        if (SplitMode == 0) return;
+        if (x != DragX || y != DragY) {
+            DragX = x;
+            DragY = y;
+            const int32_t dx = int32_t(std::trunc(float(x) - DownX));
+            const int32_t dy = int32_t(std::trunc(float(y) - DownY));
+            UI::Need(UI::Neighbours.SplitActing, "clsSkin.SplitActing")(SplitMode, dx, dy);
+            UI::Need(UI::Neighbours.ChangeFormSize, "clsEdit.ChangeFormSize")();
+            DownX = float(x);
+            DownY = float(y);
+        }
+    }
+    UI::OfferDrag(x, y);
+}
 
-void UIMainCanvas::PB_MouseUp(int32_t x, int32_t y) { UI::OfferUp(x, y); }
+void UIMainCanvas::PB_MouseUp(int32_t x, int32_t y) {
+    if (SplitStart) {
+        SplitStart = false;
+        setCursor(Qt::ArrowCursor);
+    }
+    UI::OfferUp(x, y);
+}
 
-void UIMainCanvas::PB_DoubleClick(int32_t x, int32_t y) { UI::OfferDoubleClick(x, y); }
+void UIMainCanvas::PB_DoubleClick(int32_t x, int32_t y) {
+    if (UI::OfferDoubleClick(x, y)) return;
+    // A double click on an edit view no control claims imports a picture for it (buttons 0 and 4).
+    if (UI::Need(UI::Neighbours.Layout, "main window layout")().EditArea) {
+        const int32_t view = UI::Need(UI::Neighbours.CheckInEditWin, "clsEdit.CheckInEditWin")(x, y);
+        if (view == 1 || view == 2) UI::Need(UI::Neighbours.DOButtonAction, "frmMAIN.DOButtonAction")(view == 1 ? 0 : 4);
+    }
+    if (SplitMode > 0) {
+        UI::Need(UI::Neighbours.SplitRestore, "clsSkin.SplitRestore")(SplitMode);
+        UI::Need(UI::Neighbours.ChangeFormSize, "clsEdit.ChangeFormSize")();
+        SplitMode = 0;
+    }
+}
 
 bool UIMainCanvas::PB_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
     if (UI::OfferWheel(x, y, deltaX, deltaY)) return true;

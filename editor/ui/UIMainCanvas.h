@@ -44,18 +44,29 @@ public:
     // Where the mouse pointer is now, in canvas pixels.
     QPoint PointerPosition() const;
 
+    // The splitter under the pointer at the last move (0 none, 1 to 3), a splitter drag under way,
+    // the point the next step is measured from and the last step's point.
+    int32_t SplitMode = 0;
+    bool SplitStart = false;
+    float DownX = 0;
+    float DownY = 0;
+    int32_t DragX = -1;
+    int32_t DragY = -1;
+
 protected:
-    // The canvas events, in canvas pixels. The defaults offer them to the skinned controls in the
-    // main window's order: a move to the control holding the mouse alone, else leave then enter by
-    // the layout's sections; presses, drags, releases, double clicks and wheel turns to ids 0 to
-    // 90 until one answers.
-    virtual void PB_MouseMove(int32_t x, int32_t y);
+    // The canvas events, in canvas pixels, offered to the skinned controls in the main window's
+    // order: a move to the control holding the mouse alone, else leave then enter by the layout's
+    // sections, with the splitters between the edit views and the preview; presses, drags,
+    // releases, double clicks and wheel turns to ids 0 to 90 until one answers, unless a splitter
+    // under the pointer takes the press and its drag. A double click no control takes on an edit
+    // view imports a picture for it; on a splitter it puts the splitter back.
+    void PB_MouseMove(int32_t x, int32_t y);
     // True asks for the drag and the release of this press.
-    virtual bool PB_MouseDown(int32_t x, int32_t y);
-    virtual void PB_MouseDrag(int32_t x, int32_t y);
-    virtual void PB_MouseUp(int32_t x, int32_t y);
-    virtual void PB_DoubleClick(int32_t x, int32_t y);
-    virtual bool PB_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+    bool PB_MouseDown(int32_t x, int32_t y);
+    void PB_MouseDrag(int32_t x, int32_t y);
+    void PB_MouseUp(int32_t x, int32_t y);
+    void PB_DoubleClick(int32_t x, int32_t y);
+    bool PB_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,6 +79,8 @@ protected:
 
 private:
     void Press(QMouseEvent* event);
+    // Split zone `zone` under (x, y) makes `splitter` the active one with its cursor.
+    bool OverSplitter(int32_t zone, int32_t splitter, int32_t x, int32_t y);
 
     Qt::MouseButton mHeldButton = Qt::NoButton;  // the button of the press under way
     bool mPressTaken = false;                    // that press asked for drags and release

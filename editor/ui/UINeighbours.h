@@ -23,6 +23,7 @@ struct CanvasLayout {
     int32_t ViewMode = 0;        // view mode 3: the frame page alone
     bool EditArea = false;       // the two edit views are shown
     bool Preview = false;        // the preview is shown and the movie has a width of at least 1
+    bool PreviewPanel = false;   // the preview is shown, whatever the movie's width (its splitter)
     bool Storyboard = false;     // the storyboard is shown
 };
 
@@ -43,6 +44,12 @@ struct UINeighbours {
     std::function<bool()> BatchRefresh;
     // clsSkin.ShowFramePage: the frame page's thumbnails drawn scrolled by that many pixels.
     std::function<void(int32_t offset)> ShowFramePage;
+    // The window's three splitters: whether (x, y) lies in split zone 0 to 2 (clsSkin.CheckInSplit),
+    // and splitter 1 to 3 taken up, moved by (dx, dy) and put back to the skin's default place.
+    std::function<bool(int32_t zone, float x, float y)> CheckInSplit;
+    std::function<void(int32_t splitter)> SplitBegin;
+    std::function<void(int32_t splitter, int32_t dx, int32_t dy)> SplitActing;
+    std::function<void(int32_t splitter)> SplitRestore;
 
     // ---- frmMAIN
     // frmMAIN.PB: the canvas that shows Local.MainImage, the container of every skinned control. The
@@ -54,6 +61,8 @@ struct UINeighbours {
     QPointer<TextFieldAS> txtFrames;
     // Where the main canvas offers the pointer (Local.SKIN and the main window's view state).
     std::function<CanvasLayout()> Layout;
+    // The window laid out again for its size and the splitters (clsEdit.ChangeFormSize).
+    std::function<void()> ChangeFormSize;
 
     // ---- clsEdit (Local.EDIT)
     std::function<void(int32_t tool)> SetNowDo;
@@ -65,6 +74,8 @@ struct UINeighbours {
     std::function<void(int32_t i, float x, float y)> CheckMouseDrag;
     std::function<void(int32_t i, float x, float y)> CheckMouseUp;
     std::function<void(int32_t i, float x, float y)> CheckMouseMove;
+    // clsEdit.CheckInEditWin: 1 or 2 when the canvas point lies strictly inside edit view 1 or 2, else 0.
+    std::function<int32_t(int32_t x, int32_t y)> CheckInEditWin;
     // One zoom step of window 0, 1 (edit views) or 2 (preview) around (x, y); direction 1 in, 0 out.
     std::function<void(int32_t window, int32_t direction, float x, float y)> ZoomFree;
     // Local.EF(i) holds a key frame.

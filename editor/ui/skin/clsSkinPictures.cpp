@@ -119,6 +119,10 @@ void FillUINeighbours() {
     };
     n.BatchRefresh = [] { return CurrentSkin().BatchRefresh(); };
     n.ShowFramePage = [](int32_t top) { CurrentSkin().ShowFramePage(top); };
+    n.CheckInSplit = [](int32_t zone, float x, float y) { return CurrentSkin().CheckInSplit(zone, x, y); };
+    n.SplitBegin = [](int32_t splitter) { CurrentSkin().SplitBegin(splitter); };
+    n.SplitActing = [](int32_t splitter, int32_t dx, int32_t dy) { CurrentSkin().SplitActing(splitter, dx, dy); };
+    n.SplitRestore = [](int32_t splitter) { CurrentSkin().SplitRestore(splitter); };
 }
 
 }  // namespace Skin

@@ -40,7 +40,6 @@ void InputFixture::SetUp() {
     mMain = std::make_unique<MainCanvas>();
     mMain->resize(mCanvas->size());
     UI::Neighbours.PB = mMain.get();
-    mMain->ChangeFormSize = [this] { Layout(); };
     mSeqField = std::make_unique<TextFieldAS>(mMain.get());
     mSeqField->hide();
     App::SetDescriptionField(mSeqField.get());
@@ -76,6 +75,8 @@ void InputFixture::SetUp() {
     c.TransformSelect = [this](int32_t item) { commands.push_back("TransformSelect " + std::to_string(item)); };
     App::SetCloseMainWindow([this] { commands.push_back("Close"); });
     App::FillControlNeighbours();
+    // The window's new layout after a splitter step, which the main window would make.
+    UI::Neighbours.ChangeFormSize = [this] { Layout(); };
 }
 
 void InputFixture::TearDown() {

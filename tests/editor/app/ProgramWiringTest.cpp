@@ -4,11 +4,15 @@
 // main window's hosts; File > Open Recent opens a recent project, asking first about unsaved changes;
 // the skin's add-dot check boxes keep their settings; the movie-size popup and the wizard's size list
 // show the sizes; a wheel notch over an edit view zooms the coupled views; closing the project
-// closes the sequence palettes.
+// closes the sequence palettes; the menu and the skin buttons switch the project type alike; each
+// part of the skin answers the presses and drags made on it, and on the frame page the storyboard
+// lets go of the pointer; Help > About shows the about overlay.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/MenuMain.h"
 #include "editor/app/ProgramAttach.h"
+#include "editor/app/SplashWindow.h"
+#include "editor/app/StartupSteps.h"
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/app/frmMainInput.h"
@@ -37,6 +41,7 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
+#include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
@@ -86,7 +91,7 @@ struct Entry {
 constexpr size_t kFunction = sizeof(std::function<void()>);
 constexpr size_t kPointer = sizeof(QPointer<QObject>);
 static_assert(sizeof(Local::NeighbourServices) == 8 * kFunction + 8 * kPointer);
-static_assert(sizeof(UI::UINeighbours) == 30 * kFunction + 2 * kPointer);
+static_assert(sizeof(UI::UINeighbours) == 36 * kFunction + 2 * kPointer);
 static_assert(sizeof(App::EditorHooks) == 17 * kFunction);
 static_assert(sizeof(Skin::SkinNeighbours) == 8 * kFunction);
 static_assert(sizeof(Edit::EditCommandHooks) == 22 * kFunction + sizeof(Edit::EditCommandHooks::Windows));
@@ -117,10 +122,12 @@ TEST_F(ProgramWiring, NoEntryOfTheNeighboursOrTheStartUpHooksIsLeftToItsStandIn)
         {"UI::Neighbours",
          {BV_ENTRY(u, us, FaceGraphControlDraw), BV_ENTRY(u, us, FaceGraphDraw), BV_ENTRY(u, us, FaceGraphDrawFree),
           BV_ENTRY(u, us, FaceGraphSize), BV_ENTRY(u, us, BatchRefresh), BV_ENTRY(u, us, ShowFramePage),
-          BV_ENTRY(u, us, PB), BV_ENTRY(u, us, DOButtonAction), BV_ENTRY(u, us, txtFrames), BV_ENTRY(u, us, Layout),
+          BV_ENTRY(u, us, CheckInSplit), BV_ENTRY(u, us, SplitBegin), BV_ENTRY(u, us, SplitActing),
+          BV_ENTRY(u, us, SplitRestore), BV_ENTRY(u, us, PB), BV_ENTRY(u, us, DOButtonAction),
+          BV_ENTRY(u, us, txtFrames), BV_ENTRY(u, us, Layout), BV_ENTRY(u, us, ChangeFormSize),
           BV_ENTRY(u, us, SetNowDo), BV_ENTRY(u, us, SetDotLineMode), BV_ENTRY(u, us, SetProjectType),
           BV_ENTRY(u, us, CheckMouseDown), BV_ENTRY(u, us, CheckMouseDrag), BV_ENTRY(u, us, CheckMouseUp),
-          BV_ENTRY(u, us, CheckMouseMove), BV_ENTRY(u, us, ZoomFree), BV_ENTRY(u, us, HasFrame),
+          BV_ENTRY(u, us, CheckMouseMove), BV_ENTRY(u, us, CheckInEditWin), BV_ENTRY(u, us, ZoomFree), BV_ENTRY(u, us, HasFrame),
           BV_ENTRY(u, us, ChangeViewport), BV_ENTRY(u, us, ReshowMagZone), BV_ENTRY(u, us, ChangeMoviePos),
           BV_ENTRY(u, us, SeqMouseDown), BV_ENTRY(u, us, SeqMouseDrag), BV_ENTRY(u, us, SeqMouseUp),
           BV_ENTRY(u, us, SeqDoubleClick), BV_ENTRY(u, us, SeqScrollList), BV_ENTRY(u, us, MovieFrames),
@@ -391,6 +398,114 @@ TEST_F(ProgramWiring, AMovieLengthWithAHiddenFirstSequenceIsTheLengthThatPlays) 
     ASSERT_TRUE(shown);
     EXPECT_EQ(movie.Frames(), 25);
     EXPECT_EQ(movie.Seq[1]->FullFrames() + movie.Seq[2]->FullFrames(), 25);
+}
+
+// Movie > Project Type and the skin's two type buttons switch the project alike: a layer morph
+// stretches every sequence to the longest and the movie lasts that long, a sequence morph keeps
+// those lengths and lasts them together; the button of the type in force is the checked one.
+TEST_F(ProgramWiring, TheProjectTypeSwitchesAlikeFromTheMenuAndFromTheSkinButtons) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // Sequence > Add Sequence
+    clsMovie& movie = *Local::MORPH;
+    ASSERT_EQ(movie.SeqTotal, 2);
+    movie.Seq[0]->Frames(10);
+    movie.Seq[1]->Frames(20);
+    Local::EDIT->RecreateAfterLengthChange();
+    const int32_t longest = movie.Seq[1]->FullFrames();
+    ASSERT_GT(longest, movie.Seq[0]->FullFrames());
+    const struct {
+        const char* how;
+        int32_t type;
+        bool fromMenu;
+    } steps[] = {{"menu: layer morph", 1, true}, {"button: sequence morph", 0, false},
+                 {"button: layer morph", 1, false}, {"menu: sequence morph", 0, true}};
+    for (const auto& s : steps) {
+        Local::EDIT->EditChange = false;
+        if (s.fromMenu) Choose("mnuProjectType", s.type);
+        else Click(50 + s.type);
+        EXPECT_EQ(movie.ProjectType, s.type) << s.how;
+        EXPECT_TRUE(Local::uiCont[size_t(50 + s.type)]->Checked()) << s.how;
+        EXPECT_FALSE(Local::uiCont[size_t(51 - s.type)]->Checked()) << s.how;
+        for (const auto& seq : movie.Seq) EXPECT_EQ(seq->FullFrames(), longest) << s.how;
+        EXPECT_EQ(movie.Frames(), s.type == 1 ? longest : 2 * longest) << s.how;
+        EXPECT_TRUE(Local::EDIT->EditChange) << s.how << ": the project is marked changed";
+    }
+}
+
+// The main window's canvas sends a press, drag and release to the part of the skin under the
+// pointer: the edit panel's tool buttons and edit views, the splitter between the edit views (which
+// a double click puts back), the preview's boxes and the storyboard's buttons.
+TEST_F(ProgramWiring, EachPartOfTheSkinAnswersThePressesAndDragsMadeOnIt) {
+    StartWithTwoPictures();
+    ClickCanvas(Middle(9));  // the add tool
+    EXPECT_EQ(Local::EDIT->NowDoID, 9);
+    ClickCanvas(InEditView(0));
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1) << "the edit view took the press";
+
+    const Local::RECTWH a = Local::EDIT->EFWin[0];
+    const Local::RECTWH b = Local::EDIT->EFWin[1];
+    const int32_t y = a.y + a.h / 2;
+    int32_t x = -1;
+    for (int32_t i = a.x + a.w; i <= b.x && x < 0; ++i)
+        if (Local::SKIN->CheckInSplit(0, float(i), float(y))) x = i;
+    ASSERT_GE(x, 0) << "no splitter between the edit views";
+    DragCanvas(QPoint(x, y), QPoint(x + 12, y));
+    EXPECT_EQ(Local::EDIT->EFWin[0].w - a.w, 12) << "the splitter followed the drag";
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1) << "the drag reached no edit view";
+    QWidget& canvas = *startup->MainWindow()->PB;
+    const QPoint moved(x + 12, y);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, moved, Qt::NoButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonDblClick, moved, Qt::LeftButton, Qt::LeftButton);
+    testsupport::SendMouse(canvas, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Local::EDIT->EFWin[0].w, a.w) << "the double click put the splitter back";
+
+    const bool loop = Local::MORPH->AutoLoop;
+    ClickCanvas(Middle(33));  // the preview's loop box
+    EXPECT_EQ(Local::MORPH->AutoLoop, !loop);
+    EXPECT_EQ(Local::uiCont[33]->Checked(), !loop);
+
+    Choose("mnuSeqSub", 0);  // a second sequence brings the storyboard up
+    ASSERT_EQ(Local::MORPH->SeqTotal, 2);
+    ASSERT_TRUE(Local::uiCont[80]->Visible);
+    ClickCanvas(Middle(80));  // the storyboard's add button
+    EXPECT_EQ(Local::MORPH->SeqTotal, 3);
+}
+
+// On the frame page the storyboard's buttons let go of the pointer that leaves them, as everywhere
+// else, so that none stays lit and takes the wheel meant for the frame slider.
+TEST_F(ProgramWiring, OnTheFramePageAStoryboardButtonLetsGoOfThePointerThatLeavesIt) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 0);  // a second sequence brings the storyboard up
+    Choose("mnuViewSub", 3);  // View > Frame Sequence
+    ASSERT_EQ(Local::SKIN->ViewMode(), 3);
+    const UIControl& add = *Local::uiCont[80];
+    ASSERT_TRUE(add.Visible);
+    QWidget& canvas = *startup->MainWindow()->PB;
+    testsupport::SendMouse(canvas, QEvent::MouseMove, Middle(80), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(add.Focused);
+    testsupport::SendMouse(canvas, QEvent::MouseMove, QPoint(add.Left + add.Width / 2, add.Top - 40), Qt::NoButton,
+                           Qt::NoButton);
+    EXPECT_FALSE(add.Focused);
+}
+
+// Help > About brings the splash overlay up again, in place of the start-up's, over the middle of
+// the main window and with the version line.
+TEST_F(ProgramWiring, HelpAboutShowsTheOverlayOverTheMiddleOfTheMainWindowWithTheVersionLine) {
+    StartWithTwoPictures();
+    QPointer<SplashWindow> first = Local::frmSplash;
+    Choose("mnuHelpSub", 15);  // About Blendivore...
+    QPointer<SplashWindow> about = Local::frmSplash;
+    ASSERT_TRUE(about);
+    EXPECT_NE(about, first);
+    EXPECT_TRUE(!first || !first->isVisible()) << "the earlier overlay stays up";
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->ShowAsAbout);
+    EXPECT_EQ(about->geometry().center(), startup->MainWindow()->frameGeometry().center());
+    EXPECT_NE(about->Pict, CallBack::SplashPicture) << "no version line";
+    about->close();
 }
 
 // A separator is a line and nothing else: no menu of the bar gives one a text, which the style

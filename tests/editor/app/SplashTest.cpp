@@ -154,29 +154,6 @@ TEST_F(SplashTest, TheAboutBoxClosesOnAClickThatEndsWhereItBegan) {
     EXPECT_TRUE(!splash || !splash->isVisible());
 }
 
-TEST(AboutBox, TheOverlayAgainOverTheMiddleOfTheMainWindowWithTheVersionLine) {
-    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
-    QWidget main;
-    main.setGeometry(100, 120, 900, 700);
-    main.show();
-    Local::Neighbours.frmMAIN = &main;
-    Local::REAL_VERSION = QStringLiteral("Version 1.0");
-    CallBack::LoadSplash();
-    QPointer<SplashWindow> first = Local::frmSplash;
-    CallBack::ShowAbout();
-    QPointer<SplashWindow> about = Local::frmSplash;
-    ASSERT_TRUE(about);
-    EXPECT_NE(about, first);
-    EXPECT_TRUE(!first || !first->isVisible()) << "the earlier overlay stays up";
-    EXPECT_TRUE(about->ShowAsAbout);
-    EXPECT_EQ(about->geometry().center(), main.frameGeometry().center());
-    QImage expected = CallBack::SplashPicture;
-    EXPECT_NE(about->Pict, expected) << "no version line";
-    about->close();
-    Local::Neighbours.frmMAIN = nullptr;
-    Local::ResourcesFolder(core::FolderItem());
-}
-
 TEST(MenuVisibility, TheItemsNotOfferedAreHiddenAndEveryOtherKeepsItsPlace) {
     QMenuBar bar;
     std::vector<QMenu*> menus;

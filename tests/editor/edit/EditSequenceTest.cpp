@@ -3,6 +3,7 @@
 // length and visibility, and the tool windows that follow the current sequence.
 #include "tests/editor/edit/EditFixture.h"
 
+#include "editor/export/ExportUi.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
@@ -108,7 +109,7 @@ TEST_F(EditSequences, MovingASequence) {
 TEST_F(EditSequences, TheLightFormsLeaveTheViews) {
     ThreeSequences();
     mEditHost->storyboardVisible = true;
-    Edit().SeqJumpToAfterExport(2);
+    ExportUi().SeqJumpToAfterExport(2);  // as every export ends
     EXPECT_EQ(Local::NOWSEQ->Index(), 2);
     EXPECT_TRUE(JournalCalls("KeyFrameShowFrame").empty());
     EXPECT_TRUE(mEditHost->Calls("InitView").empty());

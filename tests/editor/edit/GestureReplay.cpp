@@ -126,6 +126,7 @@ void GestureReplay::SetUp() {
         layout.ViewMode = Local::SKIN->ViewMode();
         layout.EditArea = true;
         layout.Preview = true;
+        layout.PreviewPanel = true;
         return layout;
     };
     Edit().InitActionString();

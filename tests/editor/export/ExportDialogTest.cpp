@@ -5,6 +5,7 @@
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
 #include "editor/export/frmExportFormat.h"
+#include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -127,6 +128,17 @@ TEST_F(ExportDialog, ControlsStandWhereTheLayoutPutsThem) {
     for (auto* b : mDialog->cmdResult) EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(mDialog->chkOption[9]->isEnabled());
 
+    // The fold button shows the up arrow while the frames are shown, and is pressed in with the
+    // down arrow while they are folded away.
+    const auto arrow = [this] {
+        return mDialog->cmdSet->icon().pixmap(mDialog->cmdSet->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage up = ICON_DROPUP().convertToFormat(QImage::Format_ARGB32);
+    const QImage down = ICON_DROPDOWN().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_NE(up, down);
+    EXPECT_EQ(arrow(), up);
+    EXPECT_FALSE(mDialog->cmdSet->isChecked());
+
     // Folding keeps the left, top and width and cuts the window 20 pixels below the fold button.
     const QPoint where = mDialog->pos();
     QTest::mouseClick(mDialog->cmdSet, Qt::LeftButton);
@@ -135,9 +147,12 @@ TEST_F(ExportDialog, ControlsStandWhereTheLayoutPutsThem) {
     for (int i = 2; i <= 4; ++i) EXPECT_FALSE(mDialog->fraProp[size_t(i)]->isVisible()) << i;
     EXPECT_FALSE(mDialog->chkOption[7]->isVisible());
     EXPECT_FALSE(Local::PROF->ExportOptionDrop());
+    EXPECT_EQ(arrow(), down);
+    EXPECT_TRUE(mDialog->cmdSet->isChecked());
     QTest::mouseClick(mDialog->cmdSet, Qt::LeftButton);
     EXPECT_EQ(mDialog->size(), QSize(683, 459));
     EXPECT_TRUE(mDialog->chkOption[7]->isVisible());
+    EXPECT_EQ(arrow(), up);
 }
 
 TEST_F(ExportDialog, EachFormatStacksItsPanelsInTheFormatFrame) {

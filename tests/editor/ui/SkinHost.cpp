@@ -64,6 +64,9 @@ void SkinHost::SetUp() {
     n.ShowFramePage = [this](int32_t offset) { Log("ShowFramePage " + std::to_string(offset)); };
     n.DOButtonAction = [this](int32_t id) { Log("DOButtonAction " + std::to_string(id)); };
     n.Layout = [this] { return mLayout; };
+    // The stand-in window has no splitters, and a double click on no control is on no edit view.
+    n.CheckInSplit = [](int32_t, float, float) { return false; };
+    n.CheckInEditWin = [](int32_t, int32_t) { return 0; };
     n.SetNowDo = [this](int32_t tool) { Log("SetNowDo " + std::to_string(tool)); };
     n.SetDotLineMode = [this](int32_t id) { Log("SetDotLineMode " + std::to_string(id)); };
     n.SetProjectType = [this](int32_t type) { Log("SetProjectType " + std::to_string(type)); };
@@ -108,6 +111,7 @@ void SkinHost::SetUp() {
 
     mLayout.EditArea = true;
     mLayout.Preview = true;
+    mLayout.PreviewPanel = true;
     mLayout.Storyboard = true;
 
     mCanvas.resize(kMainWidth, kMainHeight);
