@@ -75,7 +75,7 @@ void OpenWindow(int32_t menu, int32_t item) {
 frmProjectWizard::Openers& frmProjectWizard::Hooks() {
     static Openers openers{
         ChooseFilesDialog,
-        [](QWidget*) { OpenWindow(5, 3); },  // Movie > Effects
+        nullptr,                   // the movie's effects window: the program's wiring puts it in
         nullptr,                   // closing the effects window: the program's wiring puts it in
         nullptr,                   // the custom size dialog: the program's wiring puts it in
         [] { OpenWindow(8, 4); },  // Add-ins > Face Locator
