@@ -1,0 +1,35 @@
+// The movie's and the sequences' shared effect-set steps (EffectSetSteps.h).
+#include "editor/model/EffectSetSteps.h"
+
+#include "editor/bindings/DeclaresMorph.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
+
+#include <stdexcept>
+
+namespace EffectSet {
+
+void TakeCaption(std::shared_ptr<CaptionPack>& held, const std::shared_ptr<CaptionPack>& pack) {
+    if (!held) {
+        held = pack;
+        return;
+    }
+    if (!pack) throw std::invalid_argument("no caption to take");
+    held->Restore(*pack);
+}
+
+void TakeEditedFilter(Local::FILTER_PARAM& filter, int32_t set) {
+    filter = Local::EditFilter;
+    Declares::libMorphSetFilter(set, filter);
+}
+
+bool StartFilterRender(const Local::FILTER_PARAM& filter, clsMovie& movie) {
+    Local::EditFilter = filter;
+    const bool software = Local::PROF && Local::PROF->ExportForceSoftware();
+    if (!Declares::libMorphRenderStart(software, movie.Width(), movie.Height(), 0)) return false;
+    movie.SetSegment();
+    return true;
+}
+
+}  // namespace EffectSet
