@@ -2,7 +2,6 @@
 // into the rows and the enabling of the rows.
 #include "editor/effects/frmCameraEffect.h"
 
-#include "editor/effects/EffectRowControls.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonPictures.h"
@@ -21,7 +20,6 @@
 #include <QSlider>
 
 using namespace SeqEffect;
-using namespace EffectRows;
 
 namespace {
 
@@ -89,13 +87,10 @@ void frmCameraEffect::CreateControls0() {
 
 void frmCameraEffect::CreateControls1() {
     MakeSliders({6, 0, 1, 2, 3, 4, 5, 7, 8}, kBlockTop, 24);
-    for (int i : {5, 0, 1, 2, 3, 4, 6, 7}) {
-        auto* b = IconButton(this, Indexed("cmdSetAll", i), 400, kRowTop[size_t(i)] + 5, ICON_SETTOALL());
-        cmdSetAll[size_t(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Guard([this, i] { cmdSetAll_Action(i); }); });
-    }
-    for (int i : {5, 0, 1, 2, 3})
-        cmdEffects[size_t(i)] = LoadButton(i);
+    for (int i : {5, 0, 1, 2, 3, 4, 6, 7})
+        cmdSetAll[size_t(i)] = RowButton("cmdSetAll", i, 400, kRowTop[size_t(i)] + 5, ICON_SETTOALL(),
+                                         static_cast<Handler>(&frmCameraEffect::cmdSetAll_Action));
+    for (int i : {5, 0, 1, 2, 3}) cmdEffects[size_t(i)] = LoadButton(i);
 }
 
 void frmCameraEffect::CreateControls2() {

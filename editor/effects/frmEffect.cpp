@@ -2,7 +2,6 @@
 // thumbnails and the enabling of the rows.
 #include "editor/effects/frmEffect.h"
 
-#include "editor/effects/EffectRowControls.h"
 #include "editor/effects/EffectSoundRules.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-using namespace EffectRows;
 using namespace SeqEffect;
 
 namespace {

@@ -6,18 +6,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 
-#include <stdexcept>
-
 namespace EffectSet {
-
-void TakeCaption(std::shared_ptr<CaptionPack>& held, const std::shared_ptr<CaptionPack>& pack) {
-    if (!held) {
-        held = pack;
-        return;
-    }
-    if (!pack) throw std::invalid_argument("no caption to take");
-    held->Restore(*pack);
-}
 
 void TakeEditedFilter(Local::FILTER_PARAM& filter, int32_t set) {
     filter = Local::EditFilter;

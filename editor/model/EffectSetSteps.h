@@ -1,21 +1,16 @@
 // The steps the movie and a sequence take alike on their effect set in the engine (set 0 the
-// sequences', set 1 the movie's): a caption taken into the held one, the edited filter chain, and
-// the start of the filter preview's rendering.
+// sequences', set 1 the movie's): the edited filter chain, and the start of the filter preview's
+// rendering.
 #pragma once
 
 #include "editor/foundation/records/LocalFilterParam.h"
-#include "editor/project/records/CaptionPack.h"
 
 #include <cstdint>
-#include <memory>
 
 class clsMovie;
 
 namespace EffectSet {
 
-// `pack` becomes the held caption when none is held; otherwise the held one takes its values (a
-// missing `pack` is an error then).
-void TakeCaption(std::shared_ptr<CaptionPack>& held, const std::shared_ptr<CaptionPack>& pack);
 // `filter` takes the chain the filter dialog edits (Local.EditFilter), and the engine's set `set`
 // takes it too.
 void TakeEditedFilter(Local::FILTER_PARAM& filter, int32_t set);

@@ -137,7 +137,7 @@ void clsMovie::SendCaption() {
 }
 
 void clsMovie::Caption(const std::shared_ptr<CaptionPack>& pack) {
-    EffectSet::TakeCaption(mCaption, pack);
+    TakeCaption(mCaption, pack);
     SendCaption();
     MarkRedraw();
 }

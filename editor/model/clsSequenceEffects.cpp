@@ -218,7 +218,7 @@ void clsSequence::FilterSet() {
 void clsSequence::FilterEnd() { Declares::libMorphEndFilter(); }
 
 void clsSequence::Caption(const std::shared_ptr<CaptionPack>& pack) {
-    EffectSet::TakeCaption(mCaption, pack);
+    TakeCaption(mCaption, pack);
     SendCaption();
     mbolFrameViewRedraw = true;
 }
