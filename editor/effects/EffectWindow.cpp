@@ -76,7 +76,8 @@ void EffectWindow::MakeThumbs(std::span<CanvasAR*> thumbs, std::initializer_list
 QPushButton* EffectWindow::RowButton(const char* name, int slot, int left, int top, const QImage& icon,
                                      Handler handler) {
     auto* b = IconButton(this, Indexed(name, slot), left, top, icon);
-    connect(b, &QPushButton::clicked, this, [this, slot, handler] { Guard([this, slot, handler] { (this->*handler)(slot); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, slot, handler] { Guard([this, slot, handler] { (this->*handler)(slot); }); });
     return b;
 }
 
