@@ -5,31 +5,29 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
-#include <stdexcept>
-#include <string>
+#include <functional>
 
 namespace {
 
-template <typename T> T& Need(const std::shared_ptr<T>& p, const char* what) {
-    if (!p) throw std::logic_error(std::string("the caption dialog has no ") + what);
-    return *p;
+// The engine's rendering of the frame `render` makes, drawn into w x h of `picture`.
+void DrawRendered(Declares::EnginePicture& picture, int32_t w, int32_t h, const std::function<void()>& render) {
+    const bool software = Local::PROF && Local::PROF->ExportForceSoftware();
+    if (!Declares::libMorphRenderStart(software, w, h, 1)) return;
+    render();
+    Declares::libMorphShowRender(picture);
+    Declares::libMorphRenderEnd();
 }
-
-QString Text(const QString& key) { return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("CAPTION"), key) : QString(); }
-
-bool SoftwareRender() { return Local::PROF && Local::PROF->ExportForceSoftware(); }
 
 class FrameTarget : public CaptionTarget {
 public:
     FrameTarget(std::shared_ptr<clsFrame> frame, int32_t index) : mFrame(std::move(frame)) {
-        TakeFrame(*mFrame, index, QStringLiteral("CAPTION"));
+        TakeFrame(*mFrame, index);
     }
     std::shared_ptr<CaptionPack> Record() const override { return mFrame->Caption(); }
     void DrawBackground(Declares::EnginePicture& picture, int32_t w, int32_t h) override {
@@ -53,22 +51,15 @@ private:
 
 class SequenceTarget : public CaptionTarget {
 public:
-    SequenceTarget() {
-        clsMovie& movie = Need(Local::MORPH, "movie");
-        Need(Local::NOWSEQ, "current sequence");
-        FrameWidth = movie.Width();
-        FrameHeight = movie.Height();
-        Title = Text(QStringLiteral("Caption2"));
-    }
+    SequenceTarget() { TakeMovie(true); }
     std::shared_ptr<CaptionPack> Record() const override { return Need(Local::NOWSEQ, "current sequence").Caption(); }
     void DrawBackground(Declares::EnginePicture& picture, int32_t w, int32_t h) override {
-        if (!Declares::libMorphRenderStart(SoftwareRender(), w, h, 1)) return;
-        clsMovie& movie = Need(Local::MORPH, "movie");
-        movie.SetSegment();
-        Declares::libMorphRenderFrameEx(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), true,
-                                        false, false, false, false);
-        Declares::libMorphShowRender(picture);
-        Declares::libMorphRenderEnd();
+        DrawRendered(picture, w, h, [this] {
+            clsMovie& movie = Need(Local::MORPH, "movie");
+            movie.SetSegment();
+            Declares::libMorphRenderFrameEx(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(),
+                                            true, false, false, false, false);
+        });
     }
     void Apply(const std::shared_ptr<CaptionPack>& caption) override {
         clsSequence& s = Need(Local::NOWSEQ, "current sequence");
@@ -81,25 +72,19 @@ public:
 
 class MovieTarget : public CaptionTarget {
 public:
-    MovieTarget() {
-        clsMovie& movie = Need(Local::MORPH, "movie");
-        FrameWidth = movie.Width();
-        FrameHeight = movie.Height();
-        Title = Text(QStringLiteral("Caption3"));
-    }
+    MovieTarget() { TakeMovie(false); }
     std::shared_ptr<CaptionPack> Record() const override { return Need(Local::MORPH, "movie").Caption(); }
     void DrawBackground(Declares::EnginePicture& picture, int32_t w, int32_t h) override {
-        if (!Declares::libMorphRenderStart(SoftwareRender(), w, h, 1)) return;
-        if (Local::FaceMixerVisible) {
-            Model::Host().FaceMixerComposite();
-        } else {
+        DrawRendered(picture, w, h, [this] {
+            if (Local::FaceMixerVisible) {
+                Model::Host().FaceMixerComposite();
+                return;
+            }
             clsMovie& movie = Need(Local::MORPH, "movie");
             movie.SetSegment();
             movie.RenderOneFrameKernel(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), true,
                                        true, true, true, false);
-        }
-        Declares::libMorphShowRender(picture);
-        Declares::libMorphRenderEnd();
+        });
     }
     void Apply(const std::shared_ptr<CaptionPack>& caption) override {
         clsMovie& movie = Need(Local::MORPH, "movie");

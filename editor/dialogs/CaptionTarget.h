@@ -29,6 +29,9 @@ public:
     virtual void Apply(const std::shared_ptr<CaptionPack>& caption) = 0;
     // Leaving without a change: the key frame's caption work picture is released without keeping.
     virtual void Drop() {}
+
+protected:
+    CaptionTarget() : DialogTarget(QStringLiteral("CAPTION"), "caption") {}
 };
 
 // The target Local.EditCaptionFor names, read now; none for any other value or a missing key frame.

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 class clsFrame;
 
@@ -20,9 +23,26 @@ public:
     int32_t Kind = 0;  // 0 key frame, 1 sequence, 2 movie
 
 protected:
+    // `section` is the dialog's language section, `dialog` its name in the errors of a missing
+    // movie, sequence or editor ("caption", "filter").
+    DialogTarget(QString section, const char* dialog) : mSection(std::move(section)), mDialog(dialog) {}
+
     // A key frame's size, and the title "Caption1" of the dialog's language section with the
     // frame's number.
-    void TakeFrame(const clsFrame& frame, int32_t index, const QString& section);
+    void TakeFrame(const clsFrame& frame, int32_t index);
+    // The movie's size, and the title "Caption2" (the current sequence, which must be there) or
+    // "Caption3" (the movie itself).
+    void TakeMovie(bool sequence);
+
+    // What `p` holds; a logic error names the dialog when it holds nothing.
+    template <typename T> T& Need(const std::shared_ptr<T>& p, const char* what) const {
+        if (!p) throw std::logic_error(std::string("the ") + mDialog + " dialog has no " + what);
+        return *p;
+    }
+
+private:
+    QString mSection;
+    const char* mDialog;
 };
 
 // The key frame of the edited view, with its index; none when that view has none.

@@ -6,29 +6,19 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalFilterKinds.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
 #include <functional>
-#include <stdexcept>
-#include <string>
 
 namespace {
-
-template <typename T> T& Need(const std::shared_ptr<T>& p, const char* what) {
-    if (!p) throw std::logic_error(std::string("the filter dialog has no ") + what);
-    return *p;
-}
-
-QString Text(const QString& key) { return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("FILTER"), key) : QString(); }
 
 class FrameTarget : public FilterTarget {
 public:
     FrameTarget(std::shared_ptr<clsFrame> frame, int32_t index) : mFrame(std::move(frame)) {
-        TakeFrame(*mFrame, index, QStringLiteral("FILTER"));
+        TakeFrame(*mFrame, index);
     }
     void Start() override {
         // The frame's own chain, also for a frame without an engine key frame (whose FilterStart
@@ -55,13 +45,7 @@ void ShowTopDown(Declares::EnginePicture& picture, int32_t h, const std::functio
 
 class SequenceTarget : public FilterTarget {
 public:
-    SequenceTarget() {
-        clsMovie& movie = Need(Local::MORPH, "movie");
-        Need(Local::NOWSEQ, "current sequence");
-        FrameWidth = movie.Width();
-        FrameHeight = movie.Height();
-        Title = Text(QStringLiteral("Caption2"));
-    }
+    SequenceTarget() { TakeMovie(true); }
     void Start() override {
         Local::NOWSEQ->FilterStart();
         Local::RepairFilterChain(Local::EditFilter);
@@ -82,12 +66,7 @@ public:
 
 class MovieTarget : public FilterTarget {
 public:
-    MovieTarget() {
-        clsMovie& movie = Need(Local::MORPH, "movie");
-        FrameWidth = movie.Width();
-        FrameHeight = movie.Height();
-        Title = Text(QStringLiteral("Caption3"));
-    }
+    MovieTarget() { TakeMovie(false); }
     void Start() override {
         Local::MORPH->FilterStart();
         Local::RepairFilterChain(Local::EditFilter);

@@ -27,6 +27,9 @@ public:
     virtual void Show(Declares::EnginePicture& picture, int32_t w, int32_t h) = 0;
     // FilterEnd, with the main preview drawn again where the target asks for it.
     virtual void End() = 0;
+
+protected:
+    FilterTarget() : DialogTarget(QStringLiteral("FILTER"), "filter") {}
 };
 
 // The target Local.EditFilterFor names, read now; none for any other value.

@@ -6,25 +6,17 @@
 // preview follows. One window at a time; Local::SeqEffectWindowLoaded is True while it is open.
 #pragma once
 
-#include "editor/effects/SeqEffectRules.h"
+#include "editor/effects/EffectWindow.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/project/records/StuffPack.h"
-#include "platform/framework/FolderItem.h"
-
-#include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 class CanvasAR;
-class TextFieldAS;
 class QCheckBox;
-class QLabel;
 class QPushButton;
-class QSlider;
 
-class frmCameraEffect : public QWidget {
+class frmCameraEffect : public EffectWindow {
     Q_OBJECT
 
 public:
@@ -49,30 +41,28 @@ public:
     // an empty slot.
     std::array<std::shared_ptr<StuffPack>, SeqEffect::kSlots> CopyStuff{};
 
-    // ---- Control arrays; gaps are null (no cmdPos 5, no cmdClearEffects 5 to 7).
-    std::array<TextFieldAS*, SeqEffect::kParams> txtFilter{};
+    // ---- Control arrays, beside the parameter blocks; gaps are null (no cmdPos 5, no
+    // cmdClearEffects 5 to 7).
     std::array<CanvasAR*, SeqEffect::kSlots> pStuff{};
     std::array<QCheckBox*, SeqEffect::kSlots> chkTurnOn{};
     std::array<QCheckBox*, SeqEffect::kReverses> chkReverse{};
-    std::array<QLabel*, SeqEffect::kParams> lblEffects{};
-    std::array<QSlider*, SeqEffect::kParams> scrFilter{};
     std::array<QPushButton*, SeqEffect::kSlots> cmdSetAll{};
     std::array<QPushButton*, SeqEffect::kSlots> cmdEffects{};
     std::array<QPushButton*, SeqEffect::kSlots> cmdPos{};
     std::array<QPushButton*, SeqEffect::kSlots> cmdClearEffects{};
 
     // ---- Handlers.
-    void txtFilter_LostFocus(int k);
-    void pStuff_DoubleClick(int slot);
-    void pStuff_DropObject(int slot, const core::FolderItem& file);
-    void pStuff_Click(int slot, bool contextual);
-    void chkTurnOn_Action(int slot);
-    void chkReverse_Action(int box);
-    void scrFilter_ValueChanged(int k);
+    void txtFilter_LostFocus(int k) override;
+    void pStuff_DoubleClick(int slot) override;
+    void pStuff_DropObject(int slot, const core::FolderItem& file) override;
+    void pStuff_Click(int slot, bool contextual) override;
+    void chkTurnOn_Action(int slot) override;
+    void chkReverse_Action(int box) override;
+    void scrFilter_ValueChanged(int k) override;
     void cmdSetAll_Action(int slot);
-    void cmdEffects_Action(int slot);
-    void cmdPos_Action(int slot);
-    void cmdClearEffects_Action(int slot);
+    void cmdEffects_Action(int slot) override;
+    void cmdPos_Action(int slot) override;
+    void cmdClearEffects_Action(int slot) override;
 
     // ---- Operations.
     void LoadCurrentEffect();
@@ -86,22 +76,14 @@ public:
     void DoClearEffect(int slot);
     void SetAll(int slot);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void CreateControls();
+    void CreateControls() override;
     void CreateControls0();
     void CreateControls1();
     void CreateControls2();
     void SetTabOrder();
-    void Event_Open();
-    void Event_Close();
+    QPushButton* LoadButton(int slot);
+    void Event_Open() override;
+    void Event_Close() override;
     void ChooseColour(int slot);
-    template <typename F> void Guard(F&& handler);
-    int SlotOfCanvas(const QObject* watched) const;
-
-    bool mClosed = false;
-    Qt::MouseButton mPressButton = Qt::NoButton;
 };

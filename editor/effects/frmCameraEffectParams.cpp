@@ -29,15 +29,9 @@ void frmCameraEffect::txtFilter_LostFocus(int k) {
 void frmCameraEffect::DoFilterChange(int k) {
     if (Local::NoAutoChange) return;
     if (k < 0 || k >= kParams) return;
-    const int32_t v = FieldOf(k, scrFilter[size_t(k)]->value());
-    txtFilter[size_t(k)]->setText(QString::number(v));
-    txtFilter[size_t(k)]->repaint();
-
+    const Controls controls = ShowFieldAndRead(k, chkReverse);
     const int slot = kParam[size_t(k)].slot;
     StuffPack& r = *CopyStuff[size_t(slot)];
-    Controls controls;
-    for (int j = 0; j < kParams; ++j) controls.slider[size_t(j)] = scrFilter[size_t(j)]->value();
-    for (int b = 0; b < kReverses; ++b) controls.reverse[size_t(b)] = chkReverse[size_t(b)]->isChecked();
     Pack(k, controls, r);
 
     if (!Local::NOWSEQ) throw std::logic_error("no current sequence");

@@ -5,7 +5,6 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresUnavailable.h"
-#include "editor/dialogs/frmChooseRGBA.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/BundleItems.h"
@@ -114,33 +113,21 @@ void frmCameraEffect::LoadCameraStuff(int slot) {
 
 void frmCameraEffect::SetCameraStuff(int slot, const core::FolderItem& file, bool noPreview) {
     if (!file.IsNull()) {
-        StuffPack& r = *CopyStuff[size_t(slot)];
-        r.File = file;
-        r.On = true;
+        TakeFile(*CopyStuff[size_t(slot)], slot, file);
         clsSequence& seq = NowSeq();
         // The parameters reach the engine before the file, which it prepares with them.
         seq.SeqStuff(slot, CopyStuff[size_t(slot)]);
         seq.SeqStuffSetFile(slot, file);
-        if (Local::PROF) Local::PROF->StuffPath(slot, file.Parent());
     }
     PreviewAndMark(!noPreview, true);
 }
 
 void frmCameraEffect::ChooseColour(int slot) {
-    StuffPack& r = *CopyStuff[size_t(slot)];
-    Common::ARGB2EColor(r.Para1);
-    frmChooseRGBA::ShowModal(this);
-    if (Local::ChooseCancel) return;
-    r.On = true;
-    r.Para1 = Local::ChooseEColorARGB;
+    if (!ChooseColourOf(*CopyStuff[size_t(slot)])) return;
     clsSequence& seq = NowSeq();
     seq.SeqStuff(slot, CopyStuff[size_t(slot)]);
     if (slot == 5) {
-        const int32_t alpha = Common::GetAlphaValue(uint32_t(Local::ChooseEColorARGB));
-        Local::Quietly([this, alpha] {
-            scrFilter[6]->setValue(alpha);
-            txtFilter[6]->setText(QString::number(alpha));
-        });
+        ShowChosenAlpha();
     } else {
         seq.SeqStuffSetFile(slot, core::FolderItem());
     }
@@ -153,19 +140,13 @@ void frmCameraEffect::DoClearEffect(int slot) {
     if (!IsPictureSlot(slot)) return;
     NowSeq().SeqStuffClear(slot);
     CheckDefaultValue(slot);
-    Local::Quietly([this, slot] {
-        chkTurnOn[size_t(slot)]->setChecked(false);
-        const StuffPack& r = *CopyStuff[size_t(slot)];
-        for (int k : slot == 4 ? std::vector<int>{4, 5} : std::vector<int>{slot}) {
-            scrFilter[size_t(k)]->setValue(SliderOf(k, r));
-            txtFilter[size_t(k)]->setText(QString::number(FieldOf(k, scrFilter[size_t(k)]->value())));
-        }
-    });
+    const StuffPack& r = *CopyStuff[size_t(slot)];
+    if (slot == 4)
+        ShowCleared(*chkTurnOn[4], r, {4, 5});
+    else
+        ShowCleared(*chkTurnOn[size_t(slot)], r, {slot});
     SetCameraStuff(slot, core::FolderItem(), false);
-    CanvasAR& c = *pStuff[size_t(slot)];
-    c.Cls();
-    c.Flush();
-    c.setToolTip(QString());
+    ClearThumb(*pStuff[size_t(slot)]);
     SetOptionsEnabled();
 }
 

@@ -2,8 +2,6 @@
 // thumbnails and the enabling of the rows.
 #include "editor/effects/frmEffect.h"
 
-#include "editor/bindings/DeclaresPictureFile.h"
-#include "editor/effects/EffectRowControls.h"
 #include "editor/effects/EffectSoundRules.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
@@ -14,21 +12,15 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
-#include "editor/ui/DetachChildren.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDialog>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
-using namespace EffectRows;
 using namespace SeqEffect;
 
 namespace {
@@ -43,27 +35,17 @@ constexpr std::array<int, 9> kBlockTop = {60, 106, 177, -1, 223, 269, 14, -1, -1
 constexpr int kSlotOrder[6] = {0, 1, 2, 4, 5, 6};
 constexpr int kSoundTop[4] = {315, 338, 361, 384};
 
-QString Lan(const char* key) {
-    return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EFFECT"), QString::fromLatin1(key)) : QString();
-}
-
-QString Format(const char* key, const QString& argument) {
-    return Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("EFFECT"), QString::fromLatin1(key), argument)
-                      : QString();
-}
-
-QString CommonText(int32_t index) { return Local::LAN ? Local::LAN->CommonStr(index) : QString(); }
-
 }  // namespace
 
-template <typename F> void frmEffect::Guard(F&& handler) {
-    if (mClosed) return;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        qWarning("movie effect window: %s", e.what());
-    }
+// ---- The window.
+
+frmEffect::frmEffect(QWidget* parent)
+    : EffectWindow(parent, QStringLiteral("frmEffect"), QSize(kWidth, kHeight), "movie effect window") {
+    gWindow = this;
+    Open();
 }
+
+frmEffect::~frmEffect() { CloseOnce(); }
 
 // ---- Entry points.
 
@@ -116,99 +98,32 @@ void frmEffect::CloseOpen() {
     if (gWindow) gWindow->close();
 }
 
-frmEffect::frmEffect(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setObjectName(QStringLiteral("frmEffect"));
-    setWindowTitle(QStringLiteral("Movie Effect"));
-    setFixedSize(kWidth, kHeight);
-    CreateControls();
-    gWindow = this;
-    Event_Open();
-}
-
-frmEffect::~frmEffect() {
-    if (!mClosed) Event_Close();
-    UI::DetachChildren(this);
-}
-
 // ---- Controls.
 
 void frmEffect::CreateControls() {
-    for (int n : kSlotOrder) {
-        auto* c = Place(new QCheckBox(this), Indexed("chkTurnOn", n), 20, kRowTop[size_t(n)] + 5, 100, 29);
-        c->setFont(SmallFont(c->font()));
-        chkTurnOn[size_t(n)] = c;
-        connect(c, &QCheckBox::toggled, this, [this, n] { Guard([this, n] { chkTurnOn_Action(n); }); });
-    }
-    for (int n : kSlotOrder) {
-        auto* c = Place(new CanvasAR(this), Indexed("pStuff", n), 120, kRowTop[size_t(n)], 40, 40);
-        c->BackColor(QColor(0, 0, 0));
-        c->setFocusPolicy(Qt::NoFocus);
-        c->setAcceptDrops(true);
-        c->installEventFilter(this);
-        pStuff[size_t(n)] = c;
-        connect(c, &CanvasAR::Click, this, [this, n] {
-            const bool contextual = mPressButton == Qt::RightButton;
-            Guard([this, n, contextual] { pStuff_Click(n, contextual); });
-        });
-    }
-    for (int n : kSlotOrder) {
-        auto* b = IconButton(this, Indexed("cmdEffects", n), 170, kRowTop[size_t(n)] + 9, ICON_LOAD());
-        cmdEffects[size_t(n)] = b;
-        connect(b, &QPushButton::clicked, this, [this, n] { Guard([this, n] { cmdEffects_Action(n); }); });
-    }
-    for (int n : {0, 1, 2, 4, 6}) {
-        auto* b = IconButton(this, Indexed("cmdPos", n), 196, kRowTop[size_t(n)] + 9, n == 6 ? ICON_PLAY() : ICON_CAMERA());
-        cmdPos[size_t(n)] = b;
-        connect(b, &QPushButton::clicked, this, [this, n] { Guard([this, n] { cmdPos_Action(n); }); });
-    }
-    for (int n : {0, 1, 2, 4, 6}) {
-        auto* b = IconButton(this, Indexed("cmdClearEffects", n), 222, kRowTop[size_t(n)] + 9, ICON_CLEAR());
-        cmdClearEffects[size_t(n)] = b;
-        connect(b, &QPushButton::clicked, this, [this, n] { Guard([this, n] { cmdClearEffects_Action(n); }); });
-    }
-    for (int k : kMovieParams) {
-        auto* l = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblEffects", k), 263, kBlockTop[size_t(k)] + 2,
-                        87, 14);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setFont(SmallFont(l->font()));
-        lblEffects[size_t(k)] = l;
-    }
-    for (int k : kMovieParams) {
-        auto* s = Place(new QSlider(Qt::Horizontal, this), Indexed("scrFilter", k), 273, kBlockTop[size_t(k)] + 21, 118,
-                        19);
-        s->setRange(0, kParam[size_t(k)].max);
-        s->setSingleStep(1);
-        s->setPageStep(10);
-        s->setTracking(true);
-        s->setTickPosition(QSlider::NoTicks);
-        scrFilter[size_t(k)] = s;
-        connect(s, &QSlider::valueChanged, this, [this, k] { Guard([this, k] { scrFilter_ValueChanged(k); }); });
-    }
-    for (int k : kMovieParams) {
-        auto* t = Place(new TextFieldAS(this), Indexed("txtFilter", k), 353, kBlockTop[size_t(k)], 36, 19);
-        t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont(t->font()));
-        txtFilter[size_t(k)] = t;
-        connect(t, &TextFieldAS::LostFocus, this, [this, k] { Guard([this, k] { txtFilter_LostFocus(k); }); });
-    }
-    chkReverse[0] = Place(new QCheckBox(QStringLiteral("S"), this), Indexed("chkReverse", 0), 273, 149, 126, 20);
-    chkReverse[0]->setFont(SmallFont(chkReverse[0]->font()));
-    connect(chkReverse[0], &QCheckBox::toggled, this, [this] { Guard([this] { chkReverse_Action(0); }); });
+    MakeOnBoxes(chkTurnOn, {0, 1, 2, 4, 5, 6}, kRowTop);
+    MakeThumbs(pStuff, {0, 1, 2, 4, 5, 6}, kRowTop);
+    for (int n : kSlotOrder)
+        cmdEffects[size_t(n)] =
+            RowButton("cmdEffects", n, 170, kRowTop[size_t(n)] + 9, ICON_LOAD(), &EffectWindow::cmdEffects_Action);
+    for (int n : {0, 1, 2, 4, 6})
+        cmdPos[size_t(n)] = RowButton("cmdPos", n, 196, kRowTop[size_t(n)] + 9, n == 6 ? ICON_PLAY() : ICON_CAMERA(),
+                                      &EffectWindow::cmdPos_Action);
+    for (int n : {0, 1, 2, 4, 6})
+        cmdClearEffects[size_t(n)] = RowButton("cmdClearEffects", n, 222, kRowTop[size_t(n)] + 9, ICON_CLEAR(),
+                                               &EffectWindow::cmdClearEffects_Action);
+    MakeLabels({0, 1, 2, 4, 5, 6}, kBlockTop, 14);
+    MakeSliders({0, 1, 2, 4, 5, 6}, kBlockTop, 21);
+    MakeFields({0, 1, 2, 4, 5, 6}, kBlockTop);
+    chkReverse[0] = Box("chkReverse", 0, QRect(273, 149, 126, 20), &EffectWindow::chkReverse_Action);
     for (int j = 0; j < 4; ++j) {
-        auto* c = Place(new QCheckBox(QStringLiteral("S"), this), Indexed("chkSoundOption", j), 273, kSoundTop[j],
-                        j < 2 ? 126 : 77, 20);
-        c->setFont(SmallFont(c->font()));
-        chkSoundOption[size_t(j)] = c;
         // A click by the user, not a value put in by code.
-        connect(c, &QCheckBox::clicked, this, [this, j] { Guard([this, j] { chkSoundOption_Action(j); }); });
+        chkSoundOption[size_t(j)] = Box("chkSoundOption", j, QRect(273, kSoundTop[j], j < 2 ? 126 : 77, 20),
+                                        static_cast<Handler>(&frmEffect::chkSoundOption_Action), true);
     }
-    for (int i = 0; i < 2; ++i) {
-        auto* t = Place(new TextFieldAS(this), Indexed("txtSoundOption", i), 353, kSoundTop[2 + i], 36, 19);
-        t->setAlignment(Qt::AlignCenter);
-        t->setFont(SmallFont(t->font()));
-        txtSoundOption[size_t(i)] = t;
-        connect(t, &TextFieldAS::LostFocus, this, [this, i] { Guard([this, i] { txtSoundOption_LostFocus(i); }); });
-    }
+    for (int i = 0; i < 2; ++i)
+        txtSoundOption[size_t(i)] = Field("txtSoundOption", i, QRect(353, kSoundTop[2 + i], 36, 19),
+                                          static_cast<Handler>(&frmEffect::txtSoundOption_LostFocus));
     // The keyboard walks the rows top-down.
     std::vector<QWidget*> chain;
     for (int n : kRowSlots) chain.push_back(chkTurnOn[size_t(n)]);
@@ -245,11 +160,6 @@ void frmEffect::Event_Open() {
     Guard([this] { LoadCurrentEffect(); });
 }
 
-void frmEffect::closeEvent(QCloseEvent* event) {
-    if (!mClosed) Event_Close();
-    QWidget::closeEvent(event);
-}
-
 void frmEffect::Event_Close() {
     CheckSoundStop();
     mClosed = true;
@@ -271,22 +181,8 @@ void frmEffect::CheckDefaultValue(int slot) {
 }
 
 void frmEffect::ShowStuff(int slot) {
-    CanvasAR& c = *pStuff[size_t(slot)];
-    const StuffPack& r = *CopyStuff[size_t(slot)];
-    c.Cls();
-    if (slot == kColour) {
-        c.FillColorDemo(r.Para1);
-        c.setToolTip(Common::ColorHelpString(uint32_t(r.Para1)));
-    } else if (!r.File.IsNull()) {
-        if (slot == kSound) {
-            c.DrawPicture(ICON_SOUND(), 0, 0, 0, 0);
-        } else {
-            ShowThumb(c, r.File);  // without an engine it stays empty and still names its file
-        }
-        c.setToolTip(r.File.NativePath());
-    }
-    c.Flush();
-    Local::Quietly([this, slot, &r] { chkTurnOn[size_t(slot)]->setChecked(r.On); });
+    ShowSlot(*pStuff[size_t(slot)], *chkTurnOn[size_t(slot)], *CopyStuff[size_t(slot)], slot == kColour,
+             slot == kSound ? ICON_SOUND() : QImage());
 }
 
 void frmEffect::LoadCurrentEffect() {
@@ -324,10 +220,6 @@ void frmEffect::EnableFades() {
 }
 
 void frmEffect::SetOptionsEnabled() {
-    auto enableParam = [this](int k, bool c) {
-        scrFilter[size_t(k)]->setEnabled(c);
-        txtFilter[size_t(k)]->setEnabled(c);
-    };
     for (int n : kSlotOrder) {
         const bool hasFile = !CopyStuff[size_t(n)]->File.IsNull();
         if (n != kColour) {
@@ -335,17 +227,17 @@ void frmEffect::SetOptionsEnabled() {
             Common::Enable(*cmdClearEffects[size_t(n)], hasFile, ICON_CLEAR());
         }
         switch (n) {
-        case 5: enableParam(6, Local::MORPH && Local::MORPH->StuffHave(5)); break;
+        case 5: EnableParam(6, Local::MORPH && Local::MORPH->StuffHave(5)); break;
         case 0:
-        case 2: enableParam(n, hasFile); break;
+        case 2: EnableParam(n, hasFile); break;
         case 1:
             chkReverse[0]->setEnabled(hasFile);
             if (!hasFile) Local::Quietly([this] { chkReverse[0]->setChecked(false); });
-            enableParam(1, hasFile);
+            EnableParam(1, hasFile);
             break;
         case 4:
-            enableParam(4, hasFile);
-            enableParam(5, hasFile);
+            EnableParam(4, hasFile);
+            EnableParam(5, hasFile);
             break;
         case 6:
             for (QCheckBox* box : chkSoundOption) {
@@ -357,34 +249,4 @@ void frmEffect::SetOptionsEnabled() {
         default: break;
         }
     }
-}
-
-// ---- The thumbnails' mouse and drops.
-
-int frmEffect::SlotOfCanvas(const QObject* watched) const {
-    for (int n : kSlotOrder)
-        if (pStuff[size_t(n)] == watched) return n;
-    return -1;
-}
-
-bool frmEffect::eventFilter(QObject* watched, QEvent* event) {
-    const int slot = SlotOfCanvas(watched);
-    if (slot < 0) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: mPressButton = static_cast<QMouseEvent*>(event)->button(); break;
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Guard([this, slot] { pStuff_DoubleClick(slot); });
-            return true;
-        }
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return TakeFileDrop(event, [this, slot](const core::FolderItem& file) {
-            Guard([this, slot, file] { pStuff_DropObject(slot, file); });
-        });
-    default: break;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -6,27 +6,19 @@
 // time; Local::EffectWindowLoaded is True while it is open.
 #pragma once
 
-#include "editor/effects/SeqEffectRules.h"
+#include "editor/effects/EffectWindow.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/project/records/StuffPack.h"
-#include "platform/framework/FolderItem.h"
-
-#include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 class CanvasAR;
-class TextFieldAS;
 class QCheckBox;
-class QLabel;
 class QMediaPlayer;
 class QAudioOutput;
 class QPushButton;
-class QSlider;
 
-class frmEffect : public QWidget {
+class frmEffect : public EffectWindow {
     Q_OBJECT
 
 public:
@@ -51,30 +43,28 @@ public:
     // The sound being listened to from the sound row, or none.
     QMediaPlayer* AddedSound = nullptr;
 
-    // ---- Control arrays; gaps are null (no slot 3, no parameter 3, no cmdPos 5 or cmdClearEffects 5).
+    // ---- Control arrays, beside the parameter blocks; gaps are null (no slot 3, no parameter 3, no
+    // cmdPos 5 or cmdClearEffects 5).
     std::array<QCheckBox*, kSlots> chkTurnOn{};
     std::array<CanvasAR*, kSlots> pStuff{};
     std::array<QPushButton*, kSlots> cmdEffects{};
     std::array<QPushButton*, kSlots> cmdPos{};
     std::array<QPushButton*, kSlots> cmdClearEffects{};
-    std::array<QLabel*, SeqEffect::kParams> lblEffects{};
-    std::array<QSlider*, SeqEffect::kParams> scrFilter{};
-    std::array<TextFieldAS*, SeqEffect::kParams> txtFilter{};
     std::array<QCheckBox*, 1> chkReverse{};
     std::array<QCheckBox*, 4> chkSoundOption{};
     std::array<TextFieldAS*, 2> txtSoundOption{};
 
     // ---- Handlers.
-    void pStuff_Click(int slot, bool contextual);
-    void pStuff_DoubleClick(int slot);
-    void pStuff_DropObject(int slot, const core::FolderItem& file);
-    void chkTurnOn_Action(int slot);
-    void cmdEffects_Action(int slot);
-    void cmdPos_Action(int slot);
-    void cmdClearEffects_Action(int slot);
-    void scrFilter_ValueChanged(int k);
-    void txtFilter_LostFocus(int k);
-    void chkReverse_Action(int index);
+    void pStuff_Click(int slot, bool contextual) override;
+    void pStuff_DoubleClick(int slot) override;
+    void pStuff_DropObject(int slot, const core::FolderItem& file) override;
+    void chkTurnOn_Action(int slot) override;
+    void cmdEffects_Action(int slot) override;
+    void cmdPos_Action(int slot) override;
+    void cmdClearEffects_Action(int slot) override;
+    void scrFilter_ValueChanged(int k) override;
+    void txtFilter_LostFocus(int k) override;
+    void chkReverse_Action(int index) override;
     void chkSoundOption_Action(int j);
     void txtSoundOption_LostFocus(int i);
 
@@ -93,20 +83,12 @@ public:
     // Whether the sound being listened to plays now.
     bool SoundPlaying() const;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void CreateControls();
-    void Event_Open();
-    void Event_Close();
+    void CreateControls() override;
+    void Event_Open() override;
+    void Event_Close() override;
     void ChooseColour();
     void EnableFades();
-    template <typename F> void Guard(F&& handler);
-    int SlotOfCanvas(const QObject* watched) const;
 
-    bool mClosed = false;
-    Qt::MouseButton mPressButton = Qt::NoButton;
     QAudioOutput* mAudio = nullptr;
 };

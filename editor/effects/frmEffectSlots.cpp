@@ -5,7 +5,6 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresUnavailable.h"
-#include "editor/dialogs/frmChooseRGBA.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/EffectSoundRules.h"
 #include "editor/effects/frmCameraEdit.h"
@@ -55,14 +54,9 @@ void frmEffect::txtFilter_LostFocus(int k) {
 void frmEffect::DoFilterChange(int k) {
     if (Local::NoAutoChange) return;
     if (k < 0 || k >= kParams || !scrFilter[size_t(k)]) return;
-    const int32_t v = FieldOf(k, scrFilter[size_t(k)]->value());
-    txtFilter[size_t(k)]->setText(QString::number(v));
-    txtFilter[size_t(k)]->repaint();
+    const Controls controls = ShowFieldAndRead(k, chkReverse);
     const int slot = kParam[size_t(k)].slot;
     StuffPack& r = *CopyStuff[size_t(slot)];
-    Controls controls;
-    for (int j : {0, 1, 2, 4, 5, 6}) controls.slider[size_t(j)] = scrFilter[size_t(j)]->value();
-    controls.reverse[0] = chkReverse[0]->isChecked();
     Pack(k, controls, r);
     clsMovie& movie = Movie();
     if (slot == kColour) {
@@ -189,32 +183,20 @@ void frmEffect::LoadMovieStuff(int slot) {
 void frmEffect::SetMovieStuff(int slot, const core::FolderItem& file, bool noPreview) {
     clsMovie& movie = Movie();
     if (!file.IsNull()) {
-        StuffPack& r = *CopyStuff[size_t(slot)];
-        r.File = file;
-        r.On = true;
+        TakeFile(*CopyStuff[size_t(slot)], slot, file);
         movie.Stuff(slot, CopyStuff[size_t(slot)]);
         movie.StuffSetFile(slot, file);
-        if (Local::PROF) Local::PROF->StuffPath(slot, file.Parent());
     }
     if (!noPreview && slot != kSound) movie.Preview();
     MarkChanged();
 }
 
 void frmEffect::ChooseColour() {
-    StuffPack& r = *CopyStuff[kColour];
-    Common::ARGB2EColor(r.Para1);
-    frmChooseRGBA::ShowModal(this);
-    if (Local::ChooseCancel) return;
-    r.On = true;
-    r.Para1 = Local::ChooseEColorARGB;
+    if (!ChooseColourOf(*CopyStuff[kColour])) return;
     clsMovie& movie = Movie();
     movie.Stuff(kColour, CopyStuff[kColour]);
     ShowStuff(kColour);
-    const int32_t alpha = Common::GetAlphaValue(uint32_t(Local::ChooseEColorARGB));
-    Local::Quietly([this, alpha] {
-        scrFilter[6]->setValue(alpha);
-        txtFilter[6]->setText(QString::number(alpha));
-    });
+    ShowChosenAlpha();
     movie.Preview();
     MarkChanged();
 }
@@ -226,22 +208,16 @@ void frmEffect::DoClearEffect(int slot) {
     if (slot == kSound) CheckSoundStop();
     Movie().StuffClear(slot);
     CheckDefaultValue(slot);
-    Local::Quietly([this, slot] {
-        chkTurnOn[size_t(slot)]->setChecked(false);
-        const StuffPack& r = *CopyStuff[size_t(slot)];
-        std::vector<int> params;
-        if (slot <= 2) params = {slot};
-        if (slot == 4) params = {4, 5};
-        for (int k : params) {
-            scrFilter[size_t(k)]->setValue(SliderOf(k, r));
-            txtFilter[size_t(k)]->setText(QString::number(FieldOf(k, scrFilter[size_t(k)]->value())));
-        }
-    });
+    const StuffPack& r = *CopyStuff[size_t(slot)];
+    QCheckBox& on = *chkTurnOn[size_t(slot)];
+    if (slot == 4)
+        ShowCleared(on, r, {4, 5});
+    else if (slot <= 2)
+        ShowCleared(on, r, {slot});
+    else
+        ShowCleared(on, r, {});
     SetMovieStuff(slot, core::FolderItem(), false);
-    CanvasAR& c = *pStuff[size_t(slot)];
-    c.Cls();
-    c.Flush();
-    c.setToolTip(QString());
+    ClearThumb(*pStuff[size_t(slot)]);
     SetOptionsEnabled();
 }
 

@@ -113,12 +113,7 @@ void clsFrame::CaptionTrans() {
 }
 
 void clsFrame::Caption(const std::shared_ptr<CaptionPack>& caption) {
-    if (!mCaption) {
-        mCaption = caption;
-    } else {
-        if (!caption) throw std::invalid_argument("no caption to take");
-        mCaption->Restore(*caption);
-    }
+    TakeCaption(mCaption, caption);
     CaptionTrans();
 }
 

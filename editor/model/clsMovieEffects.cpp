@@ -10,6 +10,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/CaptionFieldsOf.h"
+#include "editor/model/EffectSetSteps.h"
 #include "editor/model/ModelHost.h"
 
 #include <QFile>
@@ -106,10 +107,7 @@ void clsMovie::SetOneCurve(int32_t slot, int32_t option) {
 void clsMovie::FilterPrepare() const { Local::EditFilter = mFilter; }
 
 bool clsMovie::FilterStart() {
-    Local::EditFilter = mFilter;
-    const bool software = Local::PROF && Local::PROF->ExportForceSoftware();
-    if (!Declares::libMorphRenderStart(software, Width(), Height(), 0)) return false;
-    SetSegment();
+    if (!EffectSet::StartFilterRender(mFilter, *this)) return false;
     if (ProjectType == 1 && SeqTotal > 1) {
         const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : mNowSeqNo;
         const bool rendered = RenderOneFrameKernel(mSeqPercent, mEffectPercent, mMoviePercent, true, true, true, false, false);
@@ -127,8 +125,7 @@ void clsMovie::FilterShow(Declares::EnginePicture& picture, int32_t x, int32_t y
 }
 
 void clsMovie::FilterSet() {
-    mFilter = Local::EditFilter;
-    Declares::libMorphSetFilter(1, mFilter);
+    EffectSet::TakeEditedFilter(mFilter, 1);
     MarkRedraw();
 }
 
@@ -140,12 +137,7 @@ void clsMovie::SendCaption() {
 }
 
 void clsMovie::Caption(const std::shared_ptr<CaptionPack>& pack) {
-    if (!mCaption) {
-        mCaption = pack;
-    } else {
-        if (!pack) throw std::invalid_argument("no caption to take");
-        mCaption->Restore(*pack);
-    }
+    TakeCaption(mCaption, pack);
     SendCaption();
     MarkRedraw();
 }

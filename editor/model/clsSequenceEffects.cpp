@@ -9,6 +9,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/CaptionFieldsOf.h"
+#include "editor/model/EffectSetSteps.h"
 #include "editor/model/clsMovie.h"
 
 #include <stdexcept>
@@ -193,12 +194,12 @@ void clsSequence::SeqStuffSetPara(int32_t layer, int32_t para1, int32_t para2) {
 void clsSequence::FilterPrepare() const { Local::EditFilter = mFilter; }
 
 bool clsSequence::FilterStart() {
-    Local::EditFilter = mFilter;
-    if (!Local::MORPH) return false;
+    if (!Local::MORPH) {
+        Local::EditFilter = mFilter;
+        return false;
+    }
     clsMovie& movie = *Local::MORPH;
-    const bool software = Local::PROF && Local::PROF->ExportForceSoftware();
-    if (!Declares::libMorphRenderStart(software, movie.Width(), movie.Height(), 0)) return false;
-    movie.SetSegment();
+    if (!EffectSet::StartFilterRender(mFilter, movie)) return false;
     if (!Declares::libMorphRenderFrameEx(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), false,
                                          false, false, false, false))
         return false;
@@ -210,20 +211,14 @@ void clsSequence::FilterShow(Declares::EnginePicture& picture, int32_t x, int32_
 }
 
 void clsSequence::FilterSet() {
-    mFilter = Local::EditFilter;
-    Declares::libMorphSetFilter(0, mFilter);
+    EffectSet::TakeEditedFilter(mFilter, 0);
     mbolFrameViewRedraw = true;
 }
 
 void clsSequence::FilterEnd() { Declares::libMorphEndFilter(); }
 
 void clsSequence::Caption(const std::shared_ptr<CaptionPack>& pack) {
-    if (!mCaption) {
-        mCaption = pack;
-    } else {
-        if (!pack) throw std::invalid_argument("no caption to take");
-        mCaption->Restore(*pack);
-    }
+    TakeCaption(mCaption, pack);
     SendCaption();
     mbolFrameViewRedraw = true;
 }

@@ -1,4 +1,4 @@
-// The caption record's comparison and its two forms.
+// The caption record's comparison, its taking by a holder, and its two forms.
 #include "editor/project/records/CaptionPack.h"
 
 #include "editor/foundation/CommonBString.h"
@@ -6,6 +6,17 @@
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/RecordIO.h"
 #include "editor/project/records/XmlForms.h"
+
+#include <stdexcept>
+
+void TakeCaption(std::shared_ptr<CaptionPack>& held, const std::shared_ptr<CaptionPack>& caption) {
+    if (!held) {
+        held = caption;
+        return;
+    }
+    if (!caption) throw std::invalid_argument("no caption to take");
+    held->Restore(*caption);
+}
 
 int32_t CaptionPack::Operator_Compare(const CaptionPack* other) const {
     if (!other) return -1;

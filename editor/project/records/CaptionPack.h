@@ -47,3 +47,6 @@ public:
 
 // A holder's caption as read from a file: kept when it has content, else none.
 std::shared_ptr<CaptionPack> KeptCaption(std::shared_ptr<CaptionPack> caption);
+// A caption given to a holder that keeps `held`: the first becomes it, a later one's fields go into
+// the caption held (std::invalid_argument when there is none to take then).
+void TakeCaption(std::shared_ptr<CaptionPack>& held, const std::shared_ptr<CaptionPack>& caption);

@@ -296,6 +296,26 @@ TEST_F(MovieEffectWindow, PicturesPackLikeTheSequenceRows) {
     EXPECT_EQ(w.scrFilter[5]->value(), 50);
 }
 
+TEST_F(MovieEffectWindow, ATakenFileShowsAndNamesItselfAndClearingEmptiesTheThumbnail) {
+    const core::FolderItem pic = Picture(QStringLiteral("pic.png"), Qt::white, Qt::yellow);
+    const core::FolderItem tone = Sound(QStringLiteral("tone.wav"));
+    frmEffect& w = OpenMovie();
+    for (int slot : {0, 1, 2, 4, 6}) {
+        SCOPED_TRACE(slot);
+        CanvasAR& thumb = *w.pStuff[size_t(slot)];
+        ASSERT_TRUE(thumb.Buffer());
+        const QImage empty = *thumb.Buffer();
+        const core::FolderItem file = slot == 6 ? tone : pic;
+        Drop(&thumb, file.NativePath());
+        EXPECT_EQ(thumb.toolTip(), file.NativePath());
+        EXPECT_NE(*thumb.Buffer(), empty) << "the picture's thumbnail, or the sound's icon";
+        EXPECT_EQ(Local::PROF->StuffPath(slot).NativePath(), file.Parent().NativePath());
+        Click(w.cmdClearEffects[size_t(slot)]);
+        EXPECT_TRUE(thumb.toolTip().isEmpty());
+        EXPECT_EQ(*thumb.Buffer(), empty);
+    }
+}
+
 TEST_F(MovieEffectWindow, TheSoundRowsOptionsChangeNeitherPreviewNorChangedState) {
     frmEffect& w = OpenMovie();
     NextFileDialog(Sound(QStringLiteral("tone.wav")).NativePath());
