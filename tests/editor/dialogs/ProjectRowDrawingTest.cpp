@@ -3,8 +3,8 @@
 // colours by status, and the same picture when a row is drawn again.
 #include "editor/dialogs/ProjectRowDrawing.h"
 #include "tests/editor/project/ProjectFixture.h"
+#include "tests/support/PngBytes.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -40,20 +40,14 @@ bool HasColour(const QImage& image, QRect area, QColor colour) {
     return false;
 }
 
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using testsupport::PngBytes;
 
 TEST_F(ProjectRows, TheThumbnailUnderTheName) {
     QImage strip(66, 32, QImage::Format_ARGB32);
     strip.fill(QColor(200, 10, 20));
     strip.setPixelColor(65, 31, QColor(0, 0, 250));
     ProjectContent content = TwoSequences();
-    content.Thumb = Png(strip);
+    content.Thumb = PngBytes(strip);
     const core::FolderItem file = Out(QStringLiteral("Garden.blp"));
     ASSERT_EQ(SaveProjectContent(file, content), ProjectError::None);
 
@@ -94,7 +88,7 @@ TEST_F(ProjectRows, TheAnswerSaysWhetherTheFileCouldBeRead) {
     QImage strip(66, 32, QImage::Format_ARGB32);
     strip.fill(QColor(10, 200, 20));
     ProjectContent content = TwoSequences();
-    content.Thumb = Png(strip);
+    content.Thumb = PngBytes(strip);
     const core::FolderItem good = Out(QStringLiteral("Good.blp"));
     ASSERT_EQ(SaveProjectContent(good, content), ProjectError::None);
     const core::FolderItem noThumb = Out(QStringLiteral("NoThumb.blp"));

@@ -9,21 +9,15 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/skin/SkinPackage.h"
 #include "tests/editor/ui/skin/DropSkinControls.h"
+#include "tests/support/PngBytes.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include <filesystem>
 
 namespace skintest {
 
-QByteArray Png(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray Png(const QImage& picture) { return testsupport::PngBytes(picture); }
 
 QImage Solid(int w, int h, QColor colour) {
     QImage picture(w, h, QImage::Format_ARGB32);

@@ -2,8 +2,8 @@
 // sets on pieces of distinct colours and sizes, with the edge cases skin authors meet.
 #include "editor/ui/skin/SkinPicture.h"
 #include "editor/ui/skin/SkinPictureSet.h"
+#include "tests/support/PngBytes.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -21,13 +21,7 @@ QImage Solid(int w, int h, QColor colour) {
     return picture;
 }
 
-QByteArray Png(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+using testsupport::PngBytes;
 
 TEST(SkinPicture, TintAddsTheOffsetsAndKeepsTransparency) {
     QImage picture(2, 1, QImage::Format_ARGB32);
@@ -47,16 +41,16 @@ TEST(SkinPicture, NoOffsetsLeaveThePictureUntouched) {
 
 TEST(SkinPicture, DecodesPicturesAndRefusesOthers) {
     QString reason;
-    const QImage picture = Skin::DecodePicture(Png(Solid(4, 2, Qt::blue)), &reason);
+    const QImage picture = Skin::DecodePicture(PngBytes(Solid(4, 2, Qt::blue)), &reason);
     ASSERT_FALSE(picture.isNull()) << reason.toStdString();
     EXPECT_EQ(picture.size(), QSize(4, 2));
     EXPECT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_TRUE(Skin::DecodePicture("not a picture at all", &reason).isNull());
     EXPECT_FALSE(reason.isEmpty());
-    QByteArray truncated = Png(Solid(40, 40, Qt::green));
+    QByteArray truncated = PngBytes(Solid(40, 40, Qt::green));
     truncated.truncate(truncated.size() / 2);
     EXPECT_TRUE(Skin::DecodePicture(truncated, &reason).isNull());
-    EXPECT_TRUE(Skin::DecodePicture(Png(Solid(Skin::kMaxPictureSide + 1, 1, Qt::white)), &reason).isNull());
+    EXPECT_TRUE(Skin::DecodePicture(PngBytes(Solid(Skin::kMaxPictureSide + 1, 1, Qt::white)), &reason).isNull());
     EXPECT_TRUE(reason.contains("larger")) << reason.toStdString();
 }
 
