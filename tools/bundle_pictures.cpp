@@ -589,8 +589,14 @@ bool DrawBundlePictures(const std::string& dir) {
         ok = Picture(dir, name, 68, 16, [&](cairo_t* cr) { Caption(cr, kCaptions[i]); }) && ok;
     }
     for (int i = 0; i < 3; ++i) {
-        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 116, 71,
-                     [&](cairo_t* cr) { MiniWindow(cr, kSkins[i], 116, 71); }) && ok;
+        // The set-up window's skin tile draws this at 45 and its skin's name from 8: the window
+        // stands clear of the first 12 pixels so that the longest name, "Standard", reads whole.
+        ok = Picture(dir, "skin0" + std::to_string(i + 1) + "cut.png", 116, 71, [&](cairo_t* cr) {
+                 cairo_translate(cr, 12, 0);
+                 cairo_rectangle(cr, 0, 0, 104, 71);
+                 cairo_clip(cr);
+                 MiniWindow(cr, kSkins[i], 104, 71);
+             }) && ok;
         ok = Picture(dir, "skinhue" + std::to_string(i + 1) + ".png", 160, 100,
                      [&](cairo_t* cr) { HueSample(cr, kSkins[i]); }) && ok;
     }

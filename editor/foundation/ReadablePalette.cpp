@@ -5,7 +5,34 @@
 #include <QApplication>
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Common {
+
+namespace {
+
+// The relative luminance of a colour on screen (sRGB), from 0 for black to 1 for white.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `back` of the same hue, darkened under light text or lightened under dark text, until `text`
+// stands out of it by 4.5:1; as it is when it already does.
+QColor ReadableBehind(QColor back, const QColor& text) {
+    const bool lightText = Luminance(text) > Luminance(back);
+    for (int step = 0; step < 64 && Contrast(back, text) < 4.5; ++step)
+        back = lightText ? back.darker(103) : back.lighter(103);
+    return back;
+}
+
+}  // namespace
 
 QPalette DarkPalette() {
     QPalette p;
@@ -48,6 +75,10 @@ void UseReadablePalette() {
     const QColor dimmed(102, 102, 102);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, dimmed);
+    // Selected rows and tiles: their text on the highlight reads as well as any other text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Highlight,
+                   ReadableBehind(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)));
     QApplication::setPalette(p);
     const QPalette marks = MarkPalette(p);
     QApplication::setPalette(marks, "QCheckBox");

@@ -13,8 +13,9 @@ QPalette DarkPalette();
 // draws the mark's outline from the palette's window colour, which is set apart from the window's
 // own so that the mark stands out of it by 3:1 or more.
 QPalette MarkPalette(const QPalette& window);
-// The program's light look: the application palette with disabled texts that can still be read,
-// and check boxes and radio buttons whose marks stand out of the window.
+// The program's light look: the application palette with disabled texts that can still be read, a
+// highlight that its text stands out of by 4.5:1, and check boxes and radio buttons whose marks
+// stand out of the window.
 void UseReadablePalette();
 
 }  // namespace Common
