@@ -18,21 +18,21 @@ double Luminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // `back` of the same hue, darkened under light text or lightened under dark text, until `text`
 // stands out of it by 4.5:1; as it is when it already does.
 QColor ReadableBehind(QColor back, const QColor& text) {
     const bool lightText = Luminance(text) > Luminance(back);
-    for (int step = 0; step < 64 && Contrast(back, text) < 4.5; ++step)
+    for (int step = 0; step < 64 && ContrastRatio(back, text) < 4.5; ++step)
         back = lightText ? back.darker(103) : back.lighter(103);
     return back;
 }
 
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QPalette DarkPalette() {
     QPalette p;

@@ -6,6 +6,9 @@
 
 namespace Common {
 
+// The contrast ratio of two colours on screen, from 1 (the same) to 21 (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // The colours of the dark look. Disabled texts keep 4.5:1 against the window, the fields and the
 // buttons.
 QPalette DarkPalette();

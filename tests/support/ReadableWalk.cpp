@@ -22,22 +22,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
 
 namespace testsupport {
 namespace {
 
 // Room a window manager's title bar keeps beside the title for the close button and its margins.
 constexpr int kTitleBarButtons = 40;
-
-double Channel(int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QColor c) {
-    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
-}
 
 // The text as drawn: a single '&' marks the mnemonic and is not shown, "&&" shows one '&'.
 QString Shown(QString text) {
@@ -248,11 +238,6 @@ private:
 };
 
 }  // namespace
-
-double ContrastRatio(QColor a, QColor b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor Background(const QImage& shot, QRect r, QRect skip) {
     r &= shot.rect();

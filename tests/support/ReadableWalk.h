@@ -4,6 +4,8 @@
 // window really draws behind it.
 #pragma once
 
+#include "editor/foundation/ReadablePalette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -17,8 +19,8 @@ namespace testsupport {
 constexpr double kTextContrast = 4.5;
 constexpr double kMarkContrast = 3.0;
 
-// The WCAG contrast ratio of two colours (1 to 21).
-double ContrastRatio(QColor a, QColor b);
+// The contrast ratio of two colours, as the program's palettes reckon it.
+using Common::ContrastRatio;
 // The colour most pixels of the picture have inside the rectangle, outside `skip`.
 QColor Background(const QImage& shot, QRect r, QRect skip = {});
 
