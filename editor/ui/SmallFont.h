@@ -1,6 +1,6 @@
 // The small system font of the windows' captions, labels, fields and drawn names: a little smaller
 // than the font it is made from, so that it follows the desktop's font. Qt's Gui alone, so that the
-// player and the project rows, which stand without the editor's controls, use it too.
+// player, which stands without the editor's controls, uses it too.
 #pragma once
 
 #include <QFont>
