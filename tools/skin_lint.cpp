@@ -3,19 +3,18 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
+#include "editor/ui/skin/SkinExpression.h"
 #include "editor/ui/skin/SkinPlacing.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace SkinLint {
 
 namespace {
 
 using Skin::LayoutRecord;
+using Skin::kOutOfRange;
 using Skin::PlacedRect;
-
-constexpr int32_t kOutOfRange = std::numeric_limits<int32_t>::min();
 
 // The largest window a skin may ask for.
 constexpr int32_t kMaxWindowSide = 16384;
@@ -57,7 +56,8 @@ QString Check(clsSkin& s, const LayoutRecord& r) {
         const PlacedRect& k = r.controls[i];
         const QString entry = QStringLiteral("CONTROL/") + k.entry;
         if (k.rect.w < 1 || k.rect.h < 1) return QStringLiteral("%1: its size %2 is empty").arg(entry, RectText(k.rect));
-        const bool strip = k.id >= 80 && k.id <= 89;
+        const UIControl& control = *Local::uiCont[size_t(k.id)];
+        const bool strip = control.Part == 2;  // a storyboard control
         if (strip ? !Inside(k.rect, s.SEQW.x, s.SEQW.y, Skin::kStripWidth, areaH) : !Inside(k.rect, areaX, areaY, areaW, areaH))
             return QStringLiteral("%1: %2 leaves %3").arg(entry, RectText(k.rect),
                                                           strip ? QStringLiteral("the storyboard strip") : area);
@@ -65,7 +65,6 @@ QString Check(clsSkin& s, const LayoutRecord& r) {
             if (Overlap(k.rect, r.controls[j].rect))
                 return QStringLiteral("%1: %2 overlaps %3").arg(entry, RectText(k.rect), r.controls[j].entry);
         // A button's picture holds its four state cells at the control's size.
-        const UIControl& control = *Local::uiCont[size_t(k.id)];
         const bool strip4 = control.FaceGraphNo != 0 && k.id != 73 && k.id != 74;
         if (strip4) {
             int32_t w = 0, h = 0;

@@ -13,7 +13,6 @@
 #include <QPalette>
 #include <QScrollBar>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace Face {

@@ -12,6 +12,9 @@
 
 namespace UI {
 
+namespace {
+
+// The big font of a header's title.
 QFont TitleFont(QFont font) {
     if (font.pixelSize() > 0)
         font.setPixelSize(24);
@@ -19,6 +22,8 @@ QFont TitleFont(QFont font) {
         font.setPointSize(18);
     return font;
 }
+
+}  // namespace
 
 CanvasAR* Header(QWidget* window, int width, const QColor& back) {
     auto* header = Place(new CanvasAR(window), QStringLiteral("pWiz"), 0, 0, width, 60);

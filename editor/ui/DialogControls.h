@@ -18,9 +18,6 @@ class QToolButton;
 
 namespace UI {
 
-// The big font of a header's title.
-QFont TitleFont(QFont font);
-
 // The header across the top of a window `width` wide, 60 high, on `back`.
 CanvasAR* Header(QWidget* window, int width, const QColor& back);
 // The header's title in the title font, white on the header's picture; the caller places it.

@@ -12,8 +12,6 @@ namespace Skin {
 
 namespace {
 
-constexpr int32_t kOutOfRange = std::numeric_limits<int32_t>::min();
-
 // Truncated toward zero; outside the Int32 range (or not finite) the out-of-range value.
 int32_t TruncInt32(double v) {
     if (!std::isfinite(v)) return kOutOfRange;

@@ -13,6 +13,9 @@ namespace Skin {
 // Nesting of parentheses deeper than this reads the rest of the text as one empty operand (0).
 constexpr int kMaxExpressionNesting = 32;
 
+// What an expression whose value leaves the Int32 range evaluates to.
+constexpr int32_t kOutOfRange = -2147483647 - 1;
+
 // clsSkin.GetExpValue: the value of the whole expression. Every text evaluates: unknown names, empty
 // operands and stray text count 0, a division by 0 gives 0, and a sum, difference, product or
 // final value outside the Int32 range gives -2147483648. The text itself is never changed.

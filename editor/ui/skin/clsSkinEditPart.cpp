@@ -26,8 +26,6 @@ int32_t Offset(int32_t origin, int32_t value) {
     return sum >= 2147483647.0 ? INT32_MAX : sum <= -2147483648.0 ? INT32_MIN : int32_t(sum);
 }
 
-bool InStrip(int32_t id) { return id >= 80 && id <= 89; }
-
 }  // namespace
 
 int32_t clsSkin::Value(const Pass& pass, const QString& key, const char* field, const QString& expression) const {
@@ -48,7 +46,7 @@ UIControl& clsSkin::PlaceControl(const Pass& pass, int32_t id, Read position, Re
     const int32_t w = read(size, "w", c.PosW);
     const int32_t h = read(size, "h", c.PosH);
     // The storyboard's controls add up in floating point, the panels' as whole pixels of 32 bits.
-    if (InStrip(id))
+    if (c.Part == 2)
         c.Move(Offset(SEQW.x, dx), Offset(SEQW.y, dy), w, h);
     else
         c.Move(Add32(UI.x, dx), Add32(UI.y, dy), w, h);
