@@ -17,7 +17,9 @@ CurveCanvasMouse::CurveCanvasMouse(CanvasAR* canvas, std::function<bool()> ready
 }
 
 void CurveCanvasMouse::ApplyCursor() {
-    if (!mCursor) return;
+    // Most moves ask for the cursor already shown: only a change loads and sets one.
+    if (!mCursor || *mCursor == mApplied) return;
+    mApplied = *mCursor;
     if (*mCursor < 0)
         mCanvas->setCursor(Qt::BlankCursor);
     else

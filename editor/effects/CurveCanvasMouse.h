@@ -35,6 +35,7 @@ private:
     std::function<void()> mRedraw;
     std::function<bool(int deltaY)> mWheel;
     const int32_t* mCursor = nullptr;
+    int32_t mApplied = INT32_MIN;  // the cursor the canvas shows; none yet
     bool mContextual = false;
     bool mCommand = false;
 };

@@ -195,7 +195,7 @@ void clsSequence::FilterPrepare() const { Local::EditFilter = mFilter; }
 
 bool clsSequence::FilterStart() {
     if (!Local::MORPH) {
-        Local::EditFilter = mFilter;
+        FilterPrepare();
         return false;
     }
     clsMovie& movie = *Local::MORPH;
