@@ -367,6 +367,14 @@ int main(int argc, char** argv) {
             std::printf("    time export beside %s / export alone: %.2f (rounds %s)\n", beside[kind],
                         benchtiming::Median(loadRatios[kind]), List(loadRatios[kind]).c_str());
         }
+        if (!loaded[1].seconds.empty()) {
+            // Two sessions that both want every core get half the machine each: the export's processor
+            // time alone, spread over half the cores, is the least it can take beside the busy program.
+            const double floor = std::max(1.0, exported.Cpu() / (cores / 2.0) / exported.Median());
+            std::printf("    least time beside a busy program in its own session (the export's processor time on "
+                        "half the cores) / export alone: %.2f\n",
+                        floor);
+        }
         std::fflush(stdout);
     }
     return 0;
