@@ -3,6 +3,7 @@
 // reaches next in memory within the budget, the play settings, and the settings written back.
 #include "player/FirstPlacement.h"
 #include "player/FramePrefetch.h"
+#include "player/LoadPlan.h"
 #include "player/PackageIndex.h"
 #include "player/PlaybackOrder.h"
 #include "player/PlayerLocal.h"
@@ -139,7 +140,7 @@ void frmMAIN::ImportPicRes(bool init) {
 int64_t frmMAIN::NextToLoad() {
     FrameStore& pica = Local::pica;
     const int64_t frameBytes = FrameBytes(), budget = HeldBudget();
-    const int64_t capacity = std::max<int64_t>(budget / frameBytes, 1);
+    const int64_t capacity = FrameRoom{frameBytes, budget}.HeldFrames();
     const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
     const std::vector<int64_t> ahead = FramesAhead(state, TotalFrames, capacity);
     const auto next = std::find_if(ahead.begin(), ahead.end(), [&](int64_t n) { return pica.IsLoadable(n); });
@@ -188,17 +189,8 @@ void frmMAIN::LoadFrame(int64_t n) {
 }
 
 std::vector<int64_t> frmMAIN::UpcomingLoads(size_t count) const {
-    const FrameStore& pica = Local::pica;
-    std::vector<int64_t> next;
-    if (count == 0) return next;
     const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
-    for (int64_t n : FramesAhead(state, TotalFrames, std::max<int64_t>(HeldBudget() / FrameBytes(), 1)))
-        if (pica.IsLoadable(n) && next.size() < count) next.push_back(n);
-    // Then the rest in order, as the loader takes it while there is room.
-    const auto room = [&] { return pica.HeldBytes() + int64_t(next.size() + 1) * FrameBytes() <= HeldBudget(); };
-    for (int64_t n = 1; n <= TotalFrames && next.size() < count && room(); ++n)
-        if (pica.IsLoadable(n) && std::find(next.begin(), next.end(), n) == next.end()) next.push_back(n);
-    return next;
+    return player::UpcomingLoads(Local::pica, state, TotalFrames, {FrameBytes(), HeldBudget()}, count);
 }
 
 void frmMAIN::DecodeAhead() {
