@@ -7,6 +7,7 @@
 #include "player/PackageIndex.h"
 #include "player/PlaybackOrder.h"
 #include "player/PlayerLocal.h"
+#include "player/ResidentMemory.h"
 #include "player/frmAbout.h"
 #include "player/frmFullScreen.h"
 #include "player/frmMAIN.h"
@@ -80,6 +81,7 @@ bool frmMAIN::Event_Open() {
 
     tmrDisplay->setInterval(DisplayPeriod(DisplaySpeed));
     tmrInit->setInterval(LoaderPeriod(DisplaySpeed));
+    BeginLoading();
     tmrInit->start();
     setWindowTitle(MorphName + QStringLiteral(" - Created by Blendivore"));
     StartPlay();
@@ -126,15 +128,22 @@ void frmMAIN::ImportPicRes(bool init) {
         EndWith(*refusal, 1);
         return;
     }
-    Local::pica.SetBudget(FrameBudget);
     Local::pica.Reset(TotalFrames);
-    // Room for the decodes ahead is kept within the budget, where it leaves most of it to the frames held.
-    const int64_t budgetFrames = FrameBudget / FrameBytes();
-    mPrefetch = std::make_unique<FramePrefetch>(int(std::clamp<int64_t>((budgetFrames - 1) / 2, 0, kDecodeAhead)));
     const QStringList refused = RefusedNames(*INI, folderRes, TotalFrames);
     for (const QString& key : refused)
         if (key.startsWith(QLatin1String("Frame"))) Local::pica.Fail(key.mid(5).toLongLong());
     if (!refused.isEmpty()) Local::ErrInfoMsgBox(RefusedNamesMessage(refused));
+}
+
+void frmMAIN::BeginLoading() {
+    // What the player holds now, with its window shown and no frame loaded, is not for frames, nor is
+    // the room of one frame for the decoders' and the windows' working memory.
+    const int64_t room =
+        FrameBudget ? *FrameBudget : FrameStore::kDefaultBudget - ResidentBytes() - FrameBytes();
+    Local::pica.SetBudget(room);
+    // Room for the decodes ahead is kept within the budget, where it leaves most of it to the frames held.
+    const int64_t budgetFrames = room / FrameBytes();
+    mPrefetch = std::make_unique<FramePrefetch>(int(std::clamp<int64_t>((budgetFrames - 1) / 2, 0, kDecodeAhead)));
 }
 
 int64_t frmMAIN::NextToLoad() {
