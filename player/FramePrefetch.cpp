@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #if defined(__GLIBC__)
@@ -44,6 +45,7 @@ FramePrefetch::FramePrefetch(int capacity) : mCapacity(std::max(capacity, 0)) {
 FramePrefetch::~FramePrefetch() { mPool.waitForDone(); }
 
 void FramePrefetch::Start(int64_t n, const QString& path) {
+    DropEnded();
     if (Has(n) || Count() >= mCapacity) return;
     auto promise = std::make_shared<std::promise<QImage>>();
     mStarted.emplace(n, promise->get_future().share());
@@ -65,8 +67,22 @@ std::optional<QImage> FramePrefetch::Take(int64_t n) {
 }
 
 void FramePrefetch::KeepOnly(const std::vector<int64_t>& keep) {
-    for (auto it = mStarted.begin(); it != mStarted.end();)
-        it = std::find(keep.begin(), keep.end(), it->first) == keep.end() ? mStarted.erase(it) : std::next(it);
+    for (auto it = mStarted.begin(); it != mStarted.end();) {
+        if (std::find(keep.begin(), keep.end(), it->first) != keep.end()) {
+            ++it;
+            continue;
+        }
+        mLeaving.push_back(std::move(it->second));
+        it = mStarted.erase(it);
+    }
+    DropEnded();
+}
+
+void FramePrefetch::DropEnded() {
+    const auto ended = [](const std::shared_future<QImage>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    mLeaving.erase(std::remove_if(mLeaving.begin(), mLeaving.end(), ended), mLeaving.end());
 }
 
 }  // namespace player

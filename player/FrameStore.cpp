@@ -7,7 +7,7 @@ namespace player {
 
 void FrameStore::Reset(int64_t total) {
     mFrames.assign(size_t(total < 0 ? 0 : total) + 1, Frame{});
-    mHeldBytes = mHeldCount = mFailedCount = 0;
+    mHeldBytes = mHeldCount = mFailedCount = mShown = 0;
 }
 
 const QImage* FrameStore::At(int64_t n) const { return IsHeld(n) ? &mFrames[size_t(n)].picture : nullptr; }
@@ -33,13 +33,14 @@ void FrameStore::Hold(int64_t n, QImage picture) {
 
 void FrameStore::Fail(int64_t n) {
     if (n < 1 || n > Total() || mFrames[size_t(n)].state == State::Failed) return;
+    if (n == mShown) mShown = 0;
     Release(n);
     mFrames[size_t(n)].state = State::Failed;
     ++mFailedCount;
 }
 
 void FrameStore::Release(int64_t n) {
-    if (!IsHeld(n)) return;
+    if (!IsHeld(n) || n == mShown) return;
     Frame& f = mFrames[size_t(n)];
     mHeldBytes -= f.picture.sizeInBytes();
     --mHeldCount;

@@ -1,5 +1,6 @@
 // The frame pictures of a package, held within a memory budget: each frame is waiting to be
-// loaded, held in memory, released again to make room, or failed (it cannot be shown).
+// loaded, held in memory, released again to make room, or failed (it cannot be shown). The frame on
+// the canvas stays held until another takes its place there.
 #pragma once
 
 #include <QImage>
@@ -13,7 +14,8 @@ class FrameStore {
 public:
     enum class State : uint8_t { Waiting, Held, Released, Failed };
 
-    // 512 MiB: about sixty frames of 1920 x 1080.
+    // 512 MiB: the player's memory, its frames and all else it holds; room for about sixty frames
+    // of 1920 x 1080.
     static constexpr int64_t kDefaultBudget = int64_t(512) << 20;
 
     // Indexes 0 .. total, all waiting; index 0 is never filled. Keeps the budget.
@@ -30,7 +32,15 @@ public:
 
     void Hold(int64_t n, QImage picture);
     void Fail(int64_t n);
+    // Lets frame n go, unless it is the frame on the canvas.
     void Release(int64_t n);
+
+    // The frame on the canvas (0 for none): set when a held frame is painted; the canvas keeps it
+    // while the frame at the position is not in memory.
+    int64_t Shown() const { return mShown; }
+    void SetShown(int64_t n) {
+        if (IsHeld(n)) mShown = n;
+    }
 
     // Bytes of the pictures in memory, and how many frames are held.
     int64_t HeldBytes() const { return mHeldBytes; }
@@ -50,6 +60,7 @@ private:
     int64_t mHeldBytes = 0;
     int64_t mHeldCount = 0;
     int64_t mFailedCount = 0;
+    int64_t mShown = 0;
     int64_t mBudget = kDefaultBudget;
 };
 

@@ -12,9 +12,6 @@ class PlayerCanvas : public QWidget {
 public:
     explicit PlayerCanvas(QWidget* parent = nullptr);
 
-    // Forgets the frame last painted (a new package).
-    static void Forget();
-
 signals:
     void MouseDown();
 

@@ -1,8 +1,6 @@
 // The player's module state and its small utility functions.
 #include "player/PlayerLocal.h"
 
-#include "player/PlayerCanvas.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,7 +19,6 @@ bool NoAutoChange = false;
 void Reset() {
     P = nullptr;
     pica = FrameStore();
-    PlayerCanvas::Forget();
     CurrentPos = 0;
     PW = PH = ShowW = ShowH = 0;
     NoAutoChange = false;

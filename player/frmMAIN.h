@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -77,8 +78,10 @@ public:
     bool HaveSound = false;
     std::unique_ptr<PlayerSound> AddedSound;
     bool FormLoaded = false;
-    // Bytes of decoded frames the loader keeps in memory at most.
-    int64_t FrameBudget = FrameStore::kDefaultBudget;
+    // Bytes of decoded frames the player keeps in memory at most: held, decoded ahead and on the
+    // canvas. Unless set before start-up, what the player's memory budget (FrameStore::kDefaultBudget)
+    // leaves beside the memory the player holds when loading begins.
+    std::optional<int64_t> FrameBudget;
 
     // The controls, as the window creates them.
     QTimer* tmrInit = nullptr;
@@ -117,6 +120,8 @@ private:
     void PlaceFirst();
     // Ends the player with the exit code after the message.
     void EndWith(const QString& message, int code);
+    // Sets the room for frames and the decodes ahead within it, as loading begins.
+    void BeginLoading();
     // The frame the loader takes next, or 0 for none this tick.
     int64_t NextToLoad();
     // Loads frame n into Local.pica (taking it from the decodes ahead when it is there), or marks it failed.

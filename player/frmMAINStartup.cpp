@@ -3,9 +3,11 @@
 // reaches next in memory within the budget, the play settings, and the settings written back.
 #include "player/FirstPlacement.h"
 #include "player/FramePrefetch.h"
+#include "player/LoadPlan.h"
 #include "player/PackageIndex.h"
 #include "player/PlaybackOrder.h"
 #include "player/PlayerLocal.h"
+#include "player/ResidentMemory.h"
 #include "player/frmAbout.h"
 #include "player/frmFullScreen.h"
 #include "player/frmMAIN.h"
@@ -79,6 +81,7 @@ bool frmMAIN::Event_Open() {
 
     tmrDisplay->setInterval(DisplayPeriod(DisplaySpeed));
     tmrInit->setInterval(LoaderPeriod(DisplaySpeed));
+    BeginLoading();
     tmrInit->start();
     setWindowTitle(MorphName + QStringLiteral(" - Created by Blendivore"));
     StartPlay();
@@ -125,21 +128,28 @@ void frmMAIN::ImportPicRes(bool init) {
         EndWith(*refusal, 1);
         return;
     }
-    Local::pica.SetBudget(FrameBudget);
     Local::pica.Reset(TotalFrames);
-    // Room for the decodes ahead is kept within the budget, where it leaves most of it to the frames held.
-    const int64_t budgetFrames = FrameBudget / FrameBytes();
-    mPrefetch = std::make_unique<FramePrefetch>(int(std::clamp<int64_t>((budgetFrames - 1) / 2, 0, kDecodeAhead)));
     const QStringList refused = RefusedNames(*INI, folderRes, TotalFrames);
     for (const QString& key : refused)
         if (key.startsWith(QLatin1String("Frame"))) Local::pica.Fail(key.mid(5).toLongLong());
     if (!refused.isEmpty()) Local::ErrInfoMsgBox(RefusedNamesMessage(refused));
 }
 
+void frmMAIN::BeginLoading() {
+    // What the player holds now, with its window shown and no frame loaded, is not for frames, nor is
+    // the room of one frame for the decoders' and the windows' working memory.
+    const int64_t room =
+        FrameBudget ? *FrameBudget : FrameStore::kDefaultBudget - ResidentBytes() - FrameBytes();
+    Local::pica.SetBudget(room);
+    // Room for the decodes ahead is kept within the budget, where it leaves most of it to the frames held.
+    const int64_t budgetFrames = room / FrameBytes();
+    mPrefetch = std::make_unique<FramePrefetch>(int(std::clamp<int64_t>((budgetFrames - 1) / 2, 0, kDecodeAhead)));
+}
+
 int64_t frmMAIN::NextToLoad() {
     FrameStore& pica = Local::pica;
     const int64_t frameBytes = FrameBytes(), budget = HeldBudget();
-    const int64_t capacity = std::max<int64_t>(budget / frameBytes, 1);
+    const int64_t capacity = FrameRoom{frameBytes, budget}.HeldFrames();
     const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
     const std::vector<int64_t> ahead = FramesAhead(state, TotalFrames, capacity);
     const auto next = std::find_if(ahead.begin(), ahead.end(), [&](int64_t n) { return pica.IsLoadable(n); });
@@ -188,17 +198,8 @@ void frmMAIN::LoadFrame(int64_t n) {
 }
 
 std::vector<int64_t> frmMAIN::UpcomingLoads(size_t count) const {
-    const FrameStore& pica = Local::pica;
-    std::vector<int64_t> next;
-    if (count == 0) return next;
     const PlayState state{std::clamp<int64_t>(Local::CurrentPos, 1, TotalFrames), PlaySteps, AutoLoop, AutoReverse};
-    for (int64_t n : FramesAhead(state, TotalFrames, std::max<int64_t>(HeldBudget() / FrameBytes(), 1)))
-        if (pica.IsLoadable(n) && next.size() < count) next.push_back(n);
-    // Then the rest in order, as the loader takes it while there is room.
-    const auto room = [&] { return pica.HeldBytes() + int64_t(next.size() + 1) * FrameBytes() <= HeldBudget(); };
-    for (int64_t n = 1; n <= TotalFrames && next.size() < count && room(); ++n)
-        if (pica.IsLoadable(n) && std::find(next.begin(), next.end(), n) == next.end()) next.push_back(n);
-    return next;
+    return player::UpcomingLoads(Local::pica, state, TotalFrames, {FrameBytes(), HeldBudget()}, count);
 }
 
 void frmMAIN::DecodeAhead() {

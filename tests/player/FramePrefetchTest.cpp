@@ -1,5 +1,6 @@
 // Decoding ahead: a frame taken from the workers is the picture the loader would decode itself, the
-// number under way stays within the capacity, and frames no longer wanted are forgotten.
+// number under way stays within the capacity, and frames no longer wanted are forgotten, their room
+// kept until their decodes end.
 #include "player/FramePrefetch.h"
 
 #include "tests/player/PlayerPackages.h"
@@ -8,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,13 +74,56 @@ TEST_F(FramePrefetchTest, NoMoreThanTheCapacityIsStartedAndUnwantedFramesAreForg
     ahead.KeepOnly({4, 9});
     EXPECT_FALSE(ahead.Has(3));
     EXPECT_TRUE(ahead.Has(4));
-    ahead.Start(5, path);
+    // Frame 3's room comes free once its decode has ended.
+    while (!ahead.Has(5)) {
+        ahead.Start(5, path);
+        std::this_thread::yield();
+    }
     EXPECT_EQ(ahead.Count(), 2);
-    EXPECT_FALSE(ahead.Take(5)->isNull());
+    const std::optional<QImage> taken = ahead.Take(5);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_FALSE(taken->isNull());
     // None at all: nothing is started.
     FramePrefetch none(0);
     none.Start(1, path);
     EXPECT_EQ(none.Count(), 0);
+}
+
+TEST_F(FramePrefetchTest, ADecodeNoLongerWantedKeepsItsRoomUntilItEnds) {
+    // Frame 1 comes through a pipe, whose reading waits until the test writes the picture into it.
+    const std::string pipe = mDir.File("slow.jpg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const QString path = Jpeg("c.jpg", {90, 200, 30});
+    FramePrefetch ahead(2);
+    ahead.Start(1, QString::fromStdString(pipe));
+    ahead.Start(2, path);
+    ahead.KeepOnly({2});
+    EXPECT_FALSE(ahead.Has(1));
+    // Frame 1's picture may still be made: it keeps its room, and no third decode starts beside it.
+    ahead.Start(3, path);
+    EXPECT_FALSE(ahead.Has(3));
+    EXPECT_EQ(ahead.Count(), 2);
+    // The picture arrives through the pipe; once that decode has ended, its room is free.
+    {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const int fd = open(pipe.c_str(), O_WRONLY);
+        EXPECT_GE(fd, 0);
+        if (fd >= 0) {
+            EXPECT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+            close(fd);
+        }
+    }
+    while (!ahead.Has(3)) {
+        ahead.Start(3, path);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(ahead.Count(), 2);
+    for (int64_t n : {2, 3}) {
+        const std::optional<QImage> taken = ahead.Take(n);
+        ASSERT_TRUE(taken.has_value()) << n;
+        EXPECT_FALSE(taken->isNull()) << n;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Playback in the main window, driven tick by tick: the order of the frames on the canvas in the four
 // modes, play and pause from the button and the canvas, the position and speed sliders, the frame
-// budget on a long package, and the package's sound.
+// budget on a long package and the part of the player's memory it takes, and the package's sound.
 #include "tests/player/PlayerWindowFixture.h"
 
 #include "editor/ui/PushButtonCP.h"
+#include "player/ResidentMemory.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -154,20 +155,38 @@ TEST_F(PlayerPlaybackTest, ALongPackagePlaysWithinTheFrameBudget) {
     W().StartPlay();
     // Two loader ticks to every display tick, as the timers run; twice round the loop, with Auto
     // Reverse for the second round.
-    int64_t mostHeld = 0;
+    int64_t mostHeld = 0, shown = 0;
     for (int turn = 0; turn < 2 * kFrames; ++turn) {
         if (turn == kFrames) QTest::mouseClick(W().chkReverse[1], Qt::LeftButton);
         W().tmrInit_Action();
         W().tmrInit_Action();
         mostHeld = std::max(mostHeld, pica.HeldCount());
+        // The frame still on the canvas is one of those held, so its memory is within the budget.
+        if (shown > 0) {
+            EXPECT_TRUE(pica.IsHeld(shown)) << "frame " << shown << ", turn " << turn;
+        }
         const int64_t pos = player::Local::CurrentPos;
         ASSERT_TRUE(pica.IsHeld(pos)) << "turn " << turn;
         W().tmrDisplay_Action();
+        shown = pos;
         ASSERT_TRUE(Near(Grab(W().PS), colours[size_t(pos - 1)], 20)) << "frame " << pos;
     }
     EXPECT_LE(mostHeld, 5);
     EXPECT_LE(pica.HeldBytes(), int64_t(kW) * kH * 4 * 5);
     EXPECT_FALSE(pica.Complete());
+}
+
+TEST_F(PlayerPlaybackTest, WithoutABudgetSetTheFramesHaveWhatThePlayersMemoryBudgetLeaves) {
+    // The player's memory budget holds the player itself: what it holds as loading begins, and the
+    // room of one frame for the decoders' and windows' work, are not for frames.
+    CopyRendered();
+    const int64_t before = player::ResidentBytes();
+    ASSERT_TRUE(Open(Package()));
+    const int64_t after = player::ResidentBytes();
+    ASSERT_GT(before, 0);
+    const int64_t frameBytes = player::Local::PW * player::Local::PH * 4;
+    EXPECT_LE(pica.Budget(), player::FrameStore::kDefaultBudget - before - frameBytes);
+    EXPECT_GE(pica.Budget(), player::FrameStore::kDefaultBudget - after - frameBytes);
 }
 
 TEST_F(PlayerPlaybackTest, AShortPackageIsLoadedWholeAndKept) {
