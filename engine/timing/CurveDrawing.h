@@ -19,7 +19,8 @@ void SetDash(gfx::Context* context, double on, double off);
 void StrokePolyline(gfx::Context* context, uint32_t colour, const PathPoint* points, int count, bool closed);
 // Closed outlines through four points each, stroked one after another in the colour as StrokePolyline
 // strokes them, each in a state saved and restored around it. Many of them are stroked in bands of rows
-// on all cores, which leaves every pixel as stroking them one by one on the whole target does.
+// on all cores, a convex outline laid by its exact area rather than through Cairo: within a level or
+// so of stroking them one by one, and exactly so for any other outline.
 using Quad = std::array<PathPoint, 4>;
 void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads);
 // The 256 points of an editor's table path dotted 1-1 in black, antialiased; afterwards lines are

@@ -1,11 +1,13 @@
 // Many closed outlines on one target, such as the camera editor's box for every frame of a long
-// sequence. Cairo's cost goes with the rows each outline spans, so the target's rows are cut into
-// bands, one Cairo context of its own a band over the same pixels, clipped to the band's rows: a clip
-// along whole rows leaves the coverage of every pixel inside it as it is without the clip, so the
-// bands together draw exactly what one context drawing every outline draws.
+// sequence. The target's rows are cut into bands worked on at once. An outline whose stroke is a
+// plain ring (a convex outline, miter-joined, with an inside left) is laid on its band by area; any
+// other goes through a Cairo context of the band's own over the same pixels, clipped to the band's
+// rows: a clip along whole rows leaves the coverage of every pixel inside it as it is without the
+// clip. Within a band the outlines keep their order, so every pixel sees them as drawn one by one.
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
+#include "engine/timing/QuadRings.h"
 #include "platform/threads/Slices.h"
 
 #include <algorithm>
@@ -75,6 +77,15 @@ void CopyStrokeState(cairo_t* from, cairo_t* to) {
     cairo_set_dash(to, lengths.data(), dashes, offset);
 }
 
+// Whether the context strokes as the rings are laid: solid, miter-joined, antialiased, over what is
+// there, on a target with an alpha channel, inside one rectangle.
+bool RingsStrokeAsCairo(cairo_t* cr, cairo_format_t format, const std::vector<cairo_rectangle_int_t>& clip) {
+    const cairo_antialias_t aa = cairo_get_antialias(cr);
+    return format == CAIRO_FORMAT_ARGB32 && clip.size() == 1 && cairo_get_dash_count(cr) == 0 &&
+           cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
+           aa != CAIRO_ANTIALIAS_NONE && aa != CAIRO_ANTIALIAS_FAST;
+}
+
 void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
     for (const Quad& q : quads) {
         context->SaveGState();
@@ -102,7 +113,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     cairo_get_matrix(cr, &m);
     const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
                              (std::abs(m.yx) + std::abs(m.yy)) + 2;
-    std::vector<std::pair<double, double>> rows(quads.size());
+    std::vector<std::pair<double, double>> spans(quads.size());
     for (size_t i = 0; i < quads.size(); ++i) {
         double low = std::numeric_limits<double>::infinity(), high = -low;
         for (const PathPoint& p : quads[i]) {
@@ -112,7 +123,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
             high = std::max(high, y);
         }
         // A corner that is not a number leaves the outline to every band, as it would be drawn.
-        rows[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
+        spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                             : std::pair(-std::numeric_limits<double>::infinity(),
                                                                         std::numeric_limits<double>::infinity());
     }
@@ -120,27 +131,61 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     unsigned char* pixels = cairo_image_surface_get_data(target);
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const int stride = cairo_image_surface_get_stride(target);
+    // The ring of every outline that has one, found once for all bands.
+    std::vector<quadrings::Ring> rings(quads.size());
+    std::vector<char> ringed(quads.size(), 0);
+    const bool ringsFit = RingsStrokeAsCairo(cr, format, clip);
+    if (ringsFit) {
+        quadrings::Pen pen;
+        pen.width = cairo_get_line_width(cr);
+        pen.miterLimit = cairo_get_miter_limit(cr);
+        pen.matrix = m;
+        for (size_t i = 0; i < quads.size(); ++i) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
+    }
+    std::array<uint32_t, 256> covered{};
+    quadrings::CoveredColours(colour, covered);
     cairo_surface_flush(target);
     const int bands = threads::SliceCount(height, kRowsABand, 4);
     threads::RunInSlices(bands, bands, [&](int band, int) {
         const int top = height * band / bands, bottom = height * (band + 1) / bands;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
-        cairo_t* b = cairo_create(s);
-        bool open = false;
-        for (const cairo_rectangle_int_t& r : clip) {
-            const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
-            if (y1 <= y0 || r.width <= 0) continue;
-            cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
-            open = true;
+        cairo_surface_t* s = nullptr;
+        cairo_t* b = nullptr;
+        bool open = false, laid = false;
+        // The band's own Cairo context, made for the first outline that needs it.
+        const auto cairoBand = [&]() {
+            if (s) return open;
+            s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+            b = cairo_create(s);
+            for (const cairo_rectangle_int_t& r : clip) {
+                const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
+                if (y1 <= y0 || r.width <= 0) continue;
+                cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
+                open = true;
+            }
+            if (open) {
+                cairo_clip(b);
+                CopyStrokeState(cr, b);
+            }
+            return open;
+        };
+        // With rings to lay, the clip is the one rectangle the band's rows are cut from.
+        const cairo_rectangle_int_t r0 = ringsFit ? clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
+        quadrings::Band ringBand(pixels, stride, width, std::max(top, r0.y), std::min(bottom, r0.y + r0.height), r0.x,
+                                 r0.x + r0.width);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            if (spans[i].second < top || spans[i].first > bottom) continue;
+            if (ringed[i]) {
+                ringBand.Lay(rings[i], covered.data());
+                laid = true;
+            } else if (cairoBand()) {
+                // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
+                if (laid) cairo_surface_mark_dirty(s);
+                laid = false;
+                StrokeQuad(b, c, quads[i]);
+            }
         }
-        if (open) {
-            cairo_clip(b);
-            CopyStrokeState(cr, b);
-            for (size_t i = 0; i < quads.size(); ++i)
-                if (rows[i].second >= top && rows[i].first <= bottom) StrokeQuad(b, c, quads[i]);
-        }
-        cairo_destroy(b);
-        cairo_surface_destroy(s);
+        if (b) cairo_destroy(b);
+        if (s) cairo_surface_destroy(s);
     });
     cairo_surface_mark_dirty(target);
 }

@@ -683,8 +683,8 @@ uint64_t FramesChecksum(int frames) {
 }  // namespace
 
 // A long sequence's key dragged by its box: every step redraws the zone with a box for each of the
-// 999 frames. The zone in the middle of the drag and the camera of every frame after it stay exactly
-// what they were before the zone's boxes were drawn on all cores.
+// 999 frames. The zone in the middle of the drag stays as kept, and the camera of every frame after it
+// exactly what it was before the zone's boxes were drawn on all cores.
 TEST_F(CameraWindow, ADragOfAKeyOnALongSequenceDrawsTheZoneAndPlacesTheFramesAsBefore) {
     Local::NOWSEQ->Frames(999);
     Local::MORPH->CalcFrames();
