@@ -29,6 +29,14 @@ void StrokeTablePath(gfx::Context* context, const PathPoint* path);
 void StrokeLine(gfx::Context* context, uint32_t colour, double x1, double y1, double x2, double y2);
 // Two lines of 2 x arm through (x, y), one across and one down.
 void DrawCross(gfx::Context* context, uint32_t colour, double x, double y, double arm);
+// Crosses drawn one after another as DrawCross draws them, such as a mark at every frame of a long
+// sequence. Solid, unsmoothed crosses of opaque colours on whole pixels are stamped straight onto the
+// target from one cross Cairo draws aside, with the same pixels.
+struct Cross {
+    double x = 0, y = 0;
+    uint32_t colour = 0;
+};
+void DrawCrosses(gfx::Context* context, const std::vector<Cross>& crosses, double arm);
 // A 6 x 6 box with its corner at (x, y): filled in black, or stroked in the line colour.
 void DrawPointBox(gfx::Context* context, uint32_t lineColour, double x, double y, bool filled);
 // The editors' grid over width x height from (x, y): lines every step through (x + originX, y + originY),
