@@ -5,7 +5,7 @@
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
-#include "engine/timing/DeviceClip.h"
+#include "engine/timing/ContextState.h"
 
 #include <cmath>
 
@@ -40,16 +40,10 @@ bool MakeStamp(gfx::Context* context, const cairo_matrix_t& m, double arm, Stamp
     std::vector<uint32_t> pixels(size_t(size) * size_t(size), 0);
     auto aside = gfx::Context::CreateBitmap(reinterpret_cast<unsigned char*>(pixels.data()), size, size, size * 4, false);
     if (!aside) return false;
-    cairo_t* from = context->Cairo();
     cairo_t* to = aside->Cairo();
+    CopyStrokeState(context->Cairo(), to);
     const cairo_matrix_t at{m.xx, 0, 0, m.yy, double(middle), double(middle)};
     cairo_set_matrix(to, &at);
-    cairo_set_line_width(to, cairo_get_line_width(from));
-    cairo_set_line_cap(to, cairo_get_line_cap(from));
-    cairo_set_line_join(to, cairo_get_line_join(from));
-    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
-    cairo_set_tolerance(to, cairo_get_tolerance(from));
-    cairo_set_antialias(to, CAIRO_ANTIALIAS_NONE);
     DrawCross(aside.get(), 0xFFFFFFFF, 0, 0, arm);
     FinishDrawing(aside.get());
     for (int y = 0; y < size; ++y)

@@ -7,7 +7,7 @@
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
-#include "engine/timing/DeviceClip.h"
+#include "engine/timing/ContextState.h"
 #include "engine/timing/QuadRings.h"
 #include "platform/threads/Slices.h"
 
@@ -31,25 +31,6 @@ void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
     cairo_stroke(cr);
     cairo_restore(cr);
-}
-
-// The state StrokePolyline strokes with, copied from one context to another.
-void CopyStrokeState(cairo_t* from, cairo_t* to) {
-    cairo_matrix_t m;
-    cairo_get_matrix(from, &m);
-    cairo_set_matrix(to, &m);
-    cairo_set_antialias(to, cairo_get_antialias(from));
-    cairo_set_line_width(to, cairo_get_line_width(from));
-    cairo_set_line_cap(to, cairo_get_line_cap(from));
-    cairo_set_line_join(to, cairo_get_line_join(from));
-    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
-    cairo_set_tolerance(to, cairo_get_tolerance(from));
-    cairo_set_operator(to, cairo_get_operator(from));
-    const int dashes = cairo_get_dash_count(from);
-    std::vector<double> lengths(size_t(std::max(dashes, 0)));
-    double offset = 0;
-    if (dashes > 0) cairo_get_dash(from, lengths.data(), &offset);
-    cairo_set_dash(to, lengths.data(), dashes, offset);
 }
 
 // Whether the context strokes as the rings are laid: solid, miter-joined, antialiased, over what is

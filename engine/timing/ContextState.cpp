@@ -1,6 +1,7 @@
-// The clip of a Cairo context as whole pixel rectangles of its target.
-#include "engine/timing/DeviceClip.h"
+// What drawing beside a Cairo context takes from it: its clip as pixel rectangles, its stroke state.
+#include "engine/timing/ContextState.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool DeviceClip(cairo_t* cr, int width, int height, std::vector<cairo_rectangle_int_t>& out) {
@@ -25,4 +26,22 @@ bool DeviceClip(cairo_t* cr, int width, int height, std::vector<cairo_rectangle_
     }
     cairo_rectangle_list_destroy(list);
     return ok;
+}
+
+void CopyStrokeState(cairo_t* from, cairo_t* to) {
+    cairo_matrix_t m;
+    cairo_get_matrix(from, &m);
+    cairo_set_matrix(to, &m);
+    cairo_set_antialias(to, cairo_get_antialias(from));
+    cairo_set_line_width(to, cairo_get_line_width(from));
+    cairo_set_line_cap(to, cairo_get_line_cap(from));
+    cairo_set_line_join(to, cairo_get_line_join(from));
+    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
+    cairo_set_tolerance(to, cairo_get_tolerance(from));
+    cairo_set_operator(to, cairo_get_operator(from));
+    const int dashes = cairo_get_dash_count(from);
+    std::vector<double> lengths(size_t(std::max(dashes, 0)));
+    double offset = 0;
+    if (dashes > 0) cairo_get_dash(from, lengths.data(), &offset);
+    cairo_set_dash(to, lengths.data(), dashes, offset);
 }
