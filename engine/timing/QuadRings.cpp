@@ -225,8 +225,55 @@ void Band::LayRow(int row, const uint32_t* covered) {
     count = 0;
 }
 
+namespace {
+
+// The part of [from, to) within the pixel [p, p + 1).
+double Overlap(double from, double to, int p) { return std::max(0.0, std::min(to, p + 1.0) - std::max(from, double(p))); }
+
+// The left, top, right and bottom of an outline that is a rectangle along the axes.
+bool AlongTheAxes(const std::array<PathPoint, 4>& q, double box[4]) {
+    const bool across = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+    const bool down = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
+    if (!across && !down) return false;
+    box[0] = std::min(q[0].x, q[2].x);
+    box[1] = std::min(q[0].y, q[2].y);
+    box[2] = std::max(q[0].x, q[2].x);
+    box[3] = std::max(q[0].y, q[2].y);
+    return true;
+}
+
+}  // namespace
+
+void Band::LayBox(const double outer[4], const double inner[4], const uint32_t* covered) {
+    const int from = std::max(mTop, int(std::floor(outer[1]))), to = std::min(mBottom, int(std::ceil(outer[3])));
+    const int left = std::max(mLeft, int(std::floor(outer[0]))), right = std::min(mRight, int(std::ceil(outer[2])));
+    // Columns [innerLeft, innerRight) lie wholly inside both boxes' sides.
+    const int innerLeft = std::clamp(int(std::ceil(inner[0])), left, right);
+    const int innerRight = std::clamp(int(std::floor(inner[2])), innerLeft, right);
+    for (int row = from; row < to; ++row) {
+        const double oy = Overlap(outer[1], outer[3], row), iy = Overlap(inner[1], inner[3], row);
+        auto* pixels = reinterpret_cast<uint32_t*>(mPixels + size_t(row) * size_t(mStride));
+        const auto side = [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                const double cover = Overlap(outer[0], outer[2], x) * oy - Overlap(inner[0], inner[2], x) * iy;
+                pixels[x] = Over(covered[AlphaOf(float(cover))], pixels[x]);
+            }
+        };
+        side(left, innerLeft);
+        // Between the sides a row is covered by what the outer box's height leaves of the inner's.
+        if (const uint32_t colour = covered[AlphaOf(float(oy - iy))])
+            for (int x = innerLeft; x < innerRight; ++x) pixels[x] = Over(colour, pixels[x]);
+        side(innerRight, right);
+    }
+}
+
 void Band::Lay(const Ring& ring, const uint32_t* covered) {
     if (mBottom <= mTop || mRight <= mLeft) return;
+    double outer[4], inner[4];
+    if (AlongTheAxes(ring.outer, outer) && AlongTheAxes(ring.inner, inner)) {
+        LayBox(outer, inner, covered);
+        return;
+    }
     double low = ring.outer[0].y, high = low;
     for (const PathPoint& p : ring.outer) {
         low = std::min(low, p.y);

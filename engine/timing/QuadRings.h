@@ -44,6 +44,8 @@ private:
     void AddEdge(const PathPoint& a, const PathPoint& b);
     void AddPiece(int row, double xa, double xb, double dy);
     void LayRow(int row, const uint32_t* covered);
+    // A ring of two boxes along the axes, by the areas of its boxes in each pixel.
+    void LayBox(const double outer[4], const double inner[4], const uint32_t* covered);
 
     unsigned char* mPixels;
     int mStride, mWidth, mTop, mBottom, mLeft, mRight;

@@ -20,7 +20,7 @@ namespace {
 // Fewer outlines than this are not worth the bands.
 constexpr size_t kQuadsWorthBands = 32;
 // Rows a band holds at least.
-constexpr int kRowsABand = 16;
+constexpr int kRowsABand = 4;
 
 void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_save(cr);
@@ -100,10 +100,19 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     }
     std::array<uint32_t, 256> covered{};
     quadrings::CoveredColours(colour, covered);
+    // The bands are cut from the rows the outlines reach, so that every band has its share of them.
+    double reached = std::numeric_limits<double>::infinity(), reachedTo = -reached;
+    for (const auto& [low, high] : spans) {
+        reached = std::min(reached, low);
+        reachedTo = std::max(reachedTo, high);
+    }
+    const int first = int(std::clamp(std::floor(reached), 0.0, double(height)));
+    const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
+    if (rows <= 0) return;
     cairo_surface_flush(target);
-    const int bands = threads::SliceCount(height, kRowsABand, 4);
+    const int bands = threads::SliceCount(rows, kRowsABand, 4);
     threads::RunInSlices(bands, bands, [&](int band, int) {
-        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        const int top = first + rows * band / bands, bottom = first + rows * (band + 1) / bands;
         cairo_surface_t* s = nullptr;
         cairo_t* b = nullptr;
         bool open = false, laid = false;
