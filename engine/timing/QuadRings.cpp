@@ -219,7 +219,8 @@ void Band::LayRow(int row, const uint32_t* covered) {
         for (; x <= span.to; ++x) {
             cover += cells[x];
             cells[x] = 0;
-            if (x >= mLeft && x < mRight) pixels[x] = Over(covered[AlphaOf(cover)], pixels[x]);
+            const uint32_t colour = covered[AlphaOf(cover)];
+            if (colour && x >= mLeft && x < mRight) pixels[x] = Over(colour, pixels[x]);
         }
     }
     count = 0;
