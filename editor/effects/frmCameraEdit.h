@@ -12,6 +12,7 @@
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/project/records/CameraPack.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -156,6 +157,21 @@ private:
     Local::CAMERAPOINT& NowKey();
     float AspectRatioOfRow() const;
     template <typename F> void Guard(F&& handler);
+    // Clears the edit canvas and draws its grid for the frame where it is now (inside the engine's
+    // drawing bracket). While neither the frame's place nor the canvas changes, as during a key's
+    // drag, the canvas as last cleared and gridded is put back instead.
+    void ClearToGrid();
+
+    // What the kept grid was drawn for, and the canvas as it was then.
+    struct GridKey {
+        CameraEdit::FrameRect frame;
+        int32_t ox = 0, oy = 0, cw = 0, ch = 0;
+        QSize size;
+        QRgb back = 0;
+        bool operator==(const GridKey&) const = default;
+    };
+    GridKey mGridKey;
+    QImage mGridPicture;
 
     bool mClosed = false;
     bool mContextPress = false;

@@ -21,6 +21,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,17 +49,33 @@ int32_t frmCameraEdit::MarkerWidth() {
     return marker.isNull() ? 9 : marker.width();
 }
 
-void frmCameraEdit::DrawEditZone() {
+void frmCameraEdit::ClearToGrid() {
+    Declares::EnginePicture* pic = P->Handle();
+    const CameraEdit::FrameRect f = mMoviePos;
+    const GridKey key{f, P->OrigiX(), P->OrigiY(), P->ScaleWidth(), P->ScaleHeight(), P->size(), P->BackColor().rgba()};
+    QImage& buffer = pic->Image();
+    if (key == mGridKey && mGridPicture.size() == buffer.size() && mGridPicture.format() == buffer.format() &&
+        mGridPicture.bytesPerLine() == buffer.bytesPerLine()) {
+        std::memcpy(buffer.bits(), mGridPicture.constBits(), size_t(buffer.sizeInBytes()));
+        return;
+    }
     P->Cls();
+    // A frame shown no pixels wide or high has no grid.
+    if (f.w > 0 && f.h > 0) Declares::libCameraDrawEditGrid(*pic, key.ox, key.oy, f.x, f.y, f.w, f.h, key.cw, key.ch, 1);
+    mGridPicture = buffer.copy();
+    mGridKey = key;
+}
+
+void frmCameraEdit::DrawEditZone() {
     Declares::EnginePicture* pic = P->Handle();
     if (!pic) return;
     Declares::libFaceGraphDrawBegin(*pic, P->height());
+    ClearToGrid();
     const int32_t ox = P->OrigiX(), oy = P->OrigiY(), cw = P->ScaleWidth(), ch = P->ScaleHeight();
     const CameraEdit::FrameRect f = mMoviePos;
     std::vector<Local::FLOATPOINT> corners(4);
-    // A frame shown no pixels wide or high has no grid, boxes or path to show.
+    // A frame shown no pixels wide or high has no boxes or path to show.
     if (f.w > 0 && f.h > 0) {
-        Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
         Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w, f.h,
                                             kPreviewBoxColour, corners);
         const PathView v = ViewOf(f, cw, ch);
@@ -105,15 +122,14 @@ void frmCameraEdit::DrawPickBox() {
 void frmCameraEdit::DrawPreviewZone() {
     std::vector<Local::FLOATPOINT> position(4);
     std::vector<Local::FLOATPOINT> corners(4);
-    P->Cls();
     Declares::EnginePicture* pic = P->Handle();
     if (!pic) return;
     Declares::libFaceGraphDrawBegin(*pic, P->height());
+    ClearToGrid();
     const int32_t ox = P->OrigiX(), oy = P->OrigiY(), cw = P->ScaleWidth(), ch = P->ScaleHeight();
     const CameraEdit::FrameRect f = mMoviePos;
     const int32_t v = scrPos->value();
     if (f.w > 0 && f.h > 0) {
-        Declares::libCameraDrawEditGrid(*pic, ox, oy, f.x, f.y, f.w, f.h, cw, ch, 1);
         Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w, f.h,
                                             kPreviewBoxColour, corners);
         for (size_t k = 0; k < 4; ++k) mObjPos[k] = corners[k];

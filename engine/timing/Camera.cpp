@@ -162,12 +162,15 @@ void Timing::DrawCameraTrack(int32_t kind, gfx::Context* context, int32_t x, int
 
     // A cross at every frame of the strip: red for the current frame (-selected), grey for the others.
     const int32_t frames = stripFrames;
+    std::vector<Cross> crosses;
+    crosses.reserve(size_t(std::max(frames, 0)));
     for (int32_t f = 0; f < frames; ++f) {
         float e[kValues];
         InterpolateEntry(c.mTable, FrameMarkPosition(f, frames), e);
         const PathPoint at = map(e[0], e[1]);
-        DrawCross(context, selected == -f ? 0xFFFF0000 : 0xFF808080, std::trunc(at.x), std::trunc(at.y), 3);
+        crosses.push_back({std::trunc(at.x), std::trunc(at.y), selected == -f ? 0xFFFF0000u : 0xFF808080u});
     }
+    DrawCrosses(context, crosses, 3);
 
     if (selected > 0)
         for (int32_t i = 0; i < c.mCount; ++i) {

@@ -19,7 +19,8 @@ void SetDash(gfx::Context* context, double on, double off);
 void StrokePolyline(gfx::Context* context, uint32_t colour, const PathPoint* points, int count, bool closed);
 // Closed outlines through four points each, stroked one after another in the colour as StrokePolyline
 // strokes them, each in a state saved and restored around it. Many of them are stroked in bands of rows
-// on all cores, which leaves every pixel as stroking them one by one on the whole target does.
+// on all cores, a convex outline laid by its exact area rather than through Cairo: within a level or
+// so of stroking them one by one, and exactly so for any other outline.
 using Quad = std::array<PathPoint, 4>;
 void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads);
 // The 256 points of an editor's table path dotted 1-1 in black, antialiased; afterwards lines are
@@ -28,6 +29,14 @@ void StrokeTablePath(gfx::Context* context, const PathPoint* path);
 void StrokeLine(gfx::Context* context, uint32_t colour, double x1, double y1, double x2, double y2);
 // Two lines of 2 x arm through (x, y), one across and one down.
 void DrawCross(gfx::Context* context, uint32_t colour, double x, double y, double arm);
+// Crosses drawn one after another as DrawCross draws them, such as a mark at every frame of a long
+// sequence. Solid, unsmoothed crosses of opaque colours on whole pixels are stamped straight onto the
+// target from one cross Cairo draws aside, with the same pixels.
+struct Cross {
+    double x = 0, y = 0;
+    uint32_t colour = 0;
+};
+void DrawCrosses(gfx::Context* context, const std::vector<Cross>& crosses, double arm);
 // A 6 x 6 box with its corner at (x, y): filled in black, or stroked in the line colour.
 void DrawPointBox(gfx::Context* context, uint32_t lineColour, double x, double y, bool filled);
 // The editors' grid over width x height from (x, y): lines every step through (x + originX, y + originY),

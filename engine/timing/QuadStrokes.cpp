@@ -1,11 +1,14 @@
 // Many closed outlines on one target, such as the camera editor's box for every frame of a long
-// sequence. Cairo's cost goes with the rows each outline spans, so the target's rows are cut into
-// bands, one Cairo context of its own a band over the same pixels, clipped to the band's rows: a clip
-// along whole rows leaves the coverage of every pixel inside it as it is without the clip, so the
-// bands together draw exactly what one context drawing every outline draws.
+// sequence. The target's rows are cut into bands worked on at once. An outline whose stroke is a
+// plain ring (a convex outline, miter-joined, with an inside left) is laid on its band by area; any
+// other goes through a Cairo context of the band's own over the same pixels, clipped to the band's
+// rows: a clip along whole rows leaves the coverage of every pixel inside it as it is without the
+// clip. Within a band the outlines keep their order, so every pixel sees them as drawn one by one.
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
+#include "engine/timing/ContextState.h"
+#include "engine/timing/QuadRings.h"
 #include "platform/threads/Slices.h"
 
 #include <algorithm>
@@ -17,7 +20,7 @@ namespace {
 // Fewer outlines than this are not worth the bands.
 constexpr size_t kQuadsWorthBands = 32;
 // Rows a band holds at least.
-constexpr int kRowsABand = 16;
+constexpr int kRowsABand = 4;
 
 void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_save(cr);
@@ -30,49 +33,13 @@ void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_restore(cr);
 }
 
-// The pixel rectangles the context's clip leaves on the target, in device space; false when the clip
-// is not such rectangles.
-bool DeviceClip(cairo_t* cr, int width, int height, std::vector<cairo_rectangle_int_t>& out) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    cairo_restore(cr);
-    bool ok = true;
-    if (list->status == CAIRO_STATUS_SUCCESS) {
-        for (int i = 0; i < list->num_rectangles && ok; ++i) {
-            const cairo_rectangle_t& r = list->rectangles[i];
-            ok = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
-                 r.height == std::floor(r.height);
-            out.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
-        }
-    } else {
-        // No clip at all is not a list of rectangles either: then the whole target is open.
-        ok = left <= 0 && top <= 0 && right >= width && bottom >= height;
-        out.push_back({0, 0, width, height});
-    }
-    cairo_rectangle_list_destroy(list);
-    return ok;
-}
-
-// The state StrokePolyline strokes with, copied from one context to another.
-void CopyStrokeState(cairo_t* from, cairo_t* to) {
-    cairo_matrix_t m;
-    cairo_get_matrix(from, &m);
-    cairo_set_matrix(to, &m);
-    cairo_set_antialias(to, cairo_get_antialias(from));
-    cairo_set_line_width(to, cairo_get_line_width(from));
-    cairo_set_line_cap(to, cairo_get_line_cap(from));
-    cairo_set_line_join(to, cairo_get_line_join(from));
-    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
-    cairo_set_tolerance(to, cairo_get_tolerance(from));
-    cairo_set_operator(to, cairo_get_operator(from));
-    const int dashes = cairo_get_dash_count(from);
-    std::vector<double> lengths(size_t(std::max(dashes, 0)));
-    double offset = 0;
-    if (dashes > 0) cairo_get_dash(from, lengths.data(), &offset);
-    cairo_set_dash(to, lengths.data(), dashes, offset);
+// Whether the context strokes as the rings are laid: solid, miter-joined, antialiased, over what is
+// there, on a target with an alpha channel, inside one rectangle.
+bool RingsStrokeAsCairo(cairo_t* cr, cairo_format_t format, const std::vector<cairo_rectangle_int_t>& clip) {
+    const cairo_antialias_t aa = cairo_get_antialias(cr);
+    return format == CAIRO_FORMAT_ARGB32 && clip.size() == 1 && cairo_get_dash_count(cr) == 0 &&
+           cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
+           aa != CAIRO_ANTIALIAS_NONE && aa != CAIRO_ANTIALIAS_FAST;
 }
 
 void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
@@ -102,7 +69,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     cairo_get_matrix(cr, &m);
     const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
                              (std::abs(m.yx) + std::abs(m.yy)) + 2;
-    std::vector<std::pair<double, double>> rows(quads.size());
+    std::vector<std::pair<double, double>> spans(quads.size());
     for (size_t i = 0; i < quads.size(); ++i) {
         double low = std::numeric_limits<double>::infinity(), high = -low;
         for (const PathPoint& p : quads[i]) {
@@ -112,7 +79,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
             high = std::max(high, y);
         }
         // A corner that is not a number leaves the outline to every band, as it would be drawn.
-        rows[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
+        spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                             : std::pair(-std::numeric_limits<double>::infinity(),
                                                                         std::numeric_limits<double>::infinity());
     }
@@ -120,27 +87,70 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     unsigned char* pixels = cairo_image_surface_get_data(target);
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const int stride = cairo_image_surface_get_stride(target);
+    // The ring of every outline that has one, found once for all bands.
+    std::vector<quadrings::Ring> rings(quads.size());
+    std::vector<char> ringed(quads.size(), 0);
+    const bool ringsFit = RingsStrokeAsCairo(cr, format, clip);
+    if (ringsFit) {
+        quadrings::Pen pen;
+        pen.width = cairo_get_line_width(cr);
+        pen.miterLimit = cairo_get_miter_limit(cr);
+        pen.matrix = m;
+        for (size_t i = 0; i < quads.size(); ++i) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
+    }
+    std::array<uint32_t, 256> covered{};
+    quadrings::CoveredColours(colour, covered);
+    // The bands are cut from the rows the outlines reach, so that every band has its share of them.
+    double reached = std::numeric_limits<double>::infinity(), reachedTo = -reached;
+    for (const auto& [low, high] : spans) {
+        reached = std::min(reached, low);
+        reachedTo = std::max(reachedTo, high);
+    }
+    const int first = int(std::clamp(std::floor(reached), 0.0, double(height)));
+    const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
+    if (rows <= 0) return;
     cairo_surface_flush(target);
-    const int bands = threads::SliceCount(height, kRowsABand, 4);
+    const int bands = threads::SliceCount(rows, kRowsABand, 4);
     threads::RunInSlices(bands, bands, [&](int band, int) {
-        const int top = height * band / bands, bottom = height * (band + 1) / bands;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
-        cairo_t* b = cairo_create(s);
-        bool open = false;
-        for (const cairo_rectangle_int_t& r : clip) {
-            const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
-            if (y1 <= y0 || r.width <= 0) continue;
-            cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
-            open = true;
+        const int top = first + rows * band / bands, bottom = first + rows * (band + 1) / bands;
+        cairo_surface_t* s = nullptr;
+        cairo_t* b = nullptr;
+        bool open = false, laid = false;
+        // The band's own Cairo context, made for the first outline that needs it.
+        const auto cairoBand = [&]() {
+            if (s) return open;
+            s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+            b = cairo_create(s);
+            for (const cairo_rectangle_int_t& r : clip) {
+                const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
+                if (y1 <= y0 || r.width <= 0) continue;
+                cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
+                open = true;
+            }
+            if (open) {
+                cairo_clip(b);
+                CopyStrokeState(cr, b);
+            }
+            return open;
+        };
+        // With rings to lay, the clip is the one rectangle the band's rows are cut from.
+        const cairo_rectangle_int_t r0 = ringsFit ? clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
+        quadrings::Band ringBand(pixels, stride, width, std::max(top, r0.y), std::min(bottom, r0.y + r0.height), r0.x,
+                                 r0.x + r0.width);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            if (spans[i].second < top || spans[i].first > bottom) continue;
+            if (ringed[i]) {
+                ringBand.Lay(rings[i], covered.data());
+                laid = true;
+            } else if (cairoBand()) {
+                // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
+                if (laid) cairo_surface_mark_dirty(s);
+                laid = false;
+                StrokeQuad(b, c, quads[i]);
+            }
         }
-        if (open) {
-            cairo_clip(b);
-            CopyStrokeState(cr, b);
-            for (size_t i = 0; i < quads.size(); ++i)
-                if (rows[i].second >= top && rows[i].first <= bottom) StrokeQuad(b, c, quads[i]);
-        }
-        cairo_destroy(b);
-        cairo_surface_destroy(s);
+        if (b) cairo_destroy(b);
+        if (s) cairo_surface_destroy(s);
     });
     cairo_surface_mark_dirty(target);
 }

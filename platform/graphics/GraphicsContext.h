@@ -50,6 +50,7 @@ public:
     void SetInterpolationQuality(Interpolation q);
     // The opacity everything drawn afterwards is laid down with, 0 to 1 (1 at first).
     void SetAlpha(double alpha);
+    double Alpha() const { return mStates.back().alpha; }
 
     void FillRect(Rect r);
     void StrokeRect(Rect r);

@@ -14,6 +14,8 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/bindings/DeclaresCamera.h"
+#include "editor/bindings/DeclaresFace.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
 #include <QApplication>
@@ -151,6 +153,40 @@ TEST_F(CameraWindow, APanMovesTheFrameAndNoKey) {
     EXPECT_EQ(w.mMoviePos.y, before.y - 4);
     EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 0.0f);
     EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.3f);
+}
+
+// A key's drag keeps the zone's grid; a pan after it and a zoom after that draw the grid where the
+// frame then is: beside the boxes, the zone is what the canvas cleared and gridded afresh shows.
+TEST_F(CameraWindow, AfterAKeysDragAPanAndAZoomDrawTheGridWhereTheFrameIs) {
+    Keys({{-0.1f, 0.0f}, {0.1f, 0.05f}}, 0.3f);
+    frmCameraEdit& w = Open();
+    const QPoint inBox = Canvas(-0.1f, 0.0f);
+    DragFromTo(inBox, inBox + QPoint(6, 3), 3);
+    const auto gridAfresh = [&w]() {
+        const QImage shown = w.P->Buffer()->copy();
+        Declares::EnginePicture* pic = w.P->Handle();
+        w.P->Cls();
+        const CameraEdit::FrameRect f = w.mMoviePos;
+        Declares::libFaceGraphDrawBegin(*pic, w.P->height());
+        Declares::libCameraDrawEditGrid(*pic, w.P->OrigiX(), w.P->OrigiY(), f.x, f.y, f.w, f.h, w.P->ScaleWidth(),
+                                        w.P->ScaleHeight(), 1);
+        Declares::libFaceGraphDrawEnd(*pic);
+        const QImage grid = w.P->Buffer()->copy();
+        w.DrawEditZone();
+        // The strips along the left and right of the canvas, inside its border, hold the grid alone.
+        for (int y = 3; y < grid.height() - 3; ++y)
+            for (int x : {5, 20, 40, grid.width() - 40, grid.width() - 20, grid.width() - 5})
+                if (shown.pixel(x, y) != grid.pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+        return std::string();
+    };
+    const CameraEdit::FrameRect before = w.mMoviePos;
+    DragFromTo(QPoint(20, 20), QPoint(31, 14), 3);
+    ASSERT_EQ(w.mMoviePos.x, before.x + 11);
+    EXPECT_EQ(gridAfresh(), "");
+    w.cmdZoom[0]->click();
+    QApplication::processEvents();
+    ASSERT_NE(w.mMoviePos.w, before.w);
+    EXPECT_EQ(gridAfresh(), "");
 }
 
 TEST_F(CameraWindow, TheEndsRefuseDeletionAndAMiddleKeyGoes) {
@@ -683,8 +719,8 @@ uint64_t FramesChecksum(int frames) {
 }  // namespace
 
 // A long sequence's key dragged by its box: every step redraws the zone with a box for each of the
-// 999 frames. The zone in the middle of the drag and the camera of every frame after it stay exactly
-// what they were before the zone's boxes were drawn on all cores.
+// 999 frames. The zone in the middle of the drag stays as kept, and the camera of every frame after it
+// exactly what it was before the zone's boxes were drawn on all cores.
 TEST_F(CameraWindow, ADragOfAKeyOnALongSequenceDrawsTheZoneAndPlacesTheFramesAsBefore) {
     Local::NOWSEQ->Frames(999);
     Local::MORPH->CalcFrames();
