@@ -179,8 +179,9 @@ void frmCrop::DrawPickBox() {
 
 void frmCrop::RefreshCrop() {
     Frame().CropSet();
+    // Repainted with the preview: the ShowCrop that follows every push refreshes the canvas at once,
+    // and that one pass paints every control changed since, the label too.
     lblSize[4]->setText(SizeText(Local::EditCrop.Zone));
-    lblSize[4]->repaint();
 }
 
 void frmCrop::ZoomView(int32_t direction) {
