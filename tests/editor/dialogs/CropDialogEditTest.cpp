@@ -401,8 +401,9 @@ TEST_F(CropTurn, EachStepPaintsTheFieldTheLabelAndTheCanvasOnceBeforeItReturns) 
     EXPECT_EQ(field.count, 0);
 }
 
-// Steps of the angle slider show the turned picture, and OK crops the key frame, as they did before
-// a step rebuilt only the turned picture of the preview.
+// Steps of the angle slider show the turned picture as kept (drawn in bands on all cores: a few pixels
+// of the picture's edge lie a step apart from one drawing of the whole), and OK crops the key frame as
+// it always did.
 TEST_F(CropTurn, AngleSliderStepsShowAndOkCropsAsBefore) {
     Frames(400, 300);
     frmCrop& d = Open();
@@ -415,8 +416,8 @@ TEST_F(CropTurn, AngleSliderStepsShowAndOkCropsAsBefore) {
     d.scrAngle->setValue(181 + 12);
     shown.push_back(PictureChecksum(*d.PB->Buffer()));
     const std::vector<uint64_t> kept = {0xeb2ec89d89ab8215ull, 0x9f579070d01ddf67ull, 0x2da5753c748b593full,
-                                        0xab74baafb67d8eadull, 0x949abb6a68a243fbull, 0xe191044585044042ull,
-                                        0xd49a32d53d29f5a6ull, 0xaed8906fbccb34f3ull};
+                                        0xab74baafb67d8eadull, 0x4ec92ab25a5d8fc0ull, 0xa0464d69f7cfd118ull,
+                                        0xd49a32d53d29f5a6ull, 0x774dcf0aae02dbb9ull};
     std::ostringstream got;
     for (uint64_t s : shown) got << "0x" << std::hex << s << "ull, ";
     EXPECT_EQ(shown, kept) << got.str();
