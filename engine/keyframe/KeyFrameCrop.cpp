@@ -167,7 +167,9 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     // Piece by piece on all cores: the checkerboard copied from the one drawn for this size (only
     // the turned picture changes from one step of a turn to the next), the turned picture drawn over
     // it through a context and an image of the piece's own, cut to its rows, and the rows tinted.
-    const auto row = [W, H](int top, int bottom) { return gfx::Rect{0, double(H - bottom), double(W), double(bottom - top)}; };
+    const auto row = [W, H](int top, int bottom) {
+        return gfx::Rect{0, double(H - bottom), double(W), double(bottom - top)};
+    };
     const auto draw = [&](const Band& band) {
         for (auto [top, bottom] : {std::pair{band.top, band.bottom}, std::pair{band.top2, band.bottom2}}) {
             const size_t from = size_t(top) * size_t(plain->mPitch);

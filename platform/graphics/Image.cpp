@@ -45,7 +45,8 @@ int ImageWidth(ImageRef image) { return image ? cairo_image_surface_get_width(im
 int ImageHeight(ImageRef image) { return image ? cairo_image_surface_get_height(image) : 0; }
 
 ImageRef ImageOverPixels(unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
-    if (!data || width <= 0 || height <= 0 || int64_t(bytesPerRow) < int64_t(width) * 4 || bytesPerRow % 4) return nullptr;
+    if (!data || width <= 0 || height <= 0 || int64_t(bytesPerRow) < int64_t(width) * 4 || bytesPerRow % 4)
+        return nullptr;
     cairo_surface_t* s = cairo_image_surface_create_for_data(data, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
                                                              width, height, bytesPerRow);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

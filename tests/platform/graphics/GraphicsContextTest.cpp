@@ -200,7 +200,8 @@ TEST(GraphicsImage, OpaqueCopiesHaveFullAlphaAtEveryWidthAndRowStart) {
         const int stride = cairo_image_surface_get_stride(copy) / 4;
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < width; ++x)
-                EXPECT_EQ(out[y * stride + x], px[size_t(1 + y * pitch + x)] | 0xFF000000u) << width << ": " << x << "," << y;
+                EXPECT_EQ(out[y * stride + x], px[size_t(1 + y * pitch + x)] | 0xFF000000u)
+                    << width << ": " << x << "," << y;
         gfx::ImageRelease(copy);
     }
 }
