@@ -193,6 +193,8 @@ void frmCrop::CreateControls() {
     PB->BackColor(Qt::black);
     PB->setFocusPolicy(Qt::StrongFocus);
     PB->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Its paint copies the back buffer without the window under it: ShowCrop leaves the buffer opaque.
+    PB->setAttribute(Qt::WA_OpaquePaintEvent, true);
     PB->hide();
     PB->installEventFilter(this);
 

@@ -34,8 +34,8 @@ void frmCrop::scrAngle_ValueChanged() {
     Local::NoAutoChange = true;
     optRotate[3]->setChecked(true);
     Local::NoAutoChange = false;
+    // The field is repainted in the same pass as the preview, which CheckFlip refreshes at once.
     txtAngle->setText(QString::number(scrAngle->value() - 181));
-    txtAngle->repaint();
     CheckFlip(2);
 }
 

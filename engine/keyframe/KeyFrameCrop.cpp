@@ -5,12 +5,14 @@
 #include "engine/geometry/Transform.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Slices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,21 +36,57 @@ Affine ContextMapping(const KeyFrame& k, const Affine& preview, int32_t height) 
     return upward.Then(preview).Then(downward);
 }
 
-// Red and green halved, blue kept, in the words of `to` inside the integral rectangle nearest to
-// (x0, y0, w0, h0), from the same places of `from`.
-void TintBlue(const MemImage& from, MemImage& to, float x0, float y0, float w0, float h0) {
-    const int64_t left = int64_t(std::floor(double(x0) + 0.5)), top = int64_t(std::floor(double(y0) + 0.5));
+// The rows [top, bottom) of the tinted preview: inside the integral rectangle nearest to
+// (x0, y0, w0, h0) the words of `from` with red and green halved and blue kept, the opaque colour
+// `back` around it.
+void TintRows(const MemImage& from, MemImage& to, int top, int bottom, float x0, float y0, float w0, float h0,
+              uint32_t back) {
+    const int64_t left = int64_t(std::floor(double(x0) + 0.5)), upper = int64_t(std::floor(double(y0) + 0.5));
     const int64_t width = int64_t(double(w0) + 0.5), height = int64_t(double(h0) + 0.5);
-    const int64_t x1 = std::clamp<int64_t>(left + width, 0, to.mWidth), y1 = std::clamp<int64_t>(top + height, 0, to.mHeight);
-    for (int64_t y = std::max<int64_t>(top, 0); y < y1; ++y) {
+    const int64_t x1 = std::clamp<int64_t>(left + width, 0, to.mWidth), y1 = std::clamp<int64_t>(upper + height, 0, to.mHeight);
+    const int64_t xa = std::clamp<int64_t>(left, 0, x1);
+    for (int64_t y = top; y < bottom; ++y) {
         const auto* src = reinterpret_cast<const uint32_t*>(from.mBits + y * from.mPitch);
         auto* dst = reinterpret_cast<uint32_t*>(to.mBits + y * to.mPitch);
-        for (int64_t x = std::max<int64_t>(left, 0); x < x1; ++x) {
+        if (y < upper || y >= y1) {
+            std::fill(dst, dst + to.mWidth, back);
+            continue;
+        }
+        std::fill(dst, dst + xa, back);
+        for (int64_t x = xa; x < x1; ++x) {
             const uint32_t p = src[x];
             dst[x] = 0xFF000000u | ((p >> 1) & 0x7F0000u) | ((p >> 1) & 0x7F00u) | (p & 0xFFu);
         }
+        std::fill(dst + x1, dst + to.mWidth, back);
     }
 }
+
+// A piece of the preview's work: the rows [top, bottom) and [top2, bottom2), with or without the
+// turned picture drawn in them.
+struct Band {
+    int top = 0, bottom = 0, top2 = 0, bottom2 = 0;
+    bool picture = false;
+};
+
+// The preview's rows cut into pieces of about `rows` rows for the rows without the picture, and of
+// twice that for the rows [first, end) that it covers. Cairo fits its sampling of a turned picture
+// to the middle of the pixels it is asked to draw, so each piece of the picture's rows is a pair of
+// bands lying evenly about the middle of [first, end): every pixel is sampled as in one drawing of
+// the whole picture, and only the smoothing of the picture's edge may differ by a step next to where
+// a band begins or ends. The pieces depend on the sizes alone, never on the number of cores, so a
+// preview comes out the same on every machine.
+std::vector<Band> Bands(int height, int rows, int first, int end) {
+    std::vector<Band> bands;
+    for (int t = 0; t < first; t += rows) bands.push_back({t, std::min(first, t + rows), 0, 0, false});
+    for (int t = end; t < height; t += rows) bands.push_back({t, std::min(height, t + rows), 0, 0, false});
+    int a = first, b = end;
+    for (; b - a > 2 * rows; a += rows, b -= rows) bands.push_back({a, a + rows, b - rows, b, true});
+    if (b > a) bands.push_back({a, b, b, b, true});
+    return bands;
+}
+
+// Preview pixels a piece of the work is worth.
+constexpr int kPixelsABand = 1 << 13;
 
 }  // namespace
 
@@ -114,27 +152,54 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
         return;
     }
     const Affine mapping = ContextMapping(*this, PreviewMapping(*this, s, x0, y0, w0, h0), H);
-    gfx::Context& pc = *plain->mContext;
-    gfx::Context& tc = *tinted->mContext;
-
-    pc.SaveGState();
-    // Only the turned picture changes from one step of a turn to the next: the checkerboard under it
-    // is copied from the one drawn for this size.
-    std::memcpy(plain->mBits, mCropBackImage->mBits, size_t(plain->mSize));
-    cairo_surface_mark_dirty(cairo_get_target(pc.Cairo()));
-    pc.SetFillColor(gfx::ColourFromWord(TrackColor[6]));
     const gfx::ImageRef picture = ReducedSource(s);
     // The reduced copy stands at the preview's own scale, so a smooth sample of it is enough.
-    pc.SetInterpolationQuality(mReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High);
+    const gfx::Interpolation quality = mReducedSource ? gfx::Interpolation::Medium : gfx::Interpolation::High;
+    const uint32_t back = colour | 0xFF000000u;
+    gfx::Context& pc = *plain->mContext;
+    gfx::Context& tc = *tinted->mContext;
     pc.SaveGState();
     ConcatCTM(pc, mapping);
-    pc.DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, picture);
+    const gfx::Rect covered = pc.PixelBox({0, 0, double(mSourceWidth), double(mSourceHeight)});
     pc.RestoreGState();
-
-    tc.SetFillColor(gfx::ColourFromWord(colour | 0xFF000000u));
-    tc.FillRect({0, 0, double(W), double(H)});
-    TintBlue(*plain, *tinted, x0, y0, w0, h0);
-    pc.RestoreGState();
+    const int first = covered.IsEmpty() ? H : int(covered.MinY()), end = covered.IsEmpty() ? H : int(covered.MaxY());
+    const std::vector<Band> bands = Bands(H, std::max(1, kPixelsABand / W), first, end);
+    // Piece by piece on all cores: the checkerboard copied from the one drawn for this size (only
+    // the turned picture changes from one step of a turn to the next), the turned picture drawn over
+    // it through a context and an image of the piece's own, cut to its rows, and the rows tinted.
+    const auto row = [W, H](int top, int bottom) {
+        return gfx::Rect{0, double(H - bottom), double(W), double(bottom - top)};
+    };
+    const auto draw = [&](const Band& band) {
+        for (auto [top, bottom] : {std::pair{band.top, band.bottom}, std::pair{band.top2, band.bottom2}}) {
+            const size_t from = size_t(top) * size_t(plain->mPitch);
+            if (bottom > top)
+                std::memcpy(plain->mBits + from, mCropBackImage->mBits + from,
+                            size_t(bottom - top) * size_t(plain->mPitch));
+        }
+        if (band.picture) {
+            const std::unique_ptr<gfx::Context> context =
+                gfx::Context::CreateBitmap(plain->mBits, W, H, plain->mPitch, plain->GetDepth() == 24);
+            const gfx::ImageRef own = gfx::ImageSharingPixels(picture);
+            if (context && own) {
+                if (band.bottom2 > band.top2)
+                    context->ClipToRects(row(band.top, band.bottom), row(band.top2, band.bottom2));
+                else
+                    context->ClipToRect(row(band.top, band.bottom));
+                context->SetInterpolationQuality(quality);
+                ConcatCTM(*context, mapping);
+                context->DrawImage({0, 0, double(mSourceWidth), double(mSourceHeight)}, own);
+            }
+            gfx::ImageRelease(own);
+        }
+        TintRows(*plain, *tinted, band.top, band.bottom, x0, y0, w0, h0, back);
+        TintRows(*plain, *tinted, band.top2, band.bottom2, x0, y0, w0, h0, back);
+    };
+    threads::RunInSlices(int(bands.size()), threads::SliceCount(int64_t(bands.size()), 1), [&](int from, int to) {
+        for (int b = from; b < to; ++b) draw(bands[size_t(b)]);
+    });
+    cairo_surface_mark_dirty(cairo_get_target(pc.Cairo()));
+    cairo_surface_mark_dirty(cairo_get_target(tc.Cairo()));
 
     if (mTotalPT > 4 && mCropDots) {
         // Points of the picture drawn upright into (0, 0, source width, source height).
@@ -152,24 +217,22 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
                 context->StrokeLineSegment(ax, ay, bx, by);
             }
             for (int32_t i = 4; i < dots; ++i) {
-                gfx::ImageRef picture = nullptr;
+                gfx::ImageRef mark = nullptr;
                 const uint8_t status = mPT[i].status;
                 if (context == &tc)
-                    picture = status != 2 ? DotStyle[2] : nullptr;
+                    mark = status != 2 ? DotStyle[2] : nullptr;
                 else if (status == 0)
-                    picture = DotMultiColor ? DotMultiColorStyle[(i - 4) % 8] : DotStyle[0];
+                    mark = DotMultiColor ? DotMultiColorStyle[(i - 4) % 8] : DotStyle[0];
                 else if (status == 1)
-                    picture = DotStyle[1];
-                if (!picture) continue;
+                    mark = DotStyle[1];
+                if (!mark) continue;
                 const auto [x, y] = at(i);
                 context->DrawImage({x - DotSize.width / 2, y - DotSize.height / 2, DotSize.width, DotSize.height},
-                                   picture);
+                                   mark);
             }
             context->RestoreGState();
         }
     }
-    plain->FreshHandle();
-    tinted->FreshHandle();
     mCropSourceImage = std::move(plain);
     mCropBlueImage = std::move(tinted);
     mHasAlpha = hadAlpha;
@@ -209,13 +272,21 @@ gfx::ImageRef KeyFrame::ReducedSource(float scale) {
 void KeyFrame::ShowCropFrame(gfx::Context* context, int32_t W, int32_t H, float s, float x0, float y0,
                              KeyFrame* other) const {
     if (!context || !mCropBlueImage || !mCropSourceImage) return;
-    context->DrawImage({0, 0, double(W), double(H)}, mCropBlueImage->Handle());
+    // The previews are read where they lie: they change only when they are made again.
+    const auto view = [](const MemImage& m) {
+        return gfx::ImageOverPixels(m.mBits, m.mWidth, m.mHeight, m.mPitch, m.GetDepth() == 24);
+    };
+    const gfx::ImageRef tinted = view(*mCropBlueImage), plain = view(*mCropSourceImage);
+    context->DrawImage({0, 0, double(W), double(H)}, tinted);
     const float dx = x0 + mCrop.left * s, dy = y0 + mCrop.top * s;
     const float dw = float(mFrameWidth) * s, dh = float(mFrameHeight) * s;
-    if (!(dw > 0 && dh > 0)) return;
     const float bottom = float(H) - (dy + dh);
-    CGContextDrawSubImage(context, mCropSourceImage->Handle(), dx, bottom, dw, dh, dx, dy, dw, dh);
-    if (other) other->ShowFrameGhost(context, dx, bottom, dw, dh);
+    if (dw > 0 && dh > 0) {
+        CGContextDrawSubImage(context, plain, dx, bottom, dw, dh, dx, dy, dw, dh);
+        if (other) other->ShowFrameGhost(context, dx, bottom, dw, dh);
+    }
+    gfx::ImageRelease(tinted);
+    gfx::ImageRelease(plain);
 }
 
 void KeyFrame::ShowFrameGhost(gfx::Context* context, float x, float y, float w, float h) {

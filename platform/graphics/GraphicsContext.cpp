@@ -68,6 +68,29 @@ void Context::ClipToRect(Rect r) {
     cairo_clip(mCairo);
 }
 
+void Context::ClipToRects(Rect a, Rect b) {
+    a = a.Standardized();
+    b = b.Standardized();
+    cairo_new_path(mCairo);
+    cairo_rectangle(mCairo, a.x, a.y, a.w, a.h);
+    cairo_rectangle(mCairo, b.x, b.y, b.w, b.h);
+    cairo_clip(mCairo);
+}
+
+Rect Context::PixelBox(Rect r) {
+    r = r.Standardized();
+    cairo_save(mCairo);
+    cairo_new_path(mCairo);
+    cairo_rectangle(mCairo, r.x, r.y, r.w, r.h);
+    cairo_clip(mCairo);
+    // Cairo's clip extents are whole pixels of the surface; read without a transform, they are its rows.
+    cairo_identity_matrix(mCairo);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(mCairo, &x1, &y1, &x2, &y2);
+    cairo_restore(mCairo);
+    return Rect{x1, y1, x2 - x1, y2 - y1}.Intersection({0, 0, double(mWidth), double(mHeight)});
+}
+
 void Context::SetLineDash(double phase, const double* lengths, int count) {
     cairo_set_dash(mCairo, lengths, lengths ? count : 0, phase);
 }

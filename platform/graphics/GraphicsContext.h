@@ -43,6 +43,12 @@ public:
     void TranslateCTM(double tx, double ty);
     void ScaleCTM(double sx, double sy);
     void ClipToRect(Rect r);
+    // The clip cut to the union of two rectangles, in one step.
+    void ClipToRects(Rect a, Rect b);
+    // The box of whole pixels, in the bitmap's own rows (top-left origin, y downward), that drawing
+    // into r under the current transform and clip may touch: r's corners rounded outward as the
+    // drawing rounds them, cut to the bitmap. Empty when nothing would be touched.
+    Rect PixelBox(Rect r);
     void SetLineDash(double phase, const double* lengths, int count);
     void SetLineWidth(double width);
     void SetStrokeColor(RGBA c);

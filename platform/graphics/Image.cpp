@@ -44,6 +44,31 @@ void ImageRelease(ImageRef image) {
 int ImageWidth(ImageRef image) { return image ? cairo_image_surface_get_width(image) : 0; }
 int ImageHeight(ImageRef image) { return image ? cairo_image_surface_get_height(image) : 0; }
 
+ImageRef ImageOverPixels(unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
+    if (!data || width <= 0 || height <= 0 || int64_t(bytesPerRow) < int64_t(width) * 4 || bytesPerRow % 4)
+        return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                             width, height, bytesPerRow);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
+}
+
+ImageRef ImageSharingPixels(ImageRef image) {
+    if (!image) return nullptr;
+    cairo_surface_flush(image);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(image), cairo_image_surface_get_format(image), ImageWidth(image),
+        ImageHeight(image), cairo_image_surface_get_stride(image));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
+}
+
 ImageRef ImageCreateWithImageInRect(ImageRef image, Rect r) {
     if (!image) return nullptr;
     Rect bounds{0, 0, double(ImageWidth(image)), double(ImageHeight(image))};
@@ -58,6 +83,9 @@ ImageRef ImageCreateWithImageInRect(ImageRef image, Rect r) {
 
 namespace {
 
+// Four pixel words, worked on together.
+typedef uint32_t Words4 __attribute__((vector_size(16)));
+
 void CopyPixels(cairo_surface_t* s, const unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
     cairo_surface_flush(s);
     unsigned char* dst = cairo_image_surface_get_data(s);
@@ -69,8 +97,15 @@ void CopyPixels(cairo_surface_t* s, const unsigned char* data, int width, int he
             std::memcpy(to, from, size_t(width) * 4);
             continue;
         }
-        // One pass over the row: each word read (unaligned rows allowed), alpha set, written.
-        for (int x = 0; x < width; ++x) {
+        // One pass over the row, four words at a time (unaligned rows allowed): read, alpha set, written.
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Words4 w;
+            std::memcpy(&w, from + int64_t(x) * 4, sizeof w);
+            w |= 0xFF000000u;
+            std::memcpy(to + x, &w, sizeof w);
+        }
+        for (; x < width; ++x) {
             uint32_t w;
             std::memcpy(&w, from + int64_t(x) * 4, 4);
             to[x] = w | 0xFF000000u;

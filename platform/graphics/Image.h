@@ -34,6 +34,15 @@ int ImageHeight(ImageRef image);
 // image's bounds; null when nothing is left.
 ImageRef ImageCreateWithImageInRect(ImageRef image, Rect r);
 
+// An image over a buffer's pixels where they lie, without a copy: what is drawn into them later shows
+// in it, and the buffer must outlive it. With `opaque` the fourth byte is ignored. Null for a size or
+// row that cannot be an image.
+ImageRef ImageOverPixels(unsigned char* data, int width, int height, int bytesPerRow, bool opaque);
+// Another image over the pixels of `image`, which must outlive it: one for each thread that draws
+// from the pixels at once, since one image may not be drawn from on two threads together. Null for
+// null.
+ImageRef ImageSharingPixels(ImageRef image);
+
 // A new ARGB32 image with a copy of a buffer's pixels. With `opaque` the fourth byte is ignored
 // and every pixel of the copy has alpha 255.
 ImageRef ImageCreateCopy(const unsigned char* data, int width, int height, int bytesPerRow, bool opaque);

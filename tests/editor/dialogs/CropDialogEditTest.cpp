@@ -360,8 +360,50 @@ uint64_t PictureChecksum(const QImage& picture) {
 
 class CropTurn : public CropFixture {};
 
-// Steps of the angle slider show the turned picture, and OK crops the key frame, as they did before
-// a step rebuilt only the turned picture of the preview.
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A step of the slider, a handle drag, shows its result before it returns, without the event loop:
+// the angle field, the size label and the canvas are each painted once in it.
+TEST_F(CropTurn, EachStepPaintsTheFieldTheLabelAndTheCanvasOnceBeforeItReturns) {
+    Frames(400, 300);
+    frmCrop& d = Open();
+    d.chkFlip[2]->click();
+    QCoreApplication::processEvents();  // nothing is left to paint
+    PaintCount field(d.txtAngle), label(d.lblSize[4]), canvas(d.PB);
+    d.scrAngle->setValue(181 + 25);
+    EXPECT_EQ(d.txtAngle->text(), QStringLiteral("25"));
+    EXPECT_EQ(field.count, 1);
+    EXPECT_EQ(canvas.count, 1);
+    EXPECT_EQ(label.count, 0);  // a turn keeps the zone's size
+
+    d.chkFlip[2]->click();  // back to no turn, where the zone's corner is at the picture's corner
+    const Local::EDITRECT z = Local::EditCrop.Zone;
+    Move(Canvas(z.x2, z.y2));
+    Press(Canvas(z.x2, z.y2));
+    QCoreApplication::processEvents();
+    field.count = label.count = canvas.count = 0;
+    const QString size = d.lblSize[4]->text();
+    Drag(Canvas(z.x2 - 40, z.y2 - 30));
+    EXPECT_NE(d.lblSize[4]->text(), size);
+    EXPECT_EQ(label.count, 1);
+    EXPECT_EQ(canvas.count, 1);
+    EXPECT_EQ(field.count, 0);
+}
+
+// Steps of the angle slider show the turned picture as kept (drawn in bands on all cores: a few pixels
+// of the picture's edge lie a step apart from one drawing of the whole), and OK crops the key frame as
+// it always did.
 TEST_F(CropTurn, AngleSliderStepsShowAndOkCropsAsBefore) {
     Frames(400, 300);
     frmCrop& d = Open();
@@ -374,8 +416,8 @@ TEST_F(CropTurn, AngleSliderStepsShowAndOkCropsAsBefore) {
     d.scrAngle->setValue(181 + 12);
     shown.push_back(PictureChecksum(*d.PB->Buffer()));
     const std::vector<uint64_t> kept = {0xeb2ec89d89ab8215ull, 0x9f579070d01ddf67ull, 0x2da5753c748b593full,
-                                        0xab74baafb67d8eadull, 0x949abb6a68a243fbull, 0xe191044585044042ull,
-                                        0xd49a32d53d29f5a6ull, 0xaed8906fbccb34f3ull};
+                                        0xab74baafb67d8eadull, 0x4ec92ab25a5d8fc0ull, 0xa0464d69f7cfd118ull,
+                                        0xd49a32d53d29f5a6ull, 0x774dcf0aae02dbb9ull};
     std::ostringstream got;
     for (uint64_t s : shown) got << "0x" << std::hex << s << "ull, ";
     EXPECT_EQ(shown, kept) << got.str();

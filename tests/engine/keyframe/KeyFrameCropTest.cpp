@@ -2,11 +2,14 @@
 // the caller's record count respected, and the crop dialog's previews: the turned picture, the blue
 // tint outside the crop, the dots and lines drawn with the picture, and the other frame's ghost.
 #include "engine/draw/Graph.h"
+#include "platform/threads/GiveWay.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
+#include "tests/support/ProcessThreads.h"
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -225,6 +228,39 @@ TEST_F(CropPreview, TurnsAndMirrorsThePicture) {
         EXPECT_EQ(at(0.25f, 0.75f), c.bottomLeft) << c.rotation << " " << c.mirror;
         EXPECT_EQ(at(0.75f, 0.75f), c.bottomRight) << c.rotation << " " << c.mirror;
     }
+}
+
+// The turned picture is drawn in bands shared out over the cores, each through a context and an image
+// of its own: the previews come out word for word the same when one thread draws band after band.
+TEST_F(CropPreview, ATurnedPreviewIsTheSameDrawnOnOneThreadAsOnAllCores) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
+    ASSERT_NE(Load(0, fixtures::Noise(300, 200), "p.png"), 0);
+    float rw, rh;
+    CalcRotateSize(300, 200, 37, &rw, &rh);
+    const FRECT box{0, 0, rw, rh};
+    ASSERT_EQ(KeyFrameSetCrop(0, 37, 1, &box), 1);
+    constexpr int W = 330, H = 290;  // some twenty bands, some without the picture
+    const float s = 0.8f, w0 = rw * s, h0 = rh * s, x0 = (W - w0) / 2, y0 = (H - h0) / 2;
+    const auto words = [](const MemImage& m) {
+        const auto* first = reinterpret_cast<const uint32_t*>(m.mBits);
+        return std::vector<uint32_t>(first, first + size_t(m.mWidth) * size_t(m.mHeight));
+    };
+    KeyFrameStartCrop(0, W, H, kBack, s, x0, y0, w0, h0);
+    ASSERT_TRUE(kf[0]->mCropSourceImage && kf[0]->mCropBlueImage);
+    const std::vector<uint32_t> plain = words(*kf[0]->mCropSourceImage), tinted = words(*kf[0]->mCropBlueImage);
+    std::thread one([&] {
+        // A thread that gives way to the renderer runs its slices itself, one after another.
+        ASSERT_TRUE(threads::GiveWayToRendering());
+        KeyFrameStartCrop(0, W, H, kBack, s, x0, y0, w0, h0);
+    });
+    one.join();
+    ASSERT_TRUE(kf[0]->mCropSourceImage && kf[0]->mCropBlueImage);
+    EXPECT_EQ(words(*kf[0]->mCropSourceImage), plain);
+    EXPECT_EQ(words(*kf[0]->mCropBlueImage), tinted);
+    // The picture is there, turned: the middle is neither the checkerboard nor the background.
+    const uint32_t middle = WordAt(*kf[0]->mCropSourceImage, W / 2, H / 2);
+    EXPECT_TRUE(middle != 0xFFFFFFFFu && middle != 0xFFBFBFBFu) << std::hex << middle;
+    EXPECT_NE(WordAt(*kf[0]->mCropBlueImage, W / 2, H / 2), kBack);
 }
 
 // Dot pictures of 4 x 4 pixels: style 0 red, 1 green, 2 (the selection mark) blue.

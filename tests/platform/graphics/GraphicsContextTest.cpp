@@ -1,5 +1,5 @@
-// Drawing contexts keep a bottom-left origin over Cairo: where fills and images land, what
-// saving the state brings back, and what snapshots hold.
+// Drawing contexts keep a bottom-left origin over Cairo: where fills and images land, what saving
+// the state brings back, the pixel boxes drawing touches, and what snapshots and images over pixels hold.
 #include "platform/graphics/GraphicsContext.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,99 @@ TEST(GraphicsContext, OpaqueBuffersSnapshotWithFullAlpha) {
     EXPECT_EQ(data[1], 0xFF000000u);
     EXPECT_EQ(data[2], 0xFFFFFFFFu);
     gfx::ImageRelease(snap);
+}
+
+TEST(GraphicsContext, PixelBoxesAreWholeRowsFromTheTopRoundedOutwardAndCut) {
+    Canvas c(10, 8);
+    struct Case {
+        gfx::Rect r;  // in the context's own coordinates, y upward
+        gfx::Rect box;
+    } cases[] = {
+        {{1.2, 2.5, 3, 4}, {1, 1, 4, 5}},
+        {{2, 3, 4, 2}, {2, 3, 4, 2}},  // whole pixels stay as they are
+        {{-3, -3, 5, 5}, {0, 6, 2, 2}},
+        {{12, 0, 2, 2}, {}},
+    };
+    for (const Case& k : cases) {
+        const gfx::Rect box = c.ctx->PixelBox(k.r);
+        EXPECT_EQ(box.x, k.box.x) << k.r.x;
+        EXPECT_EQ(box.y, k.box.y) << k.r.x;
+        EXPECT_EQ(box.w, k.box.w) << k.r.x;
+        EXPECT_EQ(box.h, k.box.h) << k.r.x;
+    }
+    // Under a transform and a clip, which the box leaves as they were.
+    c.ctx->SaveGState();
+    c.ctx->ClipToRect({0, 0, 10, 4});  // the lower half
+    c.ctx->ScaleCTM(2, 2);
+    const gfx::Rect box = c.ctx->PixelBox({0.5, 0.5, 2, 3});
+    EXPECT_EQ(box.x, 1);
+    EXPECT_EQ(box.y, 4);
+    EXPECT_EQ(box.w, 4);
+    EXPECT_EQ(box.h, 3);
+    c.ctx->SetFillColor(kRed);
+    c.ctx->FillRect({0, 0, 5, 4});
+    c.ctx->RestoreGState();
+    EXPECT_EQ(c.At(9, 7), 0xFFFF0000u);
+    EXPECT_EQ(c.At(9, 3), 0u);
+}
+
+TEST(GraphicsContext, ClipsToTwoRectanglesAtOnce) {
+    Canvas c(4, 6);
+    c.ctx->ClipToRects({0, 0, 4, 1}, {1, 4, 2, 2});
+    c.ctx->SetFillColor(kBlue);
+    c.ctx->FillRect({0, 0, 4, 6});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool inside = y == 5 || (y < 2 && x >= 1 && x < 3);
+            EXPECT_EQ(c.At(x, y), inside ? 0xFF0000FFu : 0u) << x << "," << y;
+        }
+}
+
+TEST(GraphicsImage, ImagesOverPixelsShowLaterChangesAndShareThem) {
+    std::vector<uint32_t> px = {0x00112233u, 0x80102030u, 0xFF000000u, 0x00FFFFFFu};
+    auto* bytes = reinterpret_cast<unsigned char*>(px.data());
+    gfx::ImageRef opaque = gfx::ImageOverPixels(bytes, 2, 2, 8, true);
+    gfx::ImageRef open = gfx::ImageOverPixels(bytes, 2, 2, 8, false);
+    ASSERT_TRUE(opaque && open);
+    EXPECT_EQ(cairo_image_surface_get_format(opaque), CAIRO_FORMAT_RGB24);  // the fourth byte ignored
+    EXPECT_EQ(cairo_image_surface_get_format(open), CAIRO_FORMAT_ARGB32);
+    gfx::ImageRef shared = gfx::ImageSharingPixels(opaque);
+    ASSERT_TRUE(shared);
+    EXPECT_NE(shared, opaque);
+    EXPECT_EQ(cairo_image_surface_get_format(shared), CAIRO_FORMAT_RGB24);
+    px[3] = 0xFF445566u;
+    for (gfx::ImageRef image : {opaque, open, shared}) {
+        EXPECT_EQ(cairo_image_surface_get_data(image), bytes);
+        EXPECT_EQ(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image))[3], 0xFF445566u);
+    }
+    // Drawn, the opaque one is opaque.
+    Canvas c(2, 2);
+    c.ctx->DrawImage({0, 0, 2, 2}, opaque);
+    EXPECT_EQ(c.At(0, 0), 0xFF112233u);
+    EXPECT_EQ(c.At(1, 1), 0xFF445566u);
+    for (gfx::ImageRef image : {opaque, open, shared}) gfx::ImageRelease(image);
+    EXPECT_EQ(gfx::ImageOverPixels(nullptr, 2, 2, 8, true), nullptr);
+    EXPECT_EQ(gfx::ImageOverPixels(bytes, 0, 2, 8, true), nullptr);
+    EXPECT_EQ(gfx::ImageOverPixels(bytes, 2, 2, 4, true), nullptr);  // a row shorter than the width
+    EXPECT_EQ(gfx::ImageSharingPixels(nullptr), nullptr);
+}
+
+TEST(GraphicsImage, OpaqueCopiesHaveFullAlphaAtEveryWidthAndRowStart) {
+    for (int width : {1, 3, 4, 5, 8, 9, 14}) {
+        const int pitch = width + 3;  // rows of width + 3 words, starting one word into the buffer
+        std::vector<uint32_t> px(size_t(pitch) * 2 + 1);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = uint32_t(i * 0x01030507u) & 0x7FFFFFFFu;
+        const auto* first = reinterpret_cast<const unsigned char*>(px.data() + 1);
+        gfx::ImageRef copy = gfx::ImageCreateCopy(first, width, 2, pitch * 4, true);
+        ASSERT_TRUE(copy) << width;
+        const auto* out = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(copy));
+        const int stride = cairo_image_surface_get_stride(copy) / 4;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(out[y * stride + x], px[size_t(1 + y * pitch + x)] | 0xFF000000u)
+                    << width << ": " << x << "," << y;
+        gfx::ImageRelease(copy);
+    }
 }
 
 TEST(GraphicsContext, RefusesUnusableBuffers) {
