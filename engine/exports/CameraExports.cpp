@@ -6,10 +6,15 @@
 #include "engine/morph/MorphView.h"
 #include "engine/timing/Camera.h"
 #include "engine/timing/CurveDrawing.h"
+#include "platform/threads/Slices.h"
 
+#include <array>
 #include <vector>
 
 namespace {
+
+// Frames whose boxes are found in one piece of work.
+constexpr int64_t kBoxesASlice = 64;
 
 // The frame box of a camera with these values, moved by the frame's origin.
 void PlacedFrameBox(int32_t width, int32_t height, float offsetX, float offsetY, float scaleX, float scaleY,
@@ -102,18 +107,27 @@ extern "C" void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int3
                                        int32_t originX, int32_t originY, int32_t width, int32_t height,
                                        uint32_t colour, FPOINT* corners) {
     if (!MV || count <= 0) return;
+    // Every frame's box, found in slices on all cores; a frame with no camera has none.
+    std::vector<std::array<FPOINT, 4>> boxes(static_cast<size_t>(count));
+    std::vector<char> placed(static_cast<size_t>(count), 0);
+    const Timing& timing = MV->mTiming;
+    threads::RunInSlices(count, threads::SliceCount(count, kBoxesASlice), [&](int from, int to) {
+        for (int32_t i = from; i < to; ++i) {
+            const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
+            float ox, oy, sx, sy, rotation;
+            if (!timing.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) continue;
+            PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, boxes[size_t(i)].data());
+            placed[size_t(i)] = 1;
+        }
+    });
     std::vector<Quad> quads;
     quads.reserve(size_t(count));
-    for (int32_t i = 0; i < count; ++i) {
-        const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
-        float ox, oy, sx, sy, rotation;
-        if (!MV->mTiming.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) continue;
-        FPOINT box[4];
-        PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, box);
-        CopyCorners(box, corners);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!placed[i]) continue;
         Quad q;
-        for (size_t k = 0; k < 4; ++k) q[k] = {double(x) + box[k].x, double(y) + box[k].y};
+        for (size_t k = 0; k < 4; ++k) q[k] = {double(x) + boxes[i][k].x, double(y) + boxes[i][k].y};
         quads.push_back(q);
+        CopyCorners(boxes[i].data(), corners);  // the last frame's corners are handed back
     }
     gfx::Context* c = ContextForTarget(context);
     if (!c) return;

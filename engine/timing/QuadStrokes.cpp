@@ -21,6 +21,8 @@ namespace {
 constexpr size_t kQuadsWorthBands = 32;
 // Rows a band holds at least.
 constexpr int kRowsABand = 4;
+// Outlines whose rows and rings are found in one piece of work.
+constexpr int64_t kQuadsASlice = 64;
 
 void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_save(cr);
@@ -69,35 +71,37 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     cairo_get_matrix(cr, &m);
     const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
                              (std::abs(m.yx) + std::abs(m.yy)) + 2;
-    std::vector<std::pair<double, double>> spans(quads.size());
-    for (size_t i = 0; i < quads.size(); ++i) {
-        double low = std::numeric_limits<double>::infinity(), high = -low;
-        for (const PathPoint& p : quads[i]) {
-            double x = p.x, y = p.y;
-            cairo_matrix_transform_point(&m, &x, &y);
-            low = std::min(low, y);
-            high = std::max(high, y);
-        }
-        // A corner that is not a number leaves the outline to every band, as it would be drawn.
-        spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
-                                                            : std::pair(-std::numeric_limits<double>::infinity(),
-                                                                        std::numeric_limits<double>::infinity());
-    }
     const gfx::RGBA c = gfx::ColourFromWord(colour);
     unsigned char* pixels = cairo_image_surface_get_data(target);
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const int stride = cairo_image_surface_get_stride(target);
-    // The ring of every outline that has one, found once for all bands.
+    const bool ringsFit = RingsStrokeAsCairo(cr, format, clip);
+    quadrings::Pen pen;
+    pen.width = cairo_get_line_width(cr);
+    pen.miterLimit = cairo_get_miter_limit(cr);
+    pen.matrix = m;
+    // The rows of every outline, and its ring where it has one, found once for all bands in slices on
+    // all cores.
+    std::vector<std::pair<double, double>> spans(quads.size());
     std::vector<quadrings::Ring> rings(quads.size());
     std::vector<char> ringed(quads.size(), 0);
-    const bool ringsFit = RingsStrokeAsCairo(cr, format, clip);
-    if (ringsFit) {
-        quadrings::Pen pen;
-        pen.width = cairo_get_line_width(cr);
-        pen.miterLimit = cairo_get_miter_limit(cr);
-        pen.matrix = m;
-        for (size_t i = 0; i < quads.size(); ++i) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
-    }
+    const int count = int(quads.size());
+    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice), [&](int from, int to) {
+        for (size_t i = size_t(from); i < size_t(to); ++i) {
+            double low = std::numeric_limits<double>::infinity(), high = -low;
+            for (const PathPoint& p : quads[i]) {
+                double x = p.x, y = p.y;
+                cairo_matrix_transform_point(&m, &x, &y);
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+            // A corner that is not a number leaves the outline to every band, as it would be drawn.
+            constexpr double kAll = std::numeric_limits<double>::infinity();
+            spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
+                                                                : std::pair(-kAll, kAll);
+            if (ringsFit) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
+        }
+    });
     std::array<uint32_t, 256> covered{};
     quadrings::CoveredColours(colour, covered);
     // The bands are cut from the rows the outlines reach, so that every band has its share of them.
