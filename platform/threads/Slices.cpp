@@ -125,9 +125,18 @@ bool SlicesSpread() { return !tInPool && !GivesWay(); }
 void RunInSlices(int count, int slices, const std::function<void(int begin, int end)>& body) {
     if (count <= 0) return;
     const int parts = std::clamp(slices, 1, count);
-    // One slice, or slices that do not spread: all here, in order.
+    // One slice, or slices that do not spread: all here, in order, every one of them run even after
+    // one has failed, as they are on the pool.
     if (parts == 1 || !SlicesSpread()) {
-        for (int part = 0; part < parts; ++part) body(int(int64_t(count) * part / parts), int(int64_t(count) * (part + 1) / parts));
+        std::exception_ptr failure;
+        for (int part = 0; part < parts; ++part) {
+            try {
+                body(int(int64_t(count) * part / parts), int(int64_t(count) * (part + 1) / parts));
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
         return;
     }
     Job job;

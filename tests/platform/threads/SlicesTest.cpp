@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -129,6 +130,26 @@ TEST(RunInSlices, AThreadThatGivesWayToTheRendererRunsItsSlicesItself) {
     worker.join();
     ASSERT_EQ(ran.size(), 16u);
     for (const std::thread::id& id : ran) EXPECT_EQ(id, caller);
+}
+
+TEST(RunInSlices, SlicesRunOnTheCallerAllEndBeforeTheFirstFailureIsThrown) {
+    if (!testsupport::CanGiveWay()) GTEST_SKIP() << "the process runs at the nicest priority already";
+    std::vector<int> ran;
+    bool threw = false;
+    std::thread worker([&] {
+        ASSERT_TRUE(threads::GiveWayToRendering());
+        try {
+            threads::RunInSlices(6, 6, [&](int begin, int) {
+                ran.push_back(begin);
+                if (begin == 1 || begin == 3) throw std::runtime_error(begin == 1 ? "first" : "second");
+            });
+        } catch (const std::runtime_error& e) {
+            threw = std::string(e.what()) == "first";
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 }  // namespace
