@@ -29,18 +29,24 @@ bool Target(int& value) {
     return true;
 }
 
+// A process started at the nicest value leaves its threads no step to give way by: only those that
+// asked to give way count as giving way then, not every thread of the program.
+thread_local bool tAsked = false;
+
 }  // namespace
 
 bool GiveWayToRendering() {
     if (GivesWay()) return true;
     int target = 0;
-    if (!Target(target)) return false;
-    return setpriority(PRIO_PROCESS, id_t(gettid()), target) == 0;
+    if (!Target(target) || setpriority(PRIO_PROCESS, id_t(gettid()), target) != 0) return false;
+    tAsked = true;
+    return true;
 }
 
 bool GivesWay() {
-    int own = 0, target = 0;
-    return Niceness(id_t(gettid()), own) && Target(target) && own >= target;
+    int own = 0, process = 0, target = 0;
+    if (!Niceness(id_t(gettid()), own) || !Niceness(id_t(getpid()), process) || !Target(target)) return false;
+    return own >= target && (own > process || tAsked);
 }
 
 }  // namespace threads

@@ -17,7 +17,7 @@ constexpr int kGiveWayNiceness = 4;
 bool GiveWayToRendering();
 
 // Whether the calling thread gives way: at least kGiveWayNiceness nicer than the process (or at the
-// nicest value).
+// nicest value, and nicer than the process or asked to give way).
 bool GivesWay();
 
 }  // namespace threads

@@ -1,7 +1,9 @@
 // A worker that gives way to rendering runs niced in the normal class, not in the class of idle work,
 // and so do the threads it starts afterwards (the encoders' own), while the thread that started the
-// worker keeps its priority; giving way twice nices no further.
+// worker keeps its priority; giving way twice nices no further. A program started at the nicest value
+// still spreads its work over the cores: only a thread that asks gives way there.
 #include "platform/threads/GiveWay.h"
+#include "platform/threads/Slices.h"
 #include "tests/support/ProcessThreads.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -39,6 +45,29 @@ TEST(GiveWay, TheWorkerAndTheThreadsItStartsGiveWayAndTheCallerDoesNot) {
     EXPECT_FALSE(childOfAPlainThread);
     EXPECT_FALSE(threads::GivesWay());
     EXPECT_FALSE(testsupport::ThreadGivesWay(gettid()));
+}
+
+// Exits with 0 when, in a process at the nicest value, the caller and a plain thread do not give way,
+// slices asked for by the caller run on more than one thread, and a thread that asks gives way.
+[[noreturn]] void CheckAtTheNicestValue() {
+    if (setpriority(PRIO_PROCESS, id_t(getpid()), 19) != 0) std::_Exit(2);
+    bool plain = true, asked = false;
+    std::thread([&] { plain = threads::GivesWay(); }).join();
+    std::thread([&] { asked = threads::GiveWayToRendering() && threads::GivesWay(); }).join();
+    std::mutex lock;
+    std::set<std::thread::id> ran;
+    threads::RunInSlices(8, 8, [&](int, int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::lock_guard<std::mutex> hold(lock);
+        ran.insert(std::this_thread::get_id());
+    });
+    const bool spread = std::thread::hardware_concurrency() < 2 || ran.size() > 1;
+    std::_Exit(!threads::GivesWay() && !plain && asked && spread ? 0 : 1);
+}
+
+TEST(GiveWay, AProgramStartedAtTheNicestValueStillSpreadsItsSlices) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CheckAtTheNicestValue(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
