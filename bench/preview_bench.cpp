@@ -1,9 +1,9 @@
 // The preview during playback of a 1920x1080 movie of two sequences with 100 dots each: frames per
 // second that the play ticks draw into the preview surface (the model's position step, the engine's
-// preview of the frame at it, and the window's composition), beside the engine's bare off-screen
-// render of the same frames on the same context in the same run, and the ratio; beside them, for
-// where the time goes, the same frames drawn straight into a window of their own and swapped, with
-// no composition by the toolkit. Needs an X server
+// preview of the frame at it, its read-back and the window's paint, until the window shows the
+// last frame), beside the engine's bare off-screen render of the same frames on the same context in
+// the same run, and the ratio; beside them, for where the time goes, the same frames drawn straight
+// into a window of their own and swapped, with no composition by the toolkit. Needs an X server
 // with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"

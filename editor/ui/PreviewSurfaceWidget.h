@@ -2,9 +2,10 @@
 // surface's own OpenGL context, into a framebuffer of the widget's size, and the widget shows the
 // frame read back from it. Its render event is raised at once by Render and handled by the editor's
 // preview handler, which calls the engine while the context is current and the framebuffer bound.
-// A frame is not waited for: it is read back and shown when the next render comes, before that one
-// is drawn, and so shown while the next one is drawn; once no render follows, as soon as it is done. The engine's morph view keeps the widget as its surface, through which it makes the
-// context current around its own drawing.
+// A frame is not waited for: it is read back when the next render comes, before that one is drawn,
+// and shown while the next one is drawn; once no render follows, as soon as it is done. The
+// engine's morph view keeps the widget as its surface, through which it makes the context current
+// around its own drawing.
 #pragma once
 
 #include "editor/bindings/PreviewSurface.h"
