@@ -1,9 +1,9 @@
 // The preview during playback of a 1920x1080 movie of two sequences with 100 dots each: frames per
 // second that the play ticks draw into the preview surface (the model's position step, the engine's
-// preview of the frame at it, and the window's composition), beside the engine's bare off-screen
-// render of the same frames on the same context in the same run, and the ratio; beside them, for
-// where the time goes, the same frames drawn straight into a window of their own and swapped, with
-// no composition by the toolkit. Needs an X server
+// preview of the frame at it, its read-back and the window's paint, until the window shows the
+// last frame), beside the engine's bare off-screen render of the same frames on the same context in
+// the same run, and the ratio; beside them, for where the time goes, the same frames drawn straight
+// into a window of their own and swapped, with no composition by the toolkit. Needs an X server
 // with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
@@ -115,7 +115,7 @@ void StepTo(clsMovie& movie, int32_t f) {
 }
 
 // Play ticks back to back from the first frame to the stop, the window composing between ticks.
-double PlaybackMsPerFrame(SurfaceHost& host) {
+double PlaybackMsPerFrame(SurfaceHost& host, PreviewSurfaceWidget& surface) {
     Rewind();
     host.stopped = false;
     Local::MORPH->PlayStart();
@@ -126,7 +126,8 @@ double PlaybackMsPerFrame(SurfaceHost& host) {
         QCoreApplication::processEvents();
         ++frames;
     }
-    QOpenGLContext::currentContext()->functions()->glFinish();
+    // Until the window shows the last frame.
+    while (!surface.ShowsLastFrame()) QCoreApplication::processEvents();
     return MillisecondsSince(start) / frames;
 }
 
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    PlaybackMsPerFrame(*host);  // first use of the textures and shaders
+    PlaybackMsPerFrame(*host, surface);  // first use of the textures and shaders
     BareMsPerFrame(surface);
     QWindow window;
     window.setSurfaceType(QSurface::OpenGLSurface);
@@ -223,7 +224,7 @@ int main(int argc, char** argv) {
     while (!window.isExposed() && wait.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::vector<double> playback, bare, direct;
     for (int r = 0; r < kRounds; ++r) {
-        playback.push_back(PlaybackMsPerFrame(*host));
+        playback.push_back(PlaybackMsPerFrame(*host, surface));
         bare.push_back(BareMsPerFrame(surface));
         if (window.isExposed()) direct.push_back(DirectMsPerFrame(surface, window));
     }

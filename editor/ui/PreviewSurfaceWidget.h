@@ -1,17 +1,29 @@
-// The main window's preview surface: an OpenGL widget on which the engine draws the frame at the
-// play position. Its render event is raised at once by Render and handled by the editor's preview
-// handler, which calls the engine while the widget's context is current and its framebuffer bound.
-// The engine's morph view keeps the widget as its surface, through which it makes the context
-// current around its own drawing.
+// The main window's preview surface: the engine draws the frame at the play position on the
+// surface's own OpenGL context, into a framebuffer of the widget's size, and the widget shows the
+// frame read back from it. Its render event is raised at once by Render and handled by the editor's
+// preview handler, which calls the engine while the context is current and the framebuffer bound.
+// A frame is not waited for: it is read back when the next render comes, before that one is drawn,
+// and shown while the next one is drawn; once no render follows, as soon as it is done. The
+// engine's morph view keeps the widget as its surface, through which it makes the context current
+// around its own drawing.
 #pragma once
 
 #include "editor/bindings/PreviewSurface.h"
+#include "editor/ui/FrameReadback.h"
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class PreviewSurfaceWidget : public QOpenGLWidget, public Declares::PreviewSurface {
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+
+class PreviewSurfaceWidget : public QWidget, public Declares::PreviewSurface {
     Q_OBJECT
 
 public:
@@ -27,6 +39,17 @@ public:
     void Render();
     // The times the render event was handled.
     int64_t Renders() const { return mRenders; }
+    // Whether the frame the widget shows is the one drawn last.
+    bool ShowsLastFrame() const { return !mReadback || !mReadback->Waiting(); }
+
+    // The context's format, to be set before the widget is first shown.
+    void setFormat(const QSurfaceFormat& format) { mFormat = format; }
+    QSurfaceFormat format() const { return mFormat; }
+    // Whether the widget has its context (made when it is first shown, on a platform with OpenGL).
+    bool isValid() const { return mContext != nullptr; }
+    QOpenGLContext* context() const { return mContext.get(); }
+    // The frame drawn last, as the engine drew it into the framebuffer; null without a context.
+    QImage grabFramebuffer();
 
     int64_t ContextHandle() const override;
     bool IsCurrent() const override;
@@ -34,14 +57,27 @@ public:
     void DoneCurrent() override;
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Draw();
+    void MakeContext();
+    QSize DeviceSize() const;
+    bool BindFramebuffer();
+    void DrawFrame();
+    void ShowWhenDone();
 
     std::function<void()> mRender;
-    bool mDrawnAhead = false;  // Render drew the frame the next paint shows
     std::function<void()> mContextReady;
+    QSurfaceFormat mFormat;
+    bool mContextTried = false;
+    std::unique_ptr<QOffscreenSurface> mOffscreen;
+    std::unique_ptr<QOpenGLContext> mContext;
+    std::unique_ptr<QOpenGLFramebufferObject> mFramebuffer;
+    std::unique_ptr<FrameReadback> mReadback;
+    QImage mShown;             // the frame on show, premultiplied ARGB
+    bool mDrawnAhead = false;  // Render drew the frame the next paint shows
+    QTimer mShowTimer;         // shows the frame drawn last once no other follows
     int64_t mRenders = 0;
 };

@@ -1,5 +1,6 @@
 // File > Export Frame in the running program: the still is rendered on the preview's context even
-// after the window system has composed the window with a context of its own, which it leaves current.
+// when another context was left current (as the window system's compositor, or another OpenGL
+// window, leaves its own).
 #include "editor/app/ConfigAttach.h"
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QThread>
@@ -50,9 +52,14 @@ TEST_F(ExportFrameContext, TheStillIsRenderedOnThePreviewContext) {
     ASSERT_EQ(Start({a, b}), -1) << messages.join(QStringLiteral("; ")).toStdString();
     frmMain* window = startup->MainWindow();
     RunEventsFor(800);
-    // The window composed at once: the window system's compositor leaves its own context current.
     window->repaint();
     ASSERT_TRUE(window->P->context());
+    // Another context left current, as a compositor leaves its own.
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext other;
+    ASSERT_TRUE(other.create());
+    ASSERT_TRUE(other.makeCurrent(&surface));
     ASSERT_NE(QOpenGLContext::currentContext(), window->P->context());
     ASSERT_TRUE(Local::EXPORT);
     const std::string out = data.File("still.png");

@@ -1,7 +1,8 @@
 // The preview surface on a real X server: the engine draws the frame at the play position into the
-// OpenGL widget while a two-sequence movie plays on the play timer, one frame a tick, from the first
-// sequence's pictures into the second's; a frame rendered off screen in between has the movie's size
-// and leaves the widget drawing as before.
+// surface while a two-sequence movie plays on the play timer, one frame a tick, from the first
+// sequence's pictures into the second's; a picture of the window at every tick, and the screen once
+// playing stops, show the frame the engine drew, pixel for pixel; a frame rendered off screen in
+// between has the movie's size and leaves the surface drawing as before.
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -21,6 +22,8 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,6 +46,7 @@ public:
             inTick = true;
             Local::MORPH->Playing();
             inTick = false;
+            afterTick();
         });
     }
     void RenderPreview() override { mSurface.Render(); }
@@ -59,6 +63,7 @@ public:
     }
     bool Playing() const { return mTimer.isActive(); }
     std::function<void()> emit_stopped = [] {};
+    std::function<void()> afterTick = [] {};
     int32_t period = 0;
     bool inTick = false;  // a play timer tick is running
 
@@ -88,6 +93,7 @@ protected:
             gl->glReadPixels(int(kViewWidth * ratio / 2), int(kViewHeight * ratio / 2), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                              rgba.data());
             mDrawn.push_back({Local::MORPH->PosFrame(), QColor(rgba[0], rgba[1], rgba[2]), mHost->inTick});
+            if (mKeepFrames) mFrames.push_back(FramebufferPicture());
         });
         mSurface.show();
         ASSERT_TRUE(WaitFor([this] {
@@ -178,7 +184,34 @@ protected:
         bool byTick;  // else the window system asked for it
     };
     std::vector<Drawn> mDrawn;
+    bool mKeepFrames = false;
+    std::vector<QImage> mFrames;  // each frame as the engine left it in the framebuffer
+
+    // The framebuffer bound while the engine draws, top row first, as the window system shows it.
+    static QImage FramebufferPicture() {
+        GLint viewport[4] = {};
+        QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+        gl->glGetIntegerv(GL_VIEWPORT, viewport);
+        QImage picture(viewport[2], viewport[3], QImage::Format_ARGB32);
+        gl->glReadPixels(0, 0, viewport[2], viewport[3], GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+        return picture.mirrored().convertToFormat(QImage::Format_RGB32);
+    }
 };
+
+// The first pixel where two pictures of one size differ, as text; empty when they are alike.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16)
+                    .toStdString();
+    return {};
+}
 
 // The colour the middle of frame j shows: red to blue over frames 0-14, green to white over 15-29.
 QColor Expected(int32_t j) {
@@ -215,6 +248,34 @@ TEST_F(PreviewSurface, PlaysTheMovieFrameByFrame) {
         EXPECT_NEAR(got.blue(), want.blue(), 3);
     }
     EXPECT_EQ(Local::MORPH->mNowSeqNo, 1);
+}
+
+TEST_F(PreviewSurface, TheWindowShowsEachPlayedFrameAsTheEngineDrewIt) {
+    TwoSequences();
+    Local::PROF->PreviewRate(60);
+    mKeepFrames = true;
+    std::vector<std::string> differences;
+    mHost->afterTick = [&] {
+        // A picture of the window taken in the tick shows the frame the tick drew.
+        const QImage shown = mSurface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!mFrames.empty()) differences.push_back(FirstDifference(shown, mFrames.back()));
+    };
+    bool stopped = false;
+    mHost->emit_stopped = [&] { stopped = true; };
+    Local::MORPH->PlayStart();
+    Local::MORPH->pos(0);
+    ASSERT_TRUE(WaitFor([&] { return stopped; }, 60000));
+    ASSERT_EQ(differences.size(), 30u);
+    for (size_t j = 0; j < differences.size(); ++j) EXPECT_EQ(differences[j], "") << "frame " << j;
+
+    // Without further input the screen comes to show the last frame drawn.
+    ASSERT_TRUE(WaitFor([&] { return mSurface.ShowsLastFrame(); }, 2000));
+    QImage screen;
+    ASSERT_TRUE(WaitFor([&] {
+        screen = mSurface.screen()->grabWindow(mSurface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return FirstDifference(screen, mFrames.back()).empty();
+    }, 2000)) << FirstDifference(screen, mFrames.back());
+    EXPECT_EQ(mSurface.grabFramebuffer().convertToFormat(QImage::Format_RGB32), mFrames.back());
 }
 
 TEST_F(PreviewSurface, AFrameRenderedOffScreenHasTheMovieSize) {
