@@ -34,7 +34,7 @@ PreviewSurfaceWidget::~PreviewSurfaceWidget() {
 void PreviewSurfaceWidget::Render() {
     if (!isVisible() || !isValid() || !MakeCurrent()) return;
     // The frame before is done by now, or nearly: it is read and shown while this one is drawn.
-    if (mReadback->Take(mShown)) update();
+    ShowWaitingFrame();
     DrawFrame();
     mDrawnAhead = true;
     mShowTimer.start(kSettleMs);
@@ -43,10 +43,7 @@ void PreviewSurfaceWidget::Render() {
 QImage PreviewSurfaceWidget::grabFramebuffer() {
     if (!isValid() || !MakeCurrent()) return {};
     if (mShown.size() != DeviceSize() && !mReadback->Waiting()) DrawFrame();
-    if (mReadback->Take(mShown)) {
-        mDrawnAhead = true;
-        update();
-    }
+    ShowWaitingFrame();
     return mShown;
 }
 
@@ -171,7 +168,11 @@ void PreviewSurfaceWidget::ShowWhenDone() {
         mShowTimer.start(kPollMs);
         return;
     }
-    mReadback->Take(mShown);
+    ShowWaitingFrame();
+}
+
+void PreviewSurfaceWidget::ShowWaitingFrame() {
+    if (!mReadback->Take(mShown)) return;
     mDrawnAhead = true;
     update();
 }

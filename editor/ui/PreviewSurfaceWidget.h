@@ -67,6 +67,8 @@ private:
     bool BindFramebuffer();
     void DrawFrame();
     void ShowWhenDone();
+    // Reads the frame waiting to be read, if any, and has the window show it.
+    void ShowWaitingFrame();
 
     std::function<void()> mRender;
     std::function<void()> mContextReady;

@@ -8,7 +8,6 @@
 #include "engine/timing/CurveDrawing.h"
 #include "platform/threads/Slices.h"
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -107,28 +106,23 @@ extern "C" void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int3
                                        int32_t originX, int32_t originY, int32_t width, int32_t height,
                                        uint32_t colour, FPOINT* corners) {
     if (!MV || count <= 0) return;
-    // Every frame's box, found in slices on all cores; a frame with no camera has none.
-    std::vector<std::array<FPOINT, 4>> boxes(static_cast<size_t>(count));
-    std::vector<char> placed(static_cast<size_t>(count), 0);
+    // Every frame's box, found in slices on all cores. A kind the timing does not hold has no camera
+    // at any frame, and so no boxes.
     const Timing& timing = MV->mTiming;
-    threads::RunInSlices(count, threads::SliceCount(count, kBoxesASlice), [&](int from, int to) {
+    float ox, oy, sx, sy, rotation;
+    const bool held = timing.CalcCameraPos(kind, 0, ox, oy, sx, sy, rotation, false);
+    std::vector<Quad> quads(held ? static_cast<size_t>(count) : 0);
+    threads::RunInSlices(int(quads.size()), threads::SliceCount(count, kBoxesASlice), [&](int from, int to) {
         for (int32_t i = from; i < to; ++i) {
             const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
-            float ox, oy, sx, sy, rotation;
-            if (!timing.CalcCameraPos(kind, position, ox, oy, sx, sy, rotation, false)) continue;
-            PlacedFrameBox(width, height, ox, oy, sx, sy, rotation, originX, originY, boxes[size_t(i)].data());
-            placed[size_t(i)] = 1;
+            float fx, fy, fsx, fsy, frotation;
+            timing.CalcCameraPos(kind, position, fx, fy, fsx, fsy, frotation, false);
+            FPOINT box[4];
+            PlacedFrameBox(width, height, fx, fy, fsx, fsy, frotation, originX, originY, box);
+            for (size_t k = 0; k < 4; ++k) quads[size_t(i)][k] = {double(x) + box[k].x, double(y) + box[k].y};
+            if (i == count - 1) CopyCorners(box, corners);  // the last frame's corners are handed back
         }
     });
-    std::vector<Quad> quads;
-    quads.reserve(size_t(count));
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (!placed[i]) continue;
-        Quad q;
-        for (size_t k = 0; k < 4; ++k) q[k] = {double(x) + boxes[i][k].x, double(y) + boxes[i][k].y};
-        quads.push_back(q);
-        CopyCorners(boxes[i].data(), corners);  // the last frame's corners are handed back
-    }
     gfx::Context* c = ContextForTarget(context);
     if (!c) return;
     StrokeClosedQuads(c, colour, quads);

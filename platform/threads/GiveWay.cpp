@@ -21,13 +21,8 @@ bool Niceness(id_t who, int& value) {
     return errno == 0;
 }
 
-// The niceness a thread that gives way runs at.
-bool Target(int& value) {
-    int process = 0;
-    if (!Niceness(id_t(getpid()), process)) return false;
-    value = std::min(process + kGiveWayNiceness, kNicest);
-    return true;
-}
+// The niceness a thread that gives way runs at, in a process at niceness `process`.
+int Target(int process) { return std::min(process + kGiveWayNiceness, kNicest); }
 
 // A process started at the nicest value leaves its threads no step to give way by: only those that
 // asked to give way count as giving way then, not every thread of the program.
@@ -37,16 +32,17 @@ thread_local bool tAsked = false;
 
 bool GiveWayToRendering() {
     if (GivesWay()) return true;
-    int target = 0;
-    if (!Target(target) || setpriority(PRIO_PROCESS, id_t(gettid()), target) != 0) return false;
+    int process = 0;
+    if (!Niceness(id_t(getpid()), process) || setpriority(PRIO_PROCESS, id_t(gettid()), Target(process)) != 0)
+        return false;
     tAsked = true;
     return true;
 }
 
 bool GivesWay() {
-    int own = 0, process = 0, target = 0;
-    if (!Niceness(id_t(gettid()), own) || !Niceness(id_t(getpid()), process) || !Target(target)) return false;
-    return own >= target && (own > process || tAsked);
+    int own = 0, process = 0;
+    if (!Niceness(id_t(gettid()), own) || !Niceness(id_t(getpid()), process)) return false;
+    return own >= Target(process) && (own > process || tAsked);
 }
 
 }  // namespace threads
