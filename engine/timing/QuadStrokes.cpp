@@ -1,9 +1,11 @@
 // Many closed outlines on one target, such as the camera editor's box for every frame of a long
-// sequence. The target's rows are cut into bands worked on at once. An outline whose stroke is a
-// plain ring (a convex outline, miter-joined, with an inside left) is laid on its band by area; any
-// other goes through a Cairo context of the band's own over the same pixels, clipped to the band's
-// rows: a clip along whole rows leaves the coverage of every pixel inside it as it is without the
-// clip. Within a band the outlines keep their order, so every pixel sees them as drawn one by one.
+// sequence. The target's rows are cut into bands worked on at once, each about as costly as the
+// next: rows along which the tops and bottoms of many boxes run are cut finer. An outline whose
+// stroke is a plain ring (a convex outline, miter-joined, with an inside left) is laid on its band by
+// area; any other goes through a Cairo context of the band's own over the same pixels, clipped to
+// the band's rows: a clip along whole rows leaves the coverage of every pixel inside it as it is
+// without the clip. Within a band the outlines keep their order, so every pixel sees them as drawn
+// one by one.
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
@@ -19,10 +21,14 @@ namespace {
 
 // Fewer outlines than this are not worth the bands.
 constexpr size_t kQuadsWorthBands = 32;
-// Rows a band holds at least.
+// Rows a band holds on average, at the least.
 constexpr int kRowsABand = 4;
 // Outlines whose rows and rings are found in one piece of work.
 constexpr int64_t kQuadsASlice = 64;
+// Bands made for every core at most.
+constexpr int kBandsACore = 4;
+// What a pixel along an edge costs, in rings crossing a row.
+constexpr double kRingsAPixel = 1.0 / 16;
 
 void StrokeQuad(cairo_t* cr, const gfx::RGBA& c, const Quad& q) {
     cairo_save(cr);
@@ -42,6 +48,57 @@ bool RingsStrokeAsCairo(cairo_t* cr, cairo_format_t format, const std::vector<ca
     return format == CAIRO_FORMAT_ARGB32 && clip.size() == 1 && cairo_get_dash_count(cr) == 0 &&
            cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
            aa != CAIRO_ANTIALIAS_NONE && aa != CAIRO_ANTIALIAS_FAST;
+}
+
+// What laying the outlines costs in each of the rows [first, first + rows), in rings crossing a row:
+// a ring costs about as much in each row it crosses, and an edge more in a row for every pixel it
+// runs along it, as the top and bottom of a box do. An outline Cairo strokes costs like a ring.
+std::vector<double> RowCosts(const std::vector<Quad>& quads, const std::vector<std::pair<double, double>>& spans,
+                             const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
+                             int rows) {
+    // Costs added over runs of rows, as the steps between one row and the next.
+    std::vector<double> steps(size_t(rows) + 1, 0.0);
+    const auto add = [&](double from, double to, double cost) {
+        const int a = int(std::clamp(std::floor(from) - first, 0.0, double(rows)));
+        const int b = int(std::clamp(std::ceil(to) - first, double(a), double(rows)));
+        if (b <= a) return;
+        steps[size_t(a)] += cost;
+        steps[size_t(b)] -= cost;
+    };
+    for (size_t i = 0; i < quads.size(); ++i) {
+        add(spans[i].first, spans[i].second, 1);
+        if (!ringed[i]) continue;
+        for (const auto* outline : {&rings[i].outer, &rings[i].inner})
+            for (size_t k = 0; k < 4; ++k) {
+                const PathPoint &a = (*outline)[k], &b = (*outline)[(k + 1) % 4];
+                const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+                const double crossed = std::max(1.0, std::ceil(high) - std::floor(low));
+                add(low, high, std::abs(b.x - a.x) / crossed * kRingsAPixel);
+            }
+    }
+    std::vector<double> costs(static_cast<size_t>(rows));
+    double cost = 0;
+    for (size_t r = 0; r < size_t(rows); ++r) costs[r] = cost += steps[r];
+    return costs;
+}
+
+// The rows at which the bands begin, and the row after the last, cut so that every band costs about
+// the same: a few bands for every core, so that cores done early take the ones left.
+std::vector<int> BandCuts(const std::vector<Quad>& quads, const std::vector<std::pair<double, double>>& spans,
+                          const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
+                          int rows) {
+    const std::vector<double> costs = RowCosts(quads, spans, rings, ringed, first, rows);
+    double total = 0;
+    for (double c : costs) total += std::max(c, 0.0);
+    const int bands = threads::SliceCount(rows, kRowsABand, kBandsACore);
+    std::vector<int> cuts{first};
+    double laid = 0;
+    for (int r = 0; r < rows; ++r) {
+        laid += std::max(costs[size_t(r)], 0.0);
+        const bool full = laid >= total * double(cuts.size()) / bands;
+        if ((full && int(cuts.size()) < bands) || r == rows - 1) cuts.push_back(first + r + 1);
+    }
+    return cuts;
 }
 
 void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
@@ -114,9 +171,10 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
     if (rows <= 0) return;
     cairo_surface_flush(target);
-    const int bands = threads::SliceCount(rows, kRowsABand, 4);
+    const std::vector<int> cuts = BandCuts(quads, spans, rings, ringed, first, rows);
+    const int bands = int(cuts.size()) - 1;
     threads::RunInSlices(bands, bands, [&](int band, int) {
-        const int top = first + rows * band / bands, bottom = first + rows * (band + 1) / bands;
+        const int top = cuts[size_t(band)], bottom = cuts[size_t(band) + 1];
         cairo_surface_t* s = nullptr;
         cairo_t* b = nullptr;
         bool open = false, laid = false;
