@@ -53,7 +53,7 @@ bool RingsStrokeAsCairo(cairo_t* cr, cairo_format_t format, const std::vector<ca
 // What laying the outlines costs in each of the rows [first, first + rows), in rings crossing a row:
 // a ring costs about as much in each row it crosses, and an edge more in a row for every pixel it
 // runs along it, as the top and bottom of a box do. An outline Cairo strokes costs like a ring.
-std::vector<double> RowCosts(const std::vector<Quad>& quads, const std::vector<std::pair<double, double>>& spans,
+std::vector<double> RowCosts(const std::vector<std::pair<double, double>>& spans,
                              const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
                              int rows) {
     // Costs added over runs of rows, as the steps between one row and the next.
@@ -65,7 +65,7 @@ std::vector<double> RowCosts(const std::vector<Quad>& quads, const std::vector<s
         steps[size_t(a)] += cost;
         steps[size_t(b)] -= cost;
     };
-    for (size_t i = 0; i < quads.size(); ++i) {
+    for (size_t i = 0; i < spans.size(); ++i) {
         add(spans[i].first, spans[i].second, 1);
         if (!ringed[i]) continue;
         for (const auto* outline : {&rings[i].outer, &rings[i].inner})
@@ -84,10 +84,10 @@ std::vector<double> RowCosts(const std::vector<Quad>& quads, const std::vector<s
 
 // The rows at which the bands begin, and the row after the last, cut so that every band costs about
 // the same: a few bands for every core, so that cores done early take the ones left.
-std::vector<int> BandCuts(const std::vector<Quad>& quads, const std::vector<std::pair<double, double>>& spans,
+std::vector<int> BandCuts(const std::vector<std::pair<double, double>>& spans,
                           const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
                           int rows) {
-    const std::vector<double> costs = RowCosts(quads, spans, rings, ringed, first, rows);
+    const std::vector<double> costs = RowCosts(spans, rings, ringed, first, rows);
     double total = 0;
     for (double c : costs) total += std::max(c, 0.0);
     const int bands = threads::SliceCount(rows, kRowsABand, kBandsACore);
@@ -171,7 +171,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
     if (rows <= 0) return;
     cairo_surface_flush(target);
-    const std::vector<int> cuts = BandCuts(quads, spans, rings, ringed, first, rows);
+    const std::vector<int> cuts = BandCuts(spans, rings, ringed, first, rows);
     const int bands = int(cuts.size()) - 1;
     threads::RunInSlices(bands, bands, [&](int band, int) {
         const int top = cuts[size_t(band)], bottom = cuts[size_t(band) + 1];
