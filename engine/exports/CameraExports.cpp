@@ -6,14 +6,10 @@
 #include "engine/morph/MorphView.h"
 #include "engine/timing/Camera.h"
 #include "engine/timing/CurveDrawing.h"
-#include "platform/threads/Slices.h"
 
 #include <vector>
 
 namespace {
-
-// Frames whose boxes are found in one piece of work.
-constexpr int64_t kBoxesASlice = 64;
 
 // The frame box of a camera with these values, moved by the frame's origin.
 void PlacedFrameBox(int32_t width, int32_t height, float offsetX, float offsetY, float scaleX, float scaleY,
@@ -106,26 +102,29 @@ extern "C" void CameraDrawPreviewBoxes(int32_t kind, BVDrawTarget* context, int3
                                        int32_t originX, int32_t originY, int32_t width, int32_t height,
                                        uint32_t colour, FPOINT* corners) {
     if (!MV || count <= 0) return;
-    // Every frame's box, found in slices on all cores. A kind the timing does not hold has no camera
-    // at any frame, and so no boxes.
+    // A kind the timing does not hold has no camera at any frame, and so no boxes.
     const Timing& timing = MV->mTiming;
     float ox, oy, sx, sy, rotation;
     const bool held = timing.CalcCameraPos(kind, 0, ox, oy, sx, sy, rotation, false);
-    std::vector<Quad> quads(held ? static_cast<size_t>(count) : 0);
-    threads::RunInSlices(int(quads.size()), threads::SliceCount(count, kBoxesASlice), [&](int from, int to) {
-        for (int32_t i = from; i < to; ++i) {
-            const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
-            float fx, fy, fsx, fsy, frotation;
-            timing.CalcCameraPos(kind, position, fx, fy, fsx, fsy, frotation, false);
-            FPOINT box[4];
-            PlacedFrameBox(width, height, fx, fy, fsx, fsy, frotation, originX, originY, box);
-            for (size_t k = 0; k < 4; ++k) quads[size_t(i)][k] = {double(x) + box[k].x, double(y) + box[k].y};
-            if (i == count - 1) CopyCorners(box, corners);  // the last frame's corners are handed back
-        }
-    });
+    // A frame's box as an outline in the target; the last frame's corners are handed back.
+    const auto boxAt = [&](int32_t i) {
+        const float position = count > 1 ? float(double(i) / (count - 1)) : 0.0f;
+        float fx, fy, fsx, fsy, frotation;
+        timing.CalcCameraPos(kind, position, fx, fy, fsx, fsy, frotation, false);
+        FPOINT box[4];
+        PlacedFrameBox(width, height, fx, fy, fsx, fsy, frotation, originX, originY, box);
+        if (i == count - 1) CopyCorners(box, corners);
+        Quad quad;
+        for (size_t k = 0; k < 4; ++k) quad[k] = {double(x) + box[k].x, double(y) + box[k].y};
+        return quad;
+    };
     gfx::Context* c = ContextForTarget(context);
-    if (!c) return;
-    StrokeClosedQuads(c, colour, quads);
+    if (!c) {
+        if (held) boxAt(count - 1);
+        return;
+    }
+    // The boxes are made on all cores as their outlines are laid.
+    StrokeClosedQuads(c, colour, held ? count : 0, boxAt);
     FinishDrawing(c);
 }
 

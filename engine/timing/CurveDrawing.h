@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct PathPoint {
@@ -23,6 +24,9 @@ void StrokePolyline(gfx::Context* context, uint32_t colour, const PathPoint* poi
 // so of stroking them one by one, and exactly so for any other outline.
 using Quad = std::array<PathPoint, 4>;
 void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads);
+// The same for `count` outlines that quadAt(i) makes, called at once on many threads where the
+// outlines are many.
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const std::function<Quad(int)>& quadAt);
 // The 256 points of an editor's table path dotted 1-1 in black, antialiased; afterwards lines are
 // solid and not antialiased again, as the frame marks and point boxes are drawn.
 void StrokeTablePath(gfx::Context* context, const PathPoint* path);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -50,51 +51,64 @@ bool RingsStrokeAsCairo(cairo_t* cr, cairo_format_t format, const std::vector<ca
            aa != CAIRO_ANTIALIAS_NONE && aa != CAIRO_ANTIALIAS_FAST;
 }
 
-// What laying the outlines costs in each of the rows [first, first + rows), in rings crossing a row:
-// a ring costs about as much in each row it crosses, and an edge more in a row for every pixel it
-// runs along it, as the top and bottom of a box do. An outline Cairo strokes costs like a ring.
-std::vector<double> RowCosts(const std::vector<std::pair<double, double>>& spans,
-                             const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
-                             int rows) {
-    // Costs added over runs of rows, as the steps between one row and the next.
-    std::vector<double> steps(size_t(rows) + 1, 0.0);
-    const auto add = [&](double from, double to, double cost) {
-        const int a = int(std::clamp(std::floor(from) - first, 0.0, double(rows)));
-        const int b = int(std::clamp(std::ceil(to) - first, double(a), double(rows)));
-        if (b <= a) return;
-        steps[size_t(a)] += cost;
-        steps[size_t(b)] -= cost;
-    };
-    for (size_t i = 0; i < spans.size(); ++i) {
-        add(spans[i].first, spans[i].second, 1);
-        if (!ringed[i]) continue;
-        for (const auto* outline : {&rings[i].outer, &rings[i].inner})
-            for (size_t k = 0; k < 4; ++k) {
-                const PathPoint &a = (*outline)[k], &b = (*outline)[(k + 1) % 4];
-                const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-                const double crossed = std::max(1.0, std::ceil(high) - std::floor(low));
-                add(low, high, std::abs(b.x - a.x) / crossed * kRingsAPixel);
-            }
-    }
-    std::vector<double> costs(static_cast<size_t>(rows));
+// A cost laid on rows [from, to) of the target, in rings crossing a row.
+struct RowRun {
+    int from = 0, to = 0;
     double cost = 0;
-    for (size_t r = 0; r < size_t(rows); ++r) costs[r] = cost += steps[r];
-    return costs;
+};
+// An outline's costs: one for each row it can touch, and for a ring one more for each of its eight
+// edges, for the pixels the edge runs along in each row it crosses.
+using OutlineRuns = std::array<RowRun, 9>;
+
+RowRun RunOver(double from, double to, double cost, int height) {
+    const int a = int(std::clamp(std::floor(from), 0.0, double(height)));
+    const int b = int(std::clamp(std::ceil(to), double(a), double(height)));
+    return {a, b, cost};
 }
 
-// The rows at which the bands begin, and the row after the last, cut so that every band costs about
-// the same: a few bands for every core, so that cores done early take the ones left.
-std::vector<int> BandCuts(const std::vector<std::pair<double, double>>& spans,
-                          const std::vector<quadrings::Ring>& rings, const std::vector<char>& ringed, int first,
-                          int rows) {
-    const std::vector<double> costs = RowCosts(spans, rings, ringed, first, rows);
-    double total = 0;
-    for (double c : costs) total += std::max(c, 0.0);
+// What laying an outline costs in each row: a ring costs about as much in each row it crosses, and an
+// edge more in a row for every pixel it runs along it, as the top and bottom of a box do. An outline
+// Cairo strokes costs like a ring.
+OutlineRuns RunsOf(const std::pair<double, double>& span, const quadrings::Ring* ring, int height) {
+    OutlineRuns runs{};
+    runs[0] = RunOver(span.first, span.second, 1, height);
+    if (!ring) return runs;
+    size_t next = 1;
+    for (const auto* outline : {&ring->outer, &ring->inner})
+        for (size_t k = 0; k < 4; ++k) {
+            const PathPoint &a = (*outline)[k], &b = (*outline)[(k + 1) % 4];
+            const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+            const double crossed = std::max(1.0, std::ceil(high) - std::floor(low));
+            runs[next++] = RunOver(low, high, std::abs(b.x - a.x) / crossed * kRingsAPixel, height);
+        }
+    return runs;
+}
+
+// The rows at which the bands begin, and the row after the last, for rows [first, first + rows): cut so
+// that every band costs about the same, a few bands for every core, so that cores done early take the
+// ones left.
+std::vector<int> BandCuts(const std::vector<OutlineRuns>& runs, int first, int rows, int height) {
+    // The costs as steps from one row to the next, summed into each row's cost.
+    std::vector<double> steps(size_t(height) + 1, 0.0);
+    for (const OutlineRuns& outline : runs)
+        for (const RowRun& run : outline) {
+            if (run.to <= run.from) continue;
+            steps[size_t(run.from)] += run.cost;
+            steps[size_t(run.to)] -= run.cost;
+        }
+    std::vector<double> costs(static_cast<size_t>(rows));
+    double cost = 0, total = 0;
+    for (int row = 0; row < first + rows; ++row) {
+        cost += steps[size_t(row)];
+        if (row < first) continue;
+        costs[size_t(row - first)] = std::max(cost, 0.0);
+        total += costs[size_t(row - first)];
+    }
     const int bands = threads::SliceCount(rows, kRowsABand, kBandsACore);
     std::vector<int> cuts{first};
     double laid = 0;
     for (int r = 0; r < rows; ++r) {
-        laid += std::max(costs[size_t(r)], 0.0);
+        laid += costs[size_t(r)];
         const bool full = laid >= total * double(cuts.size()) / bands;
         if ((full && int(cuts.size()) < bands) || r == rows - 1) cuts.push_back(first + r + 1);
     }
@@ -112,14 +126,20 @@ void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Qu
 }  // namespace
 
 void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
-    if (!context) return;
+    StrokeClosedQuads(context, colour, int(quads.size()), [&](int i) { return quads[size_t(i)]; });
+}
+
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const std::function<Quad(int)>& quadAt) {
+    if (!context || count <= 0) return;
     cairo_t* cr = context->Cairo();
     cairo_surface_t* target = cairo_get_target(cr);
     const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
     const int width = image ? cairo_image_surface_get_width(target) : 0;
     const int height = image ? cairo_image_surface_get_height(target) : 0;
     std::vector<cairo_rectangle_int_t> clip;
-    if (quads.size() < kQuadsWorthBands || height < 2 * kRowsABand || !DeviceClip(cr, width, height, clip)) {
+    std::vector<Quad> quads(static_cast<size_t>(count));
+    if (size_t(count) < kQuadsWorthBands || height < 2 * kRowsABand || !DeviceClip(cr, width, height, clip)) {
+        for (int i = 0; i < count; ++i) quads[size_t(i)] = quadAt(i);
         StrokeOneByOne(context, colour, quads);
         return;
     }
@@ -137,14 +157,15 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     pen.width = cairo_get_line_width(cr);
     pen.miterLimit = cairo_get_miter_limit(cr);
     pen.matrix = m;
-    // The rows of every outline, and its ring where it has one, found once for all bands in slices on
-    // all cores.
+    // Every outline, its rows, its ring where it has one and what it costs in each row, found once for
+    // all bands in slices on all cores.
     std::vector<std::pair<double, double>> spans(quads.size());
     std::vector<quadrings::Ring> rings(quads.size());
     std::vector<char> ringed(quads.size(), 0);
-    const int count = int(quads.size());
+    std::vector<OutlineRuns> runs(quads.size());
     threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice), [&](int from, int to) {
         for (size_t i = size_t(from); i < size_t(to); ++i) {
+            quads[i] = quadAt(int(i));
             double low = std::numeric_limits<double>::infinity(), high = -low;
             for (const PathPoint& p : quads[i]) {
                 double x = p.x, y = p.y;
@@ -157,6 +178,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
             spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                                 : std::pair(-kAll, kAll);
             if (ringsFit) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
+            runs[i] = RunsOf(spans[i], ringed[i] ? &rings[i] : nullptr, height);
         }
     });
     std::array<uint32_t, 256> covered{};
@@ -171,7 +193,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector
     const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
     if (rows <= 0) return;
     cairo_surface_flush(target);
-    const std::vector<int> cuts = BandCuts(spans, rings, ringed, first, rows);
+    const std::vector<int> cuts = BandCuts(runs, first, rows, height);
     const int bands = int(cuts.size()) - 1;
     threads::RunInSlices(bands, bands, [&](int band, int) {
         const int top = cuts[size_t(band)], bottom = cuts[size_t(band) + 1];
