@@ -42,7 +42,7 @@ void PreviewSurfaceWidget::Render() {
 
 QImage PreviewSurfaceWidget::grabFramebuffer() {
     if (!isValid() || !MakeCurrent()) return {};
-    if (mShown.size() != DeviceSize() && !mReadback->Waiting()) DrawFrame();
+    if (ShownIsStale()) DrawFrame();
     ShowWaitingFrame();
     return mShown;
 }
@@ -82,7 +82,7 @@ void PreviewSurfaceWidget::paintEvent(QPaintEvent*) {
     bool taken = false;
     if (MakeCurrent()) {
         // A paint that no render came before draws the frame itself, and shows it.
-        if (!mDrawnAhead || (mShown.size() != DeviceSize() && !mReadback->Waiting())) {
+        if (!mDrawnAhead || ShownIsStale()) {
             DrawFrame();
             taken = mReadback->Take(mShown);
         } else if (!toScreen || mShown.isNull()) {
@@ -133,6 +133,8 @@ QSize PreviewSurfaceWidget::DeviceSize() const {
     const qreal ratio = devicePixelRatioF();
     return QSize(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)));
 }
+
+bool PreviewSurfaceWidget::ShownIsStale() const { return mShown.size() != DeviceSize() && !mReadback->Waiting(); }
 
 bool PreviewSurfaceWidget::BindFramebuffer() {
     const QSize size = DeviceSize();

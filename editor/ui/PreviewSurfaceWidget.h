@@ -64,6 +64,8 @@ protected:
 private:
     void MakeContext();
     QSize DeviceSize() const;
+    // Whether the frame on show has another size than the widget and no frame waits to replace it.
+    bool ShownIsStale() const;
     bool BindFramebuffer();
     void DrawFrame();
     void ShowWhenDone();

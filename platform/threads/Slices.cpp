@@ -20,6 +20,9 @@ namespace {
 
 thread_local bool tInPool = false;
 
+// Where slice `part` of `parts` over [0, count) begins; it ends where the next begins.
+int SliceBegin(int count, int parts, int part) { return int(int64_t(count) * part / parts); }
+
 struct Job {
     const std::function<void(int, int)>* body = nullptr;
     int count = 0, parts = 0;
@@ -73,7 +76,7 @@ private:
         hold.unlock();
         std::exception_ptr failure;
         try {
-            (*job.body)(int(int64_t(job.count) * part / job.parts), int(int64_t(job.count) * (part + 1) / job.parts));
+            (*job.body)(SliceBegin(job.count, job.parts, part), SliceBegin(job.count, job.parts, part + 1));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -131,7 +134,7 @@ void RunInSlices(int count, int slices, const std::function<void(int begin, int 
         std::exception_ptr failure;
         for (int part = 0; part < parts; ++part) {
             try {
-                body(int(int64_t(count) * part / parts), int(int64_t(count) * (part + 1) / parts));
+                body(SliceBegin(count, parts, part), SliceBegin(count, parts, part + 1));
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }

@@ -14,6 +14,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/support/ImageDifference.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,21 +199,6 @@ protected:
     }
 };
 
-// The first pixel where two pictures of one size differ, as text; empty when they are alike.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(a.pixel(x, y), 8, 16)
-                    .arg(b.pixel(x, y), 8, 16)
-                    .toStdString();
-    return {};
-}
-
 // The colour the middle of frame j shows: red to blue over frames 0-14, green to white over 15-29.
 QColor Expected(int32_t j) {
     if (j < 15) {
@@ -258,7 +244,7 @@ TEST_F(PreviewSurface, TheWindowShowsEachPlayedFrameAsTheEngineDrewIt) {
     mHost->afterTick = [&] {
         // A picture of the window taken in the tick shows the frame the tick drew.
         const QImage shown = mSurface.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (!mFrames.empty()) differences.push_back(FirstDifference(shown, mFrames.back()));
+        if (!mFrames.empty()) differences.push_back(testsupport::FirstDifference(mFrames.back(), shown));
     };
     bool stopped = false;
     mHost->emit_stopped = [&] { stopped = true; };
@@ -273,8 +259,8 @@ TEST_F(PreviewSurface, TheWindowShowsEachPlayedFrameAsTheEngineDrewIt) {
     QImage screen;
     ASSERT_TRUE(WaitFor([&] {
         screen = mSurface.screen()->grabWindow(mSurface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        return FirstDifference(screen, mFrames.back()).empty();
-    }, 2000)) << FirstDifference(screen, mFrames.back());
+        return testsupport::FirstDifference(mFrames.back(), screen).empty();
+    }, 2000)) << testsupport::FirstDifference(mFrames.back(), screen);
     EXPECT_EQ(mSurface.grabFramebuffer().convertToFormat(QImage::Format_RGB32), mFrames.back());
 }
 
