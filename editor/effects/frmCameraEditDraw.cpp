@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegion>
 #include <QSlider>
 
 #include <cmath>
@@ -147,7 +148,10 @@ void frmCameraEdit::ShowPosData() {
     const Local::CAMERAPOINT& k = NowKey();
     const float values[5] = {k.OffsetX, k.OffsetY, k.ScaleX, k.ScaleY, k.Rotate};
     for (size_t i = 0; i < 5; ++i) txtPos[i]->setText(CameraEdit::FieldText(values[i]));
-    for (TextFieldAS* t : txtPos) t->repaint();
+    // The five fields repainted in one pass over the window, which paints them in their order.
+    QRegion fields;
+    for (TextFieldAS* t : txtPos) fields += t->geometry();
+    repaint(fields);
     if (k.Aspect >= 0) {
         chkAspect->setChecked(true);
         cboAspect->setCurrentIndex(k.Aspect <= 2 ? k.Aspect : -1);

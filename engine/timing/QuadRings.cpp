@@ -5,6 +5,7 @@
 #include "engine/timing/QuadRings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quadrings {
@@ -114,17 +115,14 @@ Band::Band(unsigned char* pixels, int stride, int width, int top, int bottom, in
       mBottom(std::max(top, bottom)),
       mLeft(std::max(0, left)),
       mRight(std::min(width, right)),
-      mCells(size_t(mBottom - mTop) * size_t(width + 2), 0.0f),
-      mSpans(size_t(mBottom - mTop) * kSpansARow),
-      mSpanCount(size_t(mBottom - mTop), 0) {}
+      mCells(size_t(width + 2), 0.0f) {}
 
-void Band::AddPiece(int row, double xa, double xb, double dy) {
+void Band::AddPiece(double xa, double xb, double dy) {
     if (xa > xb) std::swap(xa, xb);
-    const int r = row - mTop;
-    float* cells = mCells.data() + size_t(r) * size_t(mWidth + 2);
-    int& spans = mSpanCount[size_t(r)];
+    float* cells = mCells.data();
+    int& spans = mSpanCount;
     if (spans == kSpansARow) return;  // a ring's eight edges cross a row at most once each
-    Span& span = mSpans[size_t(r) * kSpansARow + size_t(spans)];
+    Span& span = mSpans[size_t(spans)];
     const double w = mWidth;
     // Most pieces of a thin ring's edges lie in one pixel.
     if (xa >= 0 && xb < w) {
@@ -180,29 +178,13 @@ void Band::AddPiece(int row, double xa, double xb, double dy) {
     ++spans;
 }
 
-void Band::AddEdge(const PathPoint& a, const PathPoint& b) {
-    if (a.y == b.y) return;
-    const double dir = a.y < b.y ? 1 : -1;
-    const PathPoint& p = a.y < b.y ? a : b;
-    const PathPoint& q = a.y < b.y ? b : a;
-    const double y0 = std::max(p.y, double(mTop)), y1 = std::min(q.y, double(mBottom));
-    if (y0 >= y1) return;
-    const double dxdy = (q.x - p.x) / (q.y - p.y);
-    for (int row = int(std::floor(y0)); row < y1; ++row) {
-        const double r0 = std::max(y0, double(row)), r1 = std::min(y1, double(row + 1));
-        if (r1 <= r0) continue;
-        AddPiece(row, p.x + (r0 - p.y) * dxdy, p.x + (r1 - p.y) * dxdy, dir * (r1 - r0));
-    }
-}
-
 void Band::LayRow(int row, const uint32_t* covered) {
-    const int r = row - mTop;
-    int& count = mSpanCount[size_t(r)];
+    int& count = mSpanCount;
     if (count == 0) return;
-    Span* spans = mSpans.data() + size_t(r) * kSpansARow;
+    Span* spans = mSpans.data();
     for (int i = 1; i < count; ++i)
         for (int j = i; j > 0 && spans[j].from < spans[j - 1].from; --j) std::swap(spans[j], spans[j - 1]);
-    float* cells = mCells.data() + size_t(r) * size_t(mWidth + 2);
+    float* cells = mCells.data();
     auto* pixels = reinterpret_cast<uint32_t*>(mPixels + size_t(row) * size_t(mStride));
     float cover = 0;
     int x = spans[0].from;
@@ -230,6 +212,25 @@ namespace {
 
 // The part of [from, to) within the pixel [p, p + 1).
 double Overlap(double from, double to, int p) { return std::max(0.0, std::min(to, p + 1.0) - std::max(from, double(p))); }
+
+// An edge's part within rows [top, bottom): it runs from its upper end `top`, `dxdy` pixels across for
+// each row down, over [y0, y1), and adds coverage `dir` (1 where it goes down, -1 where it goes up).
+struct EdgeRun {
+    PathPoint top;
+    double dxdy, dir, y0, y1;
+    int firstRow;
+};
+
+// False for a level edge or one outside the rows, which covers nothing in them.
+bool EdgeRunOf(const PathPoint& a, const PathPoint& b, int top, int bottom, EdgeRun& run) {
+    if (a.y == b.y) return false;
+    const PathPoint& p = a.y < b.y ? a : b;
+    const PathPoint& q = a.y < b.y ? b : a;
+    const double y0 = std::max(p.y, double(top)), y1 = std::min(q.y, double(bottom));
+    if (y0 >= y1) return false;
+    run = {p, (q.x - p.x) / (q.y - p.y), a.y < b.y ? 1.0 : -1.0, y0, y1, int(std::floor(y0))};
+    return true;
+}
 
 // The left, top, right and bottom of an outline that is a rectangle along the axes.
 bool AlongTheAxes(const std::array<PathPoint, 4>& q, double box[4]) {
@@ -283,11 +284,24 @@ void Band::Lay(const Ring& ring, const uint32_t* covered) {
     const int from = std::max(mTop, int(std::floor(low))), to = std::min(mBottom, int(std::ceil(high)));
     if (from >= to) return;
     // The outer outline one way round and the inner the other, so that only the ring is covered.
+    std::array<EdgeRun, 8> edges;
+    size_t count = 0;
     for (size_t i = 0; i < 4; ++i) {
-        AddEdge(ring.outer[i], ring.outer[(i + 1) % 4]);
-        AddEdge(ring.inner[(i + 1) % 4], ring.inner[i]);
+        count += EdgeRunOf(ring.outer[i], ring.outer[(i + 1) % 4], mTop, mBottom, edges[count]);
+        count += EdgeRunOf(ring.inner[(i + 1) % 4], ring.inner[i], mTop, mBottom, edges[count]);
     }
-    for (int row = from; row < to; ++row) LayRow(row, covered);
+    // Row by row, each row's pieces in the edges' order: the one row's cells stay in the cache, and each
+    // cell sums its pieces in the same order as edge by edge.
+    for (int row = from; row < to; ++row) {
+        for (size_t k = 0; k < count; ++k) {
+            const EdgeRun& e = edges[k];
+            if (row < e.firstRow || !(row < e.y1)) continue;
+            const double r0 = std::max(e.y0, double(row)), r1 = std::min(e.y1, double(row + 1));
+            if (r1 <= r0) continue;
+            AddPiece(e.top.x + (r0 - e.top.y) * e.dxdy, e.top.x + (r1 - e.top.y) * e.dxdy, e.dir * (r1 - r0));
+        }
+        LayRow(row, covered);
+    }
 }
 
 }  // namespace quadrings

@@ -41,20 +41,19 @@ private:
     struct Span {
         int from, to;  // the cells an edge touches in a row, both included
     };
-    void AddEdge(const PathPoint& a, const PathPoint& b);
-    void AddPiece(int row, double xa, double xb, double dy);
+    void AddPiece(double xa, double xb, double dy);
     void LayRow(int row, const uint32_t* covered);
     // A ring of two boxes along the axes, by the areas of its boxes in each pixel.
     void LayBox(const double outer[4], const double inner[4], const uint32_t* covered);
 
     unsigned char* mPixels;
     int mStride, mWidth, mTop, mBottom, mLeft, mRight;
-    // A row's signed area left in each cell and the next, to be summed from the left.
+    // The row being laid: its signed area left in each cell and the next, to be summed from the left,
+    // and the spans of cells its edges touch, up to one an edge.
     std::vector<float> mCells;
-    // The spans of cells touched in each row, up to one an edge.
     static constexpr int kSpansARow = 8;
-    std::vector<Span> mSpans;
-    std::vector<int> mSpanCount;
+    std::array<Span, kSpansARow> mSpans{};
+    int mSpanCount = 0;
 };
 
 // Cairo's premultiplied 8-bit colour for a colour word.
