@@ -1,7 +1,8 @@
 // A user dragging a camera key's box in the camera window: 100 replayed move steps on a sequence of
 // 999 frames, each storing the track (which hands it to the engine), redrawing the edit zone with its
 // 999 preview boxes, the key bar and the fields, and rendering the main preview; beside 100 renders of
-// the main preview alone in the same run, and the ratio.
+// the main preview alone in the same run, and the ratio; and the same renders each after a pause, as
+// a step renders the preview after its own drawing, and the ratio to those.
 #include "BenchTiming.h"
 #include "bench/BenchPreview.h"
 #include "editor/effects/frmCameraEdit.h"
@@ -24,12 +25,15 @@
 #include <GL/glext.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480, kFrames = 999, kSteps = 100, kRuns = 3;
+constexpr std::chrono::milliseconds kPause{3};
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const QPointF local(at.x() + 2, at.y() + 2);
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
     camera->TSR[1] = {0.2f, 0.1f, 0.6f, 0.6f, 20, -1};
     Local::NOWSEQ->Camera(0, camera);
 
-    std::vector<double> windowRuns, previewRuns;
+    std::vector<double> windowRuns, previewRuns, pausedRuns;
     for (int run = 0; run < kRuns; ++run) {
         frmCameraEdit::OpenKind(0, nullptr);
         frmCameraEdit* w = Local::frmCamera[0].data();
@@ -114,6 +118,17 @@ int main(int argc, char** argv) {
         start = benchtiming::Clock::now();
         for (int step = 1; step <= kSteps; ++step) movie.Preview();
         previewRuns.push_back(benchtiming::MillisecondsSince(start));
+
+        // The same renders, each after a pause as long as a step's own drawing, so that the renderer's
+        // threads have gone to sleep as they have when a step renders the preview.
+        double paused = 0;
+        for (int step = 1; step <= kSteps; ++step) {
+            std::this_thread::sleep_for(kPause);
+            const auto at = benchtiming::Clock::now();
+            movie.Preview();
+            paused += benchtiming::MillisecondsSince(at);
+        }
+        pausedRuns.push_back(paused);
         w->close();
         delete w;
     }
@@ -124,7 +139,11 @@ int main(int argc, char** argv) {
                 windowMs / kSteps);
     std::printf("  main preview alone:                          %8.1f ms  %6.2f ms a step\n", previewMs,
                 previewMs / kSteps);
+    const double pausedMs = benchtiming::Median(pausedRuns);
+    std::printf("  main preview, each after a %lld ms pause:       %8.1f ms  %6.2f ms a step\n",
+                static_cast<long long>(kPause.count()), pausedMs, pausedMs / kSteps);
     std::printf("  ratio window / preview: %.2f\n", windowMs / previewMs);
+    std::printf("  ratio window / preview after a pause: %.2f\n", windowMs / pausedMs);
     Local::NOWSEQ->SF = {};
     Model::SetHost(nullptr);
     return 0;
