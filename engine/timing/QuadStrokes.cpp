@@ -5,12 +5,14 @@
 // area; any other goes through a Cairo context of the band's own over the same pixels, clipped to
 // the band's rows: a clip along whole rows leaves the coverage of every pixel inside it as it is
 // without the clip. Within a band the outlines keep their order, so every pixel sees them as drawn
-// one by one.
+// one by one. Where every outline is a ring, each core begins with one band, and a core done early
+// takes the lower rows of the band with the most left to lay, from the outline it has reached on.
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
 #include "engine/timing/ContextState.h"
 #include "engine/timing/QuadRings.h"
+#include "platform/threads/RowShares.h"
 #include "platform/threads/Slices.h"
 
 #include <algorithm>
@@ -28,6 +30,9 @@ constexpr int kRowsABand = 4;
 constexpr int64_t kQuadsASlice = 64;
 // Bands made for every core at most.
 constexpr int kBandsACore = 4;
+// The least part of a band of rings worth another core's taking, in rings crossing a row: about what
+// starting on it costs.
+constexpr double kLeastTaken = 500;
 // What a pixel along an edge costs, in rings crossing a row.
 constexpr double kRingsAPixel = 1.0 / 16;
 
@@ -84,10 +89,8 @@ OutlineRuns RunsOf(const std::pair<double, double>& span, const quadrings::Ring*
     return runs;
 }
 
-// The rows at which the bands begin, and the row after the last, for rows [first, first + rows): cut so
-// that every band costs about the same, a few bands for every core, so that cores done early take the
-// ones left.
-std::vector<int> BandCuts(const std::vector<OutlineRuns>& runs, int first, int rows, int height) {
+// What laying the outlines costs in each of rows [first, first + rows), in rings crossing a row.
+std::vector<double> RowCosts(const std::vector<OutlineRuns>& runs, int first, int rows, int height) {
     // The costs as steps from one row to the next, summed into each row's cost.
     std::vector<double> steps(size_t(height) + 1, 0.0);
     for (const OutlineRuns& outline : runs)
@@ -97,14 +100,20 @@ std::vector<int> BandCuts(const std::vector<OutlineRuns>& runs, int first, int r
             steps[size_t(run.to)] -= run.cost;
         }
     std::vector<double> costs(static_cast<size_t>(rows));
-    double cost = 0, total = 0;
+    double cost = 0;
     for (int row = 0; row < first + rows; ++row) {
         cost += steps[size_t(row)];
-        if (row < first) continue;
-        costs[size_t(row - first)] = std::max(cost, 0.0);
-        total += costs[size_t(row - first)];
+        if (row >= first) costs[size_t(row - first)] = std::max(cost, 0.0);
     }
-    const int bands = threads::SliceCount(rows, kRowsABand, kBandsACore);
+    return costs;
+}
+
+// The rows at which `bands` bands begin, and the row after the last, for the rows from `first` on
+// whose costs are `costs`: cut so that every band costs about the same.
+std::vector<int> BandCuts(const std::vector<double>& costs, int first, int bands) {
+    double total = 0;
+    for (double c : costs) total += c;
+    const int rows = int(costs.size());
     std::vector<int> cuts{first};
     double laid = 0;
     for (int r = 0; r < rows; ++r) {
@@ -123,77 +132,54 @@ void StrokeOneByOne(gfx::Context* context, uint32_t colour, const std::vector<Qu
     }
 }
 
-}  // namespace
-
-void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
-    StrokeClosedQuads(context, colour, int(quads.size()), [&](int i) { return quads[size_t(i)]; });
-}
-
-void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const std::function<Quad(int)>& quadAt) {
-    if (!context || count <= 0) return;
-    cairo_t* cr = context->Cairo();
-    cairo_surface_t* target = cairo_get_target(cr);
-    const bool image = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
-    const int width = image ? cairo_image_surface_get_width(target) : 0;
-    const int height = image ? cairo_image_surface_get_height(target) : 0;
+// An image target's pixels and the clip in device space.
+struct Target {
+    unsigned char* pixels;
+    cairo_format_t format;
+    int width, height, stride;
     std::vector<cairo_rectangle_int_t> clip;
-    std::vector<Quad> quads(static_cast<size_t>(count));
-    if (size_t(count) < kQuadsWorthBands || height < 2 * kRowsABand || !DeviceClip(cr, width, height, clip)) {
-        for (int i = 0; i < count; ++i) quads[size_t(i)] = quadAt(i);
-        StrokeOneByOne(context, colour, quads);
-        return;
-    }
-    // The rows each outline can touch: its corners in device space, widened by the longest miter.
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
-                             (std::abs(m.yx) + std::abs(m.yy)) + 2;
-    const gfx::RGBA c = gfx::ColourFromWord(colour);
-    unsigned char* pixels = cairo_image_surface_get_data(target);
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const bool ringsFit = RingsStrokeAsCairo(cr, format, clip);
-    quadrings::Pen pen;
-    pen.width = cairo_get_line_width(cr);
-    pen.miterLimit = cairo_get_miter_limit(cr);
-    pen.matrix = m;
-    // Every outline, its rows, its ring where it has one and what it costs in each row, found once for
-    // all bands in slices on all cores.
-    std::vector<std::pair<double, double>> spans(quads.size());
-    std::vector<quadrings::Ring> rings(quads.size());
-    std::vector<char> ringed(quads.size(), 0);
-    std::vector<OutlineRuns> runs(quads.size());
-    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice), [&](int from, int to) {
-        for (size_t i = size_t(from); i < size_t(to); ++i) {
-            quads[i] = quadAt(int(i));
-            double low = std::numeric_limits<double>::infinity(), high = -low;
-            for (const PathPoint& p : quads[i]) {
-                double x = p.x, y = p.y;
-                cairo_matrix_transform_point(&m, &x, &y);
-                low = std::min(low, y);
-                high = std::max(high, y);
+};
+
+// The outlines as the bands lay them: each one's rows, and its ring where it has one.
+struct Outlines {
+    std::vector<Quad> quads;
+    std::vector<std::pair<double, double>> spans;
+    std::vector<quadrings::Ring> rings;
+    std::vector<char> ringed;
+    std::array<uint32_t, 256> covered{};
+
+    bool Reaches(size_t i, int top, int bottom) const { return !(spans[i].second < top || spans[i].first > bottom); }
+};
+
+// Rings only, inside the clip's one rectangle: a band for every core, and a core done early takes the
+// lower rows of the band with the most left to lay.
+void LayRingsInShares(const Target& t, const Outlines& o, const std::vector<double>& costs, int first) {
+    const cairo_rectangle_int_t& r = t.clip.front();
+    const int count = int(o.quads.size());
+    const std::vector<int> cuts = BandCuts(costs, first, threads::SliceCount(int(costs.size()), kRowsABand));
+    threads::LayInRowShares(cuts, costs, count, kLeastTaken, [&](int top, int bottom, int from, threads::RowShare& share) {
+        const auto bandTo = [&](int end) {
+            return quadrings::Band(t.pixels, t.stride, t.width, std::max(top, r.y), std::min(end, r.y + r.height), r.x,
+                                   r.x + r.width);
+        };
+        quadrings::Band band = bandTo(bottom);
+        for (int i = from; i < count; ++i) {
+            if (share.Asked()) {
+                bottom = share.Give(i);
+                band = bandTo(bottom);
             }
-            // A corner that is not a number leaves the outline to every band, as it would be drawn.
-            constexpr double kAll = std::numeric_limits<double>::infinity();
-            spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
-                                                                : std::pair(-kAll, kAll);
-            if (ringsFit) ringed[i] = quadrings::RingOf(quads[i], pen, rings[i]);
-            runs[i] = RunsOf(spans[i], ringed[i] ? &rings[i] : nullptr, height);
+            if (o.Reaches(size_t(i), top, bottom)) band.Lay(o.rings[size_t(i)], o.covered.data());
+            share.Reached(i + 1);
         }
     });
-    std::array<uint32_t, 256> covered{};
-    quadrings::CoveredColours(colour, covered);
-    // The bands are cut from the rows the outlines reach, so that every band has its share of them.
-    double reached = std::numeric_limits<double>::infinity(), reachedTo = -reached;
-    for (const auto& [low, high] : spans) {
-        reached = std::min(reached, low);
-        reachedTo = std::max(reachedTo, high);
-    }
-    const int first = int(std::clamp(std::floor(reached), 0.0, double(height)));
-    const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(height))) - first;
-    if (rows <= 0) return;
-    cairo_surface_flush(target);
-    const std::vector<int> cuts = BandCuts(runs, first, rows, height);
+}
+
+// Any outlines: bands of about equal cost, a few for every core, each laying its rings and stroking
+// the other outlines through a Cairo context of its own over the same pixels, clipped to its rows.
+void LayInBands(cairo_t* cr, uint32_t colour, const Target& t, const Outlines& o, const std::vector<double>& costs,
+                int first, bool ringsFit) {
+    const gfx::RGBA c = gfx::ColourFromWord(colour);
+    const std::vector<int> cuts = BandCuts(costs, first, threads::SliceCount(int(costs.size()), kRowsABand, kBandsACore));
     const int bands = int(cuts.size()) - 1;
     threads::RunInSlices(bands, bands, [&](int band, int) {
         const int top = cuts[size_t(band)], bottom = cuts[size_t(band) + 1];
@@ -203,9 +189,9 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
         // The band's own Cairo context, made for the first outline that needs it.
         const auto cairoBand = [&]() {
             if (s) return open;
-            s = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+            s = cairo_image_surface_create_for_data(t.pixels, t.format, t.width, t.height, t.stride);
             b = cairo_create(s);
-            for (const cairo_rectangle_int_t& r : clip) {
+            for (const cairo_rectangle_int_t& r : t.clip) {
                 const int y0 = std::max(top, r.y), y1 = std::min(bottom, r.y + r.height);
                 if (y1 <= y0 || r.width <= 0) continue;
                 cairo_rectangle(b, r.x, y0, r.width, y1 - y0);
@@ -218,23 +204,98 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
             return open;
         };
         // With rings to lay, the clip is the one rectangle the band's rows are cut from.
-        const cairo_rectangle_int_t r0 = ringsFit ? clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
-        quadrings::Band ringBand(pixels, stride, width, std::max(top, r0.y), std::min(bottom, r0.y + r0.height), r0.x,
-                                 r0.x + r0.width);
-        for (size_t i = 0; i < quads.size(); ++i) {
-            if (spans[i].second < top || spans[i].first > bottom) continue;
-            if (ringed[i]) {
-                ringBand.Lay(rings[i], covered.data());
+        const cairo_rectangle_int_t r0 = ringsFit ? t.clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
+        quadrings::Band ringBand(t.pixels, t.stride, t.width, std::max(top, r0.y), std::min(bottom, r0.y + r0.height),
+                                 r0.x, r0.x + r0.width);
+        for (size_t i = 0; i < o.quads.size(); ++i) {
+            if (!o.Reaches(i, top, bottom)) continue;
+            if (o.ringed[i]) {
+                ringBand.Lay(o.rings[i], o.covered.data());
                 laid = true;
             } else if (cairoBand()) {
                 // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
                 if (laid) cairo_surface_mark_dirty(s);
                 laid = false;
-                StrokeQuad(b, c, quads[i]);
+                StrokeQuad(b, c, o.quads[i]);
             }
         }
         if (b) cairo_destroy(b);
         if (s) cairo_surface_destroy(s);
     });
-    cairo_surface_mark_dirty(target);
+}
+
+}  // namespace
+
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, const std::vector<Quad>& quads) {
+    StrokeClosedQuads(context, colour, int(quads.size()), [&](int i) { return quads[size_t(i)]; });
+}
+
+void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const std::function<Quad(int)>& quadAt) {
+    if (!context || count <= 0) return;
+    cairo_t* cr = context->Cairo();
+    cairo_surface_t* surface = cairo_get_target(cr);
+    const bool image = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
+    Target t{nullptr, CAIRO_FORMAT_INVALID, image ? cairo_image_surface_get_width(surface) : 0,
+             image ? cairo_image_surface_get_height(surface) : 0, 0, {}};
+    Outlines o;
+    o.quads.resize(size_t(count));
+    if (size_t(count) < kQuadsWorthBands || t.height < 2 * kRowsABand || !DeviceClip(cr, t.width, t.height, t.clip)) {
+        for (int i = 0; i < count; ++i) o.quads[size_t(i)] = quadAt(i);
+        StrokeOneByOne(context, colour, o.quads);
+        return;
+    }
+    t.pixels = cairo_image_surface_get_data(surface);
+    t.format = cairo_image_surface_get_format(surface);
+    t.stride = cairo_image_surface_get_stride(surface);
+    // The rows each outline can touch: its corners in device space, widened by the longest miter.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double reach = cairo_get_line_width(cr) * std::max(1.0, cairo_get_miter_limit(cr)) *
+                             (std::abs(m.yx) + std::abs(m.yy)) + 2;
+    const bool ringsFit = RingsStrokeAsCairo(cr, t.format, t.clip);
+    quadrings::Pen pen;
+    pen.width = cairo_get_line_width(cr);
+    pen.miterLimit = cairo_get_miter_limit(cr);
+    pen.matrix = m;
+    // Every outline, its rows, its ring where it has one and what it costs in each row, found once for
+    // all bands in slices on all cores.
+    o.spans.resize(o.quads.size());
+    o.rings.resize(o.quads.size());
+    o.ringed.assign(o.quads.size(), 0);
+    std::vector<OutlineRuns> runs(o.quads.size());
+    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice), [&](int from, int to) {
+        for (size_t i = size_t(from); i < size_t(to); ++i) {
+            o.quads[i] = quadAt(int(i));
+            double low = std::numeric_limits<double>::infinity(), high = -low;
+            for (const PathPoint& p : o.quads[i]) {
+                double x = p.x, y = p.y;
+                cairo_matrix_transform_point(&m, &x, &y);
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+            // A corner that is not a number leaves the outline to every band, as it would be drawn.
+            constexpr double kAll = std::numeric_limits<double>::infinity();
+            o.spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
+                                                                  : std::pair(-kAll, kAll);
+            if (ringsFit) o.ringed[i] = quadrings::RingOf(o.quads[i], pen, o.rings[i]);
+            runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &o.rings[i] : nullptr, t.height);
+        }
+    });
+    quadrings::CoveredColours(colour, o.covered);
+    // The bands are cut from the rows the outlines reach, so that every band has its share of them.
+    double reached = std::numeric_limits<double>::infinity(), reachedTo = -reached;
+    for (const auto& [low, high] : o.spans) {
+        reached = std::min(reached, low);
+        reachedTo = std::max(reachedTo, high);
+    }
+    const int first = int(std::clamp(std::floor(reached), 0.0, double(t.height)));
+    const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(t.height))) - first;
+    if (rows <= 0) return;
+    cairo_surface_flush(surface);
+    const std::vector<double> costs = RowCosts(runs, first, rows, t.height);
+    if (ringsFit && std::all_of(o.ringed.begin(), o.ringed.end(), [](char r) { return r != 0; }))
+        LayRingsInShares(t, o, costs, first);
+    else
+        LayInBands(cr, colour, t, o, costs, first, ringsFit);
+    cairo_surface_mark_dirty(surface);
 }
