@@ -26,8 +26,9 @@ namespace {
 constexpr size_t kQuadsWorthBands = 32;
 // Rows a band holds on average, at the least.
 constexpr int kRowsABand = 4;
-// Outlines whose rows and rings are found in one piece of work.
-constexpr int64_t kQuadsASlice = 64;
+// Outlines whose rows and rings are found in one piece of work: small pieces, a few for every core,
+// so that the cores awake first take most of them and none waits for the last to wake.
+constexpr int64_t kQuadsASlice = 16;
 // Bands made for every core at most.
 constexpr int kBandsACore = 4;
 // The least part of a band of rings worth another core's taking, in rings crossing a row: about what
@@ -263,7 +264,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     o.rings.resize(o.quads.size());
     o.ringed.assign(o.quads.size(), 0);
     std::vector<OutlineRuns> runs(o.quads.size());
-    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice), [&](int from, int to) {
+    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice, kBandsACore), [&](int from, int to) {
         for (size_t i = size_t(from); i < size_t(to); ++i) {
             o.quads[i] = quadAt(int(i));
             double low = std::numeric_limits<double>::infinity(), high = -low;
