@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <deque>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,15 +17,15 @@
 
 namespace {
 
-// What each row was given: the items in the order they were laid on it, and the thread of each.
+// What each row was given: the items in the order they were laid on it, and the thread of each. No
+// lock: a row is held by one thread at a time, and handing it over orders the writes, as a picture's
+// rows are written.
 struct Laid {
     explicit Laid(int rows) : items(size_t(rows)), threads(size_t(rows)) {}
     std::vector<std::vector<int>> items;
     std::vector<std::vector<std::thread::id>> threads;
-    std::mutex lock;
 
     void Lay(int top, int bottom, int item) {
-        const std::lock_guard<std::mutex> hold(lock);
         for (int row = top; row < bottom; ++row) {
             items[size_t(row)].push_back(item);
             threads[size_t(row)].push_back(std::this_thread::get_id());
