@@ -141,12 +141,14 @@ struct Target {
     std::vector<cairo_rectangle_int_t> clip;
 };
 
-// The outlines as the bands lay them: each one's rows, and its ring where it has one.
+// The outlines as the bands lay them: each one's rows, its ring where it has one and what it costs in
+// each row.
 struct Outlines {
     std::vector<Quad> quads;
     std::vector<std::pair<double, double>> spans;
     std::vector<quadrings::Ring> rings;
     std::vector<char> ringed;
+    std::vector<OutlineRuns> runs;
     std::array<uint32_t, 256> covered{};
 
     bool Reaches(size_t i, int top, int bottom) const { return !(spans[i].second < top || spans[i].first > bottom); }
@@ -238,7 +240,11 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     const bool image = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
     Target t{nullptr, CAIRO_FORMAT_INVALID, image ? cairo_image_surface_get_width(surface) : 0,
              image ? cairo_image_surface_get_height(surface) : 0, 0, {}};
-    Outlines o;
+    // Kept from one call to the next on each thread: a window that draws the same many outlines again
+    // on every step of a drag would otherwise make and clear the same storage every time. Every entry
+    // is written below before it is read.
+    thread_local Outlines kept;
+    Outlines& o = kept;
     o.quads.resize(size_t(count));
     if (size_t(count) < kQuadsWorthBands || t.height < 2 * kRowsABand || !DeviceClip(cr, t.width, t.height, t.clip)) {
         for (int i = 0; i < count; ++i) o.quads[size_t(i)] = quadAt(i);
@@ -263,7 +269,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     o.spans.resize(o.quads.size());
     o.rings.resize(o.quads.size());
     o.ringed.assign(o.quads.size(), 0);
-    std::vector<OutlineRuns> runs(o.quads.size());
+    o.runs.resize(o.quads.size());
     threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice, kBandsACore), [&](int from, int to) {
         for (size_t i = size_t(from); i < size_t(to); ++i) {
             o.quads[i] = quadAt(int(i));
@@ -279,7 +285,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
             o.spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                                   : std::pair(-kAll, kAll);
             if (ringsFit) o.ringed[i] = quadrings::RingOf(o.quads[i], pen, o.rings[i]);
-            runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &o.rings[i] : nullptr, t.height);
+            o.runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &o.rings[i] : nullptr, t.height);
         }
     });
     quadrings::CoveredColours(colour, o.covered);
@@ -293,7 +299,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     const int rows = int(std::clamp(std::ceil(reachedTo), double(first), double(t.height))) - first;
     if (rows <= 0) return;
     cairo_surface_flush(surface);
-    const std::vector<double> costs = RowCosts(runs, first, rows, t.height);
+    const std::vector<double> costs = RowCosts(o.runs, first, rows, t.height);
     if (ringsFit && std::all_of(o.ringed.begin(), o.ringed.end(), [](char r) { return r != 0; }))
         LayRingsInShares(t, o, costs, first);
     else
