@@ -290,8 +290,8 @@ void Band::Lay(const Ring& ring, const uint32_t* covered) {
         count += EdgeRunOf(ring.outer[i], ring.outer[(i + 1) % 4], mTop, mBottom, edges[count]);
         count += EdgeRunOf(ring.inner[(i + 1) % 4], ring.inner[i], mTop, mBottom, edges[count]);
     }
-    // Row by row, each row's pieces in the edges' order: the one row's cells stay in the cache, and each
-    // cell sums its pieces in the same order as edge by edge.
+    // Row by row, each row's pieces in the edges' order, so that a cell sums its pieces in that order
+    // however the rows are cut into bands; one row of cells serves them all and stays in the cache.
     for (int row = from; row < to; ++row) {
         for (size_t k = 0; k < count; ++k) {
             const EdgeRun& e = edges[k];
