@@ -85,7 +85,7 @@ TEST(LayInRowShares, ASlowBandsRowsAreTakenOverByOtherThreads) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: nobody to take rows over";
     const int rows = 32, items = 200;
     Laid laid(rows);
-    LayAll(laid, {0, 16, 32}, rows, items, 0, 16, std::chrono::microseconds(200));
+    LayAll(laid, {0, 16, 32}, rows, items, 0, 16, std::chrono::microseconds(500));
     ExpectEveryItemOnceInOrder(laid, items);
     // The band's top row stays with the thread that began the band; its bottom row changed hands.
     const std::thread::id holder = laid.threads[0][0];
