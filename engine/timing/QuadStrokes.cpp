@@ -5,8 +5,8 @@
 // area; any other goes through a Cairo context of the band's own over the same pixels, clipped to
 // the band's rows: a clip along whole rows leaves the coverage of every pixel inside it as it is
 // without the clip. Within a band the outlines keep their order, so every pixel sees them as drawn
-// one by one. Where every outline is a ring, each core begins with one band, and a core done early
-// takes the lower rows of the band with the most left to lay, from the outline it has reached on.
+// one by one. Each core begins with one band, and a core done early takes the lower rows of the band
+// with the most left to lay, from the outline that band has reached on.
 #include "engine/timing/CurveDrawing.h"
 
 #include "engine/draw/Graph.h"
@@ -29,8 +29,8 @@ constexpr int kRowsABand = 4;
 // Outlines whose rows and rings are found in one piece of work: small pieces, a few for every core,
 // so that the cores awake first take most of them and none waits for the last to wake.
 constexpr int64_t kQuadsASlice = 16;
-// Bands made for every core at most.
-constexpr int kBandsACore = 4;
+// Pieces of that work made for every core at most.
+constexpr int kPiecesACore = 4;
 // The least part of a band of rings worth another core's taking, in rings crossing a row: about what
 // starting on it costs.
 constexpr double kLeastTaken = 500;
@@ -154,41 +154,32 @@ struct Outlines {
     bool Reaches(size_t i, int top, int bottom) const { return !(spans[i].second < top || spans[i].first > bottom); }
 };
 
-// Rings only, inside the clip's one rectangle: a band for every core, and a core done early takes the
-// lower rows of the band with the most left to lay.
-void LayRingsInShares(const Target& t, const Outlines& o, const std::vector<double>& costs, int first) {
-    const cairo_rectangle_int_t& r = t.clip.front();
+// The ring band over rows [top, bottom) inside the clip's one rectangle: none without rings to lay.
+quadrings::Band RingBand(const Target& t, bool ringsFit, int top, int bottom) {
+    const cairo_rectangle_int_t r = ringsFit ? t.clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
+    return quadrings::Band(t.pixels, t.stride, t.width, std::max(top, r.y), std::min(bottom, r.y + r.height), r.x,
+                           r.x + r.width);
+}
+
+// Each core begins with a band of about equal cost, and a core done early takes the lower rows of the
+// band with the most left to lay. A band lays its rings and strokes the other outlines through a Cairo
+// context of its own over the same pixels, clipped to its rows.
+void LayInShares(cairo_t* cr, uint32_t colour, const Target& t, const Outlines& o, const std::vector<double>& costs,
+                 int first, bool ringsFit) {
+    const gfx::RGBA c = gfx::ColourFromWord(colour);
     const int count = int(o.quads.size());
     const std::vector<int> cuts = BandCuts(costs, first, threads::SliceCount(int(costs.size()), kRowsABand));
     threads::LayInRowShares(cuts, costs, count, kLeastTaken, [&](int top, int bottom, int from, threads::RowShare& share) {
-        const auto bandTo = [&](int end) {
-            return quadrings::Band(t.pixels, t.stride, t.width, std::max(top, r.y), std::min(end, r.y + r.height), r.x,
-                                   r.x + r.width);
-        };
-        quadrings::Band band = bandTo(bottom);
-        for (int i = from; i < count; ++i) {
-            if (share.Asked()) {
-                bottom = share.Give(i);
-                band = bandTo(bottom);
-            }
-            if (o.Reaches(size_t(i), top, bottom)) band.Lay(o.rings[size_t(i)], o.covered.data());
-            share.Reached(i + 1);
-        }
-    });
-}
-
-// Any outlines: bands of about equal cost, a few for every core, each laying its rings and stroking
-// the other outlines through a Cairo context of its own over the same pixels, clipped to its rows.
-void LayInBands(cairo_t* cr, uint32_t colour, const Target& t, const Outlines& o, const std::vector<double>& costs,
-                int first, bool ringsFit) {
-    const gfx::RGBA c = gfx::ColourFromWord(colour);
-    const std::vector<int> cuts = BandCuts(costs, first, threads::SliceCount(int(costs.size()), kRowsABand, kBandsACore));
-    const int bands = int(cuts.size()) - 1;
-    threads::RunInSlices(bands, bands, [&](int band, int) {
-        const int top = cuts[size_t(band)], bottom = cuts[size_t(band) + 1];
         cairo_surface_t* s = nullptr;
         cairo_t* b = nullptr;
         bool open = false, laid = false;
+        const auto dropCairo = [&]() {
+            if (b) cairo_destroy(b);
+            if (s) cairo_surface_destroy(s);
+            s = nullptr;
+            b = nullptr;
+            open = false;
+        };
         // The band's own Cairo context, made for the first outline that needs it.
         const auto cairoBand = [&]() {
             if (s) return open;
@@ -206,24 +197,29 @@ void LayInBands(cairo_t* cr, uint32_t colour, const Target& t, const Outlines& o
             }
             return open;
         };
-        // With rings to lay, the clip is the one rectangle the band's rows are cut from.
-        const cairo_rectangle_int_t r0 = ringsFit ? t.clip.front() : cairo_rectangle_int_t{0, 0, 0, 0};
-        quadrings::Band ringBand(t.pixels, t.stride, t.width, std::max(top, r0.y), std::min(bottom, r0.y + r0.height),
-                                 r0.x, r0.x + r0.width);
-        for (size_t i = 0; i < o.quads.size(); ++i) {
-            if (!o.Reaches(i, top, bottom)) continue;
-            if (o.ringed[i]) {
-                ringBand.Lay(o.rings[i], o.covered.data());
-                laid = true;
-            } else if (cairoBand()) {
-                // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
-                if (laid) cairo_surface_mark_dirty(s);
-                laid = false;
-                StrokeQuad(b, c, o.quads[i]);
+        quadrings::Band ringBand = RingBand(t, ringsFit, top, bottom);
+        for (int i = from; i < count; ++i) {
+            if (share.Asked()) {
+                // Fewer rows: the ring band and the Cairo context's clip are made again for them.
+                bottom = share.Give(i);
+                ringBand = RingBand(t, ringsFit, top, bottom);
+                dropCairo();
             }
+            const size_t k = size_t(i);
+            if (o.Reaches(k, top, bottom)) {
+                if (o.ringed[k]) {
+                    ringBand.Lay(o.rings[k], o.covered.data());
+                    laid = true;
+                } else if (cairoBand()) {
+                    // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
+                    if (laid) cairo_surface_mark_dirty(s);
+                    laid = false;
+                    StrokeQuad(b, c, o.quads[k]);
+                }
+            }
+            share.Reached(i + 1);
         }
-        if (b) cairo_destroy(b);
-        if (s) cairo_surface_destroy(s);
+        dropCairo();
     });
 }
 
@@ -270,7 +266,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     o.rings.resize(o.quads.size());
     o.ringed.assign(o.quads.size(), 0);
     o.runs.resize(o.quads.size());
-    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice, kBandsACore), [&](int from, int to) {
+    threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice, kPiecesACore), [&](int from, int to) {
         for (size_t i = size_t(from); i < size_t(to); ++i) {
             o.quads[i] = quadAt(int(i));
             double low = std::numeric_limits<double>::infinity(), high = -low;
@@ -300,9 +296,6 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     if (rows <= 0) return;
     cairo_surface_flush(surface);
     const std::vector<double> costs = RowCosts(o.runs, first, rows, t.height);
-    if (ringsFit && std::all_of(o.ringed.begin(), o.ringed.end(), [](char r) { return r != 0; }))
-        LayRingsInShares(t, o, costs, first);
-    else
-        LayInBands(cr, colour, t, o, costs, first, ringsFit);
+    LayInShares(cr, colour, t, o, costs, first, ringsFit);
     cairo_surface_mark_dirty(surface);
 }

@@ -90,6 +90,13 @@ std::vector<Case> Cases() {
         odd.quads.push_back({{{60, 15}, {100, 60}, {60, 45}, {20, 60}}});
     }
     cases.push_back(odd);
+    // Enough outlines that are no ring for the cores to take rows from each other while they stroke them.
+    Case many{"many crossed outlines among boxes", 0x20000000u, Sweep(300, turnFrom, turnTo), false};
+    for (int i = 0; i < 600; ++i) {
+        const double d = i % 60;
+        many.quads.push_back({{{10 + d, 10}, {140, 100 - d / 2}, {140, 10 + d / 2}, {10 + d, 110}}});
+    }
+    cases.push_back(many);
     return cases;
 }
 
