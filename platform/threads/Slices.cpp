@@ -2,16 +2,23 @@
 // The caller posts its slices and takes them itself too, as do the pool's threads that are free: a
 // thread the system is slow to wake costs no more than the slice it took, and a caller whose pool
 // is busy (or has no threads, as in a forked child) still gets all its slices done.
+//
+// Waking a sleeping thread takes the system tens of microseconds, about as long as many slices take
+// to run; so nothing on the way from posting to running waits for a lock that a thread could sleep
+// on. A slice is taken by counting, the jobs' list is held under a lock only spun on, and a thread
+// that has just run slices stays awake a little while for the next job, as the bands of one picture
+// often follow one another; the caller waits for the last slices awake for a while too.
 #include "platform/threads/Slices.h"
 
 #include "platform/threads/GiveWay.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace threads {
@@ -20,14 +27,68 @@ namespace {
 
 thread_local bool tInPool = false;
 
+// How long a thread that has run slices stays awake for more, and how long a caller waits awake
+// for the slices others are running.
+constexpr std::chrono::microseconds kStayAwake{60}, kCallerAwake{500};
+
 // Where slice `part` of `parts` over [0, count) begins; it ends where the next begins.
 int SliceBegin(int count, int parts, int part) { return int(int64_t(count) * part / parts); }
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Spins until `ready` holds or `awake` has passed; whether it holds.
+template <typename Ready>
+bool SpinFor(std::chrono::microseconds awake, const Ready& ready) {
+    const auto until = std::chrono::steady_clock::now() + awake;
+    for (int spins = 0; !ready(); ++spins) {
+        Pause();
+        if ((spins & 63) == 63 && std::chrono::steady_clock::now() >= until) return ready();
+    }
+    return true;
+}
+
+// A lock held only for a few instructions, which a thread spins on rather than sleeps.
+class SpinLock {
+public:
+    void lock() {
+        while (mHeld.exchange(true, std::memory_order_acquire))
+            while (mHeld.load(std::memory_order_relaxed)) Pause();
+    }
+    void unlock() { mHeld.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> mHeld{false};
+};
 
 struct Job {
     const std::function<void(int, int)>* body = nullptr;
     int count = 0, parts = 0;
-    int next = 0, done = 0;  // under the pool's lock
-    std::exception_ptr failure;
+    std::atomic<int> next{0}, done{0};
+    // The pool's threads that hold the job, each from the slice it took first to its last: the job
+    // lives on until none does.
+    std::atomic<int> holders{0};
+    std::mutex failed;
+    std::exception_ptr failure;  // under `failed`
+
+    // Runs slice `part` and takes and runs the next until none is left.
+    void RunSlices(int part) {
+        for (; part < parts; part = next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                (*body)(SliceBegin(count, parts, part), SliceBegin(count, parts, part + 1));
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failed);
+                if (!failure) failure = std::current_exception();
+            }
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts) done.notify_all();
+        }
+    }
+    bool Done() const { return done.load(std::memory_order_acquire) == parts; }
 };
 
 class Pool {
@@ -43,47 +104,36 @@ public:
         }
     }
     ~Pool() {
-        {
-            const std::lock_guard<std::mutex> hold(mLock);
-            mStop = true;
-        }
-        mWork.notify_all();
+        mStop.store(true, std::memory_order_release);
+        Post();
         for (std::thread& t : mThreads) t.join();
     }
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
     void Run(Job& job) {
-        std::unique_lock<std::mutex> hold(mLock);
-        mJobs.push_back(&job);
-        hold.unlock();
-        mWork.notify_all();
-        hold.lock();
-        while (RunOne(job, hold)) {
+        {
+            const std::lock_guard<SpinLock> hold(mLock);
+            mJobs.push_back(&job);
         }
-        mDone.wait(hold, [&] { return job.done == job.parts; });
-        Forget(job);
+        Post();
+        job.RunSlices(job.next.fetch_add(1, std::memory_order_relaxed));
+        if (!SpinFor(kCallerAwake, [&] { return job.Done(); }))
+            for (int done = job.done.load(std::memory_order_acquire); done < job.parts;
+                 done = job.done.load(std::memory_order_acquire))
+                job.done.wait(done, std::memory_order_acquire);
+        {
+            const std::lock_guard<SpinLock> hold(mLock);
+            Forget(job);
+        }
+        // A thread that has run the job's last slices lets go of it at once.
+        while (job.holders.load(std::memory_order_acquire) > 0) std::this_thread::yield();
     }
 
 private:
-    // Takes the job's next slice and runs it, the lock let go meanwhile; false when none is left.
-    bool RunOne(Job& job, std::unique_lock<std::mutex>& hold) {
-        if (job.next >= job.parts) {
-            Forget(job);
-            return false;
-        }
-        const int part = job.next++;
-        hold.unlock();
-        std::exception_ptr failure;
-        try {
-            (*job.body)(SliceBegin(job.count, job.parts, part), SliceBegin(job.count, job.parts, part + 1));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        hold.lock();
-        if (failure && !job.failure) job.failure = failure;
-        if (++job.done == job.parts) mDone.notify_all();
-        return true;
+    void Post() {
+        mPosted.fetch_add(1, std::memory_order_release);
+        mPosted.notify_all();
     }
 
     void Forget(Job& job) {
@@ -91,20 +141,44 @@ private:
         if (at != mJobs.end()) mJobs.erase(at);
     }
 
+    // A slice of the first job with slices left, and that job, held; none when every slice is taken.
+    Job* Take(int& part) {
+        const std::lock_guard<SpinLock> hold(mLock);
+        for (Job* job : mJobs) {
+            if (job->next.load(std::memory_order_relaxed) >= job->parts) continue;
+            part = job->next.fetch_add(1, std::memory_order_relaxed);
+            if (part >= job->parts) continue;
+            job->holders.fetch_add(1, std::memory_order_relaxed);
+            return job;
+        }
+        return nullptr;
+    }
+
     void Serve() {
         tInPool = true;
-        std::unique_lock<std::mutex> hold(mLock);
+        bool awake = false;  // whether the thread has run slices or been woken since it last slept
         for (;;) {
-            mWork.wait(hold, [&] { return mStop || !mJobs.empty(); });
-            if (mStop) return;
-            RunOne(*mJobs.front(), hold);
+            const uint32_t seen = mPosted.load(std::memory_order_acquire);
+            if (mStop.load(std::memory_order_acquire)) return;
+            int part = 0;
+            if (Job* job = Take(part)) {
+                job->RunSlices(part);
+                job->holders.fetch_sub(1, std::memory_order_release);
+                awake = true;
+                continue;
+            }
+            // Awake a while after work or a wake, for the next job; then asleep until one is posted.
+            const auto posted = [&] { return mPosted.load(std::memory_order_acquire) != seen; };
+            if (std::exchange(awake, false) && SpinFor(kStayAwake, posted)) continue;
+            mPosted.wait(seen, std::memory_order_acquire);
+            awake = true;
         }
     }
 
-    std::mutex mLock;
-    std::condition_variable mWork, mDone;
-    std::deque<Job*> mJobs;
-    bool mStop = false;
+    SpinLock mLock;
+    std::vector<Job*> mJobs;  // under mLock
+    std::atomic<uint32_t> mPosted{0};
+    std::atomic<bool> mStop{false};
     std::vector<std::thread> mThreads;
 };
 

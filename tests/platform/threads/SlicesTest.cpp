@@ -92,6 +92,27 @@ TEST(RunInSlices, SlicesInsideSlicesAndCallersOnSeveralThreadsAllGetDone) {
         for (const std::atomic<int>& count : s) EXPECT_EQ(count.load(), 1);
 }
 
+TEST(RunInSlices, ManyShortJobsFromSeveralCallersEachGetTheirOwnSlicesOnce) {
+    // Jobs that end about as fast as threads take them, so that a thread still letting go of one job
+    // meets the next: each job's slices run once, and only while its caller waits for them.
+    constexpr int kCallers = 6, kJobs = 400, kCount = 24;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&wrong] {
+            for (int job = 0; job < kJobs; ++job) {
+                std::vector<std::atomic<int>> seen(kCount);
+                threads::RunInSlices(kCount, kCount, [&](int begin, int end) {
+                    for (int i = begin; i < end; ++i) ++seen[size_t(i)];
+                });
+                for (const std::atomic<int>& count : seen)
+                    if (count.load() != 1) ++wrong;
+            }
+        });
+    for (std::thread& t : callers) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
 TEST(RunInSlices, ThrowsASlicesFailureAfterAllSlicesEnded) {
     std::atomic<int> ended{0};
     EXPECT_THROW(threads::RunInSlices(6, 6,
