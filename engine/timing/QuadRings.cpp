@@ -213,22 +213,12 @@ namespace {
 // The part of [from, to) within the pixel [p, p + 1).
 double Overlap(double from, double to, int p) { return std::max(0.0, std::min(to, p + 1.0) - std::max(from, double(p))); }
 
-// An edge's part within rows [top, bottom): it runs from its upper end `top`, `dxdy` pixels across for
-// each row down, over [y0, y1), and adds coverage `dir` (1 where it goes down, -1 where it goes up).
-struct EdgeRun {
-    PathPoint top;
-    double dxdy, dir, y0, y1;
-    int firstRow;
-};
-
-// False for a level edge or one outside the rows, which covers nothing in them.
-bool EdgeRunOf(const PathPoint& a, const PathPoint& b, int top, int bottom, EdgeRun& run) {
+// An edge's run down the rows; false for a level edge, which covers nothing.
+bool EdgeOf(const PathPoint& a, const PathPoint& b, LaidRing::Edge& edge) {
     if (a.y == b.y) return false;
     const PathPoint& p = a.y < b.y ? a : b;
     const PathPoint& q = a.y < b.y ? b : a;
-    const double y0 = std::max(p.y, double(top)), y1 = std::min(q.y, double(bottom));
-    if (y0 >= y1) return false;
-    run = {p, (q.x - p.x) / (q.y - p.y), a.y < b.y ? 1.0 : -1.0, y0, y1, int(std::floor(y0))};
+    edge = {p, (q.x - p.x) / (q.y - p.y), a.y < b.y ? 1.0 : -1.0, p.y, q.y};
     return true;
 }
 
@@ -245,6 +235,21 @@ bool AlongTheAxes(const std::array<PathPoint, 4>& q, double box[4]) {
 }
 
 }  // namespace
+
+void LayOut(const Ring& ring, LaidRing& laid) {
+    laid.low = laid.high = ring.outer[0].y;
+    for (const PathPoint& p : ring.outer) {
+        laid.low = std::min(laid.low, p.y);
+        laid.high = std::max(laid.high, p.y);
+    }
+    laid.boxes = AlongTheAxes(ring.outer, laid.outerBox) && AlongTheAxes(ring.inner, laid.innerBox);
+    laid.edgeCount = 0;
+    if (laid.boxes) return;
+    for (size_t i = 0; i < 4; ++i) {
+        laid.edgeCount += EdgeOf(ring.outer[i], ring.outer[(i + 1) % 4], laid.edges[size_t(laid.edgeCount)]);
+        laid.edgeCount += EdgeOf(ring.inner[(i + 1) % 4], ring.inner[i], laid.edges[size_t(laid.edgeCount)]);
+    }
+}
 
 void Band::LayBox(const double outer[4], const double inner[4], const uint32_t* covered) {
     const int from = std::max(mTop, int(std::floor(outer[1]))), to = std::min(mBottom, int(std::ceil(outer[3])));
@@ -269,35 +274,36 @@ void Band::LayBox(const double outer[4], const double inner[4], const uint32_t* 
     }
 }
 
-void Band::Lay(const Ring& ring, const uint32_t* covered) {
+void Band::Lay(const LaidRing& ring, const uint32_t* covered) {
     if (mBottom <= mTop || mRight <= mLeft) return;
-    double outer[4], inner[4];
-    if (AlongTheAxes(ring.outer, outer) && AlongTheAxes(ring.inner, inner)) {
-        LayBox(outer, inner, covered);
+    if (ring.boxes) {
+        LayBox(ring.outerBox, ring.innerBox, covered);
         return;
     }
-    double low = ring.outer[0].y, high = low;
-    for (const PathPoint& p : ring.outer) {
-        low = std::min(low, p.y);
-        high = std::max(high, p.y);
-    }
-    const int from = std::max(mTop, int(std::floor(low))), to = std::min(mBottom, int(std::ceil(high)));
+    const int from = std::max(mTop, int(std::floor(ring.low))), to = std::min(mBottom, int(std::ceil(ring.high)));
     if (from >= to) return;
-    // The outer outline one way round and the inner the other, so that only the ring is covered.
-    std::array<EdgeRun, 8> edges;
+    // Each edge within the band's rows.
+    struct Run {
+        const LaidRing::Edge* edge;
+        double y0, y1;
+        int firstRow;
+    };
+    std::array<Run, 8> runs;
     size_t count = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        count += EdgeRunOf(ring.outer[i], ring.outer[(i + 1) % 4], mTop, mBottom, edges[count]);
-        count += EdgeRunOf(ring.inner[(i + 1) % 4], ring.inner[i], mTop, mBottom, edges[count]);
+    for (int k = 0; k < ring.edgeCount; ++k) {
+        const LaidRing::Edge& e = ring.edges[size_t(k)];
+        const double y0 = std::max(e.y0, double(mTop)), y1 = std::min(e.y1, double(mBottom));
+        if (y0 < y1) runs[count++] = {&e, y0, y1, int(std::floor(y0))};
     }
     // Row by row, each row's pieces in the edges' order, so that a cell sums its pieces in that order
     // however the rows are cut into bands; one row of cells serves them all and stays in the cache.
     for (int row = from; row < to; ++row) {
         for (size_t k = 0; k < count; ++k) {
-            const EdgeRun& e = edges[k];
-            if (row < e.firstRow || !(row < e.y1)) continue;
-            const double r0 = std::max(e.y0, double(row)), r1 = std::min(e.y1, double(row + 1));
+            const Run& r = runs[k];
+            if (row < r.firstRow || !(row < r.y1)) continue;
+            const double r0 = std::max(r.y0, double(row)), r1 = std::min(r.y1, double(row + 1));
             if (r1 <= r0) continue;
+            const LaidRing::Edge& e = *r.edge;
             AddPiece(e.top.x + (r0 - e.top.y) * e.dxdy, e.top.x + (r1 - e.top.y) * e.dxdy, e.dir * (r1 - r0));
         }
         LayRow(row, covered);

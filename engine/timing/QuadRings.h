@@ -29,13 +29,32 @@ struct Ring {
 // shorter than the pen, a join past the miter limit or a pen that leaves no inside.
 bool RingOf(const Quad& quad, const Pen& pen, Ring& ring);
 
+// A ring as bands lay it, found once for all of them: the rows it touches, and either the boxes of
+// its outlines where both lie along the axes, or its edges, the outer outline one way round and the
+// inner the other, so that only the ring is covered.
+struct LaidRing {
+    // An edge from its upper end `top` down, `dxdy` pixels across for each row, over rows [y0, y1),
+    // adding coverage `dir` (1 where it goes down, -1 where it goes up).
+    struct Edge {
+        PathPoint top;
+        double dxdy, dir, y0, y1;
+    };
+    double low = 0, high = 0;
+    bool boxes = false;
+    double outerBox[4]{}, innerBox[4]{};  // left, top, right, bottom
+    int edgeCount = 0;
+    std::array<Edge, 8> edges{};
+};
+// The ring as bands lay it.
+void LayOut(const Ring& ring, LaidRing& laid);
+
 // Rows [top, bottom) and columns [left, right) of a picture, on which rings are laid one after
 // another in a colour over what is there, as Cairo lays a stroke.
 class Band {
 public:
     Band(unsigned char* pixels, int stride, int width, int top, int bottom, int left, int right);
     // `covered` holds the colour as laid at each coverage from 0 to 255 (CoveredColours).
-    void Lay(const Ring& ring, const uint32_t* covered);
+    void Lay(const LaidRing& ring, const uint32_t* covered);
 
 private:
     struct Span {

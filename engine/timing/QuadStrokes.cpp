@@ -147,6 +147,7 @@ struct Outlines {
     std::vector<Quad> quads;
     std::vector<std::pair<double, double>> spans;
     std::vector<quadrings::Ring> rings;
+    std::vector<quadrings::LaidRing> laid;
     std::vector<char> ringed;
     std::vector<OutlineRuns> runs;
     std::array<uint32_t, 256> covered{};
@@ -208,7 +209,7 @@ void LayInShares(cairo_t* cr, uint32_t colour, const Target& t, const Outlines& 
             const size_t k = size_t(i);
             if (o.Reaches(k, top, bottom)) {
                 if (o.ringed[k]) {
-                    ringBand.Lay(o.rings[k], o.covered.data());
+                    ringBand.Lay(o.laid[k], o.covered.data());
                     laid = true;
                 } else if (cairoBand()) {
                     // Cairo keeps nothing of an image's pixels between calls; it is told of the rings all the same.
@@ -264,6 +265,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     // all bands in slices on all cores.
     o.spans.resize(o.quads.size());
     o.rings.resize(o.quads.size());
+    o.laid.resize(o.quads.size());
     o.ringed.assign(o.quads.size(), 0);
     o.runs.resize(o.quads.size());
     threads::RunInSlices(count, threads::SliceCount(count, kQuadsASlice, kPiecesACore), [&](int from, int to) {
@@ -281,6 +283,7 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
             o.spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                                   : std::pair(-kAll, kAll);
             if (ringsFit) o.ringed[i] = quadrings::RingOf(o.quads[i], pen, o.rings[i]);
+            if (o.ringed[i]) quadrings::LayOut(o.rings[i], o.laid[i]);
             o.runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &o.rings[i] : nullptr, t.height);
         }
     });
