@@ -53,12 +53,17 @@ bool SpinFor(std::chrono::microseconds awake, const Ready& ready) {
     return true;
 }
 
-// A lock held only for a few instructions, which a thread spins on rather than sleeps.
+// A lock held only for a few instructions, which a thread spins on rather than sleeps; a holder the
+// system has stopped in between is let run.
 class SpinLock {
 public:
     void lock() {
-        while (mHeld.exchange(true, std::memory_order_acquire))
-            while (mHeld.load(std::memory_order_relaxed)) Pause();
+        for (int spins = 0; mHeld.exchange(true, std::memory_order_acquire);)
+            while (mHeld.load(std::memory_order_relaxed))
+                if (++spins % 64 == 0)
+                    std::this_thread::yield();
+                else
+                    Pause();
     }
     void unlock() { mHeld.store(false, std::memory_order_release); }
 
