@@ -40,6 +40,11 @@ bool HandOffServed(App::SingleInstance& later, const QStringList& documents, int
     clock.start();
     while (result < 0 && clock.elapsed() < timeoutMs + 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     hand.join();
+    // The editor opens what it was handed from a zero timer set as it answered, which the loop above
+    // may end before; a zero timer set now runs after it.
+    bool after = false;
+    QTimer::singleShot(0, [&] { after = true; });
+    while (!after) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return result == 1;
 }
 
