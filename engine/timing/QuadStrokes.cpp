@@ -146,7 +146,6 @@ struct Target {
 struct Outlines {
     std::vector<Quad> quads;
     std::vector<std::pair<double, double>> spans;
-    std::vector<quadrings::Ring> rings;
     std::vector<quadrings::LaidRing> laid;
     std::vector<char> ringed;
     std::vector<OutlineRuns> runs;
@@ -264,7 +263,6 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
     // Every outline, its rows, its ring where it has one and what it costs in each row, found once for
     // all bands in slices on all cores.
     o.spans.resize(o.quads.size());
-    o.rings.resize(o.quads.size());
     o.laid.resize(o.quads.size());
     o.ringed.assign(o.quads.size(), 0);
     o.runs.resize(o.quads.size());
@@ -282,9 +280,10 @@ void StrokeClosedQuads(gfx::Context* context, uint32_t colour, int count, const 
             constexpr double kAll = std::numeric_limits<double>::infinity();
             o.spans[i] = std::isfinite(low) && std::isfinite(high) ? std::pair(low - reach, high + reach)
                                                                   : std::pair(-kAll, kAll);
-            if (ringsFit) o.ringed[i] = quadrings::RingOf(o.quads[i], pen, o.rings[i]);
-            if (o.ringed[i]) quadrings::LayOut(o.rings[i], o.laid[i]);
-            o.runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &o.rings[i] : nullptr, t.height);
+            quadrings::Ring ring;
+            if (ringsFit) o.ringed[i] = quadrings::RingOf(o.quads[i], pen, ring);
+            if (o.ringed[i]) quadrings::LayOut(ring, o.laid[i]);
+            o.runs[i] = RunsOf(o.spans[i], o.ringed[i] ? &ring : nullptr, t.height);
         }
     });
     quadrings::CoveredColours(colour, o.covered);

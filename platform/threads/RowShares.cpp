@@ -6,12 +6,12 @@
 #include "platform/threads/RowShares.h"
 
 #include "platform/threads/Slices.h"
+#include "platform/threads/Spin.h"
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace threads {
 
@@ -23,8 +23,7 @@ struct Answer {
     int from = -1;
 
     int Wait() const {
-        for (int spins = 0; !given.load(std::memory_order_acquire); ++spins)
-            if (spins > 64) std::this_thread::yield();
+        SpinUntil([&] { return given.load(std::memory_order_acquire); });
         return from;
     }
 };

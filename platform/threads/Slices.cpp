@@ -11,6 +11,7 @@
 #include "platform/threads/Slices.h"
 
 #include "platform/threads/GiveWay.h"
+#include "platform/threads/Spin.h"
 
 #include <algorithm>
 #include <atomic>
@@ -34,14 +35,6 @@ constexpr std::chrono::microseconds kStayAwake{60}, kCallerAwake{500};
 // Where slice `part` of `parts` over [0, count) begins; it ends where the next begins.
 int SliceBegin(int count, int parts, int part) { return int(int64_t(count) * part / parts); }
 
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
 // Spins until `ready` holds or `awake` has passed; whether it holds.
 template <typename Ready>
 bool SpinFor(std::chrono::microseconds awake, const Ready& ready) {
@@ -58,12 +51,8 @@ bool SpinFor(std::chrono::microseconds awake, const Ready& ready) {
 class SpinLock {
 public:
     void lock() {
-        for (int spins = 0; mHeld.exchange(true, std::memory_order_acquire);)
-            while (mHeld.load(std::memory_order_relaxed))
-                if (++spins % 64 == 0)
-                    std::this_thread::yield();
-                else
-                    Pause();
+        while (mHeld.exchange(true, std::memory_order_acquire))
+            SpinUntil([&] { return !mHeld.load(std::memory_order_relaxed); });
     }
     void unlock() { mHeld.store(false, std::memory_order_release); }
 
@@ -132,7 +121,7 @@ public:
             Forget(job);
         }
         // A thread that has run the job's last slices lets go of it at once.
-        while (job.holders.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+        SpinUntil([&] { return job.holders.load(std::memory_order_acquire) == 0; });
     }
 
 private:
