@@ -68,15 +68,18 @@ TEST_F(PackerPlayerScreen, APackageOfABAShowsItsFirstFrameInItsOwnPlayer) {
     player.start(bundle.Child(QStringLiteral("BlendivorePlayer")).NativePath(), {});
     ASSERT_TRUE(player.waitForStarted(10000));
 
-    // Screens until picture A (frames 1 and 3) has been seen whole, and B after it.
+    // Screens until picture A (frames 1 and 3) has been seen whole, and B after it. The package plays
+    // at speed 15, a cycle of three frames in about 200 ms. A grab takes about as long each time, so
+    // with a fixed pause every grab can fall at the same point of the cycle and never meet B (a busy
+    // machine made the period two cycles): the pause between grabs steps through a whole cycle.
     const std::string shot = Doc(QStringLiteral("screen.png")).NativePath().toStdString();
     QImage shown;
     QRect red;
     bool blue = false;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000 && (red.isEmpty() || !blue)) {
-        QThread::msleep(150);
+    for (int n = 0; clock.elapsed() < 20000 && (red.isEmpty() || !blue); ++n) {
+        QThread::msleep(100 + (n * 71) % 200);
         const auto grab = testsupport::RunCommand({"import", "-window", "root", "png:" + shot});
         ASSERT_EQ(grab.exitCode, 0) << grab.err;
         const QImage screen = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
