@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace Declares {
@@ -48,6 +49,9 @@ void EngineLibraryFile(const QString& file) { OverrideFile() = file; }
 
 void* FindExport(const char* name) {
     const std::string library = EngineLibraryFile().toStdString();
+    // Exports are looked up from the window's thread and from threads that draw beside it.
+    static std::mutex loading;
+    const std::lock_guard<std::mutex> hold(loading);
     void*& handle = Loaded()[library];
     if (handle == nullptr) handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw BindingFailure(name, library);

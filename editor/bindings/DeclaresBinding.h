@@ -34,8 +34,8 @@ QString EngineLibraryFile();
 // Points every later lookup at another file (tests); the empty text goes back to the default.
 void EngineLibraryFile(const QString& file);
 
-// The address of the export, looked up now; raises BindingFailure. The library may stay loaded,
-// but a library that could not be loaded is tried again on the next call.
+// The address of the export, looked up now, on any thread; raises BindingFailure. The library may
+// stay loaded, but a library that could not be loaded is tried again on the next call.
 void* FindExport(const char* name);
 
 // The export as a function of the type the engine header declares for it.

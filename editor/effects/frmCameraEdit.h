@@ -7,10 +7,12 @@
 // the main preview follows. One window per kind; Local::CameraWindowLoaded is True while it is open.
 #pragma once
 
+#include "editor/bindings/EnginePicture.h"
 #include "editor/effects/CameraEditRules.h"
 #include "editor/foundation/records/LocalCameraPoint.h"
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/project/records/CameraPack.h"
+#include "platform/threads/Aside.h"
 
 #include <QImage>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CanvasAR;
 class PushButtonCP;
@@ -161,6 +164,13 @@ private:
     // drawing bracket). While neither the frame's place nor the canvas changes, as during a key's
     // drag, the canvas as last cleared and gridded is put back instead.
     void ClearToGrid();
+    // After an edit, the grid and every frame's box are laid on a picture of their own on a thread
+    // beside the window's, while the window shows the key's fields and the key bar; the edit zone
+    // then starts from that picture. False when the frame is shown no pixels wide or high, and
+    // nothing is laid.
+    bool LayGround();
+    // Waits for the ground being laid; it is then there for the edit zone (`take`), or dropped.
+    void FinishGround(bool take);
 
     // What the kept grid was drawn for, and the canvas as it was then.
     struct GridKey {
@@ -170,8 +180,20 @@ private:
         QRgb back = 0;
         bool operator==(const GridKey&) const = default;
     };
+    GridKey CanvasKey() const;
     GridKey mGridKey;
     QImage mGridPicture;
+
+    // The grid with the frames' boxes, the canvas it was laid for, and the last frame's box corners
+    // as the boxes' drawing answered them; the laying thread's alone while it lays them.
+    struct Ground {
+        GridKey key;
+        std::unique_ptr<Declares::EnginePicture> picture;
+        std::vector<Local::FLOATPOINT> corners = std::vector<Local::FLOATPOINT>(4);
+        bool laid = false;
+    };
+    Ground mGround;
+    threads::Aside mLayer;  // after mGround, so that it ends first, waiting for what it lays
 
     bool mClosed = false;
     bool mContextPress = false;

@@ -23,12 +23,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr uint32_t kPreviewBoxColour = 0x30000000u;
 constexpr uint32_t kKeyBoxColour = 0xFF000000u;
+
+// Whether pixels of the one can be copied over the other's as they stand.
+bool SameLayout(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
 
 uint32_t FeatureTrackColour() { return Local::PROF ? Local::PROF->TrackColor(3) : 0xC0FF0000u; }
 
@@ -50,13 +56,16 @@ int32_t frmCameraEdit::MarkerWidth() {
     return marker.isNull() ? 9 : marker.width();
 }
 
+frmCameraEdit::GridKey frmCameraEdit::CanvasKey() const {
+    return {mMoviePos, P->OrigiX(), P->OrigiY(), P->ScaleWidth(), P->ScaleHeight(), P->size(), P->BackColor().rgba()};
+}
+
 void frmCameraEdit::ClearToGrid() {
     Declares::EnginePicture* pic = P->Handle();
     const CameraEdit::FrameRect f = mMoviePos;
-    const GridKey key{f, P->OrigiX(), P->OrigiY(), P->ScaleWidth(), P->ScaleHeight(), P->size(), P->BackColor().rgba()};
+    const GridKey key = CanvasKey();
     QImage& buffer = pic->Image();
-    if (key == mGridKey && mGridPicture.size() == buffer.size() && mGridPicture.format() == buffer.format() &&
-        mGridPicture.bytesPerLine() == buffer.bytesPerLine()) {
+    if (key == mGridKey && SameLayout(mGridPicture, buffer)) {
         std::memcpy(buffer.bits(), mGridPicture.constBits(), size_t(buffer.sizeInBytes()));
         return;
     }
@@ -67,18 +76,63 @@ void frmCameraEdit::ClearToGrid() {
     mGridKey = key;
 }
 
+bool frmCameraEdit::LayGround() {
+    Declares::EnginePicture* pic = P->Handle();
+    const CameraEdit::FrameRect f = mMoviePos;
+    if (!pic || f.w <= 0 || f.h <= 0) return false;
+    const GridKey key = CanvasKey();
+    const QImage& buffer = pic->Image();
+    if (key != mGridKey || !SameLayout(mGridPicture, buffer)) {
+        // The grid is drawn for the canvas as it is now, and kept; the edit zone covers it again.
+        Declares::libFaceGraphDrawBegin(*pic, P->height());
+        ClearToGrid();
+        Declares::libFaceGraphDrawEnd(*pic);
+    }
+    if (!mGround.picture || !SameLayout(mGround.picture->Image(), buffer))
+        mGround.picture = std::make_unique<Declares::EnginePicture>(buffer.width(), buffer.height());
+    if (!SameLayout(mGround.picture->Image(), mGridPicture)) return false;
+    mGround.key = key;
+    mGround.laid = false;
+    // The task holds its own share of the grid, which the window may draw again after it.
+    mLayer.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
+                  oy = P->OrigiY(), frames = Local::NOWSEQ->FullFrames(), f] {
+        Declares::EnginePicture& ground = *mGround.picture;
+        std::memcpy(ground.Image().bits(), grid.constBits(), size_t(grid.sizeInBytes()));
+        Declares::libFaceGraphDrawBegin(ground, height);
+        Declares::libCameraDrawPreviewBoxes(kind, ground, ox, oy, frames, f.x, f.y, f.w, f.h, kPreviewBoxColour,
+                                            mGround.corners);
+        Declares::libFaceGraphDrawEnd(ground);
+    });
+    return true;
+}
+
+void frmCameraEdit::FinishGround(bool take) {
+    mLayer.Wait();
+    mGround.laid = take;
+}
+
 void frmCameraEdit::DrawEditZone() {
     Declares::EnginePicture* pic = P->Handle();
     if (!pic) return;
     Declares::libFaceGraphDrawBegin(*pic, P->height());
-    ClearToGrid();
+    QImage& buffer = pic->Image();
+    const QImage* ground = mGround.picture ? &mGround.picture->Image() : nullptr;
+    const bool laid =
+        std::exchange(mGround.laid, false) && mGround.key == CanvasKey() && ground && SameLayout(*ground, buffer);
+    if (laid)
+        std::memcpy(buffer.bits(), ground->constBits(), size_t(buffer.sizeInBytes()));
+    else
+        ClearToGrid();
     const int32_t ox = P->OrigiX(), oy = P->OrigiY(), cw = P->ScaleWidth(), ch = P->ScaleHeight();
     const CameraEdit::FrameRect f = mMoviePos;
     std::vector<Local::FLOATPOINT> corners(4);
     // A frame shown no pixels wide or high has no boxes or path to show.
     if (f.w > 0 && f.h > 0) {
-        Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w, f.h,
-                                            kPreviewBoxColour, corners);
+        if (laid)
+            corners = mGround.corners;
+        else
+            Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w,
+                                                f.h, kPreviewBoxColour, corners);
         const PathView v = ViewOf(f, cw, ch);
         Declares::libCameraTrackDraw(CameraType, *pic, ox, oy, cw, ch, v.a, v.b, v.c, v.d, mNowPos);
         for (int32_t j = 0; j < mCamera->Point; ++j) {
@@ -213,8 +267,23 @@ void frmCameraEdit::RedrawAll(bool withoutHandles) {
 void frmCameraEdit::RefreshAll(bool withoutHandles) {
     // The movie's preview is drawn once, at the end, where the position slider puts it.
     StoreCamera(false);
-    ShowPosData();
-    ShowPosPan();
+    // The edit zone's ground is laid beside the fields and the key bar, which neither draw on the
+    // canvas nor hand the engine anything.
+    const bool laying = LayGround();
+    try {
+        ShowPosData();
+        ShowPosPan();
+    } catch (...) {
+        if (laying) {
+            try {
+                FinishGround(false);
+            } catch (...) {
+                // What went wrong first is what the caller hears of.
+            }
+        }
+        throw;
+    }
+    if (laying) FinishGround(true);
     RedrawAll(withoutHandles);
 }
 

@@ -35,17 +35,6 @@ constexpr std::chrono::microseconds kStayAwake{60}, kCallerAwake{500};
 // Where slice `part` of `parts` over [0, count) begins; it ends where the next begins.
 int SliceBegin(int count, int parts, int part) { return int(int64_t(count) * part / parts); }
 
-// Spins until `ready` holds or `awake` has passed; whether it holds.
-template <typename Ready>
-bool SpinFor(std::chrono::microseconds awake, const Ready& ready) {
-    const auto until = std::chrono::steady_clock::now() + awake;
-    for (int spins = 0; !ready(); ++spins) {
-        Pause();
-        if ((spins & 63) == 63 && std::chrono::steady_clock::now() >= until) return ready();
-    }
-    return true;
-}
-
 // A lock held only for a few instructions, which a thread spins on rather than sleeps; a holder the
 // system has stopped in between is let run.
 class SpinLock {

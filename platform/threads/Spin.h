@@ -2,6 +2,7 @@
 // would cost far longer than the wait.
 #pragma once
 
+#include <chrono>
 #include <thread>
 
 namespace threads {
@@ -25,6 +26,23 @@ void SpinUntil(const Ready& ready) {
         else
             Pause();
     }
+}
+
+// Spins until `ready()` holds or `awake` has passed, for a thread about to sleep on something that
+// often comes soon; whether it holds. A spin that may last long enough for the threads it waits for
+// to want its core (`yielding`) lets other threads run now and then, as SpinUntil does.
+template <typename Ready>
+bool SpinFor(std::chrono::microseconds awake, const Ready& ready, bool yielding = false) {
+    const auto until = std::chrono::steady_clock::now() + awake;
+    for (int spins = 1; !ready(); ++spins) {
+        if (spins % 64 != 0) {
+            Pause();
+            continue;
+        }
+        if (yielding) std::this_thread::yield();
+        if (std::chrono::steady_clock::now() >= until) return ready();
+    }
+    return true;
 }
 
 }  // namespace threads
