@@ -193,7 +193,7 @@ private:
         bool laid = false;
     };
     Ground mGround;
-    threads::Aside mLayer;  // after mGround, so that it ends first, waiting for what it lays
+    threads::Aside mGroundThread;  // after mGround, so that it ends first, waiting for what it lays
 
     bool mClosed = false;
     bool mContextPress = false;

@@ -94,7 +94,7 @@ bool frmCameraEdit::LayGround() {
     mGround.key = key;
     mGround.laid = false;
     // The task holds its own share of the grid, which the window may draw again after it.
-    mLayer.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
+    mGroundThread.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
                   oy = P->OrigiY(), frames = Local::NOWSEQ->FullFrames(), f] {
         Declares::EnginePicture& ground = *mGround.picture;
         std::memcpy(ground.Image().bits(), grid.constBits(), size_t(grid.sizeInBytes()));
@@ -107,7 +107,7 @@ bool frmCameraEdit::LayGround() {
 }
 
 void frmCameraEdit::FinishGround(bool take) {
-    mLayer.Wait();
+    mGroundThread.Wait();
     mGround.laid = take;
 }
 

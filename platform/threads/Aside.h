@@ -1,6 +1,7 @@
 // One task at a time on a thread of its own, beside the thread that started it: for work that shares
 // nothing with what the starting thread goes on with, and whose result that thread then waits for.
-// The task may spread its own work over the slice pool, as it would on the starting thread.
+// The task may spread its own work over the slice pool, as it would on the starting thread. One
+// thread at a time starts and waits.
 #pragma once
 
 #include <atomic>
