@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -94,15 +95,19 @@ bool frmCameraEdit::LayGround() {
     mGround.key = key;
     mGround.laid = false;
     // The task holds its own share of the grid, which the window may draw again after it.
-    mGroundThread.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
-                  oy = P->OrigiY(), frames = Local::NOWSEQ->FullFrames(), f] {
-        Declares::EnginePicture& ground = *mGround.picture;
-        std::memcpy(ground.Image().bits(), grid.constBits(), size_t(grid.sizeInBytes()));
-        Declares::libFaceGraphDrawBegin(ground, height);
-        Declares::libCameraDrawPreviewBoxes(kind, ground, ox, oy, frames, f.x, f.y, f.w, f.h, kPreviewBoxColour,
-                                            mGround.corners);
-        Declares::libFaceGraphDrawEnd(ground);
-    });
+    try {
+        mGroundThread.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
+                             oy = P->OrigiY(), frames = Local::NOWSEQ->FullFrames(), f] {
+            Declares::EnginePicture& ground = *mGround.picture;
+            std::memcpy(ground.Image().bits(), grid.constBits(), size_t(grid.sizeInBytes()));
+            Declares::libFaceGraphDrawBegin(ground, height);
+            Declares::libCameraDrawPreviewBoxes(kind, ground, ox, oy, frames, f.x, f.y, f.w, f.h, kPreviewBoxColour,
+                                                mGround.corners);
+            Declares::libFaceGraphDrawEnd(ground);
+        });
+    } catch (const std::system_error&) {
+        return false;  // no thread to lay it on: the edit zone draws it itself
+    }
     return true;
 }
 

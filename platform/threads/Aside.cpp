@@ -33,8 +33,8 @@ Aside::~Aside() {
 
 void Aside::Start(std::function<void()> task) {
     Wait();
-    mTask = std::move(task);
     if (!mThread.joinable()) mThread = std::thread([this] { Serve(); });
+    mTask = std::move(task);
     mBusy.store(true, std::memory_order_release);
     mBusy.notify_all();
 }

@@ -20,7 +20,8 @@ public:
     Aside& operator=(const Aside&) = delete;
 
     // Runs the task on the thread, made at the first start. A task started before is waited for
-    // first, and what it threw is thrown here instead.
+    // first, and what it threw is thrown here instead; a thread that cannot be made throws
+    // std::system_error. Either way the task does not run.
     void Start(std::function<void()> task);
     // Returns once the task started last has ended, throwing again what it threw; at once when there
     // is none, or it has been waited for.
