@@ -78,6 +78,9 @@ void frmCameraEdit::ClearToGrid() {
 }
 
 bool frmCameraEdit::LayGround() {
+    // A ground still being laid, as for an edit made inside the refresh of another, ends before its
+    // picture is touched.
+    mGroundThread.Wait();
     Declares::EnginePicture* pic = P->Handle();
     const CameraEdit::FrameRect f = mMoviePos;
     if (!pic || f.w <= 0 || f.h <= 0) return false;
