@@ -169,7 +169,8 @@ private:
     // then starts from that picture. False when the frame is shown no pixels wide or high, and
     // nothing is laid.
     bool LayGround();
-    // Waits for the ground being laid; it is then there for the edit zone (`take`), or dropped.
+    // Waits for the ground being laid; it is then there for the next drawing of the edit zone
+    // (`take`), or dropped.
     void FinishGround(bool take);
 
     // What the kept grid was drawn for, and the canvas as it was then.
@@ -191,6 +192,7 @@ private:
         std::unique_ptr<Declares::EnginePicture> picture;
         std::vector<Local::FLOATPOINT> corners = std::vector<Local::FLOATPOINT>(4);
         bool laid = false;
+        int64_t serial = 0;  // counts the lays begun, so that a refresh knows when a later one began
     };
     Ground mGround;
     threads::Aside mGroundThread;  // after mGround, so that it ends first, waiting for what it lays

@@ -79,8 +79,9 @@ void frmCameraEdit::ClearToGrid() {
 
 bool frmCameraEdit::LayGround() {
     // A ground still being laid, as for an edit made inside the refresh of another, ends before its
-    // picture is touched.
-    mGroundThread.Wait();
+    // picture is touched; and every lay, even one that lays nothing, makes the ground before it stale.
+    FinishGround(false);
+    ++mGround.serial;
     Declares::EnginePicture* pic = P->Handle();
     const CameraEdit::FrameRect f = mMoviePos;
     if (!pic || f.w <= 0 || f.h <= 0) return false;
@@ -96,7 +97,6 @@ bool frmCameraEdit::LayGround() {
         mGround.picture = std::make_unique<Declares::EnginePicture>(buffer.width(), buffer.height());
     if (!SameLayout(mGround.picture->Image(), mGridPicture)) return false;
     mGround.key = key;
-    mGround.laid = false;
     // The task holds its own share of the grid, which the window may draw again after it.
     try {
         mGroundThread.Start([this, grid = mGridPicture, kind = CameraType, height = P->height(), ox = P->OrigiX(),
@@ -106,7 +106,7 @@ bool frmCameraEdit::LayGround() {
             Declares::libFaceGraphDrawBegin(ground, height);
             Declares::libCameraDrawPreviewBoxes(kind, ground, ox, oy, frames, f.x, f.y, f.w, f.h, kPreviewBoxColour,
                                                 mGround.corners);
-            Declares::libFaceGraphDrawEnd(ground);
+            Declares::libFaceGraphDrawEnd(ground);  // a failure before this drops the picture (FinishGround)
         });
     } catch (const std::system_error&) {
         return false;  // no thread to lay it on: the edit zone draws it itself
@@ -115,18 +115,26 @@ bool frmCameraEdit::LayGround() {
 }
 
 void frmCameraEdit::FinishGround(bool take) {
-    mGroundThread.Wait();
+    mGround.laid = false;
+    try {
+        mGroundThread.Wait();
+    } catch (...) {
+        // A lay that failed part way may leave its picture's drawing state open: it is made afresh.
+        mGround.picture.reset();
+        throw;
+    }
     mGround.laid = take;
 }
 
 void frmCameraEdit::DrawEditZone() {
+    // A ground laid is for this drawing only, whether or not it gets that far.
+    const bool groundLaid = std::exchange(mGround.laid, false);
     Declares::EnginePicture* pic = P->Handle();
     if (!pic) return;
     Declares::libFaceGraphDrawBegin(*pic, P->height());
     QImage& buffer = pic->Image();
     const QImage* ground = mGround.picture ? &mGround.picture->Image() : nullptr;
-    const bool laid =
-        std::exchange(mGround.laid, false) && mGround.key == CanvasKey() && ground && SameLayout(*ground, buffer);
+    const bool laid = groundLaid && mGround.key == CanvasKey() && ground && SameLayout(*ground, buffer);
     if (laid)
         std::memcpy(buffer.bits(), ground->constBits(), size_t(buffer.sizeInBytes()));
     else
@@ -278,6 +286,7 @@ void frmCameraEdit::RefreshAll(bool withoutHandles) {
     // The edit zone's ground is laid beside the fields and the key bar, which neither draw on the
     // canvas nor hand the engine anything.
     const bool laying = LayGround();
+    const int64_t lay = mGround.serial;
     try {
         ShowPosData();
         ShowPosPan();
@@ -291,7 +300,8 @@ void frmCameraEdit::RefreshAll(bool withoutHandles) {
         }
         throw;
     }
-    if (laying) FinishGround(true);
+    // The ground is taken only if no lay came after this one's, as one could inside the fields.
+    if (laying) FinishGround(lay == mGround.serial);
     RedrawAll(withoutHandles);
 }
 
