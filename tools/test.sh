@@ -2,8 +2,8 @@
 # Installs what is missing, checks that dependencies point one way (tools/check-layers.sh) and that
 # the install list holds every package the configure step asks for, builds everything and runs every
 # test: the whole suite in the normal
-# build, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then every
-# fuzz target for 20 seconds on its seeds.
+# build (the threads tests also under ThreadSanitizer there), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for 20 seconds on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
