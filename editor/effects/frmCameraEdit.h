@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class CanvasAR;
 class PushButtonCP;
@@ -182,15 +181,16 @@ private:
         bool operator==(const GridKey&) const = default;
     };
     GridKey CanvasKey() const;
+    // Whether the grid kept was drawn for the canvas as the key and its picture stand.
+    bool GridKept(const GridKey& key, const QImage& buffer) const;
     GridKey mGridKey;
     QImage mGridPicture;
 
-    // The grid with the frames' boxes, the canvas it was laid for, and the last frame's box corners
-    // as the boxes' drawing answered them; the laying thread's alone while it lays them.
+    // The grid with the frames' boxes and the canvas it was laid for; the picture is the laying
+    // thread's alone while it lays it.
     struct Ground {
         GridKey key;
         std::unique_ptr<Declares::EnginePicture> picture;
-        std::vector<Local::FLOATPOINT> corners = std::vector<Local::FLOATPOINT>(4);
         bool laid = false;
         int64_t serial = 0;  // counts the lays begun, so that a refresh knows when a later one began
     };

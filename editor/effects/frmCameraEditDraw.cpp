@@ -66,7 +66,7 @@ void frmCameraEdit::ClearToGrid() {
     const CameraEdit::FrameRect f = mMoviePos;
     const GridKey key = CanvasKey();
     QImage& buffer = pic->Image();
-    if (key == mGridKey && SameLayout(mGridPicture, buffer)) {
+    if (GridKept(key, buffer)) {
         std::memcpy(buffer.bits(), mGridPicture.constBits(), size_t(buffer.sizeInBytes()));
         return;
     }
@@ -75,6 +75,10 @@ void frmCameraEdit::ClearToGrid() {
     if (f.w > 0 && f.h > 0) Declares::libCameraDrawEditGrid(*pic, key.ox, key.oy, f.x, f.y, f.w, f.h, key.cw, key.ch, 1);
     mGridPicture = buffer.copy();
     mGridKey = key;
+}
+
+bool frmCameraEdit::GridKept(const GridKey& key, const QImage& buffer) const {
+    return key == mGridKey && SameLayout(mGridPicture, buffer);
 }
 
 bool frmCameraEdit::LayGround() {
@@ -87,7 +91,7 @@ bool frmCameraEdit::LayGround() {
     if (!pic || f.w <= 0 || f.h <= 0) return false;
     const GridKey key = CanvasKey();
     const QImage& buffer = pic->Image();
-    if (key != mGridKey || !SameLayout(mGridPicture, buffer)) {
+    if (!GridKept(key, buffer)) {
         // The grid is drawn for the canvas as it is now, and kept; the edit zone covers it again.
         Declares::libFaceGraphDrawBegin(*pic, P->height());
         ClearToGrid();
@@ -104,8 +108,10 @@ bool frmCameraEdit::LayGround() {
             Declares::EnginePicture& ground = *mGround.picture;
             std::memcpy(ground.Image().bits(), grid.constBits(), size_t(grid.sizeInBytes()));
             Declares::libFaceGraphDrawBegin(ground, height);
+            // The corners answered are those of the last frame's box, which the edit zone does not keep.
+            std::vector<Local::FLOATPOINT> corners(4);
             Declares::libCameraDrawPreviewBoxes(kind, ground, ox, oy, frames, f.x, f.y, f.w, f.h, kPreviewBoxColour,
-                                                mGround.corners);
+                                                corners);
             Declares::libFaceGraphDrawEnd(ground);  // a failure before this drops the picture (FinishGround)
         });
     } catch (const std::system_error&) {
@@ -144,9 +150,8 @@ void frmCameraEdit::DrawEditZone() {
     std::vector<Local::FLOATPOINT> corners(4);
     // A frame shown no pixels wide or high has no boxes or path to show.
     if (f.w > 0 && f.h > 0) {
-        if (laid)
-            corners = mGround.corners;
-        else
+        // The boxes' corners are drawn over by the key boxes' below.
+        if (!laid)
             Declares::libCameraDrawPreviewBoxes(CameraType, *pic, ox, oy, Local::NOWSEQ->FullFrames(), f.x, f.y, f.w,
                                                 f.h, kPreviewBoxColour, corners);
         const PathView v = ViewOf(f, cw, ch);

@@ -16,16 +16,26 @@ inline void Pause() {
 #endif
 }
 
+// Spins until `ready()` holds or, looked at every 64 spins, `over()` does; whether `ready()` holds.
+// There too a `yielding` spin lets other threads run.
+template <typename Ready, typename Over>
+bool Spin(const Ready& ready, bool yielding, const Over& over) {
+    for (int spins = 1; !ready(); ++spins) {
+        if (spins % 64 != 0) {
+            Pause();
+            continue;
+        }
+        if (yielding) std::this_thread::yield();
+        if (over()) return ready();
+    }
+    return true;
+}
+
 // Spins until `ready()` holds, letting other threads run now and then, so that a thread the system
 // has stopped in the middle of what it is about to do can finish it.
 template <typename Ready>
 void SpinUntil(const Ready& ready) {
-    for (int spins = 1; !ready(); ++spins) {
-        if (spins % 64 == 0)
-            std::this_thread::yield();
-        else
-            Pause();
-    }
+    Spin(ready, true, [] { return false; });
 }
 
 // Spins until `ready()` holds or `awake` has passed, for a thread about to sleep on something that
@@ -34,15 +44,7 @@ void SpinUntil(const Ready& ready) {
 template <typename Ready>
 bool SpinFor(std::chrono::microseconds awake, const Ready& ready, bool yielding = false) {
     const auto until = std::chrono::steady_clock::now() + awake;
-    for (int spins = 1; !ready(); ++spins) {
-        if (spins % 64 != 0) {
-            Pause();
-            continue;
-        }
-        if (yielding) std::this_thread::yield();
-        if (std::chrono::steady_clock::now() >= until) return ready();
-    }
-    return true;
+    return Spin(ready, yielding, [&] { return std::chrono::steady_clock::now() >= until; });
 }
 
 }  // namespace threads
