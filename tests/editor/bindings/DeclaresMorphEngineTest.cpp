@@ -199,6 +199,32 @@ TEST_F(MorphEngineTest, HalfwayFrameIsHalfRedHalfBlueInEveryStillFormat) {
     Declares::libMorphRenderEnd();
 }
 
+// The exporter reads a frame back this way when it has no view to show it in: the still writer
+// takes the frame just read, and the picture given is left as it was.
+TEST_F(MorphEngineTest, AnEmptyRectangleReadsTheFrameBackAndDrawsNothing) {
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    Declares::EnginePicture pic(kWidth, kHeight);
+    pic.Image().fill(qRgb(0, 255, 0));
+    Declares::libMorphSaveBMPStart(QString(), false);
+    const struct {
+        float position;
+        const char* name;
+        double red, blue;
+    } cases[] = {{0.0f, "first.png", 1.0, 0.0}, {1.0f, "last.png", 0.0, 1.0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Declares::libMorphRenderFrame(c.position, c.position, c.position));
+        Declares::libImageSetViewHeight(1);
+        Declares::libMorphRenderFrameShow(pic, 0, 0, 0, 0);
+        const core::FolderItem file = Place(c.name);
+        ASSERT_TRUE(Declares::libMorphSaveBMPFrame(file, 72)) << c.name;
+        EXPECT_NEAR(Mean(file, "r"), c.red, 0.01) << c.name;
+        EXPECT_NEAR(Mean(file, "b"), c.blue, 0.01) << c.name;
+    }
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(pic.Image().pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
+    Declares::libMorphRenderEnd();
+}
+
 TEST_F(MorphEngineTest, AnimatedGifOfTheMorphPlaysFromRedToBlue) {
     const core::FolderItem gif = Place("Morph ä.gif");
     Declares::libMorphSaveGIFSetTrans(false, 0);
