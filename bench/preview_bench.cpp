@@ -2,13 +2,17 @@
 // second that the play ticks draw into the preview surface (the model's position step, the engine's
 // preview of the frame at it, its read-back and the window's paint, until the window shows the
 // last frame), beside the engine's bare off-screen render of the same frames on the same context in
-// the same run, and the ratio; beside them, for where the time goes, the same frames drawn straight
-// into a window of their own and swapped, with no composition by the toolkit. Needs an X server
+// the same run, and the ratio; beside them, for where the time goes, the same bare render with each
+// frame read back into memory as soon as it is drawn, as the exporter reads it (what showing a frame
+// at all asks of a software renderer, with nothing shown), and the same frames drawn straight into a window of their own and
+// swapped, with no composition by the toolkit. Needs an X server
 // with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/WindowlessModelHost.h"
@@ -154,17 +158,22 @@ double DirectMsPerFrame(PreviewSurfaceWidget& surface, QWindow& window) {
     return MillisecondsSince(start) / total;
 }
 
-// The engine's bare render of the same frames: the same segments and positions, off screen.
-double BareMsPerFrame(PreviewSurfaceWidget& surface) {
+// The engine's bare render of the same frames: the same segments and positions, off screen; with
+// `readEach`, every frame read back into the engine's picture of it before the next is drawn, as
+// the exporter reads it (an empty rectangle to show it in).
+double BareMsPerFrame(PreviewSurfaceWidget& surface, bool readEach = false) {
     clsMovie& movie = *Local::MORPH;
     surface.MakeCurrent();
     Rewind();
     if (!Declares::libMorphRenderStart(false, kWidth, kHeight, 1)) return 0;
+    Declares::EnginePicture readBack(1, 1);
+    Declares::libImageSetViewHeight(1);
     const int32_t total = movie.Frames();
     const auto start = Clock::now();
     for (int32_t f = 0; f < total; ++f) {
         StepTo(movie, f);
         Declares::libMorphRenderFrame(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent());
+        if (readEach) Declares::libMorphRenderFrameShow(readBack, 0, 0, 0, 0);
     }
     QOpenGLContext::currentContext()->functions()->glFinish();
     const double ms = MillisecondsSince(start) / total;
@@ -222,10 +231,11 @@ int main(int argc, char** argv) {
     window.show();
     wait.restart();
     while (!window.isExposed() && wait.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::vector<double> playback, bare, direct;
+    std::vector<double> playback, bare, read, direct;
     for (int r = 0; r < kRounds; ++r) {
         playback.push_back(PlaybackMsPerFrame(*host, surface));
         bare.push_back(BareMsPerFrame(surface));
+        read.push_back(BareMsPerFrame(surface, true));
         if (window.isExposed()) direct.push_back(DirectMsPerFrame(surface, window));
     }
     const double p = Median(playback), b = Median(bare);
@@ -233,6 +243,10 @@ int main(int argc, char** argv) {
                 kHeight, Local::MORPH->Frames(), kDots, 1000.0 / p, p);
     std::printf("engine's bare off-screen render of the same frames: %.1f frames/s (%.2f ms a frame)\n", 1000.0 / b, b);
     std::printf("ratio (preview / bare render, frames per second): %.2f\n", b / p);
+    const double rb = Median(read);
+    std::printf("  the same bare render with each frame read back into memory: %.1f frames/s (%.2f ms a frame), %.2f of"
+                " the bare render\n",
+                1000.0 / rb, rb, b / rb);
     if (!direct.empty()) {
         const double d = Median(direct);
         std::printf("  the same frames drawn straight into a native window and swapped: %.1f frames/s (%.2f ms a"
