@@ -167,7 +167,7 @@ double BareMsPerFrame(PreviewSurfaceWidget& surface, bool readEach = false) {
     Rewind();
     if (!Declares::libMorphRenderStart(false, kWidth, kHeight, 1)) return 0;
     Declares::EnginePicture readBack(1, 1);
-    Declares::libImageSetViewHeight(1);
+    if (readEach) Declares::libImageSetViewHeight(1);
     const int32_t total = movie.Frames();
     const auto start = Clock::now();
     for (int32_t f = 0; f < total; ++f) {
