@@ -9,7 +9,7 @@
 
 void MorphView::ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     // An empty rectangle shows nothing: no snapshot of the frame is made for it.
-    if (!context || !mRenderImage || w <= 0 || h <= 0) return;
+    if (!context || !mRenderImage || w == 0 || h == 0) return;
     context->DrawImage({double(x), double(CurrentViewHeight) - y - h, double(w), double(h)},
                        mRenderImage->FreshHandle());
 }
