@@ -11,7 +11,6 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -160,20 +159,19 @@ double DirectMsPerFrame(PreviewSurfaceWidget& surface, QWindow& window) {
 
 // The engine's bare render of the same frames: the same segments and positions, off screen; with
 // `readEach`, every frame read back into the engine's picture of it before the next is drawn, as
-// the exporter reads it (an empty rectangle to show it in).
+// the exporter reads it when it has no view to show it in.
 double BareMsPerFrame(PreviewSurfaceWidget& surface, bool readEach = false) {
     clsMovie& movie = *Local::MORPH;
     surface.MakeCurrent();
     Rewind();
     if (!Declares::libMorphRenderStart(false, kWidth, kHeight, 1)) return 0;
     Declares::EnginePicture readBack(1, 1);
-    if (readEach) Declares::libImageSetViewHeight(1);
     const int32_t total = movie.Frames();
     const auto start = Clock::now();
     for (int32_t f = 0; f < total; ++f) {
         StepTo(movie, f);
         Declares::libMorphRenderFrame(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent());
-        if (readEach) Declares::libMorphRenderFrameShow(readBack, 0, 0, 0, 0);
+        if (readEach) Declares::libMorphReadBackFrame(readBack);
     }
     QOpenGLContext::currentContext()->functions()->glFinish();
     const double ms = MillisecondsSince(start) / total;

@@ -1,6 +1,8 @@
 // The morph-view wrappers: plain values through, blocks where the engine takes records.
 #include "editor/bindings/DeclaresMorph.h"
 
+#include "editor/bindings/DeclaresPictureFile.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -68,6 +70,11 @@ bool libMorphRenderFrameEx(float segment, float sequence, float movie, bool sequ
 
 void libMorphRenderFrameShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h) {
     BV_BIND(MorphRenderFrameShow)(pic.Target(), x, y, w, h);
+}
+
+void libMorphReadBackFrame(EnginePicture& scratch) {
+    libImageSetViewHeight(1);
+    libMorphRenderFrameShow(scratch, 0, 0, 0, 0);
 }
 
 void libMorphShowRender(EnginePicture& pic) { BV_BIND(MorphShowRender)(pic.Target()); }

@@ -46,6 +46,9 @@ bool libMorphRenderFrameEx(float segment, float sequence, float movie, bool sequ
 // Reads the rendered frame back and draws it into the picture at (x, y, w, h), y counted from the top
 // of a picture whose height was last given to libImageSetViewHeight.
 void libMorphRenderFrameShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h);
+// Reads the rendered frame back and draws nothing: an empty rectangle of `scratch`, for whoever takes
+// the frame the engine read back last.
+void libMorphReadBackFrame(EnginePicture& scratch);
 void libMorphShowRender(EnginePicture& pic);
 void libMorphRenderEnd();
 

@@ -20,10 +20,8 @@
 #include <QPalette>
 
 void clsExport::ReadBackAlone() {
-    // An empty rectangle: the frame is read back and nothing is drawn.
     if (!mReadBack) mReadBack = std::make_unique<Declares::EnginePicture>(1, 1);
-    Declares::libImageSetViewHeight(1);
-    Declares::libMorphRenderFrameShow(*mReadBack, 0, 0, 0, 0);
+    Declares::libMorphReadBackFrame(*mReadBack);
 }
 
 void clsExport::ShowInFrameView() {

@@ -199,8 +199,8 @@ TEST_F(MorphEngineTest, HalfwayFrameIsHalfRedHalfBlueInEveryStillFormat) {
     Declares::libMorphRenderEnd();
 }
 
-// The exporter reads a frame back this way when it has no view to show it in: the still writer
-// takes the frame just read, and the picture given is left as it was.
+// The exporter reads a frame back so when it has no view to show it in: the still writer takes the
+// frame just read, and the picture given is left as it was.
 TEST_F(MorphEngineTest, AnEmptyRectangleReadsTheFrameBackAndDrawsNothing) {
     ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
     Declares::EnginePicture pic(kWidth, kHeight);
@@ -213,8 +213,7 @@ TEST_F(MorphEngineTest, AnEmptyRectangleReadsTheFrameBackAndDrawsNothing) {
     } cases[] = {{0.0f, "first.png", 1.0, 0.0}, {1.0f, "last.png", 0.0, 1.0}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Declares::libMorphRenderFrame(c.position, c.position, c.position));
-        Declares::libImageSetViewHeight(1);
-        Declares::libMorphRenderFrameShow(pic, 0, 0, 0, 0);
+        Declares::libMorphReadBackFrame(pic);
         const core::FolderItem file = Place(c.name);
         ASSERT_TRUE(Declares::libMorphSaveBMPFrame(file, 72)) << c.name;
         EXPECT_NEAR(Mean(file, "r"), c.red, 0.01) << c.name;
