@@ -10,7 +10,9 @@
 // exports once more beside each of two loads the bench starts and stops itself, a busy thread on every
 // core at the normal priority: in this process, and as another program in a session of its own (as a
 // parallel build started from a terminal beside the editor); the ratio of each such export to the one
-// alone shows how much of the machine the export keeps when others want it too.
+// alone shows how much of the machine the export keeps when others want it too. Rendering alone runs
+// beside each load as well: an export cannot finish before its frames are rendered, so that ratio is
+// the floor of the export's beside the same load.
 //   export_bench [png|jpg|mp4 [rounds [threads|program]]]
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
@@ -300,8 +302,9 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder + "/alone");
         const bool png = std::strstr(row.file, ".png") != nullptr;
         Timed render, encode, exported;
-        Timed loaded[2];  // beside busy threads in this process, beside a busy program
-        std::vector<double> ratios, loadRatios[2];
+        Timed loaded[2];        // beside busy threads in this process, beside a busy program
+        Timed renderLoaded[2];  // rendering alone beside the same loads
+        std::vector<double> ratios, loadRatios[2], renderLoadRatios[2];
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             auto start = Clock::now();
@@ -337,12 +340,14 @@ int main(int argc, char** argv) {
                     Local::EXPORT->ResultFrames(0, 0);
                     Local::EXPORT->ExportHub(row.format, 0, 0, out);
                     loaded[kind].Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+                    renderAlone(renderLoaded[kind]);
                 }
-                if (Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
-                    std::printf("failed: the export beside the load, outcome %d\n", Local::EXPORT->ErrorCode());
+                if (!ok || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
+                    std::printf("failed: beside the load, render %d, export outcome %d\n", ok, Local::EXPORT->ErrorCode());
                     return 1;
                 }
                 loadRatios[kind].push_back(loaded[kind].seconds.back() / exported.seconds.back());
+                renderLoadRatios[kind].push_back(renderLoaded[kind].seconds.back() / render.seconds.back());
             }
         }
         uint64_t bytes = 0;
@@ -366,6 +371,10 @@ int main(int argc, char** argv) {
                         loaded[kind].Median(), kFrames / loaded[kind].Median(), List(loaded[kind].seconds).c_str());
             std::printf("    time export beside %s / export alone: %.2f (rounds %s)\n", beside[kind],
                         benchtiming::Median(loadRatios[kind]), List(loadRatios[kind]).c_str());
+            // The export cannot finish before its frames are rendered: rendering them alone beside the
+            // same load is the floor of the line above.
+            std::printf("    time rendering alone beside %s / rendering alone: %.2f (rounds %s)\n", beside[kind],
+                        benchtiming::Median(renderLoadRatios[kind]), List(renderLoadRatios[kind]).c_str());
         }
         if (!loaded[1].seconds.empty()) {
             // Two sessions that both want every core get half the machine each: the export's processor
