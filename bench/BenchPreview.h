@@ -1,20 +1,28 @@
 // The pieces of the benchmarks that render the editor's main preview off screen: a model host that
 // draws the movie's preview on the session's context, a framebuffer to draw in (the context itself
-// has no surface) and a smooth photo-like test picture.
+// has no surface), a smooth photo-like test picture and a sequence of two such pictures.
 #pragma once
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/WindowlessModelHost.h"
+#include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "tools/export/HeadlessExport.h"
 
 #include <QImage>
+#include <QString>
 
 #include <EGL/egl.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace benchpreview {
 
@@ -67,6 +75,51 @@ inline QImage Photo(int width, int height, int tint, bool tintBlue = false) {
         }
     }
     return image;
+}
+
+// The main preview of a movie of `width` x `height` whose current sequence morphs two photos in
+// `frames` frames: the session started and current, a framebuffer bound, the preview host in place,
+// and the photos saved in `folder` and loaded as a user's pictures are. False, with a message that
+// names `bench` on the error output, when any of it fails.
+inline bool StartTwoPhotoPreview(headless::Session& session, const char* bench, const std::string& folder,
+                                 int32_t width, int32_t height, int32_t frames) {
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "%s: %s\n", bench, qPrintable(error));
+        return false;
+    }
+    session.MakeCurrent();
+    if (!BindFramebuffer(width, height)) {
+        std::fprintf(stderr, "%s: no framebuffer for the preview\n", bench);
+        return false;
+    }
+    Model::SetHost(std::make_shared<PreviewHost>(width, height));
+    clsMovie& movie = *Local::MORPH;
+    movie.Width(width);
+    movie.Height(height);
+    std::array<std::shared_ptr<clsFrame>, 2> keys;
+    for (int slot = 0; slot < 2; ++slot) {
+        const QString file = QString::fromStdString(folder + "/frame" + std::to_string(slot) + ".png");
+        Photo(width, height, slot).save(file);
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(slot);
+        if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
+            std::fprintf(stderr, "%s: the key frame cannot be loaded\n", bench);
+            return false;
+        }
+        frame->CreateFrame();
+        keys[size_t(slot)] = frame;
+    }
+    Local::NOWSEQ->SF = keys;
+    Local::NOWSEQ->PopSF();
+    Local::NOWSEQ->Frames(frames);
+    movie.CalcFrames();
+    // The sequence becomes current again, so that the engine takes its key frames.
+    movie.SeqSwitchForce();
+    movie.SeqSwitch(0);
+    Local::NOWSEQ->SetPreviewSize(0, 0, width, height, width, height, width, height);
+    Local::NOWSEQ->InitFrameView();
+    return true;
 }
 
 }  // namespace benchpreview

@@ -38,41 +38,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "effect_slider_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
-    if (!benchpreview::BindFramebuffer(kWidth, kHeight)) {
-        std::fprintf(stderr, "effect_slider_bench: no framebuffer for the preview\n");
-        return 1;
-    }
-    Model::SetHost(std::make_shared<benchpreview::PreviewHost>(kWidth, kHeight));
+    if (!benchpreview::StartTwoPhotoPreview(session, "effect_slider_bench", folder.Path(), kWidth, kHeight, 30)) return 1;
     clsMovie& movie = *Local::MORPH;
-    movie.Width(kWidth);
-    movie.Height(kHeight);
-    std::array<std::shared_ptr<clsFrame>, 2> frames;
-    for (int slot = 0; slot < 2; ++slot) {
-        const QString file = QString::fromStdString(folder.Path() + "/frame" + std::to_string(slot) + ".png");
-        benchpreview::Photo(kWidth, kHeight, slot).save(file);
-        auto frame = std::make_shared<clsFrame>();
-        frame->Index(slot);
-        if (!frame->LoadSource(core::FolderItem(file), false, false, true)) {
-            std::fprintf(stderr, "effect_slider_bench: the key frame cannot be loaded\n");
-            return 1;
-        }
-        frame->CreateFrame();
-        frames[size_t(slot)] = frame;
-    }
-    Local::NOWSEQ->SF = frames;
-    Local::NOWSEQ->PopSF();
-    Local::NOWSEQ->Frames(30);
-    movie.CalcFrames();
-    movie.SeqSwitchForce();
-    movie.SeqSwitch(0);
-    Local::NOWSEQ->SetPreviewSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight);
-    Local::NOWSEQ->InitFrameView();
 
     // The mask, as a user loads it into the sequence's mask slot.
     const QString maskFile = QString::fromStdString(folder.Path() + "/mask.png");
