@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST_F(MorphViewTest, TexturesKeepTheEnginesPixelLayout) {
     EXPECT_EQ(Bits(*MV->mRenderImage, 0, 0), 0xFFFF8000u);
     EXPECT_EQ(Bits(*MV->mRenderImage, 1, 0), 0x80004000u);
     MorphRenderEnd();
+}
+
+// The texture's storage is the driver's choice for the pictures' layout: whatever it picks must keep
+// all eight bits of each channel.
+TEST_F(MorphViewTest, TexturesKeepEveryValueOfEveryChannel) {
+    ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
+    std::vector<uint32_t> pixels(256);
+    for (uint32_t i = 0; i < 256; ++i) pixels[i] = i << 24 | (255 - i) << 16 | (i ^ 0x5Au) << 8 | ((i * 7) & 255u);
+    ASSERT_TRUE(MV->SetTextureKernel(textureID[2], 256, 1, pixels.data(), GL_LINEAR, GL_MODULATE));
+    std::vector<uint32_t> stored(256, 0x12345678u);
+    glBindTexture(GL_TEXTURE_2D, textureID[2]);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, stored.data());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(stored, pixels);
 }
 
 TEST_F(MorphViewTest, PreviewBackgroundTilesTheWholePreview) {
