@@ -21,6 +21,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/support/WidgetMouse.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -122,24 +123,7 @@ QPoint CaptionBench::BoxCentre(const frmCaption& dialog) {
 }
 
 void CaptionBench::CompareWithKept(const QImage& picture, const QString& name, int tolerance) {
-    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
-    const QString kept = QStringLiteral(BV_DIALOGS_GOLDEN_DIR) + u'/' + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(expected.size(), actual.size()) << name.toStdString();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(e)) > tolerance || std::abs(qGreen(a) - qGreen(e)) > tolerance ||
-                std::abs(qBlue(a) - qBlue(e)) > tolerance || std::abs(qAlpha(a) - qAlpha(e)) > tolerance) {
-                actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"));
-                FAIL() << name.toStdString() << " differs first at " << x << "," << y << ": " << std::hex << a
-                       << " for " << e;
-            }
-        }
+    testsupport::ExpectLikeKept(picture, QStringLiteral(BV_DIALOGS_GOLDEN_DIR), name, tolerance);
 }
 
 }  // namespace captiontest

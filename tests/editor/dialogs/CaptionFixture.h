@@ -63,8 +63,8 @@ protected:
     // The caption box's centre on the preview.
     static QPoint BoxCentre(const frmCaption& dialog);
 
-    // Within `tolerance` per channel of dialogs/golden/<name>.png (written when missing or when
-    // BV_UPDATE_GOLDEN is set; a picture that differs is written beside the test as .actual.png).
+    // Within `tolerance` per channel of dialogs/golden/<name>.png (written when missing or
+    // with BV_UPDATE_GOLDEN=1; a picture that differs is written beside the test as .actual.png).
     static void CompareWithKept(const QImage& picture, const QString& name, int tolerance = 2);
 
     edittest::RealEngineEditor mEngine;

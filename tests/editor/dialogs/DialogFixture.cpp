@@ -3,7 +3,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "tests/editor/PinnedFont.h"
-#include "tests/support/ImageDifference.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,8 +19,6 @@
 
 namespace dialogtest {
 namespace {
-
-using testsupport::FirstDifference;
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
@@ -74,19 +72,7 @@ void DialogFixture::CompareWithGolden(QWidget* window, const QString& base, bool
     QApplication::processEvents();
     // Durations show the user's decimal separator: the German run keeps pictures of its own.
     const QString name = !localeNumbers || QLocale().decimalPoint() == QStringLiteral(".") ? base : base + QStringLiteral("-comma");
-    const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QString golden = QStringLiteral(BV_DIALOG_GOLDEN_DIR "/") + name + QStringLiteral(".png");
-    if (!QFile::exists(golden) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QStringLiteral(BV_DIALOG_GOLDEN_DIR));
-        ASSERT_TRUE(actual.save(golden, "PNG")) << golden.toStdString();
-        std::cout << "[ NOTE     ] wrote the golden picture " << golden.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
-    const std::string difference = FirstDifference(expected, actual);
-    if (!difference.empty())
-        actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_EQ(difference, "") << name.toStdString();
+    testsupport::ExpectLikeKept(window->grab().toImage(), QStringLiteral(BV_DIALOG_GOLDEN_DIR), name);
 }
 
 }  // namespace dialogtest

@@ -4,6 +4,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -128,23 +129,7 @@ void FilterDialog::SetFrameChain(int n, const Local::FILTER_PARAM& chain) {
 }
 
 void FilterDialog::CompareWithKept(const QImage& picture, const QString& name) {
-    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
-    const QString kept = QStringLiteral(BV_DIALOGS_GOLDEN_DIR) + u'/' + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
-        QDir().mkpath(QStringLiteral(BV_DIALOGS_GOLDEN_DIR));
-        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    bool same = expected.size() == actual.size();
-    for (int y = 0; same && y < actual.height(); ++y)
-        for (int x = 0; same && x < actual.width(); ++x)
-            if (expected.pixel(x, y) != actual.pixel(x, y)) {
-                same = false;
-                ADD_FAILURE() << name.toStdString() << " differs first at " << x << "," << y;
-            }
-    if (expected.size() != actual.size()) ADD_FAILURE() << name.toStdString() << ": another size";
-    if (!same) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
+    testsupport::ExpectLikeKept(picture, QStringLiteral(BV_DIALOGS_GOLDEN_DIR), name);
 }
 
 }  // namespace filtertest

@@ -37,8 +37,8 @@ protected:
     static Local::FILTER_PARAM FrameChain(int n) { return ChainOf(*Local::EF[size_t(n)]); }
     static void SetFrameChain(int n, const Local::FILTER_PARAM& chain);
 
-    // The picture against dialogs/golden/<name>.png: written when missing or when BV_UPDATE_GOLDEN
-    // is set; a picture that differs is written beside the test program as <name>.actual.png.
+    // The picture against dialogs/golden/<name>.png: written when missing or with BV_UPDATE_GOLDEN=1;
+    // a picture that differs is written beside the test program as <name>.actual.png.
     static void CompareWithKept(const QImage& picture, const QString& name);
 
     std::unique_ptr<QWidget> mMain;

@@ -30,6 +30,7 @@
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,26 +110,9 @@ protected:
     }
 
     // Within `tolerance` per channel of the kept picture dialogs/golden/<name>.png (written when
-    // missing or when BV_UPDATE_GOLDEN is set; a picture that differs is written beside the test).
+    // missing or with BV_UPDATE_GOLDEN=1; a picture that differs is written beside the test).
     static void CompareWithKept(const QImage& picture, const QString& name, int tolerance = 2) {
-        const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
-        const QString kept = QStringLiteral(BV_DIALOGS_GOLDEN_DIR) + u'/' + name + QStringLiteral(".png");
-        if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
-            return;
-        }
-        const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(expected.size(), actual.size()) << name.toStdString();
-        for (int y = 0; y < actual.height(); ++y)
-            for (int x = 0; x < actual.width(); ++x) {
-                const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-                if (std::abs(qRed(a) - qRed(e)) > tolerance || std::abs(qGreen(a) - qGreen(e)) > tolerance ||
-                    std::abs(qBlue(a) - qBlue(e)) > tolerance || std::abs(qAlpha(a) - qAlpha(e)) > tolerance) {
-                    actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"));
-                    FAIL() << name.toStdString() << " differs first at " << x << "," << y << ": " << std::hex << a
-                           << " for " << e;
-                }
-            }
+        testsupport::ExpectLikeKept(picture, QStringLiteral(BV_DIALOGS_GOLDEN_DIR), name, tolerance);
     }
 
     static void ClickRow(QListWidget& list, int row) {

@@ -23,6 +23,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,26 +152,7 @@ void CameraEditFixture::Type(TextFieldAS* field, const QString& text) {
 QImage CameraEditFixture::Shot() const { return Window().grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
 void CameraEditFixture::CompareWithKept(const QImage& shot, const QString& name) {
-    const QString kept = QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/") + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QStringLiteral(BV_EFFECTS_TEST_DIR "/kept"));
-        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
-        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1) {
-                if (differing++ == 0) first = QPoint(x, y);
-            }
-        }
-    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+    testsupport::ExpectLikeKept(shot, QStringLiteral(BV_EFFECTS_TEST_DIR "/kept"), name, 1);
 }
 
 }  // namespace cameratest

@@ -27,6 +27,7 @@
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -189,18 +190,7 @@ protected:
 
     static void CompareWithKept(QWidget& window, const QString& name) {
         QApplication::processEvents();
-        const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString kept = QStringLiteral(BV_CURVE_GOLDEN_DIR "/") + name + QStringLiteral(".png");
-        if (!QFile::exists(kept) || qEnvironmentVariableIsSet("BV_UPDATE_GOLDEN")) {
-            QDir().mkpath(QStringLiteral(BV_CURVE_GOLDEN_DIR));
-            ASSERT_TRUE(shot.save(kept));
-            return;
-        }
-        const QImage expected = QImage(kept).convertToFormat(QImage::Format_RGB32);
-        if (expected != shot) {
-            shot.save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QStringLiteral(".actual.png"));
-            FAIL() << name.toStdString() << " differs from its kept picture";
-        }
+        testsupport::ExpectLikeKept(window.grab().toImage().convertToFormat(QImage::Format_RGB32), QStringLiteral(BV_CURVE_GOLDEN_DIR), name);
     }
 
     // The curves the build installs, in the sandbox's application folder.

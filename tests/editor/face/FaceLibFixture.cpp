@@ -7,6 +7,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -145,24 +146,8 @@ void FaceLibFixture::Wheel(QWidget* pane, int notches) {
 void FaceLibFixture::CompareWithKept(const QString& name) {
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     QApplication::processEvents();
-    const QImage actual = mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
-        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    bool same = expected.size() == actual.size();
     // Thumbnails pass through the engine's scaling: a channel may differ by one.
-    for (int y = 0; same && y < expected.height(); ++y)
-        for (int x = 0; same && x < expected.width(); ++x) {
-            const QRgb a = expected.pixel(x, y), b = actual.pixel(x, y);
-            same = std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
-                   std::abs(qBlue(a) - qBlue(b)) <= 1 && std::abs(qAlpha(a) - qAlpha(b)) <= 1;
-        }
-    if (!same) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_TRUE(same) << name.toStdString();
+    testsupport::ExpectLikeKept(mWindow->grab().toImage(), QStringLiteral(BV_FACE_TEST_DIR "/kept"), name, 1);
 }
 
 }  // namespace facelibtest

@@ -15,6 +15,7 @@
 #include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/editor/edit/RealEditFixture.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QFileInfo>
 #include <QApplication>
@@ -125,27 +126,7 @@ protected:
 
     // Every channel of every pixel within `tolerance` of the kept picture's (0: the same picture).
     static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1) {
-        const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
-        if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-            QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
-            ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
-            std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
-            return;
-        }
-        const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
-        int differing = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
-                if (std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
-                    std::abs(qBlue(a) - qBlue(b)) > tolerance) {
-                    if (differing++ == 0) first = QPoint(x, y);
-                }
-            }
-        if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-        EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+        testsupport::ExpectLikeKept(shot, QStringLiteral(BV_FACE_TEST_DIR "/kept"), name, tolerance);
     }
 
     const QColor red{200, 0, 0}, green{0, 200, 0}, blue{0, 0, 200};

@@ -13,6 +13,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -141,26 +142,7 @@ QString FaceModelBench::WriteFile(const QString& name, const QByteArray& bytes) 
 }
 
 void FaceModelBench::CompareWithKept(const QImage& picture, const QString& name) {
-    const QImage shot = picture.convertToFormat(QImage::Format_ARGB32);
-    const QString kept = QStringLiteral(BV_FACE_TEST_DIR "/kept/") + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QStringLiteral(BV_FACE_TEST_DIR "/kept"));
-        ASSERT_TRUE(shot.save(kept, "PNG")) << kept.toStdString();
-        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(expected.size(), shot.size()) << name.toStdString();
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = expected.pixel(x, y), b = shot.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1)
-                if (differing++ == 0) first = QPoint(x, y);
-        }
-    if (differing) shot.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << "," << first.y();
+    testsupport::ExpectLikeKept(picture, QStringLiteral(BV_FACE_TEST_DIR "/kept"), name, 1);
 }
 
 }  // namespace facemodeltest

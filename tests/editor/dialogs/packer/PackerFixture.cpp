@@ -6,6 +6,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,20 +141,7 @@ std::vector<int> PackerFixture::SelectedRows() const {
 void PackerFixture::CompareWithKept(QWidget* window, const QString& name) {
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     QApplication::processEvents();
-    const QImage actual = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QString kept = QStringLiteral(BV_DIALOG_GOLDEN_DIR "/") + name + QStringLiteral(".png");
-    if (!QFile::exists(kept) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(actual.save(kept, "PNG")) << kept.toStdString();
-        std::cout << "[ NOTE     ] wrote the kept picture " << kept.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(kept).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(expected.size(), actual.size());
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
-    if (differing) actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_EQ(differing, 0) << name.toStdString();
+    testsupport::ExpectLikeKept(window->grab().toImage(), QStringLiteral(BV_DIALOG_GOLDEN_DIR), name);
 }
 
 }  // namespace packertest

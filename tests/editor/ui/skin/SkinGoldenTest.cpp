@@ -11,7 +11,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
-#include "tests/support/ImageDifference.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,22 +33,8 @@ protected:
     }
 };
 
-using testsupport::FirstDifference;
-
 void CompareWithGolden(const QImage& picture, const QString& name) {
-    const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
-    const QString golden = QStringLiteral(BV_SKIN_GOLDEN_DIR "/") + name + QStringLiteral(".png");
-    if (!QFile::exists(golden) || qEnvironmentVariableIntValue("BV_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QStringLiteral(BV_SKIN_GOLDEN_DIR));
-        ASSERT_TRUE(actual.save(golden, "PNG")) << golden.toStdString();
-        std::cout << "[ NOTE     ] wrote the golden picture " << golden.toStdString() << "\n";
-        return;
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
-    const std::string difference = FirstDifference(expected, actual);
-    if (!difference.empty())
-        actual.save(QCoreApplication::applicationDirPath() + u'/' + name + QStringLiteral(".actual.png"), "PNG");
-    EXPECT_EQ(difference, "") << name.toStdString();
+    testsupport::ExpectLikeKept(picture, QStringLiteral(BV_SKIN_GOLDEN_DIR), name);
 }
 
 TEST_F(SkinGolden, TheMainWindowInViewModes0To2MatchesItsGoldenPictures) {
