@@ -4,9 +4,9 @@
 // last frame), beside the engine's bare off-screen render of the same frames on the same context in
 // the same run, and the ratio; beside them, for where the time goes, the same bare render with each
 // frame read back into memory as soon as it is drawn, as the exporter reads it (what showing a frame
-// at all asks of a software renderer, with nothing shown), and the same frames drawn straight into a window of their own and
-// swapped, with no composition by the toolkit. Needs an X server
-// with OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
+// at all asks of a software renderer, with nothing shown), and the same frames drawn straight into
+// a window of their own and swapped, with no composition by the toolkit. Needs an X server with
+// OpenGL: run it as `xvfb-run -a -s "-noreset -screen 0 1920x1200x24" build/bench/preview_bench`.
 #include "bench/BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"

@@ -695,7 +695,7 @@ TEST_F(CameraWindow, AReloadHasTheSequenceCamerasSpeedCurveWindowReadAgain) {
 }  // namespace cameratest
 
 #include "editor/bindings/DeclaresCamera.h"
-#include "tests/support/ImageDifference.h"
+#include "tests/support/KeptPicture.h"
 
 namespace cameratest {
 namespace {
@@ -738,12 +738,8 @@ TEST_F(CameraWindow, ADragOfAKeyOnALongSequenceDrawsTheZoneAndPlacesTheFramesAsB
     const QImage zone = w.P->Buffer()->convertToFormat(QImage::Format_ARGB32);
     Release(inBox + QPoint(18, 6));
 
-    const QString kept = QStringLiteral(BV_EFFECTS_TEST_DIR "/kept/camera_zone_long_sequence_drag.png");
-    if (!QFile::exists(kept)) {
-        ASSERT_TRUE(zone.save(kept, "PNG"));
-        GTEST_SKIP() << "wrote the kept picture " << kept.toStdString();
-    }
-    EXPECT_EQ(testsupport::FirstDifference(QImage(kept).convertToFormat(QImage::Format_ARGB32), zone), "");
+    testsupport::ExpectLikeKept(zone, QStringLiteral(BV_EFFECTS_TEST_DIR "/kept"),
+                                QStringLiteral("camera_zone_long_sequence_drag"));
     EXPECT_EQ(FramesChecksum(999), 0xd4e43cf6d2ea69c1ull) << std::hex << FramesChecksum(999);
 }
 

@@ -190,7 +190,8 @@ protected:
 
     static void CompareWithKept(QWidget& window, const QString& name) {
         QApplication::processEvents();
-        testsupport::ExpectLikeKept(window.grab().toImage().convertToFormat(QImage::Format_RGB32), QStringLiteral(BV_CURVE_GOLDEN_DIR), name);
+        testsupport::ExpectLikeKept(window.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                    QStringLiteral(BV_CURVE_GOLDEN_DIR), name);
     }
 
     // The curves the build installs, in the sandbox's application folder.

@@ -11,6 +11,7 @@
 #include "editor/ui/UISlider.h"
 #include "tests/editor/ui/LoggingControl.h"
 #include "tests/editor/ui/SkinHost.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -287,14 +288,8 @@ TEST_F(UIMainCanvasTest, AUserClickingAndDraggingSeesTheSkinRedrawnAsRecorded) {
     EXPECT_EQ(slider->Value(), 75);
 
     // The whole window as the user sees it.
-    const QImage shown = mCanvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage recorded =
-        QImage(QStringLiteral(BV_UI_TEST_DIR "/SkinnedScene.png")).convertToFormat(QImage::Format_ARGB32);
-    if (shown != recorded) {
-        const QString saved = QDir::temp().filePath(QStringLiteral("SkinnedScene.actual.png"));
-        shown.save(saved);
-        ADD_FAILURE() << "the canvas differs from SkinnedScene.png; it is saved as " << saved.toStdString();
-    }
+    testsupport::ExpectLikeKept(mCanvas.grab().toImage(), QStringLiteral(BV_UI_TEST_DIR),
+                                QStringLiteral("SkinnedScene"));
 }
 
 }  // namespace
