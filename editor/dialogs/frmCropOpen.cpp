@@ -154,10 +154,10 @@ void frmCrop::InitShowCrop() {
 void frmCrop::ShowCrop(bool withHandles) {
     if (!Local::PROF) throw std::logic_error("the settings are not open");
     PB->BackColor(SystemFill(this));
-    PB->Cls();
-    // The canvas is painted without the window under it, so the cleared buffer is the window's colour
-    // itself: whatever the engine leaves undrawn (nothing, while it holds a preview) shows as the window.
-    if (auto g = PB->Graph()) g->fillRect(QRect(0, 0, PB->width(), PB->height()), SystemFill(this));
+    // The canvas is painted without the window under it, so the buffer is filled with the window's
+    // colour itself: whatever the engine leaves undrawn (nothing, while it holds a preview) shows as
+    // the window.
+    PB->Fill(SystemFill(this));
     Declares::EnginePicture* target = PB->Handle();
     if (!target) throw std::logic_error("the preview canvas has no picture");
     Frame().CropShow(*target, PB->width(), PB->height(), View.ViewScale, View.ViewPos.x1, View.ViewPos.y1,

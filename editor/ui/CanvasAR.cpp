@@ -66,6 +66,10 @@ void CanvasAR::Cls() {
     if (mBackColor != mSystemFill) buffer.fill(mBackColor);
 }
 
+void CanvasAR::Fill(const QColor& colour) {
+    if (MemPic) MemPic->Image().fill(colour);
+}
+
 void CanvasAR::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (auto g = Drawing()) {
         g->setCompositionMode(QPainter::CompositionMode_Clear);

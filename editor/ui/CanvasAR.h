@@ -39,6 +39,9 @@ public:
     // The whole buffer, frame included, cleared to transparent and then filled with BackColor
     // unless that is the system's window colour.
     void Cls();
+    // The whole buffer, frame included, set to `colour`, as Cls and an opaque fill of it would leave
+    // it, in one pass.
+    void Fill(const QColor& colour);
     void ClearRect(int32_t x, int32_t y, int32_t w, int32_t h);
     // The frame: a one-pixel RGB 0x909090 outline around the whole buffer.
     void DrawBorder();

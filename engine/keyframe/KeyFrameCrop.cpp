@@ -74,14 +74,15 @@ struct Band {
 // bands lying evenly about the middle of [first, end): every pixel is sampled as in one drawing of
 // the whole picture, and only the smoothing of the picture's edge may differ by a step next to where
 // a band begins or ends. The pieces depend on the sizes alone, never on the number of cores, so a
-// preview comes out the same on every machine.
+// preview comes out the same on every machine. The pieces with the picture, each many times the
+// work of one without, come first, so that they are shared out before the light ones fill in.
 std::vector<Band> Bands(int height, int rows, int first, int end) {
     std::vector<Band> bands;
-    for (int t = 0; t < first; t += rows) bands.push_back({t, std::min(first, t + rows), 0, 0, false});
-    for (int t = end; t < height; t += rows) bands.push_back({t, std::min(height, t + rows), 0, 0, false});
     int a = first, b = end;
     for (; b - a > 2 * rows; a += rows, b -= rows) bands.push_back({a, a + rows, b - rows, b, true});
     if (b > a) bands.push_back({a, b, b, b, true});
+    for (int t = 0; t < first; t += rows) bands.push_back({t, std::min(first, t + rows), 0, 0, false});
+    for (int t = end; t < height; t += rows) bands.push_back({t, std::min(height, t + rows), 0, 0, false});
     return bands;
 }
 
@@ -167,6 +168,8 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
     // Piece by piece on all cores: the checkerboard copied from the one drawn for this size (only
     // the turned picture changes from one step of a turn to the next), the turned picture drawn over
     // it through a context and an image of the piece's own, cut to its rows, and the rows tinted.
+    // Each piece is taken on its own by the next free thread: slices of several pieces in a row
+    // would leave the heavy pieces to a few threads.
     const auto row = [W, H](int top, int bottom) {
         return gfx::Rect{0, double(H - bottom), double(W), double(bottom - top)};
     };
@@ -195,7 +198,7 @@ void KeyFrame::CreateCropBlueImage(int32_t W, int32_t H, float s, float x0, floa
         TintRows(*plain, *tinted, band.top, band.bottom, x0, y0, w0, h0, back);
         TintRows(*plain, *tinted, band.top2, band.bottom2, x0, y0, w0, h0, back);
     };
-    threads::RunInSlices(int(bands.size()), threads::SliceCount(int64_t(bands.size()), 1), [&](int from, int to) {
+    threads::RunInSlices(int(bands.size()), int(bands.size()), [&](int from, int to) {
         for (int b = from; b < to; ++b) draw(bands[size_t(b)]);
     });
     cairo_surface_mark_dirty(cairo_get_target(pc.Cairo()));
