@@ -20,13 +20,10 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/PinnedFont.h"
-#include "tests/support/WidgetMouse.h"
 #include "tests/support/KeptPicture.h"
+#include "tests/support/WidgetMouse.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>

@@ -28,14 +28,11 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
 
-#include <iostream>
 
 namespace croptest {
 namespace {

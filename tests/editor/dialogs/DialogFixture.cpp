@@ -6,16 +6,12 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QStyleFactory>
 #include <QTest>
 
-#include <iostream>
 
 namespace dialogtest {
 namespace {

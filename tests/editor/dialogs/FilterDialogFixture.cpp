@@ -7,8 +7,6 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QListWidget>
 #include <QSlider>

@@ -29,12 +29,10 @@
 #include "tests/editor/PinnedFont.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
 #include "tests/support/KeptPicture.h"
+#include "tests/support/OffscreenGLHost.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QListWidget>
 #include <QPainter>

@@ -12,13 +12,11 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <iostream>
 
 namespace viewertest {
 

@@ -26,12 +26,9 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
-#include <iostream>
 
 namespace cameratest {
 namespace {

@@ -26,8 +26,8 @@
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/MovieSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
 #include "tests/support/KeptPicture.h"
+#include "tests/support/OffscreenGLHost.h"
 
 #include <QApplication>
 #include <QCheckBox>

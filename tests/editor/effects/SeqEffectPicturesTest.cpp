@@ -16,13 +16,11 @@
 #include "tests/support/KeptPicture.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
-#include <iostream>
 #include <sstream>
 #include <vector>
 

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <iostream>
 #include <stdexcept>
 
 namespace facelibtest {

@@ -29,7 +29,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -38,7 +37,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <iostream>
 
 namespace facetest {
 

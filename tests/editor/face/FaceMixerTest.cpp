@@ -19,8 +19,6 @@
 
 #include <QFileInfo>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -34,7 +32,6 @@
 
 #include <array>
 #include <cmath>
-#include <iostream>
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <QMouseEvent>
 
 #include <cmath>
-#include <iostream>
 
 namespace facemodeltest {
 

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <iostream>
 
 namespace packertest {
 

@@ -13,9 +13,6 @@
 #include "editor/ui/UIControl.h"
 #include "tests/support/KeptPicture.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 
