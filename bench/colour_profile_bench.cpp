@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
+constexpr int kWidth = 6000, kHeight = 4000, kRuns = 15;
 
 using benchtiming::Clock;
 using benchtiming::Median;
@@ -46,18 +46,15 @@ std::vector<uint8_t> WithProfile(const std::vector<uint8_t>& jpeg, const std::ve
     return out;
 }
 
+// One decode of the JPEG in milliseconds, or -1 when it fails.
 double DecodeMilliseconds(const std::vector<uint8_t>& jpeg) {
-    std::vector<double> runs;
-    for (int i = 0; i < kRuns; ++i) {
-        imageio::Decoded d;
-        const Clock::time_point start = Clock::now();
-        if (!imageio::DecodePicture(jpeg, d)) {
-            std::fprintf(stderr, "decoding failed\n");
-            return -1;
-        }
-        runs.push_back(MillisecondsSince(start));
+    imageio::Decoded d;
+    const Clock::time_point start = Clock::now();
+    if (!imageio::DecodePicture(jpeg, d)) {
+        std::fprintf(stderr, "decoding failed\n");
+        return -1;
     }
-    return Median(runs);
+    return MillisecondsSince(start);
 }
 
 }  // namespace
@@ -66,9 +63,17 @@ int main() {
     fixtures::Pixels photo = fixtures::Gradient(kWidth, kHeight);
     const std::vector<uint8_t> plain = fixtures::MakeSampleJpeg(photo);
     const std::vector<uint8_t> profiled = WithProfile(plain, DisplayP3Profile());
-    const double bare = DecodeMilliseconds(plain), managed = DecodeMilliseconds(profiled);
-    if (bare <= 0 || managed <= 0) return 1;
-    std::printf("%dx%d JPEG: without profile %.1f ms, with Display P3 profile %.1f ms, ratio %.2f\n", kWidth, kHeight,
-                bare, managed, managed / bare);
+    // The two files are decoded in turn, so that a burst of load from elsewhere falls on both alike.
+    std::vector<double> bareRuns, managedRuns;
+    for (int i = 0; i < kRuns; ++i) {
+        const double bare = DecodeMilliseconds(plain), managed = DecodeMilliseconds(profiled);
+        if (bare <= 0 || managed <= 0) return 1;
+        bareRuns.push_back(bare);
+        managedRuns.push_back(managed);
+    }
+    const double bare = Median(bareRuns), managed = Median(managedRuns);
+    std::printf("%dx%d JPEG, medians of %d decodes of each in turn: without profile %.1f ms, with Display P3 profile "
+                "%.1f ms, ratio %.2f\n",
+                kWidth, kHeight, kRuns, bare, managed, managed / bare);
     return 0;
 }
