@@ -9,9 +9,24 @@
 #include "editor/ui/MainImageDrawing.h"
 #include "editor/ui/UICanvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// A crop side in whole pixels, truncated toward zero. The zone's edges are singles, and each turn,
+// flip or move in the crop dialog puts the far edge back at the near one plus the side, which can
+// land a rounding step or a few below a whole side: a 600-pixel side turned by 92 degrees reads
+// 599.99998. A side that close below a whole number is that number.
+int32_t WholeSide(float from, float to) {
+    const double side = double(to) - double(from);
+    if (!std::isfinite(side) || std::fabs(side) >= 2147483647.0) return 0;
+    const double edge = std::max({std::fabs(double(from)), std::fabs(double(to)), 1.0});
+    const double roundingSteps = 16 * edge * double(std::numeric_limits<float>::epsilon());
+    const double whole = std::round(side);
+    return int32_t(std::fabs(side - whole) <= roundingSteps ? whole : std::trunc(side));
+}
 
 // The first element of a list for the engine wrappers, which take no null array: an empty list
 // hands over a blank element it never reads.
@@ -134,15 +149,9 @@ void clsFrame::ClearSelect() {
     ResetTransformState();
 }
 
-int32_t clsFrame::FrameWidth() const {
-    const double w = double(mCrop.Zone.x2) - double(mCrop.Zone.x1);
-    return std::isfinite(w) && std::fabs(w) < 2147483647.0 ? int32_t(w) : 0;
-}
+int32_t clsFrame::FrameWidth() const { return WholeSide(mCrop.Zone.x1, mCrop.Zone.x2); }
 
-int32_t clsFrame::FrameHeight() const {
-    const double h = double(mCrop.Zone.y2) - double(mCrop.Zone.y1);
-    return std::isfinite(h) && std::fabs(h) < 2147483647.0 ? int32_t(h) : 0;
-}
+int32_t clsFrame::FrameHeight() const { return WholeSide(mCrop.Zone.y1, mCrop.Zone.y2); }
 
 void clsFrame::ShowFrame(int32_t destX, int32_t destY, int32_t destW, int32_t destH, float srcX, float srcY, float srcW,
                          float srcH) {

@@ -341,6 +341,35 @@ TEST_F(CropEdit, ANewUserCropsToASquareTurnsALittleAndConfirms) {
     EXPECT_EQ(Local::EF[0]->FrameWidth(), 300);
 }
 
+// The slider turns the picture a degree a step while the zone keeps its size; the edges move in
+// singles, so the size they span strays by rounding steps. The key frame takes each step's crop, and
+// its size is the one the dialog shows, at every angle and on OK.
+TEST_F(CropEdit, ASliderTurnKeepsTheWholeSizeOfTheCrop) {
+    Frames(480, 600);
+    frmCrop& d = Open();
+    d.chkFlip[2]->click();
+    d.scrAngle->setFocus();
+    auto expectWholeSize = [&d] {
+        EXPECT_EQ(d.lblSize[4]->text(), QStringLiteral("480 x 600")) << Local::EditCrop.Rotate;
+        EXPECT_EQ(Local::EF[0]->FrameWidth(), 480) << Local::EditCrop.Rotate;
+        EXPECT_EQ(Local::EF[0]->FrameHeight(), 600) << Local::EditCrop.Rotate;
+    };
+    for (int angle = 1; angle <= 92; ++angle) {
+        QTest::keyClick(d.scrAngle, Qt::Key_Right);
+        expectWholeSize();
+    }
+    for (int angle = 91; angle >= -138; --angle) {
+        QTest::keyClick(d.scrAngle, Qt::Key_Left);
+        expectWholeSize();
+    }
+    EXPECT_EQ(Local::EditCrop.Rotate, -138);
+    d.cmdOK->click();
+    ASSERT_FALSE(Local::ChooseCancel);
+    EXPECT_EQ(FrameCrop().Rotate, -138);
+    EXPECT_EQ(Local::EF[0]->FrameWidth(), 480);
+    EXPECT_EQ(Local::EF[0]->FrameHeight(), 600);
+}
+
 }  // namespace
 }  // namespace croptest
 

@@ -60,9 +60,20 @@ TEST_F(FrameSource, ANewFrameAndACleanedOne) {
     EXPECT_EQ(loaded->KFClass(), handle);
     EXPECT_EQ(loaded->FrameWidth(), 0);
 
+    // A side is truncated toward zero, except that one a few rounding steps of its edges below a
+    // whole number is that number.
     auto zone = SizedFrame(0, 0);
-    zone->mCrop.Zone = {0, 0, 99.9f, 10};
-    EXPECT_EQ(zone->FrameWidth(), 99);
+    const struct {
+        float from, to;
+        int32_t side;
+    } sides[] = {{0, 99.9f, 99},           {0, 599.6f, 599},         {27.0124817f, 627.012451f, 600},
+                 {-44.6284027f, 555.371582f, 600}, {143.085602f, 623.085693f, 480}, {10, 10.5f, 0},
+                 {100, 40.5f, -59},        {0, 0, 0}};
+    for (const auto& c : sides) {
+        zone->mCrop.Zone = {c.from, c.from, c.to, c.to};
+        EXPECT_EQ(zone->FrameWidth(), c.side) << c.from << " to " << c.to;
+        EXPECT_EQ(zone->FrameHeight(), c.side) << c.from << " to " << c.to;
+    }
 }
 
 TEST_F(FrameSource, ClonesOwnTheirCaptionAndShareTheEngineKeyFrameSafely) {
