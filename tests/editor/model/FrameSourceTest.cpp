@@ -66,9 +66,16 @@ TEST_F(FrameSource, ANewFrameAndACleanedOne) {
     const struct {
         float from, to;
         int32_t side;
-    } sides[] = {{0, 99.9f, 99},           {0, 599.6f, 599},         {27.0124817f, 627.012451f, 600},
-                 {-44.6284027f, 555.371582f, 600}, {143.085602f, 623.085693f, 480}, {10, 10.5f, 0},
-                 {100, 40.5f, -59},        {0, 0, 0}};
+    } sides[] = {
+        {0, 99.9f, 99},
+        {0, 599.6f, 599},
+        {27.0124817f, 627.012451f, 600},  // 599.99997
+        {-44.6284027f, 555.371582f, 600},  // 599.99998
+        {143.085602f, 623.085693f, 480},  // 480.00009
+        {10, 10.5f, 0},
+        {100, 40.5f, -59},
+        {0, 0, 0},
+    };
     for (const auto& c : sides) {
         zone->mCrop.Zone = {c.from, c.from, c.to, c.to};
         EXPECT_EQ(zone->FrameWidth(), c.side) << c.from << " to " << c.to;
