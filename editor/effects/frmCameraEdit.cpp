@@ -319,12 +319,7 @@ void frmCameraEdit::LoadCurrentCamera() {
     MouseID = 1;
     ShowPosData();
     InitView();
-    clsMovie& movie = *Local::MORPH;
-    movie.PosFrame(movie.SeqStartFrame());
-    Local::NoAutoChange = true;
-    if (Local::scrP) Local::scrP->Value(movie.pos());
-    Local::NoAutoChange = false;
-    movie.Preview();
+    MovieTo(Local::MORPH->SeqStartFrame());
 }
 
 void frmCameraEdit::ShowTension() {

@@ -137,6 +137,9 @@ public:
     void RedrawAll(bool withoutHandles);
     void RefreshAll(bool withoutHandles);
     void SyncMoviePreview();
+    // The main movie at frame `frame` of the playing range: the position slider and the preview
+    // with its position labels follow.
+    void MovieTo(int32_t frame);
     void RefreshCurve();
     bool LoadCurveFile();
     void SaveCameraFile();

@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
@@ -310,13 +311,17 @@ void frmCameraEdit::RefreshAll(bool withoutHandles) {
     RedrawAll(withoutHandles);
 }
 
-void frmCameraEdit::SyncMoviePreview() {
+void frmCameraEdit::SyncMoviePreview() { MovieTo(Local::MORPH->SeqStartFrame() + scrPos->value() - 1); }
+
+void frmCameraEdit::MovieTo(int32_t frame) {
     clsMovie& movie = *Local::MORPH;
-    movie.PosFrame(movie.SeqStartFrame() + scrPos->value() - 1);
+    movie.PosFrame(frame);
     Local::NoAutoChange = true;
     if (Local::scrP) Local::scrP->Value(movie.pos());
     Local::NoAutoChange = false;
-    movie.Preview();
+    // The preview surface's own render, not the movie's refresh of the picture alone: the movie has
+    // moved, and the preview's position labels show where to.
+    Model::Host().RenderPreview();
 }
 
 void frmCameraEdit::RefreshCurve() {

@@ -3,10 +3,12 @@
 // pointer and show the dots as they are; the storyboard's thumbnails follow Undo and its
 // descriptions keep off them; appended sequences get names of their own; Movie > Size marks the
 // size the movie has; a reopened XML project names its pictures by their paths; closing the face
-// locator with Cancel leaves the project unchanged.
+// locator with Cancel leaves the project unchanged; the preview's position labels follow the camera
+// window's moves of the movie.
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/effects/frmCameraEdit.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -227,6 +230,29 @@ TEST_F(DisplaysStayTrue, AnAppendedSequenceTakesANameOfItsOwn) {
 // A movie of two sequences of different lengths played as a whole: Play > First Frame and Last Frame
 // go to the ends of the current sequence, and the preview's frame counter shows the frame the
 // position stands on.
+// The camera window takes the movie to its sequence's first frame when it opens, and to the frame of
+// its own position slider when the user moves that: the preview's labels name the frame it shows.
+TEST_F(DisplaysStayTrue, ThePreviewsLabelsFollowTheCameraWindowsPosition) {
+    StartWithRedAndGreen();
+    const int32_t last = Local::NOWSEQ->FullFrames() - 1;
+    ASSERT_GT(Local::MORPH->PosFrame(), 0);  // the movie opens at its middle
+    Choose("mnuSeqSub", 24);  // Sequence > Camera...
+    RunEventsFor(200);
+    ASSERT_TRUE(Local::CameraWindowLoaded[0]);
+    frmCameraEdit& camera = *Local::frmCamera[0];
+    EXPECT_EQ(Local::MORPH->PosFrame(), 0);
+    EXPECT_EQ(Local::lblEdit[10]->Text(), QStringLiteral("0%"));
+    EXPECT_EQ(Local::lblEdit[11]->Text(), QStringLiteral("1"));
+
+    camera.scrPos->setFocus();
+    for (int i = 0; i < last; ++i) QTest::keyClick(camera.scrPos, Qt::Key_Right);
+    RunEventsFor(100);
+    EXPECT_EQ(Local::MORPH->PosFrame(), last);
+    EXPECT_EQ(Local::lblEdit[10]->Text(), QStringLiteral("100%"));
+    EXPECT_EQ(Local::lblEdit[11]->Text(), QString::number(last + 1));
+    camera.close();
+}
+
 TEST_F(DisplaysStayTrue, FirstAndLastFrameStayInTheCurrentSequence) {
     StartWithRedAndGreen();
     const QString project = QString::fromStdString(data.File("one.blp"));
