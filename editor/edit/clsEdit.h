@@ -278,6 +278,7 @@ private:
     bool mLastShowDots = true;
     bool mFlash = false;             // the blink's phase
     bool mContextualPress = false;   // the press of the gesture under way was a contextual click
+    bool mTransformMenuAtRelease = false;  // that press was inside the selection box: its menu comes at the release
     bool mAltHandStarted = false;
     int32_t mAltHandLastTool = 0;
     bool mAltZoomStarted = false;

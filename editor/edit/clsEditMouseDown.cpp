@@ -37,6 +37,7 @@ bool clsEdit::CheckMouseDown(int32_t i, float x, float y) {
     P = Local::PSF[size_t(i & 1)];
     Common::CheckKeyMode();
     mContextualPress = UI::IsContextualClick();
+    mTransformMenuAtRelease = false;
     switch (MouseID) {
     case MOUSE_TOOL:
         mEditIndex = i;
@@ -208,10 +209,9 @@ void clsEdit::JumpToPartner(int32_t other, int32_t dot) {
 
 bool clsEdit::MouseDownSelection(int32_t i, float x, float y) {
     if (mContextualPress) {
-        if (i == mEditIndex && PickMode == PICK_INSIDE) {
-            Edit::Host().PopUpTransformMenu();
-            return false;
-        }
+        // The Transform menu opens once the press has ended (at its release), so that the menu's
+        // own mouse handling never runs inside a press the canvas is still holding.
+        mTransformMenuAtRelease = i == mEditIndex && PickMode == PICK_INSIDE;
         return true;
     }
     if (i != mEditIndex) {

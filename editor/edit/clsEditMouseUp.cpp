@@ -5,10 +5,12 @@
 #include "editor/edit/clsEdit.h"
 
 #include "editor/edit/EditControls.h"
+#include "editor/edit/EditHost.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
+#include "editor/ui/UIRouting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,10 @@ void clsEdit::CheckMouseUp(int32_t i, float x, float y) {
         break;
     }
     mContextualPress = false;
+    if (mTransformMenuAtRelease) {
+        mTransformMenuAtRelease = false;
+        if (!UI::IsCancelledPress()) Edit::Host().PopUpTransformMenu();
+    }
 }
 
 void clsEdit::ReleaseGrab(int32_t i) {

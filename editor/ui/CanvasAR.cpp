@@ -238,11 +238,22 @@ void CanvasAR::paintEvent(QPaintEvent* event) {
     }
 }
 
+void CanvasAR::EndLostPress() {
+    mHeldButton = Qt::NoButton;
+    if (!mPressTaken) return;
+    mPressTaken = false;
+    // The gesture ends where it was last seen, as a release there would end it; no click.
+    emit MouseUp(mLastPoint.x(), mLastPoint.y());
+}
+
 void CanvasAR::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    // The held button pressed again lost its release on the way (a menu or a dialog took it).
+    if (mHeldButton != Qt::NoButton && event->button() == mHeldButton) EndLostPress();
     if (mHeldButton != Qt::NoButton) return;
     mHeldButton = event->button();
     const QPoint p = event->position().toPoint();
+    mLastPoint = p - QPoint(MouseOffset(), MouseOffset());
     // With the frame, a press must land at least two pixels inside it.
     mPressTaken = !mHasBorder || (p.x() >= 2 && p.x() <= width() - 3 && p.y() >= 2 && p.y() <= height() - 3);
     if (mPressTaken) emit MouseDown(p.x() - MouseOffset(), p.y() - MouseOffset());
@@ -251,10 +262,14 @@ void CanvasAR::mousePressEvent(QMouseEvent* event) {
 void CanvasAR::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     const QPoint p = event->position().toPoint() - QPoint(MouseOffset(), MouseOffset());
-    if (mHeldButton == Qt::NoButton)
+    // A move with the held button up: its release went elsewhere.
+    if (mHeldButton != Qt::NoButton && !event->buttons().testFlag(mHeldButton)) EndLostPress();
+    if (mHeldButton == Qt::NoButton) {
         emit MouseMove(p.x(), p.y());
-    else if (mPressTaken)
+    } else if (mPressTaken) {
+        mLastPoint = p;
         emit MouseDrag(p.x(), p.y());
+    }
 }
 
 void CanvasAR::mouseReleaseEvent(QMouseEvent* event) {

@@ -123,4 +123,7 @@ private:
     bool mHasBorder = false;
     Qt::MouseButton mHeldButton = Qt::NoButton;
     bool mPressTaken = false;
+    QPoint mLastPoint;  // the press's last point, in the coordinates the signals give
+    // Ends a press whose release never came.
+    void EndLostPress();
 };

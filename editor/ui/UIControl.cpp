@@ -49,7 +49,16 @@ int32_t UIControl::CheckDown(int32_t x, int32_t y) {
     if (!Live() || !Focused) return 0;
     Focused = false;
     Downed = true;
-    return Event_MouseDown(x - Left, y - Top) ? 1 : -1;
+    // A refused or failed press is over: no drag or release will come to end it.
+    bool taken = false;
+    try {
+        taken = Event_MouseDown(x - Left, y - Top);
+    } catch (...) {
+        Downed = false;
+        throw;
+    }
+    Downed = taken;
+    return taken ? 1 : -1;
 }
 
 bool UIControl::CheckDrag(int32_t x, int32_t y) {
@@ -80,6 +89,14 @@ bool UIControl::CheckUp(int32_t x, int32_t y) {
         Focused = true;
         Event_MouseEnter(now.x() - Left, now.y() - Top);
     }
+    return true;
+}
+
+bool UIControl::CheckCancel(int32_t x, int32_t y) {
+    if (!Downed) return false;
+    Focused = false;
+    Downed = false;
+    Event_MouseUp(x - Left, y - Top);
     return true;
 }
 

@@ -55,6 +55,9 @@ public:
     virtual bool CheckEnter(int32_t section, int32_t x, int32_t y);
     virtual bool CheckLeave(int32_t x, int32_t y);
     virtual bool CheckUp(int32_t x, int32_t y);
+    // The press under way ends without a click, at canvas point (x, y): the gesture ends as its
+    // release would end it there. False when the control holds no press.
+    virtual bool CheckCancel(int32_t x, int32_t y);
     virtual bool CheckWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
     // Paints the control in its state into Local.MainImage; asks for no repaint.
     virtual void Draw();

@@ -10,7 +10,9 @@
 #include "editor/ui/UIRouting.h"
 #include "editor/ui/UIScroll.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -180,12 +182,51 @@ void UIMainCanvas::paintEvent(QPaintEvent* event) {
 void UIMainCanvas::Press(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     event->accept();
-    if (mHeldButton != Qt::NoButton || (button != Qt::LeftButton && button != Qt::RightButton)) return;
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    if (mHeldButton != Qt::NoButton) {
+        // Another button while one is held is not a press of its own, unless the held one's
+        // release was lost on the way (the event says it is up, or it is pressed again).
+        if (button != mHeldButton && event->buttons().testFlag(mHeldButton)) return;
+        EndPressNow();
+    }
     mHeldButton = button;
     mDoubleClickPending = false;
+    mCancelWaiting = false;
     const QPoint p = event->position().toPoint();
-    UI::ContextualClickScope contextual(button == Qt::RightButton);
-    mPressTaken = Guarded([&] { return PB_MouseDown(p.x(), p.y()); }, false);
+    mLastPoint = p;
+    qApp->installEventFilter(this);
+    {
+        UI::ContextualClickScope contextual(button == Qt::RightButton);
+        mInPressHandler = true;
+        mPressTaken = Guarded([&] { return PB_MouseDown(p.x(), p.y()); }, false);
+        mInPressHandler = false;
+    }
+    // A refused press is still swallowed until its button goes up (a double click may follow).
+    if (mCancelWaiting) EndPressNow();
+}
+
+void UIMainCanvas::CancelPress() {
+    if (mHeldButton == Qt::NoButton) return;
+    if (mInPressHandler) {
+        mCancelWaiting = true;
+        return;
+    }
+    EndPressNow();
+}
+
+void UIMainCanvas::EndPressNow() {
+    qApp->removeEventFilter(this);
+    const bool held = mHeldButton != Qt::NoButton;
+    mHeldButton = Qt::NoButton;
+    mPressTaken = false;
+    mDoubleClickPending = false;
+    mCancelWaiting = false;
+    if (!held) return;
+    if (SplitStart) {
+        SplitStart = false;
+        setCursor(Qt::ArrowCursor);
+    }
+    Guarded([&] { return UI::OfferCancel(mLastPoint.x(), mLastPoint.y()); }, false);
 }
 
 void UIMainCanvas::mousePressEvent(QMouseEvent* event) { Press(event); }
@@ -202,7 +243,10 @@ void UIMainCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     const QPoint p = event->position().toPoint();
+    // A move with the held button up: its release went elsewhere.
+    if (mHeldButton != Qt::NoButton && !event->buttons().testFlag(mHeldButton)) CancelPress();
     if (mHeldButton != Qt::NoButton) {
+        mLastPoint = p;
         if (mPressTaken) Guarded([&] { PB_MouseDrag(p.x(), p.y()); return true; }, false);
         return;
     }
@@ -212,10 +256,12 @@ void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) {
 void UIMainCanvas::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != mHeldButton) return;
+    qApp->removeEventFilter(this);
     mHeldButton = Qt::NoButton;
     const QPoint p = event->position().toPoint();
-    if (mPressTaken) Guarded([&] { PB_MouseUp(p.x(), p.y()); return true; }, false);
+    const bool taken = mPressTaken;
     mPressTaken = false;
+    if (taken) Guarded([&] { PB_MouseUp(p.x(), p.y()); return true; }, false);
     if (mDoubleClickPending) {
         mDoubleClickPending = false;
         Guarded([&] { PB_DoubleClick(mDoubleClickPoint.x(), mDoubleClickPoint.y()); return true; }, false);
@@ -238,6 +284,28 @@ void UIMainCanvas::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     if (mHeldButton == Qt::NoButton && Common::CaptureID == Common::kNoCapture)
         Guarded([&] { PB_MouseMove(-1, -1); return true; }, false);
+}
+
+void UIMainCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    CancelPress();
+}
+
+void UIMainCanvas::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    CancelPress();
+}
+
+void UIMainCanvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) CancelPress();
+}
+
+bool UIMainCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && mHeldButton != Qt::NoButton && watched != this &&
+        watched->isWidgetType() && static_cast<QMouseEvent*>(event)->button() == mHeldButton)
+        CancelPress();
+    return false;
 }
 
 bool UIMainCanvas::event(QEvent* event) {

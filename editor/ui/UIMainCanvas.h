@@ -17,6 +17,11 @@
 // - Moves with no button held are hover moves (mouse tracking is on); moves while a taken press
 //   is held are drags. Leaving the canvas with no button held is a move to (-1, -1), so the
 //   control under the pointer lets go of it.
+// - A press is ended by its release, or cancelled (the controls holding it let go at the last
+//   point, as a release there would end the gesture) when something takes the mouse away: a
+//   pop-up menu or a dialog that gets the release, a loss of focus or activation, the window
+//   hidden, or a later event that says the button is no longer held. A press begun while another
+//   is held ends the earlier one first, so no press outlives its gesture.
 // - The second press of a double click is a press like the first; PB_DoubleClick follows its
 //   release.
 // - Wheel turns are counted in whole notches (15 degrees): deltaY is positive when the wheel turns
@@ -75,16 +80,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // While a press is held: a release that another window (a pop-up, a dialog) takes ends it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Press(QMouseEvent* event);
+    // Cancels the press under way, if any; while its own press handler still runs (a menu or a
+    // dialog it opened took the mouse), the cancel waits until that handler returns.
+    void CancelPress();
+    void EndPressNow();
     // Split zone `zone` under (x, y) makes `splitter` the active one with its cursor.
     bool OverSplitter(int32_t zone, int32_t splitter, int32_t x, int32_t y);
 
     Qt::MouseButton mHeldButton = Qt::NoButton;  // the button of the press under way
     bool mPressTaken = false;                    // that press asked for drags and release
     bool mDoubleClickPending = false;            // a double click follows the release
+    bool mInPressHandler = false;                // PB_MouseDown is running
+    bool mCancelWaiting = false;                 // the press was taken away during it
+    QPoint mLastPoint;                           // the press's last point (press or drag)
     QPoint mDoubleClickPoint;
     QPoint mWheelRest;                           // eighths of a degree not yet a notch
 

@@ -2,6 +2,7 @@
 #include "editor/ui/UIRouting.h"
 
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/FlagScope.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
@@ -13,6 +14,7 @@ namespace UI {
 namespace {
 
 bool gContextual = false;
+bool gCancelling = false;
 
 // Calls `ask` on the controls first..last in id order until it answers True.
 template <typename Ask>
@@ -53,6 +55,14 @@ bool OfferUp(int32_t x, int32_t y) {
     return FirstThat(kFirstControl, kLastControl, [&](UIControl& c) { return c.CheckUp(x, y); });
 }
 
+bool OfferCancel(int32_t x, int32_t y) {
+    const Common::FlagScope cancelling(gCancelling);
+    bool held = false;
+    for (int32_t id = kFirstControl; id <= kLastControl; ++id)
+        if (UIControl* control = Local::uiCont[size_t(id)].get()) held = control->CheckCancel(x, y) || held;
+    return held;
+}
+
 bool OfferDoubleClick(int32_t x, int32_t y) {
     return FirstThat(kFirstControl, kLastControl, [&](UIControl& c) { return c.CheckDoubleClick(x, y); });
 }
@@ -72,6 +82,8 @@ bool OfferCapture(int32_t x, int32_t y) {
 }
 
 bool IsContextualClick() { return gContextual; }
+
+bool IsCancelledPress() { return gCancelling; }
 
 ContextualClickScope::ContextualClickScope(bool contextual) : mBefore(gContextual) { gContextual = contextual; }
 

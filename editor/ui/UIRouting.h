@@ -16,6 +16,9 @@ bool OfferEnter(int32_t section, int32_t x, int32_t y, int32_t first, int32_t la
 int32_t OfferDown(int32_t x, int32_t y);
 bool OfferDrag(int32_t x, int32_t y);
 bool OfferUp(int32_t x, int32_t y);
+// Ends every press still held by a control (CheckCancel), whatever took the mouse away; True
+// when one was held.
+bool OfferCancel(int32_t x, int32_t y);
 bool OfferDoubleClick(int32_t x, int32_t y);
 bool OfferWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
 // When a control holds the mouse (Common.CaptureID), the move goes to its CheckCapture alone and
@@ -25,6 +28,10 @@ bool OfferCapture(int32_t x, int32_t y);
 // True while a press made with the secondary (right) button is being offered; controls that treat
 // a contextual click apart ask it in their MouseDown.
 bool IsContextualClick();
+
+// True while a cancelled press is being ended (OfferCancel): its release handlers run, but what
+// only a real release does (a click's menu) is left out.
+bool IsCancelledPress();
 
 // Marks the press being offered as contextual for as long as it lives.
 class ContextualClickScope {

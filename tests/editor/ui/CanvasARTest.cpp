@@ -93,6 +93,24 @@ TEST_F(CanvasARTest, APlainCanvasTakesEveryPressAndHandsTheMouseOnUnchanged) {
     EXPECT_EQ(Points(up), Points({At(150, -20)}));
 }
 
+TEST_F(CanvasARTest, APressWhoseReleaseWentElsewhereEndsAtTheNextEvent) {
+    QSignalSpy down(&mCanvas, &CanvasAR::MouseDown), move(&mCanvas, &CanvasAR::MouseMove);
+    QSignalSpy up(&mCanvas, &CanvasAR::MouseUp), click(&mCanvas, &CanvasAR::Click);
+    // A pop-up or a dialog took the release: the next move says the button is up.
+    Press({10, 10});
+    Drag({12, 11});
+    Hover({20, 20});
+    EXPECT_EQ(Points(up), Points({At(12, 11)})) << "the lost press did not end where it was last seen";
+    EXPECT_EQ(Points(move), Points({At(20, 20)}));
+    // Or the next press of the same button comes while the canvas still holds the first.
+    Press({30, 30});
+    Press({40, 40});
+    Release({41, 41});
+    EXPECT_EQ(Points(down), Points({At(10, 10), At(30, 30), At(40, 40)}));
+    EXPECT_EQ(Points(up), Points({At(12, 11), At(30, 30), At(41, 41)}));
+    EXPECT_EQ(click.count(), 1) << "only a real release clicks";
+}
+
 TEST_F(CanvasARTest, TheBufferIsMadeOnceForASizeAndAgainAfterAResize) {
     mCanvas.AutoRedraw();
     const QImage* first = mCanvas.Buffer();
