@@ -71,6 +71,7 @@ QPoint UIMainCanvas::PointerPosition() const { return mapFromGlobal(QCursor::pos
 // ---- The routing to the skinned controls and the splitters.
 
 void UIMainCanvas::PB_MouseMove(int32_t x, int32_t y) {
+    mHoverPoint = QPoint(x, y);
     if (UI::OfferCapture(x, y)) return;
     const UI::CanvasLayout layout = UI::Need(UI::Neighbours.Layout, "main window layout")();
     if (layout.ViewMode == kFrameViewMode) {
@@ -102,6 +103,14 @@ bool UIMainCanvas::PB_MouseDown(int32_t x, int32_t y) {
     DownX = float(x);
     DownY = float(y);
     if (UI::Neighbours.txtFrames) UI::Neighbours.txtFrames->hide();
+    // The press acts on the hover state of its own point: the pointer may have got here with no
+    // move the controls heard of (put there by the program, or a move that only let go of another
+    // control), and a move may take more than one step to settle (let go, leave, then enter).
+    if (QPoint(x, y) != mHoverPoint || !UI::HoverSettledAt(x, y)) {
+        for (int32_t step = 0; step < 3 && !UI::HoverSettledAt(x, y); ++step) PB_MouseMove(x, y);
+        // The control now under the pointer hears the move itself (entering it is not a move).
+        PB_MouseMove(x, y);
+    }
     if (SplitMode >= 1 && SplitMode <= 3) {
         UI::Need(UI::Neighbours.SplitBegin, "clsSkin.SplitBegin")(SplitMode);
         SplitStart = true;
@@ -184,9 +193,9 @@ void UIMainCanvas::Press(QMouseEvent* event) {
     event->accept();
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
     if (mHeldButton != Qt::NoButton) {
-        // Another button while one is held is not a press of its own, unless the held one's
-        // release was lost on the way (the event says it is up, or it is pressed again).
-        if (button != mHeldButton && event->buttons().testFlag(mHeldButton)) return;
+        // Another button while one is held is not a press of its own; the held one pressed again
+        // lost its release on the way.
+        if (button != mHeldButton) return;
         EndPressNow();
     }
     mHeldButton = button;

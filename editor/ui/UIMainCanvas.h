@@ -102,6 +102,7 @@ private:
     bool mInPressHandler = false;                // PB_MouseDown is running
     bool mCancelWaiting = false;                 // the press was taken away during it
     QPoint mLastPoint;                           // the press's last point (press or drag)
+    QPoint mHoverPoint{-1, -1};                  // the point of the last hover move
     QPoint mDoubleClickPoint;
     QPoint mWheelRest;                           // eighths of a degree not yet a notch
 

@@ -72,6 +72,20 @@ bool OfferWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
                      [&](UIControl& c) { return c.CheckWheel(x, y, deltaX, deltaY); });
 }
 
+bool HoverSettledAt(int32_t x, int32_t y) {
+    if (const int32_t id = Common::CaptureID; id != Common::kNoCapture) {
+        const UIControl* holder = id >= kFirstControl && id <= kLastControl ? Local::uiCont[size_t(id)].get() : nullptr;
+        return holder && holder->Inside(x, y);
+    }
+    bool under = false;
+    const bool hovered = FirstThat(kFirstControl, kLastControl, [&](UIControl& c) {
+        if (!c.Live() || !c.Inside(x, y)) return false;
+        under = true;
+        return c.Focused;
+    });
+    return hovered || !under;
+}
+
 bool OfferCapture(int32_t x, int32_t y) {
     const int32_t id = Common::CaptureID;
     if (id == Common::kNoCapture) return false;

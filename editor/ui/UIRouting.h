@@ -21,6 +21,9 @@ bool OfferUp(int32_t x, int32_t y);
 bool OfferCancel(int32_t x, int32_t y);
 bool OfferDoubleClick(int32_t x, int32_t y);
 bool OfferWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+// Whether the hover has settled at canvas point (x, y): the control holding the mouse lies under
+// it, or none holds it and the live control there (if any) has the pointer.
+bool HoverSettledAt(int32_t x, int32_t y);
 // When a control holds the mouse (Common.CaptureID), the move goes to its CheckCapture alone and
 // the answer is True; False when none holds it.
 bool OfferCapture(int32_t x, int32_t y);

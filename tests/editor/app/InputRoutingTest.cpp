@@ -245,18 +245,20 @@ TEST_F(InputRouting, WhileAnEditViewHoldsTheMouseNoButtonLightsUp) {
     EXPECT_TRUE(button->Focused);
 }
 
-TEST_F(InputRouting, APressOnAButtonNeverHoveredGoesToNoControl) {
+TEST_F(InputRouting, APressOnAButtonNeverHoveredClicksIt) {
     QPoint p;
     UIControl* button = LiveButton(p);
     if (!button) GTEST_SKIP() << "no live image button in this layout";
+    // The pointer got there with no move the canvas heard of (the program put it there): the
+    // press brings the hover to its point first, so the button under it takes the click.
     EXPECT_TRUE(mMain->PB_MouseDown(p.x(), p.y()));
     mMain->PB_MouseUp(p.x(), p.y());
-    EXPECT_TRUE(commands.empty());
-    // Hovered first, the same press and release click it.
+    EXPECT_EQ(commands.size(), 1u);
+    // Hovered first, the same press and release click it again.
     mMain->PB_MouseMove(p.x(), p.y());
     mMain->PB_MouseDown(p.x(), p.y());
     mMain->PB_MouseUp(p.x(), p.y());
-    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands.size(), 2u);
 }
 
 }  // namespace

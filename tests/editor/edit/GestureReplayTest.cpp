@@ -383,7 +383,8 @@ TEST_F(Replay, AContextualClickInsideTheBoxOpensTheTransformMenu) {
     SeedDots({{40, 40}, {80, 80}});
     Play(QStringLiteral("band 0 30 30 90 90\nmove 0 60 60\nmove 0 61 60\nrpress 0 60 60"));
     const QJsonObject d = Dump();
-    EXPECT_FALSE(d["gesture"].toObject()["pressTaken"].toBool()) << Text(d);
+    // The press is taken: its menu comes at the release, once the press is over.
+    EXPECT_TRUE(d["gesture"].toObject()["pressTaken"].toBool()) << Text(d);
     EXPECT_EQ(d["gesture"].toObject()["pickMode"].toInt(), clsEdit::PICK_INSIDE);
     EXPECT_EQ(Steps(d), (QJsonArray{QJsonArray{10, 0}}));
     EXPECT_TRUE(d["selection"].toObject()["box"].toBool());

@@ -78,11 +78,11 @@ TEST_F(UIControlTest, APressReachesOnlyTheControlThatHasThePointer) {
     mControl->takePress = false;
     EXPECT_EQ(mControl->CheckDown(15, 25), -1);
     EXPECT_EQ(mControl->Events(), Events({"MouseDown 5,5"}));
-    EXPECT_TRUE(mControl->Downed) << "a refused press leaves the control pressed";
+    // A refused press is over: nothing holds it, so no later drag or release goes to this control.
+    EXPECT_FALSE(mControl->Downed) << "a refused press leaves the control pressed";
     EXPECT_FALSE(mControl->Focused);
-    // The next release that reaches it clears the press.
-    EXPECT_TRUE(mControl->CheckUp(15, 25));
-    EXPECT_FALSE(mControl->Downed);
+    EXPECT_FALSE(mControl->CheckDrag(15, 25));
+    EXPECT_FALSE(mControl->CheckUp(15, 25));
     mControl->CheckEnter(0, 15, 25);
     mControl->takePress = true;
     EXPECT_EQ(mControl->CheckDown(16, 27), 1);

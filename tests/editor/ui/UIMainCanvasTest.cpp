@@ -84,8 +84,10 @@ TEST_F(UIMainCanvasTest, ATakenPressGetsItsDragsAndReleaseAndARefusedOneNeither)
     Press({26, 26});
     Move({27, 27}, Qt::LeftButton);
     Release({27, 27});
-    EXPECT_EQ(mButton->Events(), Events({"MouseDown 6,6"})) << "drag and release are swallowed";
-    EXPECT_TRUE(mButton->Downed) << "the refused press stays until a release reaches the control";
+    // The press first brings the hover to its own point; its drag and release are swallowed, and
+    // the refused press leaves nothing held.
+    EXPECT_EQ(mButton->Events(), Events({"MouseMove 6,6", "MouseDown 6,6"})) << "drag and release are swallowed";
+    EXPECT_FALSE(mButton->Downed) << "the refused press left the control pressed";
 }
 
 TEST_F(UIMainCanvasTest, APressNoControlTakesIsStillTakenByTheCanvas) {
@@ -118,8 +120,8 @@ TEST_F(UIMainCanvasTest, TheSecondPressOfADoubleClickIsAPressAndTheDoubleClickFo
     Move({25, 25});
     Send(QEvent::MouseButtonDblClick, {26, 26}, Qt::LeftButton, Qt::LeftButton);
     Release({27, 27});
-    EXPECT_EQ(mButton->Events(), Events({"MouseDown 5,5", "MouseUp 5,5", "Click", "MouseEnter 5,5", "MouseDown 6,6",
-                                         "MouseUp 7,7", "Click", "DoubleClick 6,6"}));
+    EXPECT_EQ(mButton->Events(), Events({"MouseDown 5,5", "MouseUp 5,5", "Click", "MouseEnter 5,5", "MouseMove 6,6",
+                                         "MouseDown 6,6", "MouseUp 7,7", "Click", "DoubleClick 6,6"}));
 }
 
 TEST_F(UIMainCanvasTest, WheelTurnsBecomeWholeNotchesPositiveTowardTheUser) {
