@@ -74,6 +74,18 @@ protected:
         RunEventsFor(150);
         return menus;
     }
+    // Two pictures with a pair of dots and the edit tool; the left button pressed and held at a
+    // point of image 1, the press taken.
+    void HoldAPressInImage1() {
+        StartWithTwoPictures();
+        AddSyncedDots({{-20, -15}});
+        ClickCanvas(Middle(8));
+        mHeld = InEditView(0, 30, 30);
+        testsupport::SendMouse(Canvas(), QEvent::MouseMove, mHeld, Qt::NoButton, Qt::NoButton);
+        testsupport::SendMouse(Canvas(), QEvent::MouseButtonPress, mHeld, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_TRUE(AnyControlHeld());
+    }
+    QPoint mHeld;
     // Whether any skinned control still holds a press.
     static bool AnyControlHeld() {
         for (const auto& c : Local::uiCont)
@@ -106,15 +118,10 @@ TEST_F(PressLifecycle, AfterTheTransformMenuIsDismissedTheEditViewsStillTakeTheM
 }
 
 TEST_F(PressLifecycle, APressWhoseReleaseWentElsewhereIsEndedByTheNextEvent) {
-    StartWithTwoPictures();
-    AddSyncedDots({{-20, -15}});
-    ClickCanvas(Middle(8));
     // A press in view 1 whose release never reaches the canvas (another window took it); then the
     // pointer moves with no button held and a click comes in view 2.
-    const QPoint p = InEditView(0, 30, 30);
-    testsupport::SendMouse(Canvas(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    testsupport::SendMouse(Canvas(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    testsupport::SendMouse(Canvas(), QEvent::MouseMove, p + QPoint(3, 0), Qt::NoButton, Qt::NoButton);
+    HoldAPressInImage1();
+    testsupport::SendMouse(Canvas(), QEvent::MouseMove, mHeld + QPoint(3, 0), Qt::NoButton, Qt::NoButton);
     EXPECT_FALSE(AnyControlHeld()) << "the lost release left the press held";
     ClickCanvas(Middle(9));  // the add tool: the tool bar takes the click
     EXPECT_EQ(Local::EDIT->NowDoID, 9);
@@ -130,14 +137,9 @@ TEST_F(PressLifecycle, APressWhoseReleaseWentElsewhereIsEndedByTheNextEvent) {
 }
 
 TEST_F(PressLifecycle, ADialogOpenedDuringAPressLeavesNoPressBehind) {
-    StartWithTwoPictures();
-    AddSyncedDots({{-20, -15}});
-    ClickCanvas(Middle(8));
     // A message box comes up while the button is held in view 1 (as an error or a question may);
     // the user answers it and the release goes to the box.
-    const QPoint p = InEditView(0, 30, 30);
-    testsupport::SendMouse(Canvas(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    testsupport::SendMouse(Canvas(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    HoldAPressInImage1();
     QTimer::singleShot(0, [] {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Note"), QStringLiteral("Note"));
         QTimer::singleShot(50, &box, [&box] {
