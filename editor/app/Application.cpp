@@ -11,6 +11,7 @@
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/export/clsExport.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonInput.h"
@@ -364,6 +365,9 @@ void Startup::EndSession() {
         CloseForTheEnd(QApplication::activeModalWidget());
         return;
     }
+    // A movie export would run on to its last frame, longer than a logout waits: it stops as its
+    // Cancel button stops it, and leaves what a cancelled run leaves.
+    if (Local::EXPORT) Local::EXPORT->Cancel();
     // A message box or a project command (an open, a save, an export) may be under way in a loop
     // of its own: the box is closed and the end waits until the command has returned, so that the
     // editor is not taken down beneath it.

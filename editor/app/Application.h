@@ -58,9 +58,10 @@ public:
     // and the step ends at once. False: no background updater.
     static bool CheckUpdate();
 
-    // The session ends (SIGTERM, SIGHUP, SIGINT): the autosave is written first, then the window
-    // closes without asking, and the editor ends as it does when the window is closed. (A session
-    // manager's request to save, before it ends the session, writes the autosave alone.)
+    // The session ends (SIGTERM, SIGHUP, SIGINT): a movie export under way is cancelled, the
+    // autosave is written, then the window closes without asking, and the editor ends as it does
+    // when the window is closed. (A session manager's request to save, before it ends the session,
+    // writes the autosave alone.)
     void EndSession();
 
     // How long a later start waits for the running editor to take its documents.

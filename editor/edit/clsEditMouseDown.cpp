@@ -176,12 +176,12 @@ bool clsEdit::AddNewDot(int32_t i, float x, float y) {
         f.DotPosScale(a, b, r, phi);
     }
     CheckLineAddDot(i, n);
+    // A partner that the two nearest dots' partners would put off the other picture goes to the
+    // same place relative to that picture instead.
     if (onLine && line < g.LineCount())
         g.DotAddLineSimilar(line, tx, ty, s2);
-    else if (a == b)
+    else if (a == b || !g.DotAddDotsSimilar(a, b, r, phi, f.FrameWidth(), f.FrameHeight(), s2))
         g.DotAddPercent(float(double(x) / f.FrameWidth()), float(double(y) / f.FrameHeight()), s2);
-    else
-        g.DotAddDotsSimilar(a, b, r, phi, s2);
     const int32_t m = g.DotCount();
     CheckLineAddDot(1 - i, m - 1);
     if (onLine && line < g.LineCount()) g.LineInsert(line, 0, 0);

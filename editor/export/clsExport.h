@@ -71,6 +71,9 @@ public:
     QStringList ResultFiles() const { return mResultFiles.mid(0, mResultTotal); }
     int32_t ResultTotal() const { return mResultTotal; }
     bool Running() const { return mRunning; }
+    // Asks the movie export under way to stop, as the dialog's Cancel button does: the run ends at
+    // its next frame as cancelled (Local::ChooseCancel). Nothing happens while no movie is exported.
+    void Cancel();
 
     // ---- Names.
     // Frame n (from 1) of an image sequence chosen as `chosen` with `total` frames.
@@ -146,6 +149,7 @@ private:
     core::FolderItem mPackage;     // the player package this run made
     std::unique_ptr<Declares::EnginePicture> mReadBack;  // where a frame is read back without a view
     bool mRunning = false;
+    bool mMovieRun = false;       // the run under way is a movie's, which a cancel request stops
     int32_t mRunFormat = 0;       // the format of the run under way
     bool mSurfaceCovered = false;  // the preview surface was hidden by CoverPreview
 };

@@ -181,6 +181,7 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
 
 void clsExport::ExportAbort(bool still) {
     mRunning = false;
+    mMovieRun = false;
     Declares::libMorphRenderEnd();
     CoverPreview(false);
     const bool dialog = mDialog && Local::ExportWindowLoaded;

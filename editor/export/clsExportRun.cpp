@@ -153,6 +153,7 @@ bool clsExport::ExportPrepare(int32_t flip, bool still) {
         return false;
     }
     mRunning = true;
+    mMovieRun = !still;
     if (!still) {
         if (mDialog && Local::ExportWindowLoaded) mDialog->SetRunControlsEnabled(false);
         Local::ChooseCancel = false;
@@ -168,6 +169,10 @@ bool clsExport::ExportPrepare(int32_t flip, bool still) {
     }
     mStart.start();
     return true;
+}
+
+void clsExport::Cancel() {
+    if (mRunning && mMovieRun) Local::ChooseCancel = true;
 }
 
 void clsExport::CoverPreview(bool cover) {

@@ -248,7 +248,7 @@ void frmExport::cmdOK_Action() {
     if (mBusy) {
         // A press during a run only asks it to stop; one while it is stopping does nothing.
         if (ExportStart) {
-            Local::ChooseCancel = true;
+            if (Local::EXPORT) Local::EXPORT->Cancel();
             cmdOK->setText(Lan(QStringLiteral("Export"), QStringLiteral("Export")));
             ExportStart = false;
         }

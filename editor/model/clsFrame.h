@@ -70,7 +70,11 @@ public:
     bool DotAdd(float x, float y, Local::KEYPOINT_STATUS status);
     bool DotAddPercent(float fx, float fy, Local::KEYPOINT_STATUS status);
     bool DotAddLineSimilar(int32_t line, float rx, float ry, Local::KEYPOINT_STATUS status);
-    bool DotAddDotsSimilar(int32_t a, int32_t b, float scale, float angle, Local::KEYPOINT_STATUS status);
+    // Like a partner relative to dots a and b: where a dot stands to them as the dot that
+    // DotPosScale measured stood to its two nearest dots in a picture of measuredWidth x
+    // measuredHeight. False, and nothing added, also when that place is off this picture.
+    bool DotAddDotsSimilar(int32_t a, int32_t b, float scale, float angle, int32_t measuredWidth, int32_t measuredHeight,
+                           Local::KEYPOINT_STATUS status);
     void DotSet(int32_t i, float x, float y, Local::KEYPOINT_STATUS status);
     void DotSetStatus(int32_t i, Local::KEYPOINT_STATUS status);
     void DotMove(int32_t i, float dx, float dy);

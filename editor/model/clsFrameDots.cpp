@@ -15,6 +15,10 @@ float Position(double value) {
     return std::isfinite(v) ? v : 0.0f;
 }
 
+// How many times larger a side of the picture the triangle was measured in is than the same side
+// here; 1 while either size is unknown.
+double SideRatio(int32_t measured, int32_t own) { return measured > 0 && own > 0 ? double(measured) / own : 1.0; }
+
 }  // namespace
 
 void clsFrame::AppendDot(float x, float y, uint8_t status) {
@@ -52,21 +56,34 @@ bool clsFrame::DotAddLineSimilar(int32_t line, float rx, float ry, Local::KEYPOI
     return true;
 }
 
-bool clsFrame::DotAddDotsSimilar(int32_t a, int32_t b, float scale, float angle, Local::KEYPOINT_STATUS status) {
+bool clsFrame::DotAddDotsSimilar(int32_t a, int32_t b, float scale, float angle, int32_t measuredWidth,
+                                 int32_t measuredHeight, Local::KEYPOINT_STATUS status) {
     if (a < 0 || a >= TotalPT || b < 0 || b >= TotalPT) throw std::out_of_range("no such dot");
     if (!RoomForDots(1)) return false;
-    const Local::KEYPOINT A = PT[size_t(a)];
-    const Local::KEYPOINT B = PT[size_t(b)];
-    const float dx = B.x - A.x;
-    const float dy = B.y - A.y;
+    // A similar triangle keeps angles, which pictures of different shapes do not share: laid on A
+    // and B as they are, a partner measured on a wide picture lands far off a tall one. So it is
+    // laid on A and B as they would lie on a picture of the measured size, and the place found is
+    // brought back to this one's; two pictures of one size give the plain similar triangle.
+    const double kx = SideRatio(measuredWidth, FrameWidth());
+    const double ky = SideRatio(measuredHeight, FrameHeight());
+    const float ax = float(double(PT[size_t(a)].x) * kx), ay = float(double(PT[size_t(a)].y) * ky);
+    const float bx = float(double(PT[size_t(b)].x) * kx), by = float(double(PT[size_t(b)].y) * ky);
+    const float dx = bx - ax;
+    const float dy = by - ay;
     const double d = std::sqrt(double(dx * dx + dy * dy));
     // Without a usable scale there is no distance to keep: the partner goes onto A's partner.
     const float r = std::isfinite(scale) && scale != 0 ? Position(d / double(scale)) : 0.0f;
     const float phi = Declares::libCameraCalcRotate(dx, dy);
     const float w = float(double(phi + angle) / 180.0 * 3.1415927);
     const double direction = std::isfinite(w) ? double(w) : 0.0;
-    AppendDot(Position(double(A.x) + double(r) * std::cos(direction)), Position(double(A.y) + double(r) * std::sin(direction)),
-              status);
+    const double x = (double(ax) + double(r) * std::cos(direction)) / kx;
+    const double y = (double(ay) + double(r) * std::sin(direction)) / ky;
+    // A place that misses the picture's edge by rounding alone still lies on it.
+    constexpr double kRounding = 1e-3;
+    if (!std::isfinite(x) || !std::isfinite(y) || x < -kRounding || y < -kRounding || x > FrameWidth() + kRounding ||
+        y > FrameHeight() + kRounding)
+        return false;
+    AppendDot(Position(x), Position(y), status);
     return true;
 }
 

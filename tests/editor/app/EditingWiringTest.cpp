@@ -1,6 +1,7 @@
 // Editing dots in the running editor: the Edit menu's Undo and Redo items name the step they would
-// take, and a right click inside the selection box brings up Edit > Transform, whose choice acts on
-// the selection as the submenu's own items do.
+// take, a right click inside the selection box brings up Edit > Transform, whose choice acts on the
+// selection as the submenu's own items do, and a partner added with Add Dot Sync lands where its dot
+// lies on the other picture, whatever the two pictures' sizes.
 #include "editor/app/frmMainButtons.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -11,12 +12,15 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QPointF>
+#include <QSize>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -203,6 +207,55 @@ TEST_F(EditingWiring, JumpToPartnerPutsThePointerOnThePartnerDot) {
             << expected.y();
     }
 }
+
+// Two pictures of these sizes, Add Dot Sync on, dots added in image 1.
+struct SizePair {
+    const char* name;
+    QSize first, second;
+};
+
+void PrintTo(const SizePair& p, std::ostream* out) { *out << p.name; }
+
+class PartnerPlace : public EditingWiring, public ::testing::WithParamInterface<SizePair> {};
+
+// Past the second dot the partner is placed against the partners of the new dot's two nearest
+// dots; whatever the two pictures' shapes, it lands on image 2 at the place the new dot holds on
+// image 1.
+TEST_P(PartnerPlace, EachPartnerLandsAtTheSameRelativePlaceOfTheOtherPicture) {
+    const SizePair pair = GetParam();
+    StartWithTwoPictures(pair.first, pair.second);
+    if (!Local::PROF->AddDotSync()) Click(16);  // the add-dot check box of sync adding
+    ASSERT_TRUE(Local::PROF->AddDotSync());
+    ClickCanvas(Middle(9));  // the add tool
+    // Each click records an undo step, which puts copies of the key frames in their places.
+    const int32_t width = Local::EF[0]->FrameWidth(), height = Local::EF[0]->FrameHeight();
+    const QPointF places[] = {{0.30, 0.35}, {0.70, 0.35}, {0.50, 0.55}, {0.35, 0.75},
+                              {0.65, 0.78}, {0.50, 0.15}, {0.15, 0.50}, {0.85, 0.50}};
+    for (const QPointF& p : places) ClickCanvas(AtFramePoint(0, float(p.x() * width), float(p.y() * height)));
+    const clsFrame& f = *Local::EF[0];
+    const clsFrame& g = *Local::EF[1];
+    ASSERT_EQ(f.DotCount(), int32_t(std::size(places)));
+    ASSERT_EQ(g.DotCount(), f.DotCount());
+    ASSERT_EQ(g.FrameWidth(), pair.second.width());
+    ASSERT_EQ(g.FrameHeight(), pair.second.height());
+    for (int32_t d = 0; d < f.DotCount(); ++d) {
+        SCOPED_TRACE(d);
+        float x = 0, y = 0, px = 0, py = 0;
+        f.DotPos(d, x, y);
+        g.DotPos(d, px, py);
+        EXPECT_TRUE(px >= 0 && px <= g.FrameWidth() && py >= 0 && py <= g.FrameHeight())
+            << "partner at (" << px << ", " << py << ") off the picture";
+        EXPECT_NEAR(px / g.FrameWidth(), x / f.FrameWidth(), 0.01);
+        EXPECT_NEAR(py / g.FrameHeight(), y / f.FrameHeight(), 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartnerPlace,
+                         ::testing::Values(SizePair{"WideThenTall", {600, 300}, {450, 600}},
+                                           SizePair{"TallThenWide", {450, 600}, {600, 300}},
+                                           SizePair{"LargeThenSmall", {640, 480}, {200, 400}},
+                                           SizePair{"OneSize", {400, 300}, {400, 300}}),
+                         [](const ::testing::TestParamInfo<SizePair>& run) { return std::string(run.param.name); });
 
 }  // namespace
 }  // namespace apptest

@@ -30,10 +30,11 @@ void ProgramWiring::SetUp() {
     StartLikeTheProgram();
 }
 
-void ProgramWiring::StartWithTwoPictures() {
+void ProgramWiring::StartWithTwoPictures(QSize first, QSize second) {
     AnswerTheSetUp();
-    ASSERT_EQ(Start({Picture("a.png", 160, 120), Picture("b.png", 200, 100)}), -1)
-        << messages.join(QStringLiteral("; ")).toStdString();
+    const QString a = Picture("a.png", first.width(), first.height());
+    const QString b = Picture("b.png", second.width(), second.height());
+    ASSERT_EQ(Start({a, b}), -1) << messages.join(QStringLiteral("; ")).toStdString();
     RunEventsFor(300);
     ASSERT_TRUE(Local::EDIT && Local::PROF && Local::MORPH);
     ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));

@@ -7,6 +7,7 @@
 #include "tests/editor/app/AppSandbox.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -17,8 +18,9 @@ class ProgramWiring : public AppSandbox {
 protected:
     void SetUp() override;
 
-    // The editor started with two pictures of 160 x 120 and 200 x 100 as launch documents.
-    void StartWithTwoPictures();
+    // The editor started with two pictures, of 160 x 120 and 200 x 100 unless given, as launch
+    // documents.
+    void StartWithTwoPictures(QSize first = {160, 120}, QSize second = {200, 100});
     // A picture of one colour in the sandbox; its path.
     QString Picture(const std::string& name, int width, int height);
 

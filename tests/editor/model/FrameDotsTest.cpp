@@ -46,7 +46,7 @@ TEST_F(FrameDots, AddingDots) {
         float scale, angle, x, y;
     } placements[] = {{1, 0, 10, 0}, {2, 0, 5, 0}, {1, 90, 0, 10}, {0, 0, 0, 0}, {NAN, 0, 0, 0}};
     for (const auto& p : placements) {
-        ASSERT_TRUE(similar->DotAddDotsSimilar(0, 1, p.scale, p.angle, Local::Paired));
+        ASSERT_TRUE(similar->DotAddDotsSimilar(0, 1, p.scale, p.angle, 100, 100, Local::Paired));
         const Local::KEYPOINT added = similar->PT[size_t(similar->TotalPT - 1)];
         EXPECT_NEAR(added.x, p.x, 1e-4) << p.scale << " " << p.angle;
         EXPECT_NEAR(added.y, p.y, 1e-4) << p.scale << " " << p.angle;
@@ -54,11 +54,25 @@ TEST_F(FrameDots, AddingDots) {
     // Two dots at one place give no direction, and no NaN either.
     auto same = SizedFrame(100, 100);
     AddDots(*same, {{5, 5}, {5, 5}});
-    ASSERT_TRUE(same->DotAddDotsSimilar(0, 1, 2, 45, Local::Paired));
+    ASSERT_TRUE(same->DotAddDotsSimilar(0, 1, 2, 45, 100, 100, Local::Paired));
     EXPECT_EQ(same->PT[2].x, 5);
     EXPECT_EQ(same->PT[2].y, 5);
-    EXPECT_THROW(same->DotAddDotsSimilar(0, 3, 1, 0, Local::Paired), std::out_of_range);
+    EXPECT_THROW(same->DotAddDotsSimilar(0, 3, 1, 0, 100, 100, Local::Paired), std::out_of_range);
     EXPECT_EQ(same->TotalPT, 3);
+
+    // Measured on a picture of 400 x 200 against A (40, 20) and B (200, 20), for a dot at (40, 100):
+    // on a 200 x 400 frame whose A and B lie at the same places of the picture, the dot lands at the
+    // same place of this picture too, (20, 200), not where the plain triangle puts it.
+    auto tall = SizedFrame(200, 400);
+    AddDots(*tall, {{20, 40}, {100, 40}});
+    ASSERT_TRUE(tall->DotAddDotsSimilar(0, 1, 2, 90, 400, 200, Local::Paired));
+    EXPECT_NEAR(tall->PT[2].x, 20, 1e-3);
+    EXPECT_NEAR(tall->PT[2].y, 200, 1e-3);
+    // A place off the picture adds nothing.
+    for (const float angle : {180.0f, -90.0f}) {
+        EXPECT_FALSE(tall->DotAddDotsSimilar(0, 1, 0.1f, angle, 400, 200, Local::Paired)) << angle;
+        EXPECT_EQ(tall->TotalPT, 3);
+    }
 }
 
 TEST_F(FrameDots, SettingMovingAndDummies) {
@@ -225,7 +239,7 @@ TEST_F(FrameDots, NoOperationPassesTheDotLimit) {
     EXPECT_FALSE(full->DotAdd(1, 1, Local::Paired));
     EXPECT_FALSE(full->DotAddPercent(0.5f, 0.5f, Local::Paired));
     EXPECT_FALSE(full->DotAddLineSimilar(0, 1, 1, Local::Paired));
-    EXPECT_FALSE(full->DotAddDotsSimilar(0, 1, 1, 0, Local::Paired));
+    EXPECT_FALSE(full->DotAddDotsSimilar(0, 1, 1, 0, 100, 100, Local::Paired));
     Local::PTBuf.assign(3, {});
     EXPECT_FALSE(full->DotsAddPercent(1, Local::Paired));
     EXPECT_FALSE(full->DotsAppendPercent(1, 0));
