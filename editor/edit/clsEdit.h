@@ -241,7 +241,8 @@ public:
 
 private:
     void CheckInPickBox(int32_t i, float x, float y);
-    void CheckLineAddDot(int32_t w, int32_t d);
+    // True when the dot added a connect line to frame w.
+    bool CheckLineAddDot(int32_t w, int32_t d);
     void GetSkewFixedPoint(int32_t mode);
     void GetCurrentRealSelZone(float& x1, float& y1, float& x2, float& y2) const;
     bool MouseDownTool(int32_t i, float x, float y);
