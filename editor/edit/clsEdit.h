@@ -250,6 +250,8 @@ private:
     void JumpToPartner(int32_t other, int32_t dot);
     bool MouseDownSelection(int32_t i, float x, float y);
     void DragHandScroll(int32_t i, float x, float y);
+    // The hand tool's scroll of window n (2 the preview) by (dx, dy) picture pixels.
+    void ScrollByHand(int32_t n, float dx, float dy);
     void DragMoveDots(int32_t i, float x, float y);
     void DragHandle(int32_t i, float x, float y);
     void MagnifyAt(int32_t i, float x, float y);
