@@ -3,6 +3,7 @@
 #include "editor/ui/PlaceControl.h"
 
 #include "editor/dialogs/MorphTypeBits.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -139,7 +140,10 @@ void frmMorphType::GetMorphType() {
         }
     const int32_t t = MorphTypeBits::Compose(type, chkOption[0]->isChecked(), chkOption[1]->isChecked());
     clsSequence& seq = *Local::NOWSEQ;
+    // A click on the type already chosen leaves the project as it was.
+    const bool changed = seq.MorphType() != t;
     seq.MorphType(t);
+    if (changed && Local::EDIT) Local::EDIT->EditChanged();
     seq.CalcMidFrmaes();
     if (Local::MORPH) Local::MORPH->Preview();
 }

@@ -241,7 +241,8 @@ public:
 
 private:
     void CheckInPickBox(int32_t i, float x, float y);
-    void CheckLineAddDot(int32_t w, int32_t d);
+    // True when the dot added a connect line to frame w.
+    bool CheckLineAddDot(int32_t w, int32_t d);
     void GetSkewFixedPoint(int32_t mode);
     void GetCurrentRealSelZone(float& x1, float& y1, float& x2, float& y2) const;
     bool MouseDownTool(int32_t i, float x, float y);
@@ -249,6 +250,8 @@ private:
     void JumpToPartner(int32_t other, int32_t dot);
     bool MouseDownSelection(int32_t i, float x, float y);
     void DragHandScroll(int32_t i, float x, float y);
+    // The hand tool's scroll of window n (2 the preview) by (dx, dy) picture pixels.
+    void ScrollByHand(int32_t n, float dx, float dy);
     void DragMoveDots(int32_t i, float x, float y);
     void DragHandle(int32_t i, float x, float y);
     void MagnifyAt(int32_t i, float x, float y);

@@ -51,8 +51,10 @@ bool clsEdit::CheckMouseDown(int32_t i, float x, float y) {
             if (Local::EditObjectTotal < 1 || EditObjectNo.empty()) return true;
             const int32_t d = EditObjectNo[0];
             if (!Edit::Frame(i).LineAddStart) Undo.Add(kLineAdd, HasFrame(1 - i) ? kOnBoth : i, false);
+            bool added = false;
             for (int32_t w = 0; w <= 1; ++w)
-                if (HasFrame(w)) CheckLineAddDot(w, d);
+                if (HasFrame(w)) added = CheckLineAddDot(w, d) || added;
+            if (added) EditChanged();
             return true;
         }
         DragStart = true;
@@ -253,10 +255,12 @@ bool clsEdit::MouseDownSelection(int32_t i, float x, float y) {
     return true;
 }
 
-void clsEdit::CheckLineAddDot(int32_t w, int32_t d) {
+bool clsEdit::CheckLineAddDot(int32_t w, int32_t d) {
     clsFrame& f = Edit::Frame(w);
+    const int32_t lines = f.LineCount();
     const int32_t r = f.LineAddDot(d);
-    if (w != mEditIndex) return;
+    const bool added = f.LineCount() > lines;
+    if (w != mEditIndex) return added;
     float lx = 0, ly = 0;
     switch (r) {
     case 1:
@@ -276,4 +280,5 @@ void clsEdit::CheckLineAddDot(int32_t w, int32_t d) {
         ShowEditFrame(w, false);
         break;
     }
+    return added;
 }

@@ -8,7 +8,6 @@
 #include "editor/foundation/CommonValues.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
-#include "editor/ui/UIScroll.h"
 
 #include <cmath>
 
@@ -70,17 +69,7 @@ void clsEdit::MagnifyAt(int32_t i, float x, float y) {
 
 void clsEdit::DragHandScroll(int32_t i, float x, float y) {
     if (!DragStart || mEditIndex != i) return;
-    UIScroll& h = Edit::Need(Local::scrH[size_t(i)], "horizontal scroll bar");
-    UIScroll& v = Edit::Need(Local::scrV[size_t(i)], "vertical scroll bar");
-    const float dx = h.Visible ? float(double(x) - DownX) : 0.0f;
-    const float dy = v.Visible ? float(double(y) - DownY) : 0.0f;
-    if (dx == 0 && dy == 0) return;
-    Local::NoAutoChange = true;
-    h.Value(Common::TruncTo32(double(h.Value()) - dx));
-    v.Value(Common::TruncTo32(double(v.Value()) - dy));
-    Local::NoAutoChange = false;
-    ShowEditFrame(i, false);
-    CheckSyncMove(i, 2);
+    ScrollByHand(i, float(double(x) - DownX), float(double(y) - DownY));
 }
 
 void clsEdit::DragMoveDots(int32_t i, float x, float y) {

@@ -1,12 +1,13 @@
 // Zoom modes chosen from the zoom menus, the ladder and the wheel, view-mode changes, scrolling
-// with the bars and the windows that follow it, the window resized, and the preview's zoom and hand
-// tools.
+// with the bars or the hand and the windows that follow it, the window resized, and the preview's
+// zoom and hand tools.
 #include "editor/edit/clsEdit.h"
 
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditScopes.h"
 #include "editor/edit/ViewZoom.h"
+#include "editor/foundation/CommonValues.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIScroll.h"
@@ -142,6 +143,8 @@ void clsEdit::ZoomView(int32_t n, int32_t step, float x, float y) {
     if (n == 2) Edit::NowSeq().ViewMode(*next);
     else Edit::Frame(n).ViewMode(*next);
     InitShowEditFrame(n, x, y);
+    // The project keeps the zoom modes, as after the zoom menu.
+    EditChanged();
 }
 
 void clsEdit::ZoomFree(int32_t n, int32_t zoomIn, float x, float y) {
@@ -157,6 +160,7 @@ void clsEdit::ZoomFree(int32_t n, int32_t zoomIn, float x, float y) {
         Edit::Frame(n).ViewMode(Edit::FREE_ZOOM);
     }
     InitShowEditFrame(n, x, y);
+    EditChanged();
 }
 
 void clsEdit::CheckPVMouseDown(float x, float y) {
@@ -187,18 +191,26 @@ void clsEdit::CheckPVMouseDrag(float x, float y) {
     if (y >= mh) y = mh - 1;
     if (y < 0) y = 0;
     if (!(MouseID == 2 && NowDoID == 11 && DragStart)) return;
-    UIScroll& barH = Edit::Need(Local::scrH[2], "horizontal scroll bar");
-    UIScroll& barV = Edit::Need(Local::scrV[2], "vertical scroll bar");
-    const float dx = barH.Visible ? x - DownX : 0;
-    const float dy = barV.Visible ? y - DownY : 0;
+    ScrollByHand(2, x - DownX, y - DownY);
+}
+
+void clsEdit::ScrollByHand(int32_t n, float dx, float dy) {
+    UIScroll& h = Edit::Need(Local::scrH[size_t(n)], "horizontal scroll bar");
+    UIScroll& v = Edit::Need(Local::scrV[size_t(n)], "vertical scroll bar");
+    if (!h.Visible) dx = 0;
+    if (!v.Visible) dy = 0;
     if (dx == 0 && dy == 0) return;
+    const int32_t fromH = h.Value(), fromV = v.Value();
     {
         const Local::QuietChange quiet;
-        barH.Value(int32_t(std::trunc(double(barH.Value()) - double(dx))));
-        barV.Value(int32_t(std::trunc(double(barV.Value()) - double(dy))));
+        h.Value(Common::TruncTo32(double(fromH) - dx));
+        v.Value(Common::TruncTo32(double(fromV) - dy));
     }
-    ShowEditFrame(2, false);
-    CheckSyncMove(2, 2);
+    // A drag against the ends of the bars shows nothing new.
+    if (h.Value() == fromH && v.Value() == fromV) return;
+    // Both bars moved at once: the window follows them once and the shown area, which the project
+    // keeps, marks it changed, as a scroll bar does.
+    ChangeViewport(n, 2);
 }
 
 void clsEdit::CheckPVMouseUp(float x, float y) {

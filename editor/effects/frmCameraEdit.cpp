@@ -76,7 +76,8 @@ void frmCameraEdit::CloseAll() {
 
 // ---- The window.
 
-frmCameraEdit::frmCameraEdit(QWidget* parent) : QWidget(parent, Qt::Tool) {
+frmCameraEdit::frmCameraEdit(QWidget* parent)
+    : QWidget(parent, Qt::Tool), mStored([](CameraPack& none) { none.Reset(); }) {
     setObjectName(QStringLiteral("frmCameraEdit"));
     setWindowTitle(QStringLiteral("Camera"));
     setFixedSize(kWidth, kHeight);
@@ -308,6 +309,7 @@ void frmCameraEdit::LoadCurrentCamera() {
         mCamera->Reset();
     }
     mCopyCamera = mCamera->Clone();
+    mStored.Keep(mCamera);
     mNowPos = 1;
     ShowPosPan();
     Local::NoAutoChange = true;

@@ -3,12 +3,14 @@
 // 14 those of the current sequence's layers. The edit canvas P shows the frame, the path and a box
 // per key, with handles on the current key's box; below it the key bar pPos, the position slider
 // scrPos and the command buttons; at the right the current key's fields, the aspect lock and the
-// tension. Every edit goes into the project's own record at once, which hands it to the engine, and
-// the main preview follows. One window per kind; Local::CameraWindowLoaded is True while it is open.
+// tension. Every edit goes into the project's own record at once, which hands it to the engine and
+// marks the project changed, and the main preview follows. One window per kind;
+// Local::CameraWindowLoaded is True while it is open.
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
 #include "editor/effects/CameraEditRules.h"
+#include "editor/effects/StoredRecord.h"
 #include "editor/foundation/records/LocalCameraPoint.h"
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/project/records/CameraPack.h"
@@ -56,6 +58,7 @@ public:
     int32_t CameraType = 0;
     std::shared_ptr<CameraPack> mCamera;
     std::shared_ptr<CameraPack> mCopyCamera;
+    StoredRecord<CameraPack> mStored;   // the camera as the sequences last took it
     int32_t mNowPos = 0;
     int32_t MouseID = 0;
     int32_t PickMode = 0;

@@ -5,6 +5,7 @@
 
 #include "editor/bindings/DeclaresCamera.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -262,18 +263,26 @@ void frmCameraEdit::RefreshPos(bool all) {
 }
 
 void frmCameraEdit::StoreCamera(bool all) {
-    if (!all) {
+    // Into the current sequence. The camera is saved with the project; an edit that leaves its keys
+    // as they were (a field left unchanged, Reset of an unchanged camera) changes nothing.
+    const auto store = [this] {
+        const bool changed = mStored.Changes(Local::NOWSEQ->Camera(CameraType), *mCamera);
         Local::NOWSEQ->Camera(CameraType, mCamera);
+        if (changed && Local::EDIT) Local::EDIT->EditChanged();
+    };
+    if (!all) {
+        store();
     } else {
         clsMovie& movie = *Local::MORPH;
         const int32_t current = Local::NOWSEQ->Index();
         if (std::shared_ptr<CameraPack> held = Local::NOWSEQ->Camera(CameraType)) mCamera = held;
         for (int32_t i = 0; i < movie.SeqTotal; ++i) {
             movie.SeqSwitchOnly(i);
-            Local::NOWSEQ->Camera(CameraType, mCamera);
+            store();
         }
         movie.SeqSwitchOnly(current);
     }
+    mStored.Keep(mCamera);
 }
 
 void frmCameraEdit::RedrawAll(bool withoutHandles) {

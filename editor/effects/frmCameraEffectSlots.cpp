@@ -75,9 +75,11 @@ void frmCameraEffect::chkTurnOn_Action(int slot) {
         Common::Enable(*cmdPos[size_t(slot)], true, ICON_CAMERA());
     }
     const bool on = chkTurnOn[size_t(slot)]->isChecked();
+    // The switch is saved with the layer.
+    const bool changed = CopyStuff[size_t(slot)]->On != on;
     CopyStuff[size_t(slot)]->On = on;
     seq.SeqStuffSetOn(slot, on);
-    PreviewAndMark(true, false);
+    PreviewAndMark(true, changed);
 }
 
 void frmCameraEffect::cmdPos_Action(int slot) {

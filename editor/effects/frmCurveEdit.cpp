@@ -6,6 +6,7 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/effects/CurveCanvasMouse.h"
 #include "editor/effects/CurveFile.h"
 #include "editor/effects/CurveFileFolders.h"
@@ -129,7 +130,8 @@ void frmCurveEdit::CloseAll() {
 
 // ---- Making, opening and closing.
 
-frmCurveEdit::frmCurveEdit(int32_t type, QWidget* parent) : CurveWindow(parent), CurveType(type) {
+frmCurveEdit::frmCurveEdit(int32_t type, QWidget* parent)
+    : CurveWindow(parent), CurveType(type), mStored([type](CurvePack& none) { none.Reset(type); }) {
     setObjectName(QStringLiteral("frmCurveEdit"));
     setWindowTitle(QStringLiteral("Curve"));
     setFixedSize(kWidth, kHeight);
@@ -250,6 +252,7 @@ void frmCurveEdit::LoadCurrentCurve(bool send) {
         Edit.Curve = mCurve.get();
         ShowLinear();
         mCopyCurve = mCurve->Clone();
+        mStored.Keep(mCurve);
         Edit.Load();
         CanvasMouse->ApplyCursor();
         if (send && owned) Local::NOWSEQ->SetOneCurve(t, 0);
@@ -284,15 +287,20 @@ void frmCurveEdit::DrawCurve(bool toAll) {
     try {
         for (int32_t i = first; i <= last; ++i) {
             movie.SeqSwitchOnly(i);
+            const std::shared_ptr<CurvePack> held = HasOwner(t) ? Local::NOWSEQ->Curve(t) : nullptr;
             if (!MakeOwner(t)) continue;
+            const bool changed = mStored.Changes(held, *mCurve);
             Local::NOWSEQ->Curve(t, mCurve);
             Local::NOWSEQ->SetOneCurve(t, Edit.ThrowPT);
+            // The curves are saved with the project; a press that moved no point leaves it as it was.
+            if (changed && Local::EDIT) Local::EDIT->EditChanged();
         }
     } catch (...) {
         movie.SeqSwitchOnly(g);
         throw;
     }
     movie.SeqSwitchOnly(g);
+    mStored.Keep(mCurve);
     DrawBox();
     movie.Preview();
     P->Refresh();

@@ -1,15 +1,16 @@
 // frmCurveEdit: the floating timing-curve window, one per curve type (0 master, 1 feature, 2 shape,
 // 3 to 17 the speed curves of the cameras). It edits the model's own curve record live: every
 // change goes to the sequence (or camera), the engine, the window's edit box and the main preview,
-// in that order. Linear switches straight lines, Reset returns to the curve of the last load, and
-// Set to All (types 0 to 2) hands every sequence the one record. The point editing itself lives in
-// CurveEdit; the edit box, the strip, Save and the closing it shares with the track window live in
-// CurveWindow.
+// in that order, and marks the project changed. Linear switches straight lines, Reset returns to
+// the curve of the last load, and Set to All (types 0 to 2) hands every sequence the one record.
+// The point editing itself lives in CurveEdit; the edit box, the strip, Save and the closing it
+// shares with the track window live in CurveWindow.
 #pragma once
 
 #include "editor/effects/CurveEdit.h"
 #include "editor/effects/CurveLibrary.h"
 #include "editor/effects/CurveWindow.h"
+#include "editor/effects/StoredRecord.h"
 #include "editor/project/records/CurvePack.h"
 
 #include <QPointer>
@@ -74,6 +75,7 @@ public:
     int32_t CurveType = 0;
     std::shared_ptr<CurvePack> mCurve;
     std::shared_ptr<CurvePack> mCopyCurve;
+    StoredRecord<CurvePack> mStored;   // the curve as the sequences last took it
     int32_t pw = 0, ph = 0;
     float SHOW_SCALE = 1;
     CurveEdit Edit;   // EditPT, ThrowPT, MouseID, DownX, DownY, DragStart

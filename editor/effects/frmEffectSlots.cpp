@@ -104,9 +104,14 @@ void frmEffect::chkTurnOn_Action(int slot) {
         return;
     }
     StuffPack& r = *CopyStuff[size_t(slot)];
-    r.On = chkTurnOn[size_t(slot)]->isChecked();
+    const bool on = chkTurnOn[size_t(slot)]->isChecked();
+    // The switch is saved with the layer the movie holds; the colour's record, which it may not
+    // hold yet, waits for a colour to be chosen.
+    const bool changed = r.On != on && movie.StuffHave(slot);
+    r.On = on;
     movie.StuffSetOn(slot, r.On);
     if (slot != kSound) movie.Preview();
+    if (changed) MarkChanged();
 }
 
 void frmEffect::cmdPos_Action(int slot) {
@@ -241,8 +246,12 @@ void frmEffect::txtSoundOption_LostFocus(int i) {
 
 void frmEffect::SetSoundPara() {
     StuffPack& r = *CopyStuff[kSound];
+    const int32_t para1 = r.Para1, para2 = r.Para2;
     r.Para1 = EffectSound::PackLengths(txtSoundOption[0]->text(), txtSoundOption[1]->text());
     r.Para2 = EffectSound::PackOptions({chkSoundOption[0]->isChecked(), chkSoundOption[1]->isChecked(),
                                         chkSoundOption[2]->isChecked(), chkSoundOption[3]->isChecked()});
-    Movie().StuffSetPara(kSound, r.Para1, r.Para2);
+    clsMovie& movie = Movie();
+    movie.StuffSetPara(kSound, r.Para1, r.Para2);
+    // The options are saved with the movie's sound; a field left as it was changes nothing.
+    if ((r.Para1 != para1 || r.Para2 != para2) && movie.StuffHave(kSound)) MarkChanged();
 }

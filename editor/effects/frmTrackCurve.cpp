@@ -6,6 +6,7 @@
 
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/effects/CurveCanvasMouse.h"
 #include "editor/effects/CurveFile.h"
 #include "editor/effects/CurveFileFolders.h"
@@ -75,7 +76,8 @@ void frmTrackCurve::CloseOpen() {
 
 // ---- Making, opening and closing.
 
-frmTrackCurve::frmTrackCurve(QWidget* parent) : CurveWindow(parent) {
+frmTrackCurve::frmTrackCurve(QWidget* parent)
+    : CurveWindow(parent), mStored([](TrackCurvePack& none) { none.Reset(); }) {
     setObjectName(QStringLiteral("frmTrackCurve"));
     setWindowTitle(QStringLiteral("Track Curve"));
     setFixedSize(kWidth, kHeight);
@@ -202,6 +204,8 @@ void frmTrackCurve::LoadCurrentCurve() {
     Edit.Curve = mTrack.get();
     ShowTension();
     mCopyTrack = mTrack->Clone();
+    // The redraw of the opening stores the track as read, mended or not: that changes nothing.
+    mStored.Keep(mTrack);
     Edit.Load();
     CanvasMouse->ApplyCursor();
     InitView();
@@ -228,14 +232,19 @@ void frmTrackCurve::DrawCurve(bool toAll) {
     try {
         for (int32_t i = first; i <= last; ++i) {
             movie.SeqSwitchOnly(i);
+            const bool changed = mStored.Changes(Local::NOWSEQ->Track(), *mTrack);
             Local::NOWSEQ->Track(mTrack);
             Local::NOWSEQ->SetOneTrack();
+            // The track is saved with the project; a zoom or a press that moved no point leaves it
+            // as it was.
+            if (changed && Local::EDIT) Local::EDIT->EditChanged();
         }
     } catch (...) {
         movie.SeqSwitchOnly(cur);
         throw;
     }
     movie.SeqSwitchOnly(cur);
+    mStored.Keep(mTrack);
     P->Cls();
     if (Declares::EnginePicture* h = P->Handle()) {
         const Local::RECTWH& m = Edit.mMoviePos;

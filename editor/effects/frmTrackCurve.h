@@ -1,13 +1,14 @@
 // frmTrackCurve: the floating track-curve window of the current sequence, one at a time. It edits
 // the sequence's own track record live: every change goes to the sequence, the engine, the
-// window's canvas and the main preview, in that order. Zoom In and Out about the view's centre,
-// Mirror, Flip, Reset to the track of the last load, Set to All (every sequence takes the one
-// record) and the tension slider and field. The view and the point editing live in TrackCurveEdit;
+// window's canvas and the main preview, in that order, and marks the project changed. Zoom In and
+// Out about the view's centre, Mirror, Flip, Reset to the track of the last load, Set to All
+// (every sequence takes the one record) and the tension slider and field. The view and the point editing live in TrackCurveEdit;
 // the canvas, the strip, Save and the closing it shares with the timing-curve window in CurveWindow.
 #pragma once
 
 #include "editor/effects/CurveLibrary.h"
 #include "editor/effects/CurveWindow.h"
+#include "editor/effects/StoredRecord.h"
 #include "editor/effects/TrackCurveEdit.h"
 #include "editor/project/records/TrackCurvePack.h"
 
@@ -64,6 +65,7 @@ public:
     // ---- State.
     std::shared_ptr<TrackCurvePack> mTrack;
     std::shared_ptr<TrackCurvePack> mCopyTrack;
+    StoredRecord<TrackCurvePack> mStored;   // the track as the sequences last took it
     TrackCurveEdit Edit;   // mScale, mViewPos, mMoviePos, pw, ph, EditPT, MouseID, DownX, DownY, DragStart
 
     // ---- Controls besides the canvas P (its wheel zooms), the strip and Save.

@@ -2,6 +2,7 @@
 // from the Sequence menu, a picture dropped on a thumbnail becomes the slot's file and enables its
 // row, and another current sequence reloads the window with that sequence's slots.
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/EffectDrops.h"
 
 #include "editor/app/EditorAttach.h"
 #include "editor/app/frmMainMenus.h"
@@ -89,29 +90,6 @@ TEST_F(SeqEffectXvfb, ADroppedPictureFillsTheSlotAndAnotherSequenceReloadsTheWin
     EXPECT_TRUE(w->chkTurnOn[2]->isChecked());
     EXPECT_EQ(well->toolTip(), file);
     w->close();
-}
-
-// Drops a local file on a thumbnail as a file manager would.
-void DropFile(QWidget* well, const QString& file) {
-    QMimeData carried;
-    carried.setUrls({QUrl::fromLocalFile(file)});
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &enter);
-    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(well, &drop);
-}
-
-// Two seconds of a tone as 16-bit mono WAV at 22050 Hz.
-QByteArray Tone() {
-    QByteArray samples;
-    for (int i = 0; i < 44100; ++i) {
-        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 6000 : -6000);
-        samples.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-           le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
 }
 
 // A new user's first movie: two photos, a background picture and a sound from the movie effect

@@ -150,7 +150,7 @@ TEST_F(EditTools, TheHandScrollsTheViewAndTheCoupledViewFollows) {
     EXPECT_EQ(Local::scrH[0]->Value(), h + 10);
     EXPECT_EQ(Local::scrV[0]->Value(), v + 5);
     EXPECT_EQ(Local::scrH[1]->Value(), Local::scrH[0]->Value());  // same size: the same position
-    EXPECT_FALSE(Edit().EditChange);  // a hand scroll leaves the changed mark alone
+    EXPECT_TRUE(Edit().EditChange);  // the project keeps the shown area, as after a scroll bar
     // The press point stays: the next step measures from it again.
     Edit().CheckMouseDrag(0, 190, 195);
     EXPECT_EQ(Local::scrH[0]->Value(), h + 20);

@@ -316,7 +316,7 @@ TEST_F(MovieEffectWindow, ATakenFileShowsAndNamesItselfAndClearingEmptiesTheThum
     }
 }
 
-TEST_F(MovieEffectWindow, TheSoundRowsOptionsChangeNeitherPreviewNorChangedState) {
+TEST_F(MovieEffectWindow, TheSoundRowsOptionsLeaveThePreviewAndMarkTheProject) {
     frmEffect& w = OpenMovie();
     NextFileDialog(Sound(QStringLiteral("tone.wav")).NativePath());
     Click(w.cmdEffects[6]);
@@ -328,6 +328,7 @@ TEST_F(MovieEffectWindow, TheSoundRowsOptionsChangeNeitherPreviewNorChangedState
     Local::EDIT->EditChange = false;
     const QImage before = Render();
     Click(w.chkSoundOption[0]);
+    EXPECT_TRUE(Local::EDIT->EditChange) << "the options are saved with the sound";
     ASSERT_TRUE(w.chkSoundOption[2]->isEnabled());
     Click(w.chkSoundOption[2]);  // FadeIn on a field showing 0
     EXPECT_EQ(w.txtSoundOption[0]->text(), QStringLiteral("1"));
@@ -339,12 +340,15 @@ TEST_F(MovieEffectWindow, TheSoundRowsOptionsChangeNeitherPreviewNorChangedState
     EXPECT_EQ(Local::MORPH->Stuff(6)->Para2, 9);
     Type(w.txtSoundOption[1], QStringLiteral("100"));
     EXPECT_EQ(w.txtSoundOption[1]->text(), LocalNumber("25.5"));
-    EXPECT_FALSE(Local::EDIT->EditChange);
     EXPECT_EQ(Render(), before);
-    // Switching the sound does not mark the project changed either.
+    // A field left with the length it had changes nothing.
+    Local::EDIT->EditChange = false;
+    Type(w.txtSoundOption[1], LocalNumber("25.5"));
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    // Switching the sound marks the project too.
     Click(w.chkTurnOn[6]);
     EXPECT_FALSE(Local::MORPH->Stuff(6)->On);
-    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_TRUE(Local::EDIT->EditChange);
 }
 
 TEST_F(MovieEffectWindow, PlayStopsAndPlaysAgainAndAnotherSoundStopsIt) {

@@ -84,7 +84,7 @@ TEST_F(SeqEffectWindow, ClosingKeepsThePlaceAndClearsTheFlag) {
     EXPECT_EQ(again.pos(), kept);
 }
 
-TEST_F(SeqEffectWindow, LoadingMarksTheProjectChangedAndSwitchingDoesNot) {
+TEST_F(SeqEffectWindow, LoadingAndSwitchingMarkTheProjectChanged) {
     const core::FolderItem back = Picture(QStringLiteral("back.png"), Qt::black, Qt::white);
     frmCameraEffect& w = Open();
     NextFileDialog(back.NativePath());
@@ -99,12 +99,13 @@ TEST_F(SeqEffectWindow, LoadingMarksTheProjectChangedAndSwitchingDoesNot) {
     EXPECT_EQ(w.pStuff[0]->toolTip(), back.NativePath());
     EXPECT_EQ(Local::PROF->StuffPath(0).NativePath(), back.Parent().NativePath());
 
-    Local::EDIT->EditChange = false;
-    Click(w.chkTurnOn[0]);
-    EXPECT_FALSE(Local::NOWSEQ->SeqStuff(0)->On);
-    Click(w.chkTurnOn[0]);
-    EXPECT_TRUE(Local::NOWSEQ->SeqStuff(0)->On);
-    EXPECT_FALSE(Local::EDIT->EditChange);
+    // The switch is saved with the layer, off as on.
+    for (const bool on : {false, true}) {
+        Local::EDIT->EditChange = false;
+        Click(w.chkTurnOn[0]);
+        EXPECT_EQ(Local::NOWSEQ->SeqStuff(0)->On, on);
+        EXPECT_TRUE(Local::EDIT->EditChange) << "switched " << (on ? "on" : "off");
+    }
     EXPECT_EQ(Name(SavedLayers(0)[0]), QStringLiteral("back.png"));
 }
 
