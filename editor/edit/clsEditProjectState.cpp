@@ -112,7 +112,8 @@ void clsEdit::Clear() {
     if (Edit::CommandHooks().ClearFaceCache) Edit::CommandHooks().ClearFaceCache();
     PreviewCreated = false;
     if (host.StoryboardVisible()) host.SeqShowList();
-    EditChange = false;
+    // The empty project is unchanged, the window's mark included.
+    EditNoChanged();
     EditProjectName = {};
     PickBoxVisible = false;
     DragStart = false;
