@@ -5,10 +5,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -75,7 +72,6 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
     Local::EF[0] = UndoList.back().Image[0];
     Local::EF[1] = UndoList.back().Image[1];
     UndoPos = UndoTotal;
-    KeepBound();
     SetMenu();
 }
 
@@ -86,15 +82,6 @@ void clsEditUndo::Withdraw() {
     UndoPos = UndoTotal;
     PutBack(UndoList.back());
     SetMenu();
-}
-
-void clsEditUndo::KeepBound() {
-    const int32_t bound = std::max(1, Local::PROF ? Local::PROF->UndoLevels() : 200);
-    if (UndoTotal <= bound) return;
-    const int32_t drop = UndoTotal - bound;
-    UndoList.erase(UndoList.begin(), UndoList.begin() + drop);
-    UndoTotal -= drop;
-    UndoPos = std::max(0, UndoPos - drop);
 }
 
 void clsEditUndo::Clear(bool flag) {
@@ -147,7 +134,6 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
     UndoList.push_back(std::move(r));
     ++UndoTotal;
     UndoPos = UndoTotal;
-    KeepBound();
     SetMenu();
 }
 

@@ -2,8 +2,8 @@
 // state; recording a step copies the frames the step will change (sharing their engine key frames),
 // hands the copies to the editor and leaves the earlier objects in the earlier record. Undo and redo
 // put a record's objects back without copying and let the editor bring the engine and the windows
-// in line (clsEdit::DoUndoRedo). The history keeps at most the settings' UndoLevels steps, dropping
-// the oldest, and names the step to undo and to redo in the Edit menu's first two items.
+// in line (clsEdit::DoUndoRedo). The history keeps every step until it restarts and names the step
+// to undo and to redo in the Edit menu's first two items.
 #pragma once
 
 #include "editor/model/clsFrame.h"
@@ -61,8 +61,6 @@ public:
 private:
     QString GetActionStr(int32_t index) const;
     void SetMenu();
-    // The oldest steps beyond the settings' bound are dropped; record 0 stays the baseline.
-    void KeepBound();
     // Undo (to record `to`) or redo of a step over several sequences.
     void PutBackSequences(int32_t to, int32_t action);
 

@@ -1,5 +1,5 @@
 // The undo history of the edit frames on the recording stand-in of the engine: records and what
-// they share, the bound on its length, captions and engine key frames kept apart from later edits,
+// they share, no bound on its length, captions and engine key frames kept apart from later edits,
 // restoring a selection, and the menu texts.
 #include "tests/editor/edit/EditFixture.h"
 
@@ -93,24 +93,24 @@ TEST_F(EditUndo, DroppedRecordsFreeNoEngineKeyFrameStillInUse) {
     EXPECT_NE(Local::EF[0]->KFClass(), 0);
 }
 
-TEST_F(EditUndo, TheHistoryKeepsItsBoundDroppingTheOldestSteps) {
+TEST_F(EditUndo, TheHistoryKeepsEveryStepWhateverTheUndoLevelsSetting) {
     Local::PROF->UndoLevels(10);
     for (int32_t k = 0; k < 15; ++k) {
         Edit().Undo.Add(k % 2 == 0 ? 4 : 5, 0, false);
         Local::EF[0]->DotAdd(float(k), 0, Local::Paired);
     }
-    EXPECT_EQ(Edit().Undo.Total(), 10);
-    EXPECT_EQ(Edit().Undo.Position(), 10);
-    EXPECT_EQ(Edit().Undo.Steps().size(), 11u);
-    // Ten steps back reach the state before the sixth addition, and no further.
-    for (int32_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(Edit().Undo.Total(), 15);
+    EXPECT_EQ(Edit().Undo.Position(), 15);
+    EXPECT_EQ(Edit().Undo.Steps().size(), 16u);
+    // Fifteen steps back reach the state before the first addition.
+    for (int32_t k = 0; k < 15; ++k) {
         ASSERT_TRUE(Edit().Undo.UndoEnabled()) << k;
         Edit().Undo.DoUndo();
     }
     EXPECT_FALSE(Edit().Undo.UndoEnabled());
-    EXPECT_EQ(Local::EF[0]->DotCount(), 5);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0);
     EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo"));
-    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Move Dot (image 1)"));
+    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Add Dot (image 1)"));
 }
 
 TEST_F(EditUndo, UndoToTheBaselineAndTheMenuTexts) {
