@@ -46,8 +46,15 @@ public:
     void GetTotalFrame();
     int32_t EditIndex() const { return mEditIndex; }
     void EditIndex(int32_t i) { mEditIndex = i; }
-    // The project is marked changed.
+    // The project is marked changed by a change that the undo history cannot take back: no undo
+    // or redo can give the state last saved or opened again.
     void EditChanged();
+    // The project is marked changed by the step the history has just recorded (Undo.Add or
+    // AddSequencesStep before the frames changed): undoing it gives the earlier state again. With
+    // no step open this is EditChanged.
+    void EditChangedRecorded();
+    // After an undo or a redo: the mark cleared at the state last saved or opened, set anywhere else.
+    void EditChangedByUndo();
 
     // ---- Layout of the windows (the skin's layout pass calls the first two).
     void InitEditWin(const Local::RECTWH& r0, const Local::RECTWH& r1);
@@ -364,7 +371,10 @@ public:
     bool ProjectBusy() const { return mProjectBusy > 0; }
 
 private:
+    // The project is unchanged: what it holds is what was last saved or opened.
     void EditNoChanged();
+    // The changed flag, the window's mark and the autosave timer.
+    void MarkChanged();
     bool IsAutoSaveFile(const core::FolderItem& file) const;
     // Reads the file's records into the movie from sequence `start` on; the language key of the
     // failure's message, or "" when all went well.

@@ -114,7 +114,7 @@ void clsEdit::MenuEditFunc(int32_t item) {
         else {
             for (int32_t k = 0; k < 2; ++k)
                 if (HasFrame(k)) Local::EF[size_t(k)]->DotRefresh();
-            EditChanged();
+            EditChangedRecorded();
         }
         if (hooks.ShowPickBox) hooks.ShowPickBox();
         if (P) P->Refresh();
@@ -165,7 +165,7 @@ void clsEdit::MenuEditFunc(int32_t item) {
         else {
             for (int32_t k = 0; k < 2; ++k)
                 if (HasFrame(k)) Local::EF[size_t(k)]->DotRefresh();
-            EditChanged();
+            EditChangedRecorded();
         }
         if (NowDoID == kToolEdit) {
             MouseID = 0;

@@ -54,7 +54,7 @@ void clsEdit::DeleteOneLine(int32_t i) {
         Local::EF[size_t(j)]->DotRefresh();
         RefreshCanvas(j);
     }
-    EditChanged();
+    EditChangedRecorded();
 }
 
 void clsEdit::DeleteSelectDots(int32_t action) {
@@ -77,7 +77,7 @@ void clsEdit::DeleteSelectDots(int32_t action) {
 
 void clsEdit::RefreshDotChange(int32_t frame, bool drawBox) {
     RefreshDots(frame, drawBox);
-    EditChanged();
+    EditChangedRecorded();
 }
 
 void clsEdit::RefreshDots(int32_t frame, bool drawBox) {

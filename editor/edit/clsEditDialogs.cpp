@@ -37,7 +37,7 @@ void clsEdit::ChangeCaption(const std::shared_ptr<CaptionPack>& caption) {
     InitShowEditFrame(n, kNoPoint, kNoPoint);
     ReinitCreatePreview();
     RefreshStoryBoard();
-    EditChanged();
+    EditChangedRecorded();
 }
 
 void clsEdit::ChangeCrop() {
@@ -64,7 +64,7 @@ void clsEdit::ChangeCrop() {
     ReinitCreatePreview();
     if (Local::ShowTriangle) RefreshSource();
     RefreshStoryBoard();
-    EditChanged();
+    EditChangedRecorded();
 }
 
 void clsEdit::ChangeFilter() {
@@ -84,7 +84,7 @@ void clsEdit::ChangeFilter() {
     InitShowEditFrame(n, kNoPoint, kNoPoint);
     ReinitCreatePreview();
     RefreshStoryBoard();
-    EditChanged();
+    EditChangedRecorded();
 }
 
 void clsEdit::ChangeExtractor(int32_t n) {

@@ -177,7 +177,7 @@ void clsEdit::FinishLoad(int32_t i) {
         SetNowDo(9);
     }
     RefreshStoryBoard();
-    EditChanged();
+    EditChangedRecorded();
     Edit::NowSeq().PushSF();
 }
 

@@ -40,6 +40,6 @@ void clsEdit::SwapFrames() {
     ReinitCreatePreview();
     Undo.FrameSwap();
     RefreshStoryBoard();
-    EditChanged();
+    EditChangedRecorded();
     if (PickBoxVisible) mEditIndex = 1 - mEditIndex;
 }

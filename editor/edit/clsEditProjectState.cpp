@@ -43,6 +43,21 @@ bool clsEdit::IsAutoSaveFile(const core::FolderItem& file) const {
 }
 
 void clsEdit::EditChanged() {
+    Undo.ForgetSaved();
+    MarkChanged();
+}
+
+void clsEdit::EditChangedRecorded() {
+    if (!Undo.StepOpen()) Undo.ForgetSaved();
+    MarkChanged();
+}
+
+void clsEdit::EditChangedByUndo() {
+    if (Undo.AtSaved()) EditNoChanged();
+    else MarkChanged();
+}
+
+void clsEdit::MarkChanged() {
     EditChange = true;
     EditProjectHost& host = Edit::ProjectHost();
     // A running timer keeps its mark: later changes do not push the next autosave back.
@@ -56,6 +71,7 @@ void clsEdit::EditChanged() {
 
 void clsEdit::EditNoChanged() {
     EditChange = false;
+    Undo.MarkSaved();
     EditProjectHost& host = Edit::ProjectHost();
     host.StopAutoSaveTimer();
     host.WindowModified(false);
@@ -112,7 +128,8 @@ void clsEdit::Clear() {
     if (Edit::CommandHooks().ClearFaceCache) Edit::CommandHooks().ClearFaceCache();
     PreviewCreated = false;
     if (host.StoryboardVisible()) host.SeqShowList();
-    EditChange = false;
+    // The empty project is unchanged, the window's mark included.
+    EditNoChanged();
     EditProjectName = {};
     PickBoxVisible = false;
     DragStart = false;

@@ -5,10 +5,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -43,7 +40,7 @@ void PutBack(const UndoData& r) {
 }  // namespace
 
 void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
-    if (UndoPos < UndoTotal) UndoTotal = UndoPos;
+    DropRedoTail();
     ++UndoTotal;
     UndoList.resize(size_t(UndoTotal));
     UndoData r;
@@ -75,8 +72,14 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
     Local::EF[0] = UndoList.back().Image[0];
     Local::EF[1] = UndoList.back().Image[1];
     UndoPos = UndoTotal;
-    KeepBound();
+    mStepOpen = true;
     SetMenu();
+}
+
+void clsEditUndo::DropRedoTail() {
+    if (UndoPos >= UndoTotal) return;
+    if (mSaved > UndoPos) mSaved = -1;
+    UndoTotal = UndoPos;
 }
 
 void clsEditUndo::Withdraw() {
@@ -84,17 +87,10 @@ void clsEditUndo::Withdraw() {
     UndoList.pop_back();
     --UndoTotal;
     UndoPos = UndoTotal;
+    if (mSaved > UndoTotal) mSaved = -1;
+    mStepOpen = false;
     PutBack(UndoList.back());
     SetMenu();
-}
-
-void clsEditUndo::KeepBound() {
-    const int32_t bound = std::max(1, Local::PROF ? Local::PROF->UndoLevels() : 200);
-    if (UndoTotal <= bound) return;
-    const int32_t drop = UndoTotal - bound;
-    UndoList.erase(UndoList.begin(), UndoList.begin() + drop);
-    UndoTotal -= drop;
-    UndoPos = std::max(0, UndoPos - drop);
 }
 
 void clsEditUndo::Clear(bool flag) {
@@ -102,6 +98,8 @@ void clsEditUndo::Clear(bool flag) {
     UndoList.clear();
     UndoTotal = 0;
     UndoPos = 0;
+    mSaved = -1;
+    mStepOpen = false;
     Edit::Host().EditMenuText(0, Text(QStringLiteral("Undo")));
     Edit::Host().EditMenuText(1, Text(QStringLiteral("Redo")));
 }
@@ -112,12 +110,27 @@ void clsEditUndo::Init() {
     TakeView(r0);
     UndoList.resize(1);
     UndoList[0] = std::move(r0);
+    // A project changed before the restart holds changes that the new baseline cannot take back.
+    mSaved = Local::EDIT && !Local::EDIT->EditChange ? 0 : -1;
+    mStepOpen = false;
+}
+
+void clsEditUndo::MarkSaved() {
+    mSaved = UndoPos;
+    mStepOpen = false;
+}
+
+void clsEditUndo::ForgetSaved() {
+    mSaved = -1;
+    ++mForgets;
 }
 
 void clsEditUndo::PutBackKept(Kept kept) {
     UndoList = std::move(kept.List);
     UndoPos = kept.Pos;
     UndoTotal = kept.Total;
+    mSaved = kept.Forgets == mForgets ? kept.Saved : -1;
+    mStepOpen = false;
     SetMenu();
 }
 
@@ -125,7 +138,7 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
                                    const std::vector<SequenceFrames>& after) {
     if (before.empty() || !Local::NOWSEQ) return;
     if (UndoList.empty()) Init();
-    if (UndoPos < UndoTotal) UndoTotal = UndoPos;
+    DropRedoTail();
     UndoList.resize(size_t(UndoTotal) + 1);
     const int32_t current = Local::NOWSEQ->Index();
     const auto split = [current](const std::vector<SequenceFrames>& all, UndoData& r) {
@@ -147,7 +160,7 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
     UndoList.push_back(std::move(r));
     ++UndoTotal;
     UndoPos = UndoTotal;
-    KeepBound();
+    mStepOpen = true;
     SetMenu();
 }
 
@@ -160,7 +173,13 @@ void clsEditUndo::PutBackSequences(int32_t to, int32_t action) {
     PutBackKept(std::move(kept));
     PutBack(UndoList[size_t(UndoPos)]);
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, 2);
+    Arrived();
+}
+
+void clsEditUndo::Arrived() {
+    mStepOpen = false;
     SetMenu();
+    if (Local::EDIT) Local::EDIT->EditChangedByUndo();
 }
 
 void clsEditUndo::DoUndo() {
@@ -173,7 +192,7 @@ void clsEditUndo::DoUndo() {
     --UndoPos;
     PutBack(UndoList[size_t(UndoPos)]);
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
-    SetMenu();
+    Arrived();
 }
 
 void clsEditUndo::DoRedo() {
@@ -191,7 +210,7 @@ void clsEditUndo::DoRedo() {
     }
     PutBack(r);
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
-    SetMenu();
+    Arrived();
 }
 
 void clsEditUndo::FrameSwap() {

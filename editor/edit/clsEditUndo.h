@@ -2,8 +2,9 @@
 // state; recording a step copies the frames the step will change (sharing their engine key frames),
 // hands the copies to the editor and leaves the earlier objects in the earlier record. Undo and redo
 // put a record's objects back without copying and let the editor bring the engine and the windows
-// in line (clsEdit::DoUndoRedo). The history keeps at most the settings' UndoLevels steps, dropping
-// the oldest, and names the step to undo and to redo in the Edit menu's first two items.
+// in line (clsEdit::DoUndoRedo). The history keeps every step until it restarts, names the step to
+// undo and to redo in the Edit menu's first two items, and knows which record holds the state last
+// saved or opened, so that undo and redo can set or clear the project's changed mark.
 #pragma once
 
 #include "editor/model/clsFrame.h"
@@ -37,16 +38,31 @@ public:
     struct Kept {
         std::vector<UndoData> List;
         int32_t Pos = 0, Total = 0;
+        int32_t Saved = -1;
+        uint64_t Forgets = 0;
     };
-    Kept Keep() const { return {UndoList, UndoPos, UndoTotal}; }
+    Kept Keep() const { return {UndoList, UndoPos, UndoTotal, mSaved, mForgets}; }
+    // The kept history back in place, with no step open: its saved record stays the saved one only
+    // when no change the history cannot take back was made while it was away.
     void PutBackKept(Kept kept);
     // Records a step, once it is done, that changed key frames of several sequences: `before` holds
     // the frames of every changed sequence as they were (the current sequence's among them), `after`
     // as they are now. Undo and redo put every changed sequence back, the current one last.
     void AddSequencesStep(int32_t action, const std::vector<SequenceFrames>& before,
                           const std::vector<SequenceFrames>& after);
-    // The baseline record: the edit frames as they are, not copied.
+    // The baseline record: the edit frames as they are, not copied. It holds the saved state when the
+    // project is unchanged at this moment.
     void Init();
+
+    // The record that holds the state last saved or opened. A save or an open puts it on the current
+    // record; a change that no record can take back puts it out of reach for good (undoing can never
+    // give that state again), and so does dropping a redo tail that held it.
+    void MarkSaved();
+    void ForgetSaved();
+    bool AtSaved() const { return mSaved >= 0 && mSaved == UndoPos; }
+    // True from the recording of a step until the history moves off it (undo, redo, a save or a
+    // restart): a change made meanwhile is that step's own, and the saved record stays reachable.
+    bool StepOpen() const { return mStepOpen; }
     // The action names from the current language.
     void InitActionString();
     bool RedoEnabled() const;
@@ -61,12 +77,19 @@ public:
 private:
     QString GetActionStr(int32_t index) const;
     void SetMenu();
-    // The oldest steps beyond the settings' bound are dropped; record 0 stays the baseline.
-    void KeepBound();
+    // Dropping the records after the current one, which can no longer be redone.
+    void DropRedoTail();
+    // The end of every undo and redo: the menu texts, and the changed mark for the record arrived at.
+    void Arrived();
     // Undo (to record `to`) or redo of a step over several sequences.
     void PutBackSequences(int32_t to, int32_t action);
 
     std::vector<UndoData> UndoList;
     int32_t UndoPos = 0;
     int32_t UndoTotal = 0;
+    // The saved record, or -1 when no record holds the saved state.
+    int32_t mSaved = -1;
+    bool mStepOpen = false;
+    // How many times the saved state went out of reach, over every restart: kept histories compare it.
+    uint64_t mForgets = 0;
 };

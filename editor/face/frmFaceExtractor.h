@@ -88,7 +88,8 @@ private:
     void NoteSkipped(int32_t source);
     // The current sequence took a crop during the running apply.
     void NoteChanged();
-    // Puts the history kept before the apply back and adds the apply to it as one step.
+    // Puts the history kept before the apply back, adds the apply to it as one step and marks the
+    // project changed.
     void RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept);
     // Names the sources that the apply left alone for want of a face.
     void ReportSkipped() const;

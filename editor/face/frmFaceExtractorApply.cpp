@@ -138,11 +138,16 @@ void frmFaceExtractor::RecordUndo(const std::vector<SequenceFrames>& before, cls
     clsEditUndo& undo = Local::EDIT->Undo;
     // The way through the sequences emptied the history; it comes back whole, with the apply on top.
     undo.PutBackKept(std::move(kept));
-    if (mChangedSeqs.empty()) return;
+    if (mChangedSeqs.empty()) {
+        Local::EDIT->EditChanged();
+        return;
+    }
     std::vector<SequenceFrames> changed;
     for (const SequenceFrames& f : before)
         if (std::find(mChangedSeqs.begin(), mChangedSeqs.end(), f.Seq) != mChangedSeqs.end()) changed.push_back(f);
     undo.AddSequencesStep(kCropAction, changed, FramesNow(*Local::MORPH, mChangedSeqs));
+    // The apply is that step: undoing it gives the project as it was before.
+    Local::EDIT->EditChangedRecorded();
 }
 
 void frmFaceExtractor::ReportSkipped() const {
@@ -185,7 +190,6 @@ void frmFaceExtractor::cmdApply_Action(int index) {
                 }
         }
         UpdateEntries(mApplied);
-        edit.EditChanged();
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
         RecordUndo(before, std::move(kept));
@@ -208,7 +212,6 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         }
     }
     UpdateEntries(mApplied);
-    edit.EditChanged();
     if (!mClosed) done(QDialog::Accepted);
     Common::CleanUI();
     if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();

@@ -174,7 +174,7 @@ TEST_F(ProjectState, ClearEmptiesTheProjectAndKeepsTheDualLayout) {
     EXPECT_FALSE(Edit().PreviewCreated);
     EXPECT_FALSE(mProject->AutoSaveTimerRunning());
     EXPECT_EQ(mProject->WindowTitle(), QStringLiteral("Korvenix Blendivore"));
-    EXPECT_TRUE(mProject->WindowModified());  // left as it was
+    EXPECT_FALSE(mProject->WindowModified());  // the empty project is unchanged
     EXPECT_EQ(mEditHost->ViewMode(), 4);
     mEditHost->ViewMode(2);
     Edit().Clear();

@@ -1,10 +1,12 @@
 // The undo history of the edit frames on the recording stand-in of the engine: records and what
-// they share, the bound on its length, captions and engine key frames kept apart from later edits,
-// restoring a selection, and the menu texts.
+// they share, no bound on its length, captions and engine key frames kept apart from later edits,
+// restoring a selection, the menu texts, and the record that holds the state last saved.
 #include "tests/editor/edit/EditFixture.h"
 
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/records/CaptionPack.h"
+
+#include <functional>
 
 namespace edittest {
 namespace {
@@ -93,24 +95,106 @@ TEST_F(EditUndo, DroppedRecordsFreeNoEngineKeyFrameStillInUse) {
     EXPECT_NE(Local::EF[0]->KFClass(), 0);
 }
 
-TEST_F(EditUndo, TheHistoryKeepsItsBoundDroppingTheOldestSteps) {
+TEST_F(EditUndo, TheHistoryKeepsEveryStepWhateverTheUndoLevelsSetting) {
     Local::PROF->UndoLevels(10);
     for (int32_t k = 0; k < 15; ++k) {
         Edit().Undo.Add(k % 2 == 0 ? 4 : 5, 0, false);
         Local::EF[0]->DotAdd(float(k), 0, Local::Paired);
     }
-    EXPECT_EQ(Edit().Undo.Total(), 10);
-    EXPECT_EQ(Edit().Undo.Position(), 10);
-    EXPECT_EQ(Edit().Undo.Steps().size(), 11u);
-    // Ten steps back reach the state before the sixth addition, and no further.
-    for (int32_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(Edit().Undo.Total(), 15);
+    EXPECT_EQ(Edit().Undo.Position(), 15);
+    EXPECT_EQ(Edit().Undo.Steps().size(), 16u);
+    // Fifteen steps back reach the state before the first addition.
+    for (int32_t k = 0; k < 15; ++k) {
         ASSERT_TRUE(Edit().Undo.UndoEnabled()) << k;
         Edit().Undo.DoUndo();
     }
     EXPECT_FALSE(Edit().Undo.UndoEnabled());
-    EXPECT_EQ(Local::EF[0]->DotCount(), 5);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0);
     EXPECT_EQ(mMenuHost->menuText[0], QStringLiteral("Undo"));
-    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Move Dot (image 1)"));
+    EXPECT_EQ(mMenuHost->menuText[1], QStringLiteral("Redo Add Dot (image 1)"));
+}
+
+TEST_F(EditUndo, UndoAndRedoClearTheMarkAtTheSavedRecordAndSetItElsewhere) {
+    clsEditUndo& undo = Edit().Undo;
+    undo.Add(4, 2, false);
+    Edit().EditChangedRecorded();
+    undo.MarkSaved();  // as a save does
+    undo.Add(4, 2, false);
+    Edit().EditChangedRecorded();
+    EXPECT_TRUE(Edit().EditChange);
+    undo.DoUndo();
+    EXPECT_FALSE(Edit().EditChange) << "back at the saved record";
+    undo.DoUndo();
+    EXPECT_TRUE(Edit().EditChange) << "before the saved record";
+    undo.DoRedo();
+    EXPECT_FALSE(Edit().EditChange);
+    undo.DoRedo();
+    EXPECT_TRUE(Edit().EditChange) << "after the saved record";
+}
+
+TEST_F(EditUndo, TheSavedRecordGoesOutOfReach) {
+    clsEditUndo& undo = Edit().Undo;
+    const struct {
+        const char* how;
+        std::function<void()> step;
+    } ways[] = {
+        // The record that takes the saved record's place holds other frames.
+        {"the redo tail that held it is dropped", [&undo] {
+             undo.DoUndo();
+             undo.Add(5, 0, false);
+         }},
+        {"a change the history cannot take back", [this] { Edit().EditChanged(); }},
+        // A change that claims to be the recorded step with none open is not one.
+        {"a change with no step open", [this] { Edit().EditChangedRecorded(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        undo.Clear(false);
+        undo.Init();
+        undo.Add(4, 0, false);
+        undo.Add(4, 0, false);
+        undo.MarkSaved();
+        ASSERT_TRUE(undo.AtSaved());
+        w.step();
+        EXPECT_FALSE(undo.AtSaved());
+        undo.DoUndo();
+        undo.DoRedo();
+        EXPECT_FALSE(undo.AtSaved());
+        EXPECT_TRUE(Edit().EditChange);
+    }
+}
+
+TEST_F(EditUndo, ARestartOrAKeptHistoryKeepsTheSavedStateOnlyWithoutChangesMeanwhile) {
+    clsEditUndo& undo = Edit().Undo;
+    Edit().Clear();  // an empty project, unchanged
+    EXPECT_TRUE(undo.AtSaved()) << "the empty project's baseline";
+    Edit().EditChanged();
+    undo.Clear(false);
+    undo.Init();
+    EXPECT_FALSE(undo.AtSaved()) << "a baseline made after a change";
+
+    // Work that visits other sequences empties the history and puts it back afterwards.
+    const struct {
+        const char* meanwhile;
+        std::function<void()> step;
+        bool saved;
+    } visits[] = {
+        {"nothing changed", [] {}, true},
+        {"a change the history cannot take back", [this] { Edit().EditChanged(); }, false},
+    };
+    for (const auto& v : visits) {
+        SCOPED_TRACE(v.meanwhile);
+        undo.Add(4, 0, false);
+        undo.MarkSaved();
+        clsEditUndo::Kept kept = undo.Keep();
+        undo.Clear(false);
+        undo.Init();
+        v.step();
+        undo.PutBackKept(std::move(kept));
+        EXPECT_EQ(undo.AtSaved(), v.saved);
+        EXPECT_FALSE(undo.StepOpen());
+    }
 }
 
 TEST_F(EditUndo, UndoToTheBaselineAndTheMenuTexts) {

@@ -342,9 +342,13 @@ TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithTh
     EXPECT_EQ(again.Strip.SourceData[2].FDNo, entry);
     EXPECT_EQ(again.Strip.SelectSource, 3);
     again.reject();
+    // Saved after the apply: its undo marks the project changed, its redo comes back to the save.
+    ASSERT_TRUE(Local::EDIT->ProjectSave(mSandbox.Documents().Child(QStringLiteral("extracted.blp")), false));
+    ASSERT_FALSE(Local::EDIT->EditChange);
     // Undo puts both key frames of the source back, in both sequences, pictures and dots; Redo
     // crops them again; the current sequence stays the one the user is on.
     Local::EDIT->Undo.DoUndo();
+    EXPECT_TRUE(Local::EDIT->EditChange) << "the undo of the saved apply";
     EXPECT_EQ(Local::NOWSEQ->Index(), 0);
     for (auto [seq, frame] : {std::pair{0, 1}, std::pair{1, 0}}) {
         const clsFrame& f = Now(seq, frame);
@@ -356,6 +360,7 @@ TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithTh
     EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled());
     ASSERT_TRUE(Local::EDIT->Undo.RedoEnabled());
     Local::EDIT->Undo.DoRedo();
+    EXPECT_FALSE(Local::EDIT->EditChange) << "the redo back to the saved apply";
     EXPECT_EQ(Local::NOWSEQ->Index(), 0);
     EXPECT_EQ(CropOf(Now(0, 1)), Tuple(z));
     EXPECT_EQ(CropOf(Now(1, 0)), Tuple(z));
@@ -365,6 +370,8 @@ TEST_F(FaceExtractor, ApplyOneCropsEveryKeyFrameOfTheSourceAndMovesTheDotsWithTh
 TEST_F(FaceExtractor, CancelAfterApplyOneKeepsTheCropAndUndoTakesItBack) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     ASSERT_TRUE(Local::EF[0]->DotAdd(150, 140, Local::Paired));
+    // Saved before the apply: the undo of the apply comes back to the save, its redo leaves it.
+    ASSERT_TRUE(Local::EDIT->ProjectSave(mSandbox.Documents().Child(QStringLiteral("before.blp")), false));
     frmFaceExtractor& w = OpenExtractor();
     const auto before = CropOf(KeyFrame(0, 0)), other = CropOf(KeyFrame(0, 1));
     ASSERT_EQ(w.Strip.SelectSource, 1);
@@ -375,13 +382,16 @@ TEST_F(FaceExtractor, CancelAfterApplyOneKeepsTheCropAndUndoTakesItBack) {
     // What was applied stays applied when the window is cancelled.
     EXPECT_TRUE(w.Closed());
     EXPECT_EQ(CropOf(Now(0, 0)), applied);
+    EXPECT_TRUE(Local::EDIT->EditChange);
     ASSERT_TRUE(Local::EDIT->Undo.UndoEnabled());
     Local::EDIT->Undo.DoUndo();
+    EXPECT_FALSE(Local::EDIT->EditChange) << "the undo back to the save";
     EXPECT_EQ(CropOf(Now(0, 0)), before);
     EXPECT_EQ(CropOf(Now(0, 1)), other);
     EXPECT_FLOAT_EQ(Now(0, 0).PT[0].x, 150);
     EXPECT_FLOAT_EQ(Now(0, 0).PT[0].y, 140);
     Local::EDIT->Undo.DoRedo();
+    EXPECT_TRUE(Local::EDIT->EditChange) << "the redo of the apply";
     EXPECT_EQ(CropOf(Now(0, 0)), applied);
 }
 

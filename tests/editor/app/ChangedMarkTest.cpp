@@ -1,0 +1,262 @@
+// The project's changed mark in the running editor: every recorded edit marks the project, a save
+// clears the mark, and undo and redo set it away from the state saved or opened and clear it there;
+// the autosave leaves it as it is; after a change that undo cannot take back no undo or redo clears
+// it; File > Close and File > New leave an unchanged empty project; the history keeps more than two
+// hundred steps.
+#include "editor/app/EditorCommands.h"
+#include "editor/app/EditorHooks.h"
+#include "editor/app/frmMainMenus.h"
+#include "editor/dialogs/frmProjectWizard.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/ui/PushButtonCP.h"
+#include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/editor/foundation/ModalHelper.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace apptest {
+namespace {
+
+// While it lives, the first top-level T that shows gets `step`, run inside the window's own loop.
+template <class T>
+class Answering {
+public:
+    explicit Answering(std::function<void(T*)> step) {
+        mTimer.setInterval(5);
+        QObject::connect(&mTimer, &QTimer::timeout, [this, step = std::move(step)] {
+            T* window = VisibleWindow<T>();
+            if (!window) return;
+            mTimer.stop();
+            shown = true;
+            step(window);
+        });
+        mTimer.start();
+    }
+    bool shown = false;
+
+private:
+    QTimer mTimer;
+};
+
+class ChangedMark : public ProgramWiring {
+protected:
+    void StartWithTwoDots() {
+        StartWithTwoPictures();
+        Local::PROF->AddDotSync(true);
+    }
+    // The add tool, then a click in edit view 0 at (dx, dy) pixels from its middle.
+    void AddDot(int dx, int dy) {
+        ClickCanvas(Middle(9));
+        ClickCanvas(InEditView(0, dx, dy));
+    }
+    void Undo() { Choose("mnuEditSub", 0); }
+    void Redo() { Choose("mnuEditSub", 1); }
+    // File > Save Project; the first time, the save dialog is answered with a file in the sandbox.
+    void Save() {
+        const QString file = QString::fromStdString(data.File("marked.blp"));
+        Answering<QFileDialog> dialog([file](QFileDialog* d) {
+            auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(field);
+            field->setText(file);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QFile::remove(file);
+        Choose("mnuFileSub", 9);
+        RunEventsFor(50);
+        ASSERT_TRUE(QFile::exists(file)) << "nothing was saved";
+        ASSERT_EQ(Local::EDIT->EditProjectName.NativePath(), file);
+    }
+    // What the window shows of the mark: the title's modified mark, File > Save Project enabled,
+    // and the save question that closing the window asks (cancelled here, so the window stays).
+    void ExpectMarked(bool marked, const std::string& after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(startup->MainWindow()->isWindowModified(), marked) << "the title's mark";
+        App::Event_EnableMenuItems();
+        EXPECT_EQ(Bar().Item(QStringLiteral("mnuFileSub"), 9)->isEnabled(), marked) << "File > Save Project";
+        Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        // The question the window's close asks before it lets the project go.
+        const bool letGo = App::Hooks().ProjectCheckChange();
+        EXPECT_EQ(question.shown, marked) << "the save question on closing";
+        EXPECT_EQ(letGo, !marked);
+    }
+    // The window closes as the program's Exit closes it, asking nothing.
+    void ExpectClosesWithoutAsking() {
+        Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        EXPECT_TRUE(Close(frmMain::CloseKind::Quit));
+        EXPECT_FALSE(question.shown) << "closing asked whether to save";
+    }
+    void PickInTheNextDialog(const QString& file) {
+        WhenShown<QFileDialog>([file](QFileDialog* d) {
+            d->selectFile(file);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+};
+
+TEST_F(ChangedMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
+    StartWithTwoDots();
+    const struct {
+        const char* edit;
+        std::function<void()> take;
+    } edits[] = {
+        {"a dot added with the add tool", [this] { AddDot(10, 5); }},
+        {"Image > Import Image 2",
+         [this] {
+             PickInTheNextDialog(Picture("c.png", 180, 90));
+             Choose("mnuImageSub", 7);
+         }},
+        {"Edit > Select All, Edit > Transform > Flip Horizontal",
+         [this] {
+             Choose("mnuEditSub", 7);
+             Choose("mnuEditTransform", 4);
+         }},
+        {"Image > Swap Image 1 && 2", [this] { Choose("mnuImageSub", 14); }},
+        {"Edit > Select All, Edit > Delete",
+         [this] {
+             Choose("mnuEditSub", 7);
+             Choose("mnuEditSub", 6);
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit);
+        e.take();
+        RunEventsFor(50);
+        ExpectMarked(true, "the edit");
+        Save();
+        ExpectMarked(false, "the save");
+        Undo();
+        ExpectMarked(true, "Edit > Undo after the save");
+        Redo();
+        ExpectMarked(false, "Edit > Redo back to the saved state");
+    }
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0) << "the last edit was not redone";
+    ExpectClosesWithoutAsking();
+}
+
+TEST_F(ChangedMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
+    StartWithTwoDots();
+    Save();
+    const QString project = Local::EDIT->EditProjectName.NativePath();
+    Choose("mnuFileSub", 1);  // File > Close Project
+    PickInTheNextDialog(project);
+    Choose("mnuFileSub", 4);  // File > Open Project...
+    RunEventsFor(100);
+    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
+    ExpectMarked(false, "the open");
+    AddDot(0, 0);
+    AddDot(20, 10);
+    ExpectMarked(true, "two dots added");
+    // The autosave keeps the work for a recovery; it is no save of the user's.
+    const QString autosave = QString::fromStdString(TemporaryFile(clsEdit::kAutoSaveName));
+    App::Hooks().WriteAutoSaveNow();
+    ASSERT_TRUE(QFile::exists(autosave)) << "no autosave was written";
+    ExpectMarked(true, "the autosave");
+    Undo();
+    ExpectMarked(true, "one dot undone");
+    Undo();
+    ExpectMarked(false, "both dots undone");
+    Redo();
+    ExpectMarked(true, "one dot redone");
+    Redo();
+    ExpectMarked(true, "both dots redone, as the autosave wrote them");
+    Undo();
+    Undo();
+    ExpectClosesWithoutAsking();
+}
+
+TEST_F(ChangedMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
+    StartWithTwoDots();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"Movie > Project Type > Layer Morph", [this] { Choose("mnuProjectType", 1); }},
+        {"Movie > Project Type > Sequence Morph", [this] { Choose("mnuProjectType", 0); }},
+        {"Movie > Size > Same as Image 2",
+         [] { Local::Neighbours.mnuMovieMovieSize->actions()[1]->trigger(); }},
+    };
+    int dx = -40;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        AddDot(dx += 10, 0);
+        Save();
+        // Saved on the dot just added: the change comes after it, undo goes back past it.
+        c.make();
+        RunEventsFor(50);
+        ExpectMarked(true, "the change");
+        Undo();
+        ExpectMarked(true, "Edit > Undo of the dot");
+        Redo();
+        ExpectMarked(true, "Edit > Redo back to the dot the save wrote");
+        // A recorded step on top, and its undo back to the dot.
+        AddDot(dx, 20);
+        Undo();
+        ExpectMarked(true, "a dot added and undone");
+    }
+}
+
+TEST_F(ChangedMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
+    StartWithTwoDots();
+    AddDot(0, 0);
+    {
+        Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+        Choose("mnuFileSub", 1);  // File > Close Project, not saved
+        RunEventsFor(100);
+        ASSERT_TRUE(question.shown) << "closing the changed project asked nothing";
+    }
+    ASSERT_FALSE(Local::EDIT->HasFrame(0) || Local::EDIT->HasFrame(1));
+    ExpectMarked(false, "File > Close Project");
+
+    App::Commands().SetEditFrame(0, core::FolderItem(Picture("c.png", 64, 64)));
+    RunEventsFor(50);
+    ExpectMarked(true, "a picture loaded into the empty project");
+    {
+        Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+        // The wizard that File > New opens is cancelled.
+        Answering<frmProjectWizard> wizard([](frmProjectWizard* w) { w->cmdCancel->click(); });
+        Choose("mnuFileSub", 0);  // File > New Project Wizard...
+        RunEventsFor(100);
+        ASSERT_TRUE(question.shown && wizard.shown);
+    }
+    ASSERT_FALSE(Local::EDIT->HasFrame(0));
+    ExpectMarked(false, "File > New Project Wizard, cancelled");
+    ExpectClosesWithoutAsking();
+}
+
+TEST_F(ChangedMark, UndoGoesBackOverMoreThanTwoHundredSteps) {
+    StartWithTwoDots();
+    constexpr int kDots = 215;
+    ClickCanvas(Middle(9));
+    // A grid of dots far enough apart that no click lands on a dot already there.
+    for (int k = 0; k < kDots; ++k) ClickCanvas(InEditView(0, -70 + 10 * (k % 15), -60 + 8 * (k / 15)));
+    ASSERT_EQ(Local::EF[0]->DotCount(), kDots);
+    for (int k = 0; k < kDots; ++k) {
+        App::Event_EnableMenuItems();
+        ASSERT_TRUE(Bar().Item(QStringLiteral("mnuEditSub"), 0)->isEnabled()) << "undo stopped after " << k << " steps";
+        Undo();
+    }
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0);
+    for (int k = 0; k < kDots; ++k) Redo();
+    EXPECT_EQ(Local::EF[0]->DotCount(), kDots);
+}
+
+}  // namespace
+}  // namespace apptest
