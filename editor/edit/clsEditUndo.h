@@ -16,6 +16,10 @@
 
 class clsEditUndo {
 public:
+    // The kinds of step beyond the dot, line and picture edits (0 to 18): the face tools' applies,
+    // each one step over every sequence it wrote into.
+    static constexpr int32_t kFaceLocatorApply = 19, kFaceExtractorApply = 20, kKinds = 21;
+
     clsEditUndo() = default;
 
     // Records a step of `action` (Local.EDIT_ACTION) on `on` (Local.EDIT_ACTION_ON: 0 image 1,
@@ -56,7 +60,7 @@ public:
     int32_t Position() const { return UndoPos; }
     int32_t Total() const { return UndoTotal; }
 
-    std::array<QString, 19> ActionStr;
+    std::array<QString, kKinds> ActionStr;
 
 private:
     QString GetActionStr(int32_t index) const;

@@ -232,7 +232,7 @@ struct UndoData {
     int32_t ActionOn = 0;     // Local.EDIT_ACTION_ON
     int32_t EditObjectTotal = 0;
     std::array<std::shared_ptr<clsFrame>, 2> Image;
-    // A step over several sequences (the face extractor's apply): the frames of the other sequences
+    // A step over several sequences (the face tools' applies): the frames of the other sequences
     // in this state; empty for a step of the current sequence alone.
     std::vector<SequenceFrames> Others;
     Local::VIEWSCALE_MODE MovieViewMode = 0;
