@@ -42,7 +42,8 @@ public:
         std::vector<UndoData> List;
         int32_t Pos = 0, Total = 0;
     };
-    Kept Keep() const { return {UndoList, UndoPos, UndoTotal}; }
+    // The current record takes the movie's size of this moment: the size before the work.
+    Kept Keep() const;
     void PutBackKept(Kept kept);
     // Records a step, once it is done, that changed key frames of several sequences: `before` holds
     // the frames of every changed sequence as they were (the current sequence's among them), `after`

@@ -71,7 +71,7 @@ void clsEdit::DoUndoRedo(int32_t action, int32_t actionOn) {
     } else {
         SetNowDo(NowDoID);
     }
-    ReinitCreatePreview();
+    ReinitCreatePreview(false);
     RefreshMagnifier();
     // The storyboard's thumbnails show the pictures as their own changes left them, so their undo
     // shows them again as they were.

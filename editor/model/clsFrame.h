@@ -237,4 +237,9 @@ struct UndoData {
     std::vector<SequenceFrames> Others;
     Local::VIEWSCALE_MODE MovieViewMode = 0;
     Local::RECTWH MovieViewZone;
+    // The movie's size and size mode in this state, taken whenever the history leaves the record: a
+    // step can change the size (a crop of the picture the movie takes its size from, the face
+    // extractor), which the frames alone do not give back.
+    Local::POINTAPI MovieSize;
+    int32_t MovieSizeMode = 0;
 };
