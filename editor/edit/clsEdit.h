@@ -102,7 +102,9 @@ public:
     void Preview();
     void RecreateAfterLengthChange();
     void RecreatePreview();
-    void ReinitCreatePreview();
+    // The preview made again for the edit frames; the movie takes its size from them as its size
+    // mode says, except after undo and redo (`frameSize` false), which put back the size of their step.
+    void ReinitCreatePreview(bool frameSize = true);
     void RefreshStoryBoard();
 
     // ---- Results of the edit dialogs and the options dialog.

@@ -54,7 +54,7 @@ bool clsEdit::CheckMouseDown(int32_t i, float x, float y) {
             bool added = false;
             for (int32_t w = 0; w <= 1; ++w)
                 if (HasFrame(w)) added = CheckLineAddDot(w, d) || added;
-            if (added) EditChanged();
+            if (added) EditChangedRecorded();  // the chain is the step recorded at its start
             return true;
         }
         DragStart = true;

@@ -81,6 +81,8 @@ bool clsEdit::ReplacePicture(int32_t i, const core::FolderItem& file) {
     clsFrame& frame = Edit::Frame(i);
     frame.Index(i);
     if (!frame.LoadSource(file, true, true, true)) {
+        // Nothing came of the step: the image keeps its picture, with no step left for the load.
+        Undo.Withdraw();
         ShowPictureError(file);
         return false;
     }
@@ -161,7 +163,10 @@ bool clsEdit::LoadDotFile(int32_t i, const core::FolderItem& file) {
     }
     Undo.Add(0, i, true);
     clsFrame& frame = Edit::Frame(i);
-    if (!frame.ImportPointFile(file)) return false;
+    if (!frame.ImportPointFile(file)) {
+        Undo.Withdraw();
+        return false;
+    }
     DotProcess(i, frame.DotCount());
     return true;
 }

@@ -149,12 +149,12 @@ void clsEdit::RecreatePreview() {
     CreatePreview();
 }
 
-void clsEdit::ReinitCreatePreview() {
+void clsEdit::ReinitCreatePreview(bool frameSize) {
     Edit::BusyCursor busy;
     clsMovie& movie = Edit::Movie();
     movie.CalcFrames();
     movie.SetSegment();
-    if (HasFrame(0) && HasFrame(1))
+    if (frameSize && HasFrame(0) && HasFrame(1))
         movie.SetMovieSize(Local::EF[0]->FrameWidth(), Local::EF[0]->FrameHeight(), Local::EF[1]->FrameWidth(),
                            Local::EF[1]->FrameHeight());
     clsSequence& seq = Edit::NowSeq();

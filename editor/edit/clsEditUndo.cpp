@@ -5,6 +5,8 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
 namespace {
@@ -27,6 +29,27 @@ void TakeView(UndoData& r) {
     r.MovieViewMode = Local::NOWSEQ->ViewMode();
 }
 
+void TakeMovieSize(UndoData& r) {
+    if (!Local::MORPH) return;
+    r.MovieSize = {Local::MORPH->Width(), Local::MORPH->Height()};
+    r.MovieSizeMode = Local::MORPH->SizeMode;
+}
+
+// The record's movie size comes back as it was, not as the frames put back would give it now: in a
+// movie of several sequences the size is the one the sequence edited last gave. A size mode chosen
+// since in the Movie menu is no part of the steps and stays; the size then follows the frames.
+void PutBackMovieSize(const UndoData& r) {
+    if (!Local::MORPH) return;
+    clsMovie& movie = *Local::MORPH;
+    if (movie.SizeMode == r.MovieSizeMode) {
+        movie.Width(r.MovieSize.x);
+        movie.Height(r.MovieSize.y);
+    } else if (Local::EF[0] && Local::EF[1]) {
+        movie.SetMovieSize(Local::EF[0]->FrameWidth(), Local::EF[0]->FrameHeight(), Local::EF[1]->FrameWidth(),
+                           Local::EF[1]->FrameHeight());
+    }
+}
+
 void PutBack(const UndoData& r) {
     Local::EF[0] = r.Image[0];
     Local::EF[1] = r.Image[1];
@@ -35,11 +58,13 @@ void PutBack(const UndoData& r) {
         Local::NOWSEQ->ShowSrc(r.MovieViewZone);
         Local::NOWSEQ->ViewMode(r.MovieViewMode);
     }
+    PutBackMovieSize(r);
 }
 
 }  // namespace
 
 void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
+    if (UndoPos < int32_t(UndoList.size())) TakeMovieSize(UndoList[size_t(UndoPos)]);
     DropRedoTail();
     ++UndoTotal;
     UndoList.resize(size_t(UndoTotal));
@@ -48,6 +73,7 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
     r.ActionOn = on;
     r.EditObjectTotal = Local::EditObjectTotal;
     TakeView(r);
+    TakeMovieSize(r);
     if (on == 0 || on == 1) {
         const size_t k = size_t(on);
         const size_t o = 1 - k;
@@ -108,6 +134,7 @@ void clsEditUndo::Init() {
     UndoData r0;
     r0.Image = Local::EF;
     TakeView(r0);
+    TakeMovieSize(r0);
     UndoList.resize(1);
     UndoList[0] = std::move(r0);
     // A project changed before the restart holds changes that the new baseline cannot take back.
@@ -123,6 +150,12 @@ void clsEditUndo::MarkSaved() {
 void clsEditUndo::ForgetSaved() {
     mSaved = -1;
     ++mForgets;
+}
+
+clsEditUndo::Kept clsEditUndo::Keep() const {
+    Kept kept{UndoList, UndoPos, UndoTotal, mSaved, mForgets};
+    if (UndoPos >= 0 && UndoPos < int32_t(kept.List.size())) TakeMovieSize(kept.List[size_t(UndoPos)]);
+    return kept;
 }
 
 void clsEditUndo::PutBackKept(Kept kept) {
@@ -155,6 +188,7 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
     r.ActionOn = 2;
     r.EditObjectTotal = Local::EditObjectTotal;
     TakeView(r);
+    TakeMovieSize(r);
     split(after, r);
     r.Image = Local::EF;
     UndoList.push_back(std::move(r));
@@ -186,6 +220,7 @@ void clsEditUndo::DoUndo() {
     if (!UndoEnabled() || UndoPos >= int32_t(UndoList.size())) return;
     const UndoData& r = UndoList[size_t(UndoPos)];
     const int32_t action = r.Action, on = r.ActionOn;
+    TakeMovieSize(UndoList[size_t(UndoPos)]);
     // A step that changed other sequences too holds their frames.
     if (!r.Others.empty()) return PutBackSequences(UndoPos - 1, action);
     if (action == kCropChange && (on == 0 || on == 1) && r.Image[size_t(on)]) r.Image[size_t(on)]->CropPrepare();
@@ -197,6 +232,7 @@ void clsEditUndo::DoUndo() {
 
 void clsEditUndo::DoRedo() {
     if (!RedoEnabled() || UndoPos + 1 >= int32_t(UndoList.size())) return;
+    TakeMovieSize(UndoList[size_t(UndoPos)]);
     {
         const UndoData& next = UndoList[size_t(UndoPos + 1)];
         if (!next.Others.empty()) return PutBackSequences(UndoPos + 1, next.Action);

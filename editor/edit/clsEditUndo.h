@@ -17,6 +17,10 @@
 
 class clsEditUndo {
 public:
+    // The kinds of step beyond the dot, line and picture edits (0 to 18): the face tools' applies,
+    // each one step over every sequence it wrote into.
+    static constexpr int32_t kFaceLocatorApply = 19, kFaceExtractorApply = 20, kKinds = 21;
+
     clsEditUndo() = default;
 
     // Records a step of `action` (Local.EDIT_ACTION) on `on` (Local.EDIT_ACTION_ON: 0 image 1,
@@ -41,7 +45,8 @@ public:
         int32_t Saved = -1;
         uint64_t Forgets = 0;
     };
-    Kept Keep() const { return {UndoList, UndoPos, UndoTotal, mSaved, mForgets}; }
+    // The current record takes the movie's size of this moment: the size before the work.
+    Kept Keep() const;
     // The kept history back in place, with no step open: its saved record stays the saved one only
     // when no change the history cannot take back was made while it was away.
     void PutBackKept(Kept kept);
@@ -72,7 +77,7 @@ public:
     int32_t Position() const { return UndoPos; }
     int32_t Total() const { return UndoTotal; }
 
-    std::array<QString, 19> ActionStr;
+    std::array<QString, kKinds> ActionStr;
 
 private:
     QString GetActionStr(int32_t index) const;

@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr int32_t kLoadFrame = 0, kCropChange = 1, kFilterChange = 2, kCaptionChange = 3, kFrameSwap = 17;
+constexpr int32_t kLoadFrame = 0, kCropChange = 1, kFilterChange = 2, kCaptionChange = 3, kFrameSwap = 17,
+                  kClearAll = 18;
+constexpr int32_t kFaceLocatorApply = clsEditUndo::kFaceLocatorApply;
+constexpr int32_t kFaceExtractorApply = clsEditUndo::kFaceExtractorApply;
 
 int32_t SelectedCount(const clsFrame& f) {
     int32_t n = 0;
@@ -68,12 +71,12 @@ void clsEdit::DoUndoRedo(int32_t action, int32_t actionOn) {
     } else {
         SetNowDo(NowDoID);
     }
-    ReinitCreatePreview();
+    ReinitCreatePreview(false);
     RefreshMagnifier();
     // The storyboard's thumbnails show the pictures as their own changes left them, so their undo
     // shows them again as they were.
     if (action == kLoadFrame || action == kCropChange || action == kFilterChange || action == kCaptionChange ||
-        action == kFrameSwap)
+        action == kFrameSwap || action == kFaceExtractorApply)
         RefreshStoryBoard();
 }
 
@@ -99,11 +102,12 @@ void clsEdit::DoUndoRedoRefresh(int32_t index, int32_t action) {
         DoUndoRedoSelectCheck(1);
         break;
     case kCropChange:
+    case kFaceExtractorApply:  // crops, with the dots moved along
     case kFilterChange:
     case kCaptionChange:
         DoUndoRedoSelectCheck(0);
         DoUndoRedoSelectCheck(1);
-        if (action == kCropChange) f.CropTrans();
+        if (action == kCropChange || action == kFaceExtractorApply) f.CropTrans();
         if (action == kFilterChange) f.FilterTrans();
         if (action == kCaptionChange) f.CaptionTrans();
         f.CreateFrame();
@@ -116,7 +120,7 @@ void clsEdit::DoUndoRedoRefresh(int32_t index, int32_t action) {
             f.LineAddStart = false;
             f.DotSelect(-1);
             regenerate();
-        } else if (action >= 10 && action <= 18) {
+        } else if ((action >= 10 && action <= kClearAll) || action == kFaceLocatorApply) {
             DoUndoRedoSelectCheck(index);
             f.DotTrans();
             f.LineTrans();

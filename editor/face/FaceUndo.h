@@ -1,10 +1,10 @@
 // The undo history of the face locator's point corrections: complete snapshots of the shown source's
-// points, held flags and held positions with the view at that moment; undo and redo step through
-// them within range, and the history keeps at most a set number of steps, dropping the oldest.
+// points, held flags and held positions; undo and redo step through them within range, and the
+// history keeps at most a set number of steps, dropping the oldest. The view (zoom and shown square)
+// is no part of an edit, so a snapshot leaves it as the user has it.
 #pragma once
 
 #include "editor/face/FaceBase.h"
-#include "editor/face/FaceView.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +15,6 @@ struct FaceUndoData {
     Shape DotXY{};
     HeldFlags RefineFlags{};
     HeldPositions RefinePositions{};
-    float ViewScale = 1.0f;
-    ViewRect PScale;
 };
 
 class FaceUndoList {

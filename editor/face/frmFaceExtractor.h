@@ -5,13 +5,14 @@
 // picture, each apply is one undo step of the editor, and the face cache follows them.
 #pragma once
 
-#include "editor/edit/clsEditUndo.h"
+#include "editor/face/FaceApplyStep.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceStripWindow.h"
 #include "editor/foundation/records/LocalRects.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CanvasAR;
@@ -86,15 +87,12 @@ private:
     // Writes the applied sources' crops into their cache entries.
     void UpdateEntries(const std::vector<bool>& applied);
     void NoteSkipped(int32_t source);
-    // The current sequence took a crop during the running apply.
-    void NoteChanged();
-    // Puts the history kept before the apply back, adds the apply to it as one step and marks the
-    // project changed.
-    void RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept);
+    // Puts the history kept before the apply back and adds the apply to it as one step.
+    void RecordStep();
     // Names the sources that the apply left alone for want of a face.
     void ReportSkipped() const;
 
-    std::vector<int32_t> mChangedSeqs;  // sequences whose key frames the running apply cropped
+    std::optional<Face::ApplyStep> mStep;  // the running apply's undo step
     std::vector<bool> mApplied;  // sources whose crop went into a key frame during the running apply
 
 protected:

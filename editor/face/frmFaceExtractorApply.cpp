@@ -10,6 +10,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
+#include "editor/face/FaceApplyStep.h"
 #include "editor/face/FaceExtract.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
@@ -79,7 +80,7 @@ void frmFaceExtractor::ApplyOne(int32_t source, int32_t frame) {
     Local::EditCrop.Zone.x2 = float(z.x) + float(z.w);
     Local::EditCrop.Zone.y2 = float(z.y) + float(z.h);
     Local::EDIT->ChangeExtractor(frame);
-    NoteChanged();
+    if (mStep) mStep->NoteChanged();
     if (size_t(source) < mApplied.size()) mApplied[size_t(source)] = true;
 }
 
@@ -88,66 +89,6 @@ void frmFaceExtractor::UpdateEntries(const std::vector<bool>& applied) {
         if (!applied[size_t(k)]) continue;
         Face::ExtractUpdateEntry(Face::Entry(Strip.SourceData[size_t(k)].FDNo), ExtractZone[size_t(k)]);
     }
-}
-
-namespace {
-
-constexpr int32_t kCropAction = 1;  // the undo history's crop change
-
-// Every sequence's two key frames as they are now, copied (sharing their engine key frames); the
-// current sequence's are the edit frames.
-std::vector<SequenceFrames> CopiesOfFrames(const clsMovie& movie) {
-    std::vector<SequenceFrames> all;
-    const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : -1;
-    for (int32_t s = 0; s < movie.SeqTotal && size_t(s) < movie.Seq.size(); ++s) {
-        SequenceFrames f;
-        f.Seq = s;
-        for (size_t k = 0; k < 2; ++k) {
-            const std::shared_ptr<clsFrame>& frame = s == current ? Local::EF[k] : movie.Seq[size_t(s)]->SF[k];
-            if (frame) f.Image[k] = frame->Clone(false);
-        }
-        all.push_back(std::move(f));
-    }
-    return all;
-}
-
-// The same sequences' frames as they are now, themselves.
-std::vector<SequenceFrames> FramesNow(const clsMovie& movie, const std::vector<int32_t>& sequences) {
-    std::vector<SequenceFrames> all;
-    const int32_t current = Local::NOWSEQ ? Local::NOWSEQ->Index() : -1;
-    for (int32_t s : sequences) {
-        if (s < 0 || size_t(s) >= movie.Seq.size()) continue;
-        SequenceFrames f;
-        f.Seq = s;
-        f.Image = s == current ? Local::EF : movie.Seq[size_t(s)]->SF;
-        all.push_back(std::move(f));
-    }
-    return all;
-}
-
-}  // namespace
-
-void frmFaceExtractor::NoteChanged() {
-    if (!Local::NOWSEQ) return;
-    const int32_t s = Local::NOWSEQ->Index();
-    if (std::find(mChangedSeqs.begin(), mChangedSeqs.end(), s) == mChangedSeqs.end()) mChangedSeqs.push_back(s);
-}
-
-void frmFaceExtractor::RecordUndo(const std::vector<SequenceFrames>& before, clsEditUndo::Kept kept) {
-    if (!Local::EDIT || !Local::MORPH) return;
-    clsEditUndo& undo = Local::EDIT->Undo;
-    // The way through the sequences emptied the history; it comes back whole, with the apply on top.
-    undo.PutBackKept(std::move(kept));
-    if (mChangedSeqs.empty()) {
-        Local::EDIT->EditChanged();
-        return;
-    }
-    std::vector<SequenceFrames> changed;
-    for (const SequenceFrames& f : before)
-        if (std::find(mChangedSeqs.begin(), mChangedSeqs.end(), f.Seq) != mChangedSeqs.end()) changed.push_back(f);
-    undo.AddSequencesStep(kCropAction, changed, FramesNow(*Local::MORPH, mChangedSeqs));
-    // The apply is that step: undoing it gives the project as it was before.
-    Local::EDIT->EditChangedRecorded();
 }
 
 void frmFaceExtractor::ReportSkipped() const {
@@ -171,14 +112,12 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
     };
     Skipped.clear();
-    mChangedSeqs.clear();
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
-    // One undo step for the whole apply: the frames before it, and the history to come back to.
-    const std::vector<SequenceFrames> before = CopiesOfFrames(movie);
-    clsEditUndo::Kept kept = edit.Undo.Keep();
+    if (index == 0 && Strip.SelectSource < 1) return;
+    // One undo step of the editor for the whole apply.
+    mStep.emplace(edit.Undo, movie);
     if (index == 0) {
         const int32_t selected = Strip.SelectSource;
-        if (selected < 1) return;
         {
             FlagScope applying(mApplying);
             for (int32_t s = Face::ExtractFirstSequence(selected); s < movie.SeqTotal; ++s)
@@ -192,7 +131,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         UpdateEntries(mApplied);
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
-        RecordUndo(before, std::move(kept));
+        RecordStep();
         ReportSkipped();
         return;
     }
@@ -216,6 +155,19 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     Common::CleanUI();
     if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
     edit.SeqJumpTo(OldSeqPos, false);
-    RecordUndo(before, std::move(kept));
+    RecordStep();
     ReportSkipped();
+}
+
+void frmFaceExtractor::RecordStep() {
+    if (!mStep) return;
+    const bool changed = mStep->Changed();
+    mStep->Record(clsEditUndo::kFaceExtractorApply);
+    mStep.reset();
+    if (!Local::EDIT) return;
+    // The apply is that step: undoing it gives the project as it was before.
+    if (changed)
+        Local::EDIT->EditChangedRecorded();
+    else
+        Local::EDIT->EditChanged();
 }

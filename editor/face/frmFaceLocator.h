@@ -6,6 +6,8 @@
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
+#include "editor/face/FaceApply.h"
+#include "editor/face/FaceApplyStep.h"
 #include "editor/face/FaceModelFile.h"
 #include "editor/face/FaceStripWindow.h"
 #include "editor/face/FaceUndo.h"
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CanvasAR;
 class PushButtonCP;
@@ -140,4 +143,8 @@ private:
     Face::HeldPositions mPressPositions{};
     void RestorePress();  // the last press on the canvas was a contextual one
     int32_t mRefused = 0;  // key frames an apply command left unwritten for want of dot room
+    std::optional<Face::ApplyStep> mStep;  // the running apply's undo step
+    // What a write of a face into a key frame of the current sequence came to: counted when refused
+    // for want of dot room, noted in the step when written.
+    void NoteWrite(Face::ApplyResult result);
 };

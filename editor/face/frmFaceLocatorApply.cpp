@@ -1,8 +1,8 @@
 // The face locator's commands that leave the canvas: choosing another face of the shown source in
 // the face selector; the face-model button, which opens the face model dialog, and the model that
 // dialog left; and Apply/Append, which write the located faces into every key frame showing their
-// source and close the window. Apply All and Append All let the window repaint between sequences
-// but take no input until they end.
+// source and close the window, as one undo step of the editor. Apply All and Append All let the
+// window repaint between sequences but take no input until they end.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/bindings/DeclaresFace.h"
@@ -45,7 +45,7 @@ void frmFaceLocator::ApplyOne(int32_t source, int32_t k) {
     JumpToSource();
     if (k < 0 || k > 1 || !Local::EF[size_t(k)]) return;
     clsFrame* partner = Local::EF[size_t(1 - k)].get();
-    if (Face::ApplyFace(Shown(), *Local::EF[size_t(k)], partner) == Face::ApplyResult::TooManyDots) ++mRefused;
+    NoteWrite(Face::ApplyFace(Shown(), *Local::EF[size_t(k)], partner));
 }
 
 void frmFaceLocator::AppendOne(int32_t source, int32_t k) {
@@ -53,12 +53,18 @@ void frmFaceLocator::AppendOne(int32_t source, int32_t k) {
     JumpToSource();
     if (k < 0 || k > 1 || !Local::EF[size_t(k)]) return;
     clsFrame* partner = Local::EF[size_t(1 - k)].get();
-    if (Face::AppendFace(Shown(), *Local::EF[size_t(k)], partner) == Face::ApplyResult::TooManyDots) ++mRefused;
+    NoteWrite(Face::AppendFace(Shown(), *Local::EF[size_t(k)], partner));
+}
+
+void frmFaceLocator::NoteWrite(Face::ApplyResult result) {
+    if (result == Face::ApplyResult::TooManyDots) ++mRefused;
+    if (result == Face::ApplyResult::Written && mStep) mStep->NoteChanged();
 }
 
 void frmFaceLocator::cmdApply_Action(int index) {
-    if (index < 0 || index > 3 || !Local::MORPH || Strip.SourceTotal < 1) return;
+    if (index < 0 || index > 3 || !Local::MORPH || !Local::EDIT || Strip.SourceTotal < 1) return;
     Declares::libFFEditSelectClear();
+    if ((index == 0 || index == 2) && Strip.SelectSource < 1) return;
     clsMovie& movie = *Local::MORPH;
     const bool append = index >= 2;
     auto write = [&](int32_t source, int32_t k) {
@@ -70,12 +76,13 @@ void frmFaceLocator::cmdApply_Action(int index) {
         return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
     };
     mRefused = 0;
+    // The writes become one undo step of the editor once the window has closed.
+    mStep.emplace(Local::EDIT->Undo, movie);
     {
         FlagScope applying(mApplying);
         tmrKey->stop();
         if (index == 0 || index == 2) {
             const int32_t selected = Strip.SelectSource;
-            if (selected < 1) return;
             for (int32_t s = (selected - 1) / 2; s < movie.SeqTotal; ++s) {
                 movie.SeqSwitchOnly(s);
                 movie.SetSegment();
@@ -95,7 +102,14 @@ void frmFaceLocator::cmdApply_Action(int index) {
     }
     const int32_t refused = mRefused;
     done(QDialog::Accepted);
-    if (Local::EDIT) Local::EDIT->EditChanged();
+    const bool changed = mStep->Changed();
+    mStep->Record(clsEditUndo::kFaceLocatorApply);
+    mStep.reset();
+    // The apply is that step: undoing it gives the project as it was before.
+    if (changed)
+        Local::EDIT->EditChangedRecorded();
+    else
+        Local::EDIT->EditChanged();
     if (refused > 0) {
         const QString count = QString::number(refused);
         Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"),

@@ -216,8 +216,6 @@ void frmFaceLocator::UndoAdd() {
     step.DotXY = e.DotXY;
     step.RefineFlags = e.RefineFlags;
     step.RefinePositions = e.RefinePositions;
-    step.ViewScale = View.ViewScale;
-    step.PScale = View.PScale;
     Undo.Add(step);
     SetUndoEnable();
 }
@@ -230,14 +228,8 @@ void frmFaceLocator::UndoAction(int32_t n) {
     e.DotXY = step->DotXY;
     e.RefineFlags = step->RefineFlags;
     e.RefinePositions = step->RefinePositions;
-    View.ViewScale = step->ViewScale;
-    if (!(step->PScale == View.PScale)) {
-        View.PScale = step->PScale;
-        View.Rescale();
-        RefreshViewport();
-    } else {
-        ShowFace();
-    }
+    // The points come back where the user looks now: the zoom and the shown square stay.
+    ShowFace();
     SetUndoEnable();
 }
 

@@ -236,9 +236,14 @@ struct UndoData {
     int32_t ActionOn = 0;     // Local.EDIT_ACTION_ON
     int32_t EditObjectTotal = 0;
     std::array<std::shared_ptr<clsFrame>, 2> Image;
-    // A step over several sequences (the face extractor's apply): the frames of the other sequences
+    // A step over several sequences (the face tools' applies): the frames of the other sequences
     // in this state; empty for a step of the current sequence alone.
     std::vector<SequenceFrames> Others;
     Local::VIEWSCALE_MODE MovieViewMode = 0;
     Local::RECTWH MovieViewZone;
+    // The movie's size and size mode in this state, taken whenever the history leaves the record: a
+    // step can change the size (a crop of the picture the movie takes its size from, the face
+    // extractor), which the frames alone do not give back.
+    Local::POINTAPI MovieSize;
+    int32_t MovieSizeMode = 0;
 };

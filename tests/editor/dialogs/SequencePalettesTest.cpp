@@ -272,10 +272,11 @@ TEST_F(MorphType, ShowsTheStoredTypeAndWritesEachClickAtOnce) {
     QTest::mouseClick(p.optType[2], Qt::LeftButton, {}, QPoint(8, 10));  // a click on the selected type keeps it
     EXPECT_EQ(Selected(p), 2);
     EXPECT_EQ(Local::NOWSEQ->MorphType(), 2);
-    // Not an edit: no save question on its account and no undo step.
-    EXPECT_FALSE(Edit().EditChange);
+    // The type is saved with the project: the project is marked changed (a save question on its
+    // account), with no undo step.
+    EXPECT_TRUE(Edit().EditChange);
     EXPECT_EQ(Edit().Undo.Steps().size(), undoSteps);
-    EXPECT_TRUE(mEditHost->Calls("ShowChanged").empty());
+    EXPECT_FALSE(mEditHost->Calls("ShowChanged").empty());
 }
 
 TEST_F(MorphType, ADamagedTypeSelectsNothingAndTheFirstClickWritesAValidValue) {

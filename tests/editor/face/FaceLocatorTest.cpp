@@ -238,22 +238,29 @@ TEST_F(FaceLocator, APanKeepsTheGrabbedPointUnderThePointer) {
     EXPECT_EQ(w.Undo.UndoTotal, 0) << "a pan records nothing";
 }
 
-TEST_F(FaceLocator, UndoAfterAZoomedEditRestoresTheWholeView) {
+TEST_F(FaceLocator, UndoAndRedoOfAZoomedEditKeepTheZoom) {
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     frmFaceLocator& w = Open();
-    const QImage whole = w.FaceImagePicture().copy();
+    const Face::Shape fitted = w.Shown().DotXY;
     Click(w.cmdZoom[0]);
     Click(w.cmdZoom[0]);
     const Face::ViewRect zoomed = w.View.PScale;
+    const float scale = w.View.ViewScale;
+    const QImage picture = w.FaceImagePicture().copy();
     HoldAlt(true);
     const QPoint from = PointOf(kEyePoint);
     DragFromTo(from, from + QPoint(6, 6));
     HoldAlt(false);
+    const Face::Shape moved = w.Shown().DotXY;
+    ASSERT_NE(moved, fitted);
+    // The points go back and forth; the view stays where the user zoomed it.
     Click(w.cmdUndo[0]);
-    EXPECT_EQ(w.View.ViewScale, 1.0f);
-    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
-    EXPECT_EQ(w.FaceImagePicture(), whole) << "the picture of the whole face is drawn again";
+    EXPECT_EQ(w.Shown().DotXY, fitted);
+    EXPECT_EQ(w.View.ViewScale, scale);
+    EXPECT_EQ(w.View.PScale, zoomed);
+    EXPECT_EQ(w.FaceImagePicture(), picture) << "the zoomed picture is drawn as it was";
     Click(w.cmdUndo[1]);
+    EXPECT_EQ(w.Shown().DotXY, moved);
     EXPECT_EQ(w.View.PScale, zoomed);
 }
 
