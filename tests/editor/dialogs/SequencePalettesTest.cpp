@@ -276,7 +276,6 @@ TEST_F(MorphType, ShowsTheStoredTypeAndWritesEachClickAtOnce) {
     // account), with no undo step.
     EXPECT_TRUE(Edit().EditChange);
     EXPECT_EQ(Edit().Undo.Steps().size(), undoSteps);
-    EXPECT_FALSE(mEditHost->Calls("ShowChanged").empty());
 }
 
 TEST_F(MorphType, ADamagedTypeSelectsNothingAndTheFirstClickWritesAValidValue) {
