@@ -1,7 +1,8 @@
 // The new-project wizard tried as a new user would, on a real X server and the real engine: File >
 // New Project Wizard, a sequence morph of five portraits added to the source list, Next through the
 // pages to Finish, then Play: the movie holds the four sequences and the play position moves. At
-// the first start the wizard follows the diagnosis and makes the project its pages show.
+// the first start the wizard follows the diagnosis and makes the project its pages show; its face
+// locator places the dots and leaves the wizard to its Finish.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DiagnosisDriver.h"
 #include "tests/editor/app/WizardDriver.h"
@@ -12,6 +13,7 @@
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmEffect.h"
+#include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsFrame.h"
@@ -259,6 +261,54 @@ TEST_F(NewProjectWizard, AtTheFirstStartTheWizardAfterTheDiagnosisMakesTheProjec
         EXPECT_EQ(Local::EF[size_t(i)]->File, core::FolderItem(pictures[size_t(i)])) << i;
     }
     Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// The dots page's Face Locator: Apply places the dots and comes back to the wizard, still on its
+// last page; Finish then ends the wizard with the dots kept and a fresh undo history.
+TEST_F(NewProjectWizard, TheFaceLocatorsApplyComesBackToTheWizardWhoseFinishEndsIt) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+    const std::array<QString, 2> pictures = TwoFaces(data);
+
+    bool applied = false;
+    QTimer locator;
+    locator.setInterval(20);
+    QObject::connect(&locator, &QTimer::timeout, [&] {
+        frmFaceLocator* f = VisibleWindow<frmFaceLocator>();
+        if (!f || applied || !f->FaceShown) return;
+        applied = true;
+        f->cmdApply[1]->click();  // Apply All
+    });
+    locator.start();
+    bool openAfter = false;
+    int32_t pageAfter = -1;
+    std::array<int32_t, 2> dotsAfter{};
+    const bool driven = DriveWizard(
+        {},
+        [&](frmProjectWizard& w) {
+            StartATwoPictureMorph(w, pictures);
+            for (int page = ::Wizard::kEdit; page < ::Wizard::kDots; ++page) w.cmdNext->click();
+            w.cmdFaceLocator->click();
+            openAfter = !w.Closed() && w.isVisible();
+            pageAfter = w.NowShowNo;
+            for (int k = 0; k < 2; ++k) dotsAfter[size_t(k)] = Local::EF[size_t(k)] ? Local::EF[size_t(k)]->DotCount() : -1;
+            if (!w.Closed()) w.cmdNext->click();  // Finish
+        },
+        [] { Local::EDIT->MenuFileFunc(0); });  // File > New Project Wizard
+    locator.stop();
+    RunEventsFor(200);
+    ASSERT_TRUE(driven) << "the wizard did not come up";
+    ASSERT_TRUE(applied) << "the face locator did not come up with a fitted face";
+    EXPECT_TRUE(openAfter) << "Apply closed the wizard";
+    EXPECT_EQ(pageAfter, ::Wizard::kDots);
+    EXPECT_EQ(dotsAfter, (std::array<int32_t, 2>{112, 112}));
+    EXPECT_EQ(VisibleWindow<frmProjectWizard>(), nullptr) << "Finish did not end the wizard";
+    EXPECT_EQ(Local::EF[0]->DotCount(), 112);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled()) << "Finish did not start a fresh undo history";
+    Local::EDIT->Clear();
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
