@@ -188,7 +188,8 @@ void frmProjectWizard::cmdMovieEffects_Action(int32_t index) {
 }
 
 void frmProjectWizard::cmdFaceLocator_Action() {
-    GoNextPage();
+    // The locator places the dots on the project built here and comes back to this page, whose
+    // Finish still ends the wizard.
     Common::CleanUI();
     if (Hooks().ShowFaceLocator) Hooks().ShowFaceLocator();
 }

@@ -26,6 +26,7 @@
 class CaptionPack;
 class UICanvas;
 class clsFrame;
+struct ProjectAside;
 
 class clsEdit {
 public:
@@ -330,7 +331,17 @@ public:
     QString SuggestedProjectName() const;
     // Opens (or appends) a project file; every failure is shown and handled here.
     // True when the file was opened (false when the user kept the open project, or it failed).
-    bool ProjectOpen(const core::FolderItem& file, bool append);
+    // An opened file is listed among the recent projects unless `listRecent` is False.
+    bool ProjectOpen(const core::FolderItem& file, bool append, bool listRecent = true);
+    // A project looked at for a while in the place of the open one (the diagnosis's sample), with
+    // no save question (clsEditProjectAside.cpp): the open project is held aside as it is, written
+    // to the recovery file so that a crash on the way loses nothing, and `file` is opened, not
+    // listed among the recent projects. Null, with the open project left as it was, when it could
+    // not be written (the failure has been shown).
+    std::unique_ptr<ProjectAside> ProjectOpenInstead(const core::FolderItem& file);
+    // Closes what is open, unasked, and gives the project held aside back as it was: its name, its
+    // changed mark and its undo history.
+    void ProjectGiveBack(ProjectAside& aside);
     // A sample project by its menu caption ("&Cat" opens Cat.blp of the samples folder).
     void ProjectOpenSamples(const QString& caption);
     static QString SampleNameOf(const QString& caption);
@@ -377,6 +388,9 @@ private:
     void EditNoChanged();
     // The changed flag, the window's mark and the autosave timer.
     void MarkChanged();
+    // The window's title: the project file's name without extension before the product's, or the
+    // product's alone for a project without a file.
+    void ShowProjectTitle();
     bool IsAutoSaveFile(const core::FolderItem& file) const;
     // Reads the file's records into the movie from sequence `start` on; the language key of the
     // failure's message, or "" when all went well.

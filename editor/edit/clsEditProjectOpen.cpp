@@ -8,7 +8,6 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/EditScopes.h"
 #include "editor/foundation/CommonInput.h"
-#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -93,7 +92,7 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
     return {};
 }
 
-bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
+bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRecent) {
     EditProjectHost& project = Edit::ProjectHost();
     if (file.NativePath().isEmpty() || !file.Exists() || file.IsFolder()) {
         project.ShowError(Edit::MainText(QStringLiteral("FileLost"), file.NativePath()));
@@ -136,9 +135,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append) {
     if (failKey.isEmpty()) {
         if (!append && !recovery) {
             EditProjectName = file;
-            if (Local::PROF) Local::PROF->AddFileRencent(file);
-            project.WindowTitle(Common::FilePureName(file.Name()) + QStringLiteral(" - ") +
-                                QString::fromLatin1(kProductTitle));
+            if (Local::PROF && listRecent) Local::PROF->AddFileRencent(file);
+            ShowProjectTitle();
             EditNoChanged();
         }
         Common::MouseNormal();

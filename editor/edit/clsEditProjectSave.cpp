@@ -152,7 +152,7 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     Common::MouseNormal();
     EditProjectName = file;
     if (Local::PROF) Local::PROF->AddFileRencent(file);
-    project.WindowTitle(Common::FilePureName(file.Name()) + QStringLiteral(" - ") + QString::fromLatin1(kProductTitle));
+    ShowProjectTitle();
     EditNoChanged();
     project.StopAutoSaveTimer();
     const core::FolderItem autosaveFile = AutoSaveFile();

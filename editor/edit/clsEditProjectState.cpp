@@ -7,6 +7,7 @@
 #include "editor/edit/EditProjectBusy.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/EditScopes.h"
+#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -75,6 +76,13 @@ void clsEdit::EditNoChanged() {
     EditProjectHost& host = Edit::ProjectHost();
     host.StopAutoSaveTimer();
     host.WindowModified(false);
+}
+
+void clsEdit::ShowProjectTitle() {
+    const QString product = QString::fromLatin1(kProductTitle);
+    Edit::ProjectHost().WindowTitle(EditProjectName.IsNull() ? product
+                                                             : Common::FilePureName(EditProjectName.Name()) +
+                                                                   QStringLiteral(" - ") + product);
 }
 
 void clsEdit::AutoSaveCheck() {

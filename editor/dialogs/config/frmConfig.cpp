@@ -1,8 +1,11 @@
 // The set-up window's controls: the header, the page panel with the controls of every page, and the
-// three buttons, each with its handler attached before the window opens.
+// three buttons, each with its handler attached before the window opens; the modal showing.
 #include "editor/dialogs/config/frmConfig.h"
 
 #include "editor/dialogs/config/ConfigRules.h"
+#include "editor/edit/ProjectAside.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/SmallFont.h"
@@ -58,7 +61,18 @@ const std::array<QString, 3>& frmConfig::SkinNames() {
     return names;
 }
 
-void frmConfig::ShowModal(QWidget* parent) { RunModal<frmConfig>(parent); }
+void frmConfig::ShowModal(QWidget* parent) {
+    std::unique_ptr<ProjectAside> aside;
+    {
+        frmConfig window(parent);
+        if (!window.Closed()) window.exec();
+        aside = std::move(window.mAside);
+    }
+    // The sample goes once the window has, and the user's project is back as it was.
+    if (aside && Local::EDIT) Local::EDIT->ProjectGiveBack(*aside);
+}
+
+frmConfig::~frmConfig() = default;
 
 frmConfig::frmConfig(QWidget* parent)
     : UI::FixedDialog(parent, QStringLiteral("frmConfig"), QStringLiteral("Config"), {kWidth, kHeight}) {

@@ -14,9 +14,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CanvasAR;
+struct ProjectAside;
 class PushButtonCP;
 class TextFieldAS;
 class QSlider;
@@ -43,8 +45,11 @@ public:
     // here, before the window is shown.
     explicit frmConfig(QWidget* parent = nullptr);
 
+    ~frmConfig() override;
+
     // The opener's entry: the window for Local::ConfigTask (stored by the caller), shown modally
-    // over `parent`; returns when it has closed.
+    // over `parent`; returns when it has closed, with the project the diagnosis held aside open
+    // again.
     static void ShowModal(QWidget* parent);
 
     // ---- The window's own state.
@@ -132,4 +137,6 @@ private:
     void CloseWindow();
     // The work between pages may close the window; later steps then do nothing.
     bool mClosed = false;
+    // The user's project while the diagnosis checks its sample in its place.
+    std::unique_ptr<ProjectAside> mAside;
 };

@@ -6,6 +6,7 @@
 #include "editor/dialogs/config/frmConfig.h"
 
 #include "editor/bindings/PreviewSurface.h"
+#include "editor/edit/ProjectAside.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonInput.h"
@@ -150,13 +151,13 @@ void frmConfig::RunSpeedTest() {
 }
 
 void frmConfig::OpenSample() {
-    // Kept work (Cancel on the save question) ends the check: it compares with the sample only.
-    bool opened = false;
-    if (Local::EDIT && Local::PROF) {
+    // The checks compare with the sample only; the user's project waits aside, as it is, and comes
+    // back when the window closes. A project that cannot be held aside ends the check untouched.
+    if (Local::EDIT && Local::PROF && !mAside) {
         const core::FolderItem samples = Local::PROF->SamplesPath();
-        opened = Local::EDIT->ProjectOpen(samples.Child(QStringLiteral("girl.blp")), false);
+        mAside = Local::EDIT->ProjectOpenInstead(samples.Child(QStringLiteral("girl.blp")));
     }
-    if (!opened || !Local::MORPH || Local::MORPH->Width() == 0) {
+    if (!mAside || !Local::MORPH || Local::MORPH->Width() == 0) {
         CloseWindow();
         return;
     }

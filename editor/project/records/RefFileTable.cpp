@@ -108,6 +108,16 @@ QString ReferenceOf(const core::FolderItem& file) {
     return found == Extracted().end() ? QString() : found->second;
 }
 
+Held TakeAside() {
+    Held held{std::exchange(InUse(), {}), std::exchange(Extracted(), {})};
+    return held;
+}
+
+void PutBack(Held held) {
+    for (const core::FolderItem& folder : held.Folders) AddFolder(folder);
+    Extracted().merge(held.References);
+}
+
 CopiesScope::CopiesScope(const core::FolderItem& folder) {
     OpenCopies() = Copies{};
     OpenCopies()->Folder = folder;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,15 @@ const std::vector<core::FolderItem>& Folders();
 void ForgetFolder(const core::FolderItem& folder);
 // The reference of an unpacked copy; empty for any other file.
 QString ReferenceOf(const core::FolderItem& file);
+
+// The folders in use with the references of the copies in them, taken out of use as they are
+// (nothing is removed) while their project is held aside, and taken into use again when it returns.
+struct Held {
+    std::vector<core::FolderItem> Folders;
+    std::map<QString, QString> References;  // copy's path -> reference
+};
+Held TakeAside();
+void PutBack(Held held);
 
 // While a project is saved to a file that names its pictures by path, the files inside the folders
 // in use are copied into `folder` (made when the first is copied), so that the saved project keeps

@@ -1,7 +1,7 @@
 // The set-up window in the running editor, on a real X server and the real engine, as a new user
 // meets it: the first start leads through the language page and the skin page to the main window,
-// then through the diagnosis on the sample project to the wizard; the next start offers only the
-// wizard. A "No" on the preview check ends on the problem page without recording the diagnosis.
+// then through the diagnosis on the sample project, which closes again, to the wizard; the next
+// start offers only the wizard. A "No" on the preview check ends on the problem page without recording the diagnosis.
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/ConfigAttach.h"
@@ -109,8 +109,11 @@ TEST_F(ConfigStartupTest, AFirstStartChoosesLanguageAndSkinThenDiagnosesAndTheNe
     EXPECT_EQ(Local::PROF->Language(), QStringLiteral("English"));
     EXPECT_EQ(Local::PROF->NowSkin(), QStringLiteral("Blue"));
     EXPECT_TRUE(Local::PROF->Diagnosed());
-    // The sample stays open; the export test left no file and no changed setting behind.
-    EXPECT_GT(Local::MORPH->Width(), 0);
+    // The sample went with the window: the editor is empty again, as the start left it; the export
+    // test left no file and no changed setting behind.
+    EXPECT_EQ(Local::MORPH->Width(), 0);
+    EXPECT_FALSE(Local::EDIT->HasFrame(0) || Local::EDIT->HasFrame(1));
+    EXPECT_TRUE(Local::EDIT->EditProjectName.IsNull());
     EXPECT_EQ(Local::PROF->StillImageFormat(), QStringLiteral("jpg"));
     EXPECT_FALSE(QFile::exists(Common::TemporaryFolder().Child(QStringLiteral("ExportDiagnose.png")).NativePath()));
     EXPECT_FALSE(QFile::exists(Local::PROF->ExportPath().Child(QStringLiteral("ExportDiagnose.png")).NativePath()));

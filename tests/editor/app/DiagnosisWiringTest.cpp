@@ -1,6 +1,6 @@
-// The diagnosis from the Tools menu of the running editor: with unsaved work, Cancel on the save
-// question ends the check and keeps the work; the speed page's sentence, rating colour and time
-// per frame agree with what it measured.
+// The diagnosis from the Tools menu of the running editor: it runs on its sample and gives the
+// project that was open back as it was, saved or not; the speed page's sentence, rating colour and
+// time per frame agree with what it measured.
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -9,9 +9,12 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/editor/app/DiagnosisDriver.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,46 +36,120 @@ protected:
         ClickCanvas(Middle(9));
         ClickCanvas(InEditView(0));
     }
+    // The pages of a diagnosis answered Yes throughout.
+    inline static const std::vector<int32_t> kEveryPage{frmConfig::kPreview,     frmConfig::kPreviewCheck,
+                                                        frmConfig::kSpeed,       frmConfig::kExport,
+                                                        frmConfig::kExportCheck, frmConfig::kFinish};
+    // From now on every message box is read into `said` and answered: Cancel where it can be
+    // pressed (the save question), else OK.
+    void AnswerEveryBox() {
+        QObject::connect(&boxes, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    said << box->text();
+                    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
+                        cancel->click();
+                    else
+                        box->accept();
+                }
+        });
+        boxes.start(20);
+    }
+    QStringList said;
+    QTimer boxes;
     static QString Diagnose(const char* key) { return Local::LAN->GetLanStr(QStringLiteral("DIAGNOSE"), QString::fromLatin1(key)); }
 };
 
-TEST_F(DiagnosisWiring, CancelOnTheSaveQuestionEndsTheCheckAndKeepsTheWork) {
+// Unsaved work: no question comes, every check runs on the sample, and the work is given back as
+// it was: its pictures, its dots, its unsaved mark and the undo of its last dot.
+TEST_F(DiagnosisWiring, TheCheckOverUnsavedWorkGivesTheWorkBack) {
     StartWithTwoPictures();
     AddADot();
-    ASSERT_EQ(Local::EF[0]->DotCount(), 1);
+    ClickCanvas(InEditView(0, 20, 10));  // a second dot
+    ASSERT_EQ(Local::EF[0]->DotCount(), 2);
     ASSERT_TRUE(Local::EDIT->EditChange);
-    const int32_t width = Local::MORPH->Width();
+    const core::FolderItem pictures[2] = {Local::EF[0]->File, Local::EF[1]->File};
+    const QSize size(Local::MORPH->Width(), Local::MORPH->Height());
 
-    std::vector<int32_t> pages;
-    QStringList questions;
-    WhenShown<frmConfig>([&](frmConfig* window) {
-        pages.push_back(window->NowShowNo);
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
-            questions << box->text();
-            box->button(QMessageBox::Cancel)->click();
-        });
-        // Any page after the first is noted and ends the window, so that a check that goes on
-        // fails the test instead of waiting for an answer.
-        auto* watch = new QTimer(window);
-        watch->setInterval(20);
-        QObject::connect(watch, &QTimer::timeout, [&pages, window] {
-            if (!window->isVisible() || window->NowShowNo == frmConfig::kPreview) return;
-            pages.push_back(window->NowShowNo);
-            window->done(QDialog::Rejected);
-        });
-        watch->start();
-        window->cmdOK->click();  // Next on the first page opens the sample
-    });
+    AnswerEveryBox();
+    auto run = std::make_shared<DiagnosisRun>();
+    AnswerTheDiagnosis(run);
     Choose("mnuToolsSub", 0);  // Tools > Morphing Capacity Diagnosis
 
-    EXPECT_EQ(pages, std::vector<int32_t>{frmConfig::kPreview}) << "the check went on after Cancel";
-    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(run->pages, kEveryPage);
+    EXPECT_EQ(run->checkedProject, QStringLiteral("girl.blp")) << "the checks did not run on the sample";
+    EXPECT_TRUE(said.isEmpty()) << said.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(apptest::VisibleWindow<frmConfig>(), nullptr);
-    // The work is as it was: its pictures, its dot, its unsaved state.
-    EXPECT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
-    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
-    EXPECT_EQ(Local::MORPH->Width(), width);
+    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
+    EXPECT_EQ(Local::EF[0]->File, pictures[0]);
+    EXPECT_EQ(Local::EF[1]->File, pictures[1]);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 2);
+    EXPECT_EQ(Local::EF[1]->DotCount(), 2);
+    EXPECT_EQ(QSize(Local::MORPH->Width(), Local::MORPH->Height()), size);
     EXPECT_TRUE(Local::EDIT->EditChange);
+    EXPECT_TRUE(startup->MainWindow()->isWindowModified());
+    EXPECT_TRUE(Local::EDIT->EditProjectName.IsNull());
+
+    Choose("mnuEditSub", 0);  // Edit > Undo takes the second dot away
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
+}
+
+// A saved project: it comes back under its own name, unchanged, still the latest of the recent
+// projects, and no recovery file is left for the next start.
+TEST_F(DiagnosisWiring, TheCheckOverASavedProjectGivesItBackUnderItsName) {
+    StartWithTwoPictures();
+    AddADot();
+    const core::FolderItem saved(QString::fromStdString(data.File("mine.blp")));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(saved, false));
+    ASSERT_FALSE(Local::EDIT->EditChange);
+    const QString title = startup->MainWindow()->windowTitle();
+
+    AnswerEveryBox();
+    auto run = std::make_shared<DiagnosisRun>();
+    AnswerTheDiagnosis(run);
+    Choose("mnuToolsSub", 0);  // Tools > Morphing Capacity Diagnosis
+
+    EXPECT_EQ(run->pages, kEveryPage);
+    EXPECT_EQ(run->checkedProject, QStringLiteral("girl.blp"));
+    EXPECT_TRUE(said.isEmpty()) << said.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(Local::EDIT->EditProjectName, saved);
+    EXPECT_EQ(startup->MainWindow()->windowTitle(), title);
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_FALSE(startup->MainWindow()->isWindowModified());
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+    EXPECT_EQ(Local::PROF->FileRecent(0), saved) << Local::PROF->FileRecent(0).NativePath().toStdString();
+    EXPECT_FALSE(clsEdit::AutoSaveFile().Exists()) << "a recovery file was left for the next start";
+}
+
+// An XML project, whose pictures are only its own unpacked copies: they are still there when it comes
+// back, and they go when it is closed.
+TEST_F(DiagnosisWiring, TheCheckOverAnXmlProjectGivesItBackWithItsPictures) {
+    StartWithTwoPictures();
+    const core::FolderItem project(QString::fromStdString(data.File("faces.xml")));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    for (const char* picture : {"a.png", "b.png"}) QFile::remove(QString::fromStdString(data.File(picture)));
+    ASSERT_TRUE(Local::EDIT->ProjectOpen(project, false));
+    ASSERT_TRUE(Local::EF[0] && Local::EF[0]->File.Exists());
+    const core::FolderItem unpacked = Local::EF[0]->File;
+
+    AnswerEveryBox();
+    auto run = std::make_shared<DiagnosisRun>();
+    AnswerTheDiagnosis(run);
+    Choose("mnuToolsSub", 0);  // Tools > Morphing Capacity Diagnosis
+
+    EXPECT_EQ(run->pages, kEveryPage);
+    EXPECT_TRUE(said.isEmpty()) << said.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
+    EXPECT_EQ(Local::EF[0]->File, unpacked);
+    EXPECT_TRUE(unpacked.Exists());
+    EXPECT_EQ(Local::EF[0]->FrameWidth(), 160);
+    EXPECT_EQ(Local::EDIT->EditProjectName, project);
+    EXPECT_FALSE(Local::EDIT->EditChange);
+
+    Choose("mnuFileSub", 1);  // File > Close Project
+    EXPECT_FALSE(unpacked.Exists()) << "the unpacked pictures outlived their project";
 }
 
 TEST_F(DiagnosisWiring, TheSpeedPageSaysWhatItMeasured) {
