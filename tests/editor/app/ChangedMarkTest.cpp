@@ -56,7 +56,7 @@ private:
     QTimer mTimer;
 };
 
-class ChangedMark : public ProgramWiring {
+class UndoMark : public ProgramWiring {
 protected:
     void StartWithTwoDots() {
         StartWithTwoPictures();
@@ -111,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(ChangedMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
+TEST_F(UndoMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
     StartWithTwoDots();
     const struct {
         const char* edit;
@@ -151,7 +151,7 @@ TEST_F(ChangedMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
+TEST_F(UndoMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
     StartWithTwoDots();
     Save();
     const QString project = Local::EDIT->EditProjectName.NativePath();
@@ -182,7 +182,7 @@ TEST_F(ChangedMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
+TEST_F(UndoMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
     StartWithTwoDots();
     const struct {
         const char* change;
@@ -213,7 +213,7 @@ TEST_F(ChangedMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
     }
 }
 
-TEST_F(ChangedMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
+TEST_F(UndoMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
     StartWithTwoDots();
     AddDot(0, 0);
     {
@@ -241,7 +241,7 @@ TEST_F(ChangedMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, UndoGoesBackOverMoreThanTwoHundredSteps) {
+TEST_F(UndoMark, UndoGoesBackOverMoreThanTwoHundredSteps) {
     StartWithTwoDots();
     constexpr int kDots = 215;
     ClickCanvas(Middle(9));
