@@ -279,9 +279,9 @@ const Row kRows[] = {
      true},
 };
 
-class ChangedMarkCommand : public Commands, public ::testing::WithParamInterface<Row> {};
+class MarkingCommand : public Commands, public ::testing::WithParamInterface<Row> {};
 
-TEST_P(ChangedMarkCommand, MarksTheSavedProjectAndUndoClearsItOnlyBackAtTheSavedState) {
+TEST_P(MarkingCommand, MarksTheSavedProjectAndUndoClearsItOnlyBackAtTheSavedState) {
     const Row& row = GetParam();
     StartWithTwoPictures();
     if (row.before) {
@@ -299,7 +299,7 @@ TEST_P(ChangedMarkCommand, MarksTheSavedProjectAndUndoClearsItOnlyBackAtTheSaved
 }
 
 // No instance name, so the runs keep the suite's name.
-INSTANTIATE_TEST_SUITE_P(, ChangedMarkCommand, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(, MarkingCommand, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.id); });
 
 }  // namespace

@@ -32,7 +32,7 @@
 namespace apptest {
 namespace {
 
-class ChangedMark : public ChangedMarkChecks {
+class UndoMark : public ChangedMarkChecks {
 protected:
     void StartWithTwoDots() {
         StartWithTwoPictures();
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(ChangedMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
+TEST_F(UndoMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
     StartWithTwoDots();
     const struct {
         const char* edit;
@@ -92,7 +92,7 @@ TEST_F(ChangedMark, EachRecordedEditMarksAndUndoAndRedoFollowTheSavedState) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
+TEST_F(UndoMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
     StartWithTwoDots();
     Save();
     const QString project = Local::EDIT->EditProjectName.NativePath();
@@ -123,7 +123,7 @@ TEST_F(ChangedMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
+TEST_F(UndoMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
     StartWithTwoDots();
     const struct {
         const char* change;
@@ -154,7 +154,7 @@ TEST_F(ChangedMark, AfterAChangeUndoCannotTakeBackNoUndoOrRedoClearsTheMark) {
     }
 }
 
-TEST_F(ChangedMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
+TEST_F(UndoMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
     StartWithTwoDots();
     AddDot(0, 0);
     {
@@ -182,7 +182,7 @@ TEST_F(ChangedMark, FileCloseAndFileNewLeaveAnUnchangedEmptyProject) {
     ExpectClosesWithoutAsking();
 }
 
-TEST_F(ChangedMark, UndoGoesBackOverMoreThanTwoHundredSteps) {
+TEST_F(UndoMark, UndoGoesBackOverMoreThanTwoHundredSteps) {
     StartWithTwoDots();
     constexpr int kDots = 215;
     ClickCanvas(Middle(9));
