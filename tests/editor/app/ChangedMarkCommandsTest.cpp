@@ -8,6 +8,7 @@
 #include "editor/app/frmMainButtons.h"
 #include "editor/dialogs/frmCaption.h"
 #include "editor/dialogs/frmFilter.h"
+#include "editor/dialogs/frmMovieLength.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCustomSize.h"
@@ -17,6 +18,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UIControl.h"
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -191,6 +194,36 @@ const Row kRows[] = {
          EXPECT_EQ(Local::MORPH->SeqTotal, 1);
      },
      false},
+    {"SequenceAddBlank", {},
+     [](Commands& t) {
+         t.Choose("mnuSeqSub", 1);
+         EXPECT_EQ(Local::MORPH->SeqTotal, 2);
+     },
+     false},
+    // The second sequence is current after the Add Sequence before the save.
+    {"SequenceLinkToThePrevious", TwoSequences, [](Commands& t) { t.Choose("mnuSeqSub", 3); }, false},
+    {"SequenceBringToTop", TwoSequences,
+     [](Commands& t) {
+         const std::shared_ptr<clsSequence> moved = Local::NOWSEQ;
+         t.Choose("mnuSeqSub", 11);
+         EXPECT_EQ(Local::MORPH->Seq[0], moved);
+     },
+     false},
+    {"SequenceMoveUp", TwoSequences,
+     [](Commands& t) {
+         const std::shared_ptr<clsSequence> moved = Local::NOWSEQ;
+         t.Choose("mnuSeqSub", 13);
+         EXPECT_EQ(Local::MORPH->Seq[0], moved);
+     },
+     false},
+    {"StoryboardEyeHidesASequence", TwoSequences,
+     [](Commands& t) {
+         const UIControl& strip = *Local::uiCont[89];
+         ASSERT_TRUE(strip.Visible) << "no storyboard";
+         t.ClickCanvas(QPoint(strip.Left + 6, strip.Top + 10));  // the first row's eye
+         EXPECT_FALSE(Local::MORPH->SeqVisible(0));
+     },
+     false},
     {"SequenceLengthPalette", {},
      [](Commands& t) {
          t.Choose("mnuSeqSub", 16);
@@ -225,7 +258,9 @@ const Row kRows[] = {
      false},
     {"PlayLoop", {}, [](Commands& t) { t.Choose("mnuPlaySub", 2); }, false},
     {"PlayReverse", {}, [](Commands& t) { t.Choose("mnuPlaySub", 3); }, false},
-    // The storyboard shows with more than one sequence.
+        {"PlayAll", {}, [](Commands& t) { t.Choose("mnuPlaySub", 4); }, false},
+    {"PlaySwitch", {}, [](Commands& t) { t.Choose("mnuPlaySub", 5); }, false},
+// The storyboard shows with more than one sequence.
     {"StoryboardDescription", TwoSequences, [](Commands& t) { t.DescribeFirstSequence(QStringLiteral("first")); }, false},
     {"OneFrameMore", {},
      [](Commands& t) {
@@ -257,6 +292,19 @@ const Row kRows[] = {
          ASSERT_TRUE(shown) << "the custom size dialog did not come up";
          EXPECT_EQ(Local::MORPH->CustomWidth(), 321);
          EXPECT_EQ(Local::MORPH->SizeMode, 3);
+     },
+     false},
+    {"MovieLength", {},
+     [](Commands& t) {
+         bool shown = false;
+         WhenShown<frmMovieLength>([&shown](frmMovieLength* d) {
+             shown = true;
+             d->txtFrame[0]->setText(QStringLiteral("25"));
+             d->cmdOK->click();
+         });
+         t.Choose("mnuMovieSub", 1);  // Movie > Length...
+         ASSERT_TRUE(shown) << "the movie length dialog did not come up";
+         EXPECT_EQ(Local::MORPH->Frames(), 25);
      },
      false},
     {"MovieFilter", {}, [](Commands& t) { t.FilterOK("mnuMovieSub", 4); }, false},
