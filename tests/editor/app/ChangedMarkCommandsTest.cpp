@@ -50,6 +50,7 @@ public:
     using ChangedMarkChecks::Click;
     using ChangedMarkChecks::ClickCanvas;
     using ChangedMarkChecks::Middle;
+    using ChangedMarkChecks::RunEventsFor;
 
     frmMain& Window() const { return *startup->MainWindow(); }
 
@@ -136,6 +137,22 @@ void TwoSequences(Commands& t) {
 }
 
 const Row kRows[] = {
+    // The project saved appended to itself: its sequence comes in after its own.
+    {"FileAppendProject", {},
+     [](Commands& t) {
+         const QString saved = Local::EDIT->EditProjectName.NativePath();
+         bool picked = false;
+         WhenShown<QFileDialog>([&picked, saved](QFileDialog* d) {
+             picked = true;
+             d->selectFile(saved);
+             QMetaObject::invokeMethod(d, "accept");
+         });
+         t.Choose("mnuFileSub", 7);  // File > Append Project...
+         t.RunEventsFor(100);
+         ASSERT_TRUE(picked) << "the open dialog did not come up";
+         EXPECT_EQ(Local::MORPH->SeqTotal, 2);
+     },
+     false},
     {"ImageCrop", {},
      [](Commands& t) { ASSERT_TRUE(CropSquare([&t] { t.Choose("mnuImageSub", 1); })) << "no crop dialog"; }, true},
     {"ImageAdjustFilter", {}, [](Commands& t) { t.FilterOK("mnuImageSub", 2); }, true},
