@@ -3,6 +3,7 @@
 // step just taken, and Edit > Undo gives back the project exactly as it was saved before it (read
 // back by project_tool) with the movie's size and size mode, the step before it staying; Edit > Redo
 // gives the action's result back. A point edit undone in the face locator leaves its zoom alone.
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 
 #include "editor/dialogs/frmCrop.h"
@@ -48,26 +49,6 @@ struct MovieSize {
 };
 std::ostream& operator<<(std::ostream& out, const MovieSize& s) {
     return out << s.width << "x" << s.height << " (mode " << s.mode << ")";
-}
-
-// Runs `step` on the face window of type W once it shows a fitted face (the locator) or has its
-// sources (the extractor), while `open` opens it from the menu; whether the window came up.
-template <typename W> bool DriveFaceWindow(const std::function<void(W&)>& step, const std::function<void()>& open) {
-    bool done = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        W* w = VisibleWindow<W>();
-        if (!w || done) return;
-        if constexpr (std::is_same_v<W, frmFaceLocator>)
-            if (!w->FaceShown) return;
-        done = true;
-        step(*w);
-    });
-    driver.start();
-    open();
-    driver.stop();
-    return done;
 }
 
 // The user's ways to the actions, open to the table of cases below.
@@ -134,17 +115,7 @@ public:
         EXPECT_TRUE(picked) << "the open dialog of image " << image << " did not come up";
     }
     // Image > Crop... of image 1: the 1 : 1 preset, OK.
-    void CropSquare() {
-        bool shown = false;
-        WhenShown<frmCrop>([&shown](frmCrop* d) {
-            shown = true;
-            d->cboAspect->setCurrentIndex(1);
-            QApplication::processEvents();
-            d->cmdOK->click();
-        });
-        Choose("mnuImageSub", 1);
-        ASSERT_TRUE(shown) << "the crop dialog did not come up";
-    }
+    void CropSquare() { ASSERT_TRUE(apptest::CropSquare([this] { Choose("mnuImageSub", 1); })) << "the crop dialog did not come up"; }
     // Add-Ins > Face Locator..., once the first face is fitted the apply button `button` (0 Apply
     // to This, 1 Apply to All, 2 Add to This, 3 Add to All).
     void FaceLocator(int button) {
