@@ -1,6 +1,7 @@
 // The face tools' applies as one undo step of the editor.
 #include "editor/face/FaceApplyStep.h"
 
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
@@ -59,6 +60,11 @@ void ApplyStep::Record(int32_t action) {
     // The way through the sequences may have emptied the history; it comes back whole.
     mUndo.PutBackKept(mKept);
     if (Changed()) mUndo.AddSequencesStep(action, before, after);
+    if (!Local::EDIT) return;
+    if (Changed())
+        Local::EDIT->EditChangedRecorded();
+    else
+        Local::EDIT->EditChanged();
 }
 
 }  // namespace Face

@@ -24,7 +24,8 @@ public:
     void NoteChanged();
     bool Changed() const { return !mChanged.empty(); }
     // After the apply, back on the sequence it started on: the history as it was before, with the
-    // apply on top as one step of `action` when it wrote anything.
+    // apply on top as one step of `action` when it wrote anything, and the project marked changed
+    // (by that step, so that undoing it gives the saved state again).
     void Record(int32_t action);
 
 private:

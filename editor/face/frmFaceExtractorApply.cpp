@@ -161,13 +161,6 @@ void frmFaceExtractor::cmdApply_Action(int index) {
 
 void frmFaceExtractor::RecordStep() {
     if (!mStep) return;
-    const bool changed = mStep->Changed();
     mStep->Record(clsEditUndo::kFaceExtractorApply);
     mStep.reset();
-    if (!Local::EDIT) return;
-    // The apply is that step: undoing it gives the project as it was before.
-    if (changed)
-        Local::EDIT->EditChangedRecorded();
-    else
-        Local::EDIT->EditChanged();
 }

@@ -102,14 +102,8 @@ void frmFaceLocator::cmdApply_Action(int index) {
     }
     const int32_t refused = mRefused;
     done(QDialog::Accepted);
-    const bool changed = mStep->Changed();
     mStep->Record(clsEditUndo::kFaceLocatorApply);
     mStep.reset();
-    // The apply is that step: undoing it gives the project as it was before.
-    if (changed)
-        Local::EDIT->EditChangedRecorded();
-    else
-        Local::EDIT->EditChanged();
     if (refused > 0) {
         const QString count = QString::number(refused);
         Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"),
