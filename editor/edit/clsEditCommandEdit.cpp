@@ -3,6 +3,7 @@
 // dots as fractions of the frame's crop size, so that they land at the same relative places in any
 // frame they are pasted into.
 #include "editor/edit/EditCommandHooks.h"
+#include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -110,6 +111,7 @@ void clsEdit::MenuEditFunc(int32_t item) {
         P = Local::PSF[size_t(i)];
         PickFunc = Local::TransformScale;
         PickBoxVisible = true;
+        Edit::Host().StopFlashTimer();  // the blink of a hovered dot would drop the pasted selection
         if (hooks.RefreshDotChange) hooks.RefreshDotChange(-1, false);
         else {
             for (int32_t k = 0; k < 2; ++k)
@@ -152,6 +154,8 @@ void clsEdit::MenuEditFunc(int32_t item) {
         if (hooks.ShowPickBox) hooks.ShowPickBox();
         if (P) P->Refresh();
         PickBoxVisible = true;
+        // A dot the pointer rests on blinks by selecting itself alone: it must not eat the selection.
+        Edit::Host().StopFlashTimer();
         MouseID = 3;
         break;
     }

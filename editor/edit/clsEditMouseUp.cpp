@@ -100,6 +100,8 @@ void clsEdit::ShowNewSelection() {
     for (size_t k = 0; k < 8; ++k) BlockPickPoint[k][PICKPOINT_TRANSFORM] = BlockPickPoint[k][PICKPOINT_SHOWN];
     DrawPickPoint();
     PickBoxVisible = true;
+    // The blink of a dot picked on the way would select that dot alone and drop the new selection.
+    Edit::Host().StopFlashTimer();
     MouseID = MOUSE_SELECTION;
     if (P) P->Refresh();
 }

@@ -175,10 +175,15 @@ const Row kRows[] = {
          EXPECT_EQ(Local::EF[0]->DotCount(), 0);
      },
      true},
+    // The pointer stays on the last dot added, so that dot blinks; the selection outlives the blink.
     {"EditCut",
      [](Commands& t) {
          t.TwoDots();
          t.Choose("mnuEditSub", 7);  // Select All
+         for (int k = 0; k < 15; ++k) {  // a few blinks of 100 ms
+             t.RunEventsFor(20);
+             ASSERT_TRUE(Local::EF[0]->HasSelect()) << "the blink dropped the selection after " << 20 * (k + 1) << " ms";
+         }
      },
      [](Commands& t) {
          t.Choose("mnuEditSub", 3);  // Cut
