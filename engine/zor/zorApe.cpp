@@ -3,6 +3,7 @@
 
 #include "engine/zor/zorImage.h"
 #include "engine/zor/zorMatrix.h"
+#include "engine/zor/zorTrace.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@ constexpr int32_t kMaxIterations = 10;
 constexpr float kDataWeight = 2.0f / 3.0f;
 constexpr int32_t kRows = kApeModes + 2 * kApePoints;
 
-void Trace(const char* name) { std::printf("libzor: %s\n", name); }
+using zor::Trace;
 
 bool BadState(const ZORape* ape, int32_t state) { return state < 0 || state >= ape->stateCount; }
 

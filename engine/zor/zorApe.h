@@ -6,9 +6,9 @@
 //
 // Shapes are 112 points; the model state is 50 floats: a - 1, b, tx, ty of the pose that places the
 // model frame in the image (x = a u + b v + tx, y = -b u + a v + ty), then the 46 shape parameters.
-// Every function prints "libzor: <name>" on standard output when entered. Results: 0, 3 for a null
-// object, a missing image or a null point array, 5 for a state index out of range, 9 when the image
-// cannot be converted.
+// With the trace switch on (zorTrace.h), every function prints "libzor: <name>" on standard output
+// when entered. Results: 0, 3 for a null object, a missing image or a null point array, 5 for a state
+// index out of range, 9 when the image cannot be converted.
 #pragma once
 
 #include "engine/zor/zorASM.h"

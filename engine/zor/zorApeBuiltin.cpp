@@ -1,7 +1,7 @@
 // The shape search with its built-in tables, compiled from the trained model file.
 #include "engine/zor/zorApeModel.h"
 
-#include <cstdio>
+#include "engine/zor/zorTrace.h"
 
 namespace {
 #include "engine/zor/zorApeTables.inc"
@@ -13,6 +13,6 @@ const ZORapemodel* zorApeBuiltinModel() {
 }
 
 ZORape* zorApeCreate(int32_t stateCount) {
-    std::printf("libzor: %s\n", "zorApeCreate");
+    zor::Trace("zorApeCreate");
     return zorApeCreateWithModel(zorApeBuiltinModel(), stateCount);
 }

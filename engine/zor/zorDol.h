@@ -5,7 +5,8 @@
 // Model folder: "<folder>/<k>.lay" holds layer k's classifier count and threshold ("%d %f"), the
 // layers being the consecutive files from k = 0; "<folder>/<k>.btm" holds that layer's classifiers
 // in the weak-list text format, each record's first line carrying the cascade's window and bins.
-// Every function prints "libzor: <its name>" on standard output when it is entered.
+// With the library's trace switch on (zorTrace.h), every function prints "libzor: <its name>" on
+// standard output when it is entered.
 #pragma once
 
 #include "engine/zor/zorBase.h"

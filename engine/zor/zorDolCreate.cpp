@@ -1,6 +1,7 @@
 // zorDolCreate: the detector made from its built-in cascade (source-code tables generated at build
 // time from the model folder of a frontal-face cascade) or from a model folder, and released.
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorTrace.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,17 +50,17 @@ ZORdol* zorDolCreate(const char* folder) {
     dol->work = nullptr;
     dol->base = BuiltInCascade();
     if (folder) {
-        std::printf("! external dolphin model actived.\n");
+        zor::TraceLine("! external dolphin model actived.");
         zorFreeNestCas(&dol->base);
         dol->base = zorDolLoadCascadeFromFile(folder);
         if (!dol->base) {
-            std::printf("  fail to load external model.\n");
-            std::printf("  from : %s\n", folder);
+            zor::TraceLine("  fail to load external model.");
+            zor::TraceLine("  from : %s", folder);
             zorDolRelease(&dol);
             return nullptr;
         }
-        std::printf("  external model used (%d layers)\n", dol->base->layers);
-        std::printf("  from : %s\n", folder);
+        zor::TraceLine("  external model used (%d layers)", dol->base->layers);
+        zor::TraceLine("  from : %s", folder);
     }
     if (dol->base) dol->work = zorNestCasClone(dol->base);
     if (!dol->base || !dol->work) {

@@ -1,13 +1,14 @@
 // zorDolResult: the detector's result record, the merge of neighbouring hits into faces, and the eye
 // positions estimated inside a face square.
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorTrace.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace zor {
 
-void DolTrace(const char* name) { std::printf("libzor: %s\n", name); }
+void DolTrace(const char* name) { Trace(name); }
 
 }  // namespace zor
 

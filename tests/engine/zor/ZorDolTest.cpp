@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,13 @@ inline std::ostream& operator<<(std::ostream& o, const ZORrect& r) {
 }
 
 namespace {
+
+// The library's trace switch, on while it lives.
+class TraceSwitchOn {
+public:
+    TraceSwitchOn() { setenv("BLENDIVORE_ENGINE_TRACE", "1", 1); }
+    ~TraceSwitchOn() { unsetenv("BLENDIVORE_ENGINE_TRACE"); }
+};
 
 std::vector<ZORrect> Merged(std::vector<ZORrect> rects) {
     ZORlist* in = zorMakeList(sizeof(ZORrect));
@@ -127,10 +137,12 @@ TEST(ZorDol, SearchesScanTheWindowsThatFit) {
     testsupport::TempDir accept, reject;
     WriteFolder(accept, -1000);
     WriteFolder(reject, 1000);
+    std::optional<TraceSwitchOn> trace(std::in_place);
     testing::internal::CaptureStdout();
     ZORdol* yes = zorDolCreate(accept.Path().c_str());
     ZORdol* no = zorDolCreate(reject.Path().c_str());
     const std::string said = testing::internal::GetCapturedStdout();
+    trace.reset();
     ASSERT_NE(yes, nullptr);
     ASSERT_NE(no, nullptr);
     EXPECT_NE(said.find("! external dolphin model actived.\n"), std::string::npos);
@@ -189,6 +201,7 @@ TEST(ZorDol, SearchesScanTheWindowsThatFit) {
 }
 
 TEST(ZorDol, TheBuiltInDetectorRunsOnColourPictures) {
+    const TraceSwitchOn trace;
     testing::internal::CaptureStdout();
     ZORdol* dol = zorDolCreate(nullptr);
     ASSERT_NE(dol, nullptr);
@@ -294,6 +307,7 @@ TEST(ZorDol, DamagedModelFoldersGiveNull) {
     // A folder without layer 0, or with a layer file and no classifier file, or a path too long.
     testsupport::TempDir empty, half;
     std::ofstream(half.File("0.lay")) << "1 1.0";
+    std::optional<TraceSwitchOn> trace(std::in_place);
     testing::internal::CaptureStdout();
     EXPECT_EQ(zorDolLoadCascadeFromFile(half.Path().c_str()), nullptr);
     EXPECT_EQ(zorDolLoadCascadeFromFile(std::string(600, 'a').c_str()), nullptr);
@@ -303,6 +317,7 @@ TEST(ZorDol, DamagedModelFoldersGiveNull) {
     EXPECT_NE(said.find("! external dolphin model actived.\n"), std::string::npos);
     EXPECT_NE(said.find("  fail to load external model.\n  from : " + empty.Path() + "\n"), std::string::npos);
     EXPECT_NE(said.find("libzor: zorDolRelease\n"), std::string::npos);
+    trace.reset();
 
     // Layers run consecutively: a gap ends them, so a later layer's damage is not read.
     testsupport::TempDir gap;
@@ -366,6 +381,32 @@ TEST(ZorDol, SourceCodeFormCompiles) {
     EXPECT_EQ(zorDolConvertDataFileToCode(dir.File("nothing").c_str(), code.c_str()), 6);
     testing::internal::GetCapturedStdout();
     zorFreeNestCas(&c);
+}
+
+}  // namespace
+
+namespace {
+
+// The same calls with the switch off, as the program runs by default: nothing on standard output.
+TEST(ZorDol, PrintsNothingWithTheTraceSwitchOff) {
+    unsetenv("BLENDIVORE_ENGINE_TRACE");
+    testsupport::TempDir empty;
+    for (const char* value : std::initializer_list<const char*>{"", "0", nullptr}) {
+        if (value) setenv("BLENDIVORE_ENGINE_TRACE", value, 1);
+        testing::internal::CaptureStdout();
+        ZORdol* dol = zorDolCreate(nullptr);
+        ASSERT_NE(dol, nullptr);
+        const int w = 40, h = 40;
+        std::vector<uint8_t> rgba(size_t(4 * w * h), 128);
+        ZORimginfo image = zorImginfo(rgba.data(), ZOR_RGBA32, w, h, 4 * w);
+        ZORdolresult* result = zorDolResultCreate();
+        zorDolSearch(dol, &image, 20, result);
+        zorDolResultRelease(&result);
+        zorDolRelease(&dol);
+        EXPECT_EQ(zorDolCreate(empty.Path().c_str()), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << (value ? value : "unset");
+        unsetenv("BLENDIVORE_ENGINE_TRACE");
+    }
 }
 
 }  // namespace
