@@ -35,15 +35,16 @@ QString Filter() { return Common::DialogFilter(core::FileType{Lan("FileType"), {
 
 void frmFaceMixer::cmdFile_Action(int32_t index) {
     const clsProfile* prof = Local::PROF.get();
+    // Load starts where Save puts the mixes, the curve folder, so that a saved mix is found again.
+    const core::FolderItem mixes = prof ? prof->CurvePath() : core::FolderItem();
     if (index == 0) {
-        const core::FolderItem file =
-            Common::OpenFile(this, prof ? prof->ProjectPath() : core::FolderItem(), QString(), Filter(), Lan("File0"));
+        const core::FolderItem file = Common::OpenFile(this, mixes, QString(), Filter(), Lan("File0"));
         if (file.IsNull() || !file.Exists()) return;
         repaint();
         MixerOpen(file);
     } else if (index == 1) {
-        const core::FolderItem file = Common::SaveFile(this, prof ? prof->CurvePath() : core::FolderItem(),
-                                                       QStringLiteral("FaceMix.blx"), Filter(), Lan("File1"));
+        const core::FolderItem file =
+            Common::SaveFile(this, mixes, QStringLiteral("FaceMix.blx"), Filter(), Lan("File1"));
         if (file.IsNull()) return;
         MixerSave(file);
     }

@@ -17,7 +17,10 @@
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/KeptPicture.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -128,6 +131,34 @@ protected:
 
     const QColor red{200, 0, 0}, green{0, 200, 0}, blue{0, 0, 200};
 };
+
+// The file dialog the next action shows: its folder is noted, then `name` typed into its file name
+// field and Return pressed (an empty name cancels it). A dialog that does not take the name (an open
+// dialog refuses a file that is not there) is cancelled.
+static QString DialogFolderAnswering(const QString& name, const std::function<void()>& action) {
+    QString folder;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (!folder.isEmpty()) {
+            d->reject();
+            return;
+        }
+        folder = d->directory().absolutePath();
+        auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name.isEmpty() || !field) {
+            d->reject();
+            return;
+        }
+        field->setText(name);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    answer.start(10);
+    action();
+    answer.stop();
+    return folder;
+}
 
 // ---- Sources and rows.
 
@@ -480,6 +511,27 @@ TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) 
     QFile second(again.NativePath());
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), first);
+}
+
+// The Save button puts the mix in the curve folder, and the Load button's dialog starts there, so that
+// the bare name the user saved under finds it again.
+TEST_F(FaceMixerTest, LoadStartsInTheFolderSaveWroteTo) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Local::PROF);
+    const QString curves = QDir(Local::PROF->CurvePath().NativePath()).absolutePath();
+    w->scrFeature[0]->setValue(30);
+    const QString saveFolder =
+        DialogFolderAnswering(QStringLiteral("MyMix.blx"), [&] { QTest::mouseClick(w->cmdFile[1], Qt::LeftButton); });
+    EXPECT_EQ(saveFolder, curves);
+    ASSERT_TRUE(QFile::exists(curves + QStringLiteral("/MyMix.blx")));
+
+    w->scrFeature[0]->setValue(80);
+    const QString loadFolder =
+        DialogFolderAnswering(QStringLiteral("MyMix.blx"), [&] { QTest::mouseClick(w->cmdFile[0], Qt::LeftButton); });
+    EXPECT_EQ(loadFolder, saveFolder);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("30")) << "the saved mix was not loaded";
 }
 
 TEST_F(FaceMixerTest, AFileForOtherSourcesOrADamagedFileChangesNothing) {
