@@ -87,6 +87,8 @@ private:
     // Writes the applied sources' crops into their cache entries.
     void UpdateEntries(const std::vector<bool>& applied);
     void NoteSkipped(int32_t source);
+    // True unless the source's face box is only a guess and the user declines to crop on it.
+    bool ConfirmGuess(int32_t source);
     // Puts the history kept before the apply back and adds the apply to it as one step.
     void RecordStep();
     // Names the sources that the apply left alone for want of a face.

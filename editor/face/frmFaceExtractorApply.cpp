@@ -103,6 +103,16 @@ void frmFaceExtractor::ReportSkipped() const {
                                      : list);
 }
 
+bool frmFaceExtractor::ConfirmGuess(int32_t source) {
+    const Face::FACEBASE& e = Face::Entry(Strip.SourceData.at(size_t(source)).FDNo);
+    // Without any box the apply skips the source and names it; there is no guess to ask about.
+    if (!e.Guessed || e.FaceZone.w < 1) return true;
+    const QString file = QFileInfo(e.FileName).fileName();
+    const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("GuessAsk"), file)
+                                    : file;
+    return Common::YesNoMsgBox(text, this);
+}
+
 void frmFaceExtractor::cmdApply_Action(int index) {
     if (index < 0 || index > 1 || !Local::MORPH || !Local::EDIT || Strip.SourceTotal < 1) return;
     clsMovie& movie = *Local::MORPH;
@@ -114,6 +124,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     Skipped.clear();
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
     if (index == 0 && Strip.SelectSource < 1) return;
+    if (index == 0 && !ConfirmGuess(Strip.SelectSource)) return;
     // One undo step of the editor for the whole apply.
     mStep.emplace(edit.Undo, movie);
     if (index == 0) {

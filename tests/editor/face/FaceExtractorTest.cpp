@@ -513,6 +513,37 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
     Close();
 }
 
+// Apply to This on a picture where no face was found asks before it crops on the guess: No leaves
+// the key frame as it was, Yes crops it.
+TEST_F(FaceExtractor, ApplyToThisOnAGuessAsksFirst) {
+    const QString cat = QStringLiteral(BV_SAMPLES_DIR "/Cat.jpg");
+    if (!QFileInfo::exists(cat)) GTEST_SKIP() << "no samples in " << BV_SAMPLES_DIR;
+    Movie({{cat, QStringLiteral("B")}});
+    frmFaceExtractor& w = OpenExtractor();
+    while (w.Strip.SelectSource != 1) w.cmdPos[0]->click();
+    ASSERT_TRUE(Face::Entry(w.FDNo).Guessed);
+    const auto before = CropOf(Now(0, 0));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(answer)) return;
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        watcher.start(20);
+        w.cmdApply[0]->click();
+        watcher.stop();
+        EXPECT_TRUE(asked.contains(QStringLiteral("Cat.jpg")) && asked.contains(QStringLiteral("guess")))
+            << "asked: " << asked.toStdString();
+        if (answer == QMessageBox::No)
+            EXPECT_EQ(CropOf(Now(0, 0)), before) << "cropped on a guess after No";
+        else
+            EXPECT_NE(CropOf(Now(0, 0)), before) << "Yes did not crop";
+    }
+}
+
 // Where the crop of an apply falls: inside the picture (the template box moved to the frame's
 // top-left corner), or past the picture's left edge (the centred template).
 struct CropPlace {
