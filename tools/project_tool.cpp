@@ -3,12 +3,14 @@
 //
 //   project_tool IN OUT      exit 0 when OUT is written; otherwise non-zero, with the message key
 //                            ("FileLost", "OpenError", "VersionError", "SaveError") as the last
-//                            line on standard error
+//                            line on standard error, after a line telling why OUT cannot be saved
 //   project_tool --dump IN   the movie and every sequence with its key frames, dots and lines
 //
-// Files are named through the settings of this user as the editor would name them; nothing is
-// written but OUT and the files an XML project unpacks into the private temporary folder, which
-// are removed again before the tool ends.
+// Files are named through the settings of this user as the editor would name them. OUT is saved
+// as the editor saves a project: a binary OUT names its pictures by path, and those an XML IN
+// carries are copied into the folder "NAME files" beside it (NAME the name of OUT without its
+// extension). Nothing else is written but the files an XML project unpacks into the private
+// temporary folder, which are removed again before the tool ends.
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -21,6 +23,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -143,7 +146,11 @@ int main(int argc, char** argv) {
             std::fputs(QJsonDocument(ProjectJson(project)).toJson(QJsonDocument::Indented).constData(), stdout);
         } else {
             project.Movie.mNowSeqNo = project.Movie.mpSeqNo;
-            error = SaveProjectContent(core::FolderItem(QFileInfo(args[2]).absoluteFilePath()), project);
+            const core::FolderItem out(QFileInfo(args[2]).absoluteFilePath());
+            std::string why;
+            error = SaveProjectContent(out, project, &why);
+            if (error != ProjectError::None)
+                std::fprintf(stderr, "project_tool: %s cannot be saved: %s\n", out.NativePath().toUtf8().constData(), why.c_str());
         }
     }
     RemoveExtraction(project);

@@ -7,7 +7,6 @@
 #include "editor/edit/EditProjectBusy.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/foundation/CommonInput.h"
-#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalProjectFilter.h"
@@ -18,8 +17,6 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/ProjectFileFactory.h"
-#include "editor/project/file/ProjectFileXML.h"
-#include "editor/project/records/RefFileTable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -113,12 +110,6 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         // The autosave's name is fixed: a link put in its place is replaced, never followed.
         if (autosave && QFileInfo(file.NativePath()).isSymLink()) QFile::remove(file.NativePath());
         std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
-        // A project that names its pictures by path keeps copies of those unpacked from XML
-        // projects in a folder beside it: the unpacked files go when the project is closed. The
-        // autosave names them where they are, and they stay while it may be recovered.
-        std::optional<ExtractedFiles::CopiesScope> copies;
-        if (!autosave && !dynamic_cast<ProjectFileXML*>(io.get()))
-            copies.emplace(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
         // The live movie as the source, with the thumbnail strip of a normal save.
         class EditorSource : public LiveProjectSource {
         public:
@@ -134,9 +125,12 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         };
         EditorSource source(*this, movie, autosave);
         // Only a finished file takes the old one's place; a container dropped on a failure
-        // leaves the old file as it was.
-        WriteProject(*io, file, source);
-        if (copies) copies->Keep();
+        // leaves the old file as it was. A project that names its pictures by path keeps copies
+        // of those unpacked from XML projects beside it: the unpacked files go when the project
+        // is closed. The autosave names them where they are, and they stay while it may be
+        // recovered.
+        if (autosave) WriteProject(*io, file, source);
+        else WriteProjectKeepingFiles(*io, file, source);
         if (start >= 0) movie.SeqSwitchOnly(start);
     } catch (const std::exception& error) {
         qWarning("Blendivore: %s cannot be saved: %s", qPrintable(file.NativePath()), error.what());

@@ -66,12 +66,13 @@ ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& co
     return error;
 }
 
-ProjectError SaveProjectContent(const core::FolderItem& file, const ProjectContent& content) {
+ProjectError SaveProjectContent(const core::FolderItem& file, const ProjectContent& content, std::string* why) {
     try {
         ContentSource source(content);
-        WriteProject(*ProjectFileFactory::CreateFileIO(file), file, source);
+        WriteProjectKeepingFiles(*ProjectFileFactory::CreateFileIO(file), file, source);
         return ProjectError::None;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (why) *why = error.what();
         return ProjectError::SaveError;
     }
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A sequence record and its key frames; a key frame is there exactly when the record counts it.
@@ -37,7 +38,9 @@ struct ProjectContent {
 // over. On failure `content` may hold part of the project, and an XML project's unpacked files are
 // removed again.
 ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& content, bool keepThumb = false);
-// Writes the project with its sequence count; a failure leaves an earlier file as it was.
-ProjectError SaveProjectContent(const core::FolderItem& file, const ProjectContent& content);
+// Writes the project with its sequence count as a user's save does (WriteProjectKeepingFiles: a
+// binary file gets copies of the files unpacked from XML projects beside it). A failure leaves an
+// earlier file as it was, and `why`, when given, tells what failed.
+ProjectError SaveProjectContent(const core::FolderItem& file, const ProjectContent& content, std::string* why = nullptr);
 // Deletes the folder an XML project's files were unpacked into.
 void RemoveExtraction(ProjectContent& content);

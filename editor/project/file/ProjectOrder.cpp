@@ -1,8 +1,10 @@
 // The read and write orders over the containers.
 #include "editor/project/file/ProjectOrder.h"
 
+#include "editor/foundation/CommonNames.h"
 #include "editor/project/file/ProjectFileFactory.h"
 #include "editor/project/file/ProjectFileXML.h"
+#include "editor/project/records/RefFileTable.h"
 
 #include <memory>
 
@@ -91,6 +93,17 @@ void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource&
     io.WriteRefFiles();
     // Only a finished file takes the old one's place.
     io.Close();
+}
+
+void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, ProjectSource& source) {
+    // An XML project embeds the files themselves.
+    if (dynamic_cast<ProjectFileXML*>(&io)) {
+        WriteProject(io, file, source);
+        return;
+    }
+    ExtractedFiles::CopiesScope copies(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
+    WriteProject(io, file, source);
+    copies.Keep();
 }
 
 ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb) {

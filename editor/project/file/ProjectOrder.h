@@ -63,5 +63,10 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader);
 // Writes the project into a container made for `file` and puts it in place of an earlier file.
 // Throws on any failure; an earlier file then stays as it was.
 void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource& source);
+// Writes the project as a user's save does. A container that names its pictures by path (the
+// binary one) keeps copies of the files unpacked from XML projects in the folder "NAME files" beside
+// `file`, NAME its name without the extension, so that the project keeps them after the unpacked
+// folders are gone; the copies stay only when the file is written.
+void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, ProjectSource& source);
 // The thumbnail of a version-11 project: none for none; VersionError for other versions.
 ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb);

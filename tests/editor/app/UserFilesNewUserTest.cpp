@@ -2,7 +2,7 @@
 // engine: on a new home the first save and the first export land in the program's folder of the
 // documents folder, and no file dialog starts in a folder that is not there; the folders XML
 // projects are unpacked into go when the project is closed, replaced or fails to open, and at the
-// next start, while a project saved by path keeps its pictures.
+// next start, while a project saved by path keeps its pictures, as does one project_tool converts.
 #include "editor/app/EditorHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -10,6 +10,7 @@
 #include "editor/model/clsFrame.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/OwnTool.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -225,6 +226,34 @@ TEST_F(UserFiles, AProjectSavedFromAnOpenedXmlProjectKeepsItsPictures) {
     EXPECT_EQ(Local::EF[0]->FrameWidth(), 160);
     EXPECT_EQ(Local::EF[1]->FrameWidth(), 200);
     EXPECT_TRUE(Local::EF[0]->File.Exists());
+}
+
+// The same XML project converted to a binary one by project_tool: once the tool has ended, the
+// program opens the converted project whole, its pictures from the folder the tool copied them into
+// beside it.
+TEST_F(UserFiles, AProjectTheProjectToolConvertedFromAnXmlProjectOpensWhole) {
+    StartWithTwoPictures();
+    AnswerEveryBox();
+    const QString project = SaveTheXmlProject();
+    QFile::remove(QString::fromStdString(data.File("a.png")));
+    QFile::remove(QString::fromStdString(data.File("b.png")));
+    const QString converted = QString::fromStdString(data.File("converted.blp"));
+    const testsupport::OwnToolRun tool = testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), {project, converted});
+    ASSERT_TRUE(tool.finished);
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    EXPECT_TRUE(Extractions().isEmpty()) << Extractions().join(QLatin1Char(' ')).toStdString();
+
+    said.clear();
+    OpenProject(converted);
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char(';')).toStdString();
+    EXPECT_EQ(Local::EDIT->EditProjectName, core::FolderItem(converted));
+    ASSERT_TRUE(Local::EF[0] && Local::EF[1]);
+    EXPECT_EQ(Local::EF[0]->FrameWidth(), 160);
+    EXPECT_EQ(Local::EF[1]->FrameWidth(), 200);
+    for (const auto& frame : {Local::EF[0], Local::EF[1]}) {
+        EXPECT_TRUE(frame->File.Exists()) << frame->File.NativePath().toStdString();
+        EXPECT_EQ(QFileInfo(frame->File.NativePath()).absolutePath(), QString::fromStdString(data.File("converted files")));
+    }
 }
 
 // What an earlier run unpacked and left (it was killed with the project open) goes at the next

@@ -1,20 +1,14 @@
 // The XML project file: the document the save builds (checked by xmllint and base64), its files
-// unpacked into a folder of the project's own, hostile names, round trips, what may be embedded,
-// and project_tool, the command-line entry point.
+// unpacked into a folder of the project's own, hostile names, round trips and what may be embedded.
 #include "editor/project/file/ProjectFileXML.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RecordErrors.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/ExternalTools.h"
-#include "tests/support/OwnTool.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -255,80 +249,6 @@ TEST_F(ProjectXml, EveryPrefixOfAProjectFailsCleanly) {
         EXPECT_NE(error, ProjectError::None) << n;
         EXPECT_TRUE(back.Extraction.IsNull());
     }
-}
-
-// project_tool, run as a user would, with the settings of a sandboxed home.
-class ProjectTool : public ProjectSandbox {
-protected:
-    struct Run {
-        int exitCode;
-        QByteArray out, err;
-    };
-    Run Tool(const QStringList& arguments) {
-        const testsupport::OwnToolRun tool =
-            testsupport::RunOwnTool(QStringLiteral(BV_PROJECT_TOOL), arguments, mSandbox.ToolEnvironment(), 60000);
-        EXPECT_TRUE(tool.finished);
-        return {tool.exitCode, tool.out, tool.err};
-    }
-    static QByteArray LastLine(const QByteArray& text) { return text.trimmed().split('\n').last(); }
-};
-
-TEST_F(ProjectTool, ConvertsBetweenTheKindsAndBack) {
-    const core::FolderItem blp = Out(QStringLiteral("p.blp"));
-    ASSERT_EQ(SaveProjectContent(blp, TwoSequences()), ProjectError::None);
-    const QString xml = Out(QStringLiteral("p.xml")).NativePath();
-    const QString blp2 = Out(QStringLiteral("p2.blp")).NativePath();
-    const QString xml2 = Out(QStringLiteral("p2.xml")).NativePath();
-    Run r = Tool({blp.NativePath(), xml});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    r = Tool({xml, blp2});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    r = Tool({xml, xml2});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(ReadBytes(core::FolderItem(xml2)), ReadBytes(core::FolderItem(xml)));
-    r = Tool({blp.NativePath(), Out(QStringLiteral("p3.blp")).NativePath()});
-    ASSERT_EQ(r.exitCode, 0);
-    EXPECT_EQ(ReadBytes(Out(QStringLiteral("p3.blp"))), ReadBytes(blp));
-    // The unpacked copies are gone again.
-    EXPECT_TRUE(FilesBelow(mSandbox.Data().NativePath() + Q("/Korvenix Blendivore/Temporary")).isEmpty());
-
-    r = Tool({Q("--dump"), xml});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QJsonObject dump = QJsonDocument::fromJson(r.out).object();
-    EXPECT_EQ(dump[Q("version")].toInt(), 11);
-    const QJsonArray sequences = dump[Q("sequences")].toArray();
-    ASSERT_EQ(sequences.size(), 2);
-    const QJsonObject frame = sequences[0].toObject()[Q("keyFrames")].toArray()[0].toObject();
-    EXPECT_EQ(frame[Q("dots")].toArray().size(), 2);
-    EXPECT_EQ(frame[Q("dots")].toArray()[0].toArray()[1].toDouble(), 12.25);
-    EXPECT_EQ(frame[Q("lines")].toArray()[0].toArray()[1].toInt(), 1);
-    EXPECT_TRUE(sequences[1].toObject()[Q("keyFrames")].toArray()[0].isNull());
-}
-
-TEST_F(ProjectTool, FailuresEndWithTheirKey) {
-    const core::FolderItem old = Out(QStringLiteral("v12.blp"));
-    WriteBytes(old, handmade::Head(12));
-    const core::FolderItem broken = Out(QStringLiteral("broken.blp"));
-    WriteBytes(broken, handmade::Head(11) + "\x05");
-    const core::FolderItem good = Out(QStringLiteral("good.blp"));
-    ASSERT_EQ(SaveProjectContent(good, TwoSequences()), ProjectError::None);
-    const struct {
-        QStringList args;
-        const char* key;
-    } cases[] = {
-        {{Out(Q("nothing.blp")).NativePath(), Out(Q("x.blp")).NativePath()}, "FileLost"},
-        {{old.NativePath(), Out(Q("x.blp")).NativePath()}, "VersionError"},
-        {{broken.NativePath(), Out(Q("x.blp")).NativePath()}, "OpenError"},
-        {{good.NativePath(), Out(Q("x.txt")).NativePath()}, "SaveError"},
-        {{good.NativePath(), Q("/nonexistent-folder/x.blp")}, "SaveError"},
-    };
-    for (const auto& c : cases) {
-        const Run r = Tool(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.key;
-        EXPECT_EQ(LastLine(r.err), QByteArray(c.key));
-    }
-    EXPECT_FALSE(Out(Q("x.blp")).Exists());
-    EXPECT_NE(Tool({Q("only-one")}).exitCode, 0);
 }
 
 }  // namespace
