@@ -59,9 +59,9 @@ private:
     std::function<void(QObject*, QEvent*)> mSeen;
 };
 
-// The portraits of the face data set with these file names.
+// The test portraits with these file names.
 std::vector<core::FolderItem> Portraits(std::initializer_list<const char*> names) {
-    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    const QDir portraits(QStringLiteral(BV_TEST_FACES_DIR "/portraits"));
     std::vector<core::FolderItem> photos;
     for (const char* name : names) photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));
     return photos;
@@ -171,8 +171,6 @@ TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT);
 
-    if (!QDir(QStringLiteral(BV_FACE_DATA_DIR "/portraits")).exists())
-        GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
     const std::vector<core::FolderItem> photos = Portraits({"A000014.jpg", "A000022.jpg"});
     // Presses that reach the effects window or one of its controls.
     int presses = 0;

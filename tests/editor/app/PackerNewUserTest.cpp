@@ -64,7 +64,7 @@ TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
     ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT && Local::EXPORT);
 
-    const QDir portraits(QStringLiteral(BV_FACE_DATA_DIR "/portraits"));
+    const QDir portraits(QStringLiteral(BV_TEST_FACES_DIR "/portraits"));
     std::vector<core::FolderItem> photos;
     for (const char* name : {"A000014.jpg", "A000022.jpg", "A000055.jpg", "A000069.jpg", "A000210.jpg"})
         photos.emplace_back(portraits.filePath(QString::fromLatin1(name)));

@@ -395,14 +395,14 @@ TEST_F(FaceExtractor, CancelAfterApplyOneKeepsTheCropAndUndoTakesItBack) {
     EXPECT_EQ(CropOf(Now(0, 0)), applied);
 }
 
-// A photo of the face data's evaluation list, resized at run time into the sandbox so that its longer
+// A test photo of the shape evaluation list, resized at run time into the sandbox so that its longer
 // side is `side` pixels, with its two pupils read from its annotation and scaled along.
 struct Photo {
     QString path;
     QPointF pupils[2];
 };
 bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
-    const QString base = QStringLiteral(BV_FACE_DATA_DIR "/shape/") + name;
+    const QString base = QStringLiteral(BV_TEST_FACES_DIR "/shape/") + name;
     QImage image(base + QStringLiteral(".jpg"));
     QFile tem(base + QStringLiteral(".tem"));
     if (image.isNull() || !tem.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
@@ -419,8 +419,6 @@ bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo)
 }
 
 TEST_F(FaceExtractor, ApplyToAllPutsTheEyesOfPhotosOfEverySizeOnTheTemplatesEyeMarks) {
-    if (!QFileInfo::exists(QStringLiteral(BV_FACE_DATA_DIR "/shape/006_03.jpg")))
-        GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
     // Four faces of the evaluation list at four picture sizes: 600 x 600, 420 x 420, 450 x 600, 675 x 900.
     const std::pair<const char*, int> wanted[4] = {{"006_03", 600}, {"010_03", 420}, {"008f", 600}, {"019f", 900}};
     const QString folder = mSandbox.Documents().NativePath();

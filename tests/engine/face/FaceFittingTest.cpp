@@ -399,9 +399,9 @@ bool ReadPupilsAndTem(const std::string& path, std::vector<float>* xy) {
 }
 
 TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
-    const std::string photo = std::string(BV_FACE_DATA_DIR) + "/shape/006_03.jpg";
+    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
     std::vector<float> tem;
-    if (!ReadPupilsAndTem(std::string(BV_FACE_DATA_DIR) + "/shape/006_03.tem", &tem)) GTEST_SKIP() << "no face data";
+    ASSERT_TRUE(ReadPupilsAndTem(std::string(BV_TEST_FACES_DIR) + "/shape/006_03.tem", &tem));
     const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
     ASSERT_NE(h, 0);
     owned.push_back(h);

@@ -10,7 +10,6 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -106,27 +105,35 @@ std::vector<cv::Mat> RandomWindows(int count) {
     return windows;
 }
 
-// Windows from the training photos of the face data: the face square of each portrait at a few
-// shifts and sizes (most of them faces), and squares from elsewhere in the picture.
-std::vector<cv::Mat> PhotoWindows() {
-    std::vector<cv::Mat> windows;
-    const std::string faces = BV_FACE_DATA_DIR;
-    std::ifstream boxes(faces + "/portraits/boxes.txt");
-    std::ifstream train(faces + "/splits/detect-train.txt");
+// The test portraits (all of the detector's training list) with their teacher boxes.
+struct Portrait {
+    std::string path;
+    cv::Rect box;
+};
+std::vector<Portrait> Portraits() {
+    const std::string folder = std::string(BV_TEST_FACES_DIR) + "/portraits/";
+    std::ifstream boxes(folder + "boxes.txt");
+    std::vector<Portrait> portraits;
     std::string line;
-    std::vector<std::string> trainList;
-    while (std::getline(train, line)) trainList.push_back(line);
-    std::mt19937 gen(7);
-    int used = 0;
-    while (used < 120 && std::getline(boxes, line)) {
+    while (std::getline(boxes, line)) {
         std::istringstream in(line);
         std::string file;
         int x, y, w, h;
-        if (!(in >> file >> x >> y >> w >> h)) continue;
-        if (std::find(trainList.begin(), trainList.end(), "portraits/" + file) == trainList.end()) continue;
-        cv::Mat photo = cv::imread(faces + "/portraits/" + file, cv::IMREAD_GRAYSCALE);
+        if (in >> file >> x >> y >> w >> h) portraits.push_back({folder + file, cv::Rect(x, y, w, h)});
+    }
+    return portraits;
+}
+
+// Windows from the portraits: the face square of each at a few shifts and sizes (most of them
+// faces), and squares from elsewhere in the picture.
+std::vector<cv::Mat> PhotoWindows(const std::vector<Portrait>& portraits) {
+    std::vector<cv::Mat> windows;
+    std::mt19937 gen(7);
+    for (const Portrait& p : portraits) {
+        cv::Mat photo = cv::imread(p.path, cv::IMREAD_GRAYSCALE);
+        EXPECT_FALSE(photo.empty()) << p.path;
         if (photo.empty()) continue;
-        ++used;
+        const int x = p.box.x, y = p.box.y, w = p.box.width;
         std::uniform_int_distribution<int> shift(-w / 8, w / 8), size(-w / 8, w / 8);
         for (int k = 0; k < 8; ++k) {
             cv::Rect r(x + (k ? shift(gen) : 0), y + (k ? shift(gen) : 0), 0, 0);
@@ -186,39 +193,32 @@ TEST_F(ZorDolOpenCV, RandomWindowsDecideAsTheOriginal) {
 }
 
 TEST_F(ZorDolOpenCV, PhotoWindowsDecideAsTheOriginal) {
-    const std::vector<cv::Mat> windows = PhotoWindows();
-    if (windows.empty()) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
+    const std::vector<Portrait> portraits = Portraits();
+    ASSERT_EQ(portraits.size(), 120u);
+    const std::vector<cv::Mat> windows = PhotoWindows(portraits);
     const int accepted = Compare(windows);
     // The face squares make the comparison reach the last layers.
     EXPECT_GT(accepted, 50);
 }
 
 TEST_F(ZorDolOpenCV, SearchesFindTheFacesOfTrainingPortraits) {
-    // The first portraits of the training list, searched as the face locator does (colour picture,
-    // faces of at least 64 pixels): a face on the teacher box of each.
-    const std::string faces = BV_FACE_DATA_DIR;
-    std::ifstream boxes(faces + "/portraits/boxes.txt");
-    std::ifstream train(faces + "/splits/detect-train.txt");
-    std::vector<std::string> trainList;
-    std::string line;
-    while (std::getline(train, line)) trainList.push_back(line);
-    int searched = 0, found = 0;
-    while (searched < 12 && std::getline(boxes, line)) {
-        std::istringstream in(line);
-        std::string file;
-        int x, y, w, h;
-        if (!(in >> file >> x >> y >> w >> h)) continue;
-        if (std::find(trainList.begin(), trainList.end(), "portraits/" + file) == trainList.end()) continue;
-        cv::Mat bgr = cv::imread(faces + "/portraits/" + file, cv::IMREAD_COLOR), rgba;
-        if (bgr.empty()) continue;
+    // The first twelve portraits, searched as the face locator does (colour picture, faces of at
+    // least 64 pixels): a face on the teacher box of each.
+    std::vector<Portrait> portraits = Portraits();
+    ASSERT_GE(portraits.size(), 12u);
+    portraits.resize(12);
+    int found = 0;
+    for (const Portrait& p : portraits) {
+        cv::Mat bgr = cv::imread(p.path, cv::IMREAD_COLOR), rgba;
+        ASSERT_FALSE(bgr.empty()) << p.path;
         cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
         ZORimginfo image = zorImginfo(rgba.data, ZOR_RGBA32, rgba.cols, rgba.rows, int32_t(rgba.step));
         ZORdolresult result{};
         testing::internal::CaptureStdout();
         ASSERT_EQ(zorDolSearch(mDol, &image, 64, &result), 0);
         testing::internal::GetCapturedStdout();
-        ++searched;
-        const cv::Point centre(x + w / 2, y + h / 2);
+        const cv::Point centre(p.box.x + p.box.width / 2, p.box.y + p.box.height / 2);
+        const int w = p.box.width;
         for (int i = 0; i < result.count; ++i) {
             const ZORrect& f = result.faces[i];
             if (cv::Rect(f.x, f.y, f.width, f.height).contains(centre) && f.width > w / 2 && f.width < 2 * w) {
@@ -228,8 +228,7 @@ TEST_F(ZorDolOpenCV, SearchesFindTheFacesOfTrainingPortraits) {
         }
         zorFree(result.faces);
     }
-    if (searched == 0) GTEST_SKIP() << "no face photos in " << BV_FACE_DATA_DIR;
-    EXPECT_GE(found, searched - 1);
+    EXPECT_GE(found, int(portraits.size()) - 1);
 }
 
 TEST_F(ZorDolOpenCV, ModelFolderLoadsAsTheBuiltInCascade) {
