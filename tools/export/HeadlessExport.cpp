@@ -7,7 +7,6 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -17,6 +16,7 @@
 #include "editor/project/file/RefFileManager.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tools/startup/ToolStartup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -114,9 +114,10 @@ Session::~Session() {
 bool Session::MakeCurrent() { return mParts->gl.MakeCurrent(); }
 
 bool Session::Start(QString& error) {
-    const QString library = qEnvironmentVariable("BLENDIVORE_ENGINE", QStringLiteral(BV_ENGINE_LIBRARY));
-    Declares::EngineLibraryFile(library);
-    Local::ResourcesFolder(core::FolderItem(qEnvironmentVariable("BLENDIVORE_RESOURCES", QStringLiteral(BV_RESOURCES_DIR))));
+    // The application folder's engine library and resources (another engine library by name).
+    tools::UseApplicationFolder();
+    Declares::EngineLibraryFile(qEnvironmentVariable("BLENDIVORE_ENGINE"));
+    const QString library = Declares::EngineLibraryFile();
     if (!mParts->gl.IsReady()) {
         error = QStringLiteral("no off-screen OpenGL context: ") + QString::fromStdString(mParts->gl.Error());
         return false;

@@ -48,8 +48,9 @@ private:
 extern std::atomic<bool> StopRequested;
 void CatchInterrupt();
 
-// The engine library, the settings of this user (read only), the language texts, and the movie on
-// an off-screen context. False with the reason when any of it cannot start.
+// The engine library and the resources of the application folder (tools::UseApplicationFolder),
+// the settings of this user (read only), the language texts, and the movie on an off-screen
+// context. False with the reason when any of it cannot start.
 class Session {
 public:
     Session();

@@ -13,7 +13,7 @@
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
-// output never stands under its name before it is complete.
+// output never stands under its name before it is complete. No display is needed.
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonNames.h"
@@ -21,8 +21,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "tools/export/HeadlessExport.h"
+#include "tools/startup/ToolStartup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -73,8 +73,9 @@ bool WholeNumber(const QString& text, int32_t& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // Captions need fonts: the GUI application, off screen.
+    tools::ToolStartup startup(argc, argv, tools::ToolStartup::Qt::Gui);
+    const QStringList args = startup.Arguments();
     if (args.size() < 4) return Usage("missing arguments");
     const auto choice = Formats().find(args[2]);
     if (choice == Formats().end()) return Usage("unknown format");
