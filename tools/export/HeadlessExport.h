@@ -59,7 +59,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     bool Start(QString& error);
-    // Opens the project into the movie; false with the reason.
+    // Opens the project into the movie; false with the reason (for a key frame's picture that is
+    // missing, "picture NAME not found"). Nobody is asked anything.
     bool Open(const core::FolderItem& project, QString& error);
     // Makes the off-screen context current (every engine call draws on it).
     bool MakeCurrent();

@@ -1,7 +1,7 @@
 // export_project on the two-sequence project of 15 frames, in every format, checked by independent
 // tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
-// package; the backward pass; a stop after k frames; what is left after a stop or a failure; and
-// the application folder of a tool installed in one.
+// package; the backward pass; a stop after k frames; what is left after a stop or a failure; a
+// project whose picture is gone; and the application folder of a tool installed in one.
 #include "editor/export/clsExport.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
@@ -300,6 +300,33 @@ TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
                                QStringLiteral("--from"), QStringLiteral("2"), QStringLiteral("--to"), QStringLiteral("3")});
     EXPECT_EQ(range.exitCode, 1);
     EXPECT_EQ(OutNames(), QStringList{QStringLiteral("taken.gif")});
+}
+
+// A key frame's picture that is gone, or that has changed size since the project was saved: the
+// tool asks nobody and opens no window (there is no display), names the picture as the project
+// names it and ends with 1; nothing is written.
+TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
+    const struct {
+        const char* picture;
+        bool remove;  // else it is written again at another size
+        const char* reason;
+    } cases[] = {
+        {"b1.png", true, "Error: picture b1.png not found\n"},
+        {"a0.png", false, "Error: picture a0.png has changed size since the project was saved: (64x48) --> (32x24)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const core::FolderItem project = Project();
+        const core::FolderItem picture = mSandbox.Documents().Child(QString::fromLatin1(c.picture));
+        if (c.remove)
+            ASSERT_TRUE(QFile::remove(picture.NativePath()));
+        else
+            ASSERT_TRUE(QImage(32, 24, QImage::Format_RGB32).save(picture.NativePath()));
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
+        EXPECT_EQ(OutNames(), QStringList{});
+    }
 }
 
 // Installed in the bin/ folder of an application folder, beside the engine library, the tool reads
