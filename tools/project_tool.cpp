@@ -15,8 +15,8 @@
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectContent.h"
+#include "tools/startup/ToolStartup.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,8 +129,8 @@ int Fail(ProjectError error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    tools::ToolStartup startup(argc, argv, tools::ToolStartup::Qt::Core);
+    const QStringList args = startup.Arguments();
     const bool dump = args.size() == 3 && args[1] == QLatin1String("--dump");
     if (!dump && (args.size() != 3 || args[1].startsWith(QLatin1String("--")))) {
         std::fprintf(stderr, "usage: project_tool IN OUT\n       project_tool --dump IN\n");

@@ -21,6 +21,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/model/WindowPictureQuestions.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 
@@ -151,6 +152,8 @@ void AttachEditController() {
         if (!window) throw std::logic_error("the editor controller needs the main window");
         Edit::SetHost(std::make_shared<MainWindowEditHost>(*window));
         Model::SetHost(std::make_shared<MainWindowModelHost>(*window));
+        // A key frame asks about its picture on the main window.
+        Model::SetQuestions(std::make_shared<WindowPictureQuestions>(window));
         Skin::SkinNeighbours& skin = Skin::Neighbours;
         QPointer<frmMain> w = window;
         skin.WindowSize = [w] { return w ? w->PB->size() : QSize(); };

@@ -10,13 +10,20 @@ core::FolderItem& Override() {
     static core::FolderItem folder;
     return folder;
 }
+core::FolderItem& ApplicationOverride() {
+    static core::FolderItem folder;
+    return folder;
+}
 }  // namespace
 
 core::FolderItem ApplicationFolder() {
+    if (!ApplicationOverride().IsNull()) return ApplicationOverride();
     const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     if (executable.isEmpty()) return {};
     return core::FolderItem(executable).Parent().Parent();
 }
+
+void ApplicationFolder(const core::FolderItem& folder) { ApplicationOverride() = folder; }
 
 core::FolderItem ResourcesFolder() {
     if (!Override().IsNull()) return Override();

@@ -7,9 +7,14 @@
 
 namespace Local {
 
-// The application folder: the parent of the folder holding the running executable.
+// The application folder: the parent of the folder holding the running executable, or the folder
+// set below.
 core::FolderItem ApplicationFolder();
-// The Resources folder beside the executable's bin/ folder, or the folder set below.
+// Points every later lookup of the application folder (its Resources/, Stuff/, Curve/ and the
+// engine library in bin/) at another folder: a tool that is not part of the application folder
+// names the one it works with. The empty reference goes back to the executable's own.
+void ApplicationFolder(const core::FolderItem& folder);
+// The Resources folder of the application folder, or the folder set below.
 core::FolderItem ResourcesFolder();
 // Points every later lookup at another folder (tests and tools); the empty reference goes back to
 // the executable's own.

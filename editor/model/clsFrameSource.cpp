@@ -1,20 +1,18 @@
-// A key frame's picture: found again when it moved, pointed to by the user when it cannot be read,
-// offered as a reduced copy when it is larger than the warning size, and loaded into the engine key
-// frame; a frame record unpacked into the key frame; the engine key frame rebuilt.
+// A key frame's picture: found again when it moved, looked for when it cannot be read, worked on as
+// a reduced copy when it is larger than the warning size (as the questions in use answer), and
+// loaded into the engine key frame; a frame record unpacked into the key frame; the engine key
+// frame rebuilt.
 #include "editor/model/clsFrame.h"
 
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/DeclaresUnavailable.h"
-#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonInput.h"
-#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/foundation/LocalFilterKinds.h"
+#include "editor/model/PictureQuestions.h"
 
 #include <QFile>
 
@@ -25,17 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Text(const char* key, const QString& argument = {}) {
-    const QString section = QStringLiteral("MAIN");
-    if (!Local::LAN) return argument;
-    return argument.isEmpty() ? Local::LAN->GetLanStr(section, QString::fromLatin1(key))
-                              : Local::LAN->GetFormatStr(section, QString::fromLatin1(key), argument);
-}
-
-bool Ask(const char* key, const QString& argument) {
-    return Common::YesNoMsgBox(Text(key, argument), Local::Neighbours.frmMAIN);
-}
 
 // A new, empty file for the reduced copy beside the picture: head + "_s" + n + "." + extension for
 // the first n from 1 to 1000 whose name is free. Made exclusively, so no file is ever replaced;
@@ -73,10 +60,9 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
         if (!g.IsNull() && Declares::libImageFileFullInfo(g, w, h, alpha, frames)) break;
         // A file that is there but holds no picture the decoders read is not looked for elsewhere.
         if (!g.IsNull() && QFileInfo(g.NativePath()).isFile()) return false;
-        if (!Ask("SourceError", file.NativePath())) return false;
+        if (!Model::Questions().LookForMissing(file)) return false;
         Declares::libSetOpenAVIIndex(mIndex);
-        const core::FolderItem chosen =
-            Common::OpenGraphFile(nullptr, file.Parent(), file.Name(), Text("LocateImage"), true, false);
+        const core::FolderItem chosen = Model::Questions().ChooseInPlaceOf(file);
         if (chosen.IsNull()) return false;
         file = chosen;
         Local::SourceReplacePath = chosen.Parent();
@@ -85,7 +71,7 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
 
     const Local::POINTAPI limit = Local::PROF ? Local::PROF->WarningSize() : Local::POINTAPI{};
     if (checkSize && Local::PROF && (limit.x < w || limit.y < h) &&
-        Ask("ResizeImage", QString::number(w) + QStringLiteral(" x ") + QString::number(h))) {
+        Model::Questions().WorkOnReducedCopy(w, h)) {
         const core::FolderItem copy = ReservedCopyName(g, alpha ? QStringLiteral("png") : QStringLiteral("jpg"));
         if (!copy.IsNull()) {
             Common::MouseWait();
@@ -146,7 +132,7 @@ bool clsFrame::UnPack(bool replace) {
                                   .arg(r->SourceHeight())
                                   .arg(mSourceSize.x)
                                   .arg(mSourceSize.y);
-        if (!Ask("SizeError", File.NativePath() + QLatin1Char('\n') + sizes)) return false;
+        if (!Model::Questions().FitToNewSize(File, sizes)) return false;
         r->SourceWidth(mSourceSize.x);
         r->SourceHeight(mSourceSize.y);
     }

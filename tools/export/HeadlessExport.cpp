@@ -7,16 +7,17 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/LiveProject.h"
+#include "editor/model/WindowlessPictureQuestions.h"
 #include "editor/project/file/RefFileManager.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tools/startup/ToolStartup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -88,6 +89,7 @@ struct Session::Parts {
     bool engine = false;
     bool morph = false;
     core::FolderItem extraction;
+    std::shared_ptr<WindowlessPictureQuestions> questions;
 };
 
 Session::Session() : mParts(std::make_unique<Parts>()) {}
@@ -101,6 +103,7 @@ Session::~Session() {
     Local::MORPH.reset();
     Local::NowFramePack.reset();
     Model::SetHost(nullptr);
+    Model::SetQuestions(nullptr);
     if (!mParts->extraction.IsNull()) RefFileManager().RemoveFolder(mParts->extraction);
     try {
         if (mParts->morph) Declares::libMorphEnd();
@@ -114,9 +117,10 @@ Session::~Session() {
 bool Session::MakeCurrent() { return mParts->gl.MakeCurrent(); }
 
 bool Session::Start(QString& error) {
-    const QString library = qEnvironmentVariable("BLENDIVORE_ENGINE", QStringLiteral(BV_ENGINE_LIBRARY));
-    Declares::EngineLibraryFile(library);
-    Local::ResourcesFolder(core::FolderItem(qEnvironmentVariable("BLENDIVORE_RESOURCES", QStringLiteral(BV_RESOURCES_DIR))));
+    // The application folder's engine library and resources (another engine library by name).
+    tools::UseApplicationFolder();
+    Declares::EngineLibraryFile(qEnvironmentVariable("BLENDIVORE_ENGINE"));
+    const QString library = Declares::EngineLibraryFile();
     if (!mParts->gl.IsReady()) {
         error = QStringLiteral("no off-screen OpenGL context: ") + QString::fromStdString(mParts->gl.Error());
         return false;
@@ -163,19 +167,27 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         // what went wrong.
         class SessionReader : public LiveProjectReader {
         public:
-            SessionReader(clsMovie& movie, core::FolderItem& extraction) : LiveProjectReader(movie, 0), mExtraction(extraction) {}
+            SessionReader(clsMovie& movie, core::FolderItem& extraction, const WindowlessPictureQuestions& questions)
+                : LiveProjectReader(movie, 0), mExtraction(extraction), mQuestions(questions) {}
             void Unpacked(const core::FolderItem& folder) override { mExtraction = folder; }
             void Failed(const std::exception& e) override {
-                mWhy = dynamic_cast<const KeyFramePictureError*>(&e)
-                           ? QStringLiteral("a key frame's picture cannot be loaded: ") + QString::fromStdString(e.what())
-                           : QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
+                if (!dynamic_cast<const KeyFramePictureError*>(&e))
+                    mWhy = QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
+                else if (!mQuestions.Refusal().isEmpty())
+                    mWhy = mQuestions.Refusal();
+                else
+                    mWhy = QStringLiteral("a key frame's picture cannot be loaded: ") + QString::fromUtf8(e.what());
             }
             QString mWhy;
 
         private:
             core::FolderItem& mExtraction;
+            const WindowlessPictureQuestions& mQuestions;
         };
-        SessionReader reader(movie, mParts->extraction);
+        // Nobody to ask about a key frame's picture: the open gives up and says why.
+        mParts->questions = std::make_shared<WindowlessPictureQuestions>();
+        Model::SetQuestions(mParts->questions);
+        SessionReader reader(movie, mParts->extraction, *mParts->questions);
         const ProjectError failure = ReadProject(file, reader);
         if (failure != ProjectError::None) {
             Local::NowFramePack.reset();

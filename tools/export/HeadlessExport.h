@@ -48,8 +48,9 @@ private:
 extern std::atomic<bool> StopRequested;
 void CatchInterrupt();
 
-// The engine library, the settings of this user (read only), the language texts, and the movie on
-// an off-screen context. False with the reason when any of it cannot start.
+// The engine library and the resources of the application folder (tools::UseApplicationFolder),
+// the settings of this user (read only), the language texts, and the movie on an off-screen
+// context. False with the reason when any of it cannot start.
 class Session {
 public:
     Session();
@@ -58,7 +59,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     bool Start(QString& error);
-    // Opens the project into the movie; false with the reason.
+    // Opens the project into the movie; false with the reason (for a key frame's picture that is
+    // missing, "picture NAME not found"). Nobody is asked anything.
     bool Open(const core::FolderItem& project, QString& error);
     // Makes the off-screen context current (every engine call draws on it).
     bool MakeCurrent();

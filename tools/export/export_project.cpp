@@ -12,8 +12,9 @@
 // ticking or unticking that box does; --cancel-after asks
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
-// the outcome: exit 0 "Successful", 1 "Error" (with the reason), 2 "Cancelled". A single-file
-// output never stands under its name before it is complete.
+// the outcome: exit 0 "Successful", 1 "Error" (with the reason: "Error: picture NAME not found" when
+// a key frame's picture is missing), 2 "Cancelled". A single-file output never stands under its name
+// before it is complete. Nothing ever asks a question or opens a window; no display is needed.
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonNames.h"
@@ -21,8 +22,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "tools/export/HeadlessExport.h"
+#include "tools/startup/ToolStartup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -60,7 +61,7 @@ int Usage(const char* why) {
 }
 
 int Failed(const QString& why) {
-    std::fprintf(stderr, "error: %s\nError\n", why.toUtf8().constData());
+    std::fprintf(stderr, "Error: %s\n", why.toUtf8().constData());
     return 1;
 }
 
@@ -73,8 +74,9 @@ bool WholeNumber(const QString& text, int32_t& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // Captions need fonts: the GUI application, off screen.
+    tools::ToolStartup startup(argc, argv, tools::ToolStartup::Qt::Gui);
+    const QStringList args = startup.Arguments();
     if (args.size() < 4) return Usage("missing arguments");
     const auto choice = Formats().find(args[2]);
     if (choice == Formats().end()) return Usage("unknown format");

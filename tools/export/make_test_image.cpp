@@ -6,14 +6,11 @@
 //   make_test_image PROJECT OUT.jpg        exit 0 when OUT is written
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/ResourcesFolder.h"
-#include "editor/foundation/settings/ProfilePlaces.h"
-#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "tools/export/HeadlessExport.h"
+#include "tools/startup/ToolStartup.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -34,19 +31,12 @@ int Failed(const QString& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The still export reaches widgets of the editor: an application without a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    tools::ToolStartup startup(argc, argv, tools::ToolStartup::Qt::Gui);
+    const QStringList args = startup.Arguments();
     if (args.size() != 3) return Failed(QStringLiteral("usage: make_test_image PROJECT OUT.jpg"));
     headless::Session session;
     QString error;
     if (!session.Start(error)) return Failed(error);
-    // The project names its pictures in the samples folder of the application folder that holds
-    // the Resources the session reads, not of this tool's own folder.
-    ProfilePlaces places = ProfilePlaces::OfThisProcess();
-    places.Application = Local::ResourcesFolder().Parent();
-    Local::PROF = std::make_shared<clsProfile>(places, clsProfile::NothingMade{});
     if (!session.Open(core::FolderItem(QFileInfo(args[1]).absoluteFilePath()), error)) return Failed(error);
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;

@@ -7,6 +7,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/model/ModelHost.h"
+#include "editor/model/PictureQuestions.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/PrivateHome.h"
 
@@ -40,8 +41,10 @@ void AppSandbox::TearDown() {
     startup.reset();
     App::Hooks() = {};
     Model::SetHost(nullptr);
+    Model::SetQuestions(nullptr);
     Declares::EngineLibraryFile(QString());
     Local::ResourcesFolder(core::FolderItem());
+    Local::ApplicationFolder(core::FolderItem());
 }
 
 void AppSandbox::UseRealEngine() { Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY)); }

@@ -1,26 +1,35 @@
 // File > Export Movie in the running program, on a real X server and the real engine: whatever the
 // window and the preview went through before (zoom steps, a small or large window, other windows
-// opened and closed), every frame the export dialog writes is the frame the headless exporter
-// writes of the same project, and the preview shows afterwards what it showed before.
+// opened and closed), and with a caption and a shipped overlay in the project, every frame the
+// export dialog writes is the frame the headless exporter writes of the same project, and the
+// preview shows afterwards what it showed before.
 #include "editor/app/frmMainMenus.h"
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/frmMain.h"
+#include "editor/dialogs/frmCaption.h"
+#include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/ViewZoom.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/export/ExportUi.h"
 #include "editor/export/clsExport.h"
+#include "editor/effects/frmEffect.h"
 #include "editor/export/frmExport.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/EffectDrops.h"
 #include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/TypedExportOutput.h"
 #include "tests/editor/foundation/ModalHelper.h"
@@ -31,7 +40,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QRadioButton>
@@ -119,8 +130,9 @@ protected:
         AnswerTheSetUp();
     }
 
-    QString Headless(const Output& out) {
-        const QString folder = QString::fromStdString(data.File(std::string("reference-") + out.tool));
+    // export_project's output of `project` in the folder `name`-<format word>.
+    QString Headless(const Output& out, const std::string& name = "reference") {
+        const QString folder = QString::fromStdString(data.File(name + "-" + out.tool));
         QDir().mkpath(folder);
         const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -296,6 +308,80 @@ TEST_F(EditorExportStates, AProjectPlayedBackAndForthGivesTheSameFramesFromTheDi
     ASSERT_FALSE(written.isEmpty());
     const QString folder = QFileInfo(exported).path() + QLatin1Char('/');
     EXPECT_TRUE(QImage(folder + written.first()) == QImage(folder + written.last()));
+}
+
+// A project with a caption on its sequence (Sequence > Caption) and the heart mask the application
+// folder ships (from the movie effect window), saved as XML and as a binary project, each naming
+// the mask by its place in the application folder: export_project, run from the build's tools
+// folder, writes the frames the export dialog writes, the mask and the caption in them.
+TEST_F(EditorExportStates, ACaptionAndAShippedMaskComeOutOfTheToolAsOutOfTheDialog) {
+    // The editor's application folder, as the program in its bin/ finds it.
+    Local::ApplicationFolder(core::FolderItem(QStringLiteral(BV_APP_DIR)));
+    const QString heart = QStringLiteral(BV_APP_DIR "/Stuff/Mask/Heart.png");
+    ASSERT_TRUE(QFileInfo(heart).isFile()) << heart.toStdString();
+    const QRgb colours[2] = {qRgb(200, 80, 60), qRgb(60, 90, 200)};
+    QStringList photos;
+    for (int i = 0; i < 2; ++i) {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(colours[i]);
+        photos << QString::fromStdString(data.File("photo" + std::to_string(i) + ".png"));
+        ASSERT_TRUE(photo.save(photos.last(), "PNG"));
+    }
+    ASSERT_EQ(Start(photos), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+
+    App::MenuAction(QStringLiteral("mnuMovieSub"), 3);  // Movie > Effects
+    frmEffect* effects = frmEffect::Instance();
+    ASSERT_TRUE(effects);
+    DropFile(effects->pStuff[1], heart);
+    ASSERT_TRUE(Local::MORPH->StuffHave(1));
+    effects->close();
+    bool captioned = false;
+    WhenShown<frmCaption>([&captioned](frmCaption* dialog) {
+        dialog->txtText->setPlainText(QStringLiteral("Anna & Ben"));
+        // Inside the heart, where the mask leaves it to be seen.
+        for (const auto& [field, place] : {std::pair{0, "0.3"}, {1, "0.35"}}) {
+            dialog->txtPos[size_t(field)]->setText(QLatin1String(place));
+            dialog->txtPos_LostFocus(field);
+        }
+        dialog->cmdOK->click();
+        captioned = true;
+    });
+    App::MenuAction(QStringLiteral("mnuSeqSub"), 28);  // Sequence > Caption...
+    ASSERT_TRUE(captioned);
+    ASSERT_TRUE(Local::NOWSEQ->Caption());
+    ASSERT_EQ(Local::NOWSEQ->Caption()->Text, QStringLiteral("Anna & Ben"));
+
+    // The dialog's first frame is the first photo inside the heart, dark around it, with the
+    // caption's white letters.
+    const QString exported = FromTheDialog(kOutputs[0], "caption and mask");
+    const QStringList frames = Pictures(QFileInfo(exported).path());
+    ASSERT_FALSE(frames.isEmpty());
+    const QImage first =
+        QImage(QFileInfo(exported).path() + QLatin1Char('/') + frames.first()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(first.size(), QSize(320, 240));
+    const QRgb centre = first.pixel(160, 150);
+    EXPECT_NEAR(qRed(centre), qRed(colours[0]), 2);
+    EXPECT_NEAR(qBlue(centre), qBlue(colours[0]), 2);
+    for (const QPoint corner : {QPoint(2, 2), QPoint(317, 2), QPoint(2, 237), QPoint(317, 237)})
+        EXPECT_LT(qGray(first.pixel(corner)), 40) << "no mask at " << corner.x() << ", " << corner.y();
+    int white = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (qRed(first.pixel(x, y)) > 200 && qGreen(first.pixel(x, y)) > 200 && qBlue(first.pixel(x, y)) > 200) ++white;
+    EXPECT_GT(white, 150) << "no caption";
+
+    // Saved in both kinds: the XML file carries a copy of every file it names, the binary one names
+    // the mask alone.
+    for (const char* kind : {"xml", "blp"}) {
+        SCOPED_TRACE(kind);
+        project = QString::fromStdString(data.File(std::string("caption.") + kind));
+        ASSERT_TRUE(Edit::CommandHooks().ProjectSave(core::FolderItem(project), false));
+        QFile saved(project);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains("Stuff/Mask/Heart.png")) << "the mask is not named by its place";
+        ExpectSameFrames(kOutputs[0], Headless(kOutputs[0], kind), exported, std::string("caption and mask, ") + kind);
+    }
 }
 
 // The progress bar as the screen shows it, with the strip above it: the bar at (4, 12).

@@ -71,6 +71,11 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
         p.Movie.mStuff[6]->File = sound;
         p.Movie.mStuff[6]->On = true;
     }
+    if (!mMask.IsNull()) {
+        p.Movie.mStuff[1] = std::make_shared<StuffPack>();
+        p.Movie.mStuff[1]->File = mMask;
+        p.Movie.mStuff[1]->On = true;
+    }
     const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
     const int frames[2] = {5, 7};
     const std::array<int32_t, 2> stays[2] = {{2, 1}, {0, 0}};
@@ -91,12 +96,14 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
 QProcessEnvironment ExportSandbox::ToolEnvironment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), mSandbox.Data().NativePath());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The tool starts Qt off screen by itself.
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(name));
     return env;
 }
 
-ToolRun ExportSandbox::Run(const QStringList& args) {
-    const testsupport::OwnToolRun tool = testsupport::RunOwnTool(QStringLiteral(BV_EXPORT_PROJECT), args, ToolEnvironment());
+ToolRun ExportSandbox::Run(const QStringList& args, const QString& program) {
+    const testsupport::OwnToolRun tool =
+        testsupport::RunOwnTool(program.isEmpty() ? QStringLiteral(BV_EXPORT_PROJECT) : program, args, ToolEnvironment());
     ToolRun run;
     if (!tool.finished) return run;
     run.exitCode = tool.exitCode;

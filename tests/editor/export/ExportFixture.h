@@ -35,7 +35,8 @@ protected:
     core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
     // The tool's environment: this sandbox's settings, no display.
     QProcessEnvironment ToolEnvironment() const;
-    ToolRun Run(const QStringList& args);
+    // The build's tool, or the copy `program`.
+    ToolRun Run(const QStringList& args, const QString& program = {});
     // Runs the tool, given "--wait-after K", and sends it SIGINT once it says it is waiting.
     ToolRun RunInterrupted(const QStringList& args);
     core::FolderItem Out(const QString& name) const;
@@ -44,6 +45,7 @@ protected:
     bool mLayered = false;
     bool mAutoReverse = false;  // ... plays back and forth (the movie's Auto Reverse)
     bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
+    core::FolderItem mMask;  // ... and this picture as the movie's mask, when set
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;
 };

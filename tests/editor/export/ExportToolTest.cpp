@@ -1,6 +1,7 @@
 // export_project on the two-sequence project of 15 frames, in every format, checked by independent
 // tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
-// package; the backward pass; a stop after k frames; and what is left after a stop or a failure.
+// package; the backward pass; a stop after k frames; what is left after a stop or a failure; a
+// project whose picture is gone; and the application folder of a tool installed in one.
 #include "editor/export/clsExport.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
@@ -299,6 +300,65 @@ TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
                                QStringLiteral("--from"), QStringLiteral("2"), QStringLiteral("--to"), QStringLiteral("3")});
     EXPECT_EQ(range.exitCode, 1);
     EXPECT_EQ(OutNames(), QStringList{QStringLiteral("taken.gif")});
+}
+
+// A key frame's picture that is gone, or that has changed size since the project was saved: the
+// tool asks nobody and opens no window (there is no display), names the picture as the project
+// names it and ends with 1; nothing is written.
+TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
+    const struct {
+        const char* picture;
+        bool remove;  // else it is written again at another size
+        const char* reason;
+    } cases[] = {
+        {"b1.png", true, "Error: picture b1.png not found\n"},
+        {"a0.png", false, "Error: picture a0.png has changed size since the project was saved: (64x48) --> (32x24)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const core::FolderItem project = Project();
+        const core::FolderItem picture = mSandbox.Documents().Child(QString::fromLatin1(c.picture));
+        if (c.remove)
+            ASSERT_TRUE(QFile::remove(picture.NativePath()));
+        else
+            ASSERT_TRUE(QImage(32, 24, QImage::Format_RGB32).save(picture.NativePath()));
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
+        EXPECT_EQ(OutNames(), QStringList{});
+    }
+}
+
+// Installed in the bin/ folder of an application folder, beside the engine library, the tool reads
+// that folder: its Resources/ and a mask in its Stuff/ that the build's application folder does not
+// hold, which the project names by its place there; run from the build, the tool finds no such mask.
+TEST_F(ExportTool, AnInstalledToolReadsItsOwnApplicationFolder) {
+    const core::FolderItem app = mSandbox.App();
+    profiletest::MakeFolder(app.Child(QStringLiteral("bin")));
+    profiletest::MakeFolder(app.Child(QStringLiteral("Stuff/Mask")));
+    const QString installed = app.Child(QStringLiteral("bin/export_project")).NativePath();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BV_EXPORT_PROJECT), installed));
+    ASSERT_TRUE(QFile::link(QStringLiteral(BV_ENGINE_LIBRARY), app.Child(QStringLiteral("bin/Blendivore.so")).NativePath()));
+    if (!app.Child(QStringLiteral("Resources")).Exists())
+        ASSERT_TRUE(QFile::link(QStringLiteral(BV_RESOURCES_DIR), app.Child(QStringLiteral("Resources")).NativePath()));
+    mMask = app.Child(QStringLiteral("Stuff/Mask/Only Here.png"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BV_RESOURCES_DIR "/../Stuff/Mask/Heart.png"), mMask.NativePath()));
+    const core::FolderItem project = Project();
+    ASSERT_TRUE(profiletest::ReadFile(project).contains("Stuff/Mask/Only Here.png"));
+
+    const ToolRun own = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("own.png")).NativePath()},
+                            installed);
+    ASSERT_EQ(own.exitCode, 0) << own.err.toStdString();
+    const ToolRun build = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("build.png")).NativePath()});
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    // The first frame is the red picture; the heart leaves the corners dark.
+    const QImage masked = QImage(Out(QStringLiteral("own01.png")).NativePath()).convertToFormat(QImage::Format_RGB32);
+    const QImage plain = QImage(Out(QStringLiteral("build01.png")).NativePath()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(masked.size(), QSize(kWidth, kHeight));
+    ASSERT_EQ(plain.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(masked.pixel(kWidth / 2, kHeight / 2), qRgb(255, 0, 0));
+    EXPECT_LT(qGray(masked.pixel(1, 1)), 40) << "the installed tool left out its folder's mask";
+    EXPECT_EQ(plain.pixel(1, 1), qRgb(255, 0, 0)) << "the build's tool found a mask its folder does not hold";
 }
 
 TEST_F(ExportTool, ALayeredProjectExportsItsLayersTogether) {

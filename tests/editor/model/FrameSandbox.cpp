@@ -5,6 +5,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/PictureQuestions.h"
 
 #include <QDir>
 
@@ -30,6 +31,7 @@ void FrameSandbox::TearDown() {
     Local::MainImage = QImage();
     Common::ShiftKey = Common::AltKey = Common::CtrlKey = false;
     Local::PROF.reset();
+    Model::SetQuestions(nullptr);
     Declares::libGraphQuit();
     Declares::EngineLibraryFile(QString());
 }

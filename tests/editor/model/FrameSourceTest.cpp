@@ -1,19 +1,23 @@
 // A key frame's life with the real engine: construction, clearing, clones and the engine key frame
-// they share, drawing into the edit view's canvas, pictures found, replaced and reduced, frame
-// records unpacked, and the crop, filter and caption edits with dots that follow the crop.
+// they share, drawing into the edit view's canvas, pictures found, replaced and reduced (the user
+// asked in message boxes, or nobody without a window), frame records unpacked, and the crop, filter and caption edits with dots that follow the crop.
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
+#include "editor/model/WindowlessPictureQuestions.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/FrameSandbox.h"
+#include "tests/editor/model/WindowQuestionsInUse.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace frametest {
 namespace {
@@ -144,6 +148,7 @@ TEST_F(FrameSource, DrawingIntoTheEditViewCanvas) {
 }
 
 TEST_F(FrameSource, FindingAPictureThatMoved) {
+    const modeltest::WindowQuestionsInUse asked;
     clsFrame detached;
     EXPECT_FALSE(detached.LoadSource(Picture(QStringLiteral("a.png"), 8, 8), false, false, true));
 
@@ -185,6 +190,7 @@ TEST_F(FrameSource, FindingAPictureThatMoved) {
 }
 
 TEST_F(FrameSource, LargePicturesOfferAReducedCopy) {
+    const modeltest::WindowQuestionsInUse asked;
     Local::PROF->WarningSize({800, 600});
     const struct {
         const char* name;
@@ -250,6 +256,7 @@ TEST_F(FrameSource, ReplacingAPictureRescalesTheDots) {
 }
 
 TEST_F(FrameSource, UnpackingAFrameRecord) {
+    const modeltest::WindowQuestionsInUse asked;
     const core::FolderItem picture = Picture(QStringLiteral("record.png"), 64, 48);
     auto record = std::make_shared<FramePack>();
     record->File = picture;
@@ -293,6 +300,52 @@ TEST_F(FrameSource, UnpackingAFrameRecord) {
     EXPECT_EQ(frame->mFilter.Total, 9);
     EXPECT_EQ(frame->mFilter.Blocks[1].Type, 2);
     EXPECT_EQ(frame->mFilter.Blocks[1].Param, -100);
+}
+
+// Without a window (the windowless questions, as a headless tool has them) nobody is asked: a
+// missing picture and one of another size than its record make the key frame give up, with the
+// reason kept; a large picture is worked on whole, no copy written.
+TEST_F(FrameSource, WithoutAWindowNobodyIsAskedAndTheReasonIsKept) {
+    auto questions = std::make_shared<WindowlessPictureQuestions>();
+    Model::SetQuestions(questions);
+    // A box that came would wait for its answer: each is counted and answered No.
+    QStringList asked;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                asked << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+    });
+    watch.start();
+
+    auto frame = LoadedFrame(0, Picture(QStringLiteral("kept.png"), 30, 20));
+    EXPECT_TRUE(questions->Refusal().isEmpty());
+    const core::FolderItem lost(mSandbox.Documents().NativePath() + QStringLiteral("/gone/lost.png"));
+    EXPECT_FALSE(frame->LoadSource(lost, false, false, true));
+    EXPECT_EQ(questions->Refusal(), QStringLiteral("picture lost.png not found"));
+    EXPECT_EQ(frame->File.Name(), QStringLiteral("kept.png"));
+
+    Local::PROF->WarningSize({800, 600});
+    const core::FolderItem large = Picture(QStringLiteral("large.png"), 1600, 1000);
+    ASSERT_TRUE(frame->LoadSource(large, false, true, false));
+    EXPECT_EQ(frame->File, large);
+    EXPECT_EQ(frame->SourceWidth(), 1600);
+    EXPECT_FALSE(mSandbox.Documents().Child(QStringLiteral("large_s1.jpg")).Exists());
+
+    auto record = std::make_shared<FramePack>();
+    record->File = Picture(QStringLiteral("record.png"), 64, 48);
+    record->mSourceSize = {100, 100};
+    record->mCrop.Zone = {0, 0, 100, 100};
+    Local::NowFramePack = record;
+    EXPECT_FALSE(frame->UnPack(false));
+    EXPECT_EQ(questions->Refusal(),
+              QStringLiteral("picture record.png has changed size since the project was saved: (100x100) --> (64x48)"));
+    EXPECT_EQ(record->SourceWidth(), 100);
+
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(FrameSource, DotsFollowTheCropAndLeaveWithIt) {

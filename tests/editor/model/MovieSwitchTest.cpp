@@ -5,6 +5,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/model/MovieSandbox.h"
+#include "tests/editor/model/WindowQuestionsInUse.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -199,6 +200,7 @@ TEST_F(MovieSwitch, ACopyNeverSharesItsOriginalsEngineKeyFrames) {
 
     // The copy's picture cannot be loaded: the user is asked, says No, and the copy keeps no handle.
     SetPictureSize(0, 0);
+    const modeltest::WindowQuestionsInUse asked;
     WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
     Movie().SeqDuplicate(1);
     const std::shared_ptr<clsSequence> copy = Local::NOWSEQ;
