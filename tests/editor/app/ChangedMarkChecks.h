@@ -6,16 +6,14 @@
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,27 +21,6 @@
 #include <string>
 
 namespace apptest {
-
-// While it lives, the first top-level T that shows gets `step`, run inside the window's own loop.
-template <class T>
-class Answering {
-public:
-    explicit Answering(std::function<void(T*)> step) {
-        mTimer.setInterval(5);
-        QObject::connect(&mTimer, &QTimer::timeout, [this, step = std::move(step)] {
-            T* window = VisibleWindow<T>();
-            if (!window) return;
-            mTimer.stop();
-            shown = true;
-            step(window);
-        });
-        mTimer.start();
-    }
-    bool shown = false;
-
-private:
-    QTimer mTimer;
-};
 
 class ChangedMarkChecks : public ProgramWiring {
 protected:
@@ -57,12 +34,7 @@ protected:
     // File > Save Project; the first time, the save dialog is answered with a file in the sandbox.
     void Save() {
         const QString file = QString::fromStdString(data.File("marked.blp"));
-        Answering<QFileDialog> dialog([file](QFileDialog* d) {
-            auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(field);
-            field->setText(file);
-            QTest::keyClick(field, Qt::Key_Return);
-        });
+        Answering<QFileDialog> dialog([file](QFileDialog* d) { TypeFileName(d, file); });
         QFile::remove(file);
         Choose("mnuFileSub", 9);
         RunEventsFor(50);

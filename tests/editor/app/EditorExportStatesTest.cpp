@@ -29,9 +29,9 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/EffectDrops.h"
 #include "tests/editor/app/KeptPicture.h"
-#include "tests/editor/app/TypedExportOutput.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/support/ExternalTools.h"
@@ -57,11 +57,10 @@
 namespace apptest {
 namespace {
 
-// The save dialog answered with the file the user types; results are not opened.
-class TypedOutput : public TypedExportOutput {
+// The program's own surroundings of the export, watched at every turn of the event loop the run
+// makes: whether the window picture's preview area lies over the hidden preview surface.
+class WatchedTurns : public ExportUi {
 public:
-    // While the run turns the event loop: the window picture's preview area lies over the hidden
-    // preview surface.
     void DoEvents() override {
         const QWidget* surface = Local::Neighbours.frmMAIN_P.data();
         const UICanvas* area = Local::PS.get();
@@ -144,33 +143,26 @@ protected:
         return file;
     }
 
-    // File > Export Movie, the format chosen, all sequences, the start button; the dialog closed.
-    // `eachTurn` runs whenever the run lets the event loop turn; `done` on the dialog after the run.
+    // File > Export Movie, the format chosen, all sequences, the start button, the file typed into
+    // the save dialog; the dialog closed. `eachTurn` runs whenever the run lets the event loop turn;
+    // `done` on the dialog after the run.
     QString FromTheDialog(const Output& out, const std::string& state, std::function<void()> eachTurn = {},
                           std::function<void(frmExport*)> done = {}) {
         const QString folder = QString::fromStdString(data.File(state + "-" + out.tool));
         QDir().mkpath(folder);
         const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
-        auto answer = std::make_shared<TypedOutput>();
-        answer->output = core::FolderItem(file);
-        answer->eachTurn = std::move(eachTurn);
-        Local::EXPORT->SetUi(answer);
+        auto watch = std::make_shared<WatchedTurns>();
+        watch->eachTurn = std::move(eachTurn);
+        Local::EXPORT->SetUi(watch);
         if (out.format == clsExport::kMovie) Local::PROF->MOVFormat(1);
-        bool ran = false;
-        WhenShown<frmExport>([&](frmExport* dialog) {
-            dialog->cboFormat->setCurrentIndex(out.format - 1);
-            dialog->optExportZone[0]->click();
-            EXPECT_TRUE(dialog->optExportZone[0]->isChecked()) << "All, clicked again, is no longer chosen";
-            dialog->cmdOK->click();
-            ran = true;
-            if (done) done(dialog);
-            dialog->cmdCancel->click();
-        });
-        App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
-        EXPECT_TRUE(ran) << state;
+        KeptMessages said;
+        const bool asked = ExportAllSequences(out.format, file, [] {
+            App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
+        }, done);
+        EXPECT_TRUE(asked) << state << ": the start button did not ask where to write";
         EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful) << state << " " << out.tool;
-        EXPECT_TRUE(answer->errors.isEmpty()) << answer->errors.join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(answer->covered) << state << ": the preview surface was not covered during the run";
+        EXPECT_TRUE(said.texts.isEmpty()) << said.texts.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(watch->covered) << state << ": the preview surface was not covered during the run";
         EXPECT_TRUE(startup->MainWindow()->P->isVisible()) << state << ": the preview surface stayed hidden";
         Local::EXPORT->SetUi(nullptr);
         return file;

@@ -42,6 +42,7 @@
 #include "editor/ui/UINeighbours.h"
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/KeptPicture.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WizardDriver.h"
@@ -54,6 +55,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -288,39 +290,73 @@ TEST_F(ProgramWiring, ARecentProjectOpensFromOpenRecentAfterTheSaveQuestion) {
     const core::FolderItem project(QString::fromStdString(data.File("two.blp")));
     ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
     ASSERT_EQ(Local::PROF->FileRecent(0).NativePath(), project.NativePath());
-    Choose("mnuFileSub", 1);  // File > Close Project
-    ASSERT_FALSE(Local::EDIT->HasFrame(0));
-    // New work, not saved.
-    App::Commands().SetEditFrame(0, core::FolderItem(Picture("c.png", 64, 64)));
-    ASSERT_TRUE(Local::EDIT->EditChange);
+    QFile recent(project.NativePath());
+    ASSERT_TRUE(recent.open(QIODevice::ReadOnly));
+    const QByteArray recentBytes = recent.readAll();
+    recent.close();
+    const QString newWork = QString::fromStdString(data.File("new-work.blp"));
+    frmMain& window = *startup->MainWindow();
+    auto title = [&window] { return window.windowTitle().remove(QStringLiteral("[*]")); };
 
-    // Each answer to the save question: Cancel keeps the new work, No lets the recent project in.
+    // Each answer to the save question over new work: Cancel keeps the new work, No lets the recent
+    // project in without saving, Yes saves the new work where the save dialog is told, then opens
+    // the recent project.
     const struct {
         QMessageBox::StandardButton answer;
         bool opens;
-    } answers[] = {{QMessageBox::Cancel, false}, {QMessageBox::No, true}};
+        bool saves;
+    } answers[] = {{QMessageBox::Cancel, false, false}, {QMessageBox::No, true, false}, {QMessageBox::Yes, true, true}};
     for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer == QMessageBox::Cancel ? "Cancel" : a.answer == QMessageBox::No ? "No" : "Yes");
+        // New work, not saved, in a closed project (the work of a row before thrown away).
+        {
+            Answering<QMessageBox> discard([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+            Choose("mnuFileSub", 1);  // File > Close Project
+        }
+        ASSERT_FALSE(Local::EDIT->HasFrame(0));
+        App::Commands().SetEditFrame(0, core::FolderItem(Picture("c.png", 64, 64)));
+        ASSERT_TRUE(Local::EDIT->EditChange);
+
         QString asked;
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
+        Answering<QMessageBox> question([&](QMessageBox* box) {
             asked = box->text();
             box->button(a.answer)->click();
         });
+        Answering<QFileDialog> where([&newWork](QFileDialog* d) { TypeFileName(d, newWork); });
         Choose("mnuFileRecent", 0);
         RunEventsFor(200);
         EXPECT_FALSE(asked.isEmpty()) << "no save question before the recent project opened";
+        EXPECT_EQ(where.shown, a.saves) << "the save dialog of the new work";
+        EXPECT_EQ(QFile::exists(newWork), a.saves) << "the new work's file";
+        ASSERT_TRUE(recent.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(recent.readAll() == recentBytes) << "the recent project's file was written";
+        recent.close();
         if (a.opens) {
             EXPECT_EQ(Local::EDIT->EditProjectName.NativePath(), project.NativePath());
+            EXPECT_TRUE(title().startsWith(QStringLiteral("two - "))) << title().toStdString();
+            EXPECT_FALSE(window.isWindowModified());
             EXPECT_FALSE(Local::EDIT->EditChange);
             ASSERT_TRUE(Local::EF[0] && Local::EF[1]);
             EXPECT_EQ(Local::EF[0]->FrameWidth(), 160);
             EXPECT_EQ(Local::EF[1]->FrameWidth(), 200);
         } else {
             EXPECT_TRUE(Local::EDIT->EditProjectName.NativePath().isEmpty());
+            EXPECT_EQ(title(), QLatin1String(clsEdit::kProductTitle));
+            EXPECT_TRUE(window.isWindowModified());
             EXPECT_TRUE(Local::EDIT->EditChange);
             ASSERT_TRUE(Local::EF[0]);
             EXPECT_EQ(Local::EF[0]->FrameWidth(), 64);
         }
     }
+
+    // What Yes saved is the new work: it is second in the list now, and opens with its picture.
+    ASSERT_EQ(Local::PROF->FileRecent(1).NativePath(), newWork);
+    Choose("mnuFileRecent", 1);
+    RunEventsFor(200);
+    EXPECT_EQ(Local::EDIT->EditProjectName.NativePath(), newWork);
+    EXPECT_TRUE(title().startsWith(QStringLiteral("new-work - "))) << title().toStdString();
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->FrameWidth(), 64);
 
     // Clear Recent: the list is empty and the submenu can no longer be opened.
     Choose("mnuFileRecent", 11);

@@ -8,18 +8,17 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QAbstractButton>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,10 +58,7 @@ protected:
             for (const QString& entry : offered)
                 if (entry.startsWith(type)) dialog->selectNameFilter(entry);
             dialog->setDirectory(Folder());
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(field);
-            field->setText(name);
-            QTest::keyClick(field, Qt::Key_Return);
+            TypeFileName(dialog, name);
         });
     }
 
@@ -174,14 +170,15 @@ TEST_F(SaveDialogsNewUser, ImportingAFileThatIsNoPictureSaysSoByName) {
 }
 
 // A shipped sample is saved like a new project: File > Save asks for a place, starting in the
-// user's project folder, and the sample in the application folder stays as it was.
+// user's project folder, with no error of a file it could not write, and nothing in the
+// application's samples folder changes. The folder is read-only meanwhile, as an installation is
+// to its user, for a test run as root too.
 TEST_F(SaveDialogsNewUser, ASampleIsSavedWhereTheUserSaysNotOverTheShippedFile) {
     const QString sample = QStringLiteral(BV_RESOURCES_DIR "/Samples/Girl.blp");
-    QFile shipped(sample);
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QByteArray before = shipped.readAll();
-    shipped.close();
-    const QDateTime written = QFileInfo(sample).lastModified();
+    // The folder itself, whatever link the samples menu reaches it through.
+    const std::string samples = QFileInfo(sample).canonicalPath().toStdString();
+    ASSERT_FALSE(samples.empty()) << "no shipped samples";
+    const std::vector<std::string> before = testsupport::FolderState(samples);
 
     WhenShown<QMessageBox>(
         [](QMessageBox* box) {
@@ -197,22 +194,29 @@ TEST_F(SaveDialogsNewUser, ASampleIsSavedWhereTheUserSaysNotOverTheShippedFile) 
         << "the sample did not open";
 
     QString startedIn;
-    WhenShown<QFileDialog>([this, &startedIn](QFileDialog* dialog) {
-        startedIn = dialog->directory().absolutePath();
-        dialog->setDirectory(Folder());
-        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(field);
-        field->setText(QStringLiteral("my-girl.blp"));
-        QTest::keyClick(field, Qt::Key_Return);
-    });
-    App::MenuAction(QStringLiteral("mnuFileSub"), 9);  // File > Save Project
-    RunEventsFor(200);
-    EXPECT_FALSE(startedIn.isEmpty()) << "Save wrote without asking";
+    {
+        const testsupport::ReadOnlyFolder readOnly(samples);
+        ASSERT_FALSE(testsupport::ReadOnlyFolder::WritesPastModes()) << "root could not give up writing past file modes";
+        QFile probe(QString::fromStdString(samples + "/probe.blp"));
+        const bool writable = probe.open(QIODevice::WriteOnly);
+        if (writable) probe.remove();
+        ASSERT_FALSE(writable) << "the samples folder is still writable";
+        KeptMessages said;
+        Answering<QFileDialog> where([this, &startedIn](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->setDirectory(Folder());
+            TypeFileName(dialog, QStringLiteral("my-girl.blp"));
+        });
+        App::MenuAction(QStringLiteral("mnuFileSub"), 9);  // File > Save Project
+        RunEventsFor(200);
+        EXPECT_TRUE(where.shown) << "Save wrote without asking";
+        EXPECT_TRUE(said.texts.isEmpty()) << said.texts.join(QStringLiteral("; ")).toStdString();
+    }
     EXPECT_FALSE(startedIn.startsWith(QStringLiteral(BV_RESOURCES_DIR))) << startedIn.toStdString();
+    EXPECT_FALSE(startedIn.startsWith(QString::fromStdString(samples))) << startedIn.toStdString();
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/my-girl.blp")));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(shipped.readAll() == before) << "the shipped sample was written";
-    EXPECT_EQ(QFileInfo(sample).lastModified(), written);
+    EXPECT_EQ(Local::EDIT->EditProjectName.NativePath().toStdString(), (Folder() + QStringLiteral("/my-girl.blp")).toStdString());
+    EXPECT_EQ(testsupport::FolderState(samples), before) << "the samples folder changed";
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Switching the current sequence and the editor's per-sequence state: jumps by the user and by the
-// play position, layered projects, the light forms of playback and export, moving a sequence, its
-// length and visibility, and the tool windows that follow the current sequence.
+// play position, layered projects, the light form of playback, moving a sequence, its length and
+// visibility, and the tool windows that follow the current sequence.
 #include "tests/editor/edit/EditFixture.h"
 
-#include "editor/export/ExportUi.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
@@ -106,16 +105,11 @@ TEST_F(EditSequences, MovingASequence) {
     EXPECT_EQ(mEditHost->Calls("MenuViewFunc"), std::vector<std::string>{"MenuViewFunc 7"});
 }
 
-TEST_F(EditSequences, TheLightFormsLeaveTheViews) {
+// Playback passing into a sequence that is not shown lets go of the edit views' frames without
+// blanking the views. The other light form, the end of an export, is checked in the running
+// program (app/ExportEndWiringTest.cpp).
+TEST_F(EditSequences, ThePlaybacksLightFormLeavesTheViews) {
     ThreeSequences();
-    mEditHost->storyboardVisible = true;
-    ExportUi().SeqJumpToAfterExport(2);  // as every export ends
-    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
-    EXPECT_TRUE(JournalCalls("KeyFrameShowFrame").empty());
-    EXPECT_TRUE(mEditHost->Calls("InitView").empty());
-    EXPECT_EQ(mEditHost->Calls("SeqLocateList").size(), 1u);
-    EXPECT_FALSE(JournalCalls("MorphGen").empty());
-
     Edit().Undo.Add(4, 0, false);
     Edit().SeqClearInvisible();
     EXPECT_FALSE(Edit().HasFrame(0));
