@@ -28,7 +28,9 @@ protected:
                 return true;
             }
             case QEvent::Close:
-                if (!mWindow->isVisible()) return false;
+                // The window's own close goes its way: a close made inside it would be lost, as
+                // Qt drops a close of a window that is closing already.
+                if (!mLeave || !mWindow->isVisible()) return false;
                 // The close is refused here; the way out closes the window itself if it leaves.
                 event->ignore();
                 Run();

@@ -10,11 +10,12 @@ class QAbstractButton;
 
 namespace UI {
 
-// From now on Escape (one that no control of the window took) and every close of the window (the
-// title bar's close button, QWidget::close()) run `leave` instead, which decides: a close that
-// `leave` itself makes goes through, and when `leave` keeps the window open (say its save
-// question was cancelled) the window stays. An empty `leave` is the window's own close. The
-// window gets a title bar with a close button, and loses any flag that would hide it.
+// From now on Escape (one that no control of the window took) and every close of the shown window
+// (the title bar's close button, QWidget::close()) run `leave` instead, which decides: it ends the
+// window (done() or hide(), not close(), which Qt drops inside a close), or keeps it open, say
+// when its save question was cancelled. An empty `leave` is the window's own close: Escape closes
+// the window, and its closes go on as before. The window gets a title bar with a close button, and
+// loses any flag that would hide it.
 void LeaveLike(QWidget* window, std::function<void()> leave = {});
 // The same with a click of `button` (the window's Cancel or Close) as the way out: a button that
 // is hidden or disabled at the time keeps the window open, as the user could not click it either.
