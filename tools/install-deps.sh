@@ -18,6 +18,8 @@ packages=(
   gifsicle ffmpeg libxml2-utils
   clang libclang-rt-14-dev
   xvfb xauth x11-utils
+  # a window manager and typed keys for trying the program by hand on the virtual screen
+  openbox xdotool
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

@@ -35,7 +35,8 @@ public:
     // The tree as text, one node a line, for comparison with a stored table.
     QString Dump() const;
 
-    // The Qt key sequence text of a shortcut written as "Cmd+Shift+]" ("" for none).
+    // The Qt key sequence text of a shortcut written as "Cmd+Shift+]" ("" for none): Cmd is Ctrl and
+    // Control is Alt.
     static QString QtShortcut(const QString& shortcut);
 
     // The menus build one after another, in the bar's order.

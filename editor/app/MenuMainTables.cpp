@@ -134,8 +134,9 @@ const Node kSequence[] = {
     {"mnuSequence", Kind::Separator, "mnuSeqSub", 5, "-", "", true, true, Class::Plain},
     {"mnuSequence", Kind::Command, "mnuSeqSub", 6, "First Sequence", "Cmd+Shift+Up", false, true, Class::Plain},
     {"mnuSequence", Kind::Command, "mnuSeqSub", 7, "Last Sequence", "Cmd+Shift+Down", false, true, Class::Plain},
-    {"mnuSequence", Kind::Command, "mnuSeqSub", 8, "Previous Sequence", "Cmd+Control+Up", false, true, Class::Plain},
-    {"mnuSequence", Kind::Command, "mnuSeqSub", 9, "Next Sequence", "Cmd+Control+Down", false, true, Class::Plain},
+    // Alt with the arrows steps: Ctrl+Alt with them switches workspaces on many Linux desktops.
+    {"mnuSequence", Kind::Command, "mnuSeqSub", 8, "Previous Sequence", "Control+Up", false, true, Class::Plain},
+    {"mnuSequence", Kind::Command, "mnuSeqSub", 9, "Next Sequence", "Control+Down", false, true, Class::Plain},
     {"mnuSequence", Kind::Separator, "mnuSeqSub", 10, "-", "", true, true, Class::Plain},
     {"mnuSequence", Kind::Command, "mnuSeqSub", 11, "Bring to Top", "Cmd+Shift+]", false, true, Class::Plain},
     {"mnuSequence", Kind::Command, "mnuSeqSub", 12, "Send to Bottom", "Cmd+Shift+[", false, true, Class::Plain},
@@ -187,8 +188,9 @@ const Node kPlay[] = {
     {"mnuPlay", Kind::Separator, "mnuPlaySub", 6, "-", "", true, true, Class::Plain},
     {"mnuPlay", Kind::Command, "mnuPlaySub", 7, "First Frame", "Cmd+Shift+Left", false, true, Class::Plain},
     {"mnuPlay", Kind::Command, "mnuPlaySub", 8, "Last Frame", "Cmd+Shift+Right", false, true, Class::Plain},
-    {"mnuPlay", Kind::Command, "mnuPlaySub", 9, "Previous Frame", "Cmd+Control+Left", false, true, Class::Plain},
-    {"mnuPlay", Kind::Command, "mnuPlaySub", 10, "Next Frame", "Cmd+Control+Right", false, true, Class::Plain},
+    // Alt with the arrows steps, as with the sequences above.
+    {"mnuPlay", Kind::Command, "mnuPlaySub", 9, "Previous Frame", "Control+Left", false, true, Class::Plain},
+    {"mnuPlay", Kind::Command, "mnuPlaySub", 10, "Next Frame", "Control+Right", false, true, Class::Plain},
 };
 
 const Node kTools[] = {

@@ -2,6 +2,7 @@
 #include "editor/app/SplashWindow.h"
 
 #include "editor/foundation/CommonInput.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -23,6 +24,14 @@ void SplashWindow::UpdateShow() {
 }
 
 void SplashWindow::Update() { repaint(); }
+
+void SplashWindow::BecomeAbout(const QString& title) {
+    ShowAsAbout = true;
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    UI::LeaveLike(this);
+    UpdateShow();
+}
 
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);

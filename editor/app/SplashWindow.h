@@ -1,7 +1,7 @@
-// The splash and the about box: a borderless window kept above the others that shows a picture at
-// a screen position. It follows a drag with the grip point fixed; as the about box
-// (ShowAsAbout) a click that ends where it began closes it. The start-up splash is closed by the
-// start-up alone.
+// The splash and the about box: a window kept above the others that shows a picture at a screen
+// position. It follows a drag with the grip point fixed. The start-up splash is borderless and
+// closed by the start-up alone; the about box (ShowAsAbout) has a title bar, and its close button,
+// Escape and a click that ends where it began close it.
 #pragma once
 
 #include <QImage>
@@ -23,6 +23,8 @@ public:
 
     // Shows the window with its picture; Update shows the picture again after it was drawn on.
     void UpdateShow();
+    // Makes the shown window the about box, titled `title`.
+    void BecomeAbout(const QString& title);
     void Update();
 
 protected:

@@ -98,7 +98,7 @@ void DrawLayeredSplashBox(const QString& version) {
 void ShowAbout() {
     LoadSplash();
     SplashWindow* splash = Local::frmSplash;
-    splash->ShowAsAbout = true;
+    splash->BecomeAbout(QStringLiteral("About Blendivore"));
     if (QWidget* main = Local::Neighbours.frmMAIN) {
         const QRect frame = main->frameGeometry();
         splash->move(frame.x() + (frame.width() - splash->width()) / 2, frame.y() + (frame.height() - splash->height()) / 2);

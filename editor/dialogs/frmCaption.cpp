@@ -14,6 +14,7 @@
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -161,6 +162,7 @@ void frmCaption::CreateControls() {
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCaption::cmdOK_Action);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCaption::cmdCancel_Action);
+    UI::LeaveLike(this, cmdCancel);
     connect(P, &CanvasAR::MouseMove, this, &frmCaption::P_MouseMove);
     connect(P, &CanvasAR::MouseDown, this, &frmCaption::P_MouseDown);
     connect(P, &CanvasAR::MouseDrag, this, &frmCaption::P_MouseDrag);

@@ -15,6 +15,7 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -94,6 +95,7 @@ void frmChooseRGBA::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel"), 151, 338, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmChooseRGBA::cmdCancel_Action);
+    UI::LeaveLike(this, cmdCancel);
 
     QWidget* order[] = {cmdOK, cmdCancel, scrColor[0], scrColor[1], scrColor[2], scrColor[3],
                         txtColor[0], txtColor[1], txtColor[2], txtColor[3]};

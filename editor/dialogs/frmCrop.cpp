@@ -14,6 +14,7 @@
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -60,6 +61,7 @@ frmCrop::frmCrop(QWidget* parent) : QDialog(parent) {
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight);
     CreateControls();
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,7 @@ void frmEditOption::CreateControls() {
     connect(cmdReset, &QPushButton::clicked, this, &frmEditOption::cmdReset_Action);
     connect(cmdApply, &QPushButton::clicked, this, &frmEditOption::cmdApply_Action);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEditOption::cmdCancel_Action);
+    UI::LeaveLike(this, cmdCancel);
 
     tabPage = Place(new QTabWidget(this), QStringLiteral("tabPage"), 20, 8, 479, 260);
     QWidget* edit = MakeTab(QStringLiteral("Edit"));

@@ -19,6 +19,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -67,6 +68,7 @@ frmFilter::frmFilter(QWidget* parent) : QDialog(parent) {
     resize(kDesignWidth, kDesignHeight);
     setSizeGripEnabled(true);
     CreateControls();
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 

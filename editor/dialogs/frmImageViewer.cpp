@@ -12,6 +12,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/SmallFont.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
 #include <QDrag>
@@ -65,6 +66,7 @@ frmImageViewer::frmImageViewer(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TheViewer() = this;
     setObjectName(QStringLiteral("frmImageViewer"));
     setWindowTitle(QStringLiteral("Image Viewer"));
+    UI::LeaveLike(this);
     resize(kDefaultWidth, kDefaultHeight);
     CreateControls();
     Event_Open();

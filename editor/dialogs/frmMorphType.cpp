@@ -10,6 +10,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ void frmMorphType::CloseOpen() {
 frmMorphType::frmMorphType(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmMorphType"));
     setWindowTitle(QStringLiteral("Morph Type"));
+    UI::LeaveLike(this);
     setFixedSize(kWidth, kHeight);
     CreateControls();
     gPalette = this;

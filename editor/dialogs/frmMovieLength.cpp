@@ -14,6 +14,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QLabel>
 
@@ -65,6 +66,7 @@ void frmMovieLength::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel"), 235, 174, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMovieLength::cmdCancel_Action);
+    UI::LeaveLike(this, cmdCancel);
     QWidget* order[] = {cmdOK, cmdCancel, txtFrame[0], txtFrame[1], txtFrame[2], txtFrame[3], txtFrame[4]};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -13,6 +13,7 @@
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,7 @@ frmProjectWizard::Openers& frmProjectWizard::Hooks() {
 frmProjectWizard::frmProjectWizard(QWidget* parent)
     : UI::FixedDialog(parent, QStringLiteral("frmProjectWizard"), QStringLiteral("Wizard"), {kWidth, kHeight}) {
     CreateControls();
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QHeaderView>
 #include <QPalette>
@@ -15,7 +16,6 @@
 frmProperties::frmProperties(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProperties"));
     setWindowTitle(QStringLiteral("Properties"));
-    // A title bar without buttons: the OK button closes the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(kWidth, kHeight);
     setMinimumSize(300, 200);
@@ -42,6 +42,7 @@ frmProperties::frmProperties(QWidget* parent) : QDialog(parent) {
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(lstP, cmdOK);
+    UI::LeaveLike(this, cmdOK);
     Event_Open();
 }
 

@@ -1,6 +1,6 @@
 // frmProperties: the read-only project properties window, a two-column list of the movie's and
-// every sequence's facts with the sequence headings shaded, closed by its only button. It changes
-// nothing in the project.
+// every sequence's facts with the sequence headings shaded, closed by its only button, by Escape or
+// by the title bar's close. It changes nothing in the project.
 #pragma once
 
 #include <QDialog>
@@ -25,8 +25,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Escape does not close the window.
-    void reject() override {}
 
 private:
     void Event_Open();

@@ -14,6 +14,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,6 +67,7 @@ void frmSeqLength::CloseOpen() {
 frmSeqLength::frmSeqLength(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmSeqLength"));
     setWindowTitle(QStringLiteral("Sequence Length"));
+    UI::LeaveLike(this);
     setFixedSize(kWidth, kHeight);
     CreateControls();
     gPalette = this;

@@ -14,6 +14,7 @@
 #include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -91,6 +92,7 @@ void frmVisualOpen::CreateControls() {
     cmdCancel->setGeometry(299, 380, 100, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    UI::LeaveLike(this, cmdCancel);
     setTabOrder(cmdOK, cmdCancel);
     setTabOrder(cmdCancel, cmdFolder);
 }

@@ -4,11 +4,12 @@
 #include "editor/effects/CurveLibrary.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PlaceControl.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
 #include <QScrollBar>
 
-CurveWindow::CurveWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {}
+CurveWindow::CurveWindow(QWidget* parent) : QWidget(parent, Qt::Tool) { UI::LeaveLike(this); }
 
 void CurveWindow::InitDir() { Library->InitDir(); }
 

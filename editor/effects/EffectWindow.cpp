@@ -12,6 +12,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@ EffectWindow::EffectWindow(QWidget* parent, const QString& name, QSize size, con
     : QWidget(parent, Qt::Tool), mWhat(what) {
     setObjectName(name);
     setFixedSize(size);
+    UI::LeaveLike(this);
 }
 
 EffectWindow::~EffectWindow() { UI::DetachChildren(this); }

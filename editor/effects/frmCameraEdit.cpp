@@ -15,6 +15,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/UISlider.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,6 +81,7 @@ frmCameraEdit::frmCameraEdit(QWidget* parent)
     : QWidget(parent, Qt::Tool), mStored([](CameraPack& none) { none.Reset(); }) {
     setObjectName(QStringLiteral("frmCameraEdit"));
     setWindowTitle(QStringLiteral("Camera"));
+    UI::LeaveLike(this);
     setFixedSize(kWidth, kHeight);
     CreateControls();
     Event_Open();

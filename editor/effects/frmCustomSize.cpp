@@ -12,6 +12,7 @@
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ void frmCustomSize::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), this), QStringLiteral("cmdCancel"), 210, 42, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
+    UI::LeaveLike(this, cmdCancel);
     QWidget* order[] = {cmdOK, cmdCancel, txtOption[0], txtOption[1], chkOption};
     for (size_t n = 1; n < std::size(order); ++n) setTabOrder(order[n - 1], order[n]);
 }

@@ -10,6 +10,7 @@
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -176,6 +177,8 @@ void frmExport::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Close"), this), QStringLiteral("cmdCancel"), 303, 54, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Action);
+    // Close, which waits while an export runs.
+    UI::LeaveLike(this, [this] { cmdCancel_Action(); });
     cmdFormat = Place(new PushButtonCP(QStringLiteral("Format..."), this), QStringLiteral("cmdFormat"), 303, 78, 78, 20);
     cmdFormat->setAutoDefault(false);
     connect(cmdFormat, &QPushButton::clicked, this, &frmExport::cmdFormat_Action);

@@ -6,6 +6,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -46,6 +47,7 @@ frmExportFormat::frmExportFormat(QWidget* parent) : QDialog(parent) {
     for (int i = 1; i < 8; ++i) setTabOrder(optFormat[size_t(i - 1)], optFormat[size_t(i)]);
     connect(cmdOK, &QPushButton::clicked, this, &frmExportFormat::cmdOK_Action);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExportFormat::cmdCancel_Action);
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 
@@ -102,10 +104,3 @@ bool frmExportFormat::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmExportFormat::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_Action();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

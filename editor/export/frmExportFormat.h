@@ -30,8 +30,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Escape is Cancel; the close button only closes.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Event_Open();

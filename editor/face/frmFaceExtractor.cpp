@@ -17,6 +17,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -93,6 +94,7 @@ void frmFaceExtractor::CreateControls() {
         connect(cmdApply[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdApply_Action(i); }); });
     connect(cmdEdit, &QToolButton::clicked, this, [this] { Guard([&] { cmdEdit_Action(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
+    UI::LeaveLike(this, cmdCancel);
 }
 
 void frmFaceExtractor::Event_Open() {

@@ -11,6 +11,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,6 +115,7 @@ frmFaceLib::frmFaceLib(QWidget* parent) : QWidget(parent, Qt::Tool) {
     TheLibrary() = this;
     setObjectName(QStringLiteral("frmFaceLib"));
     setWindowTitle(QStringLiteral("Face Library"));
+    UI::LeaveLike(this);
     setFixedSize(kWidth, kHeight);
     CreateControls();
     Event_Open();

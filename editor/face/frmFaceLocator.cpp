@@ -18,6 +18,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -78,6 +79,7 @@ void frmFaceLocator::CreateControls() {
 
     ConnectStrip();
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
+    UI::LeaveLike(this, cmdCancel);
     connect(cmdFaceModel, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceModel_Action(); }); });
 
     connect(cmdFaceSelect, &QToolButton::clicked, this, [this] { Guard([&] { cmdFaceSelect_Action(); }); });

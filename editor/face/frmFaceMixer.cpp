@@ -16,6 +16,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ void frmFaceMixer::CompositeOpen() {
 frmFaceMixer::frmFaceMixer(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmFaceMixer"));
     setWindowTitle(QStringLiteral("Face Mixer"));
+    UI::LeaveLike(this);
     setFixedSize(FaceMix::kWindowWidth, FaceMix::kWindowHeight);
     LibData.assign(1, std::vector<float>(100, 0.0f));
     CreateControls();

@@ -12,9 +12,9 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QBuffer>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,6 +110,7 @@ void frmFaceModel::CreateControls() {
     }
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guard([&] { cmdOK_Action(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
+    UI::LeaveLike(this, cmdCancel);
     for (int i = 0; i < 2; ++i)
         connect(cmdFile[size_t(i)], &QPushButton::clicked, this, [this, i] { Guard([&] { cmdFile_Action(i); }); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { Guard([&] { cmdReset_Action(); }); });
@@ -234,12 +235,6 @@ void frmFaceModel::cmdReset_Action() {
 }
 
 void frmFaceModel::reject() { Guard([this] { cmdCancel_Action(); }); }
-
-void frmFaceModel::closeEvent(QCloseEvent* event) {
-    // The close box keeps the edits and answers as OK does.
-    if (isVisible()) Guard([this] { cmdOK_Action(); });
-    event->accept();
-}
 
 void frmFaceModel::SetCursor(int32_t cursor) {
     try {

@@ -16,6 +16,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -39,7 +40,6 @@ template <typename F> void frmFaceSelector::Guard(F&& handler) {
 frmFaceSelector::frmFaceSelector(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFaceSelector"));
     setWindowTitle(QStringLiteral("Face Selector"));
-    // A maximise button only: the dialog closes through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     setModal(true);
     setMinimumSize(Face::FaceSelectLayout::kMinWidth, Face::FaceSelectLayout::kMinHeight);
@@ -47,6 +47,7 @@ frmFaceSelector::frmFaceSelector(QWidget* parent) : QDialog(parent) {
     resize(800, 480);
     PS = std::make_unique<Declares::EnginePicture>(1, 1);
     CreateControls();
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 

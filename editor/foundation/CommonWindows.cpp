@@ -110,7 +110,6 @@ void SetHUDStyle(QWidget* window, bool resizable) {
 
 void VibrancyWindowStyle(QWidget* window, int32_t height) {
     if (!window) return;
-    if (height > 0) SetFlags(window, window->windowFlags() | Qt::FramelessWindowHint);
     new VibrancyView(window, height);
 }
 

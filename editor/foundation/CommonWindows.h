@@ -24,9 +24,9 @@ void Move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t he
 // resizable keeps its present size. Its check boxes and radio buttons take the marks of the dark look.
 void SetHUDStyle(QWidget* window, bool resizable);
 // Puts a dark background view behind the window's contents. With a height above 0 the view is a
-// strip of that height across the top, and the window loses its frame and moves when its
-// background is dragged; otherwise the view covers the whole window. The view follows the
-// window's size and is never removed.
+// strip of that height across the top, and the window moves when its background is dragged;
+// otherwise the view covers the whole window. The window keeps its frame and title bar. The view
+// follows the window's size and is never removed.
 void VibrancyWindowStyle(QWidget* window, int32_t height);
 // Gives a control the dark look; a missing control is ignored.
 void SetHUDScroll(QWidget* control);

@@ -10,6 +10,7 @@
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 
 #include <QMouseEvent>
 #include <QSlider>
@@ -77,6 +78,7 @@ frmConfig::~frmConfig() = default;
 frmConfig::frmConfig(QWidget* parent)
     : UI::FixedDialog(parent, QStringLiteral("frmConfig"), QStringLiteral("Config"), {kWidth, kHeight}) {
     CreateControls();
+    UI::LeaveLike(this, cmdCancel);
     Event_Open();
 }
 

@@ -14,9 +14,9 @@
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/WindowLeave.h"
 #include "platform/framework/LeadingNumber.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +53,7 @@ frmPacker::Openers& frmPacker::Hooks() {
 frmPacker::frmPacker(QWidget* parent)
     : UI::FixedDialog(parent, QStringLiteral("frmPacker"), QStringLiteral("Image Sequence Packer"), {kWidth, kHeight}) {
     CreateControls();
+    UI::LeaveLike(this, [this] { Leave(); });
     Event_Open();
 }
 
@@ -205,18 +206,9 @@ void frmPacker::Event_Close() {
     if (!PackSound.IsNull() && Local::MORPH) Local::MORPH->DeleteConvWav(PackSound);
 }
 
-void frmPacker::reject() {}
-
-void frmPacker::closeEvent(QCloseEvent* event) {
-    if (mClosed) return QDialog::closeEvent(event);
-    if (mPacking) {
-        // The run stops at its next test, then the window closes.
-        StartPack = false;
-        mCloseAsked = true;
-        event->ignore();
-        return;
-    }
-    Event_Close();
-    mClosed = true;
-    QDialog::closeEvent(event);
+void frmPacker::Leave() {
+    if (!mPacking) return cmdCancel_Action();
+    // The run stops at its next test, then the window closes.
+    StartPack = false;
+    mCloseAsked = true;
 }

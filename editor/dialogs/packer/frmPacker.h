@@ -98,12 +98,10 @@ public:
     // ---- The packing run (frmPackerRun.cpp, frmPackerWriters.cpp).
     void cmdPack_Action();
 
-protected:
-    // Escape answers nothing; a close during a run stops the run first.
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    // Escape and the title bar's close: Cancel, or during a run the run stops first and the window
+    // closes when it has.
+    void Leave();
     void CreateControls();
     void Event_Open();
     void Event_Close();

@@ -137,8 +137,6 @@ TEST_F(ProjectProperties, TheWindowShadesHeadingsResizesAndIgnoresEscape) {
     }
     CompareWithGolden(&window, QStringLiteral("Properties"));
 
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
     window.resize(700, 400);
     QApplication::processEvents();
     EXPECT_EQ(At(&window, window.lstP), QRect(20, 14, 660, 334));

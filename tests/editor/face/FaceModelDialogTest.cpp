@@ -107,34 +107,35 @@ TEST_F(FaceModelDialog, CancelAfterAPresetALoadAndAResetRestoresTheOpeningModel)
     EXPECT_EQ(EngineModel(), engine);
 }
 
-TEST_F(FaceModelDialog, EscapeCancels) {
-    SetModel(Model({{1, 2}}));
-    frmFaceModel& d = Open();
-    PressThumb(0);
-    EXPECT_EQ(Face::FM_TotalCL, 110);
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_TRUE(Local::ChooseCancel);
-    EXPECT_EQ(Live().Lines, (Lines{{1, 2}}));
-}
-
-TEST_F(FaceModelDialog, OkAndTheCloseBoxKeepTheEdits) {
+TEST_F(FaceModelDialog, EscapeAndTheCloseBoxCancel) {
     for (bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "OK");
-        SetModel(Model({}));
-        Local::ChooseCancel = true;
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        SetModel(Model({{1, 2}}));
+        Local::ChooseCancel = false;
         frmFaceModel& d = Open();
-        PressThumb(2);
+        PressThumb(0);
+        EXPECT_EQ(Face::FM_TotalCL, 110);
         if (closeBox)
             d.close();
         else
-            d.cmdOK->click();
+            QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_FALSE(Local::ChooseCancel);
-        EXPECT_EQ(Live().Lines.size(), Face::FaceModelDot.size() ? size_t(Face::FM_TotalCL) : 0u);
-        EXPECT_GT(Face::FM_TotalCL, 0) << "the inner-parts preset stays live";
-        EXPECT_EQ(Live().Kinds[0], 0);
+        EXPECT_TRUE(Local::ChooseCancel);
+        EXPECT_EQ(Live().Lines, (Lines{{1, 2}}));
     }
+}
+
+TEST_F(FaceModelDialog, OkKeepsTheEdits) {
+    SetModel(Model({}));
+    Local::ChooseCancel = true;
+    frmFaceModel& d = Open();
+    PressThumb(2);
+    d.cmdOK->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(Local::ChooseCancel);
+    EXPECT_EQ(Live().Lines.size(), Face::FaceModelDot.size() ? size_t(Face::FM_TotalCL) : 0u);
+    EXPECT_GT(Face::FM_TotalCL, 0) << "the inner-parts preset stays live";
+    EXPECT_EQ(Live().Kinds[0], 0);
 }
 
 TEST_F(FaceModelDialog, PicksFollowThePointRules) {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace packertest {
 namespace {
 
@@ -277,10 +279,28 @@ TEST_F(PackerWindow, AHostileListFileIsReportedAndWritesNothing) {
     EXPECT_EQ(again.readAll(), QByteArray("/x/a.png\n\0\xff\n", 12));
 }
 
-TEST_F(PackerWindow, EscapeIsIgnoredAndReturnCloses) {
+// Escape and the title bar's close are Cancel: the window goes and drops the sound's conversion.
+TEST_F(PackerWindow, EscapeAndTheTitleBarCloseCancelAndReturnCloses) {
+    const core::FolderItem tone = Tone(QStringLiteral("tone.wav"));
+    const core::FolderItem converted = Common::TemporaryFolder().Child(QStringLiteral("tone_conv.wav"));
+    const std::function<void(frmPacker&)> ways[] = {
+        [](frmPacker& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](frmPacker& w) { EXPECT_FALSE(w.close()) << "the way out closes the window, not the event"; },
+    };
+    for (const auto& leave : ways) {
+        frmPacker& w = Window();
+        mOpenAnswers = {tone};
+        QTest::mouseClick(w.cmdSound, Qt::LeftButton);
+        ASSERT_EQ(w.PackSound, tone);
+        QFile made(converted.NativePath());
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.close();
+        leave(w);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_FALSE(converted.Exists()) << "Cancel drops the conversion";
+    }
     frmPacker& w = Window();
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_FALSE(w.isVisible());
 }

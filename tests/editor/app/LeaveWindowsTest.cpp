@@ -1,0 +1,279 @@
+// Leaving the running editor's windows as a Linux desktop user does: every window the menus open
+// goes on Escape and on the window system's close as on its own Cancel or Close, keeps nothing of
+// what the user changed in it, and has the title bar's close button. And the frame and sequence
+// steps on Alt with the arrows, which the desktops leave to programs (Ctrl+Alt with the arrows
+// switches their workspaces).
+#include "editor/app/frmMain.h"
+#include "editor/dialogs/frmMovieLength.h"
+#include "editor/edit/clsEdit.h"
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/ui/TextFieldAS.h"
+#include "tests/editor/app/ProgramWiringFixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace apptest {
+namespace {
+
+QSet<QWidget*> ShownWindows() {
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w)) shown.insert(w);
+    return shown;
+}
+
+// The window's class, or its object name for a class without a meta-object of its own.
+bool IsA(const QWidget* w, const char* name) {
+    const QString wanted = QString::fromLatin1(name);
+    return QString::fromLatin1(w->metaObject()->className()) == wanted || w->objectName() == wanted;
+}
+
+// How the test leaves the window.
+enum class Way { Escape, Close };
+
+const char* Name(Way way) { return way == Way::Escape ? "Escape" : "the window system's close"; }
+
+// Leaves the window as the user does: Escape pressed on it, or the close the title bar's button
+// asks for (a spontaneous close event, as the window system delivers it).
+void Leave(QWidget* w, Way way) {
+    if (way == Way::Escape) {
+        QTest::keyClick(w, Qt::Key_Escape);
+    } else {
+        QCloseEvent close;
+        QApplication::sendEvent(w, &close);
+        // The window's own refusal shows as an ignored event; the window is then still up.
+        if (close.isAccepted()) w->hide();
+    }
+}
+
+struct Row {
+    const char* name;  // the menu item array
+    int32_t index;
+    const char* window;  // the class of the window it opens
+    // What the user changes in the window before leaving it; `kept` then tells whether it stayed.
+    std::function<void(QWidget*)> change = {};
+    std::function<bool()> kept = {};
+};
+
+class LeaveWindows : public ProgramWiring {
+protected:
+    // Opens the window through its menu item, waits until it is up, changes it as the row says
+    // and leaves it `way`; the faults found.
+    void OpenAndLeave(const Row& row, Way way) {
+        const QString where = QStringLiteral("%1(%2) %3, by %4")
+                                  .arg(QString::fromLatin1(row.name)).arg(row.index)
+                                  .arg(QString::fromLatin1(row.window), QString::fromLatin1(Name(way)));
+        std::cout << "[ WINDOW   ] " << where.toStdString() << std::endl;
+        const QSet<QWidget*> before = ShownWindows();
+        const size_t steps = Local::EDIT->Undo.Steps().size();
+        struct State {
+            QPointer<QWidget> window;
+            int ticks = 0, settled = 0;
+            bool left = false, done = false;
+            bool letGo = false;  // the project was let go at a save question
+        };
+        auto state = std::make_shared<State>();
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [=, this] {
+            ++state->ticks;
+            if (state->done) return;
+            if (state->left && !state->window) {
+                state->done = true;  // gone with its loop, or deleted on closing
+                return;
+            }
+            if (!state->window) {
+                QWidget* other = nullptr;
+                for (QWidget* w : ShownWindows()) {
+                    if (before.contains(w)) continue;
+                    // The save question before the wizard: No goes on without saving.
+                    if (auto* question = qobject_cast<QMessageBox*>(w)) {
+                        if (QAbstractButton* no = question->button(QMessageBox::No)) {
+                            state->letGo = true;
+                            no->click();
+                            return;
+                        }
+                    }
+                    if (IsA(w, row.window))
+                        state->window = w;
+                    else
+                        other = w;
+                }
+                // A window of another class than the row's counts once it is the only one for a while.
+                if (!state->window && other && state->ticks > 50) state->window = other;
+                if (!state->window) {
+                    if (state->ticks > 250) {
+                        faults << where + QStringLiteral(": no window came");
+                        state->done = true;
+                    }
+                    return;
+                }
+            }
+            QWidget* w = state->window;
+            if (!state->left) {
+                // A few turns of the loop first: the window finishes opening.
+                if (++state->settled < 5) return;
+                if (!IsA(w, row.window))
+                    faults << where + QStringLiteral(": the window is a %1").arg(QString::fromLatin1(w->metaObject()->className()));
+                const Qt::WindowFlags flags = w->windowFlags();
+                if (!flags.testFlag(Qt::WindowCloseButtonHint) || flags.testFlag(Qt::FramelessWindowHint) ||
+                    w->windowType() == Qt::SplashScreen || w->windowType() == Qt::Popup)
+                    faults << where + QStringLiteral(": no close button in the title bar (flags 0x%1)")
+                                          .arg(uint(flags), 0, 16);
+                if (row.change) row.change(w);
+                state->left = true;
+                Leave(w, way);
+                return;
+            }
+            if (w->isVisible()) {
+                if (state->ticks > 250) {
+                    faults << where + QStringLiteral(": the window is still up");
+                    w->close();
+                    if (w && w->isVisible()) w->hide();
+                    state->done = true;
+                }
+                return;
+            }
+            state->done = true;
+        });
+        timer->start();
+        Choose(row.name, row.index);
+        for (int i = 0; i < 600 && !state->done; ++i) RunEventsFor(20);
+        timer->stop();
+        timer->deleteLater();
+        for (QWidget* w : ShownWindows())
+            if (!before.contains(w)) {
+                faults << where + QStringLiteral(": a %1 stayed").arg(QString::fromLatin1(w->metaObject()->className()));
+                w->hide();
+            }
+        RunEventsFor(50);
+        if (!state->letGo && Local::EDIT->Undo.Steps().size() != steps) faults << where + QStringLiteral(": an undo step was added");
+        if (row.kept && row.kept()) faults << where + QStringLiteral(": the change in the window was kept");
+    }
+
+    QStringList faults;
+};
+
+// A frame count typed into Movie > Length, not confirmed.
+void TypeFrames(QWidget* w) {
+    auto* d = qobject_cast<frmMovieLength*>(w);
+    ASSERT_TRUE(d);
+    TextFieldAS* field = d->txtFrame[0];
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("99"));
+}
+
+TEST_F(LeaveWindows, EscapeAndTheTitleBarCloseLeaveEveryWindowAsItsCancelOrCloseDoes) {
+    StartWithTwoPictures();
+    const int32_t movieFrames = Local::MORPH->Frames();
+    const int32_t seqFrames = Local::NOWSEQ->FullFrames();
+    const Row rows[] = {
+        {"mnuFileSub", 3, "frmVisualOpen"},
+        {"mnuFileSub", 4, "QFileDialog"},
+        {"mnuFileSub", 14, "frmExport"},
+        {"mnuImageSub", 1, "frmCrop"},
+        {"mnuImageSub", 2, "frmFilter"},
+        {"mnuImageSub", 3, "frmCaption"},
+        {"mnuImageSub", 8, "frmCrop"},
+        {"mnuImageSub", 9, "frmFilter"},
+        {"mnuImageSub", 10, "frmCaption"},
+        {"mnuSeqSub", 16, "frmSeqLength"},
+        {"mnuSeqSub", 17, "frmMorphType"},
+        {"mnuSeqSub", 19, "frmCurveEdit"},
+        {"mnuSeqSub", 20, "frmCurveEdit"},
+        {"mnuSeqSub", 21, "frmCurveEdit"},
+        {"mnuSeqSub", 22, "frmTrackCurve"},
+        {"mnuSeqSub", 24, "frmCameraEdit"},
+        {"mnuSeqSub", 26, "frmCameraEffect"},
+        {"mnuSeqSub", 27, "frmFilter"},
+        {"mnuSeqSub", 28, "frmCaption"},
+        {"mnuMovieSub", 1, "frmMovieLength", TypeFrames, [movieFrames] { return Local::MORPH->Frames() != movieFrames; }},
+        {"mnuMovieSub", 3, "frmEffect"},
+        {"mnuMovieSub", 4, "frmFilter"},
+        {"mnuMovieSub", 5, "frmCaption"},
+        {"mnuMovieSub", 8, "frmProperties"},
+        {"mnuMovieSize", 5, "frmCustomSize"},
+        {"mnuToolsSub", 0, "frmConfig"},
+        {"mnuToolsSub", 3, "frmConfig"},
+        {"mnuToolsSub", 5, "frmConfig"},
+        {"mnuToolsSub", 7, "frmConfig"},
+        {"mnuToolsSub", 9, "frmEditOption"},
+        {"mnuAddInsSub", 0, "frmImageViewer"},
+        {"mnuAddInsSub", 1, "frmPacker"},
+        {"mnuAddInsSub", 3, "frmFaceExtractor"},
+        {"mnuAddInsSub", 4, "frmFaceLocator"},
+        {"mnuAddInsSub", 5, "frmFaceMixer"},
+        {"mnuAddInsSub", 6, "frmFaceLib"},
+        {"mnuHelpSub", 15, "SplashWindow"},
+        {"mnuFileSub", 0, "frmProjectWizard"},
+    };
+    for (const Row& row : rows)
+        for (Way way : {Way::Escape, Way::Close}) OpenAndLeave(row, way);
+    EXPECT_EQ(Local::NOWSEQ->FullFrames(), seqFrames);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The keys pressed on the main window as a user presses them: Alt with Up and Down steps the
+// sequence, Alt with Left and Right the frame; with Ctrl as well they do nothing, and no menu item
+// takes them.
+TEST_F(LeaveWindows, AltWithTheArrowsStepsTheFrameAndTheSequence) {
+    StartWithTwoPictures();
+    Choose("mnuSeqSub", 1);  // a second sequence, current now
+    RunEventsFor(100);
+    ASSERT_EQ(Local::MORPH->SeqTotal, 2);
+    QWidget* main = startup->MainWindow();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const auto press = [main](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(main, key, modifiers);
+        RunEventsFor(50);
+    };
+
+    const int32_t seq = Local::NOWSEQ->Index();
+    press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(Local::NOWSEQ->Index(), seq - 1) << "Alt+Up: the previous sequence";
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Local::NOWSEQ->Index(), seq) << "Alt+Down: the next sequence";
+    press(Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Local::NOWSEQ->Index(), seq) << "Ctrl+Alt+Up is the desktop's";
+
+    Choose("mnuSeqSub", 8);  // back to the picture sequence, whose frames can be stepped
+    RunEventsFor(50);
+    Choose("mnuPlaySub", 7);  // its first frame
+    const int32_t frame = Local::MORPH->PosFrame();
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Local::MORPH->PosFrame(), frame + 1) << "Alt+Right: the next frame";
+    press(Qt::Key_Right, Qt::AltModifier);
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Local::MORPH->PosFrame(), frame + 1) << "Alt+Left: the previous frame";
+    press(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+    press(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    press(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Local::MORPH->PosFrame(), frame + 1) << "Ctrl+Alt+Left and Right are the desktop's";
+
+    for (const char* taken : {"Ctrl+Alt+Left", "Ctrl+Alt+Right", "Ctrl+Alt+Up", "Ctrl+Alt+Down"})
+        for (QAction* item : main->findChildren<QAction*>())
+            EXPECT_FALSE(item->shortcuts().contains(QKeySequence(QString::fromLatin1(taken))))
+                << item->text().toStdString() << " takes " << taken;
+}
+
+}  // namespace
+}  // namespace apptest
