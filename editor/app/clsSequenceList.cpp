@@ -8,6 +8,7 @@
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -34,9 +35,8 @@ int32_t Current() { return UI::Need(Local::NOWSEQ, "Local.NOWSEQ")->Index(); }
 
 // Sets the bar's value without its change reaction.
 void QuietValue(UIScroll& bar, int32_t value) {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     bar.Value(value);
-    Local::NoAutoChange = false;
 }
 
 void InvalidateWindow() {
@@ -136,15 +136,14 @@ void clsSequenceList::SeqAppendList(int32_t n) {
     if (!Visible) return;
     UICanvas& panel = Panel();
     UIScroll& bar = Bar();
-    Local::NoAutoChange = true;
     if (panel.Height < int64_t(n) * H + H) {
+        const Local::QuietChange quiet;
         bar.ValueLength(panel.Height);
         bar.ValueStep(H);
         bar.MaxValue = n * H + H;
         bar.Visible = true;
         bar.Enabled = true;
     }
-    Local::NoAutoChange = false;
     panel.Visible = true;
     panel.Enabled = true;
     SeqLocateList();
@@ -160,15 +159,14 @@ void clsSequenceList::SeqWindowShow() {
     }
     UICanvas& panel = Panel();
     UIScroll& bar = Bar();
-    Local::NoAutoChange = true;
     if (panel.Height < int64_t(total) * H) {
+        const Local::QuietChange quiet;
         bar.ValueLength(panel.Height);
         bar.ValueStep(H);
         bar.MaxValue = total * H;
         bar.Visible = true;
         bar.Enabled = true;
     }
-    Local::NoAutoChange = false;
     panel.Visible = true;
     panel.Enabled = true;
     SeqLocateList();

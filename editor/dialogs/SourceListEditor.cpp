@@ -4,22 +4,13 @@
 
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
-
-namespace {
-
-// Local::NoAutoChange on for a scope; the flag is plain, so the scope ends with it off.
-struct QuietSelection {
-    QuietSelection() { Local::NoAutoChange = true; }
-    ~QuietSelection() { Local::NoAutoChange = false; }
-};
-
-}  // namespace
 
 SourceListEditor::SourceListEditor(QListWidget* list, const Opener& open, QWidget* window)
     : QObject(window), mBox(list) {
@@ -40,7 +31,7 @@ SourceList::Rows SourceListEditor::Selected() const {
 int32_t SourceListEditor::CurrentRow() const { return mBox->currentRow(); }
 
 void SourceListEditor::ShowRows(const SourceList::Rows& rows, int32_t current) {
-    QuietSelection quiet;
+    const Local::QuietChange quiet;
     const int32_t total = mList.Total();
     while (mBox->count() > total) delete mBox->takeItem(mBox->count() - 1);
     for (int32_t r = 0; r < total; ++r) {
@@ -69,7 +60,7 @@ void SourceListEditor::DoAdd() {
 void SourceListEditor::DoDelete() {
     if (!mList.Delete(Selected())) return;
     {
-        QuietSelection quiet;
+        const Local::QuietChange quiet;
         mBox->setCurrentRow(-1, QItemSelectionModel::Clear);
     }
     ShowRows({});
@@ -98,7 +89,7 @@ void SourceListEditor::DoMoveDown() {
 }
 
 void SourceListEditor::SelectAll() {
-    QuietSelection quiet;
+    const Local::QuietChange quiet;
     for (int32_t r = 0; r < mBox->count(); ++r) mBox->item(r)->setSelected(true);
 }
 

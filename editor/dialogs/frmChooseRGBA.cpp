@@ -10,6 +10,7 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
@@ -134,7 +135,7 @@ void frmChooseRGBA::Event_Open() {
 }
 
 void frmChooseRGBA::InitChooseEColor() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     for (QSlider* s : scrColor) {
         s->setMinimum(1);
         s->setMaximum(256);
@@ -145,7 +146,6 @@ void frmChooseRGBA::InitChooseEColor() {
     for (int i = 0; i < 4; ++i) txtColor[size_t(i)]->setText(QString::number(values[i]));
     DrawColorBar();
     DrawAlphaBar();
-    Local::NoAutoChange = false;
 }
 
 void frmChooseRGBA::ShowColorDemo() {
@@ -183,7 +183,7 @@ void frmChooseRGBA::txtColor_LostFocus(int index) {
 
 void frmChooseRGBA::ChangeColorSet(uint32_t colour, int32_t alpha) {
     const int32_t r = int32_t((colour >> 16) & 255), g = int32_t((colour >> 8) & 255), b = int32_t(colour & 255);
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     scrColor[0]->setValue(r + 1);
     scrColor[1]->setValue(g + 1);
     scrColor[2]->setValue(b + 1);
@@ -198,7 +198,6 @@ void frmChooseRGBA::ChangeColorSet(uint32_t colour, int32_t alpha) {
     DrawGreenBar(r, b);
     DrawBlueBar(r, g);
     ShowColorDemo();
-    Local::NoAutoChange = false;
 }
 
 void frmChooseRGBA::CheckColorFromP(int32_t x, int32_t y) {

@@ -8,6 +8,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
@@ -62,41 +63,42 @@ void frmCrop::Event_Open() {
     View.SourceSize = {frame.SourceWidth(), frame.SourceHeight()};
     if (View.Normalise(movieHasWidth)) frame.CropSet();
 
-    Local::NoAutoChange = true;
     Local::CROP_PARAM& crop = Local::EditCrop;
-    cboAspect->clear();
-    cboAspect->addItem(Lan(QStringLiteral("Aspect0")));
-    for (const char* row : {"1 : 1", "3 : 2", "4 : 3", "5 : 4", "16 : 9", "16 : 10"}) cboAspect->addItem(QString::fromLatin1(row));
-    if (movieHasWidth) cboAspect->addItem(Lan(QStringLiteral("Aspect1")));
-    optAspectScape[0]->setChecked(true);
-    cboAspect->setCurrentIndex(crop.Aspect);
-    crop.Scape = 0;
-    GetAspectRatio();
-    const double zoneHeight = double(crop.Zone.y2) - crop.Zone.y1;
-    // A zone without height keeps the ratio it had.
-    if (zoneHeight != 0) View.AspectRatio = float((double(crop.Zone.x2) - crop.Zone.x1) / zoneHeight);
-    if (crop.Flip & 1) chkFlip[0]->setChecked(true);
-    if (crop.Flip & 2) chkFlip[1]->setChecked(true);
-    if (crop.Rotate != 0) {
-        const int which = crop.Rotate == 180 ? 0 : crop.Rotate == 90 ? 1 : crop.Rotate == -90 ? 2 : 3;
-        optRotate[size_t(which)]->setChecked(true);
-        if (which == 3) {
-            txtAngle->setEnabled(true);
-            scrAngle->setEnabled(true);
+    {
+        const Local::QuietChange quiet;
+        cboAspect->clear();
+        cboAspect->addItem(Lan(QStringLiteral("Aspect0")));
+        for (const char* row : {"1 : 1", "3 : 2", "4 : 3", "5 : 4", "16 : 9", "16 : 10"}) cboAspect->addItem(QString::fromLatin1(row));
+        if (movieHasWidth) cboAspect->addItem(Lan(QStringLiteral("Aspect1")));
+        optAspectScape[0]->setChecked(true);
+        cboAspect->setCurrentIndex(crop.Aspect);
+        crop.Scape = 0;
+        GetAspectRatio();
+        const double zoneHeight = double(crop.Zone.y2) - crop.Zone.y1;
+        // A zone without height keeps the ratio it had.
+        if (zoneHeight != 0) View.AspectRatio = float((double(crop.Zone.x2) - crop.Zone.x1) / zoneHeight);
+        if (crop.Flip & 1) chkFlip[0]->setChecked(true);
+        if (crop.Flip & 2) chkFlip[1]->setChecked(true);
+        if (crop.Rotate != 0) {
+            const int which = crop.Rotate == 180 ? 0 : crop.Rotate == 90 ? 1 : crop.Rotate == -90 ? 2 : 3;
+            optRotate[size_t(which)]->setChecked(true);
+            if (which == 3) {
+                txtAngle->setEnabled(true);
+                scrAngle->setEnabled(true);
+            }
+            chkFlip[2]->setChecked(true);
+        } else {
+            for (QRadioButton* b : optRotate) b->setEnabled(false);
+            optRotate[3]->setChecked(true);
+            txtAngle->setEnabled(false);
+            scrAngle->setEnabled(false);
         }
-        chkFlip[2]->setChecked(true);
-    } else {
-        for (QRadioButton* b : optRotate) b->setEnabled(false);
-        optRotate[3]->setChecked(true);
-        txtAngle->setEnabled(false);
-        scrAngle->setEnabled(false);
+        txtAngle->setText(QString::number(crop.Rotate));
+        scrAngle->setValue(crop.Rotate + 181);
+        chkOption[0]->setChecked(Local::PROF->CropAllowOutside());
+        chkOption[1]->setChecked(Local::PROF->CropDeleteOutside());
+        chkOption[2]->setChecked(Local::PROF->CropShowGhost());
     }
-    txtAngle->setText(QString::number(crop.Rotate));
-    scrAngle->setValue(crop.Rotate + 181);
-    chkOption[0]->setChecked(Local::PROF->CropAllowOutside());
-    chkOption[1]->setChecked(Local::PROF->CropDeleteOutside());
-    chkOption[2]->setChecked(Local::PROF->CropShowGhost());
-    Local::NoAutoChange = false;
 
     lblSize[3]->setText(QString::number(View.SourceSize.x) + QStringLiteral(" x ") + QString::number(View.SourceSize.y));
     lblSize[4]->setText(SizeText(crop.Zone));

@@ -3,6 +3,7 @@
 #include "editor/dialogs/frmCrop.h"
 
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsFrame.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
@@ -21,19 +22,19 @@ void frmCrop::optRotate_Action(int index) {
     if (Local::NoAutoChange) return;
     if (index >= 0 && index <= 2) {
         const int angle = index == 0 ? 180 : index == 1 ? 90 : -90;
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         scrAngle->setValue(angle + 181);
         txtAngle->setText(QString::number(angle));
-        Local::NoAutoChange = false;
     }
     CheckFlip(2);
 }
 
 void frmCrop::scrAngle_ValueChanged() {
     if (Local::NoAutoChange) return;
-    Local::NoAutoChange = true;
-    optRotate[3]->setChecked(true);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        optRotate[3]->setChecked(true);
+    }
     // The field is repainted in the same pass as the preview, which CheckFlip refreshes at once.
     txtAngle->setText(QString::number(scrAngle->value() - 181));
     CheckFlip(2);

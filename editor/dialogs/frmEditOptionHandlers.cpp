@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -94,32 +95,30 @@ void frmEditOption::cmdReset_Action() {
     for (size_t i = 0; i < 3; ++i) DotStyle[i] = r.dotStyle[i];
     for (size_t i = 0; i < 9; ++i) DotColor[i] = r.dotColor[i];
     DotMultiColor = r.multiColor;
-    Local::NoAutoChange = true;
-    struct Release {
-        ~Release() { Local::NoAutoChange = false; }
-    } release;
-    chkOption[0]->setChecked(DotMultiColor);
-    chkOption[1]->setChecked(r.autoLoop);
-    chkOption[2]->setChecked(r.hardware);
-    chkOption[3]->setChecked(r.previewFilter);
-    for (int32_t i = 0; i <= 8; ++i) {
-        if (i < 3) DrawDotStyle(i);
-        ShowColor(i, DotColor[size_t(i)]);
+    {
+        const Local::QuietChange quiet;
+        chkOption[0]->setChecked(DotMultiColor);
+        chkOption[1]->setChecked(r.autoLoop);
+        chkOption[2]->setChecked(r.hardware);
+        chkOption[3]->setChecked(r.previewFilter);
+        for (int32_t i = 0; i <= 8; ++i) {
+            if (i < 3) DrawDotStyle(i);
+            ShowColor(i, DotColor[size_t(i)]);
+        }
+        txtOption[0]->setText(Number(r.customWidth));
+        txtOption[1]->setText(Number(r.customHeight));
+        txtOption[2]->setText(Number(r.defaultFrames));
+        txtOption[3]->setText(Number(r.previewRate));
+        scrOption[1]->setValue(r.previewRate);
+        txtOption[4]->setText(Number(r.limitWidth));
+        txtOption[5]->setText(Number(r.limitHeight));
+        txtOption[6]->setText(Number(r.thumbWidth));
+        txtOption[7]->setText(Number(r.thumbHeight));
+        scrOption[0]->setValue(r.thumbWidth);
+        cboSize->setCurrentIndex(r.sizeRow);
+        chkOption[4]->setChecked(r.memoryProtect);
+        txtOption[8]->setText(Number(r.memoryReserve));
+        scrOption[2]->setValue(r.memoryReserve);
     }
-    txtOption[0]->setText(Number(r.customWidth));
-    txtOption[1]->setText(Number(r.customHeight));
-    txtOption[2]->setText(Number(r.defaultFrames));
-    txtOption[3]->setText(Number(r.previewRate));
-    scrOption[1]->setValue(r.previewRate);
-    txtOption[4]->setText(Number(r.limitWidth));
-    txtOption[5]->setText(Number(r.limitHeight));
-    txtOption[6]->setText(Number(r.thumbWidth));
-    txtOption[7]->setText(Number(r.thumbHeight));
-    scrOption[0]->setValue(r.thumbWidth);
-    cboSize->setCurrentIndex(r.sizeRow);
-    chkOption[4]->setChecked(r.memoryProtect);
-    txtOption[8]->setText(Number(r.memoryReserve));
-    scrOption[2]->setValue(r.memoryReserve);
-    Local::NoAutoChange = false;
     cmdApply->setEnabled(true);
 }

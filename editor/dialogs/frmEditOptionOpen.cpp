@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
@@ -45,57 +46,55 @@ void frmEditOption::Event_Open() {
     ImageSizeLimit = v.imageSizeLimit;
     FrameShowSize = v.frameShowSize;
 
-    Local::NoAutoChange = true;
-    struct Release {
-        ~Release() { Local::NoAutoChange = false; }
-    } release;
-    chkOption[0]->setChecked(DotMultiColor);
-    chkOption[1]->setChecked(v.autoLoop);
-    chkOption[2]->setChecked(v.hardware);
-    chkOption[3]->setChecked(v.previewFilter);
+    {
+        const Local::QuietChange quiet;
+        chkOption[0]->setChecked(DotMultiColor);
+        chkOption[1]->setChecked(v.autoLoop);
+        chkOption[2]->setChecked(v.hardware);
+        chkOption[3]->setChecked(v.previewFilter);
 
-    // A sheet that does not decode leaves the previews empty.
-    dt = LoadDotSheet();
-    for (int32_t i = 0; i < 10; ++i) {
-        pColor[size_t(i)]->HasBorder();
-        if (i < 3) DrawDotStyle(i);
-        ShowColor(i, DotColor[size_t(i)]);
+        // A sheet that does not decode leaves the previews empty.
+        dt = LoadDotSheet();
+        for (int32_t i = 0; i < 10; ++i) {
+            pColor[size_t(i)]->HasBorder();
+            if (i < 3) DrawDotStyle(i);
+            ShowColor(i, DotColor[size_t(i)]);
+        }
+
+        txtOption[0]->setText(Number(CustomSize.x));
+        txtOption[1]->setText(Number(CustomSize.y));
+        txtOption[2]->setText(Number(v.defaultFrames));
+        txtOption[3]->setText(Number(v.previewRate));
+        scrOption[1]->setValue(v.previewRate);
+
+        txtOption[4]->setText(Number(ImageSizeLimit.x));
+        txtOption[5]->setText(Number(ImageSizeLimit.y));
+
+        txtOption[6]->setText(Number(FrameShowSize.x));
+        txtOption[7]->setText(Number(FrameShowSize.y));
+        scrOption[0]->setValue(FrameShowSize.x);
+
+        Local::AddcboSizeItem(*cboSize, false);
+        cboSize->setCurrentIndex(Local::GetcboSizeIndex(v.defaultSize));
+
+        chkOption[5]->setChecked(v.autoRecover);
+        txtOption[11]->setText(Number(v.autoSaveEvery));
+        scrOption[3]->setValue(v.autoSaveEvery);
+
+        chkOption[4]->setChecked(v.memoryProtect);
+        txtOption[8]->setText(Number(v.memoryReserve));
+        scrOption[2]->setValue(v.memoryReserve);
+
+        txtOption[9]->setText(Number(GridSpace));
+        txtOption[10]->setText(Number(SubGrid));
+
+        Captions();
+        // Left to right: Apply, Reset, Cancel, OK.
+        cmdApply->move(69, 280);
+        cmdReset->move(181, 280);
+        cmdCancel->move(293, 280);
+        cmdOK->move(399, 280);
     }
-
-    txtOption[0]->setText(Number(CustomSize.x));
-    txtOption[1]->setText(Number(CustomSize.y));
-    txtOption[2]->setText(Number(v.defaultFrames));
-    txtOption[3]->setText(Number(v.previewRate));
-    scrOption[1]->setValue(v.previewRate);
-
-    txtOption[4]->setText(Number(ImageSizeLimit.x));
-    txtOption[5]->setText(Number(ImageSizeLimit.y));
-
-    txtOption[6]->setText(Number(FrameShowSize.x));
-    txtOption[7]->setText(Number(FrameShowSize.y));
-    scrOption[0]->setValue(FrameShowSize.x);
-
-    Local::AddcboSizeItem(*cboSize, false);
-    cboSize->setCurrentIndex(Local::GetcboSizeIndex(v.defaultSize));
-
-    chkOption[5]->setChecked(v.autoRecover);
-    txtOption[11]->setText(Number(v.autoSaveEvery));
-    scrOption[3]->setValue(v.autoSaveEvery);
-
-    chkOption[4]->setChecked(v.memoryProtect);
-    txtOption[8]->setText(Number(v.memoryReserve));
-    scrOption[2]->setValue(v.memoryReserve);
-
-    txtOption[9]->setText(Number(GridSpace));
-    txtOption[10]->setText(Number(SubGrid));
-
-    Captions();
-    // Left to right: Apply, Reset, Cancel, OK.
-    cmdApply->move(69, 280);
-    cmdReset->move(181, 280);
-    cmdCancel->move(293, 280);
-    cmdOK->move(399, 280);
-    Local::NoAutoChange = false;
     cmdApply->setEnabled(false);
 }
 

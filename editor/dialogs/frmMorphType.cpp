@@ -6,6 +6,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -113,13 +114,12 @@ void frmMorphType::Event_Close() {
 void frmMorphType::LoadCurrentType() {
     if (!Local::NOWSEQ) return;
     const int32_t v = Local::NOWSEQ->MorphType();
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     // A type number above 6 (a damaged project) selects no button; its flags are still shown.
     const int32_t type = MorphTypeBits::TypeOf(v);
     for (int k = 0; k < 7; ++k) optType[size_t(k)]->setChecked(k == type);
     chkOption[0]->setChecked(MorphTypeBits::RemoveCorners(v));
     chkOption[1]->setChecked(MorphTypeBits::Retriangulate(v));
-    Local::NoAutoChange = false;
 }
 
 void frmMorphType::optType_Action() {

@@ -9,6 +9,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -96,9 +97,10 @@ void frmMovieLength::Event_Open() {
     for (QWidget* b : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel)})
         if (b->x() < txtFrame[0]->x()) b->move(b->x() + width() - before, b->y());
     if (Local::MORPH) {
-        Local::NoAutoChange = true;  // the count's own text change would run before the bounds are read
-        txtFrame[0]->setText(CountText(Local::MORPH->Frames()));
-        Local::NoAutoChange = false;
+        {
+            const Local::QuietChange quiet;  // the count's own text change would run before the bounds are read
+            txtFrame[0]->setText(CountText(Local::MORPH->Frames()));
+        }
         MinFrames = Local::MORPH->MinFramesCanBe();
         MaxFrames = Local::MORPH->MaxFramesCanBe();
     }
@@ -106,16 +108,14 @@ void frmMovieLength::Event_Open() {
 }
 
 void frmMovieLength::ShowLength() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     const double frames = PlainNumber(txtFrame[0]->text());
     for (int i = 1; i <= 4; ++i) txtFrame[size_t(i)]->setText(DurationText(frames, FPS[size_t(i - 1)]));
-    Local::NoAutoChange = false;
 }
 
 void frmMovieLength::ClearDurations() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     for (int i = 1; i <= 4; ++i) txtFrame[size_t(i)]->clear();
-    Local::NoAutoChange = false;
 }
 
 void frmMovieLength::txtFrame_TextChange(int k) {
@@ -130,11 +130,10 @@ void frmMovieLength::txtFrame_TextChange(int k) {
     }
     const std::optional<int32_t> n = FramesOfDuration(FPS[size_t(k - 1)], v);
     if (!n || *n < MinFrames || *n > MaxFrames) return;
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     txtFrame[0]->setText(CountText(*n));
     for (int j = 1; j <= 4; ++j)
         if (j != k) txtFrame[size_t(j)]->setText(DurationText(double(*n), FPS[size_t(j - 1)]));
-    Local::NoAutoChange = false;
 }
 
 void frmMovieLength::txtFrame_LostFocus(int k) {

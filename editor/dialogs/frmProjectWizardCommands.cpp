@@ -13,6 +13,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/dialogs/ProjectRowDrawing.h"
@@ -138,10 +139,9 @@ void frmProjectWizard::cmdMovieProp_Action(int32_t index) {
     if (index == 0) {
         if (Hooks().ShowCustomSize) Hooks().ShowCustomSize();
         if (Local::MORPH && Local::MORPH->SizeMode == 3) {
-            Local::NoAutoChange = true;
+            const Local::QuietChange quiet;
             Local::AddcboSizeItem(*cboSize, true);
             cboSize->setCurrentIndex(std::max(0, Local::GetcboSizeIndex(Local::MORPH->SizeMode)));
-            Local::NoAutoChange = false;
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -184,10 +185,11 @@ void frmProjectWizard::ShowEdit(bool type0) {
 void frmProjectWizard::ShowMovie() {
     for (int j = 0; j < 4; ++j) lblMovieProp[size_t(j)]->setText(Wiz(Numbered("Movie", j)));
     for (int k = 0; k < 2; ++k) cmdMovieProp[size_t(k)]->setText(Wiz(Numbered("MovieSet", k + 1)));
-    Local::NoAutoChange = true;
-    Local::AddcboSizeItem(*cboSize, true);
-    if (Local::MORPH) cboSize->setCurrentIndex(std::max(0, Local::GetcboSizeIndex(Local::MORPH->SizeMode)));
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        Local::AddcboSizeItem(*cboSize, true);
+        if (Local::MORPH) cboSize->setCurrentIndex(std::max(0, Local::GetcboSizeIndex(Local::MORPH->SizeMode)));
+    }
     txtFrame->setText(QString::number(Local::MORPH ? Local::MORPH->Frames() : 0));
 }
 

@@ -10,6 +10,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
@@ -164,18 +165,16 @@ int32_t frmSeqLength::FullLength() const {
 }
 
 void frmSeqLength::ShowLength(int k) {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     const int32_t n = FullLength();
     lblTotalFrames->setText(CountText(n));
     for (int i = 0; i < 4; ++i)
         if (k < 0 || k != 3 + i) txtFrame[size_t(3 + i)]->setText(DurationText(double(n), FPS[size_t(i)]));
-    Local::NoAutoChange = false;
 }
 
 void frmSeqLength::ClearDurations() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     for (int i = 3; i < 7; ++i) txtFrame[size_t(i)]->clear();
-    Local::NoAutoChange = false;
 }
 
 void frmSeqLength::txtFrame_TextChange(int j) {
@@ -192,9 +191,10 @@ void frmSeqLength::txtFrame_TextChange(int j) {
     if (!total) return;  // a rate of 0 has no duration to type
     const float m = float(double(*total) - PlainNumber(txtFrame[1]->text()) - PlainNumber(txtFrame[2]->text()));
     if (m >= 2 && m <= float(kHigh)) {
-        Local::NoAutoChange = true;
-        txtFrame[0]->setText(NumberText(double(m)));
-        Local::NoAutoChange = false;
+        {
+            const Local::QuietChange quiet;
+            txtFrame[0]->setText(NumberText(double(m)));
+        }
         ShowLength(j);
     }
 }

@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/dialogs/ProjectRowDrawing.h"
@@ -160,10 +161,11 @@ void frmVisualOpen::ShowProjectList() {
     if (TotalProject == 0) {
         panProject->Cls();
         panProject->Flush();
-        Local::NoAutoChange = true;
-        scrProject->setMaximum(0);
-        scrProject->setValue(0);
-        Local::NoAutoChange = false;
+        {
+            const Local::QuietChange quiet;
+            scrProject->setMaximum(0);
+            scrProject->setValue(0);
+        }
         scrProject->setEnabled(false);
         scrProject->update();
         return;
@@ -175,13 +177,14 @@ void frmVisualOpen::ShowProjectList() {
         pProject[size_t(i)].fill(Qt::transparent);
         DrawRow(i, 1);
     }
-    Local::NoAutoChange = true;
-    const int32_t m = ScrollMaximum(TotalProject, panProject->ScaleHeight());
-    scrProject->setMaximum(m);
-    scrProject->setValue(0);
-    if (m > 0) scrProject->setPageStep(50);
-    scrProject->setEnabled(m > 0);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        const int32_t m = ScrollMaximum(TotalProject, panProject->ScaleHeight());
+        scrProject->setMaximum(m);
+        scrProject->setValue(0);
+        if (m > 0) scrProject->setPageStep(50);
+        scrProject->setEnabled(m > 0);
+    }
     if (SelectProject > 0) DrawRow(SelectProject - 1, 2);
     LocateProjectList();
 }
@@ -202,9 +205,8 @@ void frmVisualOpen::panProject_MouseDown(int, int y) {
     SelectProject = *row + 1;
     DrawRow(*row, 2);
     if (const auto n = ScrollToShow(SelectProject, scrProject->value(), panProject->ScaleHeight(), scrProject->maximum())) {
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         scrProject->setValue(*n);
-        Local::NoAutoChange = false;
     }
     LocateProjectList();
 }

@@ -5,6 +5,7 @@
 #include "editor/edit/EditFileTypes.h"
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIMainCanvas.h"
@@ -24,16 +25,17 @@ clsEdit::clsEdit() {
     Local::ShowTriangle = false;
     Local::ShowTrack = false;
     mMagScale = 2.0f;
-    Local::NoAutoChange = true;
-    if (Local::scrMag) {
-        Local::scrMag->MaxValue = 30;
-        Local::scrMag->Value(10);
+    {
+        const Local::QuietChange quiet;
+        if (Local::scrMag) {
+            Local::scrMag->MaxValue = 30;
+            Local::scrMag->Value(10);
+        }
+        if (Local::scrP) {
+            Local::scrP->MaxValue = 100;
+            Local::scrP->Value(0);
+        }
     }
-    if (Local::scrP) {
-        Local::scrP->MaxValue = 100;
-        Local::scrP->Value(0);
-    }
-    Local::NoAutoChange = false;
     Edit::BuildFileTypes();
 }
 

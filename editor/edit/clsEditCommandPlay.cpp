@@ -3,6 +3,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UISlider.h"
@@ -19,11 +20,11 @@ void MatchBox(int32_t id, bool on) {
     if (box && box->Checked() != on) box->Checked(on);
 }
 
-void SliderTo(int32_t value, bool quiet) {
+// The position slider put on `value` without its change reaction.
+void QuietSliderTo(int32_t value) {
     if (!Local::scrP) return;
-    if (quiet) Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     Local::scrP->Value(value);
-    if (quiet) Local::NoAutoChange = false;
 }
 
 int32_t PlayingRange(const clsMovie& movie) {
@@ -38,7 +39,7 @@ void clsEdit::MenuPlayFunc(int32_t item) {
     // The slider put on the position without moving it, the preview drawn there, and the editor
     // taken along when the position lies in another sequence.
     auto showPosition = [&] {
-        SliderTo(movie.pos(), true);
+        QuietSliderTo(movie.pos());
         Edit::Host().RenderPreview();
         if (movie.SeqNotMatch() && Local::NOWSEQ) SeqJumpTo(Local::NOWSEQ->Index(), true);
     };
@@ -86,10 +87,9 @@ void clsEdit::MenuPlayFunc(int32_t item) {
         movie.PosMax(std::max(PlayingRange(movie) - 1, 100));
         movie.PosSeqPercent(percent);
         if (Local::scrP) {
-            Local::NoAutoChange = true;
+            const Local::QuietChange quiet;
             Local::scrP->MaxValue = movie.PosMax();
             Local::scrP->Value(movie.pos());
-            Local::NoAutoChange = false;
         }
         RecreatePreview();
         EditChanged();

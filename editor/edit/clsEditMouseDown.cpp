@@ -7,6 +7,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/CommonValues.h"
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
@@ -196,13 +197,12 @@ void clsEdit::JumpToPartner(int32_t other, int32_t dot) {
     clsFrame& g = Edit::Frame(other);
     float cx = 0, cy = 0;
     if (g.EnsureDotVisible(dot, cx, cy)) {
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         UIScroll* h = Local::scrH[size_t(other)].get();
         UIScroll* v = Local::scrV[size_t(other)].get();
         if (h && h->Visible) h->Value(Common::TruncTo32(double(cx) - h->TagValue));
         if (v && v->Visible) v->Value(Common::TruncTo32(double(cy) - v->TagValue));
         ShowEditFrame(other, false);
-        Local::NoAutoChange = false;
     }
     int32_t sx = 0, sy = 0;
     g.DotScreenPos(dot, sx, sy);

@@ -8,6 +8,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/foundation/CommonValues.h"
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIScroll.h"
@@ -36,13 +37,12 @@ int32_t clsEdit::CheckInEditWin(int32_t x, int32_t y) const {
 void clsEdit::BringIntoView(int32_t other, int32_t dot) {
     float sx = 0, sy = 0;
     if (!Local::EF[size_t(other)]->EnsureDotVisible(dot, sx, sy)) return;
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     UIScroll* h = Local::scrH[size_t(other)].get();
     UIScroll* v = Local::scrV[size_t(other)].get();
     if (h && h->Visible) h->Value(Common::TruncTo32(double(sx) - h->TagValue));
     if (v && v->Visible) v->Value(Common::TruncTo32(double(sy) - v->TagValue));
     ShowEditFrame(other, false);
-    Local::NoAutoChange = false;
 }
 
 bool clsEdit::PickObjectFromPoint(int32_t i, float x, float y) {

@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
@@ -66,11 +67,12 @@ void CurveLibrary::ShowLibrary() {
         mPanList->Cls();
         mPanList->DrawBorder();
         mPanList->Flush();
-        Local::NoAutoChange = true;
-        mScrList->setMaximum(0);
-        mScrList->setValue(0);
-        mScrList->setEnabled(false);
-        Local::NoAutoChange = false;
+        {
+            const Local::QuietChange quiet;
+            mScrList->setMaximum(0);
+            mScrList->setValue(0);
+            mScrList->setEnabled(false);
+        }
         mScrList->repaint();
         return;
     }
@@ -80,18 +82,19 @@ void CurveLibrary::ShowLibrary() {
         Guarded([&] { FilePreview(i); });
     }
     const int32_t overflow = CurveLibraryRules::Overflow(TotalFile, mPanList->ScaleHeight());
-    Local::NoAutoChange = true;
-    if (overflow > 0) {
-        mScrList->setMaximum(overflow);
-        mScrList->setValue(0);
-        mScrList->setPageStep(CurveLibraryRules::kPageStep);
-        mScrList->setEnabled(true);
-    } else {
-        mScrList->setMaximum(0);
-        mScrList->setValue(0);
-        mScrList->setEnabled(false);
+    {
+        const Local::QuietChange quiet;
+        if (overflow > 0) {
+            mScrList->setMaximum(overflow);
+            mScrList->setValue(0);
+            mScrList->setPageStep(CurveLibraryRules::kPageStep);
+            mScrList->setEnabled(true);
+        } else {
+            mScrList->setMaximum(0);
+            mScrList->setValue(0);
+            mScrList->setEnabled(false);
+        }
     }
-    Local::NoAutoChange = false;
     LocateFileList();
 }
 
@@ -157,9 +160,8 @@ void CurveLibrary::panList_MouseDown(int32_t x, int32_t y, bool contextual) {
     const int32_t target = CurveLibraryRules::OffsetShowing(index, mScrList->value(), mPanList->ScaleHeight(),
                                                             mScrList->maximum());
     if (target != mScrList->value()) {
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         mScrList->setValue(target);
-        Local::NoAutoChange = false;
     }
     LocateFileList();
     if (mKind.Apply) Guarded([&] { mKind.Apply(file.NativePath()); });

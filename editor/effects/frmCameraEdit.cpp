@@ -6,6 +6,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -277,11 +278,12 @@ void frmCameraEdit::Load() {
     cmdFile[1]->setText(Lan("Curve", "Save"));
     cmdSetAll->setText(CommonText(Resource::LAN_SETALL));
     chkAspect->setText(Lan("MOVIECUSTOMSIZE", "Aspect"));
-    Local::NoAutoChange = true;
-    for (int i = 0; i < 3; ++i) cboAspect->addItem(Lan("CAMERA", QStringLiteral("Aspect%1").arg(i).toLatin1().constData()));
-    chkAspect->setChecked(true);
-    cboAspect->setCurrentIndex(0);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        for (int i = 0; i < 3; ++i) cboAspect->addItem(Lan("CAMERA", QStringLiteral("Aspect%1").arg(i).toLatin1().constData()));
+        chkAspect->setChecked(true);
+        cboAspect->setCurrentIndex(0);
+    }
     cmdCurve->setEnabled(true);
     const QImage& keep = ICON_KEEPASPECT();
     if (!keep.isNull()) pAspect->setPixmap(QPixmap::fromImage(keep));
@@ -314,12 +316,13 @@ void frmCameraEdit::LoadCurrentCamera() {
     mStored.Keep(mCamera);
     mNowPos = 1;
     ShowPosPan();
-    Local::NoAutoChange = true;
-    ShowTension();
-    scrPos->setMinimum(1);
-    scrPos->setMaximum(std::max(1, Local::NOWSEQ->FullFrames()));
-    scrPos->setValue(1);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        ShowTension();
+        scrPos->setMinimum(1);
+        scrPos->setMaximum(std::max(1, Local::NOWSEQ->FullFrames()));
+        scrPos->setValue(1);
+    }
     MouseID = 1;
     ShowPosData();
     InitView();

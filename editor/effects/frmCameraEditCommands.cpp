@@ -10,6 +10,7 @@
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonValues.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -50,9 +51,10 @@ void ShowFileError(const char* key, const QString& path) {
 void frmCameraEdit::cmdFile_Action(int index) {
     if (index == 0) {
         if (!LoadCurveFile()) return;
-        Local::NoAutoChange = true;
-        ShowTension();
-        Local::NoAutoChange = false;
+        {
+            const Local::QuietChange quiet;
+            ShowTension();
+        }
         mNowPos = 1;
         RefreshAll(false);
     } else if (index == 1) {
@@ -100,9 +102,10 @@ void frmCameraEdit::cmdCopy_Action(int index) {
 
 void frmCameraEdit::cmdReset_Action() {
     mCamera->Restore(*mCopyCamera);
-    Local::NoAutoChange = true;
-    ShowTension();
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        ShowTension();
+    }
     mNowPos = 1;
     RefreshAll(false);
 }
@@ -216,9 +219,8 @@ void frmCameraEdit::txtPos_TextChange(int index) {
     const int32_t sign = Common::Sgn(index == 2 ? k.ScaleX : k.ScaleY);
     const float other =
         CameraEdit::CoupledScale(index, v, sign, AspectRatioOfRow(), Local::MORPH->Width(), Local::MORPH->Height());
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     txtPos[index == 2 ? 3 : 2]->setText(CameraEdit::FieldText(other));
-    Local::NoAutoChange = false;
 }
 
 void frmCameraEdit::txtPos_LostFocus(int index) {

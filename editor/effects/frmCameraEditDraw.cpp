@@ -9,6 +9,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
@@ -221,7 +222,7 @@ void frmCameraEdit::DrawPreviewZone() {
 }
 
 void frmCameraEdit::ShowPosData() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     const Local::CAMERAPOINT& k = NowKey();
     const float values[5] = {k.OffsetX, k.OffsetY, k.ScaleX, k.ScaleY, k.Rotate};
     for (size_t i = 0; i < 5; ++i) txtPos[i]->setText(CameraEdit::FieldText(values[i]));
@@ -239,7 +240,6 @@ void frmCameraEdit::ShowPosData() {
         cboAspect->setEnabled(false);
         pAspect->setVisible(false);
     }
-    Local::NoAutoChange = false;
 }
 
 void frmCameraEdit::ShowPosPan() {
@@ -288,10 +288,11 @@ void frmCameraEdit::StoreCamera(bool all) {
 void frmCameraEdit::RedrawAll(bool withoutHandles) {
     DrawEditZone();
     if (!withoutHandles) DrawPickBox();
-    Local::NoAutoChange = true;
-    const float p = KeyPosition(mNowPos - 1);
-    scrPos->setValue(CameraEdit::SliderForPosition(scrPos->maximum(), p));
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        const float p = KeyPosition(mNowPos - 1);
+        scrPos->setValue(CameraEdit::SliderForPosition(scrPos->maximum(), p));
+    }
     SyncMoviePreview();
 }
 
@@ -325,9 +326,10 @@ void frmCameraEdit::SyncMoviePreview() { MovieTo(Local::MORPH->SeqStartFrame() +
 void frmCameraEdit::MovieTo(int32_t frame) {
     clsMovie& movie = *Local::MORPH;
     movie.PosFrame(frame);
-    Local::NoAutoChange = true;
-    if (Local::scrP) Local::scrP->Value(movie.pos());
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        if (Local::scrP) Local::scrP->Value(movie.pos());
+    }
     // The preview surface's own render, not the movie's refresh of the picture alone: the movie has
     // moved, and the preview's position labels show where to.
     Model::Host().RenderPreview();

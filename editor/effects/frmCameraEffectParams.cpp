@@ -5,6 +5,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/TextFieldAS.h"
@@ -46,9 +47,10 @@ void frmCameraEffect::DoFilterChange(int k) {
     }
     r.On = true;
     QCheckBox* on = chkTurnOn[size_t(slot)];
-    Local::NoAutoChange = true;
-    on->setChecked(true);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        on->setChecked(true);
+    }
     seq.SeqStuffSetOn(slot, true);
     seq.SeqStuffSetPara(slot, r.Para1, r.Para2);
     if (Local::MORPH) Local::MORPH->Preview();

@@ -15,6 +15,7 @@
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -263,9 +264,8 @@ void frmCurveEdit::LoadCurrentCurve(bool send) {
 }
 
 void frmCurveEdit::ShowLinear() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     chkOption->setChecked(mCurve && mCurve->Style != 0);
-    Local::NoAutoChange = false;
 }
 
 void frmCurveEdit::DrawBox() {

@@ -6,6 +6,7 @@
 #include "editor/effects/EffectRowControls.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -81,10 +82,11 @@ void frmCustomSize::CreateControls() {
 
 void frmCustomSize::Event_Open() {
     clsMovie& movie = Movie();
-    Local::NoAutoChange = true;
-    txtOption[0]->setText(QString::number(movie.CustomWidth()));
-    txtOption[1]->setText(QString::number(movie.CustomHeight()));
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        txtOption[0]->setText(QString::number(movie.CustomWidth()));
+        txtOption[1]->setText(QString::number(movie.CustomHeight()));
+    }
     CustomSize = {movie.CustomWidth(), movie.CustomHeight()};
     if (Local::LAN) {
         clsLanguage& lan = *Local::LAN;
@@ -113,9 +115,8 @@ void frmCustomSize::txtOption_TextChange(int i) {
         CustomSize = {n, other};
     else
         CustomSize = {other, n};
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     txtOption[size_t(1 - i)]->setText(QString::number(other));
-    Local::NoAutoChange = false;
 }
 
 void frmCustomSize::txtOption_LostFocus(int i) { CheckValue(i); }

@@ -13,6 +13,7 @@
 #include "editor/effects/CurveLibraryRules.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -212,10 +213,9 @@ void frmTrackCurve::LoadCurrentCurve() {
 }
 
 void frmTrackCurve::ShowTension() {
-    Local::NoAutoChange = true;
+    const Local::QuietChange quiet;
     scrTension->setValue(mTrack ? mTrack->Tension : 0);
     txtTension->setText(QString::number(mTrack ? mTrack->Tension : 0));
-    Local::NoAutoChange = false;
 }
 
 void frmTrackCurve::InitView() {

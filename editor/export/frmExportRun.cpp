@@ -5,6 +5,7 @@
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExportFormat.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -41,108 +42,109 @@ QString frmExport::Common(int32_t index, const QString& design) const {
 }
 
 void frmExport::Event_Open() {
-    Local::NoAutoChange = true;
     clsProfile& p = *Local::PROF;
     const clsMovie* movie = Local::MORPH.get();
-    if (movie) clsExport::SettingsFromMovie(p, *movie);
-    setWindowTitle(Lan(QStringLiteral("Caption"), QStringLiteral("Export")));
-    const char* frameKeys[5] = {"Settings", "Information", "FormatSettings", "ExportSettings", "ExportOptions"};
-    for (int i = 0; i < 5; ++i) fraProp[size_t(i)]->setTitle(Lan(QString::fromLatin1(frameKeys[i]), fraProp[size_t(i)]->title()));
-    for (int i = 1; i <= 3; ++i)
-        lblCap[size_t(i)]->setText(Split(QStringLiteral("Setting%1").arg(i + 1), QString(), lblCap[size_t(i)]->text()));
-    lblCap[11]->setText(Lan(QStringLiteral("Setting0"), lblCap[11]->text()));
-    lblCap[0]->setText(Lan(QStringLiteral("Setting1"), lblCap[0]->text()));
+    {
+        const Local::QuietChange quiet;
+        if (movie) clsExport::SettingsFromMovie(p, *movie);
+        setWindowTitle(Lan(QStringLiteral("Caption"), QStringLiteral("Export")));
+        const char* frameKeys[5] = {"Settings", "Information", "FormatSettings", "ExportSettings", "ExportOptions"};
+        for (int i = 0; i < 5; ++i) fraProp[size_t(i)]->setTitle(Lan(QString::fromLatin1(frameKeys[i]), fraProp[size_t(i)]->title()));
+        for (int i = 1; i <= 3; ++i)
+            lblCap[size_t(i)]->setText(Split(QStringLiteral("Setting%1").arg(i + 1), QString(), lblCap[size_t(i)]->text()));
+        lblCap[11]->setText(Lan(QStringLiteral("Setting0"), lblCap[11]->text()));
+        lblCap[0]->setText(Lan(QStringLiteral("Setting1"), lblCap[0]->text()));
 
-    // The range and the format.
-    optExportZone[0]->setText(Lan(QStringLiteral("All"), QStringLiteral("All")));
-    optExportZone[1]->setText(Lan(QStringLiteral("Current"), QStringLiteral("Current")));
-    lblRange[0]->setText(Lan(QStringLiteral("From"), QStringLiteral("From")));
-    lblRange[1]->setText(Lan(QStringLiteral("To"), QStringLiteral("To")));
-    const int32_t total = movie ? movie->SeqTotal : 0;
-    txtRange[0]->setText(QStringLiteral("1"));
-    txtRange[1]->setText(QString::number(total));
-    const bool layered = movie && movie->ProjectType == 1;
-    optExportZone[1]->setEnabled(!layered);
-    optExportZone[2]->setEnabled(!layered);
-    optExportZone[0]->setChecked(true);
-    txtRange[0]->setEnabled(false);
-    txtRange[1]->setEnabled(false);
-    const char* formatNames[8] = {"Image Sequence", "AVI Movie", "Animated GIF", "Flash Movie", "Flash Movie with Web Page",
-                                  "Screen Saver", "Player Application", "QuickTime/MPEG-4 Movie"};
-    cboFormat->clear();
-    for (int32_t i = 0; i < p.ExportFormatTotal(); ++i)
-        cboFormat->addItem(Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i])));
-    cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
+        // The range and the format.
+        optExportZone[0]->setText(Lan(QStringLiteral("All"), QStringLiteral("All")));
+        optExportZone[1]->setText(Lan(QStringLiteral("Current"), QStringLiteral("Current")));
+        lblRange[0]->setText(Lan(QStringLiteral("From"), QStringLiteral("From")));
+        lblRange[1]->setText(Lan(QStringLiteral("To"), QStringLiteral("To")));
+        const int32_t total = movie ? movie->SeqTotal : 0;
+        txtRange[0]->setText(QStringLiteral("1"));
+        txtRange[1]->setText(QString::number(total));
+        const bool layered = movie && movie->ProjectType == 1;
+        optExportZone[1]->setEnabled(!layered);
+        optExportZone[2]->setEnabled(!layered);
+        optExportZone[0]->setChecked(true);
+        txtRange[0]->setEnabled(false);
+        txtRange[1]->setEnabled(false);
+        const char* formatNames[8] = {"Image Sequence", "AVI Movie", "Animated GIF", "Flash Movie", "Flash Movie with Web Page",
+                                      "Screen Saver", "Player Application", "QuickTime/MPEG-4 Movie"};
+        cboFormat->clear();
+        for (int32_t i = 0; i < p.ExportFormatTotal(); ++i)
+            cboFormat->addItem(Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i])));
+        cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
 
-    // The information rows and the buttons.
-    for (int i = 0; i <= 4; ++i) {
-        lblCap[size_t(4 + i)]->setText(Split(QStringLiteral("Export%1").arg(i), QString(), lblCap[size_t(4 + i)]->text()));
-        lblSet[size_t(4 + i)]->clear();
+        // The information rows and the buttons.
+        for (int i = 0; i <= 4; ++i) {
+            lblCap[size_t(4 + i)]->setText(Split(QStringLiteral("Export%1").arg(i), QString(), lblCap[size_t(4 + i)]->text()));
+            lblSet[size_t(4 + i)]->clear();
+        }
+        cmdOK->setText(Lan(QStringLiteral("Export"), QStringLiteral("Export")));
+        cmdFormat->setText(Lan(QStringLiteral("Format"), QStringLiteral("Format...")));
+        cmdCancel->setText(Common(Resource::LAN_CLOSE, QStringLiteral("Close")));
+        cmdResult[0]->setText(Lan(QStringLiteral("Open"), QStringLiteral("Open")));
+        cmdResult[1]->setText(Lan(QStringLiteral("Send"), QStringLiteral("Send")));
+        cmdResult[2]->setText(Lan(QStringLiteral("Erase"), QStringLiteral("Erase")));
+
+        // The option captions and values.
+        const char* checkKeys[15] = {"ReverseFrames", "LoopingFlash", "AutoSave", "LoopingGIF", "AddURL",
+                                     "Hardware", "MOVOptions", "AutoOpen", "UseProjectPath", "ExportSourceVideo",
+                                     "RemoveDuplicate", "32BitAVI", "32BitImage", "TransGIF", "MOVOptions"};
+        for (int i = 0; i < 15; ++i)
+            chkOption[size_t(i)]->setText(Lan(QString::fromLatin1(checkKeys[i]), chkOption[size_t(i)]->text()));
+        const char* labelKeys[8] = {"AVISpeed", "GIFSpeed", "FlashSpeed", "JPEGQuality", "DPI", "TransGIFAlpha", "MOVSpeed",
+                                    "MOVQuality"};
+        for (int i = 0; i < 8; ++i)
+            lblOption[size_t(i)]->setText(Lan(QString::fromLatin1(labelKeys[i]), lblOption[size_t(i)]->text()));
+        const char* defaults[8] = {"15", "15", "12", "75", "0", nullptr, "0", "15"};
+        for (int i = 0; i < 8; ++i) {
+            if (!defaults[i]) continue;
+            const QString tip = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("EXPORT"), QStringLiteral("Default"),
+                                                                       QString::fromLatin1(defaults[i]))
+                                           : QString();
+            txtOption[size_t(i)]->setToolTip(tip.isEmpty() ? QStringLiteral("Default: ") + QString::fromLatin1(defaults[i]) : tip);
+        }
+        chkOption[0]->setChecked(p.ExportReverse());
+        chkOption[1]->setChecked(p.FlashLooping());
+        chkOption[2]->setChecked(p.AutoSave());
+        chkOption[7]->setChecked(p.AutoOpen());
+        chkOption[8]->setChecked(p.UseProjectPath());
+        chkOption[9]->setChecked(p.ExportSourceVideo());
+        chkOption[9]->setEnabled(false);
+        chkOption[10]->setChecked(p.RemoveDuplicateFrame());
+        chkOption[3]->setChecked(p.GIFLooping());
+        chkOption[4]->setChecked(p.FlashBindURL());
+        chkOption[5]->setChecked(!p.ExportForceSoftware());
+        chkOption[6]->setChecked(p.AVICodec());
+        chkOption[11]->setChecked(p.AVI32Bit());
+        chkOption[12]->setChecked(p.Image32Bit());
+        chkOption[13]->setChecked(p.GIFTrans());
+        txtOption[0]->setText(QLocale().toString(double(p.AVIRate()), 'g', 7));
+        txtOption[1]->setText(QString::number(p.GIFRate()));
+        txtOption[2]->setText(QString::number(p.FlashRate()));
+        txtOption[3]->setText(QString::number(p.JPEGQuality()));
+        scrOption[0]->setValue(p.JPEGQuality());
+        txtOption[4]->setText(QString::number(p.ResDPI()));
+        txtOption[5]->setText(p.FlashURL());
+        txtOption[5]->setEnabled(p.FlashBindURL());
+        txtOption[6]->setText(QString::number(p.GIFTransAlpha()));
+        scrOption[1]->setValue(p.GIFTransAlpha());
+        txtOption[6]->setEnabled(p.GIFTrans());
+        scrOption[1]->setEnabled(p.GIFTrans());
+        txtOption[7]->setText(QString::number(p.MOVRate()));
+        lblOption[8]->setText(QString::number(p.MOVQuality()));
+        scrOption[2]->setValue(p.MOVQuality());
+        chkOption[14]->setChecked(p.MOVOptions());
+        scrOption[2]->setEnabled(!p.MOVOptions());
+        optQTFormat[p.MOVFormat() != 0 ? 1 : 0]->setChecked(true);
+        optQTFormat_Action(p.MOVFormat() != 0 ? 1 : 0);
+
+        ShowMovieSettings();
+        ShowFormatSettings();
+        cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
     }
-    cmdOK->setText(Lan(QStringLiteral("Export"), QStringLiteral("Export")));
-    cmdFormat->setText(Lan(QStringLiteral("Format"), QStringLiteral("Format...")));
-    cmdCancel->setText(Common(Resource::LAN_CLOSE, QStringLiteral("Close")));
-    cmdResult[0]->setText(Lan(QStringLiteral("Open"), QStringLiteral("Open")));
-    cmdResult[1]->setText(Lan(QStringLiteral("Send"), QStringLiteral("Send")));
-    cmdResult[2]->setText(Lan(QStringLiteral("Erase"), QStringLiteral("Erase")));
-
-    // The option captions and values.
-    const char* checkKeys[15] = {"ReverseFrames", "LoopingFlash", "AutoSave", "LoopingGIF", "AddURL",
-                                 "Hardware", "MOVOptions", "AutoOpen", "UseProjectPath", "ExportSourceVideo",
-                                 "RemoveDuplicate", "32BitAVI", "32BitImage", "TransGIF", "MOVOptions"};
-    for (int i = 0; i < 15; ++i)
-        chkOption[size_t(i)]->setText(Lan(QString::fromLatin1(checkKeys[i]), chkOption[size_t(i)]->text()));
-    const char* labelKeys[8] = {"AVISpeed", "GIFSpeed", "FlashSpeed", "JPEGQuality", "DPI", "TransGIFAlpha", "MOVSpeed",
-                                "MOVQuality"};
-    for (int i = 0; i < 8; ++i)
-        lblOption[size_t(i)]->setText(Lan(QString::fromLatin1(labelKeys[i]), lblOption[size_t(i)]->text()));
-    const char* defaults[8] = {"15", "15", "12", "75", "0", nullptr, "0", "15"};
-    for (int i = 0; i < 8; ++i) {
-        if (!defaults[i]) continue;
-        const QString tip = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("EXPORT"), QStringLiteral("Default"),
-                                                                   QString::fromLatin1(defaults[i]))
-                                       : QString();
-        txtOption[size_t(i)]->setToolTip(tip.isEmpty() ? QStringLiteral("Default: ") + QString::fromLatin1(defaults[i]) : tip);
-    }
-    chkOption[0]->setChecked(p.ExportReverse());
-    chkOption[1]->setChecked(p.FlashLooping());
-    chkOption[2]->setChecked(p.AutoSave());
-    chkOption[7]->setChecked(p.AutoOpen());
-    chkOption[8]->setChecked(p.UseProjectPath());
-    chkOption[9]->setChecked(p.ExportSourceVideo());
-    chkOption[9]->setEnabled(false);
-    chkOption[10]->setChecked(p.RemoveDuplicateFrame());
-    chkOption[3]->setChecked(p.GIFLooping());
-    chkOption[4]->setChecked(p.FlashBindURL());
-    chkOption[5]->setChecked(!p.ExportForceSoftware());
-    chkOption[6]->setChecked(p.AVICodec());
-    chkOption[11]->setChecked(p.AVI32Bit());
-    chkOption[12]->setChecked(p.Image32Bit());
-    chkOption[13]->setChecked(p.GIFTrans());
-    txtOption[0]->setText(QLocale().toString(double(p.AVIRate()), 'g', 7));
-    txtOption[1]->setText(QString::number(p.GIFRate()));
-    txtOption[2]->setText(QString::number(p.FlashRate()));
-    txtOption[3]->setText(QString::number(p.JPEGQuality()));
-    scrOption[0]->setValue(p.JPEGQuality());
-    txtOption[4]->setText(QString::number(p.ResDPI()));
-    txtOption[5]->setText(p.FlashURL());
-    txtOption[5]->setEnabled(p.FlashBindURL());
-    txtOption[6]->setText(QString::number(p.GIFTransAlpha()));
-    scrOption[1]->setValue(p.GIFTransAlpha());
-    txtOption[6]->setEnabled(p.GIFTrans());
-    scrOption[1]->setEnabled(p.GIFTrans());
-    txtOption[7]->setText(QString::number(p.MOVRate()));
-    lblOption[8]->setText(QString::number(p.MOVQuality()));
-    scrOption[2]->setValue(p.MOVQuality());
-    chkOption[14]->setChecked(p.MOVOptions());
-    scrOption[2]->setEnabled(!p.MOVOptions());
-    optQTFormat[p.MOVFormat() != 0 ? 1 : 0]->setChecked(true);
-    optQTFormat_Action(p.MOVFormat() != 0 ? 1 : 0);
-
-    ShowMovieSettings();
-    ShowFormatSettings();
-    cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
-    Local::NoAutoChange = false;
     OriginalHeight = height();
     ShowOptionDrop();
     cmdSet_Open();

@@ -54,7 +54,7 @@ bool ShowLines = false;
 bool ShowGrid = false;
 bool ShowTrack = false;
 bool ShowTriangle = false;
-bool NoAutoChange = false;
+bool NoAutoChange{false};  // the program sets it only through QuietChange
 bool OnlyRefreshPreview = false;
 
 QImage MainImage;

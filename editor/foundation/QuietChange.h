@@ -1,5 +1,6 @@
 // Settings made by code rather than by the user: while a QuietChange lives, Local.NoAutoChange is
-// set, and the controls' change handlers write nothing back; it is cleared however the scope ends.
+// set, and the controls' change handlers write nothing back; however the scope ends, the flag is
+// put back as it was, so a quiet span inside another keeps the outer one quiet to its end.
 #pragma once
 
 #include "editor/foundation/FlagScope.h"

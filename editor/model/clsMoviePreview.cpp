@@ -4,6 +4,7 @@
 
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/ui/UISlider.h"
@@ -74,9 +75,8 @@ void clsMovie::Playing() {
     const int32_t range = PlayingRange();
     const int32_t f = mFrame;
     if (Local::scrP) {
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         Local::scrP->Value(mPos);
-        Local::NoAutoChange = false;
     }
     Model::Host().RenderPreview();
     if (StuffSoundHave()) {

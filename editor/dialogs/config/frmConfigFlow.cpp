@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
@@ -89,14 +90,13 @@ void frmConfig::ShowConfigPage(int32_t page) {
             if (now == SkinNames()[size_t(k)]) NowSkin = k + 1;
         ShowSkins();
     } else if (page == kSkinHue) {
-        Local::NoAutoChange = true;
+        const Local::QuietChange quiet;
         for (int j = 0; j < 3; ++j) {
             const int32_t hue = Local::PROF ? Local::PROF->SkinHue(j) : 0;
             scrColor[size_t(j)]->setValue(Config::SliderOfHue(hue));
             txtColor[size_t(j)]->setText(QString::number(hue));
         }
         ShowColorDemo();
-        Local::NoAutoChange = false;
     }
     if (Local::ConfigTask == 0) {
         SetButtonVisible(true, true, true);

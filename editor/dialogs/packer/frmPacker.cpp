@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -151,14 +152,15 @@ void frmPacker::Event_Open() {
         cmdSound->setText(lan.CommonStr(48) + QStringLiteral("..."));
         cmdCancel->setText(lan.CommonStr(1));
     }
-    Local::NoAutoChange = true;
-    const int32_t total = Local::PROF ? Local::PROF->ExportFormatTotal() : 8;
-    for (int32_t k = 1; k <= total - 1; ++k)
-        cboFormat->addItem(Local::LAN ? Local::LAN->CommonStr(k + 33) : QStringLiteral("Format") + QString::number(k));
-    // A stored format of 8 (what the settings make of any value out of range) is the movie's row.
-    const int32_t stored = Local::PROF ? Local::PROF->PackFormat() : 7;
-    cboFormat->setCurrentIndex(std::clamp(stored, 1, total - 1) - 1);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        const int32_t total = Local::PROF ? Local::PROF->ExportFormatTotal() : 8;
+        for (int32_t k = 1; k <= total - 1; ++k)
+            cboFormat->addItem(Local::LAN ? Local::LAN->CommonStr(k + 33) : QStringLiteral("Format") + QString::number(k));
+        // A stored format of 8 (what the settings make of any value out of range) is the movie's row.
+        const int32_t stored = Local::PROF ? Local::PROF->PackFormat() : 7;
+        cboFormat->setCurrentIndex(std::clamp(stored, 1, total - 1) - 1);
+    }
     P->HasBorder();
     P->Cls();
     ShowItems();

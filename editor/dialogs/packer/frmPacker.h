@@ -6,12 +6,14 @@
 #pragma once
 
 #include "editor/dialogs/SourceListEditor.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/ui/FixedDialog.h"
 #include "platform/framework/FolderItem.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CanvasAR;
@@ -123,6 +125,8 @@ private:
     ExportUi& Ui() const;
 
     SourceListEditor* mList = nullptr;
+    // Held while a run writes, so that the rows it selects start no reaction.
+    std::optional<Local::QuietChange> mRunQuiet;
     bool mPacking = false;
     bool mCloseAsked = false;
     bool mReturningFocus = false;  // a size field takes the focus back

@@ -8,6 +8,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
@@ -33,9 +34,10 @@ void frmPacker::cmdFile_Action(int32_t index) {
 void frmPacker::AddFile(const QString& path) {
     const core::FolderItem file(path);
     mList->List().Add({file});
-    Local::NoAutoChange = true;
-    lstFile->addItem(file.Name());
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        lstFile->addItem(file.Name());
+    }
     mChanged = true;
 }
 

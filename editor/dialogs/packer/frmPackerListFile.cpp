@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -101,9 +102,10 @@ void frmPacker::SequenceOpen(const core::FolderItem& file) {
         ShowItems();
         return;
     }
-    Local::NoAutoChange = true;
-    lstFile->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    Local::NoAutoChange = false;
+    {
+        const Local::QuietChange quiet;
+        lstFile->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
     PreviewFile();
     ShowItems();
     lstFile->setFocus(Qt::OtherFocusReason);

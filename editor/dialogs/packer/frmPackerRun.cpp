@@ -46,7 +46,7 @@ void frmPacker::cmdPack_Action() {
     StartPack = true;
     SetRunning(true);
     cmdPack->setText(Lan(QStringLiteral("Stop")));
-    Local::NoAutoChange = true;
+    mRunQuiet.emplace();
     lstFile->clearSelection();
     if (Local::PROF) Local::PROF->PackFormat(row + 1);
     try {
@@ -62,7 +62,7 @@ void frmPacker::cmdPack_Action() {
         // A binding failure ends the run like any other failure.
         Ui().MouseNormal();
     }
-    Local::NoAutoChange = false;
+    mRunQuiet.reset();
     StartPack = false;
     SetRunning(false);
     cmdPack->setText(Lan(QStringLiteral("Start")));
@@ -97,9 +97,10 @@ core::FolderItem frmPacker::AskOutput(const QString& name, int32_t fileType, int
 void frmPacker::ShowRow(int32_t row) {
     lstFile->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     lstFile->repaint();
-    Local::NoAutoChange = false;
+    // The picture is previewed without the run's quiet, which is taken up again for the next row.
+    mRunQuiet.reset();
     PreviewFile();
-    Local::NoAutoChange = true;
+    mRunQuiet.emplace();
 }
 
 bool frmPacker::EventsAndGoOn() {

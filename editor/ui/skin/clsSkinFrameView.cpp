@@ -6,6 +6,7 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -112,26 +113,24 @@ void clsSkin::InitFrameView() {
     const double dx = (double(Width - s) - (double(FramesPerRow) * FramesColWidth - kGap)) / 2.0 + UI.x;
     FramesViewDX = int32_t(std::clamp(std::trunc(dx), -2147483648.0, 2147483647.0));
 
-    Local::NoAutoChange = true;
-    struct Release {
-        ~Release() { Local::NoAutoChange = false; }
-    } release;
-    if (int64_t(Height) < content) {
-        const int32_t value = bar.Value(), length = bar.ValueLength(), step = bar.ValueStep(), max = bar.MaxValue;
-        bar.Move(Skin::Add32(Skin::Add32(UI.x, Width), -bar.Width), UI.y, 0, Height);
-        bar.ValueLength(Height);
-        bar.ValueStep(FramesRowHeight);
-        bar.MaxValue = int32_t(std::min<int64_t>(content + kGap, INT32_MAX));
-        bar.Value(0);
-        // The scroll position survives a layout that keeps the page, the step and the range.
-        if (bar.ValueLength() == length && bar.ValueStep() == step && bar.MaxValue == max) bar.Value(value);
-        bar.Enabled = true;
-        bar.Visible = true;
-    } else {
-        bar.Visible = false;
-        bar.Value(0);
+    {
+        const Local::QuietChange quiet;
+        if (int64_t(Height) < content) {
+            const int32_t value = bar.Value(), length = bar.ValueLength(), step = bar.ValueStep(), max = bar.MaxValue;
+            bar.Move(Skin::Add32(Skin::Add32(UI.x, Width), -bar.Width), UI.y, 0, Height);
+            bar.ValueLength(Height);
+            bar.ValueStep(FramesRowHeight);
+            bar.MaxValue = int32_t(std::min<int64_t>(content + kGap, INT32_MAX));
+            bar.Value(0);
+            // The scroll position survives a layout that keeps the page, the step and the range.
+            if (bar.ValueLength() == length && bar.ValueStep() == step && bar.MaxValue == max) bar.Value(value);
+            bar.Enabled = true;
+            bar.Visible = true;
+        } else {
+            bar.Visible = false;
+            bar.Value(0);
+        }
     }
-    Local::NoAutoChange = false;
     ShowFramePage(bar.Value());
 }
 
