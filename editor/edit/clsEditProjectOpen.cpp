@@ -27,7 +27,6 @@
 #include <memory>
 
 QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType) {
-    clsMovie& movie = Edit::Movie();
     EditHost& host = Edit::Host();
     // The live movie's reader with what the editor shows as the project comes in: the storyboard
     // for two sequences or more, the zoom the project was saved with, the enabled key-frame
@@ -46,7 +45,6 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
                 mEdit.mMagScale = float(record.mpMag) * 0.1f + 1.0f;
             }
             if (mAppend) mMovie.ProjectType = mOldType;
-            mEnd = mMovie.SeqTotal;
         }
         void SequenceRead(int32_t index, SequencePack& record) override {
             LiveProjectReader::SequenceRead(index, record);
@@ -69,23 +67,16 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
             mMovie.SeqTotal = j + 1;
             Model::Host().SeqAppendList(j);
         }
-        int32_t End() const { return mEnd; }
 
     private:
         clsEdit& mEdit;
         EditHost& mHost;
         const bool mAppend;
         const int32_t mOldType;
-        int32_t mEnd = 0;
     };
     EditorReader reader(*this, host, append, start, oldType);
-    const ProjectError error = ReadProject(file, reader);
-    if (error != ProjectError::None) return ErrorKey(error);
-    movie.SeqTotal = reader.End();
-    const int32_t current = append ? start : reader.SavedSequence();
-    if (current < 0 || current >= movie.SeqTotal) return QStringLiteral("OpenError");
-    movie.SeqSwitch(current);
-    Local::NOWSEQ->CalcMidFrmaes();
+    const QString failKey = reader.Open(file, append ? std::optional<int32_t>(start) : std::nullopt);
+    if (!failKey.isEmpty()) return failKey;
     EditStart();
     if (host.StoryboardVisible()) host.SeqLocateList();
     EditChanged();

@@ -12,7 +12,13 @@ namespace FaceMix {
 
 namespace {
 
-void Weight(QByteArray& out, float w) { out += QByteArray::number(double(w), 'f', 7); }
+// A negative weight too small for seven decimals is written as the zero it reads back as: with its
+// sign, "-0.0000000" would read as a negative zero, which is written "0.0000000", so that a file
+// saved from a loaded one would not keep its bytes.
+void Weight(QByteArray& out, float w) {
+    const QByteArray text = QByteArray::number(double(w), 'f', 7);
+    out += text == "-0.0000000" ? text.sliced(1) : text;
+}
 
 void Pair(QByteArray& out, float feature, float shape) {
     Weight(out, feature);

@@ -22,7 +22,8 @@ struct MixFileContent {
 };
 
 // The file's text: N, N lines "feature,shape", M, and M blocks of N lines "feature,shape"; every
-// weight as "0.0000000", every line ending in a line feed.
+// weight as "0.0000000" (one that rounds to zero without a minus sign), every line ending in a line
+// feed. A file written from what a file read gave reads back to weights that write the same bytes.
 QByteArray WriteMixFile(const MixFileContent& content);
 
 enum class MixFileRead {

@@ -9,6 +9,7 @@
 void LiveProjectReader::Movie(const MoviePack& record) {
     mMovie.UnPack(record, mStart);
     mSavedSequence = int32_t(record.mpSeqNo);
+    mSequenceEnd = mMovie.SeqTotal;
     Local::SourceReplacePath = {};
 }
 
@@ -45,6 +46,17 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
 }
 
 void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }
+
+QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int32_t> current) {
+    const ProjectError error = ReadProject(file, *this);
+    if (error != ProjectError::None) return ErrorKey(error);
+    mMovie.SeqTotal = mSequenceEnd;
+    const int32_t at = current.value_or(mSavedSequence);
+    if (at < 0 || at >= mMovie.SeqTotal) return QStringLiteral("OpenError");
+    mMovie.SeqSwitch(at);
+    Local::NOWSEQ->CalcMidFrmaes();
+    return {};
+}
 
 const MoviePack& LiveProjectSource::Movie() { return mMovie; }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class clsMovie;
@@ -33,6 +34,14 @@ public:
 
     // The sequence the file was saved at (the movie record's).
     int32_t SavedSequence() const { return mSavedSequence; }
+    // The movie's sequence count once the movie record is read: those before `start` and the file's.
+    int32_t SequenceEnd() const { return mSequenceEnd; }
+
+    // The open the editor runs: the project read into the movie, then the movie made whole with the
+    // sequence count of its record and sequence `current` (by default the one the file was saved
+    // at) switched to, its in-between frames worked out. The language key of what went wrong, ""
+    // for nothing; what the reader, the movie or the engine throws passes through.
+    QString Open(const core::FolderItem& file, std::optional<int32_t> current = std::nullopt);
 
 protected:
     clsMovie& mMovie;
@@ -41,6 +50,7 @@ protected:
 private:
     std::unique_ptr<SequencePack> mSequence;
     int32_t mSavedSequence = 0;
+    int32_t mSequenceEnd = 0;
 };
 
 // The source; the current sequence is to hand its key frames back first. It leaves the last

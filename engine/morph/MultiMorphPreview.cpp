@@ -125,9 +125,9 @@ bool MorphView::MultiMorphPreviewDraw() {
     MultiMorphReleaseTextures(true);
     // The entries stay where they are from here on.
     std::vector<MultiSourceTexture*> kept;
-    for (const auto& [k, w] : mMultiPending)
+    for (const auto& pending : mMultiPending)
         kept.push_back(&*std::find_if(mMultiTextures.begin(), mMultiTextures.end(),
-                                      [&](const MultiSourceTexture& t) { return t.keyFrame == k; }));
+                                      [&](const MultiSourceTexture& t) { return t.keyFrame == pending.first; }));
     // What the layers depend on: the preview's size and transforms, the mesh, and each source's
     // picture and points.
     const int32_t w = mPreviewWidth, h = mPreviewHeight;

@@ -41,6 +41,14 @@ void ProjectFileBinary::WriteThumb(const std::optional<QByteArray>& thumb) {
     if (thumb) Stream().Write(*thumb);
 }
 
+void ProjectFileBinary::ReadMovie(MoviePack& movie) {
+    movie.ReadFromFile(Stream());
+    // Checked before anything is made of the movie: a short file that counts thousands of
+    // sequences would otherwise have them all built before it fails.
+    if (qint64(movie.SeqTotal) * SequencePack::kLeastBinaryBytes > Stream().BytesLeft())
+        throw RecordReadError("the file is too short for the sequences its movie counts");
+}
+
 std::optional<QByteArray> ProjectFileBinary::ReadThumb() {
     const int32_t size = Stream().ReadInt32();
     if (size < 1) return std::nullopt;

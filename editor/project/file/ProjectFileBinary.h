@@ -20,7 +20,8 @@ public:
     void PassThumbData(int32_t version) override;
     void ReadFrame(FramePack& frame) override { frame.ReadFromFile(Stream()); }
     void ReadHead(HeadPack& head) override { head.ReadFromFile(Stream()); }
-    void ReadMovie(MoviePack& movie) override { movie.ReadFromFile(Stream()); }
+    // Refuses a movie counting more sequences than the bytes after it can hold.
+    void ReadMovie(MoviePack& movie) override;
     void ReadRefFiles() override {}
     void ReadSequence(int32_t, SequencePack& sequence) override { sequence.ReadFromFile(Stream()); }
     std::optional<QByteArray> ReadThumb() override;

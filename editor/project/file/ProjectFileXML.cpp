@@ -160,7 +160,13 @@ std::optional<QByteArray> ProjectFileXML::ReadThumb() {
     return FromBase64Lines(thumb.Text(), ProjectFileLimits::kMaxThumbBytes);
 }
 
-void ProjectFileXML::ReadMovie(MoviePack& movie) { movie.ReadFromFile(Root().Child(2), *this); }
+void ProjectFileXML::ReadMovie(MoviePack& movie) {
+    movie.ReadFromFile(Root().Child(2), *this);
+    // Checked before anything is made of the movie: a document that counts thousands of sequences
+    // and holds one would otherwise have them all built before it fails.
+    if (movie.SeqTotal > 0 && RootChild(3, "SequenceList").ChildCount() < movie.SeqTotal)
+        throw RecordReadError("the file holds fewer sequences than its movie counts");
+}
 
 void ProjectFileXML::ReadSequence(int32_t index, SequencePack& sequence) {
     if (!mSeqList) mSeqList = const_cast<core::XmlNode*>(&RootChild(3, "SequenceList"));

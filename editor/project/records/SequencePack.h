@@ -25,6 +25,10 @@ class SequencePack {
 public:
     static constexpr int kCurves = 3;   // 0 master, 1 feature, 2 shape
     static constexpr int kStuffSlots = 8;
+    // The fewest bytes a record takes in the binary form: its fields before the sub-records (the
+    // description's length, visibility, length, stays, key-frame numbers, three zones, three zoom
+    // modes and factors, morph type); every sub-record takes more.
+    static constexpr qint64 kLeastBinaryBytes = 2 + 2 + 2 + 2 * 2 + 2 * 4 + 3 * 16 + 3 * 2 + 3 * 4 + 2;
 
     virtual ~SequencePack() = default;
 

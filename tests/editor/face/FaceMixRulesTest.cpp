@@ -117,6 +117,41 @@ TEST(FaceMixFile, WhatIsWrittenReadsBackToTheSameFile) {
     EXPECT_EQ(WriteMixFile(back), bytes);
 }
 
+// Files of any origin: what one reads as is written; that file reads back to the same weights and
+// is written again byte for byte.
+TEST(FaceMixFile, AFileSavedFromALoadedOneKeepsItsWeightsAndBytes) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int32_t sources;
+        QByteArray written;
+    } cases[] = {
+        {"a negative weight below seven decimals, among bytes that are not text",
+         QByteArray::fromBase64("M2UwQf8Q/wosNeDg4ODg4ODg4ODg4ODg4ODg4OAwZSAALAozOSwtOTUwZS0zOAosLjBlLTIz7g=="), 3,
+         "3\n0.0000000,5.0000000\n39.0000000,0.0000000\n0.0000000,0.0000000\n0\n"},
+        {"a negative zero as written before", "1\n-0.0000000,-0\n1\n-0.00000004,0.5\n", 1,
+         "1\n0.0000000,0.0000000\n1\n0.0000000,0.5000000\n"},
+        {"a small negative weight that keeps its sign", "1\n-0.00000006,1\n0\n", 1, "1\n-0.0000001,1.0000000\n0\n"},
+        {"more decimals than the file keeps", "2\n0.123456789,0.87654321\n0.33333333,0.66666667\n", 2,
+         "2\n0.1234568,0.8765432\n0.3333333,0.6666667\n0\n"},
+        {"a denormal and the largest single", "1\n1e-45,3.4028234e38\n", 1,
+         "1\n0.0000000,340282346638528859811704183484516925440.0000000\n0\n"},
+    };
+    for (const auto& c : cases) {
+        MixFileContent first;
+        ASSERT_EQ(ReadMixFile(c.bytes, c.sources, first), MixFileRead::Apply) << c.what;
+        const QByteArray written = WriteMixFile(first);
+        EXPECT_EQ(written, c.written) << c.what;
+        MixFileContent again;
+        ASSERT_EQ(ReadMixFile(written, c.sources, again), MixFileRead::Apply) << c.what;
+        EXPECT_EQ(WriteMixFile(again), written) << c.what;
+        MixFileContent third;
+        ASSERT_EQ(ReadMixFile(WriteMixFile(again), c.sources, third), MixFileRead::Apply) << c.what;
+        EXPECT_EQ(third.current, again.current) << c.what;
+        EXPECT_EQ(third.candidates, again.candidates) << c.what;
+    }
+}
+
 TEST(FaceMixFile, ReadingTakesWhatThePartsOfALineSay) {
     MixFileContent c;
     // "2.0" matches two sources; fields after the second are ignored; no count line: no candidates.

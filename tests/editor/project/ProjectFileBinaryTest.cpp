@@ -184,6 +184,33 @@ TEST_F(ProjectBinary, DamagedFilesFailToOpen) {
     }
 }
 
+// The movie's sequence count is held against the bytes after it before a reader gets the movie: a
+// short file that counts thousands of sequences fails before the editor would build them, and a
+// file of as many of the smallest sequences as it counts opens.
+TEST_F(ProjectBinary, ASequenceCountTheFileCannotHoldFailsBeforeTheMovie) {
+    const core::FolderItem file = Out(QStringLiteral("many.blp"));
+    const std::string sequence = EmptySequence(-1, -1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        ProjectError error;
+        int movies;
+    } cases[] = {
+        {"32767 sequences counted, one there", Head(11) + Int32(0) + EmptyMovie(32767) + sequence, ProjectError::OpenError, 0},
+        {"an old file of 32767 counted, 2 there", Head(10) + EmptyMovie(32767) + Int16(0) + Int16(0) + sequence + sequence,
+         ProjectError::OpenError, 0},
+        {"3 counted, 3 there", Head(11) + Int32(0) + EmptyMovie(3) + sequence + sequence + sequence, ProjectError::None, 1},
+        {"an old file of 2 counted, 2 there", Head(10) + EmptyMovie(2) + Int16(0) + Int16(0) + sequence + sequence,
+         ProjectError::None, 1},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.bytes);
+        MovieCounter reader;
+        EXPECT_EQ(ReadProject(file, reader), c.error) << c.name;
+        EXPECT_EQ(reader.movies, c.movies) << c.name;
+    }
+}
+
 // Every prefix of a whole project file fails to open, and nothing worse.
 TEST_F(ProjectBinary, EveryPrefixOfAProjectFailsCleanly) {
     const core::FolderItem file = Out(QStringLiteral("whole.blp"));

@@ -1,5 +1,6 @@
 // The XML project file: the document the save builds (checked by xmllint and base64), its files
 // unpacked into a folder of the project's own, hostile names, round trips and what may be embedded.
+#include "editor/project/file/ExtractionFolders.h"
 #include "editor/project/file/ProjectFileXML.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RecordErrors.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace recordtest {
 namespace {
@@ -209,6 +212,28 @@ TEST_F(ProjectXml, DocumentsThatAreRefused) {
         EXPECT_EQ(OpenProjectContent(file, back), c.error) << c.name;
         EXPECT_TRUE(back.Extraction.IsNull()) << c.name;
         EXPECT_EQ(FilesBelow(TemporaryRoot()), before) << c.name;
+    }
+}
+
+// The movie's sequence count is held against the sequences the document holds before a reader gets
+// the movie: a document that counts thousands and holds two fails before the editor would build
+// them; the same document counting its two opens.
+TEST_F(ProjectXml, ASequenceCountTheDocumentDoesNotHoldFailsBeforeTheMovie) {
+    const core::FolderItem saved = Out(QStringLiteral("two.xml"));
+    ASSERT_EQ(SaveProjectContent(saved, TwoSequences()), ProjectError::None);
+    const std::string text = ReadBytes(saved);
+    const std::string count = "SeqTotal=\"2\"";
+    ASSERT_NE(text.find(count), std::string::npos);
+    const core::FolderItem file = Out(QStringLiteral("many.xml"));
+    for (const auto& [total, error, movies] : {std::tuple{"2", ProjectError::None, 1}, {"3", ProjectError::OpenError, 0},
+                                              {"32767", ProjectError::OpenError, 0}}) {
+        std::string edited = text;
+        edited.replace(edited.find(count), count.size(), "SeqTotal=\"" + std::string(total) + "\"");
+        WriteBytes(file, edited);
+        MovieCounter reader;
+        EXPECT_EQ(ReadProject(file, reader), error) << total;
+        EXPECT_EQ(reader.movies, movies) << total;
+        ExtractionFolders::RemoveInUse();
     }
 }
 

@@ -32,6 +32,22 @@ protected:
     testsupport::TempDir mOut;
 };
 
+// A reader that counts the movie records it is handed and drops what it reads.
+class MovieCounter : public ProjectReader {
+public:
+    void Movie(const MoviePack&) override { ++movies; }
+    SequencePack& NextSequence(int32_t) override { return sequence = {}; }
+    void SequenceRead(int32_t, SequencePack&) override {}
+    FramePack& NextFrame(int32_t, int) override { return frame = {}; }
+    void FrameRead(int32_t, int) override {}
+
+    int movies = 0;
+
+private:
+    SequencePack sequence;
+    FramePack frame;
+};
+
 // Hand-written record images, from the documented layouts.
 namespace handmade {
 std::string Int16(int v);
