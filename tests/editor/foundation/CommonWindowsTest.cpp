@@ -67,7 +67,8 @@ TEST(CommonWindowStyles, HudScrollDarkensOneControl) {
 
 QWidget* View(QWidget& window) { return window.findChild<QWidget*>(QStringLiteral("VibrancyView")); }
 
-TEST(CommonWindowStyles, VibrancyStripAcrossTheTopOfAFramelessWindow) {
+// The strip leaves the window its title bar, and with it the close button every window has.
+TEST(CommonWindowStyles, VibrancyStripAcrossTheTopOfATitledWindow) {
     QWidget window;
     QWidget content(&window);
     content.setGeometry(10, 10, 50, 50);
@@ -77,7 +78,7 @@ TEST(CommonWindowStyles, VibrancyStripAcrossTheTopOfAFramelessWindow) {
     QWidget* view = View(window);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->geometry(), QRect(0, 0, 400, 60));
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.children().indexOf(view), 0) << "the view lies below the contents";
     window.resize(500, 300);
     EXPECT_EQ(view->geometry(), QRect(0, 0, 500, 60));
