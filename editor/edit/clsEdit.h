@@ -328,7 +328,7 @@ public:
     // project's own file or else the project folder.
     bool SaveProjectAsCommand();
     // The name the save dialogs suggest: the project file's, with its extension (the type the dialog
-    // starts on), else "new".
+    // starts on, and gives back to the bare name it shows), else "new".
     QString SuggestedProjectName() const;
     // Opens (or appends) a project file; every failure is shown and handled here.
     // True when the file was opened (false when the user kept the open project, or it failed).

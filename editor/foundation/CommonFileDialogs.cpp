@@ -1,6 +1,8 @@
 // File dialogs over QFileDialog, with filters made from the file-type table Local.fileTypes.
 #include "editor/foundation/CommonFileDialogs.h"
 
+#include "editor/foundation/CommonNames.h"
+
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -55,14 +57,15 @@ QStringList EntryExtensions(const QString& entry) {
 }
 
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
-                     const QString& suggestedName, const QString& filter, const QString& title) {
+                     const QString& suggestedName, const QString& filter, const QString& title,
+                     const QString& startEntry = {}) {
     QFileDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     if (mode == QFileDialog::AcceptSave) {
         // Chosen before the name: choosing a type rewrites the extension of the name shown.
-        const QString entry = EntryForName(filter, suggestedName);
+        const QString entry = startEntry.isEmpty() ? EntryForName(filter, suggestedName) : startEntry;
         if (!entry.isEmpty()) dialog.selectNameFilter(entry);
     }
     if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
@@ -144,6 +147,15 @@ core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder
 core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                           const QString& filter, const QString& title) {
     return Run(QFileDialog::AcceptSave, window, initialFolder, suggestedName, filter, title);
+}
+
+core::FolderItem SaveFileOfType(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                                const QString& filter, const QString& title) {
+    const QString entry = EntryForName(filter, suggestedName);
+    if (entry.isEmpty()) return SaveFile(window, initialFolder, suggestedName, filter, title);
+    QString head, extension;
+    GetNameFromString(suggestedName, head, extension);
+    return Run(QFileDialog::AcceptSave, window, initialFolder, head, filter, title, entry);
 }
 
 QString GraphFileFilter(bool editFrames, bool dotData) {

@@ -35,6 +35,11 @@ core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder
 // starts on the type of the suggested name (EntryForName), else on the filter's first entry.
 core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                           const QString& filter, const QString& title);
+// SaveFile for a name that carries its type: the dialog starts on that type (EntryForName) and shows
+// the name without the extension, which the type gives back to it (WithTypeExtension); a name of no
+// listed type is suggested as SaveFile does.
+core::FolderItem SaveFileOfType(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                                const QString& filter, const QString& title);
 // The picture filter of OpenGraphFile: all loadable pictures (with edit frames, and dot data when
 // both flags are set), then each picture type; only types that the picture decoders read.
 QString GraphFileFilter(bool editFrames, bool dotData);

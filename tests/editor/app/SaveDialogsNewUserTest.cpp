@@ -241,8 +241,7 @@ TEST_F(SaveDialogsNewUser, ASampleIsSavedWhereTheUserSaysNotOverTheShippedFile) 
 }
 
 // A project is saved as the type it has: the save dialog starts on that type, with the project's
-// name and extension, and still offers the entry of both types; a bare name typed there gets that
-// type. A shipped ".blp" sample (File > Save asks, as for a new project) stays a ".blp" project, a
+// name, and still offers the entry of both types; a bare name typed there gets that type. A shipped ".blp" sample (File > Save asks, as for a new project) stays a ".blp" project, a
 // user's ".xml" project (File > Save Project As) an ".xml" one.
 TEST_F(SaveDialogsNewUser, ASavedProjectKeepsItsTypeInTheSaveDialog) {
     const QByteArray blp("Blendivore\0\0", 12), xml("<?xml");
@@ -265,10 +264,10 @@ TEST_F(SaveDialogsNewUser, ASavedProjectKeepsItsTypeInTheSaveDialog) {
          [] {
              App::MenuAction(QStringLiteral("mnuSampleMorph"), 2, QStringLiteral("&Girl"));  // File > Open Samples > Morph > Girl
          },
-         9, "Blendivore Project (*.blp)", "Girl.blp", "my-girl.blp", blp},
+         9, "Blendivore Project (*.blp)", "Girl", "my-girl.blp", blp},
         {"faces.xml",
          [this] { ASSERT_TRUE(Local::EDIT->ProjectOpen(core::FolderItem(Folder() + QStringLiteral("/faces.xml")), false)); },
-         10, "Blendivore XML Project (*.xml)", "faces.xml", "my-faces.xml", xml},
+         10, "Blendivore XML Project (*.xml)", "faces", "my-faces.xml", xml},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project);

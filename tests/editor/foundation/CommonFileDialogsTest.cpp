@@ -217,14 +217,18 @@ TEST_F(FileDialogs, SaveFileSuggestsTheNameAndGivesANewFile) {
     EXPECT_EQ(seen.parent, &window);
 }
 
-TEST_F(FileDialogs, SaveFileStartsOnTheTypeOfTheSuggestedName) {
+// A name that carries its type: the dialog starts on that type and shows the name bare; a bare name
+// accepted there gets the type back.
+TEST_F(FileDialogs, SaveFileOfTypeStartsOnTheTypeOfTheSuggestedName) {
     const struct {
         const char* name;
         const char* entry;
+        const char* shown;
     } cases[] = {
-        {"Girl.blp", "Blendivore Project (*.blp)"},
-        {"faces.xml", "Blendivore XML Project (*.xml)"},
-        {"new", "Blendivore XML Project;Blendivore Project (*.xml *.blp)"},
+        {"Girl.blp", "Blendivore Project (*.blp)", "Girl"},
+        {"faces.xml", "Blendivore XML Project (*.xml)", "faces"},
+        {"Spring.Morph.xml", "Blendivore XML Project (*.xml)", "Spring.Morph"},
+        {"new", "Blendivore XML Project;Blendivore Project (*.xml *.blp)", "new"},
     };
     for (const auto& c : cases) {
         QString startedOn, shown;
@@ -233,10 +237,18 @@ TEST_F(FileDialogs, SaveFileStartsOnTheTypeOfTheSuggestedName) {
             if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shown = field->text();
             d->reject();
         });
-        Common::SaveFile(nullptr, Folder(), QLatin1String(c.name), Local::GetProjectFileFilter(), QStringLiteral("Save"));
+        Common::SaveFileOfType(nullptr, Folder(), QLatin1String(c.name), Local::GetProjectFileFilter(),
+                               QStringLiteral("Save"));
         EXPECT_EQ(startedOn, QLatin1String(c.entry)) << c.name;
-        EXPECT_EQ(shown, QLatin1String(c.name));
+        EXPECT_EQ(shown, QLatin1String(c.shown));
     }
+    WhenShown<QFileDialog>([this](QFileDialog* d) {
+        d->selectFile(Path("Girl"));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(Common::SaveFileOfType(nullptr, Folder(), QStringLiteral("Girl.blp"), Local::GetProjectFileFilter(),
+                                     QStringLiteral("Save")),
+              core::FolderItem(Path("Girl.blp")));
 }
 
 TEST_F(FileDialogs, SaveFileAddsTheExtensionOfTheTypeChosenInTheDialog) {
