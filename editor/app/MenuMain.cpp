@@ -252,7 +252,7 @@ void AttachMenuBar() {
     };
     Edit::CommandHooks().ChooseProjectToSave = [](const core::FolderItem& folder, const QString& name) {
         const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Save")) : QString();
-        return Common::SaveFile(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
+        return Common::SaveFileOfType(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
     };
     // The skin package a user imports, from the settings folder.
     Edit::CommandHooks().ChooseSkinFile = [] {

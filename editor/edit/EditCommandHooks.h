@@ -44,7 +44,8 @@ struct EditCommandHooks {
     std::function<void()> ExportFrame;
     std::function<void()> ExportStart;
     // The open dialog (an existing file, or the empty reference) and the save dialog in `folder`
-    // suggesting `name` (the empty reference when cancelled).
+    // suggesting `name`, which carries the extension of the project's type when it has one (the
+    // empty reference when cancelled).
     std::function<core::FolderItem()> ChooseProjectToOpen;
     std::function<core::FolderItem(const core::FolderItem& folder, const QString& name)> ChooseProjectToSave;
 

@@ -327,7 +327,8 @@ public:
     // The save of File > Save Project As: always asks for the file, in the folder of the
     // project's own file or else the project folder.
     bool SaveProjectAsCommand();
-    // The name the save dialogs suggest: the project file's without extension, else "new".
+    // The name the save dialogs suggest: the project file's, with its extension (the type the dialog
+    // starts on, and gives back to the bare name it shows), else "new".
     QString SuggestedProjectName() const;
     // Opens (or appends) a project file; every failure is shown and handled here.
     // True when the file was opened (false when the user kept the open project, or it failed).

@@ -8,7 +8,6 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/EditShare.h"
 #include "editor/edit/clsEdit.h"
-#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
@@ -69,7 +68,9 @@ core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath
 }  // namespace
 
 QString clsEdit::SuggestedProjectName() const {
-    return EditProjectName.IsNull() ? QStringLiteral("new") : Common::FilePureName(EditProjectName.Name());
+    // With its extension: the dialog starts on the project's own type, so that a shipped ".blp"
+    // sample saved elsewhere stays a ".blp" project.
+    return EditProjectName.IsNull() ? QStringLiteral("new") : EditProjectName.Name();
 }
 
 bool clsEdit::SaveProjectCommand() {

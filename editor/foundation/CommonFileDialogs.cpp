@@ -1,6 +1,8 @@
 // File dialogs over QFileDialog, with filters made from the file-type table Local.fileTypes.
 #include "editor/foundation/CommonFileDialogs.h"
 
+#include "editor/foundation/CommonNames.h"
+
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -42,12 +44,30 @@ QString FirstExtension(const QString& entry) {
     return entry.mid(star + 1, end - star - 1);
 }
 
+// The extensions of a filter entry "Name (*.ext1 *.ext2)", each with its dot.
+QStringList EntryExtensions(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    if (open < 0) return {};
+    QString patterns = entry.mid(open + 1);
+    patterns.chop(patterns.endsWith(QLatin1Char(')')) ? 1 : 0);
+    QStringList extensions;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (pattern.startsWith(QStringLiteral("*."))) extensions.append(pattern.mid(1));
+    return extensions;
+}
+
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
-                     const QString& suggestedName, const QString& filter, const QString& title) {
+                     const QString& suggestedName, const QString& filter, const QString& title,
+                     const QString& startEntry = {}) {
     QFileDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    if (mode == QFileDialog::AcceptSave) {
+        // Chosen before the name: choosing a type rewrites the extension of the name shown.
+        const QString entry = startEntry.isEmpty() ? EntryForName(filter, suggestedName) : startEntry;
+        if (!entry.isEmpty()) dialog.selectNameFilter(entry);
+    }
     if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
@@ -95,6 +115,23 @@ QString WithTypeExtension(const QString& path, const QString& filterEntry) {
     return name.endsWith(QLatin1Char('.')) ? path.chopped(1) + extension : path + extension;
 }
 
+QString EntryForName(const QString& filter, const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1) return {};
+    const QString extension = name.mid(dot);
+    QString best;
+    qsizetype fewest = 0;
+    for (const QString& entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QStringList extensions = EntryExtensions(entry);
+        if (!extensions.contains(extension, Qt::CaseInsensitive)) continue;
+        if (best.isEmpty() || extensions.size() < fewest) {
+            best = entry;
+            fewest = extensions.size();
+        }
+    }
+    return best;
+}
+
 QString JoinFilters(const QStringList& filters) {
     QStringList kept;
     for (const QString& f : filters)
@@ -110,6 +147,15 @@ core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder
 core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                           const QString& filter, const QString& title) {
     return Run(QFileDialog::AcceptSave, window, initialFolder, suggestedName, filter, title);
+}
+
+core::FolderItem SaveFileOfType(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                                const QString& filter, const QString& title) {
+    const QString entry = EntryForName(filter, suggestedName);
+    if (entry.isEmpty()) return SaveFile(window, initialFolder, suggestedName, filter, title);
+    QString head, extension;
+    GetNameFromString(suggestedName, head, extension);
+    return Run(QFileDialog::AcceptSave, window, initialFolder, head, filter, title, entry);
 }
 
 QString GraphFileFilter(bool editFrames, bool dotData) {

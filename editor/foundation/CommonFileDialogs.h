@@ -20,6 +20,10 @@ QString NearestFolder(const QString& path);
 // A save dialog's answer as the user meant it: a bare name (no extension of its own) gets the first
 // extension of the filter entry the user chose; any other name stays as typed.
 QString WithTypeExtension(const QString& path, const QString& filterEntry);
+// The entry of `filter` that a save dialog suggesting `name` starts on: of the entries that list the
+// name's extension, the one that lists the fewest (the first of those); empty for a name without an
+// extension or an extension no entry lists.
+QString EntryForName(const QString& filter, const QString& name);
 // The filters joined in order, empty ones left out.
 QString JoinFilters(const QStringList& filters);
 
@@ -27,9 +31,15 @@ QString JoinFilters(const QStringList& filters);
 // existing file, or the empty reference when the user cancels.
 core::FolderItem OpenFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                           const QString& filter, const QString& title);
-// A save dialog on the window; the chosen file, or the empty reference when the user cancels.
+// A save dialog on the window; the chosen file, or the empty reference when the user cancels. It
+// starts on the type of the suggested name (EntryForName), else on the filter's first entry.
 core::FolderItem SaveFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                           const QString& filter, const QString& title);
+// SaveFile for a name that carries its type: the dialog starts on that type (EntryForName) and shows
+// the name without the extension, which the type gives back to it (WithTypeExtension); a name of no
+// listed type is suggested as SaveFile does.
+core::FolderItem SaveFileOfType(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
+                                const QString& filter, const QString& title);
 // The picture filter of OpenGraphFile: all loadable pictures (with edit frames, and dot data when
 // both flags are set), then each picture type; only types that the picture decoders read.
 QString GraphFileFilter(bool editFrames, bool dotData);

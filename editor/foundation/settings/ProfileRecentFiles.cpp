@@ -2,11 +2,12 @@
 // written at once, and the File menu's Open Recent submenu that shows it.
 #include "editor/foundation/settings/clsProfile.h"
 
-#include "editor/foundation/CommonNames.h"
+#include "editor/foundation/settings/RecentFileTexts.h"
 
 #include <QAction>
 
 #include <algorithm>
+#include <vector>
 
 void clsProfile::AddFileRencent(const core::FolderItem& file) {
     if (file.IsNull()) return;
@@ -27,16 +28,24 @@ void clsProfile::AddFileRencent(const core::FolderItem& file) {
 }
 
 void clsProfile::FileRecentCheckMenu() {
-    mFileRecentTotal = 0;
+    std::vector<size_t> positions;
+    std::vector<core::FolderItem> shownFiles;
     for (size_t i = 0; i < mFileRecent.size(); ++i) {
         const core::FolderItem& file = mFileRecent[i];
         const bool shown = !file.IsNull() && file.Exists();
-        if (shown) ++mFileRecentTotal;
-        if (QAction* item = mnuFileRecent[i]) {
-            item->setVisible(shown);
-            // "&" marks a shortcut letter in a menu text; a file name shows it as it is.
-            if (shown) item->setText(Common::FileHead(file.Name()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        if (shown) {
+            positions.push_back(i);
+            shownFiles.push_back(file);
         }
+        if (QAction* item = mnuFileRecent[i]) item->setVisible(shown);
+    }
+    mFileRecentTotal = int32_t(shownFiles.size());
+    // Only the shown items need telling apart.
+    const std::vector<QString> texts = ProfileRecent::RecentFileTexts(shownFiles);
+    for (size_t k = 0; k < positions.size(); ++k) {
+        // "&" marks a shortcut letter in a menu text; a file name shows it as it is.
+        if (QAction* item = mnuFileRecent[positions[k]])
+            item->setText(QString(texts[k]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     const bool any = mFileRecentTotal > 0;
     if (QAction* separator = mnuFileRecent[10]) separator->setVisible(any);

@@ -364,6 +364,45 @@ TEST_F(ProgramWiring, ARecentProjectOpensFromOpenRecentAfterTheSaveQuestion) {
     EXPECT_FALSE(Bar().Menu(QStringLiteral("mnuFileOpenRecent"))->menuAction()->isEnabled());
 }
 
+// Open Recent tells same-named projects apart: by type, and where that is the same too by folder;
+// each item opens its own file.
+TEST_F(ProgramWiring, OpenRecentTellsSameNamedProjectsApartAndOpensEach) {
+    StartWithTwoPictures();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data.File("other"))));
+    const core::FolderItem blp(QString::fromStdString(data.File("girl.blp")));
+    const core::FolderItem xml(QString::fromStdString(data.File("girl.xml")));
+    const core::FolderItem elsewhere(QString::fromStdString(data.File("other/girl.blp")));
+    const core::FolderItem plain(QString::fromStdString(data.File("cat.blp")));
+    auto texts = [this](int32_t count) {
+        App::Event_EnableMenuItems();
+        QStringList shown;
+        for (int32_t i = 0; i < count; ++i) {
+            const QAction* item = Bar().Item(QStringLiteral("mnuFileRecent"), i);
+            shown << (item->isVisible() ? item->text() : QStringLiteral("-"));
+        }
+        return shown.join(QLatin1Char('|'));
+    };
+    for (const core::FolderItem& file : {plain, blp, xml}) ASSERT_TRUE(Local::EDIT->ProjectSave(file, false));
+    EXPECT_EQ(texts(3), QStringLiteral("girl (.xml)|girl (.blp)|cat"));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(elsewhere, false));
+    EXPECT_EQ(texts(4), QStringLiteral("girl (.blp, %1)|girl (.xml)|girl (.blp, %2)|cat")
+                            .arg(elsewhere.Parent().NativePath(), blp.Parent().NativePath()));
+
+    // Each item opens its own file; the one opened moves to the top.
+    for (const core::FolderItem& file : {blp, xml, elsewhere, plain}) {
+        int32_t at = -1;
+        for (int32_t i = 0; i < clsProfile::kRecentFiles; ++i)
+            if (Local::PROF->FileRecent(i) == file) at = i;
+        ASSERT_GE(at, 0) << file.NativePath().toStdString();
+        Choose("mnuFileRecent", at);
+        RunEventsFor(100);
+        EXPECT_EQ(Local::EDIT->EditProjectName.NativePath(), file.NativePath());
+        EXPECT_EQ(Local::PROF->FileRecent(0), file);
+    }
+    EXPECT_EQ(texts(4), QStringLiteral("cat|girl (.blp, %1)|girl (.xml)|girl (.blp, %2)")
+                            .arg(elsewhere.Parent().NativePath(), blp.Parent().NativePath()));
+}
+
 TEST_F(ProgramWiring, TheAddDotCheckBoxesChangeTheirSettingsAndKeepTheirMarksThroughAToolChange) {
     StartWithTwoPictures();
     clsProfile& prof = *Local::PROF;

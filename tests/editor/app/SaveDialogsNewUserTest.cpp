@@ -62,7 +62,32 @@ protected:
         });
     }
 
+    // The next save dialog answered without choosing a type: the type and the name it started with
+    // recorded, the folder opened, `name` typed over the suggested one and Return pressed.
+    void KeepTheTypeAndType(const QString& name) {
+        offered.clear();
+        startedOn.clear();
+        suggested.clear();
+        WhenShown<QFileDialog>([this, name](QFileDialog* dialog) {
+            offered = dialog->nameFilters();
+            startedOn = dialog->selectedNameFilter();
+            dialog->setDirectory(Folder());
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(field);
+            suggested = field->text();
+            field->setText(name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+
+    // The first bytes of a file of the work folder; empty when it is not there.
+    QByteArray FirstBytes(const QString& name, qsizetype size) const {
+        QFile file(Folder() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+    }
+
     QStringList offered;
+    QString startedOn, suggested;
 };
 
 TEST_F(SaveDialogsNewUser, SaveProjectAsGivesABareNameTheChosenProjectType) {
@@ -217,6 +242,60 @@ TEST_F(SaveDialogsNewUser, ASampleIsSavedWhereTheUserSaysNotOverTheShippedFile) 
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/my-girl.blp")));
     EXPECT_EQ(Local::EDIT->EditProjectName.NativePath().toStdString(), (Folder() + QStringLiteral("/my-girl.blp")).toStdString());
     EXPECT_EQ(testsupport::FolderState(samples), before) << "the samples folder changed";
+}
+
+// A project is saved as the type it has: the save dialog starts on that type, with the project's
+// name, and still offers the entry of both types; a bare name typed there gets that type. A shipped ".blp" sample (File > Save asks, as for a new project) stays a ".blp" project, a
+// user's ".xml" project (File > Save Project As) an ".xml" one.
+TEST_F(SaveDialogsNewUser, ASavedProjectKeepsItsTypeInTheSaveDialog) {
+    const QByteArray blp("Blendivore\0\0", 12), xml("<?xml");
+    // A user's XML project, saved through the dialog with its type chosen.
+    TypeIntoTheSaveDialog(QStringLiteral("Blendivore XML Project ("), QStringLiteral("faces"));
+    App::MenuAction(QStringLiteral("mnuFileSub"), 10);  // File > Save Project As...
+    RunEventsFor(200);
+    ASSERT_EQ(FirstBytes(QStringLiteral("faces.xml"), 5), xml);
+
+    const struct {
+        const char* project;
+        std::function<void()> open;
+        int32_t command;  // of the File menu
+        const char* type;
+        const char* name;
+        const char* written;
+        QByteArray start;
+    } cases[] = {
+        {"the sample Girl.blp",
+         [] {
+             App::MenuAction(QStringLiteral("mnuSampleMorph"), 2, QStringLiteral("&Girl"));  // File > Open Samples > Morph > Girl
+         },
+         9, "Blendivore Project (*.blp)", "Girl", "my-girl.blp", blp},
+        {"faces.xml",
+         [this] { ASSERT_TRUE(Local::EDIT->ProjectOpen(core::FolderItem(Folder() + QStringLiteral("/faces.xml")), false)); },
+         10, "Blendivore XML Project (*.xml)", "faces", "my-faces.xml", xml},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        // An unsaved project is let go without saving.
+        WhenShown<QMessageBox>(
+            [](QMessageBox* box) {
+                if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+            },
+            400);
+        c.open();
+        RunEventsFor(300);
+        ASSERT_FALSE(Local::EDIT->EditProjectName.IsNull()) << "the project did not open";
+        const QString bare = QString::fromLatin1(c.written).section(QLatin1Char('.'), 0, 0);
+        KeepTheTypeAndType(bare);
+        App::MenuAction(QStringLiteral("mnuFileSub"), c.command);
+        RunEventsFor(200);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(startedOn, QLatin1String(c.type));
+        EXPECT_EQ(suggested, QLatin1String(c.name));
+        EXPECT_EQ(offered.value(0), QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp)"));
+        EXPECT_EQ(FirstBytes(QLatin1String(c.written), c.start.size()), c.start) << c.written;
+        EXPECT_FALSE(QFile::exists(Folder() + QLatin1Char('/') + bare));
+        EXPECT_EQ(Local::EDIT->EditProjectName.Name(), QLatin1String(c.written));
+    }
 }
 
 }  // namespace

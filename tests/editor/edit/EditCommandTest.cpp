@@ -342,8 +342,8 @@ TEST_F(FileCommands, SaveAndSaveAs) {
     Edit().MenuFileFunc(9);  // the project's own file, no dialog
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(saved.size(), 2u);
-    Edit().MenuFileFunc(10);  // Save As always asks, in the file's folder with its bare name
-    EXPECT_EQ(asked, std::vector<std::string>{"/work/faces|Anna"});
+    Edit().MenuFileFunc(10);  // Save As always asks, in the file's folder with its name and type
+    EXPECT_EQ(asked, std::vector<std::string>{"/work/faces|Anna.blp"});
 }
 
 TEST_F(FileCommands, ShareListsEachFileOnceInOrderAndKeepsTheCurrentSequence) {

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,32 @@ TEST(SaveDialogAnswer, ABareNameGetsTheChosenTypesExtension) {
             << c.path << " with " << c.filter;
 }
 
+// The type a save dialog starts on for its suggested name: the narrowest entry that lists the
+// name's extension.
+TEST_F(FileTypes, ASaveStartsOnTheTypeOfTheSuggestedName) {
+    const QString projects = Local::GetProjectFileFilter();
+    const struct {
+        QString filter;
+        const char* name;
+        const char* entry;
+    } cases[] = {
+        {projects, "Girl.blp", "Blendivore Project (*.blp)"},
+        {projects, "faces.xml", "Blendivore XML Project (*.xml)"},
+        {projects, "FACES.XML", "Blendivore XML Project (*.xml)"},
+        {kSix, "shot.tiff", "TIFF (*.tif *.tiff)"},
+        // Of entries as narrow as each other, the first.
+        {QStringLiteral("A (*.a *.b);;B (*.b *.a)"), "x.b", "A (*.a *.b)"},
+        // No extension, or one no entry lists: the dialog keeps its first entry.
+        {projects, "new", ""},
+        {projects, ".blp", ""},
+        {projects, "girl.", ""},
+        {projects, "girl.png", ""},
+        {QStringLiteral("All files"), "girl.blp", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Common::EntryForName(c.filter, QLatin1String(c.name)), QLatin1String(c.entry)) << c.name;
+}
+
 class FileDialogs : public FileTypes {
 protected:
     QString Path(const char* name) const { return QString::fromStdString(mDir.File(name)); }
@@ -188,6 +215,40 @@ TEST_F(FileDialogs, SaveFileSuggestsTheNameAndGivesANewFile) {
     EXPECT_EQ(seen.selected, QStringList({Path("new.gif")}));
     EXPECT_EQ(seen.filters, QStringList({QStringLiteral("GIF (*.gif)")}));
     EXPECT_EQ(seen.parent, &window);
+}
+
+// A name that carries its type: the dialog starts on that type and shows the name bare; a bare name
+// accepted there gets the type back.
+TEST_F(FileDialogs, SaveFileOfTypeStartsOnTheTypeOfTheSuggestedName) {
+    const struct {
+        const char* name;
+        const char* entry;
+        const char* shown;
+    } cases[] = {
+        {"Girl.blp", "Blendivore Project (*.blp)", "Girl"},
+        {"faces.xml", "Blendivore XML Project (*.xml)", "faces"},
+        {"Spring.Morph.xml", "Blendivore XML Project (*.xml)", "Spring.Morph"},
+        {"new", "Blendivore XML Project;Blendivore Project (*.xml *.blp)", "new"},
+    };
+    for (const auto& c : cases) {
+        QString startedOn, shown;
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            startedOn = d->selectedNameFilter();
+            if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shown = field->text();
+            d->reject();
+        });
+        Common::SaveFileOfType(nullptr, Folder(), QLatin1String(c.name), Local::GetProjectFileFilter(),
+                               QStringLiteral("Save"));
+        EXPECT_EQ(startedOn, QLatin1String(c.entry)) << c.name;
+        EXPECT_EQ(shown, QLatin1String(c.shown));
+    }
+    WhenShown<QFileDialog>([this](QFileDialog* d) {
+        d->selectFile(Path("Girl"));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(Common::SaveFileOfType(nullptr, Folder(), QStringLiteral("Girl.blp"), Local::GetProjectFileFilter(),
+                                     QStringLiteral("Save")),
+              core::FolderItem(Path("Girl.blp")));
 }
 
 TEST_F(FileDialogs, SaveFileAddsTheExtensionOfTheTypeChosenInTheDialog) {

@@ -122,6 +122,48 @@ TEST_F(ProfileRecentFiles, SubmenuFollowsTheFiles) {
     EXPECT_EQ(profile->FileRecentTotal(), 2);
 }
 
+// Items of the same name are told apart by their type, and where that is the same too by their
+// folder; a name shown once stays plain, and a hidden entry takes no part.
+TEST_F(ProfileRecentFiles, ItemsOfTheSameNameShowTheirTypeAndFolder) {
+    Open();
+    const FolderItem other = sandbox.Documents().Child(QStringLiteral("old & new"));
+    MakeFolder(other);
+    const FolderItem here = sandbox.Documents();
+    auto in = [](const FolderItem& folder, const char* name) {
+        const FolderItem file = folder.Child(QLatin1String(name));
+        if (!file.Exists()) WriteFile(file, "project");
+        return file;
+    };
+    const struct {
+        std::vector<FolderItem> added;  // the oldest first
+        const char* shown;              // item texts joined by "|", the newest first
+    } cases[] = {
+        {{in(here, "cat.blp"), in(here, "dog.xml")}, "dog|cat"},
+        {{in(here, "girl.blp"), in(here, "girl.xml")}, "girl (.xml)|girl (.blp)"},
+        {{in(here, "girl.blp"), in(other, "girl.blp"), in(here, "girl.xml")},
+         "girl (.xml)|girl (.blp, OTHER)|girl (.blp, HERE)"},
+        {{in(here, "Girl.blp"), in(here, "girl.blp")}, "girl|Girl"},
+    };
+    for (const auto& c : cases) {
+        profile->FileRecentClick(11);
+        for (const FolderItem& file : c.added) profile->AddFileRencent(file);
+        QStringList texts;
+        for (int i = 0; i < int(c.added.size()); ++i) texts << submenu.actions().at(i)->text();
+        QString expected = QString::fromLatin1(c.shown);
+        // A "&" of a folder shows as it is.
+        expected.replace(QStringLiteral("OTHER"), QString(other.NativePath()).replace(QLatin1Char('&'), QStringLiteral("&&")))
+            .replace(QStringLiteral("HERE"), here.NativePath());
+        EXPECT_EQ(texts.join(QLatin1Char('|')), expected);
+    }
+    // Once one of two girls is gone, the other is plain again.
+    profile->FileRecentClick(11);
+    profile->AddFileRencent(in(here, "girl.blp"));
+    profile->AddFileRencent(in(here, "girl.xml"));
+    QFile::remove(in(here, "girl.xml").NativePath());
+    profile->FileRecentCheckMenu();
+    EXPECT_EQ(Shown(), QStringLiteral("- girl - - - - - - - -"));
+}
+
 // Clear Recent empties the list and the submenu, not the stored keys: the next start has them back.
 TEST_F(ProfileRecentFiles, ClearRecentKeepsTheStoredList) {
     Open();
