@@ -87,11 +87,11 @@ int32_t SizeValue(int index, const QString& text) {
     const double number = std::trunc(std::clamp(ReadNumber(text), -2147483648.0, 2147483647.0));
     const auto v = int32_t(number);
     switch (index) {
-    case 0: return std::clamp(v, 1, 1000);
-    case 1: return std::clamp(v, 0, 100);
+    case 0: return std::clamp(v, 1, CaptionPack::kMostTextSize);
+    case 1: return std::clamp(v, 0, CaptionPack::kMostBorderSize);
     case 2: return v % 360;
-    case 3: return std::clamp(v, 0, 100);
-    case 4: return std::clamp(v, 0, 32);
+    case 3: return std::clamp(v, 0, CaptionPack::kMostShadowDistance);
+    case 4: return std::clamp(v, 0, CaptionPack::kMostShadowSize);
     default: return v;
     }
 }

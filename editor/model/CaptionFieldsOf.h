@@ -1,4 +1,5 @@
-// A caption record as the engine wrappers take it.
+// A caption record as the engine wrappers take it, its sizes held to the largest a caption can be
+// given (a file may hold any).
 #pragma once
 
 #include "editor/bindings/DeclaresKeyFrame.h"

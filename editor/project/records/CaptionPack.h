@@ -12,6 +12,13 @@
 
 class CaptionPack {
 public:
+    // The largest sizes a caption can be given (the caption dialog holds a typed size to them): a
+    // file may hold larger ones, which would make caption pictures of gigabytes.
+    static constexpr int32_t kMostTextSize = 1000;
+    static constexpr int32_t kMostBorderSize = 100;
+    static constexpr int32_t kMostShadowDistance = 100;
+    static constexpr int32_t kMostShadowSize = 32;
+
     QString Name;            // font name
     int32_t TSize = 0;       // text size; 16 bits in the binary form
     int32_t TColor = 0;      // colours packed 0xAARRGGBB

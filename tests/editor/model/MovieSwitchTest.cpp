@@ -136,6 +136,38 @@ TEST_F(MovieSwitch, EffectsAndTheirEngineAddresses) {
     EXPECT_NE(Journal().find("MorphSetCaption"), std::string::npos);  // an empty caption goes over
 }
 
+// A movie record's caption goes to the engine with sizes a caption can be given: a file may hold
+// a text size of 4096 (a caption picture of gigabytes); the record itself keeps what the file says.
+TEST_F(MovieSwitch, AReadCaptionReachesTheEngineWithSizesACaptionCanHave) {
+    const struct {
+        int32_t text, border, distance, shadow;
+        int64_t sentText, sentBorder, sentDistance, sentShadow;
+    } cases[] = {
+        {24, 3, 5, 4, 24, 3, 5, 4},
+        {1000, 100, 100, 32, 1000, 100, 100, 32},
+        {4096, 30000, 501, 33, 1000, 100, 100, 32},
+    };
+    for (const auto& c : cases) {
+        MoviePack record;
+        record.SeqTotal = 1;
+        record.mCaption = std::make_shared<CaptionPack>();
+        record.mCaption->Text = QStringLiteral("test");
+        record.mCaption->TSize = c.text;
+        record.mCaption->BSize = c.border;
+        record.mCaption->SDDistance = c.distance;
+        record.mCaption->SDSize = c.shadow;
+        ClearJournal();
+        Movie().UnPack(record, 0);
+        const std::vector<int32_t> sent = JournalCalls("MorphSetCaption");
+        ASSERT_EQ(sent.size(), 1u) << c.text;
+        EXPECT_EQ(JournalInt(sent[0], 3), c.sentText);
+        EXPECT_EQ(JournalInt(sent[0], 5), c.sentBorder);
+        EXPECT_EQ(JournalInt(sent[0], 11), c.sentDistance);
+        EXPECT_EQ(JournalInt(sent[0], 12), c.sentShadow);
+        EXPECT_EQ(Movie().Caption()->TSize, c.text);
+    }
+}
+
 TEST_F(MovieSwitch, AMissingLayerFileFoundInTheProjectFolder) {
     ASSERT_TRUE(QDir().mkpath(Local::PROF->ProjectPath().NativePath()));
     const core::FolderItem there = Local::PROF->ProjectPath().Child(QStringLiteral("glow.png"));
