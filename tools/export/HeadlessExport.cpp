@@ -188,17 +188,15 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         mParts->questions = std::make_shared<WindowlessPictureQuestions>();
         Model::SetQuestions(mParts->questions);
         SessionReader reader(movie, mParts->extraction, *mParts->questions);
-        const ProjectError failure = ReadProject(file, reader);
-        if (failure != ProjectError::None) {
-            Local::NowFramePack.reset();
-            error = !reader.mWhy.isEmpty() ? reader.mWhy
-                                           : QStringLiteral("the project cannot be opened: ") + ErrorKey(failure);
+        // The editor's own open: a file the editor refuses (a current sequence it does not hold,
+        // for one) is refused here too.
+        const QString failure = reader.Open(file);
+        Local::NowFramePack.reset();
+        if (!failure.isEmpty()) {
+            error = !reader.mWhy.isEmpty() ? reader.mWhy : QStringLiteral("the project cannot be opened: ") + failure;
             return false;
         }
-        Local::NowFramePack.reset();
-        movie.SeqSwitch(std::clamp<int32_t>(reader.SavedSequence(), 0, movie.SeqTotal - 1));
         movie.SetSegment();
-        Local::NOWSEQ->CalcMidFrmaes();
         movie.CalcFrames();
         if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
         return true;
