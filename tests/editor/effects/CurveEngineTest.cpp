@@ -25,6 +25,7 @@
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/editor/model/ColourKeyFrames.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/KeptPicture.h"
 #include "tests/support/OffscreenGLHost.h"
@@ -104,21 +105,11 @@ protected:
     }
 
     core::FolderItem Colour(const QString& name, QColor colour) {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        image.fill(colour);
-        const core::FolderItem file = mSandbox.Documents().Child(name);
-        EXPECT_TRUE(image.save(file.NativePath()));
-        return file;
+        return movietest::ColourPicture(mSandbox.Documents(), name, QSize(kWidth, kHeight), colour);
     }
 
-    std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
-        auto frame = std::make_shared<clsFrame>();
-        frame->Index(slot);
-        EXPECT_TRUE(frame->LoadSource(picture, false, false, true));
-        for (const auto& [x, y] : {std::pair{20.f, 15.f}, {70.f, 15.f}, {20.f, 50.f}, {70.f, 50.f}})
-            frame->DotAdd(x, y, Local::Paired);
-        frame->CreateFrame();
-        return frame;
+    static std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
+        return movietest::FourDotKeyFrame(slot, picture);
     }
 
     // A movie of `count` sequences, each morphing from red to blue; sequence 0 current.

@@ -14,6 +14,7 @@
 #include "editor/project/file/ProjectFileFactory.h"
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/editor/model/ColourKeyFrames.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
 
@@ -66,22 +67,11 @@ protected:
     }
 
     core::FolderItem Colour(const QString& name, QColor colour) {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        image.fill(colour);
-        const core::FolderItem file = mSandbox.Documents().Child(name);
-        EXPECT_TRUE(image.save(file.NativePath()));
-        return file;
+        return movietest::ColourPicture(mSandbox.Documents(), name, QSize(kWidth, kHeight), colour);
     }
 
-    // A key frame in slot `slot` with the picture and four paired dots.
-    std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
-        auto frame = std::make_shared<clsFrame>();
-        frame->Index(slot);
-        EXPECT_TRUE(frame->LoadSource(picture, false, false, true));
-        for (const auto& [x, y] : {std::pair{20.f, 15.f}, {70.f, 15.f}, {20.f, 50.f}, {70.f, 50.f}})
-            frame->DotAdd(x, y, Local::Paired);
-        frame->CreateFrame();
-        return frame;
+    static std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
+        return movietest::FourDotKeyFrame(slot, picture);
     }
 
     // Writes the movie through the project commands' order: the current sequence hands its key

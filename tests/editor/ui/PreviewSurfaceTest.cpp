@@ -14,6 +14,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
+#include "tests/editor/model/ColourKeyFrames.h"
 #include "tests/support/ImageDifference.h"
 
 #include <QCoreApplication>
@@ -134,21 +135,11 @@ protected:
     }
 
     core::FolderItem Colour(const QString& name, QColor colour) {
-        QImage image(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
-        image.fill(colour);
-        const core::FolderItem file = mSandbox.Documents().Child(name);
-        EXPECT_TRUE(image.save(file.NativePath()));
-        return file;
+        return movietest::ColourPicture(mSandbox.Documents(), name, QSize(kMovieWidth, kMovieHeight), colour);
     }
 
-    std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
-        auto frame = std::make_shared<clsFrame>();
-        frame->Index(slot);
-        EXPECT_TRUE(frame->LoadSource(picture, false, false, true));
-        for (const auto& [x, y] : {std::pair{20.f, 15.f}, {70.f, 15.f}, {20.f, 50.f}, {70.f, 50.f}})
-            frame->DotAdd(x, y, Local::Paired);
-        frame->CreateFrame();
-        return frame;
+    static std::shared_ptr<clsFrame> KeyFrame(int32_t slot, const core::FolderItem& picture) {
+        return movietest::FourDotKeyFrame(slot, picture);
     }
 
     // Two sequences of 15 frames: red to blue, then green to white.
