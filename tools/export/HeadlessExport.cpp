@@ -196,7 +196,9 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
             error = !reader.mWhy.isEmpty() ? reader.mWhy : QStringLiteral("the project cannot be opened: ") + failure;
             return false;
         }
+        // The engine's segment for the current sequence, and its in-between frames over it.
         movie.SetSegment();
+        Local::NOWSEQ->CalcMidFrmaes();
         movie.CalcFrames();
         if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
         return true;
