@@ -284,7 +284,10 @@ private:
                 opt.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
                 const QSize need = view->itemDelegateForIndex(index)->sizeHint(opt, index);
                 const int left = std::max(cell.left(), shown.left()), right = std::min(cell.right(), shown.right());
-                if (need.width() > right - left + 1)
+                // a text shortened in its middle with the whole of it in the item's tool tip, as
+                // long paths are shown, keeps both its ends in sight and loses nothing
+                const bool tipped = view->textElideMode() == Qt::ElideMiddle && index.data(Qt::ToolTipRole).toString() == text;
+                if (need.width() > right - left + 1 && !tipped)
                     Fault(view, text, QStringLiteral("item %1 (column %2) needs %3 pixels across, the view shows %4")
                                           .arg(row).arg(column).arg(need.width()).arg(right - left + 1));
             }
