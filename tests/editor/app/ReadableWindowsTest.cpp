@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -146,6 +147,7 @@ protected:
                 const QString name = question ? where + QStringLiteral(" / question") : where;
                 std::cout << "[ WALK     ] " << w->metaObject()->className() << std::endl;
                 Walk(w, name);
+                Stacking(w, name);
                 if (question && answer != QMessageBox::NoButton) {
                     if (QAbstractButton* b = question->button(answer)) {
                         b->click();
@@ -183,6 +185,24 @@ protected:
                 faults << UnreadableTexts(window, where + QStringLiteral(" / ") + tabs->tabText(i));
             }
             tabs->setCurrentIndex(was);
+        }
+    }
+
+    // A window stays above the others only as a tool window of its own main window does: never
+    // above every program's windows, and a tool window always has its window to stay with.
+    void Stacking(QWidget* w, const QString& where) {
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            faults << where + QStringLiteral(": stays on top of every program's windows");
+        if (w->windowType() == Qt::Tool && !w->parentWidget())
+            faults << where + QStringLiteral(": a tool window with no window of its own, above every other");
+        // a tool window stays above the main window: it leaves the main menu bar free
+        const QMenuBar* bar = startup->MainWindow()->findChild<QMenuBar*>();
+        if (w->windowType() == Qt::Tool && bar && bar->isVisible()) {
+            const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (w->frameGeometry().intersects(menus))
+                faults << where + QStringLiteral(": the tool window at %1,%2 %3x%4 covers the main menu bar at %5,%6 %7x%8")
+                                      .arg(w->frameGeometry().x()).arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
+                                      .arg(w->frameGeometry().height()).arg(menus.x()).arg(menus.y()).arg(menus.width()).arg(menus.height());
         }
     }
 
