@@ -1,7 +1,7 @@
 // The measures of a window's texts: width and height in the control's font against the style's room
 // for the text, the text's box against its window and the other texts, colours against the drawn
 // background; the items of lists and trees against their cells, named pictures by their pixels,
-// controls against the frame around them and the names of the controls a user sets.
+// controls against the frame around them, and the names of the controls a user sets.
 #include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
