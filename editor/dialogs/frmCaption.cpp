@@ -35,9 +35,13 @@ namespace {
 
 // A control at its design place in window coordinates, inside `parent` (the window, a group box or
 // the frame box).
+// The font frame and its list are kFontRoom wider than the design's, so that the list shows whole
+// font names; everything right of the font frame moves over by as much.
+constexpr int kFontRoom = frmCaption::kWidth - 710, kRightOfFont = 200;
+
 template <typename W> W* Place(W* w, QWidget* window, const QString& name, int left, int top, int width, int height) {
     const QPoint origin = w->parentWidget() == window ? QPoint(0, 0) : w->parentWidget()->mapTo(window, QPoint(0, 0));
-    return UI::Place(w, name, origin, left, top, width, height);
+    return UI::Place(w, name, origin, left >= kRightOfFont ? left + kFontRoom : left, top, width, height);
 }
 
 using UI::Indexed;
@@ -89,7 +93,7 @@ void frmCaption::CreateControls() {
     P->hide();
     P->installEventFilter(this);
 
-    fraCaption[0] = Place(new QGroupBox(this), this, Indexed("fraCaption", 0), 20, 14, 174, 420);
+    fraCaption[0] = Place(new QGroupBox(this), this, Indexed("fraCaption", 0), 20, 14, 174 + kFontRoom, 420);
     fraCaption[1] = Place(new QGroupBox(this), this, Indexed("fraCaption", 1), 205, 323, 176, 110);
     fraCaption[2] = Place(new QGroupBox(this), this, Indexed("fraCaption", 2), 393, 323, 212, 110);
     QWidget* font = fraCaption[0];
@@ -110,7 +114,7 @@ void frmCaption::CreateControls() {
         label->setAutoFillBackground(true);
         lblFont[size_t(i)] = label;
     }
-    lstFont = Place(new QListWidget(font), this, QStringLiteral("lstFont"), 30, 47, 155, 95);
+    lstFont = Place(new QListWidget(font), this, QStringLiteral("lstFont"), 30, 47, 155 + kFontRoom, 95);
     lstFont->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFont->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstFont->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -32,7 +32,7 @@ class frmCaption : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 710, kHeight = 452;
+    static constexpr int kWidth = 734, kHeight = 452;
 
     // Built and opened on the target of Local.EditCaptionFor (and, for a key frame,
     // clsEdit.EditIndex); the preview is made when the window is first shown. Raises

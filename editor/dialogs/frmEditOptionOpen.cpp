@@ -8,6 +8,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/QuietChange.h"
+#include "editor/foundation/ReadablePalette.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
@@ -124,6 +125,13 @@ void frmEditOption::DrawDotStyle(int32_t kind) {
     p.AutoRedraw();
     p.Cls();
     if (!dt.isNull()) {
+        // The symbols are drawn in the kind's colour: on the window's ground when they stand out of
+        // it as marks do (3:1), else on a dark or a white ground, whichever sets them apart more.
+        const QColor symbol = QColor::fromRgb(DotColor[size_t(kind)] | 0xFF000000u);
+        if (Common::ContrastRatio(symbol, palette().color(QPalette::Window)) < 3.0) {
+            const QColor dark(0x30, 0x30, 0x30), white(Qt::white);
+            p.Fill(Common::ContrastRatio(symbol, dark) > Common::ContrastRatio(symbol, white) ? dark : white);
+        }
         // The chosen style's cell: grey with a black frame.
         const int32_t s = DotStyle[size_t(kind)];
         p.FillRect(kDotCell * s, 0, 15, 15, QColor(128, 128, 128));

@@ -35,6 +35,8 @@ frmProperties::frmProperties(QWidget* parent) : QDialog(parent) {
     lstP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstP->setDragEnabled(false);
+    // A value longer than its column (a path) keeps both its ends, and the row's tool tip has all of it.
+    lstP->setTextElideMode(Qt::ElideMiddle);
     cmdOK = new PushButtonCP(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(382, 234, 78, 20);
@@ -61,6 +63,7 @@ void frmProperties::Event_Open() {
     for (const Properties::Row& row : Properties::ProjectRows()) {
         auto* item = new QTreeWidgetItem(lstP, QStringList{row.label, row.value});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren);
+        if (!row.value.isEmpty()) item->setToolTip(1, row.value);
         if (row.heading) {
             item->setData(0, Qt::UserRole, QStringLiteral("S"));
             item->setBackground(0, shade);

@@ -157,6 +157,9 @@ void frmTrackCurve::Event_Open() {
     cmdTool[5]->setText(CommonText(Resource::LAN_SETALL));
     cmdSave->setText(Lan("CURVE", "Save"));
     lblTension->setText(Lan("CURVE", "Tension"));
+    // The label names the slider beside it and, for a screen reader, the field above it.
+    lblTension->setBuddy(scrTension);
+    txtTension->setAccessibleName(lblTension->text().remove(QLatin1Char(':')).trimmed());
 
     P->BackColor(QColor(kBoxColour));
     P->HasBorder();

@@ -96,17 +96,17 @@ void frmExport::CreateControls() {
         connect(txtRange[size_t(i)], &TextFieldAS::GotFocus, this, [this, i] { txtRange_GotFocus(i); });
         connect(txtRange[size_t(i)], &TextFieldAS::LostFocus, this, [this, i] { txtRange_LostFocus(i); });
     }
-    lblCap[0] = Place(new QLabel(QStringLiteral("Export Format:"), this), Indexed("lblCap", 0), 30, 102, 117, 26);
-    // The list runs under the Format button's column, so that its longest English name fits; the
-    // button stands between Close and the list.
-    cboFormat = Place(new ComboVB(this), QStringLiteral("cboFormat"), 147, 104, 234, 20);
+    // The list has a row of its own under its caption, across the frame, so that its longest
+    // English name fits inside the frame's line.
+    lblCap[0] = Place(new QLabel(QStringLiteral("Export Format:"), this), Indexed("lblCap", 0), 30, 100, 256, 16);
+    cboFormat = Place(new ComboVB(this), QStringLiteral("cboFormat"), 30, 117, 256, 20);
     member(0, lblCap[0]);
     member(0, cboFormat);
     connect(cboFormat, &ComboVB::Change, this, &frmExport::cboFormat_Change);
     const char* rows[3] = {"Frame Count:", "Movie Speed:", "Movie Duration:"};
     for (int i = 1; i <= 3; ++i) {
-        const int top = 134 + (i - 1) * 26;
-        lblCap[size_t(i)] = Place(new QLabel(QString::fromLatin1(rows[i - 1]), this), Indexed("lblCap", i), 30, top, 117, 26);
+        const int top = 143 + (i - 1) * 24;
+        lblCap[size_t(i)] = Place(new QLabel(QString::fromLatin1(rows[i - 1]), this), Indexed("lblCap", i), 30, top, 117, 24);
         lblCap[size_t(i)]->setWordWrap(true);
         lblSet[size_t(i)] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblSet", i), 147, top, 139, 16);
         member(0, lblCap[size_t(i)]);

@@ -18,7 +18,9 @@ namespace Face {
 QString FaceNote(const QString& section, const FACEBASE& e);
 // A word-wrapped label for the note on `window` at `place`, hidden until there is a note.
 QLabel* MakeFaceNote(QWidget* window, const QRect& place);
-// Shows `text` on the label, or hides it when the text is empty.
+// Shows `text` on the label, or hides it when the text is empty. A word too long for a line is
+// shortened in its middle (the tool tip has the whole text); a note of more lines than its place
+// holds grows upward, its bottom edge kept.
 void ShowFaceNote(QLabel* label, const QString& text);
 
 }  // namespace Face

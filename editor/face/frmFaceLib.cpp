@@ -18,10 +18,14 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -175,6 +179,24 @@ void frmFaceLib::CreateControls() {
     }
 }
 
+void frmFaceLib::PlaceBelowMainMenus() {
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main) return;
+    // A tool window stays above its main window: opened where the window manager puts it, the
+    // library would cover the main menu bar for as long as it is open. It opens over the main
+    // window instead, centred across it, its frame just below the menu bar, inside the screen.
+    int top = main->geometry().top();
+    if (const QMenuBar* bar = main->findChild<QMenuBar*>(); bar && bar->isVisible())
+        top = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    QPoint place(main->geometry().center().x() - kWidth / 2, top + 4);
+    if (const QScreen* screen = main->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - kWidth)));
+        place.setY(std::min(place.y(), std::max(room.top(), room.bottom() - kHeight)));
+    }
+    move(place);
+}
+
 void frmFaceLib::Event_Open() {
     Common::SetHUDStyle(this, false);
     Local::FaceLibLoaded = true;
@@ -185,6 +207,7 @@ void frmFaceLib::Event_Open() {
     // The stored place: left and top, only when a width was stored.
     const Local::RECTWH stored = Local::PROF ? Local::PROF->FaceLibPos() : Local::RECTWH{};
     if (stored.w > 0) setGeometry(stored.x, stored.y, kWidth, kHeight);
+    else PlaceBelowMainMenus();
     panLibDir->BackColor(palette().color(QPalette::Window));
     panLib->BackColor(palette().color(QPalette::Window));
     panLibDir->HasBorder();

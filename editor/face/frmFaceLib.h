@@ -111,6 +111,8 @@ protected:
 
 private:
     void CreateControls();
+    // With no stored place: over the main window, just below its menu bar.
+    void PlaceBelowMainMenus();
     void Event_Open();
     void Event_Close();
     void SetFaceButtons(bool enabled);

@@ -17,12 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -112,7 +114,10 @@ void frmFaceLib::LibDirPreview(int32_t i) {
     g.setFont(QApplication::font());
     g.setPen(QApplication::palette().color(QPalette::Text));
     const double textHeight = QFontMetricsF(g.font()).height();
-    g.drawText(QPointF(left + 20, 20.0 - (20.0 - textHeight) / 2.0), label);
+    // A name longer than the row keeps both its ends, shortened in its middle.
+    const int room = cell.width() - (left + 20) - 3;
+    const QString shown = QFontMetrics(g.font()).elidedText(label, Qt::ElideMiddle, std::max(room, 0));
+    g.drawText(QPointF(left + 20, 20.0 - (20.0 - textHeight) / 2.0), shown);
 }
 
 void frmFaceLib::LocateLibDirs() {

@@ -241,6 +241,9 @@ void frmFaceMixer::Event_Open() {
     cmdFile[1]->setText(Lan("Save"));
     lblCap[0]->setText(Lan("Feature"));
     lblCap[1]->setText(Lan("Shape"));
+    // Only the strip's left edge carries the two captions; every row's slider and field is named
+    // after its caption and its number, as a screen reader reads them.
+    for (size_t i = 0; i < scrFeature.size(); ++i) NameRow(int32_t(i));
     PSW = P[0]->width();
     plH = PSW + 8;
     PSH = PS[0]->width();

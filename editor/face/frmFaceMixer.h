@@ -145,6 +145,8 @@ protected:
 private:
     void CreateControls();
     void MakeRow(int32_t i);
+    // Row i's sliders and fields named after the Feature and Shape captions and the row's number.
+    void NameRow(int32_t i);
     void Event_Open();
     void Event_Close();
     // The weights of one kind as a list, and written back.

@@ -19,6 +19,16 @@
 
 // ---- Rows.
 
+void frmFaceMixer::NameRow(int32_t i) {
+    const auto name = [i](const QLabel* caption) {
+        return QStringLiteral("%1 %2").arg(caption->text().remove(QLatin1Char(':')).trimmed()).arg(i + 1);
+    };
+    for (QWidget* w : {static_cast<QWidget*>(scrFeature[size_t(i)]), static_cast<QWidget*>(txtFeature[size_t(i)])})
+        w->setAccessibleName(name(lblCap[0]));
+    for (QWidget* w : {static_cast<QWidget*>(scrShape[size_t(i)]), static_cast<QWidget*>(txtShape[size_t(i)])})
+        w->setAccessibleName(name(lblCap[1]));
+}
+
 void frmFaceMixer::ShowList() {
     const int32_t n = SourceTotal();
     for (int32_t j = 1; j < n; ++j) MakeRow(j);
@@ -26,6 +36,7 @@ void frmFaceMixer::ShowList() {
         const MIXSOURCE& m = Mix.SourceData[size_t(i)];
         ShowFrame(i, m.SeqNo, m.FrameNo);
         lblNo[size_t(i)]->setText(QString::number(i + 1));
+        NameRow(i);
         for (QWidget* w : std::initializer_list<QWidget*>{lblNo[size_t(i)], txtFeature[size_t(i)], scrFeature[size_t(i)],
                                                           chkFeature[size_t(i)], txtShape[size_t(i)], scrShape[size_t(i)],
                                                           chkShape[size_t(i)]})

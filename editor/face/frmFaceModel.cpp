@@ -20,7 +20,9 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,26 @@ template <typename F> void frmFaceModel::Guard(F&& handler) {
         qWarning("face model: %s", e.what());
     }
 }
+
+namespace {
+
+// Canvas pixels per face unit: the face's 256 units across the canvas, or less when the model
+// reaches further (the chin lies below 256), so that every point and its mark show.
+float WholeModelScale(const std::vector<float>& shape, int32_t width, int32_t height) {
+    constexpr double kMark = 5.0;  // a point's mark reaches this far from it
+    const size_t n = shape.size() / 2;
+    double right = 0.0, bottom = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        right = std::max(right, double(shape[i]));
+        bottom = std::max(bottom, double(shape[n + i]));
+    }
+    double scale = double(width) / 256.0;
+    if (right * scale + kMark > width) scale = (double(width) - kMark) / right;
+    if (bottom * scale + kMark > height) scale = (double(height) - kMark) / bottom;
+    return float(scale);
+}
+
+}  // namespace
 
 frmFaceModel::frmFaceModel(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFaceModel"));
@@ -133,7 +155,6 @@ void frmFaceModel::Event_Open() {
     SHOW_SIZE = pHand->ScaleWidth();
     for (CanvasAR* c : pLib) c->HasBorder();
     PresetPicSize = pLib[0]->ScaleWidth();
-    SHOW_SCALE = float(double(SHOW_SIZE) / 256.0);
     EditDotNo = -1;
     EditLineNo = -1;
     AddLineStart = false;
@@ -144,6 +165,7 @@ void frmFaceModel::Event_Open() {
     for (int32_t i = 0; i < CopyFM_TotalCL && size_t(i) < Face::FM_CLBuf.size(); ++i)
         CopyCLBuf.push_back(Face::FM_CLBuf[size_t(i)]);
     InitShape.assign(Face::MeanShape.begin(), Face::MeanShape.end());
+    SHOW_SCALE = WholeModelScale(InitShape, SHOW_SIZE, pHand->ScaleHeight());
     mFace = std::make_unique<Declares::EnginePicture>(SHOW_SIZE, pHand->ScaleHeight());
     for (int i = 0; i < 3; ++i) {
         mPreset[size_t(i)] = std::make_unique<Declares::EnginePicture>(PresetPicSize, pLib[size_t(i)]->ScaleHeight());
@@ -163,7 +185,12 @@ void frmFaceModel::ShowFace() {
     picture.fill(Qt::white);
     {
         QPainter g(&picture);
-        g.drawImage(0, 0, ICON_FACEMODEL());
+        // The backdrop is made for a face 256 units across the whole canvas; it shrinks with the model.
+        const QImage& backdrop = ICON_FACEMODEL();
+        if (!backdrop.isNull()) picture.fill(backdrop.pixel(0, 0));
+        const double k = double(SHOW_SCALE) * 256.0 / double(SHOW_SIZE);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRectF(0, 0, backdrop.width() * k, backdrop.height() * k), backdrop);
     }
     const uint32_t line = Local::PROF ? Local::PROF->TrackColor(0) : 0xC0FFFFFFu;
     const uint32_t marked = Local::PROF ? Local::PROF->TrackColor(1) : 0xFFFF0000u;

@@ -9,6 +9,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace Common {
@@ -56,6 +60,20 @@ QStringList EntryExtensions(const QString& entry) {
     return extensions;
 }
 
+// The toolkit's own dialog opens narrower than its columns: the size, type and date columns are
+// made as wide as their texts, the name takes the rest, and the dialog starts wide enough for all.
+void ShowWholeColumns(QFileDialog& dialog) {
+    constexpr int kWidth = 820, kHeight = 480;
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(std::max(dialog.width(), kWidth), std::max(dialog.height(), kHeight));
+}
+
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
                      const QString& suggestedName, const QString& filter, const QString& title,
                      const QString& startEntry = {}) {
@@ -63,6 +81,7 @@ core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    ShowWholeColumns(dialog);
     if (mode == QFileDialog::AcceptSave) {
         // Chosen before the name: choosing a type rewrites the extension of the name shown.
         const QString entry = startEntry.isEmpty() ? EntryForName(filter, suggestedName) : startEntry;

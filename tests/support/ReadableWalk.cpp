@@ -1,27 +1,40 @@
 // The measures of a window's texts: width and height in the control's font against the style's room
-// for the text, the text's box against its window, and colours against the drawn background.
+// for the text, the text's box against its window and the other texts, colours against the drawn
+// background; the items of lists and trees against their cells, named pictures by their pixels,
+// controls against the frame around them, and the names of the controls a user sets.
 #include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <algorithm>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -64,7 +77,17 @@ public:
             else if (auto* r = qobject_cast<QRadioButton*>(w)) Mark(r, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonIndicator, QStyle::PE_IndicatorRadioButton);
             else if (auto* box = qobject_cast<QComboBox*>(w)) Combo(box);
             else if (auto* bar = qobject_cast<QTabBar*>(w)) Tabs(bar);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(w)) Items(view);
+            else if (!qobject_cast<QAbstractButton*>(w) && !w->accessibleName().isEmpty()) Picture(w);
+            Crossing(w);
         }
+        Overlaps();
+        return mFaults;
+    }
+
+    QStringList Unnamed() {
+        for (QWidget* w : mWindow->findChildren<QWidget*>())
+            if (w->isVisibleTo(mWindow) && w->window() == mWindow) Named(w);
         return mFaults;
     }
 
@@ -86,6 +109,7 @@ private:
     // The text's own box must lie inside every parent up to the window, or they cut it.
     void Inside(const QWidget* w, const QString& text, QRect box) {
         box = InWindow(w, box);
+        mBoxes.push_back({w, text, box});
         for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
             const QRect area = p == mWindow ? mWindow->rect() : InWindow(p, p->rect());
             if (!area.contains(box)) {
@@ -156,7 +180,9 @@ private:
         QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         if (!b->icon().isNull()) room.setWidth(room.width() - b->iconSize().width() - 4);
         const QFontMetrics fm(b->font());
-        Room(b, text, QSize(fm.horizontalAdvance(text), fm.height()), room);
+        const QSize need(fm.horizontalAdvance(text), fm.height());
+        Room(b, text, need, room);
+        mBoxes.push_back({b, text, InWindow(b, QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, need, room))});
         Contrast(b, text, b->palette().color(Group(b), b->foregroundRole()), b->rect().adjusted(3, 3, -3, -3));
     }
 
@@ -231,10 +257,143 @@ private:
         }
     }
 
+    // Each item a list, tree or table shows: its text, icon and margins as its delegate asks for
+    // them, against the part of its cell the view shows.
+    void Items(QAbstractItemView* view) {
+        const QAbstractItemModel* model = view->model();
+        if (!model) return;
+        const QRect shown = view->viewport()->rect();
+        const QModelIndex root = view->rootIndex();
+        const auto* tree = qobject_cast<QTreeView*>(view);
+        for (int row = 0; row < std::min(model->rowCount(root), 2000); ++row) {
+            for (int column = 0; column < model->columnCount(root); ++column) {
+                if (tree && tree->isColumnHidden(column)) continue;
+                const QModelIndex index = model->index(row, column, root);
+                const QRect cell = view->visualRect(index);
+                if (cell.isEmpty() || !cell.intersects(shown)) continue;
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(view);
+                opt.font = view->font();
+                opt.rect = cell;
+                opt.decorationSize = view->iconSize().isValid() ? view->iconSize()
+                    : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
+                            view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+                opt.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
+                const QSize need = view->itemDelegateForIndex(index)->sizeHint(opt, index);
+                const int left = std::max(cell.left(), shown.left()), right = std::min(cell.right(), shown.right());
+                // a text shortened in its middle with the whole of it in the item's tool tip, as
+                // long paths are shown, keeps both its ends in sight and loses nothing
+                const bool tipped = view->textElideMode() == Qt::ElideMiddle && index.data(Qt::ToolTipRole).toString() == text;
+                if (need.width() > right - left + 1 && !tipped)
+                    Fault(view, text, QStringLiteral("item %1 (column %2) needs %3 pixels across, the view shows %4")
+                                          .arg(row).arg(column).arg(need.width()).arg(right - left + 1));
+            }
+        }
+    }
+
+    // A picture that stands for a text (a text picture names itself in its tool tip) or for marks:
+    // what is drawn inside its edges, where frames and rounded corners lie, against its ground.
+    void Picture(QWidget* w) {
+        if (!w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return;
+        const QRect area = InWindow(w, w->rect());
+        const int edge = std::min(4, std::min(area.width(), area.height()) / 4);
+        const QRect inner = area.adjusted(edge, edge, -edge, -edge) & mShot.rect();
+        const QColor ground = Background(mShot, area);
+        double best = 1.0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) best = std::max(best, ContrastRatio(QColor::fromRgb(mShot.pixel(x, y)), ground));
+        const bool text = w->toolTip() == w->accessibleName();
+        const double least = text ? kTextContrast : kMarkContrast;
+        if (best < least)
+            Fault(w, w->accessibleName(), QStringLiteral("its %1 picture stands out of %2 at %3:1 at most, below %4:1")
+                                              .arg(text ? QStringLiteral("text") : QStringLiteral("mark"), ground.name())
+                                              .arg(best, 0, 'f', 2).arg(least));
+    }
+
+    // The frame a group box or a framed panel draws, in its parent's coordinates: the room inside
+    // its line.
+    static QRect FrameRoom(const QWidget* frame) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(frame)) {
+            if (group->isFlat()) return {};
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.lineWidth = 1;
+            opt.subControls = QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+            const QRect line = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group);
+            return line.adjusted(1, 1, -1, -1).translated(group->pos());
+        }
+        if (frame->metaObject() == &QFrame::staticMetaObject) {
+            const auto* panel = static_cast<const QFrame*>(frame);
+            if (panel->frameShape() == QFrame::NoFrame || panel->frameWidth() == 0) return {};
+            return panel->contentsRect().translated(panel->pos());
+        }
+        return {};
+    }
+
+    // A control inside a group box or a framed panel, or laid over one beside it, stays inside the
+    // frame's line; a label's own text is what must stay inside.
+    void Crossing(QWidget* w) {
+        QWidget* parent = w->parentWidget();
+        if (!parent || w->isWindow() || qobject_cast<QLabel*>(w)) return;
+        std::vector<std::pair<const QWidget*, QRect>> frames;
+        if (const QRect room = FrameRoom(parent); !room.isEmpty())
+            frames.push_back({parent, room.translated(-parent->pos())});
+        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != w && sibling->isVisibleTo(mWindow) && sibling->geometry().intersects(w->geometry()))
+                if (const QRect room = FrameRoom(sibling); !room.isEmpty()) frames.push_back({sibling, room});
+        for (const auto& [frame, room] : frames)
+            if (!room.contains(w->geometry()) && !w->geometry().contains(frame->geometry()))
+                Fault(w, Text(w), QStringLiteral("crosses the frame of %1 (control at %2,%3 %4x%5, inside the frame %6,%7 %8x%9)")
+                                      .arg(Name(frame)).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                      .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
+    }
+
+    // A control the user sets has a name, as Qt gives it to a screen reader: its own accessible
+    // name, the text of a label whose buddy it is, or its group box's title.
+    void Named(QWidget* w) {
+        const bool input = (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)) ||
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                           (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                            !qobject_cast<QComboBox*>(w->parentWidget()));
+        if (!input) return;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        if (face && !face->text(QAccessible::Name).trimmed().isEmpty()) return;
+        Fault(w, Text(w), QStringLiteral("has no label: no accessible name, no label with it as buddy, no group box title"));
+    }
+
+    // Two texts of the window drawn over each other.
+    void Overlaps() {
+        for (size_t i = 0; i < mBoxes.size(); ++i)
+            for (size_t j = i + 1; j < mBoxes.size(); ++j) {
+                const Box& a = mBoxes[i];
+                const Box& b = mBoxes[j];
+                if (a.w == b.w || a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w) || !a.box.intersects(b.box)) continue;
+                Fault(a.w, a.text, QStringLiteral("is drawn over %1 %2").arg(Name(b.w), Quoted(b.text)));
+            }
+    }
+
+    static QString Text(const QWidget* w) {
+        if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) return Shown(b->text());
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        return QString();
+    }
+
+    struct Box {
+        const QWidget* w;
+        QString text;
+        QRect box;
+    };
+
     QWidget* mWindow;
     QString mWhere;
     QImage mShot;
     QStringList mFaults;
+    std::vector<Box> mBoxes;
 };
 
 }  // namespace
@@ -253,5 +412,7 @@ QColor Background(const QImage& shot, QRect r, QRect skip) {
 }
 
 QStringList UnreadableTexts(QWidget* window, const QString& where) { return Walk(window, where).Faults(); }
+
+QStringList UnnamedControls(QWidget* window, const QString& where) { return Walk(window, where).Unnamed(); }
 
 }  // namespace testsupport

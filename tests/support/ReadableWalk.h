@@ -1,7 +1,11 @@
 // What a user can read in a window: every shown label, push button, check box, radio button, combo
 // box item, tab and the window title measured in the control's own font against the room the style
 // gives the text, and the text's colour (and a check or radio mark's box) against the background the
-// window really draws behind it.
+// window really draws behind it. Also each item a list or tree shows against its cell (unless it
+// is shortened in its middle with its whole text in its tool tip), a picture
+// with an accessible name by its drawn pixels (a text when its tool tip is that name, else marks),
+// a control against the frame of the group box or panel it sits in or lies over, and texts drawn
+// over each other.
 #pragma once
 
 #include "editor/foundation/ReadablePalette.h"
@@ -26,5 +30,7 @@ QColor Background(const QImage& shot, QRect r, QRect skip = {});
 
 // The faults of one window as it is shown now, each naming `where`, the control and its text.
 QStringList UnreadableTexts(QWidget* window, const QString& where);
+// The sliders, spin boxes, fields and combo boxes of the window with no name for a screen reader.
+QStringList UnnamedControls(QWidget* window, const QString& where);
 
 }  // namespace testsupport

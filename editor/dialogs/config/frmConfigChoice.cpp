@@ -57,13 +57,16 @@ void frmConfig::ShowLanguages() {
         CanvasAR* tile = pLan[size_t(i)];
         const QPoint place = Config::LanguageTilePlace(pLan[0]->pos(), i);
         tile->move(place);
+        // The tile is a picture of the language's name: it is named so for a screen reader, and
+        // greyed names are drawn solid in the disabled text colour, which is readable on the window.
         tile->setToolTip(names[size_t(i)]);
+        tile->setAccessibleName(names[size_t(i)]);
         tile->show();
         tile->AutoRedraw();
         tile->Cls();
         if (Local::PROF && Local::PROF->Language().compare(names[size_t(i)], Qt::CaseInsensitive) == 0) NowLan = i + 1;
         const bool exists = Local::LAN && Local::LAN->LanExist(names[size_t(i)]);
-        int32_t bar = Resource::OPT_DISABLED, alpha = 80;
+        int32_t bar = Resource::OPT_DISABLED, alpha = 255;
         QColor tint = palette.color(QPalette::Disabled, QPalette::Text);
         if (exists && NowLan == i + 1) {
             bar = Resource::OPT_SELECTED;

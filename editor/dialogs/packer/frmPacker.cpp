@@ -101,7 +101,8 @@ void frmPacker::CreateControls() {
         connect(field, &TextFieldAS::LostFocus, this, [this, i] { txtSize_LostFocus(i); });
         txtSize[size_t(i)] = field;
     }
-    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 340, 341, 168, 20);
+    // The list ends inside the Output frame's line.
+    cboFormat = Place(new QComboBox(this), QStringLiteral("cboFormat"), 320, 341, 174, 20);
     cboFormat->setFont(UI::SmallFont(cboFormat->font()));
     cmdPack = UI::Command(this, "Pack", "cmdPack", {514, 295, 100, 20}, &frmPacker::cmdPack_Action);
     cmdSound = UI::Command(this, "Sound...", "cmdSound", {514, 323, 100, 20}, &frmPacker::cmdSound_Action);

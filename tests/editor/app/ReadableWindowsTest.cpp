@@ -3,7 +3,9 @@
 // of what is drawn behind it; check and radio marks stand out too. A fault names the window, the
 // control and its text.
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/dialogs/OptionTable.h"
 #include "editor/dialogs/config/frmConfig.h"
+#include "editor/dialogs/frmEditOption.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/face/frmFaceLocator.h"
@@ -12,6 +14,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UILabel.h"
 #include "tests/editor/PinnedFont.h"
@@ -20,8 +23,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +36,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +147,7 @@ protected:
                 const QString name = question ? where + QStringLiteral(" / question") : where;
                 std::cout << "[ WALK     ] " << w->metaObject()->className() << std::endl;
                 Walk(w, name);
+                Stacking(w, name);
                 if (question && answer != QMessageBox::NoButton) {
                     if (QAbstractButton* b = question->button(answer)) {
                         b->click();
@@ -180,6 +188,24 @@ protected:
         }
     }
 
+    // A window stays above the others only as a tool window of its own main window does: never
+    // above every program's windows, and a tool window always has its window to stay with.
+    void Stacking(QWidget* w, const QString& where) {
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            faults << where + QStringLiteral(": stays on top of every program's windows");
+        if (w->windowType() == Qt::Tool && !w->parentWidget())
+            faults << where + QStringLiteral(": a tool window with no window of its own, above every other");
+        // a tool window stays above the main window: it leaves the main menu bar free
+        const QMenuBar* bar = startup->MainWindow()->findChild<QMenuBar*>();
+        if (w->windowType() == Qt::Tool && bar && bar->isVisible()) {
+            const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (w->frameGeometry().intersects(menus))
+                faults << where + QStringLiteral(": the tool window at %1,%2 %3x%4 covers the main menu bar at %5,%6 %7x%8")
+                                      .arg(w->frameGeometry().x()).arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
+                                      .arg(w->frameGeometry().height()).arg(menus.x()).arg(menus.y()).arg(menus.width()).arg(menus.height());
+        }
+    }
+
     void Menu(const char* name, int32_t index, const QString& where, const std::function<void(QWidget*)>& inside = {}) {
         Visit(where, [=, this] { Choose(name, index); }, inside);
     }
@@ -202,7 +228,8 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuSeqSub", 19, QStringLiteral("Feature Curve"));
     Menu("mnuSeqSub", 20, QStringLiteral("Shape Curve"));
     Menu("mnuSeqSub", 21, QStringLiteral("Master Curve"));
-    Menu("mnuSeqSub", 22, QStringLiteral("Track Curve"));
+    Menu("mnuSeqSub", 22, QStringLiteral("Track Curve"),
+         [this](QWidget* w) { faults << testsupport::UnnamedControls(w, QStringLiteral("Track Curve")); });
     Menu("mnuSeqSub", 24, QStringLiteral("Camera"));
     Menu("mnuSeqSub", 26, QStringLiteral("Sequence Effects"));
     Menu("mnuSeqSub", 27, QStringLiteral("Sequence Filter"));
@@ -233,7 +260,23 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
         Visit(QStringLiteral("Export Format"), [format] { format->click(); });
     });
     Menu("mnuFileSub", 3, QStringLiteral("Visual Open"));
-    Menu("mnuFileSub", 4, QStringLiteral("Open file dialog"));
+    // A project of 16 KiB in the folder the dialog shows: its name, size, type and date fit their
+    // columns.
+    Menu("mnuFileSub", 4, QStringLiteral("Open file dialog"), [this](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            faults << QStringLiteral("Open file dialog: not a file dialog");
+            return;
+        }
+        QFile project(dialog->directory().filePath(QStringLiteral("Portrait morph.blp")));
+        ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+        project.write(QByteArray(16 * 1024, 'x'));
+        project.close();
+        for (int i = 0; i < 100 && dialog->findChild<QTreeView*>()->model()->rowCount(dialog->findChild<QTreeView*>()->rootIndex()) == 0; ++i)
+            RunEventsFor(20);
+        Walk(w, QStringLiteral("Open file dialog with a project"));
+        QFile::remove(project.fileName());
+    });
     Menu("mnuFileSub", 10, QStringLiteral("Save As file dialog"));
     Menu("mnuToolsSub", 7, QStringLiteral("Set-up"), [this](QWidget* w) {
         auto* config = qobject_cast<frmConfig*>(w);
@@ -248,7 +291,31 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
             Walk(w, QStringLiteral("Set-up page %1").arg(page));
         }
     });
-    Menu("mnuToolsSub", 9, QStringLiteral("Edit Options"));
+    // Each dot kind's row of styles: the symbols, drawn in the kind's colour, stand out of the
+    // ground of every cell but the chosen one (which has its own grey). The pixels cannot tell a
+    // white symbol on white from no symbol, so the kind's colour is measured against the ground.
+    Menu("mnuToolsSub", 9, QStringLiteral("Edit Options"), [this](QWidget* w) {
+        auto* options = qobject_cast<frmEditOption*>(w);
+        if (!options) {
+            faults << QStringLiteral("Edit Options: not the options window");
+            return;
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            const QImage row = options->pDot[size_t(kind)]->grab().toImage();
+            const QColor mark = QColor::fromRgb(options->DotColor[size_t(kind)] | 0xFF000000u);
+            for (int cell = 0; cell * EditOptions::kDotCell + EditOptions::kDotCell <= row.width(); ++cell) {
+                if (cell == options->DotStyle[size_t(kind)]) continue;
+                // the ground is what the cell's edge shows: a filled symbol covers most of its middle
+                const QRect box(cell * EditOptions::kDotCell, 0, EditOptions::kDotCell, row.height());
+                const QColor ground = testsupport::Background(row, box, box.adjusted(1, 1, -1, -1));
+                const double ratio = ContrastRatio(mark, ground);
+                if (ratio < testsupport::kMarkContrast)
+                    faults << QStringLiteral("Edit Options: dot kind %1, style %2: symbol %3 on %4 at %5:1, below %6:1")
+                                  .arg(kind).arg(cell).arg(mark.name(), ground.name()).arg(ratio, 0, 'f', 2)
+                                  .arg(testsupport::kMarkContrast);
+            }
+        }
+    });
     Menu("mnuAddInsSub", 0, QStringLiteral("Image Viewer"));
     Menu("mnuAddInsSub", 1, QStringLiteral("Image Packer"));
     Menu("mnuAddInsSub", 3, QStringLiteral("Face Extractor"));
@@ -263,6 +330,7 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     });
     Menu("mnuAddInsSub", 5, QStringLiteral("Face Mixer"), [this](QWidget* w) {
         if (!dynamic_cast<frmFaceMixer*>(w)) faults << QStringLiteral("Face Mixer: not the mixer");
+        faults << testsupport::UnnamedControls(w, QStringLiteral("Face Mixer"));
     });
     Menu("mnuAddInsSub", 6, QStringLiteral("Face Library"));
     // The project has changed, so the save question comes first; No goes on to the wizard, whose

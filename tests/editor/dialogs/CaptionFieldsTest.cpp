@@ -68,12 +68,12 @@ TEST_F(CaptionFields, TheWindowShowsItsTextsAndTitleByTarget) {
     Local::EDIT->EditIndex(1);
     auto frame = Open(0);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Caption of Image 2"));
-    EXPECT_EQ(frame->size(), QSize(710, 452));
+    EXPECT_EQ(frame->size(), QSize(734, 452));
     EXPECT_EQ(frame->fraCaption[1]->title(), QStringLiteral("Shadow"));
     EXPECT_EQ(frame->lblFont[12]->text(), QStringLiteral("Distance:"));
     EXPECT_EQ(frame->optAlign[2]->text(), QStringLiteral("Right"));
     // Centred over the 1024 x 768 main window.
-    EXPECT_EQ(frame->pos(), QPoint((1024 - 710) / 2, (768 - 452) / 2));
+    EXPECT_EQ(frame->pos(), QPoint((1024 - 734) / 2, (768 - 452) / 2));
     frame->cmdCancel->click();
     EXPECT_EQ(Open(1)->windowTitle(), QStringLiteral("Sequence Caption"));
     EXPECT_EQ(Open(2)->windowTitle(), QStringLiteral("Movie Caption"));

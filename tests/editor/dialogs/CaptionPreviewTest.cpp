@@ -43,7 +43,7 @@ TEST_F(CaptionPreview, AWideMovieIsShrunkIntoTheFrameBox) {
     Local::MORPH->Width(1920);
     Local::MORPH->Height(1080);
     auto dialog = Open(2);
-    EXPECT_EQ(PlaceOfP(*dialog), QRect(206, 34, 483, 271));
+    EXPECT_EQ(PlaceOfP(*dialog), QRect(206 + 24, 34, 483, 271));
     EXPECT_FLOAT_EQ(dialog->ViewScale, 0.2515625f);
     EXPECT_EQ(dialog->PBImage.size(), QSize(483, 271));
     EXPECT_TRUE(dialog->P->isVisible());
@@ -52,7 +52,7 @@ TEST_F(CaptionPreview, AWideMovieIsShrunkIntoTheFrameBox) {
 
 TEST_F(CaptionPreview, AFrameThatFitsIsShownAtScaleOneCentred) {
     auto dialog = Open(0);
-    EXPECT_EQ(PlaceOfP(*dialog), QRect(206 + (483 - kWidth) / 2, 22 + (296 - kHeight) / 2, kWidth, kHeight));
+    EXPECT_EQ(PlaceOfP(*dialog), QRect(206 + 24 + (483 - kWidth) / 2, 22 + (296 - kHeight) / 2, kWidth, kHeight));
     EXPECT_FLOAT_EQ(dialog->ViewScale, 1.0f);
     dialog->cmdCancel->click();
 }

@@ -9,6 +9,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/dialogs/DialogFixture.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
 #include <QTest>
@@ -145,6 +146,27 @@ TEST_F(ProjectProperties, TheWindowShadesHeadingsResizesAndIgnoresEscape) {
     EXPECT_EQ(window.size(), QSize(300, 200));
     QTest::mouseClick(window.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A path longer than its column is shortened in its middle, the whole path in the row's tool tip;
+// every other text of the window shows whole.
+TEST_F(ProjectProperties, ALongPathShowsBothItsEndsAndTheWholePathInItsToolTip) {
+    MovieOfSize(2);
+    const QString path = QStringLiteral("/home/user/Pictures/Holidays 2026/At the seaside/Portrait of the family on the beach.jpg");
+    Movie().Seq[0]->SF = {Picture(0, "a.jpg", 3), nullptr};
+    Movie().Seq[0]->SF[0]->File = core::FolderItem(path);
+    for (auto& s : Movie().Seq) s->Frames(10);
+    Movie().CalcFrames();
+    Movie().SeqSwitchOnly(1);
+    frmProperties window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList faults = testsupport::UnreadableTexts(&window, QStringLiteral("Properties"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    const QList<QTreeWidgetItem*> found = window.lstP->findItems(path, Qt::MatchExactly, 1);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0]->toolTip(1), path);
+    EXPECT_EQ(window.lstP->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ProjectProperties, ShowModalHandsTheKeyFramesBackFirst) {

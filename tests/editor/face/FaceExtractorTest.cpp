@@ -24,6 +24,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -508,6 +510,38 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
     EXPECT_TRUE(locator.lblFaceNote->text().contains(QStringLiteral("Move them"))) << locator.lblFaceNote->text().toStdString();
     while (locator.Strip.SelectSource != 3) Click(locator.cmdPos[1]);
     EXPECT_FALSE(locator.lblFaceNote->isVisible());
+    Close();
+}
+
+// A picture with a long name and no face: the note of the extractor and of the locator keeps every
+// line inside its box, the name shortened in its middle, and the whole note in its tool tip.
+TEST_F(FaceExtractor, TheNoFaceNoteFitsALongNameInBothWindows) {
+    const QString cat = QStringLiteral(BV_SAMPLES_DIR "/Cat.jpg");
+    if (!QFileInfo::exists(cat)) GTEST_SKIP() << "no samples in " << BV_SAMPLES_DIR;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = QStringLiteral("Cat_photographed_in_the_garden_on_a_sunny_afternoon_second_take.jpg");
+    ASSERT_TRUE(QFile::copy(cat, dir.filePath(name)));
+    Movie({{dir.filePath(name), QStringLiteral("B")}});
+    const auto check = [&](QWidget* window, const QLabel* note, const QString& where) {
+        ASSERT_TRUE(note->isVisible()) << where.toStdString();
+        const QStringList faults = testsupport::UnreadableTexts(window, where);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        // the name's two ends, the middle left out
+        EXPECT_TRUE(note->text().contains(QStringLiteral("\"Cat")) && note->text().contains(QStringLiteral("jpg\"")) &&
+                    note->text().contains(QChar(0x2026)) && !note->text().contains(name))
+            << note->text().toStdString();
+        EXPECT_TRUE(note->toolTip().contains(name)) << note->toolTip().toStdString();
+        EXPECT_TRUE(note->toolTip().contains(QStringLiteral("face-select")));
+    };
+    frmFaceExtractor& w = OpenExtractor();
+    while (w.Strip.SelectSource != 1) w.cmdPos[0]->click();
+    check(&w, w.lblFaceNote, QStringLiteral("Face Extractor"));
+    w.reject();
+    mExtractor.reset();
+    frmFaceLocator& locator = Open();
+    while (locator.Strip.SelectSource != 1) Click(locator.cmdPos[0]);
+    check(&locator, locator.lblFaceNote, QStringLiteral("Face Locator"));
     Close();
 }
 

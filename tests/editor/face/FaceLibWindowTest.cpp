@@ -13,6 +13,7 @@
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
@@ -178,6 +179,22 @@ TEST_F(FaceLibWindow, AnEmptyLibraryShowsNoRowUntilAFolderIsMade) {
     EXPECT_EQ(mWindow->TotalDir, 0);
     EXPECT_EQ(mWindow->SelectDir, 0);
     EXPECT_FALSE(mWindow->cmdDir[1]->isEnabled());
+}
+
+// A folder's name longer than its row is shortened in its middle: the drawn name stays inside the
+// row, clear of its right edge and of its bottom edge, descenders included.
+TEST_F(FaceLibWindow, ALongFolderNameStaysInsideItsRow) {
+    Sub(QStringLiteral("Family portraits from the summer of 2026"));
+    Open();
+    ASSERT_EQ(mWindow->TotalDir, 2);
+    const QImage row = mWindow->pLibDir[1].convertToFormat(QImage::Format_ARGB32);
+    int right = -1, bottom = -1;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 32; x < row.width(); ++x)  // the name starts 20 pixels after the icon at 12
+            if (row.pixel(x, y) != 0xFFFFFFFFu) right = std::max(right, x), bottom = std::max(bottom, y);
+    ASSERT_GE(right, 0) << "no name drawn";
+    EXPECT_LT(right, row.width() - 2) << "the name runs into the row's right edge";
+    EXPECT_LT(bottom, row.height() - 1) << "the name is cut by the row's bottom edge";
 }
 
 TEST_F(FaceLibWindow, RefusedFolderNamesKeepEverythingWithTheEditorOpen) {

@@ -98,12 +98,13 @@ frmFaceModel& FaceModelBench::Open() {
 }
 
 QPoint FaceModelBench::At(int fx, int fy) const {
-    return QPoint(int(std::ceil(double(fx) * double(kScale))), int(std::ceil(double(fy) * double(kScale))));
+    const double scale = mDialog ? double(mDialog->SHOW_SCALE) : double(kScale);
+    return QPoint(int(std::ceil(double(fx) * scale)), int(std::ceil(double(fy) * scale)));
 }
 
 QPoint FaceModelBench::OnDot(int i) const {
     const float x = Face::MeanShape[size_t(i)], y = Face::MeanShape[size_t(112 + i)];
-    const float r = float(4.0 / double(kScale));
+    const float r = float(4.0 / (mDialog ? double(mDialog->SHOW_SCALE) : double(kScale)));
     const std::vector<float> shape(Face::MeanShape.begin(), Face::MeanShape.end());
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {

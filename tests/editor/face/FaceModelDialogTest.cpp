@@ -32,7 +32,8 @@ using Lines = std::vector<std::pair<int16_t, int16_t>>;
 using FaceModelDialog = FaceModelBench;
 
 std::vector<float> Mean() { return std::vector<float>(Face::MeanShape.begin(), Face::MeanShape.end()); }
-constexpr float kR = float(4.0 / (514.0 / 256.0));
+// The pick square's half side in face units: four canvas pixels.
+float PickRadius(const frmFaceModel& d) { return float(4.0 / double(d.SHOW_SCALE)); }
 
 // The editing rules on their own, for what the canvas cannot reach: indexes out of range and lines a
 // file brought in from a point to itself.
@@ -79,8 +80,26 @@ TEST_F(FaceModelDialog, OpeningLeavesTheModelAndTheEngineAsTheyWere) {
     EXPECT_EQ(EngineModel(), engine) << "the presets went through the engine on the way";
     EXPECT_EQ(d.SHOW_SIZE, 514);
     EXPECT_EQ(d.PresetPicSize, 98);
-    EXPECT_FLOAT_EQ(d.SHOW_SCALE, 2.0078125f);
     EXPECT_EQ(d.MouseID, 3);
+}
+
+// The whole model shows: every point and its mark lie inside the canvas, the chin too, at the
+// design's 256 face units across the canvas or less; the lowest point can be picked.
+TEST_F(FaceModelDialog, TheWholeModelShowsAndEveryPointCanBePicked) {
+    SetModel(Face::DefaultFaceModel());
+    frmFaceModel& d = Open();
+    EXPECT_LE(d.SHOW_SCALE, float(d.SHOW_SIZE) / 256.0f);
+    EXPECT_GT(d.SHOW_SCALE, 1.5f) << "the model is drawn smaller than it needs";
+    const std::vector<float> mean = Mean();
+    int lowest = 0;
+    for (int i = 0; i < 112; ++i) {
+        const float x = mean[size_t(i)] * d.SHOW_SCALE, y = mean[size_t(112 + i)] * d.SHOW_SCALE;
+        EXPECT_TRUE(x - 4 >= 0 && x + 4 < float(d.pHand->ScaleWidth()) && y - 4 >= 0 && y + 4 < float(d.pHand->ScaleHeight()))
+            << "point " << i << " at " << x << "," << y << " of a " << d.pHand->ScaleWidth() << " x " << d.pHand->ScaleHeight() << " canvas";
+        if (mean[size_t(112 + i)] > mean[size_t(112 + lowest)]) lowest = i;
+    }
+    Move(OnDot(lowest));
+    EXPECT_EQ(d.EditDotNo, lowest);
 }
 
 TEST_F(FaceModelDialog, CancelAfterAPresetALoadAndAResetRestoresTheOpeningModel) {
@@ -161,7 +180,8 @@ TEST_F(FaceModelDialog, PicksFollowThePointRules) {
             for (int fx = int(mean[size_t(i)]) - 2; fx <= int(mean[size_t(i)]) + 2 && !found; ++fx)
                 for (int fy = int(mean[size_t(112 + i)]) - 2; fy <= int(mean[size_t(112 + i)]) + 2 && !found; ++fy) {
                     auto in = [&](int k) {
-                        return std::fabs(mean[size_t(k)] - float(fx)) <= kR && std::fabs(mean[size_t(112 + k)] - float(fy)) <= kR;
+                        return std::fabs(mean[size_t(k)] - float(fx)) <= PickRadius(d) &&
+                               std::fabs(mean[size_t(112 + k)] - float(fy)) <= PickRadius(d);
                     };
                     if (!in(i) || !in(j)) continue;
                     found = true;
@@ -225,11 +245,11 @@ TEST_F(FaceModelDialog, RightClicksTakePointsOutAndJoinTheirNeighbours) {
     Open();
     Click(OnDot(71), Qt::RightButton);
     EXPECT_EQ(Live().Kinds[71], 0);
-    // The chin lies within two pixels of the canvas's bottom edge: a press there does nothing.
+    // The chin shows whole, clear of the canvas's edge: a right click takes it out like any point.
     Move(OnDot(9));
     EXPECT_EQ(mDialog->EditDotNo, 9);
-    Press(OnDot(9), Qt::RightButton);
-    EXPECT_EQ(Live().Kinds[9], 2);
+    Click(OnDot(9), Qt::RightButton);
+    EXPECT_EQ(Live().Kinds[9], 0);
 }
 
 TEST_F(FaceModelDialog, CtrlClickSwitchesTheKind) {
@@ -305,7 +325,7 @@ TEST_F(FaceModelDialog, TheRubberBandFollowsMovesThatBeginOverAPoint) {
 }
 
 // An integer face point within the engine's line tolerance of line (a, b) and on no point's square.
-bool OnLine(const std::vector<float>& mean, int a, int b, int& fx, int& fy) {
+bool OnLine(const std::vector<float>& mean, float r, int a, int b, int& fx, int& fy) {
     const float ax = mean[size_t(a)], ay = mean[size_t(112 + a)], bx = mean[size_t(b)], by = mean[size_t(112 + b)];
     for (float t = 0.3f; t <= 0.7f; t += 0.02f) {
         const float x = ax + t * (bx - ax), y = ay + t * (by - ay);
@@ -314,7 +334,7 @@ bool OnLine(const std::vector<float>& mean, int a, int b, int& fx, int& fy) {
                 const int cx = int(x) + dx, cy = int(y) + dy;
                 const float lx = bx - ax, ly = by - ay;
                 const float dist = std::fabs((float(cx) - ax) * ly - (float(cy) - ay) * lx) / std::hypot(lx, ly);
-                if (dist < 0.5f && Face::PickModelDot(mean, float(cx), float(cy), kR) < 0) {
+                if (dist < 0.5f && Face::PickModelDot(mean, float(cx), float(cy), r) < 0) {
                     fx = cx;
                     fy = cy;
                     return true;
@@ -329,7 +349,7 @@ TEST_F(FaceModelDialog, ARightClickOnALineDeletesItAndRenumbersTheRest) {
     SetModel(Model(lines));
     frmFaceModel& d = Open();
     int fx = 0, fy = 0;
-    ASSERT_TRUE(OnLine(Mean(), 41, 56, fx, fy));
+    ASSERT_TRUE(OnLine(Mean(), PickRadius(d), 41, 56, fx, fy));
     Move(At(fx, fy));
     ASSERT_EQ(d.EditLineNo, 2) << "line 3 of 5";
     EXPECT_EQ(d.EditDotNo, -1);
@@ -339,7 +359,7 @@ TEST_F(FaceModelDialog, ARightClickOnALineDeletesItAndRenumbersTheRest) {
     Move(At(fx, fy));
     EXPECT_EQ(d.EditLineNo, -1) << "the engine has the line no more";
     int gx = 0, gy = 0;
-    ASSERT_TRUE(OnLine(Mean(), 57, 76, gx, gy));
+    ASSERT_TRUE(OnLine(Mean(), PickRadius(d), 57, 76, gx, gy));
     Move(At(gx, gy));
     EXPECT_EQ(d.EditLineNo, 2) << "line 4 is now line 3";
 }
