@@ -22,4 +22,10 @@ std::vector<int64_t> UpcomingLoads(const FrameStore& pica, const PlayState& stat
     return next;
 }
 
+int64_t HeldBudgetBeside(int64_t memoryBudget, int64_t resident, int64_t framesInMemory, int64_t aheadBytes,
+                         int64_t frameBytes) {
+    const int64_t besides = std::max<int64_t>(0, resident - framesInMemory);
+    return memoryBudget - besides - aheadBytes - 2 * frameBytes;
+}
+
 }  // namespace player

@@ -18,6 +18,15 @@ struct FrameRoom {
     int64_t HeldFrames() const;
 };
 
+// The bytes the frames held may take within the player's memory budget, as the player's memory
+// stands: `resident` bytes in RAM, of which `framesInMemory` bytes are frames (held, or decoded
+// ahead and waiting). Everything else the player holds (its windows and their painting, the
+// decoders' work, the heap's own spare room) is counted as it is now, and grows as the player
+// plays; beside it stay the room of the decodes ahead (`aheadBytes`) and of two frames for work that
+// comes and goes between two counts (a decode's working memory, the canvas's scaled picture).
+int64_t HeldBudgetBeside(int64_t memoryBudget, int64_t resident, int64_t framesInMemory, int64_t aheadBytes,
+                         int64_t frameBytes);
+
 // Up to `count` frames the loader takes next: first those that playback reaches from the position
 // on and that are not in memory, then the rest of the package in order while the held room lasts.
 std::vector<int64_t> UpcomingLoads(const FrameStore& pica, const PlayState& state, int64_t total, const FrameRoom& room,

@@ -216,7 +216,15 @@ int64_t frmMAIN::FrameBytes() const { return std::max<int64_t>(Local::PW * Local
 
 int64_t frmMAIN::HeldBudget() const {
     const int64_t ahead = mPrefetch ? mPrefetch->Capacity() : 0;
-    return Local::pica.Budget() - ahead * FrameBytes();
+    const int64_t budget = Local::pica.Budget() - ahead * FrameBytes();
+    if (FrameBudget) return budget;
+    // The memory the player holds beside its frames grows as it plays, past what it held as loading
+    // began: the frames keep within what the memory budget leaves beside it now.
+    const int64_t resident = ResidentBytes();
+    if (resident <= 0) return budget;
+    const int64_t waiting = mPrefetch ? mPrefetch->Count() * FrameBytes() : 0;
+    return std::min(budget, HeldBudgetBeside(FrameStore::kDefaultBudget, resident, Local::pica.HeldBytes() + waiting,
+                                             ahead * FrameBytes(), FrameBytes()));
 }
 
 void frmMAIN::tmrInit_Action() { ImportPicRes(false); }

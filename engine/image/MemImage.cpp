@@ -1,6 +1,7 @@
 // MemImage: allocation, drawing contexts and snapshots of the engine's memory bitmaps.
 #include "engine/image/MemImage.h"
 
+#include "platform/imageio/PixelBlocks.h"
 #include "platform/imageio/PixelSurface.h"
 
 #include <cstdlib>
@@ -15,7 +16,7 @@ MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
 MemImage::~MemImage() {
     gfx::ImageRelease(mHandle);
     mContext.reset();
-    if (!mAdopted) std::free(mBits);
+    if (!mAdopted) imageio::GivePixelBlock(mBits);
 }
 
 bool MemImage::Alloc(int width, int height) {
@@ -23,8 +24,9 @@ bool MemImage::Alloc(int width, int height) {
     // Compared by division first: the product of two large sides does not fit even 64 bits.
     if (width > 0 && height > imageio::kMaxPictureBytes / 4 / width) return false;
     int64_t size = int64_t(width) * height * 4;
-    // calloc keeps a zero-area image distinct from a failed one; large blocks come zeroed and lazily mapped.
-    mBits = static_cast<uint8_t*>(std::calloc(size ? size_t(size) : 1, 1));
+    // A byte for a zero-area image keeps it distinct from a failed one; a large image takes a pooled
+    // block, one let go before it when one fits (cleared here), so its memory is not mapped anew.
+    mBits = imageio::TakePixelBlock(size ? size_t(size) : 1, true).data;
     if (!mBits) return false;
     mWidth = width;
     mHeight = height;

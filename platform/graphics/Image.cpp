@@ -1,6 +1,8 @@
 // Images: counted Cairo surfaces, cut-outs and copies.
 #include "platform/graphics/Image.h"
 
+#include "platform/imageio/PixelSurface.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -118,11 +120,9 @@ void CopyPixels(cairo_surface_t* s, const unsigned char* data, int width, int he
 
 ImageRef ImageCreateCopy(const unsigned char* data, int width, int height, int bytesPerRow, bool opaque) {
     if (!data || width <= 0 || height <= 0) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
+    // Every pixel is copied over: a large copy takes a pooled block as it stands.
+    cairo_surface_t* s = imageio::NewArgbSurfaceToFill(width, height).release();
+    if (!s) return nullptr;
     CopyPixels(s, data, width, height, bytesPerRow, opaque);
     return s;
 }

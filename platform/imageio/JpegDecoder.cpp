@@ -171,7 +171,8 @@ bool ReadRows(JpegJob& job) {
 }
 
 // Faults a large surface's pages in on a second thread while libjpeg fills them from the top, so
-// the decoding thread seldom waits for the kernel to hand it fresh zeroed pages. The kernel never
+// the decoding thread seldom waits for the kernel to hand it fresh zeroed pages; a surface in memory
+// reused from an earlier picture has its pages already and gets no thread. The kernel never
 // changes a page that is already there, so the two threads cannot spoil each other's work. It goes
 // a few megabytes at a time and stops when told, so a file that fails early does not leave the
 // whole of a huge declared picture in memory.
@@ -186,7 +187,7 @@ public:
         const uintptr_t page = pageSize > 0 ? uintptr_t(pageSize) : 0;
         const uintptr_t data = uintptr_t(cairo_image_surface_get_data(s));
         const size_t bytes = size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
-        if (bytes < kWorthIt || page == 0 || (page & (page - 1)) || kChunk % page) return;
+        if (bytes < kWorthIt || page == 0 || (page & (page - 1)) || kChunk % page || SurfaceResident(s)) return;
         const uintptr_t begin = (data + page - 1) & ~(page - 1), end = (data + bytes) & ~(page - 1);
         try {
             mThread = std::thread([this, begin, end] {
@@ -225,7 +226,7 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     job.boxHeight = boxHeight;
     bool ok = StartDecoding(job, data);
     if (ok) {
-        job.surface = NewArgbSurface(int(job.cinfo.output_width), int(job.cinfo.output_height));
+        job.surface = NewArgbSurfaceToFill(int(job.cinfo.output_width), int(job.cinfo.output_height));
         ok = job.surface != nullptr;
     }
     if (ok) {

@@ -21,7 +21,13 @@ constexpr int kMaxPictureSide = 32767;
 bool FitsPixelLimit(int64_t width, int64_t height);
 
 // A zeroed (fully transparent) ARGB32 surface; null when the size is outside the limit or memory runs out.
+// A large one lies in a pooled pixel block (PixelBlocks.h), given back when the surface is destroyed.
 SurfacePtr NewArgbSurface(int width, int height);
+// The same for a decoder that writes every pixel itself: a reused block is not cleared first.
+SurfacePtr NewArgbSurfaceToFill(int width, int height);
+// True when the surface's pixels lie in memory that is in RAM already (a pooled block reused), so
+// that faulting its pages in ahead of the decoder would repeat work done.
+bool SurfaceResident(cairo_surface_t* s);
 
 // Row r of a surface as 32-bit words (the surface must be ARGB32 or RGB24 and flushed).
 inline uint32_t* SurfaceRow(cairo_surface_t* s, int r) {

@@ -20,6 +20,22 @@ extern "C" {
 
 namespace media {
 
+namespace {
+
+// The cores an export's renderer keeps busy: the thread that draws and reads each frame back, and
+// the software rasterizer's work beside it.
+constexpr unsigned kRendererCores = 2;
+
+// The threads of the encoder and of the colour conversion: the cores the renderer leaves, so that
+// the two halves of an export share the machine instead of asking for more threads than it has
+// (libx264 on its own starts one and a half a core). At most 16, as the scaler takes.
+int EncoderThreads() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::clamp(cores > kRendererCores ? cores - kRendererCores : 1u, 1u, 16u));
+}
+
+}  // namespace
+
 bool VideoEncoderPresent(MovieVideoCodec codec) {
     const char* name = codec == MovieVideoCodec::ProRes4444 ? "prores_ks" : "libx264";
     return avcodec_find_encoder_by_name(name) != nullptr;
@@ -66,7 +82,7 @@ bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::
     mContext->colorspace = AVCOL_SPC_BT709;
     mContext->color_primaries = AVCOL_PRI_BT709;
     mContext->color_trc = AVCOL_TRC_BT709;
-    mContext->thread_count = 0;  // as many as the machine gives
+    mContext->thread_count = EncoderThreads();
     if (globalHeader) mContext->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
     if (proRes) {
@@ -113,7 +129,7 @@ bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::
     // made as one thread would make it, so the frames are the same), while the encoder keeps threads
     // of its own.
     mScaler = sws_alloc_context();
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    const int threads = EncoderThreads();
     if (!mScaler || av_opt_set_int(mScaler, "srcw", mCodedWidth, 0) < 0 ||
         av_opt_set_int(mScaler, "srch", mCodedHeight, 0) < 0 ||
         av_opt_set_int(mScaler, "src_format", AV_PIX_FMT_BGRA, 0) < 0 ||

@@ -61,4 +61,24 @@ TEST(LoadPlanTest, TheHeldRoomIsNeverBelowTheFrameOnDisplay) {
     EXPECT_EQ((FrameRoom{kFrameBytes, -5 * kFrameBytes}.HeldFrames()), 1);
 }
 
+// The frames' room as the player's memory stands: what it holds beside its frames comes off the
+// budget, with the room of the decodes ahead and of two frames; frames in memory are not counted twice.
+TEST(HeldBudgetBeside, LeavesTheFramesWhatTheRestOfThePlayerDoesNotHold) {
+    constexpr int64_t MiB = int64_t(1) << 20, kBudget = 512 * MiB, kFrame = 8 * MiB;
+    struct Case {
+        const char* name;
+        int64_t resident, framesInMemory, ahead;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"nothing held yet", 40 * MiB, 0, 4 * kFrame, kBudget - 40 * MiB - 4 * kFrame - 2 * kFrame},
+        {"frames held do not count as the rest", 440 * MiB, 400 * MiB, 4 * kFrame, kBudget - 40 * MiB - 6 * kFrame},
+        {"the rest grew while playing", 470 * MiB, 400 * MiB, 4 * kFrame, kBudget - 70 * MiB - 6 * kFrame},
+        {"no decodes ahead", 100 * MiB, 60 * MiB, 0, kBudget - 40 * MiB - 2 * kFrame},
+        {"a count below the frames", 10 * MiB, 60 * MiB, 0, kBudget - 2 * kFrame},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(player::HeldBudgetBeside(kBudget, c.resident, c.framesInMemory, c.ahead, kFrame), c.expected) << c.name;
+}
+
 }  // namespace

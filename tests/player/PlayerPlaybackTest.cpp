@@ -189,6 +189,42 @@ TEST_F(PlayerPlaybackTest, WithoutABudgetSetTheFramesHaveWhatThePlayersMemoryBud
     EXPECT_GE(pica.Budget(), player::FrameStore::kDefaultBudget - after - frameBytes);
 }
 
+TEST_F(PlayerPlaybackTest, WithoutABudgetSetTheFramesGiveWayToMemoryThePlayerTakesBesideThem) {
+    // A package that the budget holds whole as loading begins, played once the rest of the process
+    // has grown until the budget leaves room for about ten of its frames: the player holds no more
+    // frames than that leaves.
+    constexpr int kFrames = 60, kW = 400, kH = 300;
+    constexpr int64_t kFrameBytes = int64_t(kW) * kH * 4;
+    std::vector<std::string> pictures;
+    std::vector<Rgb> colours;
+    fs::create_directories(mDir.File("grow"));
+    for (int i = 0; i < kFrames; ++i) {
+        colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 4});
+        pictures.push_back(mDir.File("grow/f" + std::to_string(i + 1) + ".jpg"));
+        WriteJpeg(pictures.back(), kW, kH, colours.back());
+    }
+    ASSERT_TRUE(WritePackedPackage(Package("Grow.app"), kW, kH, pictures));
+    ASSERT_TRUE(Open(Package("Grow.app")));
+    StopTimers();
+    ASSERT_GE(pica.Budget(), kFrames * kFrameBytes);  // room for all of them as loading began
+
+    const int64_t grow = player::FrameStore::kDefaultBudget - player::ResidentBytes() - 10 * kFrameBytes;
+    if (grow <= 0) GTEST_SKIP() << "the process holds the budget already";
+    std::vector<uint8_t> besides(size_t(grow), 1);  // written, so that it is in memory
+    W().StartPlay();
+    for (int turn = 0; turn < 2 * kFrames; ++turn) {
+        W().tmrInit_Action();
+        W().tmrInit_Action();
+        const int64_t pos = player::Local::CurrentPos;
+        ASSERT_TRUE(pica.IsHeld(pos)) << "turn " << turn;
+        W().tmrDisplay_Action();
+        ASSERT_TRUE(Near(Grab(W().PS), colours[size_t(pos - 1)], 20)) << "frame " << pos;
+    }
+    EXPECT_LE(pica.HeldCount(), 10);
+    EXPECT_FALSE(pica.Complete());
+    EXPECT_EQ(besides.back(), 1);
+}
+
 TEST_F(PlayerPlaybackTest, AShortPackageIsLoadedWholeAndKept) {
     OpenThree(true, false);
     EXPECT_TRUE(pica.Complete());
