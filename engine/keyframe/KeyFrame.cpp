@@ -7,6 +7,7 @@
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
 
@@ -43,13 +44,22 @@ bool KeyFrame::LoadSourceFile(const char* url) {
     DeleteTexture();
     DeleteSourceImage();
     DeleteFrameImage();
-    auto picture = std::make_unique<PowerImage>(url);
-    if (picture->mFailed) return false;
+    // A file another key frame built from is not decoded again until a build needs its pixels.
+    std::string identity = frameshare::FileIdentity(url);
+    std::unique_ptr<PowerImage> picture = frameshare::TakeStashed(identity);
+    frameshare::Facts facts;
+    if (!picture && !frameshare::FindFacts(identity, facts)) {
+        picture = std::make_unique<PowerImage>(url);
+        if (picture->mFailed) return false;
+    }
+    if (picture) facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
     mSource = std::move(picture);
     mSourcePath = url;
-    mSourceWidth = mSource->mWidth;
-    mSourceHeight = mSource->mHeight;
-    mHasAlpha = mSource->mHasAlpha;
+    mSourceIdentity = std::move(identity);
+    mSourceWidth = facts.width;
+    mSourceHeight = facts.height;
+    mSourceAlpha = facts.alpha;
+    mHasAlpha = facts.alpha;
     mCrop = {0, 0, float(mSourceWidth), float(mSourceHeight)};
     mRotate = 0;
     mFlip = 0;
@@ -64,7 +74,7 @@ bool KeyFrame::ReloadSourceFile() {
         if (picture->mFailed) return false;
         mSource = std::move(picture);
     }
-    mHasAlpha = mSource->mHasAlpha;
+    mSourceAlpha = mHasAlpha = mSource->mHasAlpha;
     return true;
 }
 
@@ -159,9 +169,49 @@ void KeyFrame::CreateFrameFilterImage(MemImage& image) {
     image.RefreshHandle();
 }
 
+std::string KeyFrame::BuildKey() {
+    if (mSourceIdentity.empty() || !mCaptionText.empty()) return {};
+    mHasAlpha = mSourceAlpha;
+    CalcCropHasAlpha();
+    // The checkerboard behind a thumbnail with alpha follows the settings: not shared.
+    if (mHasAlpha) return {};
+    std::string key;
+    const auto add = [&key](const void* bytes, size_t size) { key.append(static_cast<const char*>(bytes), size); };
+    add(&mCrop, sizeof mCrop);
+    add(&mRotate, sizeof mRotate);
+    add(&mFlip, sizeof mFlip);
+    add(&mFrameWidth, sizeof mFrameWidth);
+    add(&mFrameHeight, sizeof mFrameHeight);
+    const int32_t blocks = FilterChainCount(&mFilter);
+    add(&blocks, sizeof blocks);
+    add(mFilter.block, sizeof(FILTER_BLOCK) * size_t(std::clamp(blocks, 0, 10)));
+    const int32_t side = TextureSideLimit();
+    const bool anySize = HardwareSupportTextureAnySize;
+    add(&side, sizeof side);
+    add(&anySize, sizeof anySize);
+    return key;
+}
+
+bool KeyFrame::TakeSharedBuild(const std::string& build) {
+    frameshare::Built built;
+    if (build.empty() || !frameshare::FindBuilt(mSourceIdentity, build, built)) return false;
+    DeleteTexture();
+    mThumb = std::move(built.thumb);
+    mTextureImage = std::move(built.texture);
+    mTextureWidth = built.textureWidth;
+    mTextureHeight = built.textureHeight;
+    mTextureSerial = built.serial;
+    texturepictures::Held(this, mTextureImage.get(), int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::KeepWithin(texturepictures::kBudget, this);
+    DeleteSourceImage();
+    return true;
+}
+
 bool KeyFrame::CreateFrameImage() {
     DeleteFrameImage();
     SetFramePos(mRotate, mFlip, nullptr);
+    const std::string build = BuildKey();
+    if (TakeSharedBuild(build)) return true;
     if (!ReloadSourceFile()) return false;
     CalcCropHasAlpha();
     if (!imageio::FitsPixelLimit(mFrameWidth, mFrameHeight)) return false;
@@ -176,7 +226,12 @@ bool KeyFrame::CreateFrameImage() {
         built = CreateTexture();
     }
     DeleteFrameImage();
-    if (built) DeleteSourceImage();
+    if (built) {
+        DeleteSourceImage();
+        if (!build.empty() && !mHasAlpha)
+            frameshare::Keep(mSourceIdentity, {mSourceWidth, mSourceHeight, mSourceAlpha}, build,
+                             {mTextureImage, mThumb, mTextureWidth, mTextureHeight, mTextureSerial});
+    }
     return built;
 }
 
@@ -207,17 +262,24 @@ bool KeyFrame::CreateTexture() {
     mTextureWidth = tw;
     mTextureHeight = th;
     DeleteTexture();
-    auto texture = std::make_unique<MemImage>(tw, th, mHasAlpha ? 32 : 24);
-    if (!texture->mContext) return false;
-    // Stretched to the texture size: texture coordinates are relative to the frame size.
-    texture->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-    texture->mContext->DrawImage({0, 0, double(tw), double(th)}, mFrameImage->FreshHandle());
-    texture->RefreshHandle();
-    mTextureImage = std::move(texture);
+    if (tw == mFrameWidth && th == mFrameHeight && mFrameImage->mWidth == tw && mFrameImage->mHeight == th) {
+        // At the frame size the texture picture is the frame itself, which is let go after this.
+        mTextureImage = std::move(mFrameImage);
+        // Without the thumbnail's snapshot of the frame: the views make their own when they draw.
+        mTextureImage->RefreshHandle();
+    } else {
+        auto texture = std::make_unique<MemImage>(tw, th, mHasAlpha ? 32 : 24);
+        if (!texture->mContext) return false;
+        // Stretched to the texture size: texture coordinates are relative to the frame size.
+        texture->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+        texture->mContext->DrawImage({0, 0, double(tw), double(th)}, mFrameImage->FreshHandle());
+        texture->RefreshHandle();
+        mTextureImage = std::move(texture);
+    }
     static std::atomic<uint64_t> serials{0};
     mTextureSerial = ++serials;
     DeleteFrameImage();
-    texturepictures::Held(this, int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::Held(this, mTextureImage.get(), int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
     texturepictures::KeepWithin(texturepictures::kBudget, this);
     return true;
 }
