@@ -100,15 +100,11 @@ void ClearMovie() {
     ExtractionFolders::RemoveInUse();
 }
 
-// The distinct picture files the open movie's key frames name.
-std::set<QString> DistinctPictures(clsMovie& movie) {
+// The distinct photos the project's key frames show (an XML project carries the same files).
+std::set<QString> DistinctPictures(const std::vector<core::FolderItem>& pictures, int sequences) {
     std::set<QString> files;
-    for (int32_t k = 0; k < movie.SeqTotal; ++k) {
-        movie.SeqSwitchOnly(k);
-        for (const auto& frame : Local::EF)
-            if (frame) files.insert(frame->File.NativePath());
-    }
-    movie.SeqSwitchOnly(0);
+    for (int k = 0; k < sequences; ++k)
+        for (int i = 0; i < 2; ++i) files.insert(pictures[size_t((2 * k + i) % int(pictures.size()))].NativePath());
     return files;
 }
 
@@ -194,8 +190,7 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 clsMovie& movie = *Local::MORPH;
-                const std::set<QString> distinct = DistinctPictures(movie);
-                movie.SeqSwitch(0);
+                const std::set<QString> distinct = DistinctPictures(pictures, count);
 
                 start = Clock::now();
                 Local::NOWSEQ->PushSF();

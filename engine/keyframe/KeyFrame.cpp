@@ -215,8 +215,24 @@ bool KeyFrame::CreateFrameImage() {
     if (!ReloadSourceFile()) return false;
     CalcCropHasAlpha();
     if (!imageio::FitsPixelLimit(mFrameWidth, mFrameHeight)) return false;
-    mFrameImage = std::make_unique<MemImage>(mFrameWidth, mFrameHeight, mHasAlpha ? 32 : 24);
-    bool built = mFrameImage->mContext && CreateFrameCropImage(*mFrameImage);
+    bool built = false;
+    if (mRotate == 0 && (mFlip & 3) == 0 && mCrop.left == 0 && mCrop.top == 0 && mCrop.right == float(mSourceWidth) &&
+        mCrop.bottom == float(mSourceHeight) && mFrameWidth == mSourceWidth && mFrameHeight == mSourceHeight &&
+        mSource->mWidth == mSourceWidth && mSource->mHeight == mSourceHeight) {
+        // The whole picture upright is the frame: its pixels are taken over, since the source goes
+        // once the frame is built.
+        mFrameImage = mSource->TakeImage(mHasAlpha ? 32 : 24);
+        mSource.reset();
+        built = mFrameImage && mFrameImage->mContext;
+    }
+    if (!built) {
+        if (!mSource) {
+            if (!ReloadSourceFile()) return false;
+            CalcCropHasAlpha();
+        }
+        mFrameImage = std::make_unique<MemImage>(mFrameWidth, mFrameHeight, mHasAlpha ? 32 : 24);
+        built = mFrameImage->mContext && CreateFrameCropImage(*mFrameImage);
+    }
     if (built) {
         CreateFrameFilterImage(*mFrameImage);
         built = CreateFrameCaptionImage(*mFrameImage);
@@ -244,7 +260,14 @@ void KeyFrame::CreateFrameThumb() {
     if (!thumb->mContext) return;
     if (mHasAlpha) DrawAlphaBack(thumb->mContext.get(), 0, 0, w, h);
     thumb->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-    thumb->mContext->DrawImage({0, 0, double(w), double(h)}, mFrameImage->FreshHandle());
+    // Drawn from the frame's pixels where they lie: no snapshot of the whole frame for a thumbnail.
+    const gfx::ImageRef frame = gfx::ImageOverPixels(mFrameImage->mBits, mFrameImage->mWidth, mFrameImage->mHeight,
+                                                     mFrameImage->mPitch,
+                                                     mFrameImage->mContext ? mFrameImage->mContext->IsOpaque()
+                                                                           : mFrameImage->GetDepth() == 24);
+    if (!frame) return;
+    thumb->mContext->DrawImage({0, 0, double(w), double(h)}, frame);
+    gfx::ImageRelease(frame);
     thumb->RefreshHandle();
     mThumb = std::move(thumb);
 }
