@@ -9,6 +9,8 @@
 // alone. Printed: the medians, open and save over the floor, and the peak memory of the open
 // against the size of its decoded distinct pictures.
 //   project_open_bench [rounds [sequences ...]]
+//   project_open_bench --make FOLDER SEQUENCES   only writes FOLDER/project.xml and FOLDER/project.blp
+//                                                (its photos in FOLDER/photos), to try in the editor
 #include "BenchMemory.h"
 #include "BenchTiming.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,9 +120,10 @@ struct Figures {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 20) : 3;
+    const bool make = argc == 4 && std::strcmp(argv[1], "--make") == 0;
+    const int rounds = argc > 1 && !make ? std::clamp(std::atoi(argv[1]), 1, 20) : 3;
     std::vector<int> counts;
-    for (int i = 2; i < argc; ++i) counts.push_back(std::clamp(std::atoi(argv[i]), 1, 30000));
+    for (int i = make ? 3 : 2; i < argc; ++i) counts.push_back(std::clamp(std::atoi(argv[i]), 1, 30000));
     if (counts.empty()) counts = {10, 100, 1000};
 
     testsupport::TempDir dir;
@@ -134,7 +138,8 @@ int main(int argc, char** argv) {
     }
     session.MakeCurrent();
     Model::SetQuestions(std::make_shared<WindowlessPictureQuestions>());
-    const std::vector<core::FolderItem> pictures = MakePictures(root + QStringLiteral("/photos"));
+    const QString kept = make ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : QString();
+    const std::vector<core::FolderItem> pictures = MakePictures((make ? kept : root) + QStringLiteral("/photos"));
     if (int(pictures.size()) < kPictures) {
         std::printf("failed: fewer than %d photos under %s/portraits\n", kPictures, BV_FACE_DATA_DIR);
         return 1;
@@ -146,7 +151,7 @@ int main(int argc, char** argv) {
                 "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB");
 
     for (int count : counts) {
-        const QString base = root + QStringLiteral("/p%1").arg(count);
+        const QString base = make ? kept : root + QStringLiteral("/p%1").arg(count);
         QDir().mkpath(base);
         const core::FolderItem xml(base + QStringLiteral("/project.xml"));
         const core::FolderItem blp(base + QStringLiteral("/project.blp"));
@@ -169,6 +174,7 @@ int main(int argc, char** argv) {
             std::printf("%-6d converted XML (%lld bytes) to binary in %.2f s, peak %.0f MiB (from %.0f)\n", count,
                         (long long)QFileInfo(xml.NativePath()).size(), Seconds(start), benchmemory::PeakMiB(), before);
         }
+        if (make) return 0;
         for (const bool isXml : {false, true}) {
             const core::FolderItem& file = isXml ? xml : blp;
             const core::FolderItem saved(base + (isXml ? QStringLiteral("/saved.xml") : QStringLiteral("/saved.blp")));

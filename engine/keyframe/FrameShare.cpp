@@ -48,9 +48,13 @@ std::string FileIdentity(const char* url) {
     std::string path;
     struct stat s {};
     if (!url || !imageio::PathFromFileURL(url, path) || ::stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return {};
-    return path + '\n' + std::to_string(s.st_dev) + ' ' + std::to_string(s.st_ino) + ' ' + std::to_string(s.st_size) + ' ' +
-           std::to_string(s.st_mtim.tv_sec) + '.' + std::to_string(s.st_mtim.tv_nsec) + ' ' + std::to_string(s.st_ctim.tv_sec) +
-           '.' + std::to_string(s.st_ctim.tv_nsec);
+    // The path, a NUL no path holds, then the numbers as they lie in memory.
+    const int64_t numbers[] = {int64_t(s.st_dev),         int64_t(s.st_ino),          int64_t(s.st_size),
+                               int64_t(s.st_mtim.tv_sec), int64_t(s.st_mtim.tv_nsec), int64_t(s.st_ctim.tv_sec),
+                               int64_t(s.st_ctim.tv_nsec)};
+    path.push_back('\0');
+    path.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    return path;
 }
 
 bool FindFacts(const std::string& identity, Facts& facts) {

@@ -25,14 +25,18 @@ QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
-    QByteArray compact;
-    compact.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
-        if (c.unicode() > 0x7F) throw RecordReadError("an embedded file is not base64");
-        compact += char(c.unicode());
-        if (compact.size() / 4 * 3 > maxBytes + 3) throw RecordReadError("an embedded file is too large");
+    QByteArray compact(text.size(), Qt::Uninitialized);
+    char* out = compact.data();
+    qsizetype kept = 0;
+    const auto* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        if (c == u'\n' || c == u'\r' || c == u' ' || c == u'\t') continue;
+        if (c > 0x7F) throw RecordReadError("an embedded file is not base64");
+        out[kept++] = char(c);
+        if (kept / 4 * 3 > maxBytes + 3) throw RecordReadError("an embedded file is too large");
     }
+    compact.truncate(kept);
     auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw RecordReadError("an embedded file is not base64");
     if (decoded.decoded.size() > maxBytes) throw RecordReadError("an embedded file is too large");
