@@ -5,6 +5,7 @@
 #include "engine/draw/Graph.h"
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
+#include "engine/keyframe/FrameShare.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
 
@@ -22,11 +23,19 @@ extern "C" int32_t ImageFileInfo(const char* url, int32_t* width, int32_t* heigh
 
 extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint8_t* hasAlpha,
                                      int32_t* reserved) {
-    PowerImage picture(url);
-    if (picture.mFailed) return 0;
-    if (width) *width = picture.mWidth;
-    if (height) *height = picture.mHeight;
-    if (hasAlpha) *hasAlpha = picture.mHasAlpha ? 1 : 0;
+    // Known without decoding while a key frame holds pictures built from the same file; a picture
+    // decoded here is kept for the key frame that loads it next.
+    const std::string identity = frameshare::FileIdentity(url);
+    frameshare::Facts facts;
+    if (!frameshare::FindFacts(identity, facts)) {
+        auto picture = std::make_unique<PowerImage>(url);
+        if (picture->mFailed) return 0;
+        facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
+        frameshare::Stash(identity, std::move(picture));
+    }
+    if (width) *width = facts.width;
+    if (height) *height = facts.height;
+    if (hasAlpha) *hasAlpha = facts.alpha ? 1 : 0;
     if (reserved) *reserved = 0;
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
 
@@ -43,13 +44,22 @@ bool KeyFrame::LoadSourceFile(const char* url) {
     DeleteTexture();
     DeleteSourceImage();
     DeleteFrameImage();
-    auto picture = std::make_unique<PowerImage>(url);
-    if (picture->mFailed) return false;
+    // A file another key frame built from is not decoded again until a build needs its pixels.
+    std::string identity = frameshare::FileIdentity(url);
+    std::unique_ptr<PowerImage> picture = frameshare::TakeStashed(identity);
+    frameshare::Facts facts;
+    if (!picture && !frameshare::FindFacts(identity, facts)) {
+        picture = std::make_unique<PowerImage>(url);
+        if (picture->mFailed) return false;
+    }
+    if (picture) facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
     mSource = std::move(picture);
     mSourcePath = url;
-    mSourceWidth = mSource->mWidth;
-    mSourceHeight = mSource->mHeight;
-    mHasAlpha = mSource->mHasAlpha;
+    mSourceIdentity = std::move(identity);
+    mSourceWidth = facts.width;
+    mSourceHeight = facts.height;
+    mSourceAlpha = facts.alpha;
+    mHasAlpha = facts.alpha;
     mCrop = {0, 0, float(mSourceWidth), float(mSourceHeight)};
     mRotate = 0;
     mFlip = 0;
@@ -64,7 +74,7 @@ bool KeyFrame::ReloadSourceFile() {
         if (picture->mFailed) return false;
         mSource = std::move(picture);
     }
-    mHasAlpha = mSource->mHasAlpha;
+    mSourceAlpha = mHasAlpha = mSource->mHasAlpha;
     return true;
 }
 
@@ -159,14 +169,70 @@ void KeyFrame::CreateFrameFilterImage(MemImage& image) {
     image.RefreshHandle();
 }
 
+std::string KeyFrame::BuildKey() {
+    if (mSourceIdentity.empty() || !mCaptionText.empty()) return {};
+    mHasAlpha = mSourceAlpha;
+    CalcCropHasAlpha();
+    // The checkerboard behind a thumbnail with alpha follows the settings: not shared.
+    if (mHasAlpha) return {};
+    std::string key;
+    const auto add = [&key](const void* bytes, size_t size) { key.append(static_cast<const char*>(bytes), size); };
+    add(&mCrop, sizeof mCrop);
+    add(&mRotate, sizeof mRotate);
+    add(&mFlip, sizeof mFlip);
+    add(&mFrameWidth, sizeof mFrameWidth);
+    add(&mFrameHeight, sizeof mFrameHeight);
+    const int32_t blocks = FilterChainCount(&mFilter);
+    add(&blocks, sizeof blocks);
+    add(mFilter.block, sizeof(FILTER_BLOCK) * size_t(std::clamp(blocks, 0, 10)));
+    const int32_t side = TextureSideLimit();
+    const bool anySize = HardwareSupportTextureAnySize;
+    add(&side, sizeof side);
+    add(&anySize, sizeof anySize);
+    return key;
+}
+
+bool KeyFrame::TakeSharedBuild(const std::string& build) {
+    frameshare::Built built;
+    if (build.empty() || !frameshare::FindBuilt(mSourceIdentity, build, built)) return false;
+    DeleteTexture();
+    mThumb = std::move(built.thumb);
+    mTextureImage = std::move(built.texture);
+    mTextureWidth = built.textureWidth;
+    mTextureHeight = built.textureHeight;
+    mTextureSerial = built.serial;
+    texturepictures::Held(this, mTextureImage.get(), int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::KeepWithin(texturepictures::kBudget, this);
+    DeleteSourceImage();
+    return true;
+}
+
 bool KeyFrame::CreateFrameImage() {
     DeleteFrameImage();
     SetFramePos(mRotate, mFlip, nullptr);
+    const std::string build = BuildKey();
+    if (TakeSharedBuild(build)) return true;
     if (!ReloadSourceFile()) return false;
     CalcCropHasAlpha();
     if (!imageio::FitsPixelLimit(mFrameWidth, mFrameHeight)) return false;
-    mFrameImage = std::make_unique<MemImage>(mFrameWidth, mFrameHeight, mHasAlpha ? 32 : 24);
-    bool built = mFrameImage->mContext && CreateFrameCropImage(*mFrameImage);
+    bool built = false;
+    if (mRotate == 0 && (mFlip & 3) == 0 && mCrop.left == 0 && mCrop.top == 0 && mCrop.right == float(mSourceWidth) &&
+        mCrop.bottom == float(mSourceHeight) && mFrameWidth == mSourceWidth && mFrameHeight == mSourceHeight &&
+        mSource->mWidth == mSourceWidth && mSource->mHeight == mSourceHeight) {
+        // The whole picture upright is the frame: its pixels are taken over, since the source goes
+        // once the frame is built.
+        mFrameImage = mSource->TakeImage(mHasAlpha ? 32 : 24);
+        mSource.reset();
+        built = mFrameImage && mFrameImage->mContext;
+    }
+    if (!built) {
+        if (!mSource) {
+            if (!ReloadSourceFile()) return false;
+            CalcCropHasAlpha();
+        }
+        mFrameImage = std::make_unique<MemImage>(mFrameWidth, mFrameHeight, mHasAlpha ? 32 : 24);
+        built = mFrameImage->mContext && CreateFrameCropImage(*mFrameImage);
+    }
     if (built) {
         CreateFrameFilterImage(*mFrameImage);
         built = CreateFrameCaptionImage(*mFrameImage);
@@ -176,7 +242,12 @@ bool KeyFrame::CreateFrameImage() {
         built = CreateTexture();
     }
     DeleteFrameImage();
-    if (built) DeleteSourceImage();
+    if (built) {
+        DeleteSourceImage();
+        if (!build.empty() && !mHasAlpha)
+            frameshare::Keep(mSourceIdentity, {mSourceWidth, mSourceHeight, mSourceAlpha}, build,
+                             {mTextureImage, mThumb, mTextureWidth, mTextureHeight, mTextureSerial});
+    }
     return built;
 }
 
@@ -189,7 +260,14 @@ void KeyFrame::CreateFrameThumb() {
     if (!thumb->mContext) return;
     if (mHasAlpha) DrawAlphaBack(thumb->mContext.get(), 0, 0, w, h);
     thumb->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-    thumb->mContext->DrawImage({0, 0, double(w), double(h)}, mFrameImage->FreshHandle());
+    // Drawn from the frame's pixels where they lie: no snapshot of the whole frame for a thumbnail.
+    const gfx::ImageRef frame = gfx::ImageOverPixels(mFrameImage->mBits, mFrameImage->mWidth, mFrameImage->mHeight,
+                                                     mFrameImage->mPitch,
+                                                     mFrameImage->mContext ? mFrameImage->mContext->IsOpaque()
+                                                                           : mFrameImage->GetDepth() == 24);
+    if (!frame) return;
+    thumb->mContext->DrawImage({0, 0, double(w), double(h)}, frame);
+    gfx::ImageRelease(frame);
     thumb->RefreshHandle();
     mThumb = std::move(thumb);
 }
@@ -207,17 +285,24 @@ bool KeyFrame::CreateTexture() {
     mTextureWidth = tw;
     mTextureHeight = th;
     DeleteTexture();
-    auto texture = std::make_unique<MemImage>(tw, th, mHasAlpha ? 32 : 24);
-    if (!texture->mContext) return false;
-    // Stretched to the texture size: texture coordinates are relative to the frame size.
-    texture->mContext->SetInterpolationQuality(gfx::Interpolation::High);
-    texture->mContext->DrawImage({0, 0, double(tw), double(th)}, mFrameImage->FreshHandle());
-    texture->RefreshHandle();
-    mTextureImage = std::move(texture);
+    if (tw == mFrameWidth && th == mFrameHeight && mFrameImage->mWidth == tw && mFrameImage->mHeight == th) {
+        // At the frame size the texture picture is the frame itself, which is let go after this.
+        mTextureImage = std::move(mFrameImage);
+        // Without the thumbnail's snapshot of the frame: the views make their own when they draw.
+        mTextureImage->RefreshHandle();
+    } else {
+        auto texture = std::make_unique<MemImage>(tw, th, mHasAlpha ? 32 : 24);
+        if (!texture->mContext) return false;
+        // Stretched to the texture size: texture coordinates are relative to the frame size.
+        texture->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+        texture->mContext->DrawImage({0, 0, double(tw), double(th)}, mFrameImage->FreshHandle());
+        texture->RefreshHandle();
+        mTextureImage = std::move(texture);
+    }
     static std::atomic<uint64_t> serials{0};
     mTextureSerial = ++serials;
     DeleteFrameImage();
-    texturepictures::Held(this, int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
+    texturepictures::Held(this, mTextureImage.get(), int64_t(mTextureImage->mPitch) * mTextureImage->mHeight);
     texturepictures::KeepWithin(texturepictures::kBudget, this);
     return true;
 }

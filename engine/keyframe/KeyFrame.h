@@ -45,6 +45,10 @@ public:
     void CreateFrameFilterImage(MemImage& image);
     bool CreateFrameCaptionImage(MemImage& image);
     bool CreateFrameImage();
+    // What a build of the frame depends on, for FrameShare; "" for a frame it does not share.
+    std::string BuildKey();
+    // Takes the pictures another key frame built the same way; false when none holds them.
+    bool TakeSharedBuild(const std::string& build);
     void CreateFrameThumb();
     bool CreateTexture();
 
@@ -83,6 +87,8 @@ public:
     std::unique_ptr<FPOINT[]> mTexCoord;
     std::unique_ptr<PowerImage> mSource;
     std::string mSourcePath;
+    std::string mSourceIdentity;  // FrameShare's identity of the file as loaded; "" for none
+    bool mSourceAlpha = false;    // whether the source picture carries alpha
     FRECT mCrop{};
     int32_t mRotate = 0;  // degrees, clockwise on screen
     int32_t mFlip = 0;    // 1 horizontal, 2 vertical
@@ -92,8 +98,10 @@ public:
     std::string mCaptionText;  // empty: no caption
     float mCaptionXPos = 0, mCaptionYPos = 0;  // fractions of the frame size
     std::unique_ptr<MemImage> mFrameImage;  // only while a frame is built
-    std::unique_ptr<MemImage> mTextureImage;
-    std::unique_ptr<MemImage> mThumb;
+    // Built from the source; shared with the key frames that build the same (FrameShare), and so
+    // never drawn into once made: a new build makes new pictures.
+    std::shared_ptr<MemImage> mTextureImage;
+    std::shared_ptr<MemImage> mThumb;
     int32_t mTextureWidth = 0, mTextureHeight = 0;
     uint32_t mTexture = 0;  // a name of the morph view's, not the key frame's
     uint64_t mTextureSerial = 0;  // new for every texture picture made, never used twice

@@ -4,6 +4,7 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace texturepictures {
@@ -12,6 +13,7 @@ namespace {
 
 struct Holder {
     KeyFrame* frame;
+    const void* picture;
     int64_t bytes;
     uint64_t lastUse;
 };
@@ -35,14 +37,14 @@ std::vector<Holder>::iterator Find(Register& r, const KeyFrame* k) {
 
 void SetShownTest(ShownTest test) { Pictures().shown = test; }
 
-void Held(KeyFrame* k, int64_t bytes) {
+void Held(KeyFrame* k, const void* picture, int64_t bytes) {
     if (!k) return;
     Register& r = Pictures();
     const auto at = Find(r, k);
     if (at != r.holders.end())
-        *at = {k, bytes, ++r.clock};
+        *at = {k, picture, bytes, ++r.clock};
     else
-        r.holders.push_back({k, bytes, ++r.clock});
+        r.holders.push_back({k, picture, bytes, ++r.clock});
 }
 
 void Used(const KeyFrame* k) {
@@ -59,7 +61,9 @@ void Dropped(const KeyFrame* k) {
 
 int64_t HeldBytes() {
     int64_t sum = 0;
-    for (const Holder& h : Pictures().holders) sum += h.bytes;
+    std::unordered_set<const void*> counted;
+    for (const Holder& h : Pictures().holders)
+        if (counted.insert(h.picture).second) sum += h.bytes;
     return sum;
 }
 

@@ -21,13 +21,14 @@ constexpr int64_t kBudget = int64_t(1) << 30;
 using ShownTest = bool (*)(const KeyFrame*);
 void SetShownTest(ShownTest test);
 
-// `k` now holds a texture picture of `bytes` bytes (again), the most recently used of all.
-void Held(KeyFrame* k, int64_t bytes);
+// `k` now holds texture picture `picture` of `bytes` bytes (again), the most recently used of all.
+// Key frames that share one picture count its bytes once.
+void Held(KeyFrame* k, const void* picture, int64_t bytes);
 // `k` drew or uploaded its picture: the most recently used.
 void Used(const KeyFrame* k);
 // `k` let its picture go, or is gone.
 void Dropped(const KeyFrame* k);
-// The bytes held now.
+// The bytes held now, each picture counted once.
 int64_t HeldBytes();
 
 // While the pictures take more than `budget` bytes, the one used longest ago goes (KeyFrame::

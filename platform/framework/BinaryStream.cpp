@@ -3,22 +3,45 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace core {
 
+namespace {
+
+// The most a read from a sequential device allocates ahead of the bytes it has been given.
+constexpr qint64 kSequentialChunk = 64 * 1024;
+
+}  // namespace
+
 qint64 BinaryStream::BytesLeft() const {
-    const qint64 left = mDevice.size() - mDevice.pos();
+    if (mDevice.isSequential()) {
+        // Filling the device's buffer waits for the next bytes or the end.
+        if (mDevice.bytesAvailable() <= 0) {
+            char ignored;
+            mDevice.peek(&ignored, 1);
+        }
+        return std::max<qint64>(mDevice.bytesAvailable(), 0);
+    }
+    if (mSize < 0) mSize = mDevice.size();
+    const qint64 left = mSize - mDevice.pos();
     return left > 0 ? left : 0;
 }
 
+// What is left is known only on a device that seeks; a sequential one is found short as it is read.
+void BinaryStream::CheckLeft(qint64 count) const {
+    if (count < 0 || (!mDevice.isSequential() && count > BytesLeft())) throw StreamError("the data ends early");
+}
+
 void BinaryStream::ReadExactly(char* data, qint64 count) {
-    if (count < 0 || count > BytesLeft()) throw StreamError("the data ends early");
+    CheckLeft(count);
     qint64 done = 0;
     while (done < count) {
         const qint64 got = mDevice.read(data + done, count - done);
-        if (got <= 0) throw StreamError("the data cannot be read");
+        if (got < 0 || (got == 0 && !mDevice.isSequential())) throw StreamError("the data cannot be read");
+        if (got == 0 && !mDevice.waitForReadyRead(-1) && BytesLeft() == 0) throw StreamError("the data ends early");
         done += got;
     }
 }
@@ -42,14 +65,25 @@ int64_t BinaryStream::ReadInt64() { return ReadNumber<int64_t>(); }
 float BinaryStream::ReadSingle() { return std::bit_cast<float>(ReadNumber<uint32_t>()); }
 
 QByteArray BinaryStream::Read(qint64 count) {
-    if (count < 0 || count > BytesLeft()) throw StreamError("the data ends early");
-    QByteArray bytes(count, Qt::Uninitialized);
-    ReadExactly(bytes.data(), count);
+    CheckLeft(count);
+    if (!mDevice.isSequential()) {
+        QByteArray bytes(count, Qt::Uninitialized);
+        ReadExactly(bytes.data(), count);
+        return bytes;
+    }
+    // Grown as the bytes come, so a count the device never delivers allocates no more than it gave.
+    QByteArray bytes;
+    while (bytes.size() < count) {
+        const qint64 part = std::min(count - bytes.size(), kSequentialChunk);
+        const qsizetype at = bytes.size();
+        bytes.resize(at + part);
+        ReadExactly(bytes.data() + at, part);
+    }
     return bytes;
 }
 
 void BinaryStream::Skip(qint64 count) {
-    if (count < 0 || count > BytesLeft()) throw StreamError("the data ends early");
+    CheckLeft(count);
     if (!mDevice.isSequential()) {
         if (!mDevice.seek(mDevice.pos() + count)) throw StreamError("the data cannot be read");
         return;
@@ -64,6 +98,8 @@ void BinaryStream::WriteInt64(int64_t value) { WriteNumber(value); }
 void BinaryStream::WriteSingle(float value) { WriteNumber(std::bit_cast<uint32_t>(value)); }
 
 void BinaryStream::Write(const QByteArray& bytes) {
+    // The size changes with what is written.
+    mSize = -1;
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 put = mDevice.write(bytes.constData() + done, bytes.size() - done);

@@ -1,6 +1,9 @@
 // A little-endian binary stream over an open device (a file or a byte buffer), the form in which the
 // editor's binary files are read and written. A read past the end of the data or a write the device
 // does not take whole throws StreamError, so a short file never yields invented values.
+// The size of a device that seeks is asked once, and again only after the stream writes, so reading
+// a file costs no system call per field; its data is to change only through this stream. A
+// sequential device (a pipe) is read until it ends, waiting for what it has yet to deliver.
 #pragma once
 
 #include <QByteArray>
@@ -26,7 +29,8 @@ public:
     int32_t ReadInt32();
     int64_t ReadInt64();
     float ReadSingle();
-    // Exactly `count` bytes; a count larger than what is left throws before anything is allocated.
+    // Exactly `count` bytes; a count larger than what is left throws before anything is allocated
+    // (on a sequential device, before more is allocated than the device delivers).
     QByteArray Read(qint64 count);
     // Passes over `count` bytes, which must be there.
     void Skip(qint64 count);
@@ -39,7 +43,8 @@ public:
     void Write(const QByteArray& bytes);
 
     qint64 Position() const { return mDevice.pos(); }
-    // The bytes from the position to the end of the data.
+    // The bytes from the position to the end of the data; on a sequential device, those it holds
+    // ready (none only at its end).
     qint64 BytesLeft() const;
     bool AtEnd() const { return BytesLeft() <= 0; }
 
@@ -47,8 +52,10 @@ private:
     template <typename T> T ReadNumber();
     template <typename T> void WriteNumber(T value);
     void ReadExactly(char* data, qint64 count);
+    void CheckLeft(qint64 count) const;
 
     QIODevice& mDevice;
+    mutable qint64 mSize = -1;  // the seekable device's size once asked, else -1
 };
 
 }  // namespace core

@@ -107,12 +107,13 @@ QByteArray XmlDocument::ToBytes() const {
     return bytes;
 }
 
-std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
+namespace {
+
+std::unique_ptr<XmlDocument> Read(QXmlStreamReader& reader, const XmlLimits& limits, QString* error) {
     auto fail = [error](const QString& reason) {
         if (error) *error = reason;
         return std::unique_ptr<XmlDocument>();
     };
-    QXmlStreamReader reader(bytes);
     std::unique_ptr<XmlDocument> document;
     std::vector<XmlNode*> open;
     qint64 elements = 0;
@@ -153,6 +154,18 @@ std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& bytes, const X
     if (reader.hasError()) return fail(reader.errorString());
     if (!document) return fail(QStringLiteral("the document has no root element"));
     return document;
+}
+
+}  // namespace
+
+std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
+    QXmlStreamReader reader(bytes);
+    return Read(reader, limits, error);
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, const XmlLimits& limits, QString* error) {
+    QXmlStreamReader reader(&device);
+    return Read(reader, limits, error);
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,8 @@ public:
     void AppendText(const QString& text);
     const QString& Text() const { return mText; }
     bool HasText() const { return mHasText; }
+    // The text moved out, for a reader done with it as soon as it has it; HasText stays.
+    QString TakeText() { return std::exchange(mText, QString()); }
     // Drops text that is only the blanks between child elements.
     void DropLayoutText();
 
@@ -69,6 +72,9 @@ public:
     // The document the bytes hold, or null with the reason in `error`: malformed XML, a document
     // type declaration, nesting or element counts beyond the limits, or no root element.
     static std::unique_ptr<XmlDocument> Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error);
+    // The same, read from an open device as it is parsed, so that no copy of the whole text is held
+    // beside the tree.
+    static std::unique_ptr<XmlDocument> Parse(QIODevice& device, const XmlLimits& limits, QString* error);
 
 private:
     std::unique_ptr<XmlNode> mRoot;

@@ -25,14 +25,18 @@ QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
-    QByteArray compact;
-    compact.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
-        if (c.unicode() > 0x7F) throw RecordReadError("an embedded file is not base64");
-        compact += char(c.unicode());
-        if (compact.size() / 4 * 3 > maxBytes + 3) throw RecordReadError("an embedded file is too large");
+    QByteArray compact(text.size(), Qt::Uninitialized);
+    char* out = compact.data();
+    qsizetype kept = 0;
+    const auto* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        if (c == u'\n' || c == u'\r' || c == u' ' || c == u'\t') continue;
+        if (c > 0x7F) throw RecordReadError("an embedded file is not base64");
+        out[kept++] = char(c);
+        if (kept / 4 * 3 > maxBytes + 3) throw RecordReadError("an embedded file is too large");
     }
+    compact.truncate(kept);
     auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw RecordReadError("an embedded file is not base64");
     if (decoded.decoded.size() > maxBytes) throw RecordReadError("an embedded file is too large");
@@ -114,11 +118,15 @@ void ProjectFileXML::Close() {
 void ProjectFileXML::Open(const core::FolderItem& file) {
     QFile in(file.NativePath());
     if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
-    if (in.size() > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
-    const QByteArray bytes = in.read(in.size());
-    if (!in.atEnd()) throw RecordReadError("the project file changes while it is read");
+    const qint64 size = in.size();
+    if (size > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
     QString error;
-    mXml = core::XmlDocument::Parse(bytes, {}, &error);
+    // Parsed as it is read: the tree is all that is held of it.
+    mXml = core::XmlDocument::Parse(in, {}, &error);
+    if (mXml && (in.pos() != size || !in.atEnd())) {
+        mXml.reset();
+        throw RecordReadError("the project file changes while it is read");
+    }
     if (!mXml) throw RecordReadError("the project file is not XML we read: " + error.toStdString());
     mFolderItem = {};
 }
@@ -131,16 +139,18 @@ void ProjectFileXML::ReadHead(HeadPack& head) {
 void ProjectFileXML::ReadRefFiles() {
     if (mHeadVersion != HeadPack::kWrittenVersion && mHeadVersion != HeadPack::kOlderVersion)
         throw ProjectVersionError("the project's version is not read");
-    const core::XmlNode& list = RootChild(4, "RefFiles");
+    RootChild(4, "RefFiles");
+    core::XmlNode& list = *Root().Child(4);
     mExtraction = mRefFileMgr.MakeFolder();
     // In use from now on: whatever becomes of this open, closing the project removes it.
     ExtractedFiles::AddFolder(mExtraction);
     std::set<QString> used;
     for (qsizetype i = 0; i < list.ChildCount(); ++i) {
-        const core::XmlNode& e = *list.Child(i);
+        core::XmlNode& e = *list.Child(i);
         if (!e.HasText()) throw RecordReadError("an embedded file holds no text");
         const QString reference = e.Attribute(S("Name"));
-        const QByteArray bytes = FromBase64Lines(e.Text(), ProjectFileLimits::kMaxEmbeddedFileBytes);
+        // Nothing reads the text again: it goes as the file is unpacked, not with the document.
+        const QByteArray bytes = FromBase64Lines(e.TakeText(), ProjectFileLimits::kMaxEmbeddedFileBytes);
         const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, bytes, used);
         if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
     }

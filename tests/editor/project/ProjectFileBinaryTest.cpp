@@ -225,6 +225,27 @@ TEST_F(ProjectBinary, EveryPrefixOfAProjectFailsCleanly) {
     }
 }
 
+// A file that ends inside its last field fails with the stream's own reason.
+TEST_F(ProjectBinary, AFileCutInItsLastFieldFailsAsEndingEarly) {
+    class Failure : public MovieCounter {
+    public:
+        void Failed(const std::exception& error) override { why = error.what(); }
+        std::string why;
+    };
+    const core::FolderItem file = Out(QStringLiteral("whole.blp"));
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
+    const std::string bytes = ReadBytes(file);
+    const core::FolderItem cut = Out(QStringLiteral("cut.blp"));
+    WriteBytes(cut, bytes.substr(0, bytes.size() - 1));
+    Failure reader;
+    EXPECT_EQ(ReadProject(cut, reader), ProjectError::OpenError);
+    EXPECT_EQ(reader.why, "the data ends early");
+    WriteBytes(cut, bytes);
+    Failure whole;
+    EXPECT_EQ(ReadProject(cut, whole), ProjectError::None);
+    EXPECT_EQ(whole.why, "");
+}
+
 TEST_F(ProjectBinary, AFailedSaveKeepsTheOldFile) {
     const core::FolderItem file = Out(QStringLiteral("kept.blp"));
     ProjectContent small;

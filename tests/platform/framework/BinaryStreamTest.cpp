@@ -1,12 +1,27 @@
 // The checked binary stream: little-endian numbers, and reads past the end refused before anything
-// is taken or allocated.
+// is taken or allocated, on a buffer, a file on disk and a pipe.
 #include "platform/framework/BinaryStream.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <unistd.h>
+
 namespace {
+
+// The message of the StreamError `read` throws, "" when it throws none.
+template <typename F> std::string StreamErrorOf(F read) {
+    try {
+        read();
+    } catch (const core::StreamError& e) {
+        return e.what();
+    }
+    return {};
+}
 
 TEST(BinaryStream, NumbersAreLittleEndian) {
     QByteArray bytes;
@@ -44,6 +59,82 @@ TEST(BinaryStream, ReadsPastTheEndThrow) {
     stream.Skip(2);
     EXPECT_EQ(stream.ReadUInt8(), 3);
     EXPECT_THROW(stream.ReadUInt8(), core::StreamError);
+}
+
+// A file on disk is read field by field to its end, and a file cut short is refused at the field
+// it cuts, with nothing of that field taken.
+TEST(BinaryStream, AFileCutShortIsRefusedAtTheFieldItCuts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("cut.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // 10000 Int32 fields, then 3 bytes of an eleventh thousand and first.
+    QByteArray bytes;
+    for (int32_t i = 0; i < 10000; ++i) bytes.append(reinterpret_cast<const char*>(&i), 4);
+    bytes.append("\x01\x02\x03", 3);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    core::BinaryStream stream(file);
+    EXPECT_EQ(stream.BytesLeft(), 40003);
+    for (int32_t i = 0; i < 10000; ++i) ASSERT_EQ(stream.ReadInt32(), i);
+    EXPECT_EQ(StreamErrorOf([&] { stream.ReadInt32(); }), "the data ends early");
+    EXPECT_EQ(stream.Position(), 40000);
+    EXPECT_EQ(StreamErrorOf([&] { stream.Read(4); }), "the data ends early");
+    EXPECT_EQ(StreamErrorOf([&] { stream.Skip(4); }), "the data ends early");
+    EXPECT_EQ(stream.Read(3), QByteArray("\x01\x02\x03", 3));
+    EXPECT_TRUE(stream.AtEnd());
+    EXPECT_EQ(StreamErrorOf([&] { stream.ReadUInt8(); }), "the data ends early");
+}
+
+// What the stream writes counts in what is left to read after it.
+TEST(BinaryStream, WritesAfterReadsAreThereToRead) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    core::BinaryStream stream(buffer);
+    stream.WriteInt16(7);
+    buffer.seek(0);
+    EXPECT_EQ(stream.ReadInt16(), 7);
+    EXPECT_TRUE(stream.AtEnd());
+    stream.WriteInt32(-9);
+    buffer.seek(2);
+    EXPECT_EQ(stream.BytesLeft(), 4);
+    EXPECT_EQ(stream.ReadInt32(), -9);
+}
+
+// A pipe: read as its writer delivers, past its own buffer's size; its end is where the data ends,
+// and a count it never delivers is refused without allocating the count.
+TEST(BinaryStream, APipeIsReadAsItDelivers) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    QByteArray payload(300 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i) payload[i] = char(i * 7);
+    std::thread writer([&] {
+        const int32_t count = int32_t(payload.size());
+        bool ok = ::write(ends[1], &count, 4) == 4;
+        for (qsizetype at = 0; ok && at < payload.size();) {
+            const ssize_t put = ::write(ends[1], payload.constData() + at, size_t(payload.size() - at));
+            ok = put > 0;
+            at += put;
+        }
+        ok = ok && ::write(ends[1], "\xAB", 1) == 1;
+        ::close(ends[1]);
+    });
+    QFile pipe;
+    ASSERT_TRUE(pipe.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    ASSERT_TRUE(pipe.isSequential());
+    core::BinaryStream stream(pipe);
+    const int32_t count = stream.ReadInt32();
+    EXPECT_EQ(count, payload.size());
+    EXPECT_EQ(stream.Read(count), payload);
+    EXPECT_FALSE(stream.AtEnd());
+    EXPECT_EQ(StreamErrorOf([&] { stream.Read(int64_t(1) << 40); }), "the data ends early");
+    EXPECT_TRUE(stream.AtEnd());
+    EXPECT_EQ(StreamErrorOf([&] { stream.ReadInt16(); }), "the data ends early");
+    EXPECT_EQ(StreamErrorOf([&] { stream.Read(-1); }), "the data ends early");
+    writer.join();
 }
 
 TEST(BinaryStream, AWriteTheDeviceRefusesThrows) {

@@ -1,6 +1,8 @@
 // The in-memory XML document: the text it writes, and what it refuses to read.
 #include "platform/framework/XmlDocument.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -66,6 +68,36 @@ TEST(XmlDocument, RefusesWhatItShouldNotRead) {
     EXPECT_TRUE(Parse(deep.c_str()));
     EXPECT_FALSE(Parse("<P><a/><a/><a/></P>", nullptr, {64, 3}));
     EXPECT_TRUE(Parse("<P><a/><a/></P>", nullptr, {64, 3}));
+}
+
+// Read from a device as it is parsed, a document comes out as it does from its bytes, texts longer
+// than the reader's chunks and characters split across them included, and so do the refusals.
+TEST(XmlDocument, ADeviceReadsAsItsBytesDo) {
+    QByteArray longText = "<P><T>";
+    for (int i = 0; i < 40000; ++i) longText += i % 3 == 0 ? "\xC3\xA9" : "ab";  // U+00E9 in UTF-8
+    longText += "</T><U a=\"1\"/></P>";
+    const QByteArray cases[] = {
+        longText,
+        "<?xml version=\"1.0\"?>\n<P a=\"x &amp; y\">\n  <Item>12</Item>\n  <Item><![CDATA[<7>]]></Item>\n</P>\n",
+        "<!DOCTYPE P [<!ENTITY e \"x\">]><P>&e;</P>",
+        "<P><Q></P>",
+        "",
+        longText.left(longText.size() - 3),
+    };
+    for (const QByteArray& text : cases) {
+        QString fromBytes, fromDevice;
+        const auto a = XmlDocument::Parse(text, {}, &fromBytes);
+        QByteArray copy = text;
+        QBuffer device(&copy);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const auto b = XmlDocument::Parse(device, {}, &fromDevice);
+        ASSERT_EQ(bool(a), bool(b)) << text.left(40).constData();
+        EXPECT_EQ(fromBytes, fromDevice) << text.left(40).constData();
+        if (a) EXPECT_EQ(a->ToBytes(), b->ToBytes()) << text.left(40).constData();
+    }
+    const auto doc = Parse(longText.constData());
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Root().Child(0)->Text().size(), 13334 + 2 * 26666);
 }
 
 TEST(XmlDocument, TextsXmlCannotCarryFailTheWrite) {
