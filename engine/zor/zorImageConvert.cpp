@@ -128,6 +128,29 @@ int32_t zorConvertImage(const ZORarr* source, ZORarr* target) {
     return ZOR_OK;
 }
 
+namespace zor {
+
+int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey) {
+    if (!source || !grey) return ZOR_NULL_ARG;
+    if (grey->code != ZOR_C1B8) return ZOR_UNSUPPORTED;
+    if (source->code == ZOR_C1B8) return zorConvertImage(source, grey);
+    Layout in{};
+    if (RuleFor(source->code, ZOR_C1B8) != Rule::Grey || !LayoutOf(source->code, &in)) return ZOR_UNSUPPORTED;
+    if (source->width != grey->width || source->height != grey->height) return ZOR_SIZE_MISMATCH;
+    // Weights 0.299, 0.587 and 0.114 in 14 fraction bits, rounded to nearest.
+    for (int32_t r = 0; r < source->height; ++r) {
+        const uint8_t* s = Row8(source, r);
+        uint8_t* t = Row8(grey, r);
+        for (int32_t c = 0; c < source->width; ++c) {
+            const uint8_t* p = s + in.size * c;
+            t[c] = uint8_t((4899 * p[in.r] + 9617 * p[in.g] + 1868 * p[in.b] + 8192) >> 14);
+        }
+    }
+    return ZOR_OK;
+}
+
+}  // namespace zor
+
 ZORarr* zorMakeImageWithInfo(const ZORimginfo* info) {
     if (!info || !info->pixels) return nullptr;
     ZORarr* arr = zorMakeArr(info->width, info->height, info->code);

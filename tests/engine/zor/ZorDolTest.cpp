@@ -49,20 +49,30 @@ std::vector<ZORrect> Merged(std::vector<ZORrect> rects) {
 }
 
 
-TEST(ZorDol, ScaleTraceOfA480PixelSide) {
+TEST(ZorDol, ScaleTraceOfA640x480Picture) {
+    // Factors 1.1^k: the first whose rounded side reaches 64 is 1.1^13, the last 1.1^33 (a side of
+    // 465; 1.1^34 would give 511, past the shorter side).
     zor::DolScale scales[32];
-    const int32_t n = zor::DolScales(480, 20, 64, scales, 32);
+    const int32_t n = zor::DolScales(640, 480, 20, 64, scales, 32);
     std::vector<int32_t> sides;
     for (int32_t i = 0; i < n; ++i) sides.push_back(scales[i].side);
-    EXPECT_EQ(sides, (std::vector<int32_t>{480, 384, 307, 245, 196, 156, 124, 99, 79}));
-    EXPECT_EQ(scales[0].step, 36);
-    EXPECT_FLOAT_EQ(scales[0].s, 24);
-    EXPECT_EQ(scales[8].step, 5);
-    EXPECT_FLOAT_EQ(scales[8].s, 3.95f);
-    // At the window's own size every position is tried.
-    EXPECT_EQ(zor::DolScales(20, 20, 20, scales, 32), 1);
-    EXPECT_EQ(scales[0].step, 1);
-    EXPECT_EQ(zor::DolScales(63, 20, 64, scales, 32), 0);
+    EXPECT_EQ(sides, (std::vector<int32_t>{69, 76, 84, 92, 101, 111, 122, 135, 148, 163, 179, 197, 217, 238, 262, 288,
+                                           317, 349, 384, 422, 465}));
+    EXPECT_FLOAT_EQ(scales[0].s, 3.4522712f);
+    EXPECT_EQ(scales[0].step, 1);  // from a factor of 2 on, every position of the reduced picture
+    EXPECT_EQ(scales[0].width, 185);
+    EXPECT_EQ(scales[0].height, 139);
+    EXPECT_EQ(scales[20].width, 28);
+    EXPECT_EQ(scales[20].height, 21);
+    // Below a factor of 2 every other position; the reduced sizes rounded to nearest.
+    ASSERT_EQ(zor::DolScales(30, 25, 20, 20, scales, 32), 3);
+    EXPECT_EQ(scales[2].side, 24);
+    EXPECT_EQ(scales[2].step, 2);
+    EXPECT_EQ(scales[2].width, 25);
+    EXPECT_EQ(scales[2].height, 21);
+    EXPECT_EQ(zor::DolScales(20, 20, 20, 20, scales, 32), 1);
+    EXPECT_EQ(zor::DolScales(63, 100, 20, 64, scales, 32), 0);
+    EXPECT_EQ(zor::DolScales(19, 100, 20, 20, scales, 32), 0);
 }
 
 TEST(ZorDol, MergeOfNeighbouringHits) {
@@ -148,10 +158,10 @@ TEST(ZorDol, SearchesScanTheWindowsThatFit) {
     EXPECT_NE(said.find("! external dolphin model actived.\n"), std::string::npos);
     EXPECT_NE(said.find("  external model used (1 layers)\n  from : " + accept.Path() + "\n"), std::string::npos);
 
-    // A 20 x 20 picture at the smallest size scans one window.
+    // A 20 x 20 picture at the smallest size scans one window: one hit alone is no face.
     Search one = SearchWith(yes, 20, 20);
     EXPECT_EQ(one.code, 0);
-    EXPECT_EQ(one.faces, (std::vector<ZORrect>{{0, 0, 20, 20}}));
+    EXPECT_TRUE(one.faces.empty());
     Search none = SearchWith(no, 20, 20);
     EXPECT_EQ(none.code, 0);
     EXPECT_TRUE(none.faces.empty());
