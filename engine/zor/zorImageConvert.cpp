@@ -137,13 +137,13 @@ int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey) {
     Layout in{};
     if (RuleFor(source->code, ZOR_C1B8) != Rule::Grey || !LayoutOf(source->code, &in)) return ZOR_UNSUPPORTED;
     if (source->width != grey->width || source->height != grey->height) return ZOR_SIZE_MISMATCH;
-    // Weights 0.299, 0.587 and 0.114 in 14 fraction bits, rounded to nearest.
+    // Weights 0.299, 0.587 and 0.114 in 15 fraction bits (summing to 1), rounded to nearest.
     for (int32_t r = 0; r < source->height; ++r) {
         const uint8_t* s = Row8(source, r);
         uint8_t* t = Row8(grey, r);
         for (int32_t c = 0; c < source->width; ++c) {
             const uint8_t* p = s + in.size * c;
-            t[c] = uint8_t((4899 * p[in.r] + 9617 * p[in.g] + 1868 * p[in.b] + 8192) >> 14);
+            t[c] = uint8_t((9798 * p[in.r] + 19235 * p[in.g] + 3735 * p[in.b] + 16384) >> 15);
         }
     }
     return ZOR_OK;
