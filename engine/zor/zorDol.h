@@ -1,6 +1,7 @@
-// zorDol: the cascade face detector. It slides a nested cascade over a picture at a series of window
-// sizes, merges neighbouring hits into faces and keeps the rejected window that came closest to
-// passing; its cascade is built in, or read from a model folder of text files.
+// zorDol: the cascade face detector. It runs a nested cascade at its trained size over the equalised
+// grey picture reduced for a series of window sizes, groups neighbouring hits into faces (a face
+// needs more than three) and keeps the rejected window that came closest to passing; its cascade is
+// built in, or read from a model folder of text files.
 //
 // Model folder: "<folder>/<k>.lay" holds layer k's classifier count and threshold ("%d %f"), the
 // layers being the consecutive files from k = 0; "<folder>/<k>.btm" holds that layer's classifiers
@@ -18,7 +19,7 @@ using ZORflt32 = float;
 
 struct ZORdol {
     ZORnestcas* base;  // the cascade at its trained size
-    ZORnestcas* work;  // a clone of base, rescaled for every window size of a search
+    ZORnestcas* work;  // a clone of base, for rescaling (zorNestCasScaleUp); a search runs base itself
 };
 
 struct ZORdolresult {

@@ -39,7 +39,7 @@ int32_t zorMeanImage(const ZORarr* a, const ZORarr* b, ZORarr* out);
 namespace zor {
 
 // A colour picture turned into grey by its rounded luma (0.299 R + 0.587 G + 0.114 B), the grey a
-// JPEG's own luminance channel holds; a grey picture copied. The codes zorConvertImage turns grey.
+// JPEG's own luminance channel holds; any other code converted as zorConvertImage converts it.
 int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey);
 
 }  // namespace zor

@@ -133,9 +133,8 @@ namespace zor {
 int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey) {
     if (!source || !grey) return ZOR_NULL_ARG;
     if (grey->code != ZOR_C1B8) return ZOR_UNSUPPORTED;
-    if (source->code == ZOR_C1B8) return zorConvertImage(source, grey);
     Layout in{};
-    if (RuleFor(source->code, ZOR_C1B8) != Rule::Grey || !LayoutOf(source->code, &in)) return ZOR_UNSUPPORTED;
+    if (RuleFor(source->code, ZOR_C1B8) != Rule::Grey || !LayoutOf(source->code, &in)) return zorConvertImage(source, grey);
     if (source->width != grey->width || source->height != grey->height) return ZOR_SIZE_MISMATCH;
     // Weights 0.299, 0.587 and 0.114 in 15 fraction bits (summing to 1), rounded to nearest.
     for (int32_t r = 0; r < source->height; ++r) {

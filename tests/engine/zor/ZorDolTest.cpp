@@ -92,6 +92,41 @@ TEST(ZorDol, MergeOfNeighbouringHits) {
     for (const Case& c : cases) EXPECT_EQ(Merged(c.in), c.out) << (c.in.empty() ? ZORrect{} : c.in[0]);
 }
 
+std::vector<ZORrect> Grouped(const std::vector<ZORrect>& hits) {
+    std::vector<ZORrect> faces(hits.size());
+    faces.resize(size_t(zor::DolGroup(hits.data(), int32_t(hits.size()), 3, 0.2, faces.data())));
+    return faces;
+}
+
+std::vector<ZORrect> Times(int n, ZORrect r) { return std::vector<ZORrect>(size_t(n), r); }
+
+std::vector<ZORrect> Join(std::vector<ZORrect> a, const std::vector<ZORrect>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ZorDol, GroupingOfHitsIntoFaces) {
+    using V = std::vector<ZORrect>;
+    struct Case {
+        const char* what;
+        V in, out;
+    } cases[] = {
+        {"four alike make a face", Times(4, {10, 10, 40, 40}), {{10, 10, 40, 40}}},
+        {"three are too few", Times(3, {10, 10, 40, 40}), {}},
+        // Sides within 0.2 of the mean side (8 pixels) join, and groups join through their members.
+        {"a chain joins", {{0, 0, 40, 40}, {8, 0, 40, 40}, {16, 0, 40, 40}, {24, 0, 40, 40}}, {{12, 0, 40, 40}}},
+        {"9 pixels apart do not", {{0, 0, 40, 40}, {9, 0, 40, 40}, {18, 0, 40, 40}, {27, 0, 40, 40}}, {}},
+        // The mean rounded to nearest, ties to even: 1.5 to 2, 0.5 to 0.
+        {"the mean rounds", {{1, 0, 40, 40}, {1, 0, 40, 40}, {2, 1, 40, 40}, {2, 1, 40, 40}}, {{2, 0, 40, 40}}},
+        // A face inside another goes when the other has more hits than max(3, its own).
+        {"inside a stronger face", Join(Times(4, {20, 20, 40, 40}), Times(5, {0, 0, 100, 100})), {{0, 0, 100, 100}}},
+        {"inside an equal face", Join(Times(4, {20, 20, 40, 40}), Times(4, {0, 0, 100, 100})),
+         {{20, 20, 40, 40}, {0, 0, 100, 100}}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Grouped(c.in), c.out) << c.what;
+}
+
 TEST(ZorDol, EyeCentres) {
     ZORpointf eyes[2];
     ASSERT_EQ(zorDolEyecenters(ZORrect{0, 0, 100, 100}, eyes), 0);
