@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
             opencv.detectMultiScale(p.bgr, *boxes, 1.1, 3, 0, cv::Size(minSize, minSize));
         };
         std::printf("minimum face %d pixels:\n", minSize);
-        Tally a = Run("zorDolSearch (scale 1.25, merged hits)", pictures, ours);
+        Tally a = Run("zorDolSearch (scale 1.1, 3 neighbours)", pictures, ours);
         Tally b = Run("OpenCV detectMultiScale (scale 1.1, 3 neighbours)", pictures, theirs);
         Print(a);
         Print(b);

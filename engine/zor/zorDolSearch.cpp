@@ -1,21 +1,31 @@
-// zorDolSearch: one face search: the picture turned grey and integrated once, the cascade rescaled
-// for each window size from the picture's shorter side down, every window of each size tried, and
-// the hits merged until a pass merges no more.
+// zorDolSearch: one face search: the picture turned grey and equalised once, then for each window
+// size, smallest first, reduced by that size's factor and integrated, the cascade run at its trained
+// size on the reduced picture's windows, and the hits grouped into faces.
 #include "engine/zor/zorDol.h"
-#include "engine/zor/zorFloatToInt.h"
 #include "engine/zor/zorImage.h"
 #include "engine/zor/zorNestCasOffsets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zor {
 
-int32_t DolScales(int32_t shortSide, int32_t window, int32_t minSize, DolScale* out, int32_t capacity) {
+int32_t DolScales(int32_t width, int32_t height, int32_t window, int32_t minSize, DolScale* out, int32_t capacity) {
     int32_t n = 0;
-    if (window < 1) return 0;
-    for (int32_t g = shortSide; g >= std::max(window, minSize); g = TruncInt(float(g) / 1.25f)) {
-        const float s = float(g) / float(window);
-        if (out && n < capacity) out[n] = DolScale{g, s, std::max(1, TruncInt(s * 1.5f))};
+    if (window < 1 || width < window || height < window) return 0;
+    // The factors are worked out in double precision and kept in single, the sides and reduced sizes
+    // rounded to nearest (ties to even) from the single-precision factor.
+    for (double factor = 1;; factor *= 1.1) {
+        const double side = std::nearbyint(double(window) * factor);
+        if (side > double(width) || side > double(height)) break;
+        const float s = float(factor);
+        const int32_t g = int32_t(std::lrint(float(window) * s));
+        if (g > width || g > height) break;
+        if (g < minSize) continue;
+        if (out && n < capacity)
+            out[n] = DolScale{g, s, s >= 2 ? 1 : 2, int32_t(std::lrint(float(width) / s)),
+                              int32_t(std::lrint(float(height) / s))};
         ++n;
     }
     return n;
@@ -25,39 +35,30 @@ int32_t DolScales(int32_t shortSide, int32_t window, int32_t minSize, DolScale* 
 
 namespace {
 
-// What one search allocates at its start and frees at its end.
+// What one search allocates: the grey picture and the prepared classifiers for the whole search,
+// the reduced picture and its integrals for one window size at a time.
 struct SearchWork {
     ZORarr* grey = nullptr;
+    ZORarr* reduced = nullptr;
     ZORarr* integral = nullptr;
     ZORarr* squared = nullptr;
-    ZORlist* hits = nullptr;
     zor::NestCasOffsets::Classifier* offsets = nullptr;
     ~SearchWork() {
         zorFree(offsets);
+        FreeScale();
         zorFreeArr(&grey);
+    }
+    void FreeScale() {
+        zorFreeArr(&reduced);
         zorFreeArr(&integral);
         zorFreeArr(&squared);
-        zorFreeList(&hits);
     }
 };
 
-// The hits merged: one pass, then more passes while a pass still lowers the count.
-ZORlist* Merge(ZORlist* hits) {
-    if (hits->count < 2) {
-        ZORlist* copy = zorMakeList(sizeof(ZORrect));
-        for (ZORlistnode* n = hits->head; copy && n; n = n->next) zorListAddData(copy, n->data);
-        return copy;
-    }
-    ZORlist* merged = zorDolCombineDetectedRects(hits);
-    while (merged) {
-        const int32_t before = merged->count;
-        ZORlist* next = zorDolCombineDetectedRects(merged);
-        zorFreeList(&merged);
-        merged = next;
-        if (!merged || merged->count == before) break;
-    }
-    return merged;
-}
+// More hits than this in a group make a face; a neighbour lies within this share of the side.
+constexpr int32_t kNeighbours = 3;
+constexpr double kGroupEps = 0.2;
+constexpr int32_t kMaxScales = 256;
 
 }  // namespace
 
@@ -81,61 +82,66 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
     zorSetArr(&source, image->code, w, h, image->pixels);
     work.grey = zorMakeArr(w, h, ZOR_C1B8);
     if (!work.grey) return ZOR_NO_MEMORY;
-    if (zorConvertImage(&source, work.grey) != ZOR_OK) return ZOR_UNSUPPORTED;
-    work.integral = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
-    work.squared = zorMakeArr(w + 1, h + 1, ZOR_C1I64);
-    work.hits = zorMakeList(sizeof(ZORrect));
+    if (zor::ConvertToLuma(&source, work.grey) != ZOR_OK) return ZOR_UNSUPPORTED;
+    zor::DolEqualise(work.grey);
+    const ZORnestcas* cascade = handle->base;
     work.offsets = static_cast<zor::NestCasOffsets::Classifier*>(
-        zorAlloc(sizeof(zor::NestCasOffsets::Classifier) * size_t(handle->work->total)));
-    if (!work.integral || !work.squared || !work.hits || !work.offsets) return ZOR_NO_MEMORY;
-    zorIntegImageC1I64(work.grey, work.integral);
-    zorIntegImageC1I64SQ(work.grey, work.squared);
+        zorAlloc(sizeof(zor::NestCasOffsets::Classifier) * size_t(cascade->total)));
+    if (!work.offsets) return ZOR_NO_MEMORY;
 
-    const ZORnestcas* base = handle->base;
-    ZORnestcas* cascade = handle->work;
+    const int32_t window = cascade->window;
+    std::vector<ZORrect> hits;
     int32_t bestDepth = -1;
     float bestScore = 0;
     ZORrect best{0, 0, 0, 0};
-    zor::DolScale scales[128];
-    const int32_t count = std::min<int32_t>(zor::DolScales(std::min(w, h), base->window, minSize, scales, 128), 128);
+    zor::DolScale scales[kMaxScales];
+    const int32_t count = std::min(zor::DolScales(w, h, window, minSize, scales, kMaxScales), kMaxScales);
     for (int32_t k = 0; k < count; ++k) {
         const zor::DolScale& scale = scales[k];
-        const int32_t g = scale.side;
-        zorNestCasScaleUp(base, cascade, scale.s);
+        const int32_t rw = scale.width, rh = scale.height;
+        if (rw < window || rh < window) continue;
+        work.FreeScale();
+        work.reduced = zorMakeArr(rw, rh, ZOR_C1B8);
+        work.integral = zorMakeArr(rw + 1, rh + 1, ZOR_C1I64);
+        work.squared = zorMakeArr(rw + 1, rh + 1, ZOR_C1I64);
+        if (!work.reduced || !work.integral || !work.squared) return ZOR_NO_MEMORY;
+        zor::DolReduce(work.grey, work.reduced);
+        zorIntegImageC1I64(work.reduced, work.integral);
+        zorIntegImageC1I64SQ(work.reduced, work.squared);
         zor::NestCasOffsets prepared{};
         prepared.classifiers = work.offsets;
         zor::PrepareNestCasOffsets(&prepared, cascade, size_t(work.integral->stride) / sizeof(int64_t));
-        // The rescaled window never passes g, but a window must lie inside the picture either way.
-        const int32_t extent = std::max(g, cascade->window);
-        for (int32_t y = 0; y <= h - extent; y += scale.step) {
-            for (int32_t x = 0; x <= w - extent; x += scale.step) {
+        const float f = scale.s;
+        for (int32_t y = 0; y <= rh - window; y += scale.step) {
+            for (int32_t x = 0; x <= rw - window; x += scale.step) {
                 float score = 0;
                 int32_t depth = 0;
-                if (zor::RunNestCasOffsets(&prepared, work.integral, work.squared, x, y, &score, &depth)) {
-                    const ZORrect hit{x, y, g, g};
-                    zorListAddData(work.hits, &hit);
-                } else if (depth > bestDepth || (depth == bestDepth && score > bestScore)) {
+                bool flat = false;
+                const ZORrect at{int32_t(std::lrint(float(x) * f)), int32_t(std::lrint(float(y) * f)), scale.side,
+                                 scale.side};
+                if (zor::RunNestCasOffsets(&prepared, work.integral, work.squared, x, y, &score, &depth, &flat)) {
+                    hits.push_back(at);
+                    continue;
+                }
+                if (depth > bestDepth || (depth == bestDepth && score > bestScore)) {
                     bestDepth = depth;
                     bestScore = score;
-                    best = ZORrect{x, y, g, g};
+                    best = at;
                 }
+                // A window the first layer rejects says its neighbour is no face either: it is skipped.
+                if (depth == 0 && !flat) x += scale.step;
             }
         }
     }
 
-    ZORlist* faces = Merge(work.hits);
-    if (!faces) return ZOR_NO_MEMORY;
-    if (faces->count > 0) {
-        result->faces = static_cast<ZORrect*>(zorAlloc(sizeof(ZORrect) * size_t(faces->count)));
-        if (!result->faces) {
-            zorFreeList(&faces);
-            return ZOR_NO_MEMORY;
-        }
-        int32_t i = 0;
-        for (ZORlistnode* n = faces->head; n; n = n->next) result->faces[i++] = *static_cast<const ZORrect*>(n->data);
-        result->count = i;
+    std::vector<ZORrect> faces(hits.size());
+    const int32_t found = zor::DolGroup(hits.data(), int32_t(hits.size()), kNeighbours, kGroupEps, faces.data());
+    if (found > 0) {
+        result->faces = static_cast<ZORrect*>(zorAlloc(sizeof(ZORrect) * size_t(found)));
+        if (!result->faces) return ZOR_NO_MEMORY;
+        std::copy(faces.begin(), faces.begin() + found, result->faces);
+        result->count = found;
     }
     result->best = best;
-    zorFreeList(&faces);
     return ZOR_OK;
 }

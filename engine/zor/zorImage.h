@@ -35,3 +35,11 @@ void zorGetoutROIC1B8(const ZORarr* source, ZORarr* region, int32_t x, int32_t y
 void zorPutbackROIC1B8(const ZORarr* region, int32_t x, int32_t y, ZORarr* target);
 void zorImageAlphaBlend(const ZORarr* source, ZORarr* target, const ZORarr* alpha, int32_t invert, const ZORrect* rect);
 int32_t zorMeanImage(const ZORarr* a, const ZORarr* b, ZORarr* out);
+
+namespace zor {
+
+// A colour picture turned into grey by its rounded luma (0.299 R + 0.587 G + 0.114 B), the grey a
+// JPEG's own luminance channel holds; any other code converted as zorConvertImage converts it.
+int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey);
+
+}  // namespace zor

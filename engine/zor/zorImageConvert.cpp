@@ -128,6 +128,28 @@ int32_t zorConvertImage(const ZORarr* source, ZORarr* target) {
     return ZOR_OK;
 }
 
+namespace zor {
+
+int32_t ConvertToLuma(const ZORarr* source, ZORarr* grey) {
+    if (!source || !grey) return ZOR_NULL_ARG;
+    if (grey->code != ZOR_C1B8) return ZOR_UNSUPPORTED;
+    Layout in{};
+    if (RuleFor(source->code, ZOR_C1B8) != Rule::Grey || !LayoutOf(source->code, &in)) return zorConvertImage(source, grey);
+    if (source->width != grey->width || source->height != grey->height) return ZOR_SIZE_MISMATCH;
+    // Weights 0.299, 0.587 and 0.114 in 15 fraction bits (summing to 1), rounded to nearest.
+    for (int32_t r = 0; r < source->height; ++r) {
+        const uint8_t* s = Row8(source, r);
+        uint8_t* t = Row8(grey, r);
+        for (int32_t c = 0; c < source->width; ++c) {
+            const uint8_t* p = s + in.size * c;
+            t[c] = uint8_t((9798 * p[in.r] + 19235 * p[in.g] + 3735 * p[in.b] + 16384) >> 15);
+        }
+    }
+    return ZOR_OK;
+}
+
+}  // namespace zor
+
 ZORarr* zorMakeImageWithInfo(const ZORimginfo* info) {
     if (!info || !info->pixels) return nullptr;
     ZORarr* arr = zorMakeArr(info->width, info->height, info->code);

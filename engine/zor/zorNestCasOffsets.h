@@ -23,8 +23,9 @@ struct NestCasOffsets {
 
 // Fills o (whose classifiers hold cascade->total entries) for the cascade's current rectangles.
 void PrepareNestCasOffsets(NestCasOffsets* o, const ZORnestcas* cascade, size_t stride);
-// zorRunNestCas on 64-bit integral images of the prepared stride.
+// zorRunNestCas on 64-bit integral images of the prepared stride; flat, when given, tells whether the
+// window was too flat to run (depth 0 without any layer tried).
 int32_t RunNestCasOffsets(const NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x, int32_t y,
-                          float* score, int32_t* depth);
+                          float* score, int32_t* depth, bool* flat = nullptr);
 
 }  // namespace zor

@@ -39,15 +39,16 @@ struct OffsetSums {
     }
 };
 
+// The layers a window passes, or -1 when it is too flat to be run at all.
 template <typename Sums>
 int32_t Evaluate(const ZORnestcas* c, const Sums& sums, double* score) {
     const double area = double(int64_t(c->box[2]) + 1) * double(int64_t(c->box[3]) + 1);
     const double s = double(sums.Box()), q = double(sums.BoxSquares());
     const double spread = area * q - s * s;  // area^2 times the variance
     *score = 0;
-    if (!(spread > 0)) return 0;
+    if (!(spread > 0)) return -1;
     const float inverse = float(kZorCascadeValueScale / std::sqrt(spread));
-    if (!(area * double(inverse) < kFlatLimit)) return 0;
+    if (!(area * double(inverse) < kFlatLimit)) return -1;
 
     const int32_t bins = c->bins;
     int32_t i = 0;
@@ -84,7 +85,7 @@ int32_t zorRunNestCas(const ZORnestcas* cascade, const ZORarr* integral, const Z
     const bool accepted = cascade && reached == cascade->layers;
     if (score) *score = float(sum);
     if (margin) *margin = accepted ? float(sum - double(cascade->thresholds[cascade->layers - 1])) : 0.0f;
-    if (depth) *depth = reached;
+    if (depth) *depth = reached < 0 ? 0 : reached;
     return accepted ? 1 : 0;
 }
 
@@ -118,12 +119,13 @@ void PrepareNestCasOffsets(NestCasOffsets* o, const ZORnestcas* c, size_t stride
 }
 
 int32_t RunNestCasOffsets(const NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x, int32_t y,
-                          float* score, int32_t* depth) {
+                          float* score, int32_t* depth, bool* flat) {
     const IntegralAt<int64_t> in(integral, x, y), sq(squared, x, y);
     double sum = 0;
     const int32_t reached = Evaluate(o->cascade, OffsetSums{o, in.origin, sq.origin}, &sum);
     *score = float(sum);
-    *depth = reached;
+    *depth = reached < 0 ? 0 : reached;
+    if (flat) *flat = reached < 0;
     return reached == o->cascade->layers ? 1 : 0;
 }
 

@@ -1,8 +1,11 @@
 // The built-in cascade against OpenCV's CascadeClassifier on the cascade file it was converted from:
 // for random windows and windows cut from training photos, every layer decides as the original's
 // stage does (checked by cutting the original after each stage), and accepted windows end on the
-// same score.
+// same score. The search's steps against OpenCV's own (equalisation, bilinear reduction), and whole
+// searches against detectMultiScale run on the same pictures: the same faces, and no face on
+// pictures without one.
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorImage.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
@@ -11,7 +14,9 @@
 #include <opencv2/objdetect.hpp>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -251,6 +256,132 @@ TEST_F(ZorDolOpenCV, ModelFolderLoadsAsTheBuiltInCascade) {
         EXPECT_EQ(0, std::memcmp(folder->table + i * 48, b->table + i * 48, 48 * sizeof(float))) << i;
     }
     zorFreeNestCas(&folder);
+}
+
+// A search as the face tools run it: the colour picture, faces of at least 64 pixels.
+constexpr int kToolsMinFace = 64;
+
+std::vector<cv::Rect> OursOnFile(ZORdol* dol, const std::string& path) {
+    cv::Mat bgr = cv::imread(path, cv::IMREAD_COLOR), rgba;
+    EXPECT_FALSE(bgr.empty()) << path;
+    if (bgr.empty()) return {};
+    cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+    ZORimginfo image = zorImginfo(rgba.data, ZOR_RGBA32, rgba.cols, rgba.rows, int32_t(rgba.step));
+    ZORdolresult result{};
+    EXPECT_EQ(zorDolSearch(dol, &image, kToolsMinFace, &result), 0);
+    std::vector<cv::Rect> boxes;
+    for (int i = 0; i < result.count; ++i)
+        boxes.push_back(cv::Rect(result.faces[i].x, result.faces[i].y, result.faces[i].width, result.faces[i].height));
+    zorFree(result.faces);
+    return boxes;
+}
+
+// The reference: the picture read as grey, histogram equalised, scale step 1.1, three neighbours.
+std::vector<cv::Rect> OpenCVOnFile(cv::CascadeClassifier& c, const std::string& path) {
+    cv::Mat grey = cv::imread(path, cv::IMREAD_GRAYSCALE), equalised;
+    EXPECT_FALSE(grey.empty()) << path;
+    if (grey.empty()) return {};
+    cv::equalizeHist(grey, equalised);
+    std::vector<cv::Rect> boxes;
+    c.detectMultiScale(equalised, boxes, 1.1, 3, 0, cv::Size(kToolsMinFace, kToolsMinFace));
+    return boxes;
+}
+
+double IoU(const cv::Rect& a, const cv::Rect& b) {
+    const double i = (a & b).area();
+    return i / (double(a.area()) + double(b.area()) - i);
+}
+
+std::string Listed(const std::vector<cv::Rect>& boxes) {
+    std::ostringstream s;
+    for (const cv::Rect& r : boxes) s << " " << r;
+    return boxes.empty() ? " none" : s.str();
+}
+
+TEST_F(ZorDolOpenCV, SearchesFindTheFacesTheReferenceFinds) {
+    cv::CascadeClassifier reference(BV_FACE_CASCADE_XML);
+    ASSERT_FALSE(reference.empty());
+    const std::vector<Portrait> portraits = Portraits();
+    ASSERT_EQ(portraits.size(), 120u);
+    for (const Portrait& p : portraits) {
+        const std::vector<cv::Rect> ours = OursOnFile(mDol, p.path), theirs = OpenCVOnFile(reference, p.path);
+        const std::string both = "ours" + Listed(ours) + ", OpenCV" + Listed(theirs);
+        ASSERT_EQ(ours.size(), theirs.size()) << p.path << ": " << both;
+        // Each of ours pairs with a different box of the reference.
+        std::vector<bool> taken(theirs.size());
+        for (const cv::Rect& r : ours) {
+            size_t k = 0;
+            while (k < theirs.size() && (taken[k] || IoU(r, theirs[k]) < 0.5)) ++k;
+            ASSERT_LT(k, theirs.size()) << p.path << ": " << both;
+            taken[k] = true;
+        }
+    }
+}
+
+TEST_F(ZorDolOpenCV, PicturesWithoutFacesGiveNoBox) {
+    // Textures, a painting and an animal on which the reference finds nothing.
+    cv::CascadeClassifier reference(BV_FACE_CASCADE_XML);
+    ASSERT_FALSE(reference.empty());
+    int pictures = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(BV_TEST_FACES_DIR) + "/negatives")) {
+        if (e.path().extension() != ".jpg") continue;
+        ++pictures;
+        const std::string path = e.path().string();
+        EXPECT_TRUE(OpenCVOnFile(reference, path).empty()) << path;
+        EXPECT_EQ(Listed(OursOnFile(mDol, path)), " none") << path;
+    }
+    EXPECT_EQ(pictures, 3);
+}
+
+// A test picture as the search sees it: luma grey, as a JPEG decoder gives a grey picture.
+cv::Mat LumaOf(const std::string& path) {
+    cv::Mat bgr = cv::imread(path, cv::IMREAD_COLOR), grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
+ZORarr ArrOf(cv::Mat& m) {
+    ZORarr a;
+    zorSetArr(&a, ZOR_C1B8, m.cols, m.rows, m.data);
+    a.stride = int32_t(m.step);
+    return a;
+}
+
+TEST(ZorDolPicture, EqualisationAndReductionMatchOpenCV) {
+    const std::string dir = std::string(BV_TEST_FACES_DIR);
+    for (const std::string file : {"/portraits/A000014.jpg", "/negatives/opencv-doc__butterfly.jpg"}) {
+        cv::Mat grey = LumaOf(dir + file);
+        ASSERT_FALSE(grey.empty()) << file;
+        // The search's own luma conversion gives OpenCV's grey.
+        cv::Mat bgr = cv::imread(dir + file, cv::IMREAD_COLOR), rgba, luma(grey.size(), CV_8U);
+        cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+        ZORarr colour;
+        zorSetArr(&colour, ZOR_RGBA32, rgba.cols, rgba.rows, rgba.data);
+        ZORarr lumaArr = ArrOf(luma);
+        ASSERT_EQ(zor::ConvertToLuma(&colour, &lumaArr), 0);
+        EXPECT_EQ(cv::countNonZero(luma != grey), 0) << file;
+
+        cv::Mat ours = grey.clone(), theirs;
+        ZORarr oursArr = ArrOf(ours);
+        zor::DolEqualise(&oursArr);
+        cv::equalizeHist(grey, theirs);
+        EXPECT_EQ(cv::countNonZero(ours != theirs), 0) << file;
+
+        // Reduced to the sizes of a search's window sizes, among them an exact half.
+        for (const cv::Size size : {cv::Size(grey.cols / 2, grey.rows / 2), cv::Size(grey.cols * 10 / 31, grey.rows * 10 / 31),
+                                    cv::Size(21, 20), cv::Size(grey.cols - 1, grey.rows - 3)}) {
+            cv::Mat reduced(size, CV_8U), expected;
+            ZORarr target = ArrOf(reduced);
+            zor::DolReduce(&oursArr, &target);
+            cv::resize(ours, expected, size, 0, 0, cv::INTER_LINEAR_EXACT);
+            EXPECT_EQ(cv::countNonZero(reduced != expected), 0) << file << " to " << size;
+        }
+    }
+    // A picture of one grey is left as it is.
+    cv::Mat flat(8, 8, CV_8U, cv::Scalar(77));
+    ZORarr flatArr = ArrOf(flat);
+    zor::DolEqualise(&flatArr);
+    EXPECT_EQ(cv::countNonZero(flat != 77), 0);
 }
 
 }  // namespace

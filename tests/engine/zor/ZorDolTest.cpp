@@ -49,20 +49,30 @@ std::vector<ZORrect> Merged(std::vector<ZORrect> rects) {
 }
 
 
-TEST(ZorDol, ScaleTraceOfA480PixelSide) {
+TEST(ZorDol, ScaleTraceOfA640x480Picture) {
+    // Factors 1.1^k: the first whose rounded side reaches 64 is 1.1^13, the last 1.1^33 (a side of
+    // 465; 1.1^34 would give 511, past the shorter side).
     zor::DolScale scales[32];
-    const int32_t n = zor::DolScales(480, 20, 64, scales, 32);
+    const int32_t n = zor::DolScales(640, 480, 20, 64, scales, 32);
     std::vector<int32_t> sides;
     for (int32_t i = 0; i < n; ++i) sides.push_back(scales[i].side);
-    EXPECT_EQ(sides, (std::vector<int32_t>{480, 384, 307, 245, 196, 156, 124, 99, 79}));
-    EXPECT_EQ(scales[0].step, 36);
-    EXPECT_FLOAT_EQ(scales[0].s, 24);
-    EXPECT_EQ(scales[8].step, 5);
-    EXPECT_FLOAT_EQ(scales[8].s, 3.95f);
-    // At the window's own size every position is tried.
-    EXPECT_EQ(zor::DolScales(20, 20, 20, scales, 32), 1);
-    EXPECT_EQ(scales[0].step, 1);
-    EXPECT_EQ(zor::DolScales(63, 20, 64, scales, 32), 0);
+    EXPECT_EQ(sides, (std::vector<int32_t>{69, 76, 84, 92, 101, 111, 122, 135, 148, 163, 179, 197, 217, 238, 262, 288,
+                                           317, 349, 384, 422, 465}));
+    EXPECT_FLOAT_EQ(scales[0].s, 3.4522712f);
+    EXPECT_EQ(scales[0].step, 1);  // from a factor of 2 on, every position of the reduced picture
+    EXPECT_EQ(scales[0].width, 185);
+    EXPECT_EQ(scales[0].height, 139);
+    EXPECT_EQ(scales[20].width, 28);
+    EXPECT_EQ(scales[20].height, 21);
+    // Below a factor of 2 every other position; the reduced sizes rounded to nearest.
+    ASSERT_EQ(zor::DolScales(30, 25, 20, 20, scales, 32), 3);
+    EXPECT_EQ(scales[2].side, 24);
+    EXPECT_EQ(scales[2].step, 2);
+    EXPECT_EQ(scales[2].width, 25);
+    EXPECT_EQ(scales[2].height, 21);
+    EXPECT_EQ(zor::DolScales(20, 20, 20, 20, scales, 32), 1);
+    EXPECT_EQ(zor::DolScales(63, 100, 20, 64, scales, 32), 0);
+    EXPECT_EQ(zor::DolScales(19, 100, 20, 20, scales, 32), 0);
 }
 
 TEST(ZorDol, MergeOfNeighbouringHits) {
@@ -80,6 +90,41 @@ TEST(ZorDol, MergeOfNeighbouringHits) {
         {{}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Merged(c.in), c.out) << (c.in.empty() ? ZORrect{} : c.in[0]);
+}
+
+std::vector<ZORrect> Grouped(const std::vector<ZORrect>& hits) {
+    std::vector<ZORrect> faces(hits.size());
+    faces.resize(size_t(zor::DolGroup(hits.data(), int32_t(hits.size()), 3, 0.2, faces.data())));
+    return faces;
+}
+
+std::vector<ZORrect> Times(int n, ZORrect r) { return std::vector<ZORrect>(size_t(n), r); }
+
+std::vector<ZORrect> Join(std::vector<ZORrect> a, const std::vector<ZORrect>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ZorDol, GroupingOfHitsIntoFaces) {
+    using V = std::vector<ZORrect>;
+    struct Case {
+        const char* what;
+        V in, out;
+    } cases[] = {
+        {"four alike make a face", Times(4, {10, 10, 40, 40}), {{10, 10, 40, 40}}},
+        {"three are too few", Times(3, {10, 10, 40, 40}), {}},
+        // Sides within 0.2 of the mean side (8 pixels) join, and groups join through their members.
+        {"a chain joins", {{0, 0, 40, 40}, {8, 0, 40, 40}, {16, 0, 40, 40}, {24, 0, 40, 40}}, {{12, 0, 40, 40}}},
+        {"9 pixels apart do not", {{0, 0, 40, 40}, {9, 0, 40, 40}, {18, 0, 40, 40}, {27, 0, 40, 40}}, {}},
+        // The mean rounded to nearest, ties to even: 1.5 to 2, 0.5 to 0.
+        {"the mean rounds", {{1, 0, 40, 40}, {1, 0, 40, 40}, {2, 1, 40, 40}, {2, 1, 40, 40}}, {{2, 0, 40, 40}}},
+        // A face inside another goes when the other has more hits than max(3, its own).
+        {"inside a stronger face", Join(Times(4, {20, 20, 40, 40}), Times(5, {0, 0, 100, 100})), {{0, 0, 100, 100}}},
+        {"inside an equal face", Join(Times(4, {20, 20, 40, 40}), Times(4, {0, 0, 100, 100})),
+         {{20, 20, 40, 40}, {0, 0, 100, 100}}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Grouped(c.in), c.out) << c.what;
 }
 
 TEST(ZorDol, EyeCentres) {
@@ -148,10 +193,10 @@ TEST(ZorDol, SearchesScanTheWindowsThatFit) {
     EXPECT_NE(said.find("! external dolphin model actived.\n"), std::string::npos);
     EXPECT_NE(said.find("  external model used (1 layers)\n  from : " + accept.Path() + "\n"), std::string::npos);
 
-    // A 20 x 20 picture at the smallest size scans one window.
+    // A 20 x 20 picture at the smallest size scans one window: one hit alone is no face.
     Search one = SearchWith(yes, 20, 20);
     EXPECT_EQ(one.code, 0);
-    EXPECT_EQ(one.faces, (std::vector<ZORrect>{{0, 0, 20, 20}}));
+    EXPECT_TRUE(one.faces.empty());
     Search none = SearchWith(no, 20, 20);
     EXPECT_EQ(none.code, 0);
     EXPECT_TRUE(none.faces.empty());
