@@ -610,6 +610,11 @@ BV_EXPORT void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, cons
 BV_EXPORT int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
                                   int32_t sourceHeight);
 BV_EXPORT void FFSearchKernel(float* points);
+/* The error of the last FFSearchKernel's fit, the cost its shape search lowered (each point's distance from
+ * the place its own search found, weighted and measured in units of the face's size, with the shape's
+ * prior): lower for a better fit, comparable between face boxes; -1 after FFSetAndPrepare, before any
+ * search and without the fitter. */
+BV_EXPORT float FFFitError(void);
 /* angle in radians: x' = xOffset + scale (cos a x - sin a y), y' = yOffset + scale (sin a x + cos a y). */
 BV_EXPORT void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset);
 BV_EXPORT void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,

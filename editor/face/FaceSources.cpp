@@ -42,6 +42,11 @@ int32_t AddEntry(const Placement& k) {
 
 }  // namespace
 
+int32_t EntryFor(const Placement& k) {
+    const int32_t n = FindEntry(k);
+    return n != 0 ? n : AddEntry(k);
+}
+
 void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames) {
     SourceTotal = 0;
     SourceData.assign(1, LOCATORSOURCE{});
@@ -54,8 +59,7 @@ void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames
             EFIndex[slot] = SourceTotal;
             continue;
         }
-        int32_t n = FindEntry(k);
-        if (n == 0) n = AddEntry(k);
+        const int32_t n = EntryFor(k);
         ++SourceTotal;
         SourceData.push_back(LOCATORSOURCE{int32_t(slot / 2), int32_t(slot % 2), k.KFClass, n});
         EFIndex[slot] = SourceTotal;

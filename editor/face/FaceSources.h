@@ -35,6 +35,9 @@ struct Placement {
     }
 };
 
+// The face-cache entry of a placement: the one that holds it, or a new one added for it.
+int32_t EntryFor(const Placement& k);
+
 class FaceSources {
 public:
     // Fills the sources and EFIndex from the key-frame keyFrames in movie order (slot 2s + f is key frame

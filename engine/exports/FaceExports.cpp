@@ -128,6 +128,8 @@ extern "C" void FFSearchKernel(float* points) {
     if (ZOR) ZOR->SearchKernel(points);
 }
 
+extern "C" float FFFitError(void) { return ZOR ? ZOR->FitError() : FF_ZOR::kNoFitError; }
+
 extern "C" void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
     if (ZOR) ZOR->GetInitPos(points, scale, angle, xOffset, yOffset);
 }

@@ -443,4 +443,35 @@ TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
     EXPECT_GT(refit[kApePoints + 8] - points[kApePoints + 8], 1);
 }
 
+// The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box
+// and on boxes moved a third of their side onto the chin, the hair and either cheek.
+TEST_F(FaceEngine, TheFitErrorIsLowestOnTheFacesOwnBox) {
+    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
+    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
+    ASSERT_NE(h, 0);
+    owned.push_back(h);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    ASSERT_EQ(FDFound(), 1);
+    float points[2 * kApePoints];
+    auto errorAt = [&](int32_t bx, int32_t by) {
+        EXPECT_EQ(FFSetAndPrepare(h, bx, by, w, hh), 0);
+        EXPECT_EQ(FFFitError(), -1.0f) << "a prepared picture has no fit yet";
+        FFSearchKernel(points);
+        return FFFitError();
+    };
+    const float own = errorAt(x, y);
+    EXPECT_GT(own, 0.0f);
+    const int32_t d = w / 3;
+    const struct {
+        const char* where;
+        int32_t dx, dy;
+    } beside[] = {{"chin", 0, d}, {"hair", 0, -d}, {"left", -d, 0}, {"right", d, 0}};
+    for (const auto& b : beside) EXPECT_GT(errorAt(x + b.dx, y + b.dy), 2.0f * own) << b.where;
+    EXPECT_FLOAT_EQ(errorAt(x, y), own) << "the same box fits to the same error";
+    FFQuit();
+    EXPECT_EQ(FFFitError(), -1.0f);
+    ASSERT_EQ(FFInit(), 1);
+}
+
 }  // namespace
