@@ -26,6 +26,7 @@ Placement PlacementOf(const clsFrame& k) {
     p.Height = k.FrameHeight();
     p.Flip = k.Flip();
     p.Rotate = k.Rotate();
+    p.Filter = k.mFilter.StringValue(true);
     p.SourceWidth = k.SourceWidth();
     p.SourceHeight = k.SourceHeight();
     p.KFClass = k.KFClass();

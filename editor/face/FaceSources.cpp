@@ -9,12 +9,13 @@ namespace Face {
 
 namespace {
 
-// The first cache entry of the placement: the same file, exact crop origin and size, flip and turn.
+// The first cache entry of the placement: the same file, exact crop origin and size, flip, turn and
+// filter chain.
 int32_t FindEntry(const Placement& k) {
     for (int32_t n = 1; n <= FaceDataTotal && size_t(n) < FaceData.size(); ++n) {
         const FACEBASE& e = FaceData[size_t(n)];
         if (e.FileName == k.File && e.FrameLeft == k.Left && e.FrameTop == k.Top && e.FrameZone.w == k.Width &&
-            e.FrameZone.h == k.Height && e.Flip == k.Flip && e.Rotate == k.Rotate)
+            e.FrameZone.h == k.Height && e.Flip == k.Flip && e.Rotate == k.Rotate && e.Filter == k.Filter)
             return n;
     }
     return 0;
@@ -34,6 +35,7 @@ int32_t AddEntry(const Placement& k) {
     e.FrameTop = k.Top;
     e.Rotate = k.Rotate;
     e.Flip = k.Flip;
+    e.Filter = k.Filter;
     ++FaceDataTotal;
     FaceData.resize(size_t(FaceDataTotal) + 1);
     FaceData[size_t(FaceDataTotal)] = e;
