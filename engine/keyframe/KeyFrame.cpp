@@ -36,6 +36,7 @@ KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
 
 void KeyFrame::DeleteTexture() {
     mTextureImage.reset();
+    mTextureHalves.clear();
     texturepictures::Dropped(this);
 }
 

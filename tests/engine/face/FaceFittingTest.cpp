@@ -16,6 +16,7 @@ namespace {
 
 using keyframeediting::Argb;
 using keyframeediting::Target;
+using testsupport::Near;
 
 class FaceEngine : public keyframeediting::KeyFrameEditing {
 protected:
@@ -140,6 +141,45 @@ TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
         EXPECT_TRUE(points[i] >= 0 && points[i] < 256) << i << " x " << points[i];
         EXPECT_TRUE(points[kApePoints + i] >= 0 && points[kApePoints + i] < 256) << i << " y " << points[kApePoints + i];
     }
+}
+
+// A picture larger than the detector searches whole is searched on a reduced copy: the face is found
+// all the same, its box in the key frame's own pixels.
+TEST_F(FaceEngine, AFaceInALargePictureIsFoundInTheKeyFramesPixels) {
+    const int64_t h = Load(0, DrawnFace(1600, 820, 760, 450));
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(FDFound(), n);
+    for (float ex : {820 - 0.34f * 450, 820 + 0.34f * 450}) {
+        EXPECT_GT(ex, x);
+        EXPECT_LT(ex, x + w);
+    }
+    EXPECT_GT(760 - 0.18f * 450, y);
+    EXPECT_LT(760 + 0.5f * 450, y + hh);
+    EXPECT_GT(w, 450) << "the box measures the face at the picture's size";
+    EXPECT_LT(w, 1600);
+}
+
+// A large region drawn much smaller (through halved copies of the picture) lands where it lies: a
+// black square in the middle of a white picture, its region drawn into 100 x 100.
+TEST_F(FaceEngine, ALargeRegionDrawnSmallKeepsItsPlace) {
+    fixtures::Pixels picture = fixtures::Solid(1800, 1800, 255, 255, 255);
+    keyframeediting::Paint(picture, 600, 600, 1200, 1200, 0, 0, 0);
+    const int64_t h = Load(0, picture);
+    ASSERT_NE(h, 0);
+    Target target(100, 100);
+    // The region (300, 300, 1200, 1200) puts the square at 25 to 75.
+    FFDrawFaceImage(h, &target.t, 0, 0, 100, 100, 300, 300, 1200, 1200);
+    for (int y : {30, 50, 70})
+        for (int x : {30, 50, 70}) EXPECT_TRUE(Near(target.At(x, y), Argb(255, 0, 0, 0), 8)) << x << "," << y;
+    for (int v : {20, 80}) {
+        EXPECT_TRUE(Near(target.At(v, 50), Argb(255, 255, 255, 255), 8)) << v;
+        EXPECT_TRUE(Near(target.At(50, v), Argb(255, 255, 255, 255), 8)) << v;
+    }
+    // The edge stays sharp within a pixel or two of 25.
+    EXPECT_TRUE(Near(target.At(23, 50), Argb(255, 255, 255, 255), 24));
+    EXPECT_TRUE(Near(target.At(27, 50), Argb(255, 0, 0, 0), 24));
 }
 
 TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
