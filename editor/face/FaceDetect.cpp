@@ -14,7 +14,7 @@ namespace Face {
 namespace {
 
 // Of several faces, the one the shape fits best: each box is fitted, and the entry keeps the box and
-// the points of the fit with the lowest error. The fitter is left prepared on the last box tried.
+// the points of the fit with the lowest error. The fitter is left prepared on the box taken.
 void TakeBestFit(FACEBASE& e, int64_t keyFrame) {
     float best = -1;
     for (int32_t i = 0; i < e.FaceTotal; ++i) {
@@ -33,6 +33,7 @@ void TakeBestFit(FACEBASE& e, int64_t keyFrame) {
     if (best < 0) return;
     e.RefineFlags.fill(false);
     e.Located = true;
+    Declares::libFFSetAndPrepare(keyFrame, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
 }
 
 }  // namespace
