@@ -589,9 +589,11 @@ BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last
  * fitter's 256 x 256 search picture; the drawings place point i at (xOffset + x * scale, yOffset + y * scale).
  * Face boxes are x, y, width, height in pixels of the key frame's picture. A null key-frame handle makes
  * FDDetect answer 0 with its outputs untouched, FFSetAndPrepare answer 0 and FFDrawFaceImage draw nothing.
- * FDDetect keeps at most 32 faces, answers their number (1 and the best partial box when none is found)
- * and writes the largest box; FDGetFace writes box `index` of the last detection and leaves the outputs
- * alone for an index outside it. FDFound answers how many faces the last FDDetect found: 0 when its one
+ * FDDetect searches the key frame's picture as it shows (crop, filters and caption) for faces of at least
+ * 64 pixels, a picture whose shorter side is above 1024 on a copy whose shorter side is 640, for faces of
+ * at least 40 pixels there (a sixteenth of the shorter side); it keeps at most 32 faces, answers their
+ * number (1 and the best partial box when none is found) and writes the largest box; FDGetFace writes box
+ * `index` of the last detection and leaves the outputs alone for an index outside it. FDFound answers how many faces the last FDDetect found: 0 when its one
  * box is the search's best partial candidate, a guess and not a face (and after a null key-frame handle).
  * FDInit answers 1, or 0 when the detector cannot be made. FFSetFaceModel copies 112 point kinds (when not
  * null) and `lineCount` connect lines whose dot indices are points 0 to 111; a model with a kind above 3, a
@@ -610,6 +612,11 @@ BV_EXPORT void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, cons
 BV_EXPORT int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
                                   int32_t sourceHeight);
 BV_EXPORT void FFSearchKernel(float* points);
+/* The error of the last FFSearchKernel's fit, the cost its shape search lowered (each point's distance from
+ * the place its own search found, weighted and measured in units of the face's size, with the shape's
+ * prior): lower for a better fit, comparable between face boxes; -1 after FFSetAndPrepare, before any
+ * search and without the fitter. */
+BV_EXPORT float FFFitError(void);
 /* angle in radians: x' = xOffset + scale (cos a x - sin a y), y' = yOffset + scale (sin a x + cos a y). */
 BV_EXPORT void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset);
 BV_EXPORT void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,

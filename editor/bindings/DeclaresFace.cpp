@@ -80,6 +80,8 @@ void libFFGetMeanShape(std::vector<float>& shape) {
     ReadShape(block, shape);
 }
 
+float libFFFitError() { return BV_BIND(FFFitError)(); }
+
 void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount,
                        const std::vector<Local::CONNECTLINE>& lines) {
     RequireSize(pointKinds, kFacePoints, "point kinds of fewer than 112 values");

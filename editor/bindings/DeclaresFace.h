@@ -78,6 +78,8 @@ void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount
 void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
                         int32_t sourceHeight);
 void libFFSearchKernel(std::vector<float>& shape);
+// The last search's fit error, lower for a better fit; negative when there was none.
+float libFFFitError();
 // angle in radians.
 void libFFGetInitPos(std::vector<float>& shape, float scale, float angle, float xOffset, float yOffset);
 void libFFDrawFaceImage(int64_t keyFrame, EnginePicture& pic, int32_t x, int32_t y, int32_t width, int32_t height,

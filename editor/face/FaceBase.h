@@ -1,10 +1,11 @@
-// One entry of the face cache: a placement of a source picture (file, crop, turn and flip) with its
+// One entry of the face cache: a placement of a source picture (file, crop, turn, flip and filters) with its
 // detected faces, the chosen face box and the 112 fitted points, kept for the run of the project.
 #pragma once
 
 #include "editor/foundation/records/LocalPoints.h"
 #include "editor/foundation/records/LocalRects.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -28,6 +29,7 @@ struct FACEBASE {
     float FrameTop = 0;               // a fractional origin finds its entry again
     int32_t Rotate = 0;
     int32_t Flip = 0;
+    QByteArray Filter;                // the key frame's filter chain: a filtered picture shows another face
     Local::RECTWH FaceZone;           // the chosen face box in key-frame pixels; w < 1: no usable face
     int32_t FaceTotal = 0;
     std::array<Local::RECTWH, kMaxFaces> FaceRectList{};  // in source pixels, when FaceTotal > 1

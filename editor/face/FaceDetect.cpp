@@ -2,6 +2,7 @@
 #include "editor/face/FaceDetect.h"
 
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/face/FacePickBox.h"
 
 #include <QApplication>
 
@@ -12,16 +13,34 @@ namespace Face {
 
 namespace {
 
-// The wait cursor from construction to destruction, whatever ends the work between.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// Of several faces, the one the shape fits best: each box is fitted, and the entry keeps the box and
+// the points of the fit with the lowest error. The fitter is left prepared on the box taken.
+void TakeBestFit(FACEBASE& e, int64_t keyFrame) {
+    float best = -1;
+    for (int32_t i = 0; i < e.FaceTotal; ++i) {
+        const Local::RECTWH& r = e.FaceRectList[size_t(i)];
+        const Local::RECTWH box = Rect(r.x - e.FrameZone.x, r.y - e.FrameZone.y, r.w, r.h);
+        if (box.w < 1) continue;
+        Declares::libFFSetAndPrepare(keyFrame, box.x, box.y, box.w, box.h);
+        std::vector<float> work(size_t(kShapeValues), 0.0f);
+        Declares::libFFSearchKernel(work);
+        const float error = Declares::libFFFitError();
+        if (error < 0 || (best >= 0 && error >= best)) continue;
+        best = error;
+        e.FaceZone = box;
+        std::copy_n(work.begin(), kShapeValues, e.DotXY.begin());
+    }
+    if (best < 0) return;
+    e.RefineFlags.fill(false);
+    e.Located = true;
+    Declares::libFFSetAndPrepare(keyFrame, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+}
 
 }  // namespace
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 void DetectOnce(FACEBASE& e, int64_t keyFrame) {
     if (e.Detected) return;
@@ -30,20 +49,14 @@ void DetectOnce(FACEBASE& e, int64_t keyFrame) {
     const int32_t total = Declares::libFDDetect(keyFrame, x, y, w, h);
     e.Guessed = total >= 1 && Declares::libFDFound() == 0;
     e.FaceTotal = std::clamp(total, 0, kMaxFaces);
-    e.FaceZone.x = x;
-    e.FaceZone.y = y;
-    e.FaceZone.w = w;
-    e.FaceZone.h = h;
+    e.FaceZone = Rect(x, y, w, h);
     if (e.FaceTotal > 1) {
         for (int32_t i = 0; i < e.FaceTotal; ++i) {
             int32_t fx = 0, fy = 0, fw = 0, fh = 0;
             Declares::libFDGetFace(i, fx, fy, fw, fh);
-            Local::RECTWH& r = e.FaceRectList[size_t(i)];
-            r.x = fx + e.FrameZone.x;
-            r.y = fy + e.FrameZone.y;
-            r.w = fw;
-            r.h = fh;
+            e.FaceRectList[size_t(i)] = Rect(fx + e.FrameZone.x, fy + e.FrameZone.y, fw, fh);
         }
+        TakeBestFit(e, keyFrame);
     }
     e.Detected = true;
 }

@@ -22,7 +22,11 @@ constexpr const char* kPlace = "facePlace";
 QString FaceNote(const QString& section, const FACEBASE& e) {
     if (!e.Detected) return {};
     const bool none = e.FaceZone.w < 1;
-    if (!none && !e.Guessed) return {};
+    if (!none && !e.Guessed) {
+        if (e.FaceTotal < 2) return {};
+        const QString count = QString::number(e.FaceTotal);
+        return Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count;
+    }
     const QString name = QFileInfo(e.FileName).fileName();
     const QString key = none ? QStringLiteral("NoFaceNote") : QStringLiteral("GuessNote");
     if (!Local::LAN) return name;

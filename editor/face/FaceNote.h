@@ -1,6 +1,7 @@
-// The word a face window gives about the face of the shown source when the detector found none:
-// the box it works on is only the search's best guess, or there is no box at all. It names the
-// source's file and says what to do (move the points, pick the face with the face-select button).
+// The word a face window gives about the face of the shown source when the detector found none (the
+// box it works on is only the search's best guess, or there is no box at all: the note names the
+// source's file), or found several (it says how many, and that the one fitted best was taken). It
+// says what to do: move the points, or pick the face with the Choose a Face button.
 #pragma once
 
 #include "editor/face/FaceBase.h"
@@ -13,8 +14,9 @@ class QWidget;
 
 namespace Face {
 
-// The note from section `section` of the language tables (keys "GuessNote" and "NoFaceNote"); empty
-// for a face that was found or chosen by the user, and for an entry not yet through detection.
+// The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote" and
+// "FacesNote"); empty for the one face found, for a face chosen by the user, and for an entry not yet
+// through detection.
 QString FaceNote(const QString& section, const FACEBASE& e);
 // A word-wrapped label for the note on `window` at `place`, hidden until there is a note.
 QLabel* MakeFaceNote(QWidget* window, const QRect& place);

@@ -17,6 +17,22 @@
 
 namespace Face {
 
+Placement PlacementOf(const clsFrame& k) {
+    Placement p;
+    p.File = k.File.NativePath();
+    p.Left = k.FramePosX();
+    p.Top = k.FramePosY();
+    p.Width = k.FrameWidth();
+    p.Height = k.FrameHeight();
+    p.Flip = k.Flip();
+    p.Rotate = k.Rotate();
+    p.Filter = k.mFilter.StringValue(true);
+    p.SourceWidth = k.SourceWidth();
+    p.SourceHeight = k.SourceHeight();
+    p.KFClass = k.KFClass();
+    return p;
+}
+
 void FaceSourceStrip::GetSource() {
     if (!Local::MORPH) throw std::logic_error("the movie is not open");
     clsMovie& movie = *Local::MORPH;
@@ -26,18 +42,7 @@ void FaceSourceStrip::GetSource() {
         for (int32_t f = 0; f < 2; ++f) {
             const std::shared_ptr<clsFrame>& k = Local::EF[size_t(f)];
             if (!k || k->File.NativePath().isEmpty()) continue;
-            Placement p;
-            p.File = k->File.NativePath();
-            p.Left = k->FramePosX();
-            p.Top = k->FramePosY();
-            p.Width = k->FrameWidth();
-            p.Height = k->FrameHeight();
-            p.Flip = k->Flip();
-            p.Rotate = k->Rotate();
-            p.SourceWidth = k->SourceWidth();
-            p.SourceHeight = k->SourceHeight();
-            p.KFClass = k->KFClass();
-            keyFrames[size_t(2 * s + f)] = p;
+            keyFrames[size_t(2 * s + f)] = PlacementOf(*k);
         }
     }
     Collect(keyFrames);

@@ -11,8 +11,12 @@
 
 class CanvasAR;
 class QScrollBar;
+class clsFrame;
 
 namespace Face {
+
+// What source collection reads of a key frame with a picture.
+Placement PlacementOf(const clsFrame& k);
 
 class FaceSourceStrip : public FaceSources {
 public:

@@ -9,12 +9,13 @@ namespace Face {
 
 namespace {
 
-// The first cache entry of the placement: the same file, exact crop origin and size, flip and turn.
+// The first cache entry of the placement: the same file, exact crop origin and size, flip, turn and
+// filter chain.
 int32_t FindEntry(const Placement& k) {
     for (int32_t n = 1; n <= FaceDataTotal && size_t(n) < FaceData.size(); ++n) {
         const FACEBASE& e = FaceData[size_t(n)];
         if (e.FileName == k.File && e.FrameLeft == k.Left && e.FrameTop == k.Top && e.FrameZone.w == k.Width &&
-            e.FrameZone.h == k.Height && e.Flip == k.Flip && e.Rotate == k.Rotate)
+            e.FrameZone.h == k.Height && e.Flip == k.Flip && e.Rotate == k.Rotate && e.Filter == k.Filter)
             return n;
     }
     return 0;
@@ -34,6 +35,7 @@ int32_t AddEntry(const Placement& k) {
     e.FrameTop = k.Top;
     e.Rotate = k.Rotate;
     e.Flip = k.Flip;
+    e.Filter = k.Filter;
     ++FaceDataTotal;
     FaceData.resize(size_t(FaceDataTotal) + 1);
     FaceData[size_t(FaceDataTotal)] = e;
@@ -41,6 +43,11 @@ int32_t AddEntry(const Placement& k) {
 }
 
 }  // namespace
+
+int32_t EntryFor(const Placement& k) {
+    const int32_t n = FindEntry(k);
+    return n != 0 ? n : AddEntry(k);
+}
 
 void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames) {
     SourceTotal = 0;
@@ -54,8 +61,7 @@ void FaceSources::Collect(const std::vector<std::optional<Placement>>& keyFrames
             EFIndex[slot] = SourceTotal;
             continue;
         }
-        int32_t n = FindEntry(k);
-        if (n == 0) n = AddEntry(k);
+        const int32_t n = EntryFor(k);
         ++SourceTotal;
         SourceData.push_back(LOCATORSOURCE{int32_t(slot / 2), int32_t(slot % 2), k.KFClass, n});
         EFIndex[slot] = SourceTotal;

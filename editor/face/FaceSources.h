@@ -1,10 +1,11 @@
 // The sources of the face windows without widgets: every distinct placement of a picture among the
-// key frames of the movie (file, crop, turn and flip), numbered in movie order, each tied to its
+// key frames of the movie (file, crop, turn, flip and filters), numbered in movie order, each tied to its
 // face-cache entry; which source every key-frame slot shows; and the strip's cells.
 #pragma once
 
 #include "editor/face/ThumbStrip.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -27,13 +28,17 @@ struct Placement {
     float Left = 0, Top = 0;      // the crop's origin in source pixels
     int32_t Width = 0, Height = 0;
     int32_t Flip = 0, Rotate = 0;
+    QByteArray Filter;            // the key frame's filter chain, which changes what it shows
     int32_t SourceWidth = 0, SourceHeight = 0;
     int64_t KFClass = 0;
     bool SamePlace(const Placement& o) const {
         return File == o.File && Left == o.Left && Top == o.Top && Width == o.Width && Height == o.Height &&
-               Flip == o.Flip && Rotate == o.Rotate;
+               Flip == o.Flip && Rotate == o.Rotate && Filter == o.Filter;
     }
 };
+
+// The face-cache entry of a placement: the one that holds it, or a new one added for it.
+int32_t EntryFor(const Placement& k);
 
 class FaceSources {
 public:

@@ -35,6 +35,7 @@ void frmFaceLocator::JumpToSource() {
     if (Local::MORPH) Local::MORPH->MemoryProtect(source.SeqNo);
     FDNo = source.FDNo;
     Face::FACEBASE& e = Shown();
+    const Face::BusyCursor busy;  // detecting and fitting a large picture take a moment
     Face::DetectOnce(e, source.KFClass);
     ShowFaceNote();
     if (e.FaceZone.w >= 1) {

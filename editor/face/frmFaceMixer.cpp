@@ -4,6 +4,8 @@
 #include "editor/ui/PlaceControl.h"
 
 #include "editor/face/FaceMixLayout.h"
+#include "editor/face/FaceMixNote.h"
+#include "editor/face/FaceNote.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -159,6 +161,7 @@ void frmFaceMixer::CreateControls() {
     }
     chkShapeLink = Place(new FaceMixLockBox(this), QStringLiteral("chkShapeLink"), 57, 133, 10, 10);
     chkShapeLink->MouseDown = [this] { chkShapeLink_MouseDown(); };
+    lblFaceNote = Face::MakeFaceNote(this, QRect(FaceMix::kCandidateLeft, FaceMix::kWindowHeight - 12, 451, 40));
     for (int i = 0; i < 2; ++i) connect(cmdFile[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFile_Action(i); });
     for (int i = 0; i < 3; ++i) connect(cmdPL[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPL_Action(i); });
     connect(cmdRandom, &QPushButton::clicked, this, [this] { cmdRandom_Action(); });
@@ -249,8 +252,10 @@ void frmFaceMixer::Event_Open() {
     PSH = PS[0]->width();
     scrP->setPageStep(PSH);
     Mix = FaceMix::GetSource(movie);
+    const QString note = FaceMix::NoFaceNote(FaceMix::PicturesWithoutFace(Mix, movie));
     if (current >= 0 && current < movie.SeqTotal) movie.SeqSwitchOnly(current);
     ShowList();
+    ShowFaceNote(note);
     chkShapeLink->Backdrop(&ICON_LOCKOPEN());
     Common::SetHUDStyle(this, false);
     Common::SetHUDScroll(scrP);
@@ -286,6 +291,18 @@ void frmFaceMixer::Event_Close() {
     // The engine's triangles still hold the mixed dots: the morph's own mid frame again.
     if (Local::NOWSEQ) Local::NOWSEQ->CalcMidFrmaes();
     movie.Preview();
+}
+
+void frmFaceMixer::ShowFaceNote(const QString& text) {
+    Face::ShowFaceNote(lblFaceNote, text);
+    if (text.isEmpty()) {
+        setFixedHeight(FaceMix::kWindowHeight);
+        return;
+    }
+    const int32_t w = width() - 2 * FaceMix::kCandidateLeft;
+    const int32_t h = lblFaceNote->heightForWidth(w);
+    lblFaceNote->setGeometry(FaceMix::kCandidateLeft, FaceMix::kWindowHeight - 12, w, h);
+    setFixedHeight(FaceMix::kWindowHeight - 12 + h + 8);
 }
 
 void frmFaceMixer::CloseLater() {

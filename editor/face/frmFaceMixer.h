@@ -79,6 +79,7 @@ public:
     QScrollBar* scrP = nullptr;
     std::array<QLabel*, 2> lblCap{};
     FaceMixLockBox* chkShapeLink = nullptr;
+    QLabel* lblFaceNote = nullptr;  // under the candidates: the sources without a face found
 
     // ---- Properties.
     FaceMix::Sources Mix;
@@ -162,6 +163,8 @@ private:
     // rendering could not start.
     bool RenderThumbs(const std::vector<std::vector<float>>& rows, std::vector<QImage>& pictures);
     void CloseLater();
+    // The note under the candidates, the window grown to hold it; hidden for an empty text.
+    void ShowFaceNote(const QString& text);
     Face::ThumbStrip CandidateStrip() const;
 
     bool mClosed = false;

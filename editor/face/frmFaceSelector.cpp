@@ -130,8 +130,8 @@ void frmFaceSelector::InitShow() {
     PS->Image().fill(Qt::transparent);
     if (show.E > 0 && show.F > 0 && z.KFClass != 0) {
         try {
-            Declares::libImageSetViewHeight(show.F);
-            Declares::libKeyFrameShowSource(z.KFClass, *PS, 0, 0, show.E, show.F, 0, 0, z.ViewWidth, z.ViewHeight);
+            Declares::libFFDrawFaceImage(z.KFClass, *PS, 0, 0, show.E, show.F, 0, 0, float(z.ViewWidth),
+                                         float(z.ViewHeight));
         } catch (const std::exception& e) {
             // Without the picture the box still works over a blank area.
             qWarning("face selector: %s", e.what());
@@ -146,7 +146,7 @@ void frmFaceSelector::InitShow() {
         if (Box.FaceTotal > 1) {
             Box.FaceRect.resize(size_t(Box.FaceTotal));
             for (int32_t k = 0; k < Box.FaceTotal; ++k)
-                Box.FaceRect[size_t(k)] = Box.ToCanvas(entry.FaceRectList[size_t(k)], s);
+                Box.FaceRect[size_t(k)] = Box.ToCanvas(Face::InKeyFrame(entry, entry.FaceRectList[size_t(k)]), s);
         }
     }
     Box.AllowOutside = Local::PROF && Local::PROF->CropAllowOutside();

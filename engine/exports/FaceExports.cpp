@@ -6,18 +6,38 @@
 #include "engine/zor/zorDol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr int32_t kMaxFaces = 32;
 constexpr int32_t kMinFaceSize = 64;
+// A picture whose shorter side is at most kWholeSide is searched whole for faces of kMinFaceSize; a
+// larger one on a copy whose shorter side is kReducedSide, for faces of the same share of the shorter
+// side (kReducedMinFace on the copy): the cascade finds faces of a few tens of pixels as well, and the
+// whole of a large photo would only cost time.
+constexpr int32_t kWholeSide = 1024;
+constexpr int32_t kReducedSide = 640;
+constexpr int32_t kReducedMinFace = kMinFaceSize * kReducedSide / kWholeSide;
 
 ZORdol* ah = nullptr;
 int32_t NoOfFaces = 0;
 int32_t FoundFaces = 0;  // faces the last detection found; 0 when its box is the best partial candidate
 int32_t object_location[kMaxFaces][4] = {};
 FF_ZOR* ZOR = nullptr;
+
+// The factor that takes a w x h frame to the copy the detector searches.
+double DetectScale(int32_t w, int32_t h) {
+    const int32_t side = std::min(w, h);
+    return side > kWholeSide ? double(kReducedSide) / double(side) : 1.0;
+}
+
+// A box of the reduced copy in frame pixels: corner and side scaled back, the square kept square.
+ZORrect InFrame(const ZORrect& r, double back) {
+    return ZORrect{int32_t(std::lround(r.x * back)), int32_t(std::lround(r.y * back)),
+                   int32_t(std::lround(r.width * back)), int32_t(std::lround(r.height * back))};
+}
 
 // The key frame with its frame built, so that its frame size is known; null when it cannot be built.
 KeyFrame* BuiltKeyFrame(int64_t handle) {
@@ -42,15 +62,19 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
     KeyFrame* k = BuiltKeyFrame(keyFrame);
     if (!k) return 0;
     const int32_t w = k->mFrameWidth, h = k->mFrameHeight;
+    // The frame as it shows (crop, filters and caption), 8-bit colour, reduced when it is large.
+    const double scale = DetectScale(w, h);
+    const int32_t dw = std::max(1, int32_t(std::lround(w * scale))), dh = std::max(1, int32_t(std::lround(h * scale)));
+    const int32_t minSize = scale < 1 ? kReducedMinFace : kMinFaceSize;
+    const double back = double(w) / double(dw);
     ZORdolresult* result = zorDolResultCreate();
     int32_t n = 0;
     {
-        // The whole frame at its own size, 8-bit colour, for the detector.
-        MemImage picture(w, h, 24);
+        MemImage picture(dw, dh, 24);
         if (picture.mBits && picture.mContext && result) {
-            k->DrawSourceImage(picture.mContext.get(), 0, 0, w, h, 0, 0, float(w), float(h));
-            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, w, h, picture.mPitch);
-            if (ah) zorDolSearch(ah, &info, kMinFaceSize, result);
+            k->DrawSourceImage(picture.mContext.get(), 0, 0, dw, dh, 0, 0, float(w), float(h));
+            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, dw, dh, picture.mPitch);
+            if (ah) zorDolSearch(ah, &info, minSize, result);
             n = std::min(result->count, kMaxFaces);
         }
     }
@@ -58,7 +82,7 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
     if (n >= 1) {
         // The face square widened to the box the shape model is placed in.
         for (int32_t i = 0; i < n; ++i) {
-            const ZORrect box = FaceSearchBox(result->faces[i]);
+            const ZORrect box = FaceSearchBox(InFrame(result->faces[i], back));
             object_location[i][0] = box.x;
             object_location[i][1] = box.y;
             object_location[i][2] = box.width;
@@ -68,7 +92,7 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
         NoOfFaces = n;
         FoundFaces = n;
     } else {
-        const ZORrect best = result ? result->best : ZORrect{0, 0, 0, 0};
+        const ZORrect best = result ? InFrame(result->best, back) : ZORrect{0, 0, 0, 0};
         object_location[0][0] = best.x;
         object_location[0][1] = best.y;
         object_location[0][2] = best.width;
@@ -127,6 +151,8 @@ extern "C" int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t so
 extern "C" void FFSearchKernel(float* points) {
     if (ZOR) ZOR->SearchKernel(points);
 }
+
+extern "C" float FFFitError(void) { return ZOR ? ZOR->FitError() : FF_ZOR::kNoFitError; }
 
 extern "C" void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
     if (ZOR) ZOR->GetInitPos(points, scale, angle, xOffset, yOffset);

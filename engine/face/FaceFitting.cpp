@@ -195,6 +195,7 @@ MemImage& FF_ZOR::ClearedSearchImage() {
 }
 
 int32_t FF_ZOR::SearchPrepare() {
+    mFitError = kNoFitError;
     if (!mApe) return ZOR_NULL_ARG;
     if (mSearchImage.mBits) {
         // The engine's pictures hold B, G, R, A bytes.
@@ -209,6 +210,21 @@ int32_t FF_ZOR::SearchPrepare() {
 
 void FF_ZOR::SearchKernel(float* out) {
     if (!out) return;
-    zorApeSearch(mApe, 0, nullptr, nullptr, mFitPoints);
+    mFitError = kNoFitError;
+    if (zorApeSearch(mApe, 0, nullptr, nullptr, mFitPoints) == ZOR_OK) mFitError = FinestLevelCost();
     for (int32_t i = 0; i < kApePoints; ++i) out[i] = mFitPoints[i].x, out[kApePoints + i] = mFitPoints[i].y;
+}
+
+float FF_ZOR::FinestLevelCost() {
+    // The cost the search's last fit lowered, at the shape it ended on: each point's distance from the
+    // place its search found, weighted by the share of its score and measured in units of the face's
+    // size, with the shape parameters' prior.
+    float weights[2 * kApePoints];
+    zorGetPntDistWeSASM(mApe->dataWeight, kApePoints, mApe->status, mApe->scores, weights);
+    const float a = mApe->state[0] + 1, b = mApe->state[1];
+    const float scale = std::sqrt(a * a + b * b);
+    if (scale > 0)
+        for (float& w : weights) w /= scale;
+    return zorUpdateA2matSASM(mApe->modeWeights, kApeModes, kApePoints, mApe->state, mApe->targets, mApe->imagePoints,
+                              mApe->status, weights, mApe->rhs);
 }

@@ -65,6 +65,11 @@ public:
     // The result of placing the mean shape at the start pose (0), 3 without a shape search.
     int32_t SearchPrepare();
     void SearchKernel(float* out);
+    // The error of the last SearchKernel's fit: the cost its finest level left, lower for a shape that
+    // agrees better with what the point searches found; kNoFitError before a search, after a prepare
+    // and when the search could not run.
+    float FitError() const { return mFitError; }
+    static constexpr float kNoFitError = -1.0f;
 
     int32_t SelCount() const { return mSelCount; }
     int32_t SelIndex() const { return mSelIndex; }
@@ -73,6 +78,7 @@ public:
     const FPOINT* InitPoints() const { return mInitPoints; }
 
 private:
+    float FinestLevelCost();  // uses the search's right-hand side as scratch
     void StrokeLine(gfx::Context* context, const float* points, const CONNECTLINE& line, float scale, float xOffset,
                     float yOffset) const;
     void DrawDot(gfx::Context* context, const float* points, int32_t i, int32_t picture, float scale, float xOffset,
@@ -86,4 +92,5 @@ private:
     std::vector<CONNECTLINE> mLines;
     FPOINT mInitPoints[kApePoints] = {};
     ZORpointf mFitPoints[kApePoints] = {};
+    float mFitError = kNoFitError;
 };

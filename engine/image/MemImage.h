@@ -56,3 +56,8 @@ private:
 // A width x height copy of `picture` at `depth`, resampled at high quality, upright as the picture
 // is; none when the copy cannot be made.
 std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth);
+
+// A copy of half the size (rounded up) at the same depth, each pixel the mean of the 2 x 2 pixels it
+// covers (the last row or column repeated where the size is odd), every byte rounded; none when the
+// copy cannot be made. Fast, for pictures that are then drawn much smaller.
+std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture);

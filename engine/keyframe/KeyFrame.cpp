@@ -37,6 +37,7 @@ KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
 
 void KeyFrame::DeleteTexture() {
     mTextureImage.reset();
+    mTextureHalves.clear();
     texturepictures::Dropped(this);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The most dots a key frame holds: with the four frame corners, the mesh's 2048 points.
 constexpr int32_t kMaxKeyFrameDots = 2044;
@@ -175,8 +176,14 @@ public:
     void ShowFrameThumb(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
     bool ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx,
                          int32_t sy, int32_t sw, int32_t sh);
+    // A view under half the region's size is drawn from the texture picture halved as often as keeps
+    // it above the view's size (the halvings kept with the texture picture they were made from).
     void DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, int32_t dw, int32_t dh, float sx, float sy,
                          float sw, float sh);
+    std::vector<std::unique_ptr<MemImage>> mTextureHalves;  // halved 1, 2, ... times
+    uint64_t mTextureHalvesSerial = 0;                      // the texture picture they were made from
+    // The texture picture halved `times` times (itself for 0), or halved as often as could be made.
+    MemImage& TextureHalved(int32_t times);
     // ---- end of key-frame display ----
 };
 

@@ -207,9 +207,32 @@ void KeyFrame::DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     if (!mTextureImage || mFrameWidth <= 0 || mFrameHeight <= 0) return;
     texturepictures::Used(this);
     const float tx = float(mTextureWidth) / float(mFrameWidth), ty = float(mTextureHeight) / float(mFrameHeight);
+    // The view's pixels per texture pixel; each halving of the picture doubles it, up to at least 1/2.
+    const double scale = std::min(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
+    int32_t times = 0;
+    while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+    MemImage& picture = TextureHalved(times);
+    const float kx = float(picture.mWidth) / float(mTextureWidth), ky = float(picture.mHeight) / float(mTextureHeight);
     context->SaveGState();
-    context->SetInterpolationQuality(gfx::Interpolation::High);
-    CGContextDrawSubImage(context, mTextureImage->Handle(), float(dx), float(dy), float(dw), float(dh), tx * sx,
-                          ty * sy, tx * sw, ty * sh);
+    // A halved copy stands within twice the view's scale, so a smooth sample of it is enough.
+    context->SetInterpolationQuality(times > 0 ? gfx::Interpolation::Medium : gfx::Interpolation::High);
+    CGContextDrawSubImage(context, picture.Handle(), float(dx), float(dy), float(dw), float(dh), kx * tx * sx,
+                          ky * ty * sy, kx * tx * sw, ky * ty * sh);
     context->RestoreGState();
+}
+
+MemImage& KeyFrame::TextureHalved(int32_t times) {
+    if (mTextureHalvesSerial != mTextureSerial) {
+        mTextureHalves.clear();
+        mTextureHalvesSerial = mTextureSerial;
+    }
+    while (int32_t(mTextureHalves.size()) < times) {
+        const MemImage& last = mTextureHalves.empty() ? *mTextureImage : *mTextureHalves.back();
+        if (last.mWidth <= 1 && last.mHeight <= 1) break;
+        std::unique_ptr<MemImage> half = HalvedCopy(last);
+        if (!half) break;
+        mTextureHalves.push_back(std::move(half));
+    }
+    const size_t n = std::min(size_t(std::max(times, 0)), mTextureHalves.size());
+    return n == 0 ? *mTextureImage : *mTextureHalves[n - 1];
 }

@@ -81,6 +81,8 @@ TEST_F(FaceBindingTest, ShapesGoInAsFloatsAndComeBackWhereTheExportWrites) {
     EXPECT_EQ(LastBytes(), FloatBytes(Shape(), 224));
     EXPECT_EQ(shape[0], 1001);
     EXPECT_EQ(shape[223], 1224);
+    EXPECT_EQ(Declares::libFFFitError(), 2.5f);
+    EXPECT_EQ(LastName(), "FFFitError");
 
     shape = Shape(240);
     Declares::libFFGetInitPos(shape, 2, 0.5f, 10, 20);

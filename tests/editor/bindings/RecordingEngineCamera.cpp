@@ -356,6 +356,11 @@ void FFSearchKernel(float* points) {
     for (int32_t k = 0; k < kShape; ++k) points[k] += 1;
 }
 
+float FFFitError(void) {
+    Logged c("FFFitError");
+    return 2.5f;
+}
+
 void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
     Logged c("FFGetInitPos");
     Keep(*c, points, kShape * sizeof(float));

@@ -397,29 +397,6 @@ TEST_F(FaceExtractor, CancelAfterApplyOneKeepsTheCropAndUndoTakesItBack) {
     EXPECT_EQ(CropOf(Now(0, 0)), applied);
 }
 
-// A test photo of the shape evaluation list, resized at run time into the sandbox so that its longer
-// side is `side` pixels, with its two pupils read from its annotation and scaled along.
-struct Photo {
-    QString path;
-    QPointF pupils[2];
-};
-bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
-    const QString base = QStringLiteral(BV_TEST_FACES_DIR "/shape/") + name;
-    QImage image(base + QStringLiteral(".jpg"));
-    QFile tem(base + QStringLiteral(".tem"));
-    if (image.isNull() || !tem.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    const double k = double(side) / std::max(image.width(), image.height());
-    tem.readLine();  // the point count
-    for (QPointF& p : photo.pupils) {
-        const QStringList xy = QString::fromLatin1(tem.readLine()).split(QLatin1Char('\t'));
-        if (xy.size() < 2) return false;
-        p = QPointF(xy[0].toDouble() * k, xy[1].trimmed().toDouble() * k);
-    }
-    photo.path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    return image.scaled(qRound(image.width() * k), qRound(image.height() * k), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .save(photo.path);
-}
-
 TEST_F(FaceExtractor, ApplyToAllPutsTheEyesOfPhotosOfEverySizeOnTheTemplatesEyeMarks) {
     // Four faces of the evaluation list at four picture sizes: 600 x 600, 420 x 420, 450 x 600, 675 x 900.
     const std::pair<const char*, int> wanted[4] = {{"006_03", 600}, {"010_03", 420}, {"008f", 600}, {"019f", 900}};
@@ -475,7 +452,7 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
     frmFaceExtractor& w = OpenExtractor();
     ASSERT_EQ(w.Strip.SourceTotal, 4);
     // The extractor: the cat and the meadow say that no face was found, naming the picture, and
-    // point to the face-select button; a drawn face says nothing.
+    // point to the Choose a Face button; a drawn face says nothing.
     const struct {
         int source;
         const char* name;
@@ -486,7 +463,7 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
         EXPECT_TRUE(e.Guessed || e.FaceZone.w < 1) << g.name;
         EXPECT_TRUE(w.lblFaceNote->isVisible()) << g.name;
         const QString note = w.lblFaceNote->text();
-        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("face-select")))
+        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("Choose a Face")))
             << note.toStdString();
     }
     EXPECT_TRUE(Face::Entry(w.Strip.SourceData[1].FDNo).Guessed) << "the cat's box is the search's best guess";
@@ -502,7 +479,7 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
             Click(locator.cmdPos[g.source > locator.Strip.SelectSource ? 1 : 0]);
         EXPECT_TRUE(locator.lblFaceNote->isVisible()) << g.name;
         const QString note = locator.lblFaceNote->text();
-        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("face-select")))
+        EXPECT_TRUE(note.contains(QLatin1String(g.name)) && note.contains(QStringLiteral("Choose a Face")))
             << note.toStdString();
     }
     const int cat1 = 1;

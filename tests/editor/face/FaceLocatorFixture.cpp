@@ -36,9 +36,27 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace facetest {
+
+bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
+    const QString base = QStringLiteral(BV_TEST_FACES_DIR "/shape/") + name;
+    QImage image(base + QStringLiteral(".jpg"));
+    QFile tem(base + QStringLiteral(".tem"));
+    if (image.isNull() || !tem.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    const double k = double(side) / std::max(image.width(), image.height());
+    tem.readLine();  // the point count
+    for (QPointF& p : photo.pupils) {
+        const QStringList xy = QString::fromLatin1(tem.readLine()).split(QLatin1Char('\t'));
+        if (xy.size() < 2) return false;
+        p = QPointF(xy[0].toDouble() * k, xy[1].trimmed().toDouble() * k);
+    }
+    photo.path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return image.scaled(qRound(image.width() * k), qRound(image.height() * k), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(photo.path);
+}
 
 void FaceLocatorFixture::SetUp() {
     ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))

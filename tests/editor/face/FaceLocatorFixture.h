@@ -14,6 +14,7 @@
 #include "tests/support/OffscreenGLHost.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,15 @@
 #include <vector>
 
 namespace facetest {
+
+// A test photo of the shape evaluation list, resized at run time into `folder` so that its longer
+// side is `side` pixels, with its two pupils (image-left first) read from its annotation and scaled
+// along.
+struct Photo {
+    QString path;
+    QPointF pupils[2];
+};
+bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo);
 
 class FaceLocatorFixture : public ::testing::Test {
 protected:

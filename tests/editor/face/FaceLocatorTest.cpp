@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -289,7 +291,7 @@ TEST_F(FaceLocator, MovingBetweenSourcesByStripAndButtons) {
     EXPECT_FALSE(w.scrP->isEnabled()) << "three cells fit the strip";
 }
 
-TEST_F(FaceLocator, OfTwoFacesTheLargerIsFittedAndBothBoxesAreKeptInSourcePixels) {
+TEST_F(FaceLocator, OfTwoFacesOneIsFittedWithoutADialogAndBothBoxesAreKeptInSourcePixels) {
     Local::CROP_PARAM crop;
     crop.Zone = {12, 6, 472, 276};
     Movie({{QStringLiteral("T"), QStringLiteral("A")}}, &crop);
@@ -299,17 +301,63 @@ TEST_F(FaceLocator, OfTwoFacesTheLargerIsFittedAndBothBoxesAreKeptInSourcePixels
     ASSERT_EQ(e.FrameZone.x, 12);
     ASSERT_EQ(e.FrameZone.y, 6);
     ASSERT_GE(e.FaceTotal, 2);
-    EXPECT_TRUE(e.Located) << "no face picker opens: the larger face is fitted";
-    bool chosenListed = false, smallerListed = false;
+    EXPECT_TRUE(e.Located) << "no face picker opens: one face is fitted";
+    bool chosenListed = false, leftListed = false, rightListed = false;
     for (int32_t i = 0; i < e.FaceTotal; ++i) {
         const Local::RECTWH& r = e.FaceRectList[size_t(i)];
-        EXPECT_LE(r.w, e.FaceZone.w);
         chosenListed = chosenListed || (r.x == e.FaceZone.x + 12 && r.y == e.FaceZone.y + 6 && r.w == e.FaceZone.w);
-        smallerListed = smallerListed || (r.x + r.w / 2 < 200 + 12 && r.w < e.FaceZone.w);
+        leftListed = leftListed || r.x + r.w / 2 < 200;
+        rightListed = rightListed || r.x + r.w / 2 > 200;
     }
     EXPECT_TRUE(chosenListed) << "the chosen box, moved into source pixels";
-    EXPECT_TRUE(smallerListed);
-    EXPECT_GT(e.FaceZone.x + e.FaceZone.w / 2, 200 - 12) << "the face on the right";
+    EXPECT_TRUE(leftListed && rightListed) << "both faces, in the picture's pixels";
+}
+
+// A photo and, larger beside it, a drawing of a face that the detector takes for one too: of the two
+// faces found the points fit the photo's better, so its face is taken, not the larger box, and the
+// note says that two were found and names the button that picks another.
+TEST_F(FaceLocator, OfTwoFacesTheOneThePointsFitBestIsTakenAndTheNoteSaysSo) {
+    Photo photo;
+    ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
+    QImage pair(760, 440, QImage::Format_RGB32);
+    pair.fill(qRgb(150, 140, 130));
+    {
+        QPainter g(&pair);
+        g.drawImage(0, 70, QImage(photo.path));
+        g.drawImage(320, 0, DrawnFace(440, 440, 220, 210, 140));
+    }
+    const QString file = mSandbox.Documents().Child(QStringLiteral("pair.png")).NativePath();
+    ASSERT_TRUE(pair.save(file));
+    Movie({{file, QStringLiteral("A")}});
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    const Face::FACEBASE& e = w.Shown();
+    ASSERT_EQ(e.FaceTotal, 2);
+    ASSERT_TRUE(e.Located);
+    Local::RECTWH widest{};
+    for (int32_t i = 0; i < e.FaceTotal; ++i)
+        if (e.FaceRectList[size_t(i)].w > widest.w) widest = e.FaceRectList[size_t(i)];
+    ASSERT_GT(widest.x + widest.w / 2, 320) << "the larger box is the drawing's";
+    EXPECT_LT(e.FaceZone.x + e.FaceZone.w / 2, 300) << "the photo's face is taken";
+    // The fitted pupils (points 29 and 40), carried into the picture, lie on the photo's annotated
+    // ones within a tenth of their distance.
+    const double k = e.FaceZone.w / 256.0;
+    const QPointF pupils[2] = {photo.pupils[0] + QPointF(0, 70), photo.pupils[1] + QPointF(0, 70)};
+    const double distance = std::hypot(pupils[1].x() - pupils[0].x(), pupils[1].y() - pupils[0].y());
+    const int fitted[2] = {29, 40};
+    for (int p = 0; p < 2; ++p) {
+        const QPointF at(e.FaceZone.x + X(e, fitted[p]) * k, e.FaceZone.y + Y(e, fitted[p]) * k);
+        EXPECT_LT(std::hypot(at.x() - pupils[p].x(), at.y() - pupils[p].y()), 0.1 * distance) << "pupil " << p;
+    }
+    ASSERT_TRUE(w.lblFaceNote->isVisible());
+    const QString note = w.lblFaceNote->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("2 faces were found")) && note.contains(QStringLiteral("Choose a Face")))
+        << note.toStdString();
+    EXPECT_TRUE(w.cmdFaceSelect->toolTip().contains(QStringLiteral("Choose a Face")))
+        << w.cmdFaceSelect->toolTip().toStdString();
+    // One face found says nothing.
+    Click(w.cmdPos[1]);
+    EXPECT_FALSE(w.lblFaceNote->isVisible());
 }
 
 TEST_F(FaceLocator, ASourceWithoutAFaceShowsAnEmptyCanvasThatEditsNothing) {

@@ -5,6 +5,7 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditProjectHost.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/FaceMixLayout.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -72,6 +73,17 @@ protected:
         frame->Index(0);
         EXPECT_TRUE(frame->LoadSource(file, false, false, true));
         for (int32_t i = 0; i < dots; ++i) frame->DotAdd(float(10 + (i % 14) * 21), float(10 + (i / 14) * 25), Local::Paired);
+        frame->CreateFrame();
+        return frame;
+    }
+
+    // A key frame of a portrait of tests/data/faces.
+    std::shared_ptr<clsFrame> Portrait(const char* name) {
+        auto frame = std::make_shared<clsFrame>();
+        frame->Index(0);
+        EXPECT_TRUE(frame->LoadSource(core::FolderItem(QStringLiteral(BV_TEST_FACES_DIR "/portraits/") +
+                                                       QString::fromLatin1(name)),
+                                      false, false, true));
         frame->CreateFrame();
         return frame;
     }
@@ -209,6 +221,32 @@ TEST_F(FaceMixerTest, GatheringTakesEachPictureOnceInAChainAndWeighsThemEqually)
         EXPECT_FALSE(Local::FaceMixerVisible);
         EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
     }
+}
+
+// A source in whose picture no face is found is named in a note under the candidates, which the
+// window grows to hold; sources with faces say nothing.
+TEST_F(FaceMixerTest, APictureWithoutAFaceFoundIsNamedInANote) {
+    Project({{Portrait("A000014.jpg"), Portrait("A000022.jpg")}, {Frame(QStringLiteral("wall.png"), green), Portrait("A000055.jpg")}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 4);
+    ASSERT_TRUE(w->lblFaceNote->isVisible());
+    const QString note = w->lblFaceNote->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("No face was found in \"wall.png\""))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("A0000"))) << note.toStdString();
+    const QRect place = w->lblFaceNote->geometry();
+    EXPECT_GE(place.top(), w->PLCon->geometry().bottom()) << "under the candidates";
+    EXPECT_LE(place.bottom(), w->height());
+    EXPECT_GE(place.height(), w->lblFaceNote->heightForWidth(place.width())) << "no line lost";
+    frmFaceMixer::CloseOpen();
+    QApplication::processEvents();
+
+    Local::MORPH->Clear();
+    Project({{Portrait("A000014.jpg"), Portrait("A000022.jpg")}});
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->lblFaceNote->isVisible());
+    EXPECT_EQ(w->height(), FaceMix::kWindowHeight);
 }
 
 TEST_F(FaceMixerTest, TheSmallestDotCountIsMixedAndNeverMoreThanAKeyFrameHolds) {

@@ -1,10 +1,8 @@
 // The face pick box and the face selector's sizes without a window: handle drags that keep the box
 // square within the hand zone, the hit tolerance, the minimum size through the two truncations, the
 // detected faces a press takes, and the window's opening size and layout on a given screen.
-#include "editor/bindings/DeclaresBinding.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSelectLayout.h"
-#include "editor/face/FaceSelectZone.h"
 
 #include <gtest/gtest.h>
 
@@ -184,23 +182,6 @@ TEST(FaceSelectLayout, ThePictureIsShownScaledDownNeverUp) {
     s = Face::FaceSelectLayout::Show(QSize(300, 200), 0, 0);
     EXPECT_EQ(s.E, 0);
     EXPECT_EQ(s.S, 0.0f);
-}
-
-TEST(FaceSelectZone, ThePictureSpaceOfATurnedKeyFrame) {
-    Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-    // The size as the key frame turns it: exchanged for +-90 degrees, so the selector gets the source
-    // as it is before the turn; any other angle gives the turned bounding box.
-    struct Case {
-        int w, h, rotate, viewW, viewH;
-    } cases[] = {{600, 400, 0, 600, 400},   {600, 400, 180, 600, 400}, {600, 400, -180, 600, 400},
-                 {400, 600, 90, 600, 400},  {400, 600, -90, 600, 400}, {100, 100, 45, 141, 141}};
-    for (const Case& c : cases) {
-        int32_t w = 0, h = 0;
-        Face::SelectorViewSize(c.w, c.h, c.rotate, w, h);
-        EXPECT_EQ(w, c.viewW) << c.rotate;
-        EXPECT_EQ(h, c.viewH) << c.rotate;
-    }
-    Declares::EngineLibraryFile(QString());
 }
 
 }  // namespace

@@ -8,10 +8,16 @@
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/model/clsFrame.h"
+#include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineF>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +168,67 @@ TEST_F(FaceSelector, AnotherOfThreeFacesIsFittedAnewWithOneUndoStep) {
     EXPECT_NE(after.DotXY, fitted);
     EXPECT_EQ(w.Undo.UndoTotal, 0);
     EXPECT_FALSE(w.cmdUndo[0]->isEnabled());
+}
+
+// A key frame whose picture is a photo's negative, cropped, shows the photo once a Negative filter
+// is set on it: the locator, opened before and again after the filter, finds the face on what the key
+// frame shows, its points in the key frame's pixels on the photo's pupils, and Choose a Face shows
+// that picture, cropped and filtered.
+TEST_F(FaceSelector, AFilteredCroppedKeyFrameIsLocatedAndShownAsItShows) {
+    Photo photo;
+    ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
+    const QPoint placed(80, 50);
+    QImage negative(420, 380, QImage::Format_RGB32);
+    negative.fill(qRgb(40, 40, 40));
+    {
+        QPainter g(&negative);
+        g.drawImage(placed, QImage(photo.path));
+    }
+    negative.invertPixels();
+    const QString file = mSandbox.Documents().Child(QStringLiteral("negative.png")).NativePath();
+    ASSERT_TRUE(negative.save(file));
+    Local::CROP_PARAM crop;
+    crop.Zone = {60, 30, 400, 370};
+    Movie({{file, QStringLiteral("A")}}, &crop);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    EXPECT_TRUE(w.lblFaceNote->isVisible()) << "no face in the negative";
+    Close();
+
+    clsFrame& frame = *Local::MORPH->Seq[0]->SF[0];
+    Local::EditFilter = {};
+    Local::EditFilter.Total = 1;
+    Local::EditFilter.Blocks[0] = {8, 1, 0};  // Negative
+    frame.FilterSet();
+    frame.CreateFrame();
+    Open();
+    ASSERT_EQ(mWindow->Strip.SelectSource, 1);
+    const Face::FACEBASE& e = mWindow->Shown();
+    ASSERT_EQ(e.FaceTotal, 1);
+    EXPECT_FALSE(e.Guessed);
+    EXPECT_FALSE(mWindow->lblFaceNote->isVisible()) << mWindow->lblFaceNote->text().toStdString();
+    // The fitted pupils in key-frame pixels: the photo's, moved by where it was put and by the crop.
+    const double k = e.FaceZone.w / 256.0;
+    const QPointF shift(placed.x() - 60, placed.y() - 30);
+    const double distance = QLineF(photo.pupils[0], photo.pupils[1]).length();
+    const int fitted[2] = {29, 40};
+    for (int p = 0; p < 2; ++p) {
+        const QPointF at(e.FaceZone.x + e.DotXY[size_t(fitted[p])] * k,
+                         e.FaceZone.y + e.DotXY[size_t(Face::kPoints + fitted[p])] * k);
+        EXPECT_LT(QLineF(at, photo.pupils[p] + shift).length(), 0.1 * distance) << "pupil " << p;
+    }
+    // Choose a Face shows the key frame's picture: the crop's size, the filter applied (dark pupils,
+    // the dark wall in the corner).
+    WithSelector([&](frmFaceSelector& s) {
+        EXPECT_EQ(Face::ChooseFaceZone.ViewWidth, 340);
+        EXPECT_EQ(Face::ChooseFaceZone.ViewHeight, 340);
+        EXPECT_EQ(Tuple(Face::ChooseFaceZone.Zone), Tuple(e.FaceZone)) << "the face box in the key frame's pixels";
+        const QImage& shown = s.ShownPicture();
+        const double sx = double(shown.width()) / 340, sy = double(shown.height()) / 340;
+        auto grey = [&](QPointF at) { return qGray(shown.pixel(int(at.x() * sx), int(at.y() * sy))); };
+        for (int p = 0; p < 2; ++p) EXPECT_LT(grey(photo.pupils[p] + shift), 100) << "pupil " << p;
+        EXPECT_LT(grey(QPointF(5, 5)), 80) << "the wall";
+    });
 }
 
 TEST_F(FaceSelector, TheSameFaceChosenAgainKeepsTheCorrections) {

@@ -16,6 +16,7 @@ namespace {
 
 using keyframeediting::Argb;
 using keyframeediting::Target;
+using testsupport::Near;
 
 class FaceEngine : public keyframeediting::KeyFrameEditing {
 protected:
@@ -140,6 +141,45 @@ TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
         EXPECT_TRUE(points[i] >= 0 && points[i] < 256) << i << " x " << points[i];
         EXPECT_TRUE(points[kApePoints + i] >= 0 && points[kApePoints + i] < 256) << i << " y " << points[kApePoints + i];
     }
+}
+
+// A picture larger than the detector searches whole is searched on a reduced copy: the face is found
+// all the same, its box in the key frame's own pixels.
+TEST_F(FaceEngine, AFaceInALargePictureIsFoundInTheKeyFramesPixels) {
+    const int64_t h = Load(0, DrawnFace(1600, 820, 760, 450));
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(FDFound(), n);
+    for (float ex : {820 - 0.34f * 450, 820 + 0.34f * 450}) {
+        EXPECT_GT(ex, x);
+        EXPECT_LT(ex, x + w);
+    }
+    EXPECT_GT(760 - 0.18f * 450, y);
+    EXPECT_LT(760 + 0.5f * 450, y + hh);
+    EXPECT_GT(w, 450) << "the box measures the face at the picture's size";
+    EXPECT_LT(w, 1600);
+}
+
+// A large region drawn much smaller (through halved copies of the picture) lands where it lies: a
+// black square in the middle of a white picture, its region drawn into 100 x 100.
+TEST_F(FaceEngine, ALargeRegionDrawnSmallKeepsItsPlace) {
+    fixtures::Pixels picture = fixtures::Solid(1800, 1800, 255, 255, 255);
+    keyframeediting::Paint(picture, 600, 600, 1200, 1200, 0, 0, 0);
+    const int64_t h = Load(0, picture);
+    ASSERT_NE(h, 0);
+    Target target(100, 100);
+    // The region (300, 300, 1200, 1200) puts the square at 25 to 75.
+    FFDrawFaceImage(h, &target.t, 0, 0, 100, 100, 300, 300, 1200, 1200);
+    for (int y : {30, 50, 70})
+        for (int x : {30, 50, 70}) EXPECT_TRUE(Near(target.At(x, y), Argb(255, 0, 0, 0), 8)) << x << "," << y;
+    for (int v : {20, 80}) {
+        EXPECT_TRUE(Near(target.At(v, 50), Argb(255, 255, 255, 255), 8)) << v;
+        EXPECT_TRUE(Near(target.At(50, v), Argb(255, 255, 255, 255), 8)) << v;
+    }
+    // The edge stays sharp within a pixel or two of 25.
+    EXPECT_TRUE(Near(target.At(23, 50), Argb(255, 255, 255, 255), 24));
+    EXPECT_TRUE(Near(target.At(27, 50), Argb(255, 0, 0, 0), 24));
 }
 
 TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
@@ -441,6 +481,37 @@ TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
     EXPECT_EQ(heldAt[19], points[kApePoints + 9] + 12);
     EXPECT_GT(refit[kApePoints + 9] - points[kApePoints + 9], 6);
     EXPECT_GT(refit[kApePoints + 8] - points[kApePoints + 8], 1);
+}
+
+// The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box
+// and on boxes moved a third of their side onto the chin, the hair and either cheek.
+TEST_F(FaceEngine, TheFitErrorIsLowestOnTheFacesOwnBox) {
+    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
+    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
+    ASSERT_NE(h, 0);
+    owned.push_back(h);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    ASSERT_EQ(FDFound(), 1);
+    float points[2 * kApePoints];
+    auto errorAt = [&](int32_t bx, int32_t by) {
+        EXPECT_EQ(FFSetAndPrepare(h, bx, by, w, hh), 0);
+        EXPECT_EQ(FFFitError(), -1.0f) << "a prepared picture has no fit yet";
+        FFSearchKernel(points);
+        return FFFitError();
+    };
+    const float own = errorAt(x, y);
+    EXPECT_GT(own, 0.0f);
+    const int32_t d = w / 3;
+    const struct {
+        const char* where;
+        int32_t dx, dy;
+    } beside[] = {{"chin", 0, d}, {"hair", 0, -d}, {"left", -d, 0}, {"right", d, 0}};
+    for (const auto& b : beside) EXPECT_GT(errorAt(x + b.dx, y + b.dy), 2.0f * own) << b.where;
+    EXPECT_FLOAT_EQ(errorAt(x, y), own) << "the same box fits to the same error";
+    FFQuit();
+    EXPECT_EQ(FFFitError(), -1.0f);
+    ASSERT_EQ(FFInit(), 1);
 }
 
 }  // namespace
