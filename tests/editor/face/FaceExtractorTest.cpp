@@ -509,7 +509,7 @@ TEST_F(FaceExtractor, TheNoFaceNoteFitsALongNameInBothWindows) {
                     note->text().contains(QChar(0x2026)) && !note->text().contains(name))
             << note->text().toStdString();
         EXPECT_TRUE(note->toolTip().contains(name)) << note->toolTip().toStdString();
-        EXPECT_TRUE(note->toolTip().contains(QStringLiteral("face-select")));
+        EXPECT_TRUE(note->toolTip().contains(QStringLiteral("Choose a Face")));
     };
     frmFaceExtractor& w = OpenExtractor();
     while (w.Strip.SelectSource != 1) w.cmdPos[0]->click();
