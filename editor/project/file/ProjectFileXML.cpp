@@ -113,7 +113,7 @@ void ProjectFileXML::Close() {
 
 void ProjectFileXML::Open(const core::FolderItem& file) {
     QFile in(file.NativePath());
-    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error(in.errorString().toStdString());
     if (in.size() > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
     const QByteArray bytes = in.read(in.size());
     if (!in.atEnd()) throw RecordReadError("the project file changes while it is read");
