@@ -90,7 +90,7 @@ void frmPacker::CreateControls() {
     }
     P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
     P->setFocusPolicy(Qt::NoFocus);
-    lblDone = Place(new QLabel(QString(), this), QStringLiteral("lblDone"), 238, 252, 373, 21);
+    lblDone = Place(new QLabel(QString(), this), QStringLiteral("lblDone"), 238, 21, 373, 21);
     lblDone->setAutoFillBackground(true);
     lblDone->setBackgroundRole(QPalette::ToolTipBase);
     lblDone->setForegroundRole(QPalette::ToolTipText);

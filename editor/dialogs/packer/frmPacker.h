@@ -71,7 +71,7 @@ public:
     std::array<PushButtonCP*, 4> cmdList{};
     QListWidget* lstFile = nullptr;
     QLabel* lblItem = nullptr;
-    // Says, over the foot of the preview, that the last run has finished and what it wrote.
+    // Says, over the top of the preview, that the last run has finished and what it wrote.
     QLabel* lblDone = nullptr;
     std::array<QToolButton*, 5> cmdFile{};
     CanvasAR* P = nullptr;

@@ -285,7 +285,7 @@ TEST_F(PackerRun, AFinishedResultGoesToTheDesktopsOpenerAsItsOneArgument) {
     EXPECT_EQ(exportFolder, mOut);
 }
 
-// A run that has written its output says so in the window, over the foot of the preview, naming
+// A run that has written its output says so in the window, over the top of the preview, naming
 // what it wrote (the page for a movie with a web page); a stopped or failed run does not, and the
 // next run takes the note away until it has finished.
 TEST_F(PackerRun, AFinishedRunSaysSoInTheWindowAndAStoppedOneDoesNot) {
