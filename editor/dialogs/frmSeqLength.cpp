@@ -229,8 +229,12 @@ void frmSeqLength::ApplyChange() {
         const int32_t b = AbsInteger(txtFrame[size_t(i)]->text());
         if (b < kLow[i] || b > kHigh) return;
     }
-    Local::EDIT->SeqChangeFrames(PlainInteger(txtFrame[0]->text()), PlainInteger(txtFrame[1]->text()),
-                                 PlainInteger(txtFrame[2]->text()), false, false, false);
+    const int32_t frames = PlainInteger(txtFrame[0]->text()), stayStart = PlainInteger(txtFrame[1]->text()),
+                  stayEnd = PlainInteger(txtFrame[2]->text());
+    // Leaving a field as it was (the focus going to another window) changes nothing.
+    const clsSequence& seq = *Local::NOWSEQ;
+    if (frames == seq.Frames() && stayStart == seq.StayFrames[0] && stayEnd == seq.StayFrames[1]) return;
+    Local::EDIT->SeqChangeFrames(frames, stayStart, stayEnd, false, false, false);
 }
 
 void frmSeqLength::cmdSetAll_Action(int r) {

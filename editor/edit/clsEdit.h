@@ -394,8 +394,8 @@ private:
     void ShowProjectTitle();
     bool IsAutoSaveFile(const core::FolderItem& file) const;
     // Reads the file's records into the movie from sequence `start` on; the language key of the
-    // failure's message, or "" when all went well.
-    QString ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType);
+    // failure's message, or "" when all went well, with why it failed in `reason`.
+    QString ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType, QString& reason);
     void SetExportFileHead();
     // The autosave file that could not be opened goes aside as "~blautosave.blp.bad"; its new
     // path, or "" when it could only be deleted.

@@ -8,6 +8,7 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -62,7 +63,9 @@ bool OpenPageWithDesktop(const QUrl& page) {
     const core::HandOffResult result = Local::OpenWithDesktop(page.toString(QUrl::FullyEncoded), reason);
     Common::MouseNormal();
     if (result == core::HandOffResult::Taken) return true;
-    ProjectHost().ShowError(Local::CannotOpenText(page.toDisplayString(QUrl::PreferLocalFile), result));
+    // Said in a box of its own: a link of the first start's set-up window comes before the main
+    // window and its project host.
+    Common::ErrInfoMsgBox(Local::CannotOpenText(page.toDisplayString(QUrl::PreferLocalFile), result));
     return false;
 }
 

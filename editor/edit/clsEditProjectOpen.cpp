@@ -22,11 +22,14 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UISlider.h"
 
+#include "editor/foundation/FileReason.h"
+
 #include <QFile>
 
 #include <memory>
 
-QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType) {
+QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType,
+                                 QString& reason) {
     EditHost& host = Edit::Host();
     // The live movie's reader with what the editor shows as the project comes in: the storyboard
     // for two sequences or more, the zoom the project was saved with, the enabled key-frame
@@ -76,6 +79,7 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
     };
     EditorReader reader(*this, host, append, start, oldType);
     const QString failKey = reader.Open(file, append ? std::optional<int32_t>(start) : std::nullopt);
+    reason = reader.Failure();
     if (!failKey.isEmpty()) return failKey;
     EditStart();
     if (host.StoryboardVisible()) host.SeqLocateList();
@@ -116,11 +120,12 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
     Common::MouseWait();
     // An append that fails takes away what it unpacked; the project that was open keeps its own.
     const size_t foldersBefore = ExtractedFiles::Folders().size();
-    QString failKey;
+    QString failKey, reason;
     try {
-        failKey = ProjectOpenRead(file, append, start, oldType);
-    } catch (const std::exception&) {
+        failKey = ProjectOpenRead(file, append, start, oldType, reason);
+    } catch (const std::exception& error) {
         failKey = QStringLiteral("OpenError");
+        reason = QString::fromUtf8(error.what());
     }
     Local::NowFramePack.reset();
     if (failKey.isEmpty()) {
@@ -137,7 +142,7 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
     // The autosave that cannot be read goes aside before anything is shown, so that no later
     // start opens it again, whatever becomes of this one.
     const QString setAside = recovery ? SetAsideAutoSave(file) : QString();
-    project.ShowError(Edit::MainText(failKey, file.NativePath()));
+    project.ShowError(Common::WithFileReason(Edit::MainText(failKey, file.NativePath()), file.NativePath(), reason));
     // Nothing of a half-read file is kept.
     if (append && start > 0) {
         // The appended sequences go; the project that was open stays as it was.

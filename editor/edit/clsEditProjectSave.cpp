@@ -8,6 +8,7 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonSizes.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/ResourcesFolder.h"
@@ -139,7 +140,8 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         } catch (const std::exception&) {
         }
         Common::MouseNormal();
-        project.ShowError(Edit::MainText(QStringLiteral("SaveError"), file.NativePath()));
+        project.ShowError(Common::WithFileReason(Edit::MainText(QStringLiteral("SaveError"), file.NativePath()),
+                                                 file.NativePath(), QString::fromUtf8(error.what())));
         return false;
     }
     if (autosave) return true;

@@ -46,6 +46,9 @@ void ExportUi::SeqJumpToAfterExport(int32_t sequence) {
     if (Model::Host().StoryboardVisible()) Model::Host().SeqLocateList();
 }
 
-void ExportUi::AutoOpenFile(const core::FolderItem& file) { Local::AutoOpenFile(file, QString()); }
+void ExportUi::AutoOpenFile(const core::FolderItem& file) {
+    const core::HandOffResult opened = Local::AutoOpenFile(file, QString());
+    if (opened != core::HandOffResult::Taken) ShowError(Local::CannotOpenText(file.NativePath(), opened));
+}
 
 void ExportUi::ShowMovieWriterNotice() { frmMovieWriterNotice::ShowModal(nullptr); }

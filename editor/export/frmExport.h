@@ -107,6 +107,11 @@ public:
     void cmdSet_Action();
     void cmdSet_Open();
 
+    // Why the format in row `row` of the format list cannot be written on this system ("AVI
+    // movies cannot be made on this system"), or "" for one that can: the list greys those rows
+    // with the reason beside them, and Export refuses them with the whole message.
+    static QString NotWrittenHere(int row, bool whole = false);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStandardItemModel>
 
 #include <cmath>
 
@@ -72,8 +73,18 @@ void frmExport::Event_Open() {
         const char* formatNames[8] = {"Image Sequence", "AVI Movie", "Animated GIF", "Flash Movie", "Flash Movie with Web Page",
                                       "Screen Saver", "Player Application", "QuickTime/MPEG-4 Movie"};
         cboFormat->clear();
-        for (int32_t i = 0; i < p.ExportFormatTotal(); ++i)
-            cboFormat->addItem(Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i])));
+        for (int32_t i = 0; i < p.ExportFormatTotal(); ++i) {
+            const QString name = Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i]));
+            const QString why = NotWrittenHere(i);
+            if (why.isEmpty()) {
+                cboFormat->addItem(name);
+                continue;
+            }
+            // A format this system cannot write is listed greyed, with the reason beside it.
+            cboFormat->addItem(name + QStringLiteral(" \u2014 ") + why);
+            if (auto* rows = qobject_cast<QStandardItemModel*>(cboFormat->model()))
+                if (QStandardItem* row = rows->item(i)) row->setEnabled(false);
+        }
         cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
 
         // The information rows and the buttons.
@@ -231,6 +242,16 @@ void frmExport::optExportZone_Action(int) {
 
 // ---- The format.
 
+QString frmExport::NotWrittenHere(int row, bool whole) {
+    if (row != 1 && row != 5) return {};
+    const QString key = row == 1 ? QStringLiteral("MacAVIError") : QStringLiteral("ExportSCRError");
+    const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, QString()) : key;
+    if (whole) return text;
+    // Beside the format: the message's first sentence, which says why.
+    const qsizetype end = text.indexOf(QStringLiteral(". "));
+    return end < 0 ? text : text.left(end);
+}
+
 void frmExport::cboFormat_Change() {
     if (Local::NoAutoChange) return;
     Local::PROF->ExportFormat(cboFormat->currentIndex() + 1);
@@ -256,11 +277,9 @@ void frmExport::cmdOK_Action() {
         }
         return;
     }
-    const int row = cboFormat->currentIndex();
-    if (row == 1 || row == 5) {
-        const QString key = row == 1 ? QStringLiteral("MacAVIError") : QStringLiteral("ExportSCRError");
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, QString()) : key;
-        if (Local::EXPORT) Local::EXPORT->Ui().ShowError(text);
+    const QString refused = NotWrittenHere(cboFormat->currentIndex(), true);
+    if (!refused.isEmpty()) {
+        if (Local::EXPORT) Local::EXPORT->Ui().ShowError(refused);
         return;
     }
     if (!Local::EXPORT || !Local::MORPH) return;

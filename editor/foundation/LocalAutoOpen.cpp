@@ -6,20 +6,24 @@
 #include "editor/foundation/clsLanguage.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace Local {
 
 QString DesktopOpener = QStringLiteral("xdg-open");
 
-void AutoOpenFile(const core::FolderItem& file, const QString& parameters) {
-    if (file.IsNull()) return;
+core::HandOffResult AutoOpenFile(const core::FolderItem& file, const QString& parameters) {
+    (void)parameters;
+    if (file.IsNull()) return core::HandOffResult::Taken;
     if (Neighbours.SetExportPath) Neighbours.SetExportPath(file.Parent());
     // A player package is a folder: the desktop opens it in its file manager.
     const QFileInfo result(file.NativePath());
-    if (!Neighbours.GetAutoOpen || !Neighbours.GetAutoOpen() || !(result.isFile() || result.isDir())) return;
-    QProcess::startDetached(DesktopOpener, {file.NativePath()});
+    if (!Neighbours.GetAutoOpen || !Neighbours.GetAutoOpen() || !(result.isFile() || result.isDir()))
+        return core::HandOffResult::Taken;
+    // An opener still at work after a few seconds has taken the file; one that ends at once with a
+    // failure found nothing to open it with.
+    QString error;
+    return core::HandOff(DesktopOpener, {file.NativePath()}, error, 3000);
 }
 
 core::HandOffResult OpenWithDesktop(const QString& address, QString& error, int waitMs) {

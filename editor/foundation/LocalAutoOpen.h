@@ -15,10 +15,10 @@ namespace Local {
 extern QString DesktopOpener;  // "xdg-open"
 
 // Makes the file's folder the export folder (clsProfile.ExportPath); then, when the settings say
-// to open results (clsProfile.AutoOpen) and the file exists, hands it to the desktop's opener. The
-// desktop opener takes no parameters, so `parameters` is not passed on. Never fails toward the
-// caller.
-void AutoOpenFile(const core::FolderItem& file, const QString& parameters);
+// to open results (clsProfile.AutoOpen) and the file exists, hands it to the desktop's opener and
+// waits a little for its answer. The desktop opener takes no parameters, so `parameters` is not
+// passed on. Taken unless the opener is missing or nothing took the file (the caller says so).
+core::HandOffResult AutoOpenFile(const core::FolderItem& file, const QString& parameters);
 
 // Hands the address to DesktopOpener and waits for its answer, at most `waitMs` milliseconds.
 core::HandOffResult OpenWithDesktop(const QString& address, QString& error, int waitMs = 10000);

@@ -6,20 +6,26 @@
 
 namespace Common {
 
-bool SaveWholeFile(const QString& path, const QByteArray& bytes) {
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {
     if (path.isEmpty()) return false;
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const auto fail = [&] {
+        if (reason) *reason = out.errorString();
+        return false;
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 put = out.write(bytes.constData() + done, bytes.size() - done);
         if (put <= 0) {
+            fail();
             out.cancelWriting();
             return false;
         }
         done += put;
     }
-    return out.commit();
+    if (!out.commit()) return fail();
+    return true;
 }
 
 }  // namespace Common

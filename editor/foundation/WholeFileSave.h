@@ -8,7 +8,8 @@
 
 namespace Common {
 
-// True when the file now holds exactly `bytes`.
-bool SaveWholeFile(const QString& path, const QByteArray& bytes);
+// True when the file now holds exactly `bytes`; else false, with the system's reason in `reason`
+// when one is asked for ("Permission denied", "No space left on device").
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 }  // namespace Common

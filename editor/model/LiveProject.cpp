@@ -1,6 +1,7 @@
 // The live movie as the reader and the source of the project order.
 #include "editor/model/LiveProject.h"
 
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
@@ -46,6 +47,13 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
 }
 
 void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }
+
+void LiveProjectReader::Failed(const std::exception& error) {
+    const QString what = QString::fromUtf8(error.what());
+    mFailure = dynamic_cast<const KeyFramePictureError*>(&error)
+                   ? Common::FileReason(what, QStringLiteral("no picture that can be loaded"))
+                   : what;
+}
 
 QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int32_t> current) {
     const ProjectError error = ReadProject(file, *this);

@@ -31,7 +31,12 @@ public:
     FramePack& NextFrame(int32_t index, int frame) override;
     void FrameRead(int32_t index, int frame) override;
     void SequenceDone(int32_t index) override;
+    void Failed(const std::exception& error) override;
 
+    // Why the open failed, in the words of the system or the reader ("Permission denied", "the
+    // file is too short for the sequences its movie counts"); "" before a failure. For a key frame
+    // whose picture cannot be loaded: the picture's path, then why.
+    const QString& Failure() const { return mFailure; }
     // The sequence the file was saved at (the movie record's).
     int32_t SavedSequence() const { return mSavedSequence; }
     // The movie's sequence count once the movie record is read: those before `start` and the file's.
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<SequencePack> mSequence;
     int32_t mSavedSequence = 0;
     int32_t mSequenceEnd = 0;
+    QString mFailure;
 };
 
 // The source; the current sequence is to hand its key frames back first. It leaves the last

@@ -27,6 +27,13 @@ protected:
                 Run();
                 return true;
             }
+            case QEvent::Show:
+                // A window the user opens takes the keyboard, so that Escape reaches it at once: a
+                // window manager does not give it to a tool window by itself. Qt hands the request
+                // to the window system once the window is mapped.
+                mWindow->raise();
+                mWindow->activateWindow();
+                return false;
             case QEvent::Close:
                 // The window's own close goes its way: a close made inside it would be lost, as
                 // Qt drops a close of a window that is closing already.

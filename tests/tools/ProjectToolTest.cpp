@@ -5,6 +5,7 @@
 #include "tests/editor/QtPrinters.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/OwnTool.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/UnwritableFolder.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <iostream>
 #include <map>
 
 namespace recordtest {
@@ -183,7 +187,13 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
     WriteBytes(Out(Q("taken/q.blp")), "an earlier project");
     const testsupport::UnwritableFolder locked(Out(Q("locked")).NativePath().toStdString());
     if (!locked.Ready()) GTEST_SKIP() << "no folder can be locked here";
+    // A disk of one page, which the XML project with its pictures does not fit.
+    ASSERT_TRUE(QDir().mkpath(Out(Q("small")).NativePath()));
+    const testsupport::SmallDisk small(Out(Q("small")).NativePath().toStdString(), 4096);
 
+    // The system's own words for a write into the locked folder: an immutable folder (root) refuses
+    // the operation, a folder without write permission the permission.
+    const char* refused = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
     const struct {
         const char* what;
         core::FolderItem in;
@@ -191,13 +201,18 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
         const char* reason;
     } cases[] = {
         {"XML into a locked folder", xml, Q("locked/q.blp"), "the folder for the project's pictures cannot be made"},
-        {"XML into a locked folder as XML", xml, Q("locked/q.xml"), "cannot be written"},
-        {"binary into a locked folder", blp, Q("locked/q.blp"), "cannot be written"},
+        {"XML into a locked folder as XML", xml, Q("locked/q.xml"), refused},
+        {"binary into a locked folder", blp, Q("locked/q.blp"), refused},
+        {"XML onto a full disk", xml, Q("small/q.xml"), "No space left on device"},
         {"XML beside a plain file named for the pictures", xml, Q("taken/q.blp"),
          "the folder for the project's pictures cannot be made"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.out.startsWith(Q("small/")) && !small.Ready()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": no small disk can be mounted here" << std::endl;
+            continue;
+        }
         const QStringList before = FilesIn(Out(c.out).Parent().Name());
         const std::string earlier = ReadBytes(Out(c.out));
         const Run r = Tool({c.in.NativePath(), Out(c.out).NativePath()});

@@ -13,11 +13,13 @@
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason: "Error: picture NAME not found" when
-// a key frame's picture is missing), 2 "Cancelled". A single-file output never stands under its name
+// a key frame's picture is missing, "Error: FOLDER: No such file or directory" when OUT's folder is
+// not there), 2 "Cancelled". A single-file output never stands under its name
 // before it is complete. Nothing ever asks a question or opens a window; no display is needed.
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -25,8 +27,12 @@
 #include "tools/startup/ToolStartup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -111,7 +117,12 @@ int main(int argc, char** argv) {
         !(choice->second.extension == QLatin1String("jpg") &&
           (Common::IsFileEXT(out, QStringLiteral("jpeg")) || Common::IsFileEXT(out, QStringLiteral("jpe")))))
         out += QLatin1Char('.') + choice->second.extension;
-    if (!QFileInfo(out).absoluteDir().exists()) return Failed(QStringLiteral("no folder for the output: ") + out);
+    // The output's folder must be there already: it is named, with the system's reason.
+    const QString folder = QFileInfo(out).absolutePath();
+    struct stat folderStat {};
+    if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0)
+        return Failed(Common::FileReason(folder, Common::SystemReason(errno)));
+    if (!S_ISDIR(folderStat.st_mode)) return Failed(Common::FileReason(folder, Common::SystemReason(ENOTDIR)));
 
     headless::CatchInterrupt();
     headless::Session session;

@@ -90,6 +90,12 @@ void frmPacker::CreateControls() {
     }
     P = Place(new CanvasAR(this), QStringLiteral("P"), 237, 20, 375, 254);
     P->setFocusPolicy(Qt::NoFocus);
+    lblDone = Place(new QLabel(QString(), this), QStringLiteral("lblDone"), 238, 21, 373, 21);
+    lblDone->setAutoFillBackground(true);
+    lblDone->setBackgroundRole(QPalette::ToolTipBase);
+    lblDone->setForegroundRole(QPalette::ToolTipText);
+    lblDone->setAlignment(Qt::AlignCenter);
+    lblDone->hide();
     lblCaption[0] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 0), 247, 314, 116, 17);
     lblCaption[1] = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblCaption", 1), 247, 344, 90, 17);
     lblCaption[2] = Place(new QLabel(QStringLiteral("x"), this), Indexed("lblCaption", 2), 410, 312, 8, 17);

@@ -71,6 +71,8 @@ public:
     std::array<PushButtonCP*, 4> cmdList{};
     QListWidget* lstFile = nullptr;
     QLabel* lblItem = nullptr;
+    // Says, over the top of the preview, that the last run has finished and what it wrote.
+    QLabel* lblDone = nullptr;
     std::array<QToolButton*, 5> cmdFile{};
     CanvasAR* P = nullptr;
     std::array<QLabel*, 3> lblCaption{};
@@ -116,6 +118,8 @@ private:
     void PackFlash(bool page);
     void PackEXE();
     void PackQT();
+    // The run has written `result`: the window says so, and the result opens as the settings say.
+    void Finished(const core::FolderItem& result);
     // The output dialog of a writer; the empty reference when cancelled.
     core::FolderItem AskOutput(const QString& name, int32_t fileType, int32_t commonText);
     // Makes the row the only selected one, repaints the list and previews the row's picture.

@@ -14,6 +14,7 @@
 #include "editor/ui/TextFieldAS.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -44,6 +45,7 @@ void frmPacker::cmdPack_Action() {
         return;
     }
     StartPack = true;
+    lblDone->hide();
     SetRunning(true);
     cmdPack->setText(Lan(QStringLiteral("Stop")));
     mRunQuiet.emplace();
@@ -72,6 +74,16 @@ void frmPacker::cmdPack_Action() {
         mClosed = true;
         done(QDialog::Rejected);
     }
+}
+
+void frmPacker::Finished(const core::FolderItem& result) {
+    QString text = Lan(QStringLiteral("Done"));
+    if (text.isEmpty() || !text.contains(QLatin1String("%s"))) text = QStringLiteral("Finished: %s");
+    lblDone->setText(text.replace(QLatin1String("%s"), result.Name()));
+    lblDone->setToolTip(result.NativePath());
+    lblDone->show();
+    lblDone->raise();
+    Ui().AutoOpenFile(result);
 }
 
 void frmPacker::SetRunning(bool on) {

@@ -96,7 +96,7 @@ void frmPacker::PackGIF() {
     const bool ended = Declares::libImagePackGIFEnd();
     Ui().MouseNormal();
     if (!failed && !stopped) {
-        if (ended && PutInPlace(staged, output)) return Ui().AutoOpenFile(output);
+        if (ended && PutInPlace(staged, output)) return Finished(output);
         ShowExportError(output);
     }
     Common::ForceDeleteFile(staged);
@@ -154,10 +154,10 @@ void frmPacker::PackFlash(bool page) {
     Ui().MouseNormal();
     if (!failed && !stopped) {
         if (written && PutInPlace(staged, movie)) {
-            if (!page) return Ui().AutoOpenFile(movie);
+            if (!page) return Finished(movie);
             try {
                 Local::EXPORT->ExportHTML(movie, MovieSize.x(), MovieSize.y());
-                return Ui().AutoOpenFile(movie.Parent().Child(Common::FilePureName(movie.Name()) + QStringLiteral(".html")));
+                return Finished(movie.Parent().Child(Common::FilePureName(movie.Name()) + QStringLiteral(".html")));
             } catch (const std::exception&) {
                 ShowExportError(chosen);
                 return;
@@ -211,7 +211,7 @@ void frmPacker::PackEXE() {
     Ui().MouseNormal();
     if (ok && Declares::MoveIntoPlace(staged, bundle, exists, freshFolder.Child(QStringLiteral(".earlier")), ::renameat2) &&
         Declares::WriteDesktopEntry(bundle))
-        return Ui().AutoOpenFile(bundle);
+        return Finished(bundle);
     // A stop by the user ends with the message too.
     ShowExportError(bundle);
 }
@@ -261,7 +261,7 @@ void frmPacker::PackQT() {
     const bool ended = Declares::libImagePackMOVEnd(staged, failed || stopped);
     Ui().MouseNormal();
     if (!failed && !stopped) {
-        if (ended && PutInPlace(staged, output)) return Ui().AutoOpenFile(output);
+        if (ended && PutInPlace(staged, output)) return Finished(output);
         ShowExportError(output);
     }
     Common::ForceDeleteFile(staged);

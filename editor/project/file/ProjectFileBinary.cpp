@@ -20,7 +20,7 @@ void ProjectFileBinary::Create(const core::FolderItem& file, bool overwrite) {
 
 void ProjectFileBinary::Open(const core::FolderItem& file) {
     mFile.setFileName(file.NativePath());
-    if (!mFile.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
+    if (!mFile.open(QIODevice::ReadOnly)) throw std::runtime_error(mFile.errorString().toStdString());
     bs = std::make_unique<core::BinaryStream>(mFile);
 }
 

@@ -117,7 +117,7 @@ void ProjectFileXML::Close() {
 
 void ProjectFileXML::Open(const core::FolderItem& file) {
     QFile in(file.NativePath());
-    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("the file cannot be opened");
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error(in.errorString().toStdString());
     const qint64 size = in.size();
     if (size > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
     QString error;

@@ -9,7 +9,9 @@ namespace ProjectFiles {
 
 void WriteWholeFile(const core::FolderItem& file, const QByteArray& bytes) {
     if (file.IsNull()) throw std::runtime_error("no file to write");
-    if (!Common::SaveWholeFile(file.NativePath(), bytes)) throw std::runtime_error("the file cannot be written");
+    QString reason;
+    if (!Common::SaveWholeFile(file.NativePath(), bytes, &reason))
+        throw std::runtime_error(reason.isEmpty() ? std::string("the file cannot be written") : reason.toStdString());
 }
 
 }  // namespace ProjectFiles

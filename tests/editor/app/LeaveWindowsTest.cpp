@@ -2,7 +2,8 @@
 // goes on Escape and on the window system's close as on its own Cancel or Close, keeps nothing of
 // what the user changed in it, and has the title bar's close button. And the frame and sequence
 // steps on Alt with the arrows, which the desktops leave to programs (Ctrl+Alt with the arrows
-// switches their workspaces).
+// switches their workspaces). Under a window manager every such window takes the keyboard as it
+// opens: Escape typed on the keyboard, with no click, leaves it.
 #include "editor/app/frmMain.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/edit/clsEdit.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -45,15 +48,26 @@ bool IsA(const QWidget* w, const char* name) {
     return QString::fromLatin1(w->metaObject()->className()) == wanted || w->objectName() == wanted;
 }
 
-// How the test leaves the window.
-enum class Way { Escape, Close };
+// How the test leaves the window: Escape given to the window, the window system's close, or Escape
+// typed on the X server's keyboard, which reaches whichever window has the keyboard.
+enum class Way { Escape, Close, Typed };
 
-const char* Name(Way way) { return way == Way::Escape ? "Escape" : "the window system's close"; }
+const char* Name(Way way) {
+    switch (way) {
+        case Way::Escape: return "Escape";
+        case Way::Close: return "the window system's close";
+        case Way::Typed: return "Escape typed with no click";
+    }
+    return "";
+}
 
-// Leaves the window as the user does: Escape pressed on it, or the close the title bar's button
-// asks for (a spontaneous close event, as the window system delivers it).
+// Leaves the window as the user does: Escape pressed on it, the close the title bar's button
+// asks for (a spontaneous close event, as the window system delivers it), or the Escape key of
+// the keyboard pressed and released.
 void Leave(QWidget* w, Way way) {
-    if (way == Way::Escape) {
+    if (way == Way::Typed) {
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    } else if (way == Way::Escape) {
         QTest::keyClick(w, Qt::Key_Escape);
     } else {
         QCloseEvent close;
@@ -137,6 +151,9 @@ protected:
                     w->windowType() == Qt::SplashScreen || w->windowType() == Qt::Popup)
                     faults << where + QStringLiteral(": no close button in the title bar (flags 0x%1)")
                                           .arg(uint(flags), 0, 16);
+                // Typed keys go to the window that has the keyboard: the window manager gives it
+                // to the new window once it has mapped it, which takes a few turns of the loop.
+                if (way == Way::Typed && !w->isActiveWindow() && state->settled < 100) return;
                 if (row.change) row.change(w);
                 state->left = true;
                 Leave(w, way);
@@ -181,11 +198,10 @@ void TypeFrames(QWidget* w) {
     QTest::keyClicks(field, QStringLiteral("99"));
 }
 
-TEST_F(LeaveWindows, EscapeAndTheTitleBarCloseLeaveEveryWindowAsItsCancelOrCloseDoes) {
-    StartWithTwoPictures();
+// Every window of the menus and the Add-Ins, with what the user changes in some before leaving.
+std::vector<Row> EveryWindow() {
     const int32_t movieFrames = Local::MORPH->Frames();
-    const int32_t seqFrames = Local::NOWSEQ->FullFrames();
-    const Row rows[] = {
+    return {
         {"mnuFileSub", 3, "frmVisualOpen"},
         {"mnuFileSub", 4, "QFileDialog"},
         {"mnuFileSub", 14, "frmExport"},
@@ -225,9 +241,49 @@ TEST_F(LeaveWindows, EscapeAndTheTitleBarCloseLeaveEveryWindowAsItsCancelOrClose
         {"mnuHelpSub", 15, "SplashWindow"},
         {"mnuFileSub", 0, "frmProjectWizard"},
     };
-    for (const Row& row : rows)
+}
+
+TEST_F(LeaveWindows, EscapeAndTheTitleBarCloseLeaveEveryWindowAsItsCancelOrCloseDoes) {
+    StartWithTwoPictures();
+    const int32_t seqFrames = Local::NOWSEQ->FullFrames();
+    for (const Row& row : EveryWindow())
         for (Way way : {Way::Escape, Way::Close}) OpenAndLeave(row, way);
     EXPECT_EQ(Local::NOWSEQ->FullFrames(), seqFrames);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same windows on a desktop with a window manager (openbox, started on the test's X server
+// before the editor): each takes the keyboard as it opens from its menu, so that Escape typed
+// with no click in it leaves it.
+class LeaveWindowsTyped : public LeaveWindows {
+protected:
+    void SetUp() override {
+        manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(manager.waitForStarted()) << "openbox does not start";
+        // The manager is up once it names itself on the root window.
+        bool up = false;
+        for (int i = 0; i < 200 && !up; ++i) {
+            QProcess probe;
+            probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            probe.waitForFinished();
+            up = probe.readAllStandardOutput().contains("window id");
+            if (!up) QTest::qWait(25);
+        }
+        ASSERT_TRUE(up) << "openbox does not manage the screen";
+        LeaveWindows::SetUp();
+    }
+    void TearDown() override {
+        LeaveWindows::TearDown();
+        manager.terminate();
+        manager.waitForFinished();
+    }
+
+    QProcess manager;
+};
+
+TEST_F(LeaveWindowsTyped, EveryWindowOpenedFromItsMenuTakesTheKeyboard) {
+    StartWithTwoPictures();
+    for (const Row& row : EveryWindow()) OpenAndLeave(row, Way::Typed);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -138,8 +138,10 @@ TEST_F(ProjectFiles, ATargetTheDiskRefusesKeepsTheOldFile) {
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
     ASSERT_EQ(mProject->errors.size(), 1);
-    EXPECT_EQ(mProject->errors[0], QStringLiteral("The file \"%1\" cannot be saved.")
-                                        .arg(DocumentFile(QStringLiteral("trip.blp")).NativePath()));
+    // The message names the file, then gives the system's reason.
+    const QString path = DocumentFile(QStringLiteral("trip.blp")).NativePath();
+    EXPECT_EQ(mProject->errors[0],
+              QStringLiteral("The file \"%1\" cannot be saved.\n%1: File too large").arg(path));
     EXPECT_EQ(QCryptographicHash::hash(Bytes(DocumentFile(QStringLiteral("trip.blp"))), QCryptographicHash::Sha256), old);
     EXPECT_TRUE(Edit().EditChange);
     EXPECT_EQ(mProject->WindowTitle(), QStringLiteral("before"));

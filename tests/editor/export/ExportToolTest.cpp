@@ -282,6 +282,33 @@ TEST_F(ExportTool, SigintStopsTheRunAfterTheFrameUnderWay) {
     EXPECT_EQ(OutNames(), names);
 }
 
+// An output whose folder is not there, or is a plain file: the tool names that folder with the
+// system's reason, ends with 1 and writes nothing, in every format.
+TEST_F(ExportTool, AnOutputFolderThatIsNotThereIsNamedWithItsReason) {
+    const core::FolderItem project = Project();
+    QFile plain(Out(QStringLiteral("plain")).NativePath());
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly) && plain.write("not a folder") > 0);
+    plain.close();
+    const struct {
+        const char* folder;
+        const char* reason;
+    } cases[] = {
+        {"gone", "No such file or directory"},
+        {"gone/deeper", "No such file or directory"},
+        {"plain", "Not a directory"},
+    };
+    for (const auto& c : cases)
+        for (const char* format : {"images-png", "gif", "mp4", "player"}) {
+            SCOPED_TRACE(std::string(c.folder) + " " + format);
+            const QString folder = Out(QString::fromLatin1(c.folder)).NativePath();
+            const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), folder + QStringLiteral("/m")});
+            EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: %1: %2\n").arg(folder, QString::fromLatin1(c.reason))))
+                << run.err.toStdString();
+            EXPECT_EQ(OutNames(), QStringList{QStringLiteral("plain")});
+        }
+}
+
 TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
     const core::FolderItem project = Project();
     // A folder stands where the GIF is to go: the writer cannot make its file there.

@@ -27,6 +27,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -281,6 +283,33 @@ TEST_F(PackerRun, AFinishedResultGoesToTheDesktopsOpenerAsItsOneArgument) {
     Local::Neighbours = savedNeighbours;
     EXPECT_EQ(lines, (QStringList{bundle.NativePath(), QStringLiteral("--")}));
     EXPECT_EQ(exportFolder, mOut);
+}
+
+// A run that has written its output says so in the window, over the top of the preview, naming
+// what it wrote (the page for a movie with a web page); a stopped or failed run does not, and the
+// next run takes the note away until it has finished.
+TEST_F(PackerRun, AFinishedRunSaysSoInTheWindowAndAStoppedOneDoesNot) {
+    const struct {
+        int row;
+        const char* name;
+        const char* said;
+    } cases[] = {{kGIF, "d.gif", "d.gif"},  {kSWF, "d.swf", "d.swf"},   {kHTML, "d.html", "d.html"},
+                 {kPlayer, "d.app", "d.app"}, {kMovie, "d.mp4", "d.mp4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPacker& w = Listed(QStringLiteral("AB"));
+        EXPECT_FALSE(w.lblDone->isVisibleTo(&w));
+        Pack(w, c.row, mOut.Child(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'|').toStdString();
+        EXPECT_TRUE(w.lblDone->isVisibleTo(&w));
+        EXPECT_EQ(w.lblDone->text(), QStringLiteral("Finished: %1 written").arg(QLatin1String(c.said)));
+        // Stopped after its first picture: the note of the run before goes and does not come back.
+        StopAt(w, 1);
+        Pack(w, c.row, mOut.Child(QStringLiteral("stopped.") + QFileInfo(QString::fromLatin1(c.name)).suffix()));
+        mUi->onEvents = nullptr;
+        EXPECT_FALSE(w.lblDone->isVisibleTo(&w));
+        mUi->errors.clear();
+    }
 }
 
 TEST_F(PackerRun, AnotherFolderAtThePackagesPlaceIsLeftAlone) {
