@@ -14,6 +14,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -85,6 +86,12 @@ void frmExport::Event_Open() {
             if (auto* rows = qobject_cast<QStandardItemModel*>(cboFormat->model()))
                 if (QStandardItem* row = rows->item(i)) row->setEnabled(false);
         }
+        // The list opens wide enough for its longest row, the greyed rows' reasons included; the
+        // box itself only ever shows a format that can be chosen.
+        int longest = 0;
+        for (int i = 0; i < cboFormat->count(); ++i)
+            longest = std::max(longest, cboFormat->fontMetrics().horizontalAdvance(cboFormat->itemText(i)));
+        cboFormat->view()->setMinimumWidth(longest + 2 * (cboFormat->view()->frameWidth() + 4) + 16);
         cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
 
         // The information rows and the buttons.

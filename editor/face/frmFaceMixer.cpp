@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -265,6 +266,10 @@ void frmFaceMixer::Event_Open() {
         const int32_t t = surface ? surface->mapTo(main, QPoint(0, 0)).y() : 0;
         int32_t top = int32_t(std::trunc(main->y() + (t - height()) / 2.0));
         if (top < 0) top = 0;
+        // Never over the main window's menu bar: the mixer stays above the main window and would
+        // hide its menus for as long as it is open (a tall one, with a note, would reach them).
+        if (const QMenuBar* bar = main->findChild<QMenuBar*>(); bar && bar->isVisible())
+            top = std::max(top, int32_t(bar->mapToGlobal(QPoint(0, bar->height())).y()));
         const int32_t left = int32_t(std::trunc(main->x() + (main->width() - width()) / 2.0));
         move(left, top);
     }

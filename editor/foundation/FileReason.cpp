@@ -1,7 +1,7 @@
 // The "NAME: reason" line of the file messages.
 #include "editor/foundation/FileReason.h"
 
-#include <cstring>
+#include <QtGlobal>
 
 namespace Common {
 
@@ -15,6 +15,8 @@ QString WithFileReason(const QString& message, const QString& name, const QStrin
     return message + QLatin1Char('\n') + FileReason(name, reason);
 }
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// In Qt's words, as every file error Qt reports reads (QFileDevice::errorString): the same
+// reason whichever part of the program met it.
+QString SystemReason(int error) { return qt_error_string(error); }
 
 }  // namespace Common

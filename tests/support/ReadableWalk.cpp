@@ -239,8 +239,16 @@ private:
             if (text.isEmpty()) continue;
             int need = fm.horizontalAdvance(text);
             if (!c->itemIcon(i).isNull()) need += c->iconSize().width() + 4;
-            if (need > room.width())
-                Fault(c, text, QStringLiteral("item %1 needs %2 pixels across, the box shows %3").arg(i).arg(need).arg(room.width()));
+            // An item that cannot be chosen never shows in the box, only in the box's list, which
+            // may open wider than the box.
+            const bool chosen = c->model()->flags(c->model()->index(i, c->modelColumn())) & Qt::ItemIsEnabled;
+            const int list = std::max(c->view()->minimumWidth(), c->width()) - 2 * (c->view()->frameWidth() + 4);
+            if (chosen ? need > room.width() : need > list)
+                Fault(c, text, QStringLiteral("item %1 needs %2 pixels across, the %3 shows %4")
+                                   .arg(i)
+                                   .arg(need)
+                                   .arg(chosen ? QStringLiteral("box") : QStringLiteral("list"))
+                                   .arg(chosen ? room.width() : list));
         }
         if (!c->currentText().isEmpty())
             Contrast(c, c->currentText(), c->palette().color(Group(c), c->isEditable() ? QPalette::Text : QPalette::ButtonText), room);

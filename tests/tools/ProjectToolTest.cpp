@@ -6,6 +6,7 @@
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/OwnTool.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SystemReason.h"
 #include "tests/support/UnwritableFolder.h"
 
 #include <QDir>
@@ -193,19 +194,19 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
 
     // The system's own words for a write into the locked folder: an immutable folder (root) refuses
     // the operation, a folder without write permission the permission.
-    const char* refused = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    const QString refused = testsupport::SystemReason(geteuid() == 0 ? EPERM : EACCES);
     const struct {
         const char* what;
         core::FolderItem in;
         QString out;
-        const char* reason;
+        QString reason;
     } cases[] = {
-        {"XML into a locked folder", xml, Q("locked/q.blp"), "the folder for the project's pictures cannot be made"},
+        {"XML into a locked folder", xml, Q("locked/q.blp"), Q("the folder for the project's pictures cannot be made")},
         {"XML into a locked folder as XML", xml, Q("locked/q.xml"), refused},
         {"binary into a locked folder", blp, Q("locked/q.blp"), refused},
-        {"XML onto a full disk", xml, Q("small/q.xml"), "No space left on device"},
+        {"XML onto a full disk", xml, Q("small/q.xml"), testsupport::SystemReason(ENOSPC)},
         {"XML beside a plain file named for the pictures", xml, Q("taken/q.blp"),
-         "the folder for the project's pictures cannot be made"},
+         Q("the folder for the project's pictures cannot be made")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,7 +223,7 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
         ASSERT_GE(lines.size(), 2);
         const QByteArray said = lines[lines.size() - 2];
         EXPECT_TRUE(said.contains(Out(c.out).NativePath().toUtf8() + " cannot be saved")) << said.toStdString();
-        EXPECT_TRUE(said.contains(c.reason)) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.reason.toUtf8())) << said.toStdString() << " | " << c.reason.toStdString();
         EXPECT_EQ(FilesIn(Out(c.out).Parent().Name()), before);
         EXPECT_EQ(ReadBytes(Out(c.out)), earlier);
         EXPECT_TRUE(Unpacked().isEmpty()) << Unpacked().join(' ').toStdString();

@@ -9,6 +9,7 @@
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SystemReason.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -84,12 +85,12 @@ TEST_F(FileMessages, ASaveThatFailsNamesTheFileAndTheSystemsReason) {
     const struct {
         const char* what;
         QString path;
-        const char* reason;
+        int reason;
     } cases[] = {
-        {"a read-only folder", locked + QStringLiteral("/p.blp"), "Permission denied"},
-        {"a read-only folder, as XML", locked + QStringLiteral("/p.xml"), "Permission denied"},
-        {"a full disk", small + QStringLiteral("/p.blp"), "No space left on device"},
-        {"a full disk, as XML", small + QStringLiteral("/p.xml"), "No space left on device"},
+        {"a read-only folder", locked + QStringLiteral("/p.blp"), EACCES},
+        {"a read-only folder, as XML", locked + QStringLiteral("/p.xml"), EACCES},
+        {"a full disk", small + QStringLiteral("/p.blp"), ENOSPC},
+        {"a full disk, as XML", small + QStringLiteral("/p.xml"), ENOSPC},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,7 +105,7 @@ TEST_F(FileMessages, ASaveThatFailsNamesTheFileAndTheSystemsReason) {
             std::cout << "[ SKIPPED  ] " << c.what << ": no small disk can be mounted here" << std::endl;
             continue;
         }
-        ExpectNamedWithItsReason(SaveAs(c.path), "cannot be saved", c.path, QLatin1String(c.reason));
+        ExpectNamedWithItsReason(SaveAs(c.path), "cannot be saved", c.path, testsupport::SystemReason(c.reason));
         EXPECT_FALSE(QFile::exists(c.path));
     }
 }

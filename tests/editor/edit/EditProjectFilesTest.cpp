@@ -4,6 +4,7 @@
 // project reopened or set aside.
 #include "tests/editor/edit/DeclineQuestions.h"
 #include "tests/editor/edit/ProjectLifeFixture.h"
+#include "tests/support/SystemReason.h"
 
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -141,7 +142,7 @@ TEST_F(ProjectFiles, ATargetTheDiskRefusesKeepsTheOldFile) {
     // The message names the file, then gives the system's reason.
     const QString path = DocumentFile(QStringLiteral("trip.blp")).NativePath();
     EXPECT_EQ(mProject->errors[0],
-              QStringLiteral("The file \"%1\" cannot be saved.\n%1: File too large").arg(path));
+              QStringLiteral("The file \"%1\" cannot be saved.\n%1: %2").arg(path, testsupport::SystemReason(EFBIG)));
     EXPECT_EQ(QCryptographicHash::hash(Bytes(DocumentFile(QStringLiteral("trip.blp"))), QCryptographicHash::Sha256), old);
     EXPECT_TRUE(Edit().EditChange);
     EXPECT_EQ(mProject->WindowTitle(), QStringLiteral("before"));

@@ -7,6 +7,7 @@
 #include "tests/editor/export/ExportFixture.h"
 #include "tests/platform/media/MovieProbe.h"
 #include "tests/support/SwfTags.h"
+#include "tests/support/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -291,11 +292,11 @@ TEST_F(ExportTool, AnOutputFolderThatIsNotThereIsNamedWithItsReason) {
     plain.close();
     const struct {
         const char* folder;
-        const char* reason;
+        int reason;
     } cases[] = {
-        {"gone", "No such file or directory"},
-        {"gone/deeper", "No such file or directory"},
-        {"plain", "Not a directory"},
+        {"gone", ENOENT},
+        {"gone/deeper", ENOENT},
+        {"plain", ENOTDIR},
     };
     for (const auto& c : cases)
         for (const char* format : {"images-png", "gif", "mp4", "player"}) {
@@ -303,7 +304,7 @@ TEST_F(ExportTool, AnOutputFolderThatIsNotThereIsNamedWithItsReason) {
             const QString folder = Out(QString::fromLatin1(c.folder)).NativePath();
             const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), folder + QStringLiteral("/m")});
             EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-            EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: %1: %2\n").arg(folder, QString::fromLatin1(c.reason))))
+            EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: %1: %2\n").arg(folder, testsupport::SystemReason(c.reason))))
                 << run.err.toStdString();
             EXPECT_EQ(OutNames(), QStringList{QStringLiteral("plain")});
         }
