@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <ostream>
 #include <string>
@@ -487,6 +488,60 @@ TEST_F(FaceExtractor, TheCatAndALandscapeShowThatTheirBoxIsAGuess) {
     EXPECT_TRUE(locator.lblFaceNote->text().contains(QStringLiteral("Move them"))) << locator.lblFaceNote->text().toStdString();
     while (locator.Strip.SelectSource != 3) Click(locator.cmdPos[1]);
     EXPECT_FALSE(locator.lblFaceNote->isVisible());
+    Close();
+}
+
+// A butterfly, one of the pictures without a face on which the search once found one: the extractor
+// and the locator find none there and say so, naming it; the drawn face beside it gives no note.
+TEST_F(FaceExtractor, AButterflyIsNoFaceAndBothWindowsSaySo) {
+    const QString name = QStringLiteral("opencv-doc__butterfly.jpg");
+    const QString butterfly = QStringLiteral(BV_TEST_FACES_DIR "/negatives/") + name;
+    ASSERT_TRUE(QFileInfo::exists(butterfly)) << butterfly.toStdString();
+    Movie({{butterfly, QStringLiteral("A")}});
+    // Each source in turn: whether its note shows, and what it and its tool tip say.
+    const auto notes = [&](int total, const std::function<void(int)>& select, const std::function<int()>& fdNo,
+                           QLabel* note) {
+        std::vector<std::pair<bool, QString>> seen;
+        for (int s = 1; s <= total; ++s) {  // the strip counts its sources from 1
+            select(s);
+            const Face::FACEBASE& e = Face::Entry(fdNo());
+            seen.emplace_back(note->isVisible(), note->text() + QLatin1Char('|') + note->toolTip());
+            if (seen.back().second.contains(name)) EXPECT_TRUE(e.Guessed || e.FaceZone.w < 1) << "a box on the butterfly";
+        }
+        return seen;
+    };
+    const auto expectOneNoteOnTheButterfly = [&](const std::vector<std::pair<bool, QString>>& seen, const char* where) {
+        SCOPED_TRACE(where);
+        int onButterfly = 0, others = 0;
+        for (const auto& [shown, text] : seen) {
+            if (!shown) continue;
+            if (text.contains(name) && text.contains(QStringLiteral("Choose a Face"))) ++onButterfly;
+            else ++others;
+        }
+        EXPECT_EQ(onButterfly, 1);
+        EXPECT_EQ(others, 0) << "the drawn face has a note too";
+    };
+    frmFaceExtractor& w = OpenExtractor();
+    ASSERT_EQ(w.Strip.SourceTotal, 2);
+    expectOneNoteOnTheButterfly(
+        notes(
+            w.Strip.SourceTotal,
+            [&](int s) {
+                while (w.Strip.SelectSource != s) w.cmdPos[s > w.Strip.SelectSource ? 1 : 0]->click();
+            },
+            [&] { return w.Strip.SourceData[size_t(w.Strip.SelectSource)].FDNo; }, w.lblFaceNote),
+        "Face Extractor");
+    w.reject();
+    mExtractor.reset();
+    frmFaceLocator& locator = Open();
+    expectOneNoteOnTheButterfly(
+        notes(
+            locator.Strip.SourceTotal,
+            [&](int s) {
+                while (locator.Strip.SelectSource != s) Click(locator.cmdPos[s > locator.Strip.SelectSource ? 1 : 0]);
+            },
+            [&] { return locator.Strip.SourceData[size_t(locator.Strip.SelectSource)].FDNo; }, locator.lblFaceNote),
+        "Face Locator");
     Close();
 }
 

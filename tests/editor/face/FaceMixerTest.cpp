@@ -77,15 +77,17 @@ protected:
         return frame;
     }
 
-    // A key frame of a portrait of tests/data/faces.
-    std::shared_ptr<clsFrame> Portrait(const char* name) {
+    // A key frame of a photo of tests/data/faces, by its path there.
+    std::shared_ptr<clsFrame> TestPhoto(const QString& path) {
         auto frame = std::make_shared<clsFrame>();
         frame->Index(0);
-        EXPECT_TRUE(frame->LoadSource(core::FolderItem(QStringLiteral(BV_TEST_FACES_DIR "/portraits/") +
-                                                       QString::fromLatin1(name)),
-                                      false, false, true));
+        EXPECT_TRUE(frame->LoadSource(core::FolderItem(QStringLiteral(BV_TEST_FACES_DIR "/") + path), false, false, true));
         frame->CreateFrame();
         return frame;
+    }
+    // A key frame of a portrait of tests/data/faces.
+    std::shared_ptr<clsFrame> Portrait(const char* name) {
+        return TestPhoto(QStringLiteral("portraits/") + QString::fromLatin1(name));
     }
 
     // The movie made of these sequences, sequence `current` current, with the editor's preview.
@@ -226,13 +228,17 @@ TEST_F(FaceMixerTest, GatheringTakesEachPictureOnceInAChainAndWeighsThemEqually)
 // A source in whose picture no face is found is named in a note under the candidates, which the
 // window grows to hold; sources with faces say nothing.
 TEST_F(FaceMixerTest, APictureWithoutAFaceFoundIsNamedInANote) {
-    Project({{Portrait("A000014.jpg"), Portrait("A000022.jpg")}, {Frame(QStringLiteral("wall.png"), green), Portrait("A000055.jpg")}});
+    // A plain wall, and a butterfly on which the search once found a face.
+    Project({{Portrait("A000014.jpg"), Portrait("A000022.jpg")},
+             {Frame(QStringLiteral("wall.png"), green), Portrait("A000055.jpg")},
+             {TestPhoto(QStringLiteral("negatives/opencv-doc__butterfly.jpg")), Portrait("A000055.jpg")}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->SourceTotal(), 4);
+    ASSERT_EQ(w->SourceTotal(), 6);
     ASSERT_TRUE(w->lblFaceNote->isVisible());
-    const QString note = w->lblFaceNote->text();
+    const QString note = w->lblFaceNote->text() + QLatin1Char('|') + w->lblFaceNote->toolTip();
     EXPECT_TRUE(note.contains(QStringLiteral("No face was found in \"wall.png\""))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("opencv-doc__butterfly.jpg"))) << note.toStdString();
     EXPECT_FALSE(note.contains(QStringLiteral("A0000"))) << note.toStdString();
     const QRect place = w->lblFaceNote->geometry();
     EXPECT_GE(place.top(), w->PLCon->geometry().bottom()) << "under the candidates";
