@@ -89,7 +89,8 @@ public:
     std::unique_ptr<PowerImage> mSource;
     std::string mSourcePath;
     std::string mSourceIdentity;  // FrameShare's identity of the file as loaded; "" for none
-    bool mSourceAlpha = false;    // whether the source picture carries alpha
+    // The boundary's records (FRECT, FILTER) are packed: they follow members of their own size, so
+    // that their numbers stay on whole words.
     FRECT mCrop{};
     int32_t mRotate = 0;  // degrees, clockwise on screen
     int32_t mFlip = 0;    // 1 horizontal, 2 vertical
@@ -98,6 +99,7 @@ public:
     CaptionStyle mCaption;
     std::string mCaptionText;  // empty: no caption
     float mCaptionXPos = 0, mCaptionYPos = 0;  // fractions of the frame size
+    bool mSourceAlpha = false;                  // whether the source picture carries alpha
     std::unique_ptr<MemImage> mFrameImage;  // only while a frame is built
     // Built from the source; shared with the key frames that build the same (FrameShare), and so
     // never drawn into once made: a new build makes new pictures.
