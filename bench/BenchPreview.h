@@ -3,6 +3,7 @@
 // has no surface), a smooth photo-like test picture and a sequence of two such pictures.
 #pragma once
 
+#include "bench/BenchSession.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/WindowlessModelHost.h"
 #include "editor/model/clsFrame.h"
@@ -83,12 +84,7 @@ inline QImage Photo(int width, int height, int tint, bool tintBlue = false) {
 // names `bench` on the error output, when any of it fails.
 inline bool StartTwoPhotoPreview(headless::Session& session, const char* bench, const std::string& folder,
                                  int32_t width, int32_t height, int32_t frames) {
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "%s: %s\n", bench, qPrintable(error));
-        return false;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, bench)) return false;
     if (!BindFramebuffer(width, height)) {
         std::fprintf(stderr, "%s: no framebuffer for the preview\n", bench);
         return false;

@@ -5,6 +5,7 @@
 // a step renders the preview after its own drawing, and the ratio to those.
 #include "BenchTiming.h"
 #include "bench/BenchPreview.h"
+#include "bench/BenchSession.h"
 #include "editor/effects/frmCameraEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/ModelHost.h"
@@ -45,9 +46,8 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
     if (!benchpreview::StartTwoPhotoPreview(session, "camera_drag_bench", folder.Path(), kWidth, kHeight, kFrames)) return 1;

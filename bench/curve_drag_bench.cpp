@@ -3,8 +3,9 @@
 // window's edit box and rendering the preview at the play position (a 1920x1080 off-screen frame),
 // beside 200 bare clsMovie.Preview calls in the same run. The window should add little to the preview.
 #include "BenchTiming.h"
-#include "editor/bindings/DeclaresPictureFile.h"
+#include "bench/BenchSession.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/effects/frmCurveEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -67,17 +68,11 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "curve_drag_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, "curve_drag_bench")) return 1;
     auto host = std::make_shared<RenderingHost>();
     Model::SetHost(host);
     clsMovie& movie = *Local::MORPH;

@@ -4,6 +4,7 @@
 // main preview; beside 100 renders of the main preview alone in the same run, and the ratios.
 #include "BenchTiming.h"
 #include "bench/BenchPreview.h"
+#include "bench/BenchSession.h"
 #include "editor/effects/frmCameraEffect.h"
 #include "editor/effects/frmEffect.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -33,9 +34,8 @@ constexpr int kWidth = 640, kHeight = 480, kMaskWidth = 1920, kMaskHeight = 1080
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
     if (!benchpreview::StartTwoPhotoPreview(session, "effect_slider_bench", folder.Path(), kWidth, kHeight, 30)) return 1;

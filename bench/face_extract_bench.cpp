@@ -4,6 +4,7 @@
 // draws of the same crops from the same decoded picture into the same 256 x 256 area at the same
 // filter, in the same run, and the ratio. Runs off screen: `build/bench/face_extract_bench`.
 #include "BenchTiming.h"
+#include "bench/BenchSession.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceExtract.h"
 #include "editor/face/FacePickBox.h"
@@ -69,17 +70,11 @@ void Send(QWidget* w, QEvent::Type type, QPoint canvas, Qt::MouseButtons held) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "face_extract_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, "face_extract_bench")) return 1;
     Model::SetHost(std::make_shared<WindowlessModelHost>());
     clsMovie& movie = *Local::MORPH;
     movie.Width(640);

@@ -5,6 +5,7 @@
 // the median is quoted. Runs off screen: `build/bench/face_locate_bench`. Goal: at most 0.3 s for the
 // 12-megapixel photo on the development machine.
 #include "BenchTiming.h"
+#include "bench/BenchSession.h"
 #include "editor/face/Face.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -70,17 +71,11 @@ std::vector<double> Locate(const QString& file, int32_t& faceWidth) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "face_locate_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, "face_locate_bench")) return 1;
     Model::SetHost(std::make_shared<WindowlessModelHost>());
     const QString portraitFile = QStringLiteral(BV_TEST_FACES_DIR "/portraits/A000014.jpg");
     const QImage portrait(portraitFile);

@@ -4,6 +4,7 @@
 // run, and the ratio.
 #include "BenchTiming.h"
 #include "bench/BenchPreview.h"
+#include "bench/BenchSession.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/ModelHost.h"
@@ -40,17 +41,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "face_mix_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, "face_mix_bench")) return 1;
     if (!benchpreview::BindFramebuffer(kWidth, kHeight)) {
         std::fprintf(stderr, "face_mix_bench: no framebuffer for the preview\n");
         return 1;

@@ -4,6 +4,7 @@
 // taking and drawing the same 32 chains alone (set the key frame's chain, draw its filter preview at
 // the dialog's preview size) in the same run. The dialog should add little to the engine's work.
 #include "BenchTiming.h"
+#include "bench/BenchSession.h"
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/frmFilter.h"
@@ -51,17 +52,11 @@ Local::FILTER_PARAM Chain(int blur) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testsupport::TempDir folder;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+    benchsession::UseScratchSettings(folder);
     QApplication app(argc, argv);
     headless::Session session;
-    QString error;
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "filter_drag_bench: %s\n", qPrintable(error));
-        return 1;
-    }
-    session.MakeCurrent();
+    if (!benchsession::Start(session, "filter_drag_bench")) return 1;
     const QString file = QString::fromStdString(folder.Path() + "/photo.png");
     Photo().save(file);
     auto frame = std::make_shared<clsFrame>();
