@@ -6,13 +6,16 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/PictureQuestions.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/PrivateHome.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -77,6 +80,21 @@ int AppSandbox::Start(const QStringList& documents) {
 
 bool AppSandbox::Close(frmMain::CloseKind kind) {
     return startup && startup->MainWindow() && startup->MainWindow()->RequestClose(kind);
+}
+
+void AppSandbox::StartOnTwoPicturesIn(const QString& folder) {
+    StartLikeTheProgram();
+    AnswerTheSetUp();
+    QDir().mkpath(folder);
+    for (const char* name : {"a.png", "b.png"}) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        picture.save(folder + QLatin1Char('/') + QLatin1String(name));
+    }
+    ASSERT_EQ(Start({folder + QStringLiteral("/a.png"), folder + QStringLiteral("/b.png")}), -1)
+        << messages.join(QStringLiteral("; ")).toStdString();
+    Local::PROF->AutoOpen(false);
+    RunEventsFor(300);
 }
 
 void AppSandbox::RunEventsFor(int ms) {

@@ -51,6 +51,10 @@ protected:
     // Declined: who has also ticked that the new-project wizard need not come at start.
     enum class Wizard { Offered, Declined };
     void AnswerTheSetUp(Wizard wizard = Wizard::Offered);
+    // The program as main() wires it for a user who answered the set-up, started with two pictures
+    // of `folder` (a.png and b.png, 160 x 120, made there) on its command line, the automatic open of
+    // exports off.
+    void StartOnTwoPicturesIn(const QString& folder);
     // Runs the event loop for `ms` milliseconds.
     static void RunEventsFor(int ms);
     // An editor closed by an earlier test asked the application to quit, which ends every modal loop

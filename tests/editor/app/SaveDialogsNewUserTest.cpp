@@ -33,18 +33,7 @@ class SaveDialogsNewUser : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        StartLikeTheProgram();
-        AnswerTheSetUp();
-        QDir().mkpath(Folder());
-        for (const char* name : {"a.png", "b.png"}) {
-            QImage picture(160, 120, QImage::Format_RGB32);
-            picture.fill(QColor(40, 120, 200));
-            picture.save(Folder() + QLatin1Char('/') + QLatin1String(name));
-        }
-        ASSERT_EQ(Start({Folder() + QStringLiteral("/a.png"), Folder() + QStringLiteral("/b.png")}), -1)
-            << messages.join(QStringLiteral("; ")).toStdString();
-        Local::PROF->AutoOpen(false);
-        RunEventsFor(300);
+        StartOnTwoPicturesIn(Folder());
     }
 
     QString Folder() const { return QString::fromStdString(data.File("work")); }
