@@ -1,6 +1,6 @@
 // Opening and saving large projects beside their floor. Projects of 10, 100 and 1000 sequences (or
-// the counts given) are built over the same 101 distinct 1920x1080 face photos (portraits of
-// ../shared/data/faces scaled up), each sequence's two key frames two photos in turn, written as XML
+// the counts given) are built over the same 101 distinct 1920x1080 face photos (the portraits of
+// tests/data/faces scaled up), each sequence's two key frames two photos in turn, written as XML
 // with the photos inside and converted to binary by the program's own save, as project_tool does
 // (its time and peak memory printed too). Each form of each project is then, in one run and for a
 // few rounds: opened through the editor's own open (LiveProjectReader::Open into the live movie, the
@@ -49,11 +49,11 @@ using benchtiming::Seconds;
 // The photos, scaled up to fill 1920x1080 and cut to it, as JPEG files.
 std::vector<core::FolderItem> MakePictures(const QString& folder) {
     QDir().mkpath(folder);
-    QStringList names = QDir(QStringLiteral(BV_FACE_DATA_DIR "/portraits")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    QStringList names = QDir(QStringLiteral(BV_TEST_FACES_DIR "/portraits")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     std::vector<core::FolderItem> out;
     for (const QString& name : names) {
         if (int(out.size()) == kPictures) break;
-        const QImage photo(QStringLiteral(BV_FACE_DATA_DIR "/portraits/") + name);
+        const QImage photo(QStringLiteral(BV_TEST_FACES_DIR "/portraits/") + name);
         if (photo.isNull()) continue;
         const QImage big = photo.scaled(kWidth, kHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         const QImage cut = big.copy((big.width() - kWidth) / 2, (big.height() - kHeight) / 2, kWidth, kHeight);
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const QString kept = make ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : QString();
     const std::vector<core::FolderItem> pictures = MakePictures((make ? kept : root) + QStringLiteral("/photos"));
     if (int(pictures.size()) < kPictures) {
-        std::printf("failed: fewer than %d photos under %s/portraits\n", kPictures, BV_FACE_DATA_DIR);
+        std::printf("failed: fewer than %d photos under %s/portraits\n", kPictures, BV_TEST_FACES_DIR);
         return 1;
     }
     std::printf("%d distinct %dx%d photos; medians of %d rounds\n", kPictures, kWidth, kHeight, rounds);

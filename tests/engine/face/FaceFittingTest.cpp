@@ -114,19 +114,24 @@ TEST_F(FaceEngine, SmallPicturesScanNothing) {
     EXPECT_EQ(w, 0);
 }
 
+// The box holds both eyes of a face drawn at (cx, cy) `size` wide, and the face lies in its upper
+// part as drawn.
+void ExpectBoxHoldsDrawnFace(int32_t x, int32_t y, int32_t w, int32_t h, float cx, float cy, float size) {
+    for (float ex : {cx - 0.34f * size, cx + 0.34f * size}) {
+        EXPECT_GT(ex, x);
+        EXPECT_LT(ex, x + w);
+    }
+    EXPECT_GT(cy - 0.18f * size, y);
+    EXPECT_LT(cy + 0.5f * size, y + h);
+}
+
 TEST_F(FaceEngine, ADrawnFaceIsFoundAndFitted) {
     const int64_t h = Load(0, DrawnFace(320, 170, 150, 90));
     int32_t x = 0, y = 0, w = 0, hh = 0;
     const int32_t n = FDDetect(h, &x, &y, &w, &hh);
     ASSERT_GE(n, 1);
     EXPECT_EQ(FDFound(), n);
-    // The box holds both drawn eyes, and the picture's face lies in its upper part as drawn.
-    for (float ex : {170 - 0.34f * 90, 170 + 0.34f * 90}) {
-        EXPECT_GT(ex, x);
-        EXPECT_LT(ex, x + w);
-    }
-    EXPECT_GT(150 - 0.18f * 90, y);
-    EXPECT_LT(150 + 0.5f * 90, y + hh);
+    ExpectBoxHoldsDrawnFace(x, y, w, hh, 170, 150, 90);
     EXPECT_EQ(w, hh);
     int32_t gx = -1, gy = -1, gw = -1, gh = -1;
     FDGetFace(0, &gx, &gy, &gw, &gh);
@@ -151,12 +156,7 @@ TEST_F(FaceEngine, AFaceInALargePictureIsFoundInTheKeyFramesPixels) {
     const int32_t n = FDDetect(h, &x, &y, &w, &hh);
     ASSERT_GE(n, 1);
     EXPECT_EQ(FDFound(), n);
-    for (float ex : {820 - 0.34f * 450, 820 + 0.34f * 450}) {
-        EXPECT_GT(ex, x);
-        EXPECT_LT(ex, x + w);
-    }
-    EXPECT_GT(760 - 0.18f * 450, y);
-    EXPECT_LT(760 + 0.5f * 450, y + hh);
+    ExpectBoxHoldsDrawnFace(x, y, w, hh, 820, 760, 450);
     EXPECT_GT(w, 450) << "the box measures the face at the picture's size";
     EXPECT_LT(w, 1600);
 }
