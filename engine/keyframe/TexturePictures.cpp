@@ -4,7 +4,7 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace texturepictures {
@@ -20,9 +20,24 @@ struct Holder {
 
 struct Register {
     std::vector<Holder> holders;
+    // How many holders share each picture, and the bytes of the distinct pictures held: a picture
+    // key frames share counts once. Kept as the holders change, as every new texture checks it.
+    std::unordered_map<const void*, int32_t> shares;
+    int64_t bytes = 0;
     uint64_t clock = 0;
     ShownTest shown = nullptr;
 };
+
+void Take(Register& r, const void* picture, int64_t bytes) {
+    if (r.shares[picture]++ == 0) r.bytes += bytes;
+}
+
+void Release(Register& r, const void* picture, int64_t bytes) {
+    const auto at = r.shares.find(picture);
+    if (at == r.shares.end() || --at->second > 0) return;
+    r.shares.erase(at);
+    r.bytes -= bytes;
+}
 
 Register& Pictures() {
     static Register r;
@@ -41,10 +56,13 @@ void Held(KeyFrame* k, const void* picture, int64_t bytes) {
     if (!k) return;
     Register& r = Pictures();
     const auto at = Find(r, k);
-    if (at != r.holders.end())
+    Take(r, picture, bytes);
+    if (at != r.holders.end()) {
+        Release(r, at->picture, at->bytes);
         *at = {k, picture, bytes, ++r.clock};
-    else
+    } else {
         r.holders.push_back({k, picture, bytes, ++r.clock});
+    }
 }
 
 void Used(const KeyFrame* k) {
@@ -56,16 +74,12 @@ void Used(const KeyFrame* k) {
 void Dropped(const KeyFrame* k) {
     Register& r = Pictures();
     const auto at = Find(r, k);
-    if (at != r.holders.end()) r.holders.erase(at);
+    if (at == r.holders.end()) return;
+    Release(r, at->picture, at->bytes);
+    r.holders.erase(at);
 }
 
-int64_t HeldBytes() {
-    int64_t sum = 0;
-    std::unordered_set<const void*> counted;
-    for (const Holder& h : Pictures().holders)
-        if (counted.insert(h.picture).second) sum += h.bytes;
-    return sum;
-}
+int64_t HeldBytes() { return Pictures().bytes; }
 
 void KeepWithin(int64_t budget, const KeyFrame* keep) {
     Register& r = Pictures();
