@@ -67,7 +67,8 @@ private:
 
 QString Quoted(const std::string& name) { return QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"'); }
 
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+// In Qt's words, as the program quotes every file error.
+QString SystemError(int code) { return qt_error_string(code); }
 
 // The entry name's parts, "" and "." parts dropped; false for a name that must be refused.
 bool SplitName(const std::string& name, std::vector<std::string>& parts) {

@@ -223,6 +223,7 @@ bool GifEncoder::PutFrame(GifIndexedFrame& frame, int32_t delay) {
               EGifPutImageDesc(mGif, 0, 0, mWidth, mHeight, false, map) != GIF_ERROR &&
               EGifPutLine(mGif, frame.pixels.data(), mWidth * mHeight) != GIF_ERROR;
     GifFreeMapObject(map);
+    if (!ok && !mOut->Failed()) mOut->Fail(0, GifErrorString(mGif->Error));
     if (!ok || mOut->Failed()) mFailed = true;
     return !mFailed;
 }
@@ -232,6 +233,7 @@ bool GifEncoder::End() {
     int error = 0;
     bool ok = EGifCloseFile(mGif, &error) != GIF_ERROR;
     mGif = nullptr;
+    if (!ok && !mOut->Failed()) mOut->Fail(0, GifErrorString(error));
     return ok && !mFailed && !mOut->Failed();
 }
 

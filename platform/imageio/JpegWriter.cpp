@@ -19,9 +19,14 @@ constexpr size_t kChunk = size_t(1) << 16;
 struct ErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];  // libjpeg's words for the failure
 };
 
-[[noreturn]] void FailEncoding(j_common_ptr cinfo) { longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
+[[noreturn]] void FailEncoding(j_common_ptr cinfo) {
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    manager->pub.format_message(cinfo, manager->message);
+    longjmp(manager->jump, 1);
+}
 void IgnoreMessage(j_common_ptr, int) {}
 void PrintNothing(j_common_ptr) {}
 
@@ -69,7 +74,12 @@ bool Encode(JpegJob& job, const PixelView& picture, int quality, int dpi) {
     job.err.pub.error_exit = FailEncoding;
     job.err.pub.emit_message = IgnoreMessage;
     job.err.pub.output_message = PrintNothing;
-    if (setjmp(job.err.jump)) return false;
+    job.err.message[0] = 0;
+    if (setjmp(job.err.jump)) {
+        // A failed write has given the sink its own reason already, which is kept.
+        job.dest.sink->Fail(0, job.err.message);
+        return false;
+    }
     jpeg_create_compress(&cinfo);
     job.created = true;
     cinfo.dest = &job.dest.pub;

@@ -16,13 +16,35 @@ std::atomic<unsigned> gTempCounter{0};
 
 }  // namespace
 
+std::string SystemErrorText(int errorNumber) {
+    char text[256] = {};
+    // The GNU strerror_r: the words are in the buffer or in a static text it answers.
+    const char* words = strerror_r(errorNumber, text, sizeof text);
+    return words ? std::string(words) : std::string();
+}
+
+void ByteSink::Fail(int errorNumber, const std::string& reason) {
+    if (mFailed && (mErrorNumber != 0 || !mReason.empty())) return;
+    mFailed = true;
+    mErrorNumber = errorNumber;
+    mReason = reason;
+}
+
+void ByteSink::FailWithSystemError(int errorNumber) { Fail(errorNumber, SystemErrorText(errorNumber)); }
+
+void ByteSink::Reset() {
+    mFailed = false;
+    mErrorNumber = 0;
+    mReason.clear();
+}
+
 bool MemorySink::Write(const void* data, size_t size) {
     if (mFailed) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     try {
         mOut.insert(mOut.end(), p, p + size);
     } catch (...) {
-        mFailed = true;
+        FailWithSystemError(ENOMEM);
     }
     return !mFailed;
 }
@@ -31,8 +53,11 @@ OutputFile::~OutputFile() { Discard(); }
 
 bool OutputFile::Open(const std::string& path) {
     Discard();
-    mFailed = false;
-    if (path.empty() || path.back() == '/') return false;
+    Reset();
+    if (path.empty() || path.back() == '/') {
+        FailWithSystemError(EISDIR);
+        return false;
+    }
     // Made with the usual mode (0666 less the umask), so the renamed file gets the permissions a
     // directly created one would have.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -47,8 +72,12 @@ bool OutputFile::Open(const std::string& path) {
             mBuffer.reserve(kBufferSize);
             return true;
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) {
+            FailWithSystemError(errno);
+            return false;
+        }
     }
+    FailWithSystemError(EEXIST);
     return false;
 }
 
@@ -58,7 +87,8 @@ bool OutputFile::Flush() {
         ssize_t n = ::write(mFd, mBuffer.data() + done, mBuffer.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            mFailed = true;
+            // A write that takes nothing has found the disk full.
+            FailWithSystemError(n < 0 ? errno : ENOSPC);
             return false;
         }
         done += size_t(n);
@@ -68,7 +98,7 @@ bool OutputFile::Flush() {
 }
 
 bool OutputFile::Write(const void* data, size_t size) {
-    if (mFd < 0) mFailed = true;
+    if (mFd < 0) FailWithSystemError(EBADF);
     if (mFailed) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     while (size > 0) {
@@ -87,8 +117,14 @@ bool OutputFile::Commit() {
     bool ok = !mFailed && Flush();
     int fd = mFd;
     mFd = -1;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(mTempPath.c_str(), mPath.c_str()) != 0) ok = false;
+    if (::close(fd) != 0 && ok) {
+        FailWithSystemError(errno);
+        ok = false;
+    }
+    if (ok && ::rename(mTempPath.c_str(), mPath.c_str()) != 0) {
+        FailWithSystemError(errno);
+        ok = false;
+    }
     if (!ok) {
         ::unlink(mTempPath.c_str());
         mFailed = true;

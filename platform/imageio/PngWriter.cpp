@@ -162,7 +162,11 @@ bool WriteWhole(const PixelView& picture, int dpi, ByteSink& out, size_t rowByte
 
 // ---- Streaming through libpng, for the largest pictures ------------------------------------------
 
-[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's words for a failure go to the sink, unless a failed write gave it its own already.
+[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+    if (auto* out = static_cast<ByteSink*>(png_get_io_ptr(png))) out->Fail(0, message ? message : "");
+    png_longjmp(png, 1);
+}
 void OnWarning(png_structp, png_const_charp) {}
 
 void WriteToSink(png_structp png, png_bytep data, size_t size) {

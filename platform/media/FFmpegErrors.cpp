@@ -13,4 +13,10 @@ std::string FFmpegError(const char* what, int code) {
     return std::string(what) + ": " + text;
 }
 
+int SystemErrorOf(int code) {
+    // FFmpeg's own codes are tags of four letters, far beyond the system's numbers.
+    if (code >= 0 || code < -4095) return 0;
+    return AVUNERROR(code);
+}
+
 }  // namespace media

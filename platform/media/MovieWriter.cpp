@@ -94,7 +94,9 @@ MovieWriter::~MovieWriter() { Abandon(); }
 
 bool MovieWriter::IsOpen() const { return mState && !mState->failed; }
 
-bool MovieWriter::Fail(const std::string& reason) {
+bool MovieWriter::Fail(const std::string& reason, int code) {
+    // A failure told again (a refusal after it) keeps its error number.
+    if (&reason != &mError) mErrorNumber = SystemErrorOf(code);
     mError = reason;
     if (mState) mState->failed = true;
     return false;
@@ -104,14 +106,16 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     QuietFFmpeg();
     Abandon();
     mError.clear();
+    mErrorNumber = 0;
     mQueuedTime = -1;
     mWidth = format.width;
     mHeight = format.height;
     mState = std::make_unique<State>();
     State& s = *mState;
-    auto failOpen = [this](const std::string& reason) {
+    auto failOpen = [this](const std::string& reason, int code = 0) {
         Abandon();
         mError = reason;
+        mErrorNumber = SystemErrorOf(code);
         return false;
     };
     const bool hasSound = !sound.samples.empty();
@@ -120,7 +124,7 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
 
     const char* container = format.container == MovieContainer::Mpeg4 ? "mp4" : "mov";
     int code = avformat_alloc_output_context2(&s.file, nullptr, container, nullptr);
-    if (code < 0 || !s.file) return failOpen(FFmpegError("no movie container", code));
+    if (code < 0 || !s.file) return failOpen(FFmpegError("no movie container", code), code);
     const bool globalHeader = (s.file->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
     std::string error;
@@ -140,7 +144,7 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     if (!s.videoStream) return failOpen("no video track");
     s.videoStream->time_base = AVRational{1, kMovieTimeScale};
     if ((code = avcodec_parameters_from_context(s.videoStream->codecpar, s.video.Context())) < 0)
-        return failOpen(FFmpegError("no video track", code));
+        return failOpen(FFmpegError("no video track", code), code);
 
     if (hasSound) {
         if (!s.audio.Open(globalHeader, error)) return failOpen(error);
@@ -148,7 +152,7 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
         if (!s.audioStream) return failOpen("no sound track");
         s.audioStream->time_base = AVRational{1, kMovieSoundRate};
         if ((code = avcodec_parameters_from_context(s.audioStream->codecpar, s.audio.Context())) < 0)
-            return failOpen(FFmpegError("no sound track", code));
+            return failOpen(FFmpegError("no sound track", code), code);
         s.sound = std::move(sound);
     }
 
@@ -159,12 +163,12 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
     // "file:" keeps a name with a colon from being read as another protocol.
     const std::string url = "file:" + path;
     if ((code = avio_open(&s.file->pb, url.c_str(), AVIO_FLAG_WRITE)) < 0)
-        return failOpen(FFmpegError("the movie file cannot be created", code));
+        return failOpen(FFmpegError("the movie file cannot be created", code), code);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "video_track_timescale", "600", 0);
     code = avformat_write_header(s.file, &options);
     av_dict_free(&options);
-    if (code < 0) return failOpen(FFmpegError("the movie's head cannot be written", code));
+    if (code < 0) return failOpen(FFmpegError("the movie's head cannot be written", code), code);
     return true;
 }
 
@@ -176,7 +180,7 @@ bool MovieWriter::WriteVideo(int64_t nextTime) {
     p->stream_index = s.videoStream->index;
     s.hasPending = false;
     const int code = av_interleaved_write_frame(s.file, p);
-    if (code < 0) return Fail(FFmpegError("the movie cannot be written", code));
+    if (code < 0) return Fail(FFmpegError("the movie cannot be written", code), code);
     return true;
 }
 
@@ -207,7 +211,7 @@ bool MovieWriter::DrainAudio() {
         av_packet_rescale_ts(s.packet, AVRational{1, kMovieSoundRate}, s.audioStream->time_base);
         s.packet->stream_index = s.audioStream->index;
         const int code = av_interleaved_write_frame(s.file, s.packet);
-        if (code < 0) return Fail(FFmpegError("the movie cannot be written", code));
+        if (code < 0) return Fail(FFmpegError("the movie cannot be written", code), code);
     }
 }
 
@@ -232,6 +236,7 @@ bool MovieWriter::FeedSound(int64_t untilFrame, bool last) {
 bool MovieWriter::Refuse(const std::string& reason) {
     // Refusals wait for the frames before them, so that only one thread ever records a failure.
     WaitForFrames();
+    if (&reason == &mError) return Fail(mError);
     return Fail(reason);
 }
 
@@ -360,7 +365,7 @@ void MovieWriter::StopPipeline() {
 }
 
 bool MovieWriter::AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
-    if (!IsOpen()) return Fail(mState ? mError : "no movie is open");
+    if (!IsOpen()) return mState ? Fail(mError) : Fail("no movie is open");
     State& s = *mState;
     if (time <= s.lastTime || time < 0) return Fail("the frame's time does not come after the previous frame's");
     std::string error;
@@ -393,11 +398,11 @@ bool MovieWriter::Finish(int64_t endTime) {
     }
     if (ok) {
         const int code = av_write_trailer(s.file);
-        if (code < 0) ok = Fail(FFmpegError("the movie cannot be finished", code));
+        if (code < 0) ok = Fail(FFmpegError("the movie cannot be finished", code), code);
     }
     if (ok) {
         const int code = avio_closep(&s.file->pb);
-        if (code < 0 || s.file->pb) ok = Fail(FFmpegError("the movie file cannot be closed", code));
+        if (code < 0 || s.file->pb) ok = Fail(FFmpegError("the movie file cannot be closed", code), code);
     }
     Abandon();  // the reason of a failure stays in mError
     return ok;

@@ -50,11 +50,15 @@ public:
     void Abandon();
 
     const std::string& Error() const { return mError; }
+    // The system's error number behind the failure (a file that cannot be made, a full disk); 0 when
+    // the failure was not the system's.
+    int ErrorNumber() const { return mErrorNumber; }
 
 private:
     struct State;
     struct Pipeline;
-    bool Fail(const std::string& reason);
+    // code: FFmpeg's error code, when it gave one.
+    bool Fail(const std::string& reason, int code = 0);
     bool Refuse(const std::string& reason);
     bool Acceptable(int64_t time, bool hasPixels);
     bool AddFrameNow(const uint8_t* pixels, int32_t bytesPerRow, int64_t time);
@@ -76,6 +80,7 @@ private:
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     std::string mError;
+    int mErrorNumber = 0;
 };
 
 }  // namespace media
