@@ -2,6 +2,7 @@
 // forwarded to the morph view when there is one.
 #include "engine/Blendivore.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/ExportError.h"
 #include "engine/output/FrameFileQueue.h"
 
 #include <memory>
@@ -15,10 +16,13 @@ extern "C" void MorphSaveBMPStart(int32_t alpha) {
 }
 
 extern "C" int32_t MorphSaveBMPFrame(const char* url, int32_t format, int32_t resolution) {
+    // A frame saved on its own is a writer of its own; within a queue the first failure is kept.
+    if (!StillFrameQueue) output::ClearExportError();
     return MV && MV->SaveFrameToFile(url, format, resolution) ? 1 : 0;
 }
 
 extern "C" int32_t MorphSaveBMPQueueStart(void) {
+    output::ClearExportError();
     try {
         StillFrameQueue.reset();
         StillFrameQueue = std::make_unique<FrameFileQueue>(FrameFileQueue::DefaultWorkers(),

@@ -5,6 +5,7 @@
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
 #include "engine/output/AnimatedGif.h"
+#include "engine/output/ExportError.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PixelSurface.h"
 #include "platform/swf/SwfMovie.h"
@@ -107,6 +108,7 @@ bool ImagePackSWFFrameKernel(int32_t index, std::vector<uint8_t>&& jpeg) {
 extern "C" int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t height, int32_t loop, int32_t link,
                                      const char* linkAddress) {
     FreeMovie();
+    output::ClearExportError();
     if (frameCount < 1 || frameCount > kMaxSwfFrames || !imageio::FitsPixelLimit(width, height)) return 0;
     std::string address;
     if (link && !LinkAddressToOpen(linkAddress, address)) return BV_SWF_LINK_REFUSED;
@@ -192,7 +194,9 @@ extern "C" int32_t ImagePackSWFEnd(int32_t frameCount, const char* outputPath, i
             SWFMovie->SetFrameRate(framesPerSecond);
             OutputFile file;
             ok = outputPath && file.Open(outputPath) && SWFMovie->WriteMovie(file) && file.Commit();
+            if (!ok) output::NoteSinkError(file, "the movie cannot be written");
         } catch (...) {
+            output::NoteExportError(0, "out of memory");
             ok = false;
         }
     }

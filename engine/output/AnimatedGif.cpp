@@ -7,6 +7,7 @@
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
 #include "engine/morph/MorphView.h"
+#include "engine/output/ExportError.h"
 #include "engine/output/GifTransparency.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
@@ -74,6 +75,7 @@ bool GifDestination::WriteOldest() {
     mPending.pop_front();
     if (p->worker.joinable()) p->worker.join();
     if (!p->made || mFailed) {
+        if (!p->made) output::NoteExportError(0, "the picture's palette cannot be made");
         mFailed = true;
         return false;
     }
@@ -86,6 +88,7 @@ bool GifDestination::WriteOldest() {
         if (delay > 0xFFFF) delay = 0xFFFF;
         writtenHundredths += delay;
         if (!encoder.PutFrame(p->frame, int32_t(delay))) {
+            output::NoteSinkError(file, "the picture cannot be encoded");
             mFailed = true;
             return false;
         }
@@ -117,6 +120,7 @@ int32_t output::ImagePackGIFStart(const char* url, int32_t width, int32_t height
                                   int32_t framesPerSecond) {
     (void)imageCount;  // a hint only: frames are written as they come
     DropAnimation();
+    output::ClearExportError();
     GIFLooping = looping;
     if (framesPerSecond <= 0) return 0;
     GIFSpeed = 1.0f / float(framesPerSecond);
@@ -124,10 +128,16 @@ int32_t output::ImagePackGIFStart(const char* url, int32_t width, int32_t height
     if (!imageio::PathFromFileURL(url, path) || !imageio::FitsPixelLimit(width, height)) return 0;
     try {
         auto destination = std::make_unique<GifDestination>();
-        if (!destination->file.Open(path)) return 0;
+        if (!destination->file.Open(path)) {
+            output::NoteSinkError(destination->file, std::string());
+            return 0;
+        }
         // The loop count follows the one ImageIO is handed: looping - 1, so 1 repeats for ever and
         // 0 (-1) plays the animation once, without the loop block.
-        if (!destination->encoder.Begin(destination->file, width, height, GIFLooping - 1)) return 0;
+        if (!destination->encoder.Begin(destination->file, width, height, GIFLooping - 1)) {
+            output::NoteSinkError(destination->file, "the animation cannot be begun");
+            return 0;
+        }
         gifDestination = std::move(destination);
     } catch (...) {
         return 0;
@@ -155,6 +165,7 @@ int32_t output::ImagePackGIFFrame(const char* url, int32_t hold) {
 int32_t output::ImagePackGIFEnd(void) {
     if (!gifDestination) return 0;
     bool ok = gifDestination->Flush() && gifDestination->encoder.End() && gifDestination->file.Commit();
+    if (!ok) output::NoteSinkError(gifDestination->file, std::string());
     DropAnimation();
     return ok ? 1 : 0;
 }

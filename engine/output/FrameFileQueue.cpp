@@ -1,6 +1,7 @@
 // Still frames encoded and written by worker threads, a bounded number at a time.
 #include "engine/output/FrameFileQueue.h"
 
+#include "engine/output/ExportError.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/threads/GiveWay.h"
 
@@ -22,7 +23,9 @@ bool WriteStillPicture(const PixelView& picture, int32_t format, int dpi, int qu
 
 bool WriteStillFile(const std::string& path, const PixelView& picture, int32_t format, int dpi, int quality) {
     OutputFile file;
-    return file.Open(path) && WriteStillPicture(picture, format, dpi, quality, file) && file.Commit();
+    if (file.Open(path) && WriteStillPicture(picture, format, dpi, quality, file) && file.Commit()) return true;
+    output::NoteSinkError(file, "the picture cannot be encoded");
+    return false;
 }
 
 FrameFileQueue::FrameFileQueue(int workers, int inFlight) : mInFlight(std::max(1, inFlight)) {
@@ -100,6 +103,7 @@ void FrameFileQueue::Work() {
         try {
             ok = WriteStillFile(job.path, job.view, job.format, job.dpi, job.quality);
         } catch (...) {
+            output::NoteExportError(0, "out of memory");
             ok = false;
         }
         lock.lock();

@@ -4,6 +4,7 @@
 
 #include "engine/image/StretchedImage.h"
 #include "engine/keyframe/KeyFrame.h"
+#include "engine/output/ExportError.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PictureWriters.h"
@@ -46,6 +47,7 @@ bool Write(const PixelView& picture, int format, int quality, ByteSink& out) {
 }  // namespace
 
 bool SaveKeyFrameImage(KeyFrame& frame, const char* url, int32_t quality) {
+    output::ClearExportError();
     std::string path;
     if (!url || !imageio::PathFromFileURL(url, path)) return false;
     const int format = FormatOf(path);
@@ -65,6 +67,7 @@ bool SaveKeyFrameImage(KeyFrame& frame, const char* url, int32_t quality) {
                     if (frame.CreateFrameCaptionImage(image)) {
                         OutputFile file;
                         written = file.Open(path) && Write(ViewOf(image, alpha), format, quality, file) && file.Commit();
+                        if (!written) output::NoteSinkError(file, "the picture cannot be encoded");
                     }
                 }
             }

@@ -40,7 +40,7 @@ const std::vector<std::string> kExports = {
     "MorphSaveSetQuality", "MorphSaveBMPStart", "MorphSaveBMPFrame", "MorphSaveBMPQueueStart",
     "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
-    "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd",
+    "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "ExportLastError",
     "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize",
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphInitFrameView",

@@ -325,6 +325,14 @@ int32_t ImagePackGIFEnd(void) {
     return endAnswer;
 }
 
+// The stand-in's writers never fail for a reason of their own: no reason to hand out. Not recorded:
+// every export message asks for it, whatever the writer did.
+int32_t ExportLastError(char* text, int32_t capacity, int32_t* systemError, int32_t) {
+    if (text && capacity > 0) text[0] = 0;
+    if (systemError) *systemError = 0;
+    return 0;
+}
+
 int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t height, int32_t loop, int32_t link,
                           const char* linkAddress) {
     Call& c = Begin("ImagePackSWFStart");
