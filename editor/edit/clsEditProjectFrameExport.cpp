@@ -3,6 +3,7 @@
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditProjectBusy.h"
 #include "editor/edit/EditProjectHost.h"
@@ -11,6 +12,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonSizes.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/EditFrameFile.h"
@@ -25,8 +27,10 @@ namespace {
 
 constexpr int32_t kThumbSide = 64;
 
-void ShowExportError(const core::FolderItem& file) {
-    Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ExportErr"), file.NativePath()));
+// The file named, and on a line of its own why it could not be written.
+void ShowExportError(const core::FolderItem& file, const QString& reason) {
+    const QString path = file.NativePath();
+    Edit::ProjectHost().ShowError(Common::WithFileReason(Edit::MainText(QStringLiteral("ExportErr"), path), path, reason));
 }
 
 // The key frame as edited, fitted into 64 x 64, as PNG bytes; empty when it cannot be drawn.
@@ -62,9 +66,9 @@ bool clsEdit::ExportBLE(const core::FolderItem& file, int32_t i, bool faceItem) 
         Local::NowFrameView.ViewScale = frame.ViewScale();
         Local::NowFrameView.ViewMode = frame.ViewMode();
         EditFrameFiles::Write(file, frame, Local::NowFrameView, faceItem ? &face : nullptr);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Common::MouseNormal();
-        ShowExportError(file);
+        ShowExportError(file, QString::fromUtf8(e.what()));
         return false;
     }
     return true;
@@ -84,7 +88,7 @@ void clsEdit::ExportEditingFrame(const core::FolderItem& file, int32_t i) {
         written = Declares::libKeyFrameSaveFrame(Edit::Frame(i).Index(), file);
         if (!written) {
             Common::MouseNormal();
-            ShowExportError(file);
+            ShowExportError(file, Declares::LastExportReason());
         }
     }
     if (written && Local::PROF) Local::PROF->EditingFrameFormat(ext);

@@ -4,6 +4,7 @@
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/PointFile.h"
 #include "editor/model/clsMovie.h"
@@ -31,7 +32,8 @@ bool clsExport::ExportEditingFrame(const core::FolderItem& file, const core::Fol
     Local::NowFrameView.ViewMode = Local::NOWSEQ ? Local::NOWSEQ->ViewMode() : 0;
     try {
         EditFrameFiles::Write(file, frame, Local::NowFrameView, nullptr);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Declares::NoteExportReason(QString::fromUtf8(e.what()));
         return false;
     }
     return true;
@@ -43,5 +45,8 @@ bool clsExport::ExportPointFile(const core::FolderItem& file) {
     if (dots.empty()) return true;
     QByteArray text;
     for (const Local::FLOATPOINT& d : dots) text += PointFile::DotLine(d.x, d.y) + '\n';
-    return Common::SaveWholeFile(file.NativePath(), text);
+    QString reason;
+    if (Common::SaveWholeFile(file.NativePath(), text, &reason)) return true;
+    Declares::NoteExportReason(reason);
+    return false;
 }

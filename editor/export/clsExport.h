@@ -115,7 +115,8 @@ private:
     void ExportEnd(const QString& info, int32_t files, int32_t frames, uint64_t bytes, bool still);
     bool FinishStaged(const core::FolderItem& file);
     void DropStaged();
-    void FailEnd();
+    // Ends a run whose writer could not finish `file`, saying so with the reason.
+    void FailEnd(const core::FolderItem& file);
     // Edit frames and dots.
     bool ExportEditingFrame(const core::FolderItem& file, const core::FolderItem& picture);
     bool ExportPointFile(const core::FolderItem& file);

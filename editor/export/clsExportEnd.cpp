@@ -5,11 +5,13 @@
 
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/DeclaresMail.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -22,6 +24,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -54,7 +57,10 @@ bool clsExport::FinishStaged(const core::FolderItem& file) {
     if (mStaged.IsNull()) return true;
     // rename(2) replaces the output in one step.
     const bool ok = std::rename(mStaged.EncodedPath().constData(), file.EncodedPath().constData()) == 0;
-    if (!ok) DropStaged();
+    if (!ok) {
+        Declares::NoteExportSystemError(errno);
+        DropStaged();
+    }
     mStaged = {};
     return ok;
 }
@@ -65,9 +71,10 @@ void clsExport::DropStaged() {
     mStaged = {};
 }
 
-void clsExport::FailEnd() {
+void clsExport::FailEnd(const core::FolderItem& file) {
     mErrorCode = kError;
     DropStaged();
+    ExportShowError(file);
     ExportAbort(false);
 }
 
@@ -80,8 +87,7 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
         // Every frame handed to the engine's writers is on disk before the run counts as done.
         if (!Declares::libMorphSaveBMPQueueEnd(false)) {
             const core::FolderItem failed = FirstUnwrittenFrame(total - 1);
-            ExportShowError(failed.IsNull() ? mExportPath : failed);
-            return FailEnd();
+            return FailEnd(failed.IsNull() ? mExportPath : failed);
         }
         uint64_t sum = 0;
         for (int32_t i = 0; i < total; ++i) sum += SizeOf(Result(i));
@@ -90,22 +96,23 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
         return;
     }
     case kGIF:
-        if (!Declares::libImagePackGIFEnd() || !FinishStaged(file)) return FailEnd();
+        if (!Declares::libImagePackGIFEnd() || !FinishStaged(file)) return FailEnd(file);
         break;
     case kSWF:
         mStaged = mExportPath.Child(StagedName(file.Name()));
         if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false) || !FinishStaged(file))
-            return FailEnd();
+            return FailEnd(file);
         break;
     case kHTML: {
         const core::FolderItem swf = Result(1);
         mStaged = mExportPath.Child(StagedName(swf.Name()));
         if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false) || !FinishStaged(swf))
-            return FailEnd();
+            return FailEnd(swf);
         try {
             ExportHTML(swf, movie.Width(), movie.Height());
-        } catch (const std::exception&) {
-            return FailEnd();
+        } catch (const std::exception& e) {
+            Declares::NoteExportReason(QString::fromUtf8(e.what()));
+            return FailEnd(Result(0));
         }
         const uint64_t size = SizeOf(Result(0)) + SizeOf(swf);
         ExportEnd(mResultFiles.value(0) + QStringLiteral(", ") + mResultFiles.value(1), 2, total, size, false);
@@ -116,11 +123,11 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
             // An unfinished package is of no use: it goes, and only it.
             if (!mPackage.IsNull()) Common::DeleteFolder(mPackage);
             mPackage = {};
-            return FailEnd();
+            return FailEnd(file);
         }
         break;
     case kMovie:
-        if (!Declares::libImagePackMOVEnd(file, false) || !FinishStaged(file)) return FailEnd();
+        if (!Declares::libImagePackMOVEnd(file, false) || !FinishStaged(file)) return FailEnd(file);
         break;
     default:
         break;
@@ -177,6 +184,8 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
     default:
         break;
     }
+    // A frame that failed is said, with its reason; a stop is not (an image sequence's was said above).
+    if (mErrorCode == kError && format != kImages) ExportShowError(format == kHTML ? Result(1) : file);
 }
 
 void clsExport::ExportAbort(bool still) {
@@ -210,7 +219,9 @@ void clsExport::ExportEnd(const QString& info, int32_t files, int32_t frames, ui
 }
 
 void clsExport::ExportShowError(const core::FolderItem& file) {
-    Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), file.NativePath()));
+    const QString path = file.NativePath();
+    Ui().ShowError(Common::WithFileReason(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path), path,
+                                          Declares::LastExportReason()));
 }
 
 void clsExport::OpenResults() {

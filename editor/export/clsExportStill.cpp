@@ -3,6 +3,7 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -34,6 +35,7 @@ bool clsExport::ExportFrame(const core::FolderItem& given) {
         if (file.IsNull()) return false;
         Ui().CleanUI();
     }
+    Declares::ClearExportReason();
     core::FolderItem result = file;
     if (Common::IsFileEXT(file.Name(), QStringLiteral("bld"))) {
         if (!ExportPointFile(file)) {

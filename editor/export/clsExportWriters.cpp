@@ -3,6 +3,7 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresMovieSound.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
@@ -43,6 +44,7 @@ bool clsExport::ReportStartFailure(const core::FolderItem& file) {
 bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
     clsMovie& movie = *Local::MORPH;
     const clsProfile& prof = *Local::PROF;
+    Declares::ClearExportReason();
     mExportPath = file.Parent();
     mResultTotal = 1;
     mResultFiles = QStringList{file.Name()};

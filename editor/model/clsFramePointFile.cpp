@@ -7,6 +7,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/PointFile.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/WholeFileSave.h"
 
 #include <QFile>
@@ -14,12 +15,13 @@
 bool clsFrame::ExportPointFile(const core::FolderItem& file) const {
     if (TotalPT <= 0) return true;
     const QByteArray text = PointFile::Write(std::span(PT).first(size_t(TotalPT)), std::span(CL).first(size_t(std::max(TotalCL, 0))));
-    const bool written = Common::SaveWholeFile(file.NativePath(), text);
+    QString reason;
+    const bool written = Common::SaveWholeFile(file.NativePath(), text, &reason);
     if (!written) {
         Common::MouseNormal();
-        const QString message = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ExportErr"), file.NativePath())
-                                           : file.NativePath();
-        Common::ErrInfoMsgBox(message);
+        const QString path = file.NativePath();
+        const QString message = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ExportErr"), path) : path;
+        Common::ErrInfoMsgBox(Common::WithFileReason(message, path, reason));
     }
     return written;
 }

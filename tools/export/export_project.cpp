@@ -14,9 +14,9 @@
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
 // the outcome: exit 0 "Successful", 1 "Error" (with the reason: "Error: picture NAME not found" when
 // a key frame's picture is missing, "Error: FOLDER: No such file or directory" when OUT's folder is
-// not there), 2 "Cancelled". A single-file output never stands under its name
+// not there; a writer that fails says first, as the export dialog's message does, `error: The export
+// to "FILE" failed.` and on the next line "FILE: reason"), 2 "Cancelled". A single-file output never stands under its name
 // before it is complete. Nothing ever asks a question or opens a window; no display is needed.
-#include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/FileReason.h"
@@ -170,11 +170,9 @@ int main(int argc, char** argv) {
     case clsExport::kCancelled:
         std::fprintf(stderr, "Cancelled\n");
         return 2;
-    default: {
-        const QString reason = Declares::MovieWriterError();
-        if (!reason.isEmpty()) std::fprintf(stderr, "error: %s\n", reason.toUtf8().constData());
+    default:
+        // The message before it named the file and said why, as the export dialog's does.
         std::fprintf(stderr, "Error\n");
         return 1;
-    }
     }
 }

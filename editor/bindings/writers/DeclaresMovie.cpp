@@ -4,7 +4,9 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "platform/media/MovieTimes.h"
@@ -51,9 +53,25 @@ void Clear() {
     avfAudioFileTempWAV = core::FolderItem();
 }
 
-int32_t FailStart(const QString& reason, int32_t result = 0) {
+// The reason an export message gives for the writer's failure: the system's words when the system
+// refused, else the writer's.
+QString WriterReason(const media::MovieWriter& writer) {
+    if (writer.ErrorNumber() != 0) return Common::SystemReason(writer.ErrorNumber());
+    return QString::fromStdString(writer.Error());
+}
+
+// Keeps the writer's failure: its whole text for MovieWriterError, its reason for the message.
+void WriterFailed(const media::MovieWriter& writer) {
+    Movie().error = QString::fromStdString(writer.Error());
+    NoteExportReason(WriterReason(writer));
+}
+
+// The start's failure: `reason` for MovieWriterError, `said` (the reason itself when empty) for the
+// export message.
+int32_t FailStart(const QString& reason, int32_t result = 0, const QString& said = QString()) {
     Clear();
     Movie().error = reason;
+    NoteExportReason(said.isEmpty() ? reason : said);
     return result;
 }
 
@@ -87,6 +105,7 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
         pixels = m.fileWriter->FrameBuffer(m.proRes ? 0u : 0xFF000000u);
     } catch (const std::exception&) {
         m.error = QStringLiteral("out of memory");
+        NoteExportReason(m.error);
         return false;
     }
     {
@@ -96,7 +115,7 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
     }
     const int64_t time = media::MovieFrameTime(m.rate, avfExportPosition);
     if (!m.fileWriter->AddFrame(std::move(pixels), time)) {
-        m.error = QString::fromStdString(m.fileWriter->Error());
+        WriterFailed(*m.fileWriter);
         return false;
     }
     m.error.clear();
@@ -139,8 +158,10 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     m.width = width;
     m.height = height;
     m.fileWriter = std::make_unique<media::MovieWriter>();
-    if (!m.fileWriter->Open(file.EncodedPath().toStdString(), format, MovieSound()))
-        return FailStart(QString::fromStdString(m.fileWriter->Error()));
+    if (!m.fileWriter->Open(file.EncodedPath().toStdString(), format, MovieSound())) {
+        const QString said = WriterReason(*m.fileWriter);
+        return FailStart(QString::fromStdString(m.fileWriter->Error()), 0, said);
+    }
     avfExportPosition = 0;
     m.error.clear();
     return 1;
@@ -169,7 +190,10 @@ bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {
         m.error = QStringLiteral("no movie is open");
     } else {
         finished = m.fileWriter->Finish(media::MovieFrameTime(m.rate, int64_t(avfExportPosition) + 1));
-        m.error = finished ? QString() : QString::fromStdString(m.fileWriter->Error());
+        if (finished)
+            m.error.clear();
+        else
+            WriterFailed(*m.fileWriter);
     }
     Clear();
     return finished;

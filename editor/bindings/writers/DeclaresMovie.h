@@ -52,7 +52,8 @@ bool libImagePackMOVEnd(const core::FolderItem& file, bool abort);
 
 // Whether a movie is open: Start succeeded and End has not run since.
 bool MovieWriterStarted();
-// Why the last Start, frame step or End failed; empty after a success.
+// Why the last Start, frame step or End failed; empty after a success. The failure's reason is noted
+// for the export's message too (ExportReason.h), in the system's words when the system refused.
 QString MovieWriterError();
 
 }  // namespace Declares

@@ -3,10 +3,12 @@
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/PackagePlacement.h"
 #include "editor/bindings/writers/PlayerDesktopEntry.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -100,6 +102,7 @@ bool CopyNew(const core::FolderItem& from, const core::FolderItem& to) {
     if (std::filesystem::copy_file(std::filesystem::path(from.EncodedPath().toStdString()), destination,
                                    std::filesystem::copy_options::none, error))
         return true;
+    NoteExportReason(Common::FileReason(from.NativePath(), Common::SystemReason(error.value())));
     if (error != std::errc::file_exists) std::filesystem::remove(destination, error);
     return false;
 }
@@ -162,14 +165,28 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
 
     const core::FolderItem archive = Local::ResourcesFolder().Child(kTemplateFile);
     struct stat st {};
-    if (archive.IsNull() || !Lstat(archive, st) || S_ISDIR(st.st_mode)) return false;
+    if (archive.IsNull() || !Lstat(archive, st) || S_ISDIR(st.st_mode)) {
+        NoteExportReason(Common::FileReason(archive.NativePath(), Common::SystemReason(S_ISDIR(st.st_mode) ? EISDIR : errno)));
+        return false;
+    }
     bool targetExists = false;
-    if (!target.Parent().IsFolder() || !MayReplace(target, targetExists)) return false;
+    if (!target.Parent().IsFolder()) {
+        NoteExportSystemError(ENOENT);
+        return false;
+    }
+    if (!MayReplace(target, targetExists)) {
+        // Something else than a file or an earlier package stands there.
+        NoteExportSystemError(targetExists ? EEXIST : errno);
+        return false;
+    }
 
     // A fresh folder beside the target, removed with whatever it holds at the end: the unpacked
     // template until it is moved, the earlier target after the swap.
     QTemporaryDir fresh(target.Parent().NativePath() + QStringLiteral("/.BlendivorePackage-XXXXXX"));
-    if (!fresh.isValid()) return false;
+    if (!fresh.isValid()) {
+        NoteExportReason(fresh.errorString());
+        return false;
+    }
     fresh.setAutoRemove(false);
     const core::FolderItem freshFolder(fresh.path());
     struct Cleanup {
@@ -178,11 +195,20 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
     } cleanup{freshFolder};
 
     QString error;
-    if (!core::ExtractZip(archive.NativePath(), freshFolder.NativePath(), error)) return false;
+    if (!core::ExtractZip(archive.NativePath(), freshFolder.NativePath(), error)) {
+        NoteExportReason(error);
+        return false;
+    }
     const core::FolderItem bundle = freshFolder.Child(kBundle);
-    if (!Lstat(bundle, st) || !S_ISDIR(st.st_mode)) return false;
+    if (!Lstat(bundle, st) || !S_ISDIR(st.st_mode)) {
+        NoteExportReason(Common::FileReason(archive.NativePath(), QStringLiteral("the player is missing from it")));
+        return false;
+    }
     const core::FolderItem resources = bundle.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
-    if (!QDir().mkpath(resources.NativePath())) return false;
+    if (!QDir().mkpath(resources.NativePath())) {
+        NoteExportSystemError(errno);
+        return false;
+    }
     TakeNamesOf(resources);
     names.taken.insert(Folded(kIndex));
     names.packed = names.taken;
@@ -195,8 +221,10 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
     }
 
     // The earlier target ends in the fresh folder, deleted with it.
-    if (!MoveIntoPlace(bundle, target, targetExists, freshFolder.Child(QStringLiteral(".earlier-target")), ::renameat2))
+    if (!MoveIntoPlace(bundle, target, targetExists, freshFolder.Child(QStringLiteral(".earlier-target")), ::renameat2)) {
+        NoteExportSystemError(errno);
         return false;
+    }
 
     exeFolderRes = target.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
     exeINI = std::make_unique<clsINI>(exeFolderRes.Child(kIndex));
@@ -210,7 +238,10 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
     ok = ok && SetNumber(settings, QStringLiteral("AutoLoop"), 1);
     ok = ok && SetNumber(settings, QStringLiteral("AutoReverse"), Local::PROF->ExportReverse() ? 1 : 0);
     ok = ok && SetNumber(settings, QStringLiteral("Speed"), 15);
-    if (!ok) exeINI.reset();
+    if (!ok) {
+        NoteExportReason(Common::FileReason(exeFolderRes.Child(kIndex).NativePath(), QStringLiteral("the index cannot be filled")));
+        exeINI.reset();
+    }
     return ok;
 }
 
@@ -246,10 +277,15 @@ bool libImagePackEXEFrame(int32_t index, const core::FolderItem& file, int32_t m
 bool libImagePackEXEEnd(const core::FolderItem& target) {
     if (target.IsNull()) throw std::invalid_argument("nil target passed to libImagePackEXEEnd");
     if (!exeINI) throw std::logic_error("libImagePackEXEEnd called without a started package");
+    errno = 0;
     const bool saved = exeINI->Save();
+    if (!saved) NoteExportSystemError(errno);
     exeINI.reset();
+    errno = 0;
     const bool entry = WriteDesktopEntry(target);
+    if (!entry) NoteExportSystemError(errno);
     const bool timed = utimensat(AT_FDCWD, target.EncodedPath().constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!timed) NoteExportSystemError(errno);
     return saved && entry && timed;
 }
 

@@ -1,6 +1,7 @@
 // The player package writer of Declares: a copy of the player application folder, unpacked from
 // Resources/Player.zip, that carries its own frames, an optional sound and the index "list.ini"
 // in its Contents/Resources folder. Start, then Frame for every frame, then End; one package at a time.
+// A step that fails notes why for the export's message (ExportReason.h).
 #pragma once
 
 #include "editor/foundation/ini/clsINI.h"

@@ -1,6 +1,7 @@
 // The Pack button: refusing the formats this system has no writer for, starting a run of the chosen
 // writer with every other control off, and stopping it on a second press. No run starts while a
 // writer is still at work, and a close asked for during a run waits for it to stop.
+#include "editor/bindings/ExportReason.h"
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/dialogs/SourceListEditor.h"
@@ -103,7 +104,11 @@ core::FolderItem frmPacker::AskOutput(const QString& name, int32_t fileType, int
     const QString title =
         Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("PACKER"), QStringLiteral("PackCaption"), format) : format;
     const core::FolderItem folder = Local::PROF ? Local::PROF->ExportPath() : core::FolderItem();
-    return Ui().ChooseOutput(this, folder, name, Common::DialogFilter(Local::fileTypes[size_t(fileType)]), title);
+    const core::FolderItem chosen =
+        Ui().ChooseOutput(this, folder, name, Common::DialogFilter(Local::fileTypes[size_t(fileType)]), title);
+    // A run starts: the reasons of an earlier one are forgotten.
+    if (!chosen.IsNull()) Declares::ClearExportReason();
+    return chosen;
 }
 
 void frmPacker::ShowRow(int32_t row) {

@@ -6,6 +6,7 @@
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresMovieSound.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -36,7 +38,9 @@ core::FolderItem Staged(const core::FolderItem& output) {
 }
 
 bool PutInPlace(const core::FolderItem& staged, const core::FolderItem& output) {
-    return std::rename(staged.EncodedPath().constData(), output.EncodedPath().constData()) == 0;
+    if (std::rename(staged.EncodedPath().constData(), output.EncodedPath().constData()) == 0) return true;
+    Declares::NoteExportSystemError(errno);
+    return false;
 }
 
 QString MainText(const QString& key, const QString& argument) {
@@ -158,7 +162,8 @@ void frmPacker::PackFlash(bool page) {
             try {
                 Local::EXPORT->ExportHTML(movie, MovieSize.x(), MovieSize.y());
                 return Finished(movie.Parent().Child(Common::FilePureName(movie.Name()) + QStringLiteral(".html")));
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                Declares::NoteExportReason(QString::fromUtf8(e.what()));
                 ShowExportError(chosen);
                 return;
             }
@@ -174,9 +179,15 @@ void frmPacker::PackEXE() {
     Common::Wait(0.2f);
     // Only nothing, or an earlier player package, may stand where the package goes.
     const bool exists = Taken(bundle);
-    if (exists && !IsPlayerPackage(bundle)) return ShowExportError(bundle);
+    if (exists && !IsPlayerPackage(bundle)) {
+        Declares::NoteExportSystemError(EEXIST);
+        return ShowExportError(bundle);
+    }
     QTemporaryDir fresh(bundle.Parent().NativePath() + QStringLiteral("/.BlendivorePack-XXXXXX"));
-    if (!fresh.isValid()) return ShowExportError(bundle);
+    if (!fresh.isValid()) {
+        Declares::NoteExportReason(fresh.errorString());
+        return ShowExportError(bundle);
+    }
     fresh.setAutoRemove(false);
     const core::FolderItem freshFolder(fresh.path());
     struct Cleanup {
@@ -209,9 +220,13 @@ void frmPacker::PackEXE() {
         ok = Declares::libImagePackEXEEnd(staged) && ok;
     }
     Ui().MouseNormal();
-    if (ok && Declares::MoveIntoPlace(staged, bundle, exists, freshFolder.Child(QStringLiteral(".earlier")), ::renameat2) &&
-        Declares::WriteDesktopEntry(bundle))
-        return Finished(bundle);
+    if (ok) {
+        errno = 0;
+        if (Declares::MoveIntoPlace(staged, bundle, exists, freshFolder.Child(QStringLiteral(".earlier")), ::renameat2) &&
+            Declares::WriteDesktopEntry(bundle))
+            return Finished(bundle);
+        Declares::NoteExportSystemError(errno);
+    }
     // A stop by the user ends with the message too.
     ShowExportError(bundle);
 }

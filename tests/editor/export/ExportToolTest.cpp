@@ -6,13 +6,20 @@
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
 #include "tests/platform/media/MovieProbe.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/SwfTags.h"
 #include "tests/support/SystemReason.h"
+#include "tests/support/UnwritableFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
 
 namespace exporttest {
 namespace {
@@ -307,6 +314,61 @@ TEST_F(ExportTool, AnOutputFolderThatIsNotThereIsNamedWithItsReason) {
             EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: %1: %2\n").arg(folder, testsupport::SystemReason(c.reason))))
                 << run.err.toStdString();
             EXPECT_EQ(OutNames(), QStringList{QStringLiteral("plain")});
+        }
+}
+
+// A writer that fails says, as the export dialog's message does, which file failed and on the next
+// line that file with the system's reason; the tool ends with 1 and leaves nothing of the run.
+TEST_F(ExportTool, AWriterThatFailsNamesTheFileAndTheSystemsReason) {
+    const core::FolderItem project = Project();
+    const QString locked = Out(QStringLiteral("locked")).NativePath(), small = Out(QStringLiteral("small")).NativePath();
+    ASSERT_TRUE(QDir().mkpath(locked) && QDir().mkpath(small));
+    const testsupport::UnwritableFolder lock(locked.toStdString());
+    const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024);
+    if (disk.Ready()) {
+        QFile filler(small + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
+    // An immutable folder (root) refuses the operation, a folder without write permission the
+    // permission.
+    const int refused = geteuid() == 0 ? EPERM : EACCES;
+    const struct {
+        const char* what;
+        QString folder;
+        bool ready;
+        int reason;
+    } places[] = {
+        {"a locked folder", locked, lock.Ready(), refused},
+        {"a full disk", small, disk.Ready(), ENOSPC},
+    };
+    for (const auto& place : places)
+        for (const auto& [format, name] : {std::pair{"images-png", "f.png"}, {"gif", "m.gif"}, {"swf", "m.swf"},
+                                           {"mp4", "m.mp4"}, {"player", "m.app"}}) {
+            SCOPED_TRACE(std::string(format) + " into " + place.what);
+            if (!place.ready) {
+                std::cout << "[ SKIPPED  ] " << place.what << ": not to be had here" << std::endl;
+                continue;
+            }
+            const QStringList before = QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), place.folder + QLatin1Char('/') + QLatin1String(name)});
+            EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+            const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_GE(lines.size(), 3) << run.err.toStdString();
+            EXPECT_EQ(lines.last(), QStringLiteral("Error"));
+            // The message's two lines before the outcome: the export that failed, then its file and why.
+            const QString first = lines[lines.size() - 3], second = lines[lines.size() - 2];
+            const qsizetype open = first.indexOf(QLatin1Char('"')), close = first.lastIndexOf(QLatin1Char('"'));
+            ASSERT_TRUE(first.startsWith(QStringLiteral("error: ")) && open >= 0 && close > open) << run.err.toStdString();
+            const QString file = first.mid(open + 1, close - open - 1);
+            EXPECT_TRUE(first.endsWith(QStringLiteral(" failed.")) && file.startsWith(place.folder + QLatin1Char('/')))
+                << run.err.toStdString();
+            EXPECT_TRUE(second.startsWith(file + QStringLiteral(": ")) &&
+                        second.endsWith(QStringLiteral(": ") + testsupport::SystemReason(place.reason)))
+                << run.err.toStdString();
+            EXPECT_EQ(QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         }
 }
 
