@@ -17,6 +17,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -49,6 +50,14 @@ QString MainText(const QString& key, const QString& argument) {
 
 void ShowExportError(const core::FolderItem& file) {
     if (Local::EXPORT) Local::EXPORT->ExportShowError(file);
+}
+
+// A row's picture the engine could not take: why, for the message that names the output ("PATH:
+// No such file or directory" for one that is gone, else that it cannot be read as a picture).
+void NotePictureUnread(const core::FolderItem& picture) {
+    QFile file(picture.NativePath());
+    const QString reason = file.open(QIODevice::ReadOnly) ? QStringLiteral("the picture cannot be read") : file.errorString();
+    Declares::NoteExportReason(Common::FileReason(picture.NativePath(), reason));
 }
 
 // A player package that this program wrote: a folder (not a link) holding Contents/Resources/list.ini.
@@ -88,6 +97,7 @@ void frmPacker::PackGIF() {
     for (const Packer::RowRun& run : runs) {
         ShowRow(run.First);
         if (!Declares::libImagePackGIFFrame(files[size_t(run.First)], run.Count - 1)) {
+            if (Declares::LastExportReason().isEmpty()) NotePictureUnread(files[size_t(run.First)]);
             ShowExportError(output);
             failed = true;
             break;
@@ -143,6 +153,7 @@ void frmPacker::PackFlash(bool page) {
         // A middle row that repeats the row before it (a duplicate) keeps that row's picture on screen.
         const bool repeat = i > 0 && i < total - 1 && list.SameEntry(i, i - 1);
         if (!repeat && !Declares::libImagePackSWFFrame(i, list.File(i))) {
+            if (Declares::LastExportReason().isEmpty()) NotePictureUnread(list.File(i));
             ShowExportError(movie);
             failed = true;
             break;

@@ -19,6 +19,7 @@
 #include "tests/support/ExternalTools.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SwfTags.h"
+#include "tests/support/SystemReason.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 namespace packertest {
@@ -318,7 +320,8 @@ TEST_F(PackerRun, AnotherFolderAtThePackagesPlaceIsLeftAlone) {
     ASSERT_TRUE(QDir().mkpath(bundle.Child(QStringLiteral("keep")).NativePath()));
     Pack(w, kPlayer, bundle);
     ASSERT_EQ(mUi->errors.size(), 1);
-    EXPECT_EQ(mUi->errors[0], QStringLiteral("The export to \"%1\" failed.").arg(bundle.NativePath()));
+    EXPECT_EQ(mUi->errors[0], QStringLiteral("The export to \"%1\" failed.\n%1: %2")
+                                  .arg(bundle.NativePath(), testsupport::SystemReason(EEXIST)));
     EXPECT_TRUE(bundle.Child(QStringLiteral("keep")).IsFolder());
     EXPECT_TRUE(mUi->opened.empty());
 }
@@ -464,8 +467,18 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
         EXPECT_EQ(f.readAll(), QByteArray("older"));
         EXPECT_EQ(tree(), before);
         EXPECT_TRUE(mUi->opened.empty());
-        EXPECT_EQ(mUi->errors, QStringList{QStringLiteral("The export to \"%1\" failed.")
-                                               .arg(mOut.Child(QString::fromLatin1(c.failed)).NativePath())});
+        // The output named, then why: the picture that could not be taken, or the system's words for
+        // the file that could grow no further.
+        const QString failed = mOut.Child(QString::fromLatin1(c.failed)).NativePath();
+        ASSERT_EQ(mUi->errors.size(), 1) << mUi->errors.join(u'|').toStdString();
+        const QStringList lines = mUi->errors[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << mUi->errors[0].toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("The export to \"%1\" failed.").arg(failed));
+        const QString why = c.cause == kMissing   ? b + QStringLiteral(": ") + testsupport::SystemReason(ENOENT)
+                            : c.cause == kDamaged ? b + QStringLiteral(": the picture cannot be read")
+                                                  : testsupport::SystemReason(EFBIG);
+        EXPECT_TRUE(lines[1].startsWith(failed + QStringLiteral(": ")) && lines[1].endsWith(why))
+            << lines[1].toStdString() << " | " << why.toStdString();
         EXPECT_FALSE(w.Packing());
         EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
     }
