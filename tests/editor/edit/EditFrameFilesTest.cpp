@@ -16,6 +16,8 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/UISlider.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/SystemReason.h"
+#include "tests/support/UnwritableFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +28,10 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QtEndian>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace edittest {
 namespace {
@@ -347,6 +353,27 @@ TEST_F(EditFrameFiles, TheDotDataFileGoesOutAndComesBackAndNeedsAPictureFirst) {
     ASSERT_TRUE(Edit().SetEditFrame(1, dots));
     EXPECT_EQ(Local::EF[1]->DotCount(), 5);
     EXPECT_EQ(Local::EF[1]->LineCount(), 3);
+}
+
+// Image > Export into a folder nothing may be written in: the message names the file, and on a line
+// of its own the file with the system's reason, whether the engine writes the picture or the editor
+// the edit-frame file.
+TEST_F(EditFrameFiles, AnExportThatCannotBeWrittenSaysWhy) {
+    Seeded(0, Picture(QStringLiteral("one.png"), 200, 120, Qt::red), {}, {});
+    const QString folder = Doc(QStringLiteral("locked")).NativePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const testsupport::UnwritableFolder locked(folder.toStdString());
+    if (!locked.Ready()) GTEST_SKIP() << "no folder can be locked here";
+    // An immutable folder (root) refuses the operation, a folder without write permission the permission.
+    const QString reason = testsupport::SystemReason(geteuid() == 0 ? EPERM : EACCES);
+    for (const char* name : {"still.png", "still.jpg", "frame.ble"}) {
+        SCOPED_TRACE(name);
+        mFiles->errors.clear();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        Edit().ExportEditingFrame(core::FolderItem(path), 0);
+        EXPECT_EQ(mFiles->errors, QStringList{QStringLiteral("The file \"%1\" cannot be written.\n%1: %2").arg(path, reason)});
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST_F(EditFrameFiles, TheEditedPictureIsWrittenByTheEngineInTheFormatOfItsExtension) {
