@@ -184,6 +184,16 @@ bool GifEncoder::Quantize(const PixelView& picture, GifIndexedFrame& frame) {
     return true;
 }
 
+namespace {
+
+// giflib's words for its error code; it has none for codes it does not know.
+std::string GiflibWords(int code) {
+    const char* words = GifErrorString(code);
+    return words ? std::string(words) : std::string("the GIF cannot be written");
+}
+
+}  // namespace
+
 bool GifEncoder::Begin(ByteSink& out, int32_t width, int32_t height, int32_t loopCount) {
     if (mGif || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
     int error = 0;
@@ -223,7 +233,7 @@ bool GifEncoder::PutFrame(GifIndexedFrame& frame, int32_t delay) {
               EGifPutImageDesc(mGif, 0, 0, mWidth, mHeight, false, map) != GIF_ERROR &&
               EGifPutLine(mGif, frame.pixels.data(), mWidth * mHeight) != GIF_ERROR;
     GifFreeMapObject(map);
-    if (!ok && !mOut->Failed()) mOut->Fail(0, GifErrorString(mGif->Error));
+    if (!ok && !mOut->Failed()) mOut->Fail(0, GiflibWords(mGif->Error));
     if (!ok || mOut->Failed()) mFailed = true;
     return !mFailed;
 }
@@ -233,7 +243,7 @@ bool GifEncoder::End() {
     int error = 0;
     bool ok = EGifCloseFile(mGif, &error) != GIF_ERROR;
     mGif = nullptr;
-    if (!ok && !mOut->Failed()) mOut->Fail(0, GifErrorString(error));
+    if (!ok && !mOut->Failed()) mOut->Fail(0, GiflibWords(error));
     return ok && !mFailed && !mOut->Failed();
 }
 
