@@ -7,6 +7,7 @@
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
@@ -50,7 +51,8 @@ bool KeyFrame::LoadSourceFile(const char* url) {
     std::unique_ptr<PowerImage> picture = frameshare::TakeStashed(identity);
     frameshare::Facts facts;
     if (!picture && !frameshare::FindFacts(identity, facts)) {
-        picture = std::make_unique<PowerImage>(url);
+        picture = comingpictures::Take(identity);
+        if (!picture) picture = std::make_unique<PowerImage>(url);
         if (picture->mFailed) return false;
     }
     if (picture) facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
