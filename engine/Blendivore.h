@@ -462,6 +462,13 @@ BV_EXPORT int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t
                             const char* url);
 BV_EXPORT int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
                                   int32_t* maxWidth, int32_t* maxHeight);
+/* The picture files key frames are about to load, in the order of their loads (an open names each key
+ * frame's file as it reads the record): the first load of a named file decodes it together with the
+ * next few named ones on the engine's worker threads, which ImageFileFullInfo and KeyFrameSetSource then
+ * take instead of decoding. A file named again before its load, or whose pictures key frames already
+ * hold, counts once. ImageFilesComingDone forgets the named files not loaded. */
+BV_EXPORT void ImageFileComing(const char* url);
+BV_EXPORT void ImageFilesComingDone(void);
 
 /* ---- Filters, crop editing and the key frame's previews ---- */
 

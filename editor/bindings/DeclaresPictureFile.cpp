@@ -21,6 +21,13 @@ bool libImageFileFullInfo(const core::FolderItem& file, int32_t& width, int32_t&
     return Truth(result);
 }
 
+void libImageFileComing(const core::FolderItem& file) {
+    const QByteArray url = LinkName(file).toUtf8();
+    BV_BIND(ImageFileComing)(url.constData());
+}
+
+void libImageFilesComingDone() { BV_BIND(ImageFilesComingDone)(); }
+
 bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& destination, const QString& format,
                         int32_t& width, int32_t& height) {
     const QByteArray from = LinkName(source).toUtf8();

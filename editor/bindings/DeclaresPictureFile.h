@@ -18,6 +18,10 @@ bool libImageFileInfo(const core::FolderItem& file, int32_t& width, int32_t& hei
 // alpha is false after a failure; width, height and videoFrames then keep their values.
 bool libImageFileFullInfo(const core::FolderItem& file, int32_t& width, int32_t& height, bool& alpha,
                           int32_t& videoFrames);
+// The pictures key frames load next, named in the order of their loads: the engine decodes a few of
+// them at once as the loads reach them. Done forgets those not loaded.
+void libImageFileComing(const core::FolderItem& file);
+void libImageFilesComingDone();
 // The copy fitted into width x height (never enlarged); they hold its size afterwards. JPEG for the
 // format "jpg" exactly, PNG otherwise.
 bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& destination, const QString& format,

@@ -1,8 +1,10 @@
 // The live movie as the reader and the source of the project order.
 #include "editor/model/LiveProject.h"
 
+#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -46,6 +48,12 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
         throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString());
 }
 
+void LiveProjectReader::Coming(const FramePack& frame) {
+    // The file the key frame's load will ask for (clsFrame::LoadSource).
+    const core::FolderItem file = Local::PROF ? Local::PROF->GetFullPosFileReplaced(frame.File) : frame.File;
+    if (!file.IsNull()) Declares::libImageFileComing(file);
+}
+
 void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }
 
 void LiveProjectReader::Failed(const std::exception& error) {
@@ -56,6 +64,10 @@ void LiveProjectReader::Failed(const std::exception& error) {
 }
 
 QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int32_t> current) {
+    // The pictures named ahead and not loaded are let go however the open ends.
+    struct ComingDone {
+        ~ComingDone() { Declares::libImageFilesComingDone(); }
+    } done;
     const ProjectError error = ReadProject(file, *this);
     if (error != ProjectError::None) return ErrorKey(error);
     mMovie.SeqTotal = mSequenceEnd;

@@ -30,6 +30,10 @@ public:
     void SequenceRead(int32_t index, SequencePack& record) override;
     FramePack& NextFrame(int32_t index, int frame) override;
     void FrameRead(int32_t index, int frame) override;
+    // Reads a few dozen sequences ahead, naming their key frames' pictures to the engine, which
+    // decodes several at once as the loads come to them.
+    int32_t ReadAhead() const override { return kReadAhead; }
+    void Coming(const FramePack& frame) override;
     void SequenceDone(int32_t index) override;
     void Failed(const std::exception& error) override;
 
@@ -53,6 +57,7 @@ protected:
     const int32_t mStart;
 
 private:
+    static constexpr int32_t kReadAhead = 32;
     std::unique_ptr<SequencePack> mSequence;
     int32_t mSavedSequence = 0;
     int32_t mSequenceEnd = 0;

@@ -5,6 +5,7 @@
 #include "engine/draw/Graph.h"
 #include "engine/image/PowerImage.h"
 #include "engine/image/StretchedImage.h"
+#include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/FrameShare.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
@@ -28,7 +29,8 @@ extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* h
     const std::string identity = frameshare::FileIdentity(url);
     frameshare::Facts facts;
     if (!frameshare::FindFacts(identity, facts)) {
-        auto picture = std::make_unique<PowerImage>(url);
+        std::unique_ptr<PowerImage> picture = comingpictures::Take(identity);
+        if (!picture) picture = std::make_unique<PowerImage>(url);
         if (picture->mFailed) return 0;
         facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
         frameshare::Stash(identity, std::move(picture));
@@ -39,6 +41,14 @@ extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* h
     if (reserved) *reserved = 0;
     return 1;
 }
+
+extern "C" void ImageFileComing(const char* url) {
+    const std::string identity = frameshare::FileIdentity(url);
+    frameshare::Facts known;
+    if (!frameshare::FindFacts(identity, known)) comingpictures::Name(identity, url);
+}
+
+extern "C" void ImageFilesComingDone() { comingpictures::Forget(); }
 
 extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, int32_t boxWidth, int32_t boxHeight,
                                   const char* url, int32_t* pictureWidth, int32_t* pictureHeight) {

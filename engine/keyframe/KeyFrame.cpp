@@ -7,9 +7,11 @@
 #include "engine/geometry/Transform.h"
 #include "engine/gl/Capabilities.h"
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Slices.h"
 
 #include <algorithm>
 #include <atomic>
@@ -50,7 +52,8 @@ bool KeyFrame::LoadSourceFile(const char* url) {
     std::unique_ptr<PowerImage> picture = frameshare::TakeStashed(identity);
     frameshare::Facts facts;
     if (!picture && !frameshare::FindFacts(identity, facts)) {
-        picture = std::make_unique<PowerImage>(url);
+        picture = comingpictures::Take(identity);
+        if (!picture) picture = std::make_unique<PowerImage>(url);
         if (picture->mFailed) return false;
     }
     if (picture) facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
@@ -260,15 +263,38 @@ void KeyFrame::CreateFrameThumb() {
     auto thumb = std::make_unique<MemImage>(w, h, 24);
     if (!thumb->mContext) return;
     if (mHasAlpha) DrawAlphaBack(thumb->mContext.get(), 0, 0, w, h);
-    thumb->mContext->SetInterpolationQuality(gfx::Interpolation::High);
+    cairo_surface_flush(cairo_get_target(thumb->mContext->Cairo()));
     // Drawn from the frame's pixels where they lie: no snapshot of the whole frame for a thumbnail.
     const gfx::ImageRef frame = gfx::ImageOverPixels(mFrameImage->mBits, mFrameImage->mWidth, mFrameImage->mHeight,
                                                      mFrameImage->mPitch,
                                                      mFrameImage->mContext ? mFrameImage->mContext->IsOpaque()
                                                                            : mFrameImage->GetDepth() == 24);
     if (!frame) return;
-    thumb->mContext->DrawImage({0, 0, double(w), double(h)}, frame);
+    // Each thumbnail pixel filters hundreds of the frame's, so its rows are drawn in bands at once
+    // on all cores, each band through a context over the whole thumbnail clipped to the band's rows
+    // and an image of its own over the frame: every pixel comes out as a draw of the whole makes it.
+    const int bands = std::min(h, 8);
+    std::atomic<bool> drawn{true};
+    const gfx::Context& whole = *thumb->mContext;
+    threads::RunInSlices(bands, bands, [&](int from, int to) {
+        for (int b = from; b < to; ++b) {
+            const int top = h * b / bands, bottom = h * (b + 1) / bands;
+            const std::unique_ptr<gfx::Context> context =
+                gfx::Context::CreateBitmap(whole.Data(), w, h, whole.BytesPerRow(), whole.IsOpaque());
+            const gfx::ImageRef own = gfx::ImageSharingPixels(frame);
+            if (context && own) {
+                context->ClipToRect({0, double(h - bottom), double(w), double(bottom - top)});
+                context->SetInterpolationQuality(gfx::Interpolation::High);
+                context->DrawImage({0, 0, double(w), double(h)}, own);
+            } else {
+                drawn = false;
+            }
+            gfx::ImageRelease(own);
+        }
+    });
     gfx::ImageRelease(frame);
+    if (!drawn) return;
+    cairo_surface_mark_dirty(cairo_get_target(thumb->mContext->Cairo()));
     thumb->RefreshHandle();
     mThumb = std::move(thumb);
 }

@@ -41,7 +41,8 @@ const std::vector<std::string> kExports = {
     "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
     "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "ExportLastError",
-    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize",
+    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileComing",
+    "ImageFilesComingDone",
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphInitFrameView",
     "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",

@@ -4,6 +4,7 @@
 #include "editor/foundation/CommonNames.h"
 #include "editor/project/file/ProjectFileFactory.h"
 #include "editor/project/file/ProjectFileXML.h"
+#include "editor/project/file/SequencesAhead.h"
 #include "editor/project/records/RefFileTable.h"
 
 #include <memory>
@@ -52,17 +53,8 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
             io->ReadMovie(movie);
         }
         reader.Movie(movie);
-        for (int32_t k = 0; k < movie.SeqTotal; ++k) {
-            SequencePack& sequence = reader.NextSequence(k);
-            io->ReadSequence(k, sequence);
-            reader.SequenceRead(k, sequence);
-            for (int i = 0; i < 2; ++i) {
-                if (sequence.EditNo[size_t(i)] < 0) continue;
-                io->ReadFrame(reader.NextFrame(k, i));
-                reader.FrameRead(k, i);
-            }
-            reader.SequenceDone(k);
-        }
+        SequencesAhead sequences(*io, reader, movie.SeqTotal);
+        for (int32_t k = 0; k < movie.SeqTotal; ++k) sequences.Hand(k);
         io->Close();
         return ProjectError::None;
     } catch (const ProjectVersionError& error) {

@@ -38,6 +38,10 @@ public:
     // frames the sequence record names.
     virtual FramePack& NextFrame(int32_t index, int frame) = 0;
     virtual void FrameRead(int32_t index, int frame) = 0;
+    // How many sequences to read ahead of the one handed over (0: none): the records of their key
+    // frames go to Coming as they are read, before the sequences ahead of them are handed over.
+    virtual int32_t ReadAhead() const { return 0; }
+    virtual void Coming(const FramePack& frame) { (void)frame; }
     // The sequence and its key frames are read.
     virtual void SequenceDone(int32_t index) { (void)index; }
     // The open fails with this exception (the container's or the reader's own).

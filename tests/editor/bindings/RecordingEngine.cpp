@@ -202,6 +202,9 @@ int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint
     return 1;
 }
 
+void ImageFileComing(const char* url) { Begin("ImageFileComing").texts = {url}; }
+void ImageFilesComingDone() { Begin("ImageFilesComingDone"); }
+
 int32_t KeyFrameSetCrop(int32_t index, int32_t rotation, int32_t mirror, const FRECT* crop) {
     Call& c = Begin("KeyFrameSetCrop");
     c.ints = {index, rotation, mirror};

@@ -203,6 +203,36 @@ TEST_F(KeyFrameTest, ThumbnailFitsIntoItsBox) {
     }
 }
 
+// The thumbnail is drawn in bands at once: it is the frame drawn whole into it, pixel for pixel,
+// over the checkerboard where the frame has alpha, whatever the bands' heights.
+TEST_F(KeyFrameTest, ThumbnailIsTheFrameDrawnWholeIntoIt) {
+    HardwareSupportTextureAnySize = true;  // the texture picture is the frame itself
+    MaxTextureSize = 4096;
+    const struct {
+        int32_t w, h;
+        bool alpha;
+    } cases[] = {{1900, 1000, false}, {700, 1300, true}, {64, 3, false}, {130, 9, true}, {20, 200, false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(Load(0, fixtures::Noise(c.w, c.h, uint32_t(c.w), c.alpha)), 0);
+        ASSERT_EQ(KeyFrameCreateFrame(0), 1);
+        KeyFrame* k = kf[0];
+        ASSERT_TRUE(k->mThumb) << c.w;
+        ASSERT_TRUE(k->mTextureImage) << c.w;
+        ASSERT_EQ(k->mTextureImage->mWidth, c.w);
+        MemImage& frame = *k->mTextureImage;
+        MemImage whole(k->mThumb->mWidth, k->mThumb->mHeight, 24);
+        ASSERT_TRUE(whole.mContext);
+        if (c.alpha) DrawAlphaBack(whole.mContext.get(), 0, 0, whole.mWidth, whole.mHeight);
+        whole.mContext->SetInterpolationQuality(gfx::Interpolation::High);
+        const gfx::ImageRef pixels =
+            gfx::ImageOverPixels(frame.mBits, frame.mWidth, frame.mHeight, frame.mPitch, frame.GetDepth() == 24);
+        whole.mContext->DrawImage({0, 0, double(whole.mWidth), double(whole.mHeight)}, pixels);
+        gfx::ImageRelease(pixels);
+        whole.RefreshHandle();
+        EXPECT_EQ(Words(*k->mThumb), Words(whole)) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(KeyFrameTest, ThumbnailOfATransparentFrameShowsTheCheckerboard) {
     const uint32_t savedTint = TrackColor[6];
     SetTrColor(6, 0);

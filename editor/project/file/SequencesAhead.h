@@ -1,0 +1,41 @@
+// The sequences of the project order read from the container ahead of the reader that takes them,
+// as far as the reader asks, so that it learns the key frames to come (ProjectReader::Coming) before
+// it builds the ones it has. The reader is handed everything in the order and with the calls a read
+// without looking ahead makes: a record that failed to read stops the reader where it would have
+// stopped, only once the sequences before it are handed over.
+#pragma once
+
+#include "editor/project/file/ProjectOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+
+class SequencesAhead {
+public:
+    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total)
+        : mIo(io), mReader(reader), mTotal(total), mAhead(std::max<int32_t>(reader.ReadAhead(), 0)) {}
+
+    // Hands sequence `index` and its key frames over, the sequences before it handed over already;
+    // throws what reading it (or the reader) threw.
+    void Hand(int32_t index);
+
+private:
+    struct Read {
+        SequencePack sequence;
+        bool sequenceRead = false;
+        std::array<std::unique_ptr<FramePack>, 2> frames;  // each once read
+        std::exception_ptr failure;                        // what stopped the reading in this sequence
+    };
+    void ReadNext();
+
+    IProjectFile& mIo;
+    ProjectReader& mReader;
+    const int32_t mTotal, mAhead;
+    int32_t mRead = 0;  // sequences read from the container, the last perhaps in part
+    bool mFailed = false;
+    std::deque<Read> mQueue;
+};

@@ -1,0 +1,116 @@
+// Picture files named ahead of their loads: the first load decodes a batch of them, the loads after
+// take theirs decoded, in the order named; what is not named, named no more, changed on disk since
+// or unreadable is left to the load itself; and the open's end forgets the rest. Through the
+// exports, the facts of a named file are those of the file.
+#include "engine/Blendivore.h"
+#include "engine/keyframe/ComingPictures.h"
+#include "engine/keyframe/FrameShare.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/fixtures/FixturePixels.h"
+#include "tests/support/fixtures/JpegFixture.h"
+#include "tests/support/fixtures/PngFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ComingPictures : public ::testing::Test {
+protected:
+    ~ComingPictures() override { comingpictures::Forget(); }
+    // Picture i is 10 + i pixels wide, a PNG for even i and a JPEG for odd.
+    std::string Picture(int i) {
+        const std::string name = "p" + std::to_string(i) + (i % 2 ? ".jpg" : ".png");
+        const fixtures::Pixels p = fixtures::Gradient(10 + i, 6);
+        fixtures::WriteFile(dir.File(name), i % 2 ? fixtures::MakeSampleJpeg(p) : fixtures::MakeSamplePng(p));
+        return dir.FileURL(name);
+    }
+    static std::string Identity(const std::string& url) { return frameshare::FileIdentity(url.c_str()); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndTheNextTakeTheirsInOrder) {
+    const int n = int(comingpictures::kBatch) + 3;
+    std::vector<std::string> urls;
+    for (int i = 0; i < n; ++i) urls.push_back(Picture(i));
+    for (const std::string& url : urls) comingpictures::Name(Identity(url), url.c_str());
+    comingpictures::Name(Identity(urls[1]), urls[1].c_str());  // named again before its load: once
+    EXPECT_EQ(comingpictures::Named(), size_t(n));
+    EXPECT_EQ(comingpictures::Decoded(), 0u);
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<PowerImage> picture = comingpictures::Take(Identity(urls[size_t(i)]));
+        ASSERT_TRUE(picture) << i;
+        EXPECT_FALSE(picture->mFailed) << i;
+        EXPECT_EQ(picture->mWidth, 10 + i);
+        EXPECT_EQ(picture->mHeight, 6);
+        EXPECT_EQ(comingpictures::Named(), size_t(n - i - 1));
+        // The first load decodes a batch; those after take theirs until the batch is used up.
+        EXPECT_LT(comingpictures::Decoded(), comingpictures::kBatch) << i;
+        if (i == 0) EXPECT_EQ(comingpictures::Decoded(), comingpictures::kBatch - 1);
+    }
+    EXPECT_FALSE(comingpictures::Take(Identity(urls[0])));  // taken: the load decodes itself
+}
+
+TEST_F(ComingPictures, ALoadPassesOverTheFilesNamedBeforeIt) {
+    const std::string a = Picture(0), b = Picture(1), c = Picture(2);
+    for (const std::string& url : {a, b, c}) comingpictures::Name(Identity(url), url.c_str());
+    std::unique_ptr<PowerImage> picture = comingpictures::Take(Identity(b));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->mWidth, 11);
+    EXPECT_EQ(comingpictures::Named(), 1u);
+    EXPECT_FALSE(comingpictures::Take(Identity(a)));
+    ASSERT_TRUE(comingpictures::Take(Identity(c)));
+}
+
+TEST_F(ComingPictures, WhatWasNotNamedChangedSinceOrUnreadableIsTheLoadsOwn) {
+    const std::string a = Picture(0), b = Picture(1);
+    const std::string words = "not a picture";
+    fixtures::WriteFile(dir.File("text.png"), std::vector<uint8_t>(words.begin(), words.end()));
+    const std::string text = dir.FileURL("text.png");
+    EXPECT_FALSE(comingpictures::Take(Identity(a)));
+    EXPECT_FALSE(comingpictures::Take(""));
+    comingpictures::Name("", "file:///nowhere.png");
+    EXPECT_EQ(comingpictures::Named(), 0u);
+
+    for (const std::string& url : {a, text, b}) comingpictures::Name(Identity(url), url.c_str());
+    // a is written again, larger, after it was named: the identity its load asks for is another.
+    const fixtures::Pixels larger = fixtures::Gradient(40, 6);
+    fixtures::WriteFile(dir.File("p0.png"), fixtures::MakeSamplePng(larger));
+    EXPECT_FALSE(comingpictures::Take(Identity(a)));
+    std::unique_ptr<PowerImage> unreadable = comingpictures::Take(Identity(text));
+    ASSERT_TRUE(unreadable);
+    EXPECT_TRUE(unreadable->mFailed);
+    comingpictures::Forget();
+    EXPECT_EQ(comingpictures::Named(), 0u);
+    EXPECT_EQ(comingpictures::Decoded(), 0u);
+    EXPECT_FALSE(comingpictures::Take(Identity(b)));
+}
+
+TEST_F(ComingPictures, ANamedFileTellsTheFactsOfTheFile) {
+    const fixtures::Pixels glass = fixtures::Gradient(33, 17, true);
+    fixtures::WriteFile(dir.File("glass.png"), fixtures::MakeSamplePng(glass));
+    const std::string urls[] = {Picture(3), dir.FileURL("glass.png")};
+    for (const std::string& url : urls) ImageFileComing(url.c_str());
+    EXPECT_EQ(comingpictures::Named(), 2u);
+    const struct {
+        int32_t width, height;
+        uint8_t alpha;
+    } facts[] = {{13, 6, 0}, {33, 17, 1}};
+    for (size_t i = 0; i < 2; ++i) {
+        int32_t w = 0, h = 0, reserved = -1;
+        uint8_t alpha = 9;
+        ASSERT_EQ(ImageFileFullInfo(urls[i].c_str(), &w, &h, &alpha, &reserved), 1) << i;
+        EXPECT_EQ(w, facts[i].width);
+        EXPECT_EQ(h, facts[i].height);
+        EXPECT_EQ(alpha, facts[i].alpha);
+        EXPECT_EQ(reserved, 0);
+    }
+    EXPECT_EQ(comingpictures::Named(), 0u);
+    ImageFileComing(urls[0].c_str());
+    ImageFilesComingDone();
+    EXPECT_EQ(comingpictures::Named(), 0u);
+}
+
+}  // namespace
