@@ -454,6 +454,13 @@ BV_EXPORT int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t
                             const char* url);
 BV_EXPORT int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
                                   int32_t* maxWidth, int32_t* maxHeight);
+/* Why the last picture file the engine read on the calling thread (for any export: a key frame's
+ * source, the picture files above, overlays, movie frames) could not be had: the system's words for
+ * a file that cannot be read ("No such file or directory", "Permission denied"), or the decoder's for
+ * data it refused ("Premature end of JPEG file", "Not a JPEG file: starts with 0x74 0x65"). UTF-8,
+ * cut to fit `size` bytes with its NUL; the answer is the whole text's byte count without the NUL,
+ * 0 when that picture was read. */
+BV_EXPORT int32_t ImageFileFailure(char* text, int32_t size);
 
 /* ---- Filters, crop editing and the key frame's previews ---- */
 

@@ -41,7 +41,7 @@ const std::vector<std::string> kExports = {
     "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
     "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd",
-    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize",
+    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileFailure",
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphInitFrameView",
     "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",
