@@ -85,8 +85,10 @@ bool clsEdit::ReplacePicture(int32_t i, const core::FolderItem& file) {
     frame.Index(i);
     if (!frame.LoadSource(file, true, true, true)) {
         // Nothing came of the step: the image keeps its picture, with no step left for the load.
+        // The reason is kept first: withdrawing the step may put another frame in this one's place.
+        const QString reason = frame.LoadFailure();
         Undo.Withdraw();
-        ShowPictureError(file, frame.LoadFailure());
+        ShowPictureError(file, reason);
         return false;
     }
     frame.BLEFile(core::FolderItem());
@@ -106,8 +108,10 @@ bool clsEdit::LoadNewPicture(int32_t i, const core::FolderItem& file) {
     frame.Index(i);
     if (!frame.LoadSource(file, false, true, true)) {
         // Nothing came of the step: the image stays missing rather than present without a picture.
+        // The reason is kept first: withdrawing the step takes the frame away.
+        const QString reason = frame.LoadFailure();
         Undo.Withdraw();
-        ShowPictureError(file, frame.LoadFailure());
+        ShowPictureError(file, reason);
         return false;
     }
     if (HasFrame(o)) {
