@@ -63,8 +63,8 @@ public:
     // ---- The source picture.
     bool LoadSource(core::FolderItem file, bool replace, bool checkSize, bool resetCrop);
     // Why the last LoadSource (or UnPack) got no picture, in the system's or the decoder's words
-    // ("Permission denied", "Premature end of JPEG file"); empty after a load that worked or one the
-    // user called off.
+    // ("Permission denied", "Premature end of JPEG file"); empty after a load that worked, or when
+    // the user, asked for a file in place of a missing one, chose none.
     const QString& LoadFailure() const { return mLoadFailure; }
     bool UnPack(bool replace);
     bool RecreateFrame();
