@@ -158,18 +158,15 @@ void frmImageViewer::ShowOneThumb(int32_t i) {
     }
     int32_t width = 0, height = 0;
     bool ok = false;
-    QString failure;
     try {
         Declares::libImageSetViewHeight(kCellHeight);
         ok = Declares::libImageShowThumb(cell, 1, 1, 94, 68, file, width, height);
-        if (!ok) failure = Declares::libImageFileFailure();
     } catch (const std::exception&) {
         ok = false;  // no engine: the cell keeps its name
     }
-    // Under the name: the picture's size, or why it cannot be shown.
-    if (!ok && failure.isEmpty()) return;
+    if (!ok) return;
     QPainter g(&cell.Image());
-    DrawText(g, 3, 95, 92, ok ? QString::number(width) + QStringLiteral(" x ") + QString::number(height) : failure);
+    DrawText(g, 3, 95, 92, QString::number(width) + QStringLiteral(" x ") + QString::number(height));
 }
 
 void frmImageViewer::LocateOneThumb(int32_t i) {
