@@ -470,6 +470,14 @@ BV_EXPORT int32_t ImageFileResize(const char* sourceUrl, const char* destination
 BV_EXPORT void ImageFileComing(const char* url);
 BV_EXPORT void ImageFilesComingDone(void);
 
+/* Why the last picture file the engine read on the calling thread (for any export: a key frame's
+ * source, the picture files above, overlays, movie frames) could not be had: the system's words for
+ * a file that cannot be read ("No such file or directory", "Permission denied"), or the decoder's for
+ * data it refused ("Premature end of JPEG file", "Not a JPEG file: starts with 0x74 0x65"). UTF-8,
+ * cut to fit `size` bytes with its NUL; the answer is the whole text's byte count without the NUL,
+ * 0 when that picture was read. */
+BV_EXPORT int32_t ImageFileFailure(char* text, int32_t size);
+
 /* ---- Filters, crop editing and the key frame's previews ---- */
 
 /* Filter chains of the morph view: which 0 is the current sequence's chain, 1 the movie's (other values

@@ -1,10 +1,12 @@
 // Fuzzes picture decoding with colour management: any bytes decode to a whole picture (and its EXIF
-// thumbnail, and the picture reduced for a small box) or to none, and an embedded colour profile, whatever its bytes, is applied or ignored. The profile is also
-// taken alone, over a small picture, as the decoders hand it to Little CMS.
+// thumbnail, and the picture reduced for a small box) or to none with the reason why, and an
+// embedded colour profile, whatever its bytes, is applied or ignored. The profile is also taken
+// alone, over a small picture, as the decoders hand it to Little CMS.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cairo_surface_t* s = picture.surface.get();
         volatile uint32_t first = imageio::SurfaceRow(s, 0)[0];
         (void)first;
+        if (!picture.failure.empty()) std::abort();
+    } else if (picture.failure.empty() || picture.surface) {
+        std::abort();  // every refusal says why, and hands back no picture
     }
     imageio::Decoded thumbnail;
     imageio::DecodeEmbeddedThumbnail(imageio::Bytes(data, size), thumbnail);
@@ -20,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (imageio::DecodePictureToFit(imageio::Bytes(data, size), 13, 9, reduced)) {
         volatile uint32_t first = imageio::SurfaceRow(reduced.surface.get(), 0)[0];
         (void)first;
+    } else if (reduced.failure.empty()) {
+        std::abort();
     }
     imageio::SurfacePtr small = imageio::NewArgbSurface(7, 3);
     if (small) {

@@ -37,6 +37,18 @@ bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& 
     return Truth(resize(from.constData(), to.constData(), kind.constData(), &width, &height));
 }
 
+QString libImageFileFailure() {
+    auto failure = BV_BIND(ImageFileFailure);
+    QByteArray text(256, '\0');
+    int32_t length = failure(text.data(), int32_t(text.size()));
+    if (length >= text.size()) {
+        text.resize(length + 1);
+        length = failure(text.data(), int32_t(text.size()));
+    }
+    text.truncate(qMax(0, qMin(length, int32_t(text.size()) - 1)));
+    return QString::fromUtf8(text);
+}
+
 bool libImageShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file) {
     const QByteArray url = LinkName(file).toUtf8();
     auto show = BV_BIND(ImageShow);

@@ -26,6 +26,9 @@ void libImageFilesComingDone();
 // format "jpg" exactly, PNG otherwise.
 bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& destination, const QString& format,
                         int32_t& width, int32_t& height);
+// Why the last picture file the engine read could not be had, in the system's or the decoder's
+// words; empty when it was read.
+QString libImageFileFailure();
 bool libImageShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file);
 // Fitted and centred in the box; width and height get the picture's own size.
 bool libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file,

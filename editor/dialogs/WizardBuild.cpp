@@ -8,6 +8,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
@@ -112,7 +113,10 @@ BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& 
             if (row < 0) break;
             const core::FolderItem& file = files[size_t(row)];
             if (!LoadInto(k, file)) {
-                Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()));
+                // Why the picture was refused, as the system or the decoder said it, on a line of its own.
+                const QString reason = Local::EF[size_t(k)] ? Local::EF[size_t(k)]->LoadFailure() : QString();
+                Edit::ProjectHost().ShowError(Common::WithFileReason(
+                    Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()), file.NativePath(), reason));
                 edit.Clear();
                 Common::MouseNormal();
                 return BuildResult::Failed;

@@ -6,6 +6,7 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
@@ -32,10 +33,12 @@ void ShowImportError(const core::FolderItem& file) {
     Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()));
 }
 
-// A picture file that is there and still could not be loaded is not a picture (or a damaged one).
-void ShowPictureError(const core::FolderItem& file) {
-    if (!QFileInfo(file.NativePath()).isFile()) return ShowImportError(file);
-    Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("NotPicture"), file.NativePath()));
+// A picture file that is there and still could not be loaded is not a picture (or a damaged one);
+// under the message, the file and why, as the system or the decoder said it.
+void ShowPictureError(const core::FolderItem& file, const QString& reason) {
+    const QString key = QFileInfo(file.NativePath()).isFile() ? QStringLiteral("NotPicture") : QStringLiteral("ImportErr");
+    Edit::ProjectHost().ShowError(
+        Common::WithFileReason(Edit::MainText(key, file.NativePath()), file.NativePath(), reason));
 }
 
 // A face-library face whose dot count differs from the dots the image pairs with (its own, or the
@@ -82,8 +85,10 @@ bool clsEdit::ReplacePicture(int32_t i, const core::FolderItem& file) {
     frame.Index(i);
     if (!frame.LoadSource(file, true, true, true)) {
         // Nothing came of the step: the image keeps its picture, with no step left for the load.
+        // The reason is kept first: withdrawing the step may put another frame in this one's place.
+        const QString reason = frame.LoadFailure();
         Undo.Withdraw();
-        ShowPictureError(file);
+        ShowPictureError(file, reason);
         return false;
     }
     frame.BLEFile(core::FolderItem());
@@ -103,8 +108,10 @@ bool clsEdit::LoadNewPicture(int32_t i, const core::FolderItem& file) {
     frame.Index(i);
     if (!frame.LoadSource(file, false, true, true)) {
         // Nothing came of the step: the image stays missing rather than present without a picture.
+        // The reason is kept first: withdrawing the step takes the frame away.
+        const QString reason = frame.LoadFailure();
         Undo.Withdraw();
-        ShowPictureError(file);
+        ShowPictureError(file, reason);
         return false;
     }
     if (HasFrame(o)) {

@@ -44,8 +44,9 @@ FramePack& LiveProjectReader::NextFrame(int32_t, int frame) {
 }
 
 void LiveProjectReader::FrameRead(int32_t, int frame) {
-    if (!Local::EF[size_t(frame)]->UnPack(false))
-        throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString());
+    clsFrame& target = *Local::EF[size_t(frame)];
+    if (!target.UnPack(false))
+        throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString(), target.LoadFailure());
 }
 
 void LiveProjectReader::Coming(const FramePack& frame) {
@@ -56,11 +57,14 @@ void LiveProjectReader::Coming(const FramePack& frame) {
 
 void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }
 
+QString KeyFramePictureReason(const KeyFramePictureError& error) {
+    return error.Reason().isEmpty() ? QStringLiteral("no picture that can be loaded") : error.Reason();
+}
+
 void LiveProjectReader::Failed(const std::exception& error) {
     const QString what = QString::fromUtf8(error.what());
-    mFailure = dynamic_cast<const KeyFramePictureError*>(&error)
-                   ? Common::FileReason(what, QStringLiteral("no picture that can be loaded"))
-                   : what;
+    const auto* picture = dynamic_cast<const KeyFramePictureError*>(&error);
+    mFailure = picture ? Common::FileReason(what, KeyFramePictureReason(*picture)) : what;
 }
 
 QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int32_t> current) {

@@ -6,18 +6,32 @@
 
 #include "editor/project/file/ProjectOrder.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 class clsMovie;
 
-// A key frame whose picture the engine cannot load; names the file.
+// A key frame whose picture the engine cannot load; names the file (what()) and says why, in the
+// system's or the decoder's words (empty when there are none, as after a question the user
+// declined).
 class KeyFramePictureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    KeyFramePictureError(const std::string& path, QString reason)
+        : std::runtime_error(path), mReason(std::move(reason)) {}
+    const QString& Reason() const { return mReason; }
+
+private:
+    QString mReason;
 };
+
+// The reason line's words for a key frame's picture: the one given, else that there is no picture.
+QString KeyFramePictureReason(const KeyFramePictureError& error);
 
 // The reader, after the sequences already there.
 class LiveProjectReader : public ProjectReader {

@@ -12,6 +12,7 @@
 #include "platform/framework/FolderItem.h"
 
 #include <QColor>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,10 @@ public:
 
     // ---- The source picture.
     bool LoadSource(core::FolderItem file, bool replace, bool checkSize, bool resetCrop);
+    // Why the last LoadSource (or UnPack) got no picture, in the system's or the decoder's words
+    // ("Permission denied", "Premature end of JPEG file"); empty after a load that worked, or when
+    // the user, asked for a file in place of a missing one, chose none.
+    const QString& LoadFailure() const { return mLoadFailure; }
     bool UnPack(bool replace);
     bool RecreateFrame();
     // Video sources do not exist here: false, nothing changes.
@@ -192,6 +197,7 @@ public:
     const Local::FLOATPOINT& Skew() const { return mSkew; }
 
 private:
+    QString mLoadFailure;
     void AppendDot(float x, float y, uint8_t status);
     bool RoomForDots(int64_t more) const { return int64_t(TotalPT) + more <= Local::kMaxDots; }
     void ResetTransformState();

@@ -51,6 +51,7 @@ float Rescaled(float position, float oldOrigin, int32_t oldSide, int32_t newSide
 }  // namespace
 
 bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, bool resetCrop) {
+    mLoadFailure.clear();
     if (mIndex < 0 || file.IsNull()) return false;
     core::FolderItem g;
     int32_t w = 0, h = 0, frames = 0;
@@ -58,9 +59,11 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
     for (;;) {
         g = Local::PROF ? Local::PROF->GetFullPosFileReplaced(file) : file;
         if (!g.IsNull() && Declares::libImageFileFullInfo(g, w, h, alpha, frames)) break;
+        mLoadFailure = g.IsNull() ? QString() : Declares::libImageFileFailure();
         // A file that is there but holds no picture the decoders read is not looked for elsewhere.
         if (!g.IsNull() && QFileInfo(g.NativePath()).isFile()) return false;
         if (!Model::Questions().LookForMissing(file)) return false;
+        mLoadFailure.clear();
         Declares::libSetOpenAVIIndex(mIndex);
         const core::FolderItem chosen = Model::Questions().ChooseInPlaceOf(file);
         if (chosen.IsNull()) return false;
@@ -106,8 +109,10 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
     if (!replace) {
         mKFClass = EngineKeyFrame::Own(Declares::libKeyFrameSetSource(mIndex, g));
         success = mKFClass != nullptr;
+        if (!success) mLoadFailure = Declares::libImageFileFailure();
     } else {
         success = Declares::libKeyFrameReplaceSource(mIndex, g);
+        if (!success) mLoadFailure = Declares::libImageFileFailure();
         // Each dot keeps its place relative to the whole picture; a picture of no size had none.
         if (oldSize.x != 0 && oldSize.y != 0) {
             for (int32_t i = 0; i < TotalPT; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,18 @@ extern "C" void ImageFileComing(const char* url) {
 }
 
 extern "C" void ImageFilesComingDone() { comingpictures::Forget(); }
+
+extern "C" int32_t ImageFileFailure(char* text, int32_t size) {
+    const std::string& failure = PowerImage::LastFileFailure();
+    if (text && size > 0) {
+        size_t kept = std::min(failure.size(), size_t(size) - 1);
+        // Never half a letter.
+        while (kept > 0 && kept < failure.size() && (uint8_t(failure[kept]) & 0xC0) == 0x80) --kept;
+        std::memcpy(text, failure.data(), kept);
+        text[kept] = '\0';
+    }
+    return int32_t(std::min<size_t>(failure.size(), INT32_MAX));
+}
 
 extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, int32_t boxWidth, int32_t boxHeight,
                                   const char* url, int32_t* pictureWidth, int32_t* pictureHeight) {

@@ -16,7 +16,10 @@ PowerImage::PowerImage(const void* block, int blockSize, int offset) {
     if (!block || blockSize < 0 || offset < 0 || int64_t(offset) + 4 > blockSize) return;
     const auto* header = static_cast<const uint8_t*>(block) + offset;
     int64_t count = header[0] | header[1] << 8 | header[2] << 16;
-    if (int64_t(offset) + 4 + count > blockSize) return;
+    if (int64_t(offset) + 4 + count > blockSize) {
+        mFailure = "the picture record runs past the end of its block";
+        return;
+    }
     CreateFromMemory(header + 4, int(count));
 }
 
@@ -29,15 +32,25 @@ void PowerImage::Reset() {
     mStoredWidth = mStoredHeight = 0;
     mFailed = true;
     mHasAlpha = false;
+    mFailure.clear();
 }
 
 namespace {
 
+thread_local std::string lastFileFailure;
+
 // The bytes of the file a "file://" URL names.
-bool ReadURL(const char* url, std::vector<uint8_t>& bytes) {
+bool ReadURL(const char* url, std::vector<uint8_t>& bytes, std::string& failure) {
     std::string path;
-    return imageio::PathFromFileURL(url, path) && imageio::ReadFileBytes(path, bytes);
+    if (!imageio::PathFromFileURL(url, path)) {
+        failure = "not a local file's address";
+        return false;
+    }
+    return imageio::ReadFileBytes(path, bytes, failure);
 }
+
+// Keeps why a picture file was refused (or that it was not) for LastFileFailure.
+void Remember(const PowerImage& p) { lastFileFailure = p.mFailed ? p.mFailure : std::string(); }
 
 void Take(PowerImage& p, imageio::Decoded& d) {
     p.mImage = d.surface.release();
@@ -52,33 +65,50 @@ void Take(PowerImage& p, imageio::Decoded& d) {
 PowerImage::PowerImage(const char* url, DrawBox box) {
     Reset();
     std::vector<uint8_t> bytes;
-    if (!ReadURL(url, bytes)) return;
     imageio::Decoded d;
+    if (!ReadURL(url, bytes, mFailure)) {
+        Remember(*this);
+        return;
+    }
     if (imageio::DecodeEmbeddedThumbnail(bytes, d)) {
         d.storedWidth = gfx::ImageWidth(d.surface.get());
         d.storedHeight = gfx::ImageHeight(d.surface.get());
     } else if (!imageio::DecodePictureToFit(bytes, box.width, box.height, d)) {
+        mFailure = std::move(d.failure);
+        Remember(*this);
         return;
     }
     const int32_t storedWidth = d.storedWidth, storedHeight = d.storedHeight;
     Take(*this, d);
     mStoredWidth = storedWidth;
     mStoredHeight = storedHeight;
+    Remember(*this);
 }
 
 void PowerImage::CreateImageSourceURL(const char* url) {
     Reset();
     std::vector<uint8_t> bytes;
     imageio::Decoded d;
-    if (ReadURL(url, bytes) && imageio::DecodePicture(bytes, d)) Take(*this, d);
+    if (ReadURL(url, bytes, mFailure)) {
+        if (imageio::DecodePicture(bytes, d)) Take(*this, d);
+        else mFailure = std::move(d.failure);
+    }
+    Remember(*this);
 }
 
 void PowerImage::CreateFromMemory(const void* bytes, int size) {
     Reset();
-    if (!bytes || size <= 0) return;
     imageio::Decoded d;
-    if (imageio::DecodePicture({static_cast<const uint8_t*>(bytes), size_t(size)}, d)) Take(*this, d);
+    if (!bytes || size <= 0) {
+        mFailure = "the picture is empty";
+    } else if (imageio::DecodePicture({static_cast<const uint8_t*>(bytes), size_t(size)}, d)) {
+        Take(*this, d);
+    } else {
+        mFailure = std::move(d.failure);
+    }
 }
+
+const std::string& PowerImage::LastFileFailure() { return lastFileFailure; }
 
 std::unique_ptr<MemImage> PowerImage::TakeImage(int32_t depth) {
     if (mFailed || !mImage) return nullptr;

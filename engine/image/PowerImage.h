@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class MemImage;
 
@@ -44,6 +45,12 @@ public:
     int32_t mStoredHeight = 0;
     bool mFailed = true;
     bool mHasAlpha = false;
+    // Why the picture could not be had: the system's words for a file that cannot be read, or the
+    // decoder's for data it refused. Empty after a success.
+    std::string mFailure;
+
+    // Why the last picture file read on this thread was refused; empty when it was read.
+    static const std::string& LastFileFailure();
 
 private:
     void Reset();

@@ -289,15 +289,23 @@ bool DecodeRle(Bytes d, const BmpLayout& l, cairo_surface_t* s) {
 bool DecodeBmp(Bytes data, Decoded& out) {
     out = Decoded{};
     BmpLayout layout;
-    if (!ParseLayout(data, layout)) return false;
+    if (!ParseLayout(data, layout)) {
+        out.failure = "the BMP header is damaged, cut short or of a kind not read here";
+        return false;
+    }
     SurfacePtr surface = NewArgbSurface(int(layout.width), int(layout.height));
-    if (!surface) return false;
+    if (!surface) {
+        out.failure = NoMemoryFailure();
+        return false;
+    }
     cairo_surface_flush(surface.get());
 
     bool hasAlpha = false;
     const bool rle = layout.compression == kBiRle8 || layout.compression == kBiRle4;
-    if (!(rle ? DecodeRle(data, layout, surface.get()) : DecodeUncompressed(data, layout, surface.get(), hasAlpha)))
+    if (!(rle ? DecodeRle(data, layout, surface.get()) : DecodeUncompressed(data, layout, surface.get(), hasAlpha))) {
+        out.failure = "the BMP picture's pixels are damaged or cut short";
         return false;
+    }
     cairo_surface_mark_dirty(surface.get());
     out.surface = std::move(surface);
     out.hasAlpha = hasAlpha;

@@ -64,20 +64,34 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
     return order;
 }
 
+// giflib's words for its last error, else the given ones.
+bool GifFailed(const GifFileType* gif, Decoded& out, const char* otherwise) {
+    const char* words = gif && gif->Error != 0 ? GifErrorString(gif->Error) : nullptr;
+    out.failure = words ? words : otherwise;
+    return false;
+}
+
 // Decodes the frame whose descriptor was just read. `codeSize` is the LZW minimum code size.
 bool ReadFrame(GifFileType* gif, int codeSize, int transparentIndex, Decoded& out) {
     const GifImageDesc& frame = gif->Image;
     // giflib refuses sizes over 8 itself; 0 leaves no room for pixel codes.
-    if (codeSize < 1 || codeSize > 8) return false;
-    if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0) return false;
+    if (codeSize < 1 || codeSize > 8) return GifFailed(nullptr, out, "the GIF picture's code size is wrong");
+    if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0)
+        return GifFailed(nullptr, out, "the GIF picture's frame has no size or lies off the picture");
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    if (!map || !map->Colors) return false;
+    if (!map || !map->Colors) return GifFailed(nullptr, out, "the GIF picture has no colour table");
 
     int64_t canvasWidth = std::max<int64_t>(gif->SWidth, int64_t(frame.Left) + frame.Width);
     int64_t canvasHeight = std::max<int64_t>(gif->SHeight, int64_t(frame.Top) + frame.Height);
-    if (!FitsPixelLimit(canvasWidth, canvasHeight)) return false;
+    if (!FitsPixelLimit(canvasWidth, canvasHeight)) {
+        out.failure = PixelLimitFailure(canvasWidth, canvasHeight);
+        return false;
+    }
     SurfacePtr surface = NewArgbSurface(int(canvasWidth), int(canvasHeight));
-    if (!surface) return false;
+    if (!surface) {
+        out.failure = NoMemoryFailure();
+        return false;
+    }
 
     // Every index a byte can hold: map entries, opaque black past the map, the transparent one clear.
     uint32_t words[256];
@@ -90,7 +104,8 @@ bool ReadFrame(GifFileType* gif, int codeSize, int transparentIndex, Decoded& ou
 
     std::vector<GifPixelType> line(size_t(frame.Width));
     for (int y : StoredRowOrder(frame.Height, frame.Interlace)) {
-        if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return false;
+        if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
+            return GifFailed(gif, out, "the GIF picture's data is damaged");
         uint32_t* dst = SurfaceRow(surface.get(), frame.Top + y) + frame.Left;
         for (int x = 0; x < frame.Width; ++x) dst[x] = words[line[size_t(x)]];
     }
@@ -109,25 +124,34 @@ bool DecodeGif(Bytes data, Decoded& out) {
     MemoryInput input{data};
     int error = 0;
     GifPtr gif(DGifOpen(&input, ReadFromMemory, &error));
-    if (!gif) return false;
+    if (!gif) {
+        const char* words = GifErrorString(error);
+        out.failure = words ? words : "not a GIF file";
+        return false;
+    }
 
+    const char* damaged = "the GIF data is damaged";
     int transparentIndex = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return false;
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return GifFailed(gif.get(), out, damaged);
         switch (type) {
             case EXTENSION_RECORD_TYPE:
-                if (!ReadExtension(gif.get(), transparentIndex)) return false;
+                if (!ReadExtension(gif.get(), transparentIndex)) return GifFailed(gif.get(), out, damaged);
                 break;
             case IMAGE_DESC_RECORD_TYPE: {
-                if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return false;
+                if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GifFailed(gif.get(), out, damaged);
                 // The descriptor's last byte read is the LZW code size, which giflib keeps private.
                 Decoded frame;
-                if (!ReadFrame(gif.get(), input.lastByte, transparentIndex, frame)) return false;
+                if (!ReadFrame(gif.get(), input.lastByte, transparentIndex, frame)) {
+                    out.failure = std::move(frame.failure);
+                    return false;
+                }
                 out = std::move(frame);
                 return true;
             }
             default:  // the trailer before any frame
+                out.failure = "the GIF file holds no picture";
                 return false;
         }
     }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <sys/mman.h>
@@ -30,15 +31,19 @@ static_assert(std::endian::native == std::endian::little, "JCS_EXT_BGRA matches 
 struct ErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];  // libjpeg's words for what ended decoding; empty until then
 };
 
 [[noreturn]] void FailDecoding(j_common_ptr cinfo) {
-    longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    longjmp(err->jump, 1);
 }
 
 // Warnings that mean the picture is incomplete end decoding: the file ends early (libjpeg would pad
-// the rest with grey), or a scan's data runs out before its last block. Other warnings and trace
-// messages are ignored, and nothing is ever printed.
+// the rest with grey, and a picture with a grey lower part is not the one the user has), or a
+// scan's data runs out before its last block. Other warnings and trace messages are ignored, and
+// nothing is ever printed.
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level != -1) return;
     int code = cinfo->err->msg_code;
@@ -61,6 +66,8 @@ struct JpegJob {
     SrgbBehindDecoder* toSrgb = nullptr;
     // A box the picture is to be drawn into (0 by 0: the whole picture is wanted).
     int boxWidth = 0, boxHeight = 0;
+    // Why decoding failed where libjpeg did not say.
+    std::string failure;
 };
 
 // The largest of libjpeg's reductions (1/8, 1/4, 1/2) whose picture still holds as many pixels in
@@ -111,7 +118,10 @@ bool StartDecoding(JpegJob& job, Bytes data) {
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);  // the ICC profile's chunks
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) return false;
-    if (!FitsPixelLimit(cinfo.image_width, cinfo.image_height)) return false;
+    if (!FitsPixelLimit(cinfo.image_width, cinfo.image_height)) {
+        job.failure = PixelLimitFailure(cinfo.image_width, cinfo.image_height);
+        return false;
+    }
     // A profile whose chunks do not add up is left unread: the picture is then taken as stored.
     if (!jpeg_read_icc_profile(&cinfo, &job.profile, &job.profileSize)) job.profileSize = 0;
 
@@ -220,7 +230,10 @@ namespace {
 
 bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     out = Decoded{};
-    if (data.empty() || data.size() > ULONG_MAX) return false;
+    if (data.empty() || data.size() > ULONG_MAX) {
+        out.failure = data.empty() ? "the file is empty" : "the file is too large";
+        return false;
+    }
     JpegJob job;
     job.boxWidth = boxWidth;
     job.boxHeight = boxHeight;
@@ -228,6 +241,7 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     if (ok) {
         job.surface = NewArgbSurfaceToFill(int(job.cinfo.output_width), int(job.cinfo.output_height));
         ok = job.surface != nullptr;
+        if (!ok) job.failure = NoMemoryFailure();
     }
     if (ok) {
         cairo_surface_flush(job.surface.get());
@@ -245,7 +259,12 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     const int storedWidth = int(job.cinfo.image_width), storedHeight = int(job.cinfo.image_height);
     if (job.created) jpeg_destroy_decompress(&job.cinfo);
     std::free(job.profile);
-    if (!ok) return false;
+    if (!ok) {
+        out.failure = job.err.message[0] ? std::string(job.err.message)
+                      : !job.failure.empty() ? job.failure
+                                              : std::string("the JPEG data is damaged");
+        return false;
+    }
     cairo_surface_mark_dirty(job.surface.get());
     out.surface = std::move(job.surface);
     out.hasAlpha = false;

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include <sys/stat.h>
 
 namespace imageio {
 namespace {
@@ -46,7 +49,32 @@ int HexValue(char c) {
     return -1;
 }
 
+// A failed decode keeps only why it failed.
+bool Failed(Decoded& out, std::string failure) {
+    out = Decoded{};
+    out.failure = failure.empty() ? std::string("the picture data is damaged") : std::move(failure);
+    return false;
+}
+
+// The data a format-less file starts with, as far as it says what it is.
+std::string UnknownFormatFailure(Bytes d) {
+    if (d.empty()) return "the file is empty";
+    return "not a JPEG, PNG, GIF, TIFF, BMP or TGA file";
+}
+
+std::string SystemWords(int error) {
+    char buffer[256] = {};
+    // The GNU strerror_r, which may hand back a text of its own rather than fill the buffer.
+    return strerror_r(error, buffer, sizeof buffer);
+}
+
 }  // namespace
+
+std::string PixelLimitFailure(int64_t width, int64_t height) {
+    return "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)";
+}
+
+std::string NoMemoryFailure() { return "not enough memory for the picture"; }
 
 PictureFormat SniffFormat(Bytes d) {
     if (StartsWith(d, {0xFF, 0xD8, 0xFF})) return PictureFormat::Jpeg;
@@ -61,19 +89,17 @@ PictureFormat SniffFormat(Bytes d) {
 bool DecodePicture(Bytes data, Decoded& out) {
     out = Decoded{};
     bool ok = false;
-    switch (SniffFormat(data)) {
+    const PictureFormat format = SniffFormat(data);
+    switch (format) {
         case PictureFormat::Jpeg: ok = DecodeJpeg(data, out); break;
         case PictureFormat::Png: ok = DecodePng(data, out); break;
         case PictureFormat::Gif: ok = DecodeGif(data, out); break;
         case PictureFormat::Tiff: ok = DecodeTiff(data, out); break;
         case PictureFormat::Bmp: ok = DecodeBmp(data, out); break;
         case PictureFormat::Tga: ok = DecodeTga(data, out); break;
-        case PictureFormat::Unknown: break;
+        case PictureFormat::Unknown: return Failed(out, UnknownFormatFailure(data));
     }
-    if (!ok || !out.surface) {
-        out = Decoded{};
-        return false;
-    }
+    if (!ok || !out.surface) return Failed(out, out.failure);
     cairo_surface_mark_dirty(out.surface.get());
     return true;
 }
@@ -85,10 +111,7 @@ bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
         out.storedHeight = cairo_image_surface_get_height(out.surface.get());
         return true;
     }
-    if (!DecodeJpegToFit(data, boxWidth, boxHeight, out) || !out.surface) {
-        out = Decoded{};
-        return false;
-    }
+    if (!DecodeJpegToFit(data, boxWidth, boxHeight, out) || !out.surface) return Failed(out, out.failure);
     return true;
 }
 
@@ -106,16 +129,40 @@ bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
+    std::string failure;
+    return ReadFileBytes(path, out, failure, maxBytes);
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string& failure, uint64_t maxBytes) {
     out.clear();
+    failure.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        failure = SystemWords(errno);
+        return false;
+    }
+    struct stat facts {};
+    if (fstat(fileno(f), &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        std::fclose(f);
+        failure = SystemWords(EISDIR);
+        return false;
+    }
+    errno = 0;
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && uint64_t(size) <= maxBytes && std::fseek(f, 0, SEEK_SET) == 0;
+    ok = ok && size >= 0;
+    if (ok && uint64_t(size) > maxBytes) {
+        failure = "the file is larger than " + std::to_string(maxBytes) + " bytes";
+        ok = false;
+    }
+    ok = ok && std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
         out.resize(size_t(size));
         ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+        // A file that shrank while it was read comes short without an error of the system's.
+        if (!ok && !std::ferror(f)) failure = "the file became shorter while it was read";
     }
+    if (!ok && failure.empty()) failure = SystemWords(errno ? errno : EIO);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;

@@ -15,10 +15,14 @@ using Bytes = std::span<const uint8_t>;
 
 enum class PictureFormat { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Tga };
 
-// What a decoder gives back: the picture and whether its pixel format carries alpha.
+// What a decoder gives back: the picture and whether its pixel format carries alpha, or why it
+// gave none.
 struct Decoded {
     SurfacePtr surface;
     bool hasAlpha = false;
+    // After a failure, why, in the decoder's own words where it has them ("Not a JPEG file: starts
+    // with 0x74 0x65", "IDAT: CRC error"); empty after a success.
+    std::string failure;
     // The size the file stores, which DecodePictureToFit always gives (the surface holds the picture
     // reduced when it is smaller); 0 from a decoder that does not say.
     int storedWidth = 0, storedHeight = 0;
@@ -27,8 +31,9 @@ struct Decoded {
 // The format named by the data's first bytes; TGA, which has no signature, by a sane header.
 PictureFormat SniffFormat(Bytes data);
 
-// The first picture of the data. False (and `out` empty) for anything unreadable: unknown format,
-// corrupt or truncated data, a size over the pixel limit, or a failed allocation.
+// The first picture of the data. False (and `out` empty but for its failure) for anything
+// unreadable: unknown format, corrupt or truncated data, a size over the pixel limit, or a failed
+// allocation.
 bool DecodePicture(Bytes data, Decoded& out);
 
 // The first picture of the data, for drawing into a box of that size: a JPEG decoded at the
@@ -61,6 +66,14 @@ Bytes FindExifThumbnail(Bytes jpeg);
 
 // Reads a whole file; false when it cannot be opened or read, or is larger than maxBytes.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = uint64_t(1) << 31);
+// The same, with why it failed: the system's words ("No such file or directory", "Permission
+// denied", "Is a directory"), or that the file is too large.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string& failure,
+                   uint64_t maxBytes = uint64_t(1) << 31);
+
+// Why a picture of that size is refused, and why a surface for it could not be made.
+std::string PixelLimitFailure(int64_t width, int64_t height);
+std::string NoMemoryFailure();
 
 // The local path of a "file://" URL (host empty or "localhost", percent-escapes decoded);
 // false for any other URL or a malformed escape.

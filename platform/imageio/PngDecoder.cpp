@@ -7,7 +7,9 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace imageio {
@@ -20,13 +22,23 @@ struct MemoryInput {
 
 void ReadFromMemory(png_structp png, png_bytep dst, size_t length) {
     auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
-    if (length > in->data.size() - in->pos) png_error(png, "unexpected end of data");
+    if (length > in->data.size() - in->pos) png_error(png, "the file ends before the picture does");
     std::memcpy(dst, in->data.data() + in->pos, length);
     in->pos += length;
 }
 
-// libpng must never return from its error handler (it would print and abort); jump back instead.
-[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's words for the error that ended reading; empty until then.
+struct ErrorText {
+    char text[256] = {};
+};
+
+// libpng must never return from its error handler (it would print and abort); keep its words and
+// jump back instead.
+[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+    if (auto* error = static_cast<ErrorText*>(png_get_error_ptr(png)); error && message)
+        std::snprintf(error->text, sizeof error->text, "%s", message);
+    png_longjmp(png, 1);
+}
 void OnWarning(png_structp, png_const_charp) {}
 
 // The libpng read state, released on every path.
@@ -34,9 +46,10 @@ struct PngReader {
     png_structp png = nullptr;
     png_infop info = nullptr;
     MemoryInput input;
+    ErrorText error;
 
     explicit PngReader(Bytes data) : input{data} {
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
         if (png) info = png_create_info_struct(png);
     }
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -95,20 +108,25 @@ bool ReadRows(PngReader& r, png_bytepp rows) {
 bool DecodePng(Bytes data, Decoded& out) {
     out = Decoded{};
     PngReader reader(data);
-    if (!reader.png || !reader.info) return false;
+    // Why reading stopped: libpng's words, else the given ones.
+    const auto fail = [&](std::string otherwise) {
+        out.failure = reader.error.text[0] ? std::string(reader.error.text) : std::move(otherwise);
+        return false;
+    };
+    if (!reader.png || !reader.info) return fail(NoMemoryFailure());
 
     Header header;
-    if (!ReadHeader(reader, header)) return false;
-    if (!FitsPixelLimit(header.width, header.height)) return false;
+    if (!ReadHeader(reader, header)) return fail("the PNG data is damaged");
+    if (!FitsPixelLimit(header.width, header.height)) return fail(PixelLimitFailure(header.width, header.height));
     int width = int(header.width), height = int(header.height);
     SurfacePtr surface = NewArgbSurface(width, height);
-    if (!surface) return false;
+    if (!surface) return fail(NoMemoryFailure());
 
     // libpng writes R, G, B, A bytes straight into the surface rows; each pixel is then
     // replaced by its premultiplied native-endian word.
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(SurfaceRow(surface.get(), y));
-    if (!ReadRows(reader, rows.data())) return false;
+    if (!ReadRows(reader, rows.data())) return fail("the PNG data is damaged");
 
     SrgbConversion toSrgb(header.profile, ProfiledRows::StraightRgba, header.grey);
     for (int y = 0; y < height; ++y) {

@@ -2,6 +2,7 @@
 // run-length encoded, into a premultiplied ARGB32 surface.
 #include "platform/imageio/PictureDecoder.h"
 
+#include <string>
 #include <vector>
 
 namespace imageio {
@@ -155,15 +156,23 @@ bool ReadRunLength(PixelReader& in, PixelSink& out, uint64_t count) {
     return true;
 }
 
+constexpr const char* kBadHeader = "the TGA header is damaged or of a kind not read here";
+constexpr const char* kCutShort = "the TGA data is damaged or cut short";
+
+bool Failed(Decoded& out, std::string failure) {
+    out.failure = std::move(failure);
+    return false;
+}
+
 }  // namespace
 
 bool DecodeTga(Bytes data, Decoded& out) {
     out = Decoded{};
-    if (data.size() < kHeaderSize) return false;
+    if (data.size() < kHeaderSize) return Failed(out, kBadHeader);
     const TgaHeader h = ParseHeader(data);
     const bool rle = h.imageType >= 9 && h.imageType <= 11;
     const int kindValue = rle ? h.imageType - 8 : h.imageType;
-    if (kindValue < 1 || kindValue > 3 || h.mapType > 1) return false;
+    if (kindValue < 1 || kindValue > 3 || h.mapType > 1) return Failed(out, kBadHeader);
     const Kind kind = Kind(kindValue);
     const int alphaBits = h.descriptor & 0x0F;
 
@@ -171,20 +180,20 @@ bool DecodeTga(Bytes data, Decoded& out) {
     format.bits = h.depth;
     switch (kind) {
         case Kind::Mapped:
-            if (h.mapType != 1 || h.mapLength == 0 || (h.depth != 8 && h.depth != 16)) return false;
+            if (h.mapType != 1 || h.mapLength == 0 || (h.depth != 8 && h.depth != 16)) return Failed(out, kBadHeader);
             break;
         case Kind::TrueColour:
-            if (!ValidEntryBits(h.depth)) return false;
+            if (!ValidEntryBits(h.depth)) return Failed(out, kBadHeader);
             format.alpha = alphaBits > 0 && (h.depth == 16 || h.depth == 32);
             break;
         case Kind::Grey:
-            if (h.depth != 8 && h.depth != 16) return false;
+            if (h.depth != 8 && h.depth != 16) return Failed(out, kBadHeader);
             format.grey = true;
             format.alpha = alphaBits > 0 && h.depth == 16;
             break;
     }
-    if (h.mapType == 1 && !ValidEntryBits(h.mapEntryBits)) return false;
-    if (!FitsPixelLimit(h.width, h.height)) return false;
+    if (h.mapType == 1 && !ValidEntryBits(h.mapEntryBits)) return Failed(out, kBadHeader);
+    if (!FitsPixelLimit(h.width, h.height)) return Failed(out, PixelLimitFailure(h.width, h.height));
 
     // Image ID, then the colour map (present but unused in other kinds of picture: skipped).
     size_t pos = kHeaderSize + h.idLength;
@@ -196,29 +205,29 @@ bool DecodeTga(Bytes data, Decoded& out) {
         entry.alpha = alphaBits > 0 && (entry.bits == 16 || entry.bits == 32);
         mapAlpha = entry.alpha;
         uint64_t mapBytes = uint64_t(h.mapLength) * entry.Bytes();
-        if (pos > data.size() || mapBytes > data.size() - pos) return false;
+        if (pos > data.size() || mapBytes > data.size() - pos) return Failed(out, kCutShort);
         if (kind == Kind::Mapped) {
             map.resize(h.mapLength);
             for (size_t i = 0; i < map.size(); ++i) map[i] = ReadColour(data.data() + pos + i * entry.Bytes(), entry);
         }
         pos += size_t(mapBytes);
     }
-    if (pos > data.size()) return false;
+    if (pos > data.size()) return Failed(out, kCutShort);
     // Refuse data too short for the declared size before allocating for it: stored pixels take
     // their full size, run-length packets at least one header and one pixel per 128 pixels.
     const uint64_t count = uint64_t(h.width) * h.height;
     const uint64_t least = rle ? (count + 127) / 128 * (1 + format.Bytes()) : count * format.Bytes();
-    if (least > data.size() - pos) return false;
+    if (least > data.size() - pos) return Failed(out, kCutShort);
     const bool hasAlpha = kind == Kind::Mapped ? mapAlpha : format.alpha;
 
     SurfacePtr surface = NewArgbSurface(h.width, h.height);
-    if (!surface) return false;
+    if (!surface) return Failed(out, NoMemoryFailure());
     cairo_surface_t* s = surface.get();
     cairo_surface_flush(s);
 
     PixelReader in(data, pos, format, kind == Kind::Mapped ? &map : nullptr, h.mapFirst);
     PixelSink sink(s, h.width, h.height, (h.descriptor & 0x20) != 0, (h.descriptor & 0x10) != 0);
-    if (!(rle ? ReadRunLength(in, sink, count) : ReadPlain(in, sink, count))) return false;
+    if (!(rle ? ReadRunLength(in, sink, count) : ReadPlain(in, sink, count))) return Failed(out, kCutShort);
 
     // The pixels hold straight words. A picture whose alpha is zero everywhere comes from a writer
     // that left the alpha unset: it is shown opaque.

@@ -6,10 +6,12 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace imageio {
 
@@ -66,6 +68,23 @@ int StreamMap(thandle_t, void**, toff_t*) { return 0; }
 
 void StreamUnmap(thandle_t, void*, toff_t) {}
 
+// libtiff's words for the first error it met in one file; empty until then.
+struct ErrorText {
+    char text[256] = {};
+};
+
+int KeepFirstError(TIFF*, void* user, const char*, const char* format, va_list args) {
+    auto* error = static_cast<ErrorText*>(user);
+    if (error && !error->text[0]) std::vsnprintf(error->text, sizeof error->text, format, args);
+    return 1;  // handled: the process-wide printer is not called
+}
+
+int IgnoreWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct OpenOptionsFree {
+    void operator()(TIFFOpenOptions* o) const { TIFFOpenOptionsFree(o); }
+};
+
 struct TiffClose {
     void operator()(TIFF* t) const { TIFFClose(t); }
 };
@@ -116,25 +135,40 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     out = Decoded{};
     SilenceLibtiff();
 
+    ErrorText error;
+    std::unique_ptr<TIFFOpenOptions, OpenOptionsFree> options(TIFFOpenOptionsAlloc());
+    if (!options) {
+        out.failure = NoMemoryFailure();
+        return false;
+    }
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, &error);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreWarning, nullptr);
+    // Why the file was refused: libtiff's words where it gave some, else the given ones.
+    const auto fail = [&](const std::string& otherwise) {
+        out.failure = error.text[0] ? std::string(error.text) : otherwise;
+        return false;
+    };
+
     MemoryStream stream{data, 0};
-    std::unique_ptr<TIFF, TiffClose> tif(TIFFClientOpen("memory", "rm", &stream, StreamRead, StreamWrite, StreamSeek,
-                                                        StreamClose, StreamSize, StreamMap, StreamUnmap));
-    if (!tif) return false;
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFClientOpenExt("memory", "rm", &stream, StreamRead, StreamWrite, StreamSeek,
+                                                           StreamClose, StreamSize, StreamMap, StreamUnmap,
+                                                           options.get()));
+    if (!tif) return fail("not a TIFF file");
 
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
-        return false;
-    if (!FitsPixelLimit(width, height)) return false;
+        return fail("the TIFF picture has no size");
+    if (!FitsPixelLimit(width, height)) return fail(PixelLimitFailure(width, height));
 
     char message[1024] = {};
-    if (!TIFFRGBAImageOK(tif.get(), message)) return false;
+    if (!TIFFRGBAImageOK(tif.get(), message)) return fail(message);
     // TIFFReadRGBAImageOriented does exactly Begin/Get/End; doing it here shows which alpha the
     // reader settled on and how it packed the samples.
     TIFFRGBAImage img;
     std::memset(&img, 0, sizeof img);
-    if (!TIFFRGBAImageBegin(&img, tif.get(), /*stop_on_error=*/1, message)) return false;
+    if (!TIFFRGBAImageBegin(&img, tif.get(), /*stop_on_error=*/1, message)) return fail(message);
     std::unique_ptr<TIFFRGBAImage, RgbaImageEnd> imgEnd(&img);
-    if (img.width != width || img.height != height) return false;
+    if (img.width != width || img.height != height) return fail("the TIFF picture's size is inconsistent");
     img.req_orientation = ORIENTATION_TOPLEFT;
 
     // Ink (CMYK), Lab and white-is-zero pictures come out of the RGBA reader without their profile.
@@ -156,12 +190,12 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     }
 
     SurfacePtr surface = NewArgbSurface(int(width), int(height));
-    if (!surface) return false;
+    if (!surface) return fail(NoMemoryFailure());
     cairo_surface_flush(surface.get());
     // A Cairo ARGB32 row is exactly width words, so the surface serves as libtiff's raster.
-    if (cairo_image_surface_get_stride(surface.get()) != int(width) * 4) return false;
+    if (cairo_image_surface_get_stride(surface.get()) != int(width) * 4) return fail(NoMemoryFailure());
     auto* raster = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    if (!TIFFRGBAImageGet(&img, raster, width, height)) return false;
+    if (!TIFFRGBAImageGet(&img, raster, width, height)) return fail("the TIFF picture's data is damaged");
 
     if (straightToSrgb) {
         // Words 0xAABBGGRR are the bytes R, G, B, A in memory.

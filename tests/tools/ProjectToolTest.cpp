@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -231,6 +232,51 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
     EXPECT_EQ(ReadBytes(Out(Q("taken/q files"))), "not a folder");
     // The failures left the project they were made from as it was.
     ExpectItsFiles(blp, Q("p files"));
+}
+
+// A picture of a binary project that cannot be carried into an XML one (gone, a folder, a text under
+// a picture's name, unreadable): the tool ends with SaveError, and its line names the picture and
+// says why, in the system's words where it gave some.
+TEST_F(ProjectTool, APictureThatCannotBeCarriedIsNamedWithItsReason) {
+    const core::FolderItem blp = Out(Q("p.blp"));
+    ASSERT_EQ(SaveProjectContent(blp, TwoSequences()), ProjectError::None);
+    const QString anna = ProjectFolder().Child(Q("anna.png")).NativePath();
+    const std::string picture = ReadBytes(core::FolderItem(anna));
+    const auto restore = [&] {
+        QFile::setPermissions(anna, QFile::ReadOwner | QFile::WriteOwner);
+        QDir().rmdir(anna);
+        QFile::remove(anna);
+        WriteBytes(core::FolderItem(anna), picture);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString reason;
+        bool locked;
+    } cases[] = {
+        {"gone", [&] { QFile::remove(anna); }, testsupport::SystemReason(ENOENT), false},
+        {"a folder", [&] { QFile::remove(anna); QDir().mkdir(anna); }, Q("not a plain file"), false},
+        {"a text", [&] { WriteBytes(core::FolderItem(anna), "Dear Sir"); }, Q("neither a picture nor a sound"), false},
+        {"unreadable", [&] { QFile::setPermissions(anna, {}); }, testsupport::SystemReason(EACCES), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        if (c.locked && QFile(anna).open(QIODevice::ReadOnly)) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": this user reads past file modes" << std::endl;
+            restore();
+            continue;
+        }
+        const Run r = Tool({blp.NativePath(), Out(Q("p.xml")).NativePath()});
+        restore();
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(LastLine(r.err), QByteArray("SaveError"));
+        const QList<QByteArray> lines = r.err.trimmed().split('\n');
+        ASSERT_GE(lines.size(), 2);
+        const QByteArray said = lines[lines.size() - 2];
+        EXPECT_TRUE(said.endsWith((anna + Q(": ") + c.reason).toUtf8())) << said.toStdString();
+        EXPECT_FALSE(Out(Q("p.xml")).Exists());
+    }
 }
 
 TEST_F(ProjectTool, FailuresEndWithTheirKey) {

@@ -5,6 +5,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/export/clsExport.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
@@ -176,7 +177,9 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
                 else if (!mQuestions.Refusal().isEmpty())
                     mWhy = mQuestions.Refusal();
                 else
-                    mWhy = QStringLiteral("a key frame's picture cannot be loaded: ") + QString::fromUtf8(e.what());
+                    mWhy = Common::WithFileReason(QStringLiteral("a key frame's picture cannot be loaded"),
+                                                  QString::fromUtf8(e.what()),
+                                                  KeyFramePictureReason(static_cast<const KeyFramePictureError&>(e)));
             }
             QString mWhy;
 

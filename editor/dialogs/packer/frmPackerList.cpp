@@ -49,17 +49,24 @@ void frmPacker::PreviewFile() {
     P->Cls();
     int32_t width = 0, height = 0;
     bool known = false;
+    QString failure;
     try {
         if (Declares::EnginePicture* target = P->Handle()) {
             Declares::libImageSetViewHeight(P->height());
             Declares::libImageShowThumb(*target, P->OrigiX(), P->OrigiY(), P->ScaleWidth(), P->ScaleHeight() - 32, f);
         }
         known = Declares::libImageFileInfo(f, width, height);
+        if (!known) failure = Declares::libImageFileFailure();
     } catch (const std::exception&) {
         known = false;  // no engine: an empty preview
     }
+    const QColor text = palette().color(QPalette::WindowText);
+    if (!known && !failure.isEmpty()) {
+        // A picture that cannot be packed: its name, and why on a line of its own.
+        P->Print(f.Name(), 0, P->ScaleHeight() - 30, text, true);
+        P->Print(failure, 0, P->ScaleHeight() - 15, text, true);
+    }
     if (known) {
-        const QColor text = palette().color(QPalette::WindowText);
         P->Print(f.Name(), 0, P->ScaleHeight() - 30, text, true);
         P->Print(QString::number(width) + QStringLiteral(" x ") + QString::number(height), 0, P->ScaleHeight() - 15,
                  text, true);

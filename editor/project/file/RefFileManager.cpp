@@ -3,6 +3,7 @@
 
 #include "editor/foundation/CommonBString.h"
 #include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/project/file/IProjectFile.h"
 #include "editor/project/records/RefFileTable.h"
@@ -66,18 +67,24 @@ QString RefFileManager::EmbeddedName(const QString& reference) {
 }
 
 QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
+    // Each refusal names the file, then why: "PATH: reason", the reason in the system's words
+    // where it gave some.
+    const auto refused = [&file](const QString& reason) {
+        return std::runtime_error(Common::FileReason(file.NativePath(), reason).toStdString());
+    };
     struct stat info {};
-    if (file.IsNull() || ::stat(file.EncodedPath().constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw std::runtime_error("a referenced file is missing or not a plain file");
-    if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw std::runtime_error("a referenced file is too large");
+    if (file.IsNull()) throw std::runtime_error("a referenced file has no name");
+    if (::stat(file.EncodedPath().constData(), &info) != 0) throw refused(Common::SystemReason(errno));
+    if (!S_ISREG(info.st_mode)) throw refused(QStringLiteral("not a plain file"));
+    if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw refused(QStringLiteral("the file is too large"));
     QFile in(file.NativePath());
-    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a referenced file cannot be read");
+    if (!in.open(QIODevice::ReadOnly)) throw refused(in.errorString());
     const QByteArray bytes = in.read(info.st_size);
-    if (bytes.size() != info.st_size || !in.atEnd()) throw std::runtime_error("a referenced file changes while it is read");
+    if (bytes.size() != info.st_size || !in.atEnd()) throw refused(QStringLiteral("the file changes while it is read"));
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return bytes;
     if (media::SoundReadable(file.NativePath().toStdString())) return bytes;
-    throw std::runtime_error("a referenced file is neither a picture nor a sound");
+    throw refused(QStringLiteral("neither a picture nor a sound"));
 }
 
 core::FolderItem RefFileManager::MakeFolder() const {

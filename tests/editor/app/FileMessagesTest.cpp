@@ -1,8 +1,11 @@
 // The messages about a file as the running editor shows them, on a real X server and the real
-// engine: a project that cannot be saved or opened is named, with the reason the system or the
-// reader gave on a line of its own ("PATH: reason").
+// engine: a project that cannot be saved or opened, or a picture that cannot be loaded, is named,
+// with the reason the system, the reader or the picture's decoder gave on a line of its own
+// ("PATH: reason").
 #include "editor/app/ProgramAttach.h"
+#include "editor/app/frmMain.h"
 #include "editor/app/frmMainMenus.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/app/AppSandbox.h"
@@ -12,18 +15,25 @@
 #include "tests/support/SystemReason.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace apptest {
 namespace {
@@ -46,7 +56,77 @@ protected:
         EXPECT_TRUE(save.shown) << "no save dialog";
         return kept.texts;
     }
+
+    // The file dropped on the middle of the first edit view, as a file manager drops it; the
+    // messages it showed.
+    QStringList DropOnFirstImage(const QString& path) {
+        KeptMessages kept;
+        QMimeData carried;
+        carried.setUrls({QUrl::fromLocalFile(path)});
+        frmMain* window = startup->MainWindow();
+        EXPECT_TRUE(window && Local::EDIT);
+        if (!window || !Local::EDIT) return {};
+        const Local::RECTWH& view = Local::EDIT->EFWin[0];
+        const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &move);
+        EXPECT_TRUE(move.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->PB, &drop);
+        RunEventsFor(300);
+        return kept.texts;
+    }
+
+    // File > Open Project with `path` typed into its dialog; the messages it showed.
+    QStringList OpenProject(const QString& path) {
+        KeptMessages kept;
+        Answering<QFileDialog> open([path](QFileDialog* d) { TypeFileName(d, path); });
+        App::MenuAction(QStringLiteral("mnuFileSub"), 4);  // File > Open Project...
+        RunEventsFor(300);
+        EXPECT_TRUE(open.shown) << "no open dialog";
+        return kept.texts;
+    }
 };
+
+QByteArray ReadBytes(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+// Broken or unreadable pictures, each with the words its decoder or the system gives for it.
+struct BrokenPicture {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    QString reason;
+    bool locked = false;  // written, then made unreadable
+};
+
+std::vector<BrokenPicture> BrokenPictures() {
+    const auto half = [](const char* format) {
+        QImage photo(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, format);
+        return bytes.left(bytes.size() / 2);
+    };
+    return {
+        {"cut in half.jpg", [half] { return half("JPEG"); }, QStringLiteral("Premature end of JPEG file")},
+        {"cut in half.png", [half] { return half("PNG"); }, QStringLiteral("the file ends before the picture does")},
+        {"a letter.jpg", [] { return QByteArray("Dear Sir, this is no photograph.\n"); },
+         QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file")},
+        {"locked.png", [half] { return half("PNG"); }, testsupport::SystemReason(EACCES), true},
+    };
+}
 
 // The message of a failed save: the language's text naming the file, then the file and why.
 void ExpectNamedWithItsReason(const QStringList& said, const char* text, const QString& path, const QString& reason) {
@@ -127,6 +207,53 @@ TEST_F(FileMessages, AProjectCutInHalfNamesTheFileAndWhatTheReaderFound) {
         EXPECT_TRUE(lines[1].startsWith(cut + QStringLiteral(": ")) && lines[1].size() > cut.size() + 6)
             << kept.texts[0].toStdString();
         std::cout << "[ SAID     ] " << lines[1].toStdString() << std::endl;
+    }
+}
+
+// A picture cut in half, a text file named as a picture or a picture nobody may read, dropped on an
+// edit view or named by a project that is opened: the message names the file and, on a line of its
+// own, says why in the decoder's or the system's words.
+TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason) {
+    const QString project = Folder() + QStringLiteral("/names b.blp");
+    const QString b = Folder() + QStringLiteral("/b.png");
+    ASSERT_TRUE(SaveAs(project).isEmpty());
+    const QByteArray goodB = ReadBytes(b);
+    for (const BrokenPicture& c : BrokenPictures()) {
+        SCOPED_TRACE(c.name);
+        const QString path = Folder() + QLatin1Char('/') + QLatin1String(c.name);
+        WriteBytes(path, c.bytes());
+        if (c.locked) {
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0), 0);
+            if (ReadBytes(path).size() > 0) {
+                std::cout << "[ SKIPPED  ] " << c.name << ": this user reads past file modes" << std::endl;
+                continue;
+            }
+        }
+        {
+            SCOPED_TRACE("dropped on an edit view");
+            const QStringList said = DropOnFirstImage(path);
+            ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+            const QStringList lines = said[0].split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 2) << said[0].toStdString();
+            EXPECT_TRUE(lines[0].contains(path)) << said[0].toStdString();
+            EXPECT_EQ(lines[1], path + QStringLiteral(": ") + c.reason) << said[0].toStdString();
+        }
+        {
+            SCOPED_TRACE("named by a project");
+            // The project's second picture is now this one's bytes (or as unreadable).
+            WriteBytes(b, c.locked ? goodB : c.bytes());
+            if (c.locked) ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0), 0);
+            const QStringList said = OpenProject(project);
+            if (c.locked) ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0644), 0);
+            WriteBytes(b, goodB);
+            ASSERT_GE(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+            const QStringList lines = said.last().split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 2) << said.last().toStdString();
+            EXPECT_TRUE(lines[0].contains(QLatin1String("cannot be opened")) && lines[0].contains(project))
+                << said.last().toStdString();
+            EXPECT_EQ(lines[1], project + QStringLiteral(": ") + b + QStringLiteral(": ") + c.reason)
+                << said.last().toStdString();
+        }
     }
 }
 

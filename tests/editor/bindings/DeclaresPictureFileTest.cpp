@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class PictureFileTest : public bindingtest::BindingSandbox {
@@ -49,6 +52,22 @@ TEST_F(PictureFileTest, TextFileIsNoPictureAndLeavesTheSizes) {
     EXPECT_EQ(frames, 5);
     EXPECT_FALSE(alpha);
     EXPECT_FALSE(Declares::libImageFileInfo(core::FolderItem(), width, height));
+}
+
+// Why the last picture file could not be had, as the engine's decoder or the system said it.
+TEST_F(PictureFileTest, TheFailureOfTheLastPictureIsTold) {
+    const core::FolderItem text = Place(QStringLiteral("lettre é.jpg"));
+    QFile f(text.NativePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("hello");
+    f.close();
+    int32_t width = 0, height = 0;
+    EXPECT_FALSE(Declares::libImageFileInfo(text, width, height));
+    EXPECT_EQ(Declares::libImageFileFailure(), QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file"));
+    EXPECT_FALSE(Declares::libImageFileInfo(Place(QStringLiteral("gone ü.png")), width, height));
+    EXPECT_EQ(Declares::libImageFileFailure(), QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_TRUE(Declares::libImageFileInfo(Save(QStringLiteral("good.png"), 3, 2, Qt::red), width, height));
+    EXPECT_EQ(Declares::libImageFileFailure(), QString());
 }
 
 TEST_F(PictureFileTest, FullInfoTellsTransparency) {

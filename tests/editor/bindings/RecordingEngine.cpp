@@ -2,6 +2,7 @@
 // handed (name, block bytes, numbers, texts) for the test to read back through the Rec* exports.
 #include "tests/editor/bindings/RecordingEngine.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -204,6 +205,13 @@ int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint
 
 void ImageFileComing(const char* url) { Begin("ImageFileComing").texts = {url}; }
 void ImageFilesComingDone() { Begin("ImageFilesComingDone"); }
+int32_t ImageFileFailure(char* text, int32_t size) {
+    Begin("ImageFileFailure");
+    static const std::string failure = "the recording engine reads no pictures";
+    const std::string& said = pictureWidth > 0 ? std::string() : failure;
+    if (text && size > 0) std::snprintf(text, size_t(size), "%s", said.c_str());
+    return int32_t(said.size());
+}
 
 int32_t KeyFrameSetCrop(int32_t index, int32_t rotation, int32_t mirror, const FRECT* crop) {
     Call& c = Begin("KeyFrameSetCrop");

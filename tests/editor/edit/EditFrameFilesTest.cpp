@@ -205,9 +205,12 @@ TEST_F(EditFrameFiles, AnUnreadablePictureIsReportedAndLeavesAMissingImageMissin
     EXPECT_EQ(StepCount(), steps);
     EXPECT_FALSE(Edit().UndoEnabled());
     ASSERT_EQ(mFiles->errors.size(), 1);
-    // The file is there: it is named as no picture, and nobody is asked to look for it elsewhere.
+    // The file is there: it is named as no picture, with the decoder's reason on a line of its own,
+    // and nobody is asked to look for it elsewhere.
     EXPECT_EQ(mFiles->errors[0],
-              QStringLiteral("The file \"%1\" is not a picture Blendivore can read, or it is damaged.").arg(junk.NativePath()));
+              QStringLiteral("The file \"%1\" is not a picture Blendivore can read, or it is damaged.\n"
+                             "%1: not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+                  .arg(junk.NativePath()));
     EXPECT_TRUE(mQuestions.isEmpty());
 
     // Over a loaded image the dots stay.

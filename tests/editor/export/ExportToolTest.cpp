@@ -11,6 +11,7 @@
 #include "tests/support/SystemReason.h"
 #include "tests/support/UnwritableFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -415,6 +416,56 @@ TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
         const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
+        EXPECT_EQ(OutNames(), QStringList{});
+    }
+}
+
+// A key frame's picture that is there but cannot be had (cut in half, a text under a picture's name,
+// unreadable): the tool says so, names the picture and, on a line of its own, says why in the
+// decoder's or the system's words, as the editor does; it ends with 1 and writes nothing.
+TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
+    const auto half = [](const char* format) {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, format);
+        return bytes.left(bytes.size() / 2);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+        bool locked;
+    } cases[] = {
+        {"a JPEG cut in half", half("JPEG"), QStringLiteral("Premature end of JPEG file"), false},
+        {"a PNG cut in half", half("PNG"), QStringLiteral("the file ends before the picture does"), false},
+        {"a text", QByteArray("not a picture\n"), QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file"), false},
+        {"an unreadable picture", half("PNG"), testsupport::SystemReason(EACCES), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::FolderItem project = Project();
+        const core::FolderItem picture = mSandbox.Documents().Child(QStringLiteral("b1.png"));
+        {
+            QFile out(picture.NativePath());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(c.bytes) == c.bytes.size());
+        }
+        if (c.locked) {
+            ASSERT_TRUE(QFile::setPermissions(picture.NativePath(), {}));
+            if (QFile(picture.NativePath()).open(QIODevice::ReadOnly)) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": this user reads past file modes" << std::endl;
+                continue;
+            }
+        }
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+        if (c.locked) QFile::setPermissions(picture.NativePath(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: a key frame's picture cannot be loaded\n") +
+                                     picture.NativePath() + QStringLiteral(": ") + c.reason + QStringLiteral("\n")))
+            << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
     }
 }

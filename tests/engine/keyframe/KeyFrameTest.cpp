@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -101,13 +102,31 @@ TEST_F(KeyFrameTest, AnUnreadablePictureGivesNoKeyFrameAndAnEmptySlot) {
     auto png = fixtures::MakeSamplePng(fixtures::Noise(30, 20));
     png.resize(png.size() / 2);
     fixtures::WriteFile(dir.File("half.png"), png);
-    const std::string urls[] = {dir.FileURL("missing.png"), dir.FileURL("text.png"), dir.FileURL("half.png"),
-                                dir.File("text.png"), ""};
-    for (const std::string& url : urls) {
+    // Each refusal says why, as the system or the decoder put it.
+    const struct {
+        std::string url;
+        std::string why;
+    } cases[] = {
+        {dir.FileURL("missing.png"), std::strerror(ENOENT)},
+        {dir.FileURL("text.png"), "not a JPEG, PNG, GIF, TIFF, BMP or TGA file"},
+        {dir.FileURL("half.png"), "the file ends before the picture does"},
+        {dir.File("text.png"), "not a local file's address"},
+        {"", "not a local file's address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
         ASSERT_NE(Load(1, fixtures::Noise(30, 20)), 0);
-        EXPECT_EQ(KeyFrameSetSource(1, url.c_str()), 0) << url;
-        EXPECT_EQ(kf[1], nullptr) << url;
+        EXPECT_EQ(ImageFileFailure(nullptr, 0), 0);  // that picture was read
+        EXPECT_EQ(KeyFrameSetSource(1, c.url.c_str()), 0);
+        EXPECT_EQ(kf[1], nullptr);
+        char why[128] = {};
+        EXPECT_EQ(ImageFileFailure(why, sizeof why), int32_t(c.why.size()));
+        EXPECT_EQ(std::string(why), c.why);
     }
+    // A text cut to the caller's room keeps its NUL and says how long the whole is.
+    char cut[5] = {'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(ImageFileFailure(cut, sizeof cut), int32_t(std::strlen("not a local file's address")));
+    EXPECT_EQ(std::string(cut), "not ");
     EXPECT_EQ(KeyFrameSetSource(1, nullptr), 0);
     EXPECT_EQ(KeyFrameSetSource(2, dir.FileURL("picture.png").c_str()), 0);
     EXPECT_EQ(KeyFrameSetSource(-1, dir.FileURL("picture.png").c_str()), 0);

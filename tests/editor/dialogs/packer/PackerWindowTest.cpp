@@ -7,6 +7,7 @@
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -316,6 +317,54 @@ TEST_F(PackerWindow, CtrlASelectsEveryRowWithoutAPreview) {
     EXPECT_EQ(SelectedRows(), std::vector<int>{0});
     EXPECT_FALSE(w.cmdFile[1]->isEnabled()) << "the buttons wait for the next selection change";
     EXPECT_EQ(w.txtSize[0]->text(), QStringLiteral("90"));
+}
+
+// A picture of the list that cannot be read: its preview shows the name and, on a line of its own,
+// why (the decoder's words, so two different faults draw two different lines); the size fields keep
+// the last readable picture's size.
+TEST_F(PackerWindow, APictureThatCannotBeReadIsPreviewedWithItsReason) {
+    frmPacker& w = Window();
+    const core::FolderItem good = Picture(QStringLiteral("good.png"), 90, 30);
+    const core::FolderItem letter = Doc(QStringLiteral("letter.png"));
+    const core::FolderItem cut = Doc(QStringLiteral("cut.png"));
+    {
+        QFile f(letter.NativePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Dear Sir, this is no picture.");
+        QFile whole(good.NativePath()), half(cut.NativePath());
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && half.open(QIODevice::WriteOnly));
+        const QByteArray bytes = whole.readAll();
+        half.write(bytes.left(bytes.size() / 2));
+    }
+    Add({good, letter, cut});
+    ASSERT_EQ(w.TotalFile(), 3);
+    // The two text lines under the preview, as drawn into its buffer.
+    const auto lines = [&w] {
+        const QImage* buffer = w.P->Buffer();
+        EXPECT_TRUE(buffer);
+        if (!buffer) return std::pair<QImage, QImage>{};
+        const int bottom = w.P->OrigiY() + w.P->ScaleHeight();
+        return std::pair{buffer->copy(0, bottom - 30, buffer->width(), 15), buffer->copy(0, bottom - 15, buffer->width(), 15)};
+    };
+    const auto inked = [&w](const QImage& line) {
+        const QRgb ground = w.palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                if ((line.pixel(x, y) & 0xFFFFFF) != (ground & 0xFFFFFF)) return true;
+        return false;
+    };
+    Select({0});
+    ASSERT_EQ(w.txtSize[0]->text(), QStringLiteral("90"));
+    Select({1});
+    const auto [letterName, letterWhy] = lines();
+    EXPECT_TRUE(inked(letterName));
+    EXPECT_TRUE(inked(letterWhy)) << "no reason under the name";
+    Select({2});
+    const auto [cutName, cutWhy] = lines();
+    EXPECT_TRUE(inked(cutWhy)) << "no reason under the name";
+    EXPECT_NE(letterWhy, cutWhy) << "the two faults were given the same words";
+    EXPECT_EQ(w.txtSize[0]->text(), QStringLiteral("90"));
+    EXPECT_EQ(w.txtSize[1]->text(), QStringLiteral("30"));
 }
 
 TEST_F(PackerWindow, WindowWithAListAgainstItsKeptPicture) {

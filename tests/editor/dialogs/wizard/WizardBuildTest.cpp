@@ -325,7 +325,12 @@ TEST_F(WizardBuild, AnUnreadableFileEndsTheBuildWithAnEmptyProject) {
     for (const core::FolderItem& bad : {junk, damaged, missing, old}) {
         const std::vector<core::FolderItem> list{good, pictures[1], bad, pictures[3]};
         ASSERT_EQ(Build(2, list), Wizard::BuildResult::Failed) << bad.Name().toStdString();
-        EXPECT_EQ(mMessages->errors.last(), QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()));
+        // A picture the decoder refused says why on a line of its own; an edit-frame file has no
+        // decoder's words.
+        const QString why = bad == junk ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+                                      : QString();
+        EXPECT_EQ(mMessages->errors.last(),
+                  QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()) + why);
         EXPECT_FALSE(Edit().HasFrame(0)) << bad.Name().toStdString();
         EXPECT_FALSE(Edit().HasFrame(1)) << bad.Name().toStdString();
         EXPECT_LE(Movie().SeqTotal, 1);

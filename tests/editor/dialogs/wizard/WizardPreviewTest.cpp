@@ -319,7 +319,11 @@ TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
         mMessages->errors.clear();
         QTest::mouseClick(w.cmdNext, Qt::LeftButton);
         ASSERT_FALSE(mMessages->errors.isEmpty());
-        EXPECT_EQ(mMessages->errors.last(), QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()));
+        // The picture's decoder says why on a line of its own; the edit-frame file has no such words.
+        const QString why = bad == picture ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+                                      : QString();
+        EXPECT_EQ(mMessages->errors.last(),
+                  QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()) + why);
         EXPECT_TRUE(w.Closed());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.result(), QDialog::Rejected);
