@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
@@ -65,19 +66,43 @@ QString RefFileManager::EmbeddedName(const QString& reference) {
     return name;
 }
 
-QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
+namespace {
+
+// A regular file of an embeddable size: its size.
+qint64 PlainFileSize(const core::FolderItem& file) {
     struct stat info {};
     if (file.IsNull() || ::stat(file.EncodedPath().constData(), &info) != 0 || !S_ISREG(info.st_mode))
         throw std::runtime_error("a referenced file is missing or not a plain file");
     if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw std::runtime_error("a referenced file is too large");
+    return info.st_size;
+}
+
+// A picture by its first bytes (every format's signature lies within them), or a sound.
+void RequirePictureOrSound(const core::FolderItem& file, const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return;
+    if (media::SoundReadable(file.NativePath().toStdString())) return;
+    throw std::runtime_error("a referenced file is neither a picture nor a sound");
+}
+
+}  // namespace
+
+QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
+    const qint64 size = PlainFileSize(file);
     QFile in(file.NativePath());
     if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a referenced file cannot be read");
-    const QByteArray bytes = in.read(info.st_size);
-    if (bytes.size() != info.st_size || !in.atEnd()) throw std::runtime_error("a referenced file changes while it is read");
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return bytes;
-    if (media::SoundReadable(file.NativePath().toStdString())) return bytes;
-    throw std::runtime_error("a referenced file is neither a picture nor a sound");
+    const QByteArray bytes = in.read(size);
+    if (bytes.size() != size || !in.atEnd()) throw std::runtime_error("a referenced file changes while it is read");
+    RequirePictureOrSound(file, bytes);
+    return bytes;
+}
+
+qint64 RefFileManager::CheckFile(const core::FolderItem& file) const {
+    const qint64 size = PlainFileSize(file);
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a referenced file cannot be read");
+    RequirePictureOrSound(file, in.read(std::min<qint64>(size, 64)));
+    return size;
 }
 
 core::FolderItem RefFileManager::MakeFolder() const {
