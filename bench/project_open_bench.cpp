@@ -6,8 +6,8 @@
 // few rounds: opened through the editor's own open (LiveProjectReader::Open into the live movie, the
 // pictures into the engine on an off-screen context), saved from the live movie as the editor saves,
 // and set against the floor: reading the file's bytes and decoding its distinct pictures, each once,
-// alone. Printed: the medians, open and save over the floor, and the peak memory of the open
-// against the size of its decoded distinct pictures.
+// alone. Printed: the medians, open and save over the floor, and the peak memory of the open and of
+// the save against the size of its decoded distinct pictures.
 //   project_open_bench [rounds [sequences ...]]
 //   project_open_bench --make FOLDER SEQUENCES   only writes FOLDER/project.xml and FOLDER/project.blp
 //                                                (its photos in FOLDER/photos), to try in the editor
@@ -112,7 +112,7 @@ std::set<QString> DistinctPictures(const std::vector<core::FolderItem>& pictures
 }
 
 struct Figures {
-    std::vector<double> open, save, floor, peak, rise;
+    std::vector<double> open, save, floor, peak, rise, savePeak, saveRise;
 };
 
 }  // namespace
@@ -146,9 +146,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%d distinct %dx%d photos; medians of %d rounds\n", kPictures, kWidth, kHeight, rounds);
     // peak: the process's largest resident size during the open; rise: over what it held before;
-    // pics: the decoded distinct pictures; over: the peak over them.
-    std::printf("%-6s %-4s %9s %8s %8s %8s %7s %7s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s", "open s", "save s",
-                "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB");
+    // pics: the decoded distinct pictures; over: the peak over them; save pk and save rise: the same
+    // for the save, which starts with the open's pictures held.
+    std::printf("%-6s %-4s %9s %8s %8s %8s %7s %7s %9s %9s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s", "open s",
+                "save s", "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB", "save pk", "save rise");
 
     for (int count : counts) {
         const QString base = make ? kept : root + QStringLiteral("/p%1").arg(count);
@@ -198,11 +199,15 @@ int main(int argc, char** argv) {
                 clsMovie& movie = *Local::MORPH;
                 const std::set<QString> distinct = DistinctPictures(pictures, count);
 
+                benchmemory::ResetPeak();
+                const double beforeSave = benchmemory::PeakMiB();
                 start = Clock::now();
                 Local::NOWSEQ->PushSF();
                 LiveProjectSource source(movie);
                 WriteProjectKeepingFiles(*ProjectFileFactory::CreateFileIO(saved), saved, source);
                 f.save.push_back(Seconds(start));
+                f.savePeak.push_back(benchmemory::PeakMiB());
+                f.saveRise.push_back(benchmemory::PeakMiB() - beforeSave);
                 ClearMovie();
 
                 // The floor: the file's bytes, and each distinct picture read and decoded once.
@@ -224,10 +229,11 @@ int main(int argc, char** argv) {
             }
             const double floor = benchtiming::Median(f.floor), open = benchtiming::Median(f.open),
                          save = benchtiming::Median(f.save), peak = benchtiming::Median(f.peak),
-                         rise = benchtiming::Median(f.rise);
-            std::printf("%-6d %-4s %9lld %8.2f %8.2f %8.2f %7.2f %7.2f %9.0f %9.0f %9.0f %9.0f\n", count, isXml ? "xml" : "blp",
-                        (long long)QFileInfo(file.NativePath()).size(), floor, open, save, open / floor, save / floor, peak,
-                        rise, picturesMiB, peak - picturesMiB);
+                         rise = benchtiming::Median(f.rise), savePeak = benchtiming::Median(f.savePeak),
+                         saveRise = benchtiming::Median(f.saveRise);
+            std::printf("%-6d %-4s %9lld %8.2f %8.2f %8.2f %7.2f %7.2f %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f\n", count,
+                        isXml ? "xml" : "blp", (long long)QFileInfo(file.NativePath()).size(), floor, open, save, open / floor,
+                        save / floor, peak, rise, picturesMiB, peak - picturesMiB, savePeak, saveRise);
             std::fflush(stdout);
         }
     }

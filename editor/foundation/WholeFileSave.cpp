@@ -6,6 +6,53 @@
 
 namespace Common {
 
+namespace {
+
+bool WriteAll(QSaveFile& out, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 put = out.write(data + done, size - done);
+        if (put <= 0) return false;
+        done += put;
+    }
+    return true;
+}
+
+// The pieces a writer makes, gathered into blocks of a mebibyte and each block written whole to the
+// unbuffered file; after a block the file refused, every write fails.
+class BlockDevice : public QIODevice {
+public:
+    explicit BlockDevice(QSaveFile& file) : mFile(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return mWritten; }
+    bool Failed() const { return mFailed; }
+    bool WriteBlock() {
+        mFailed = mFailed || !WriteAll(mFile, mBlock.constData(), mBlock.size());
+        mBlock.clear();
+        return !mFailed;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (mFailed) return -1;
+        mBlock.append(data, size);
+        mWritten += size;
+        if (mBlock.size() >= kBlock && !WriteBlock()) return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kBlock = qsizetype(1) << 20;
+    QSaveFile& mFile;
+    QByteArray mBlock;
+    qint64 mWritten = 0;
+    bool mFailed = false;
+};
+
+}  // namespace
+
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {
     if (path.isEmpty()) return false;
     QSaveFile out(path);
@@ -14,17 +61,36 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
         return false;
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 put = out.write(bytes.constData() + done, bytes.size() - done);
-        if (put <= 0) {
-            fail();
-            out.cancelWriting();
-            return false;
-        }
-        done += put;
+    if (!WriteAll(out, bytes.constData(), bytes.size())) {
+        fail();
+        out.cancelWriting();
+        return false;
     }
     if (!out.commit()) return fail();
+    return true;
+}
+
+bool SaveWholeFileFrom(const QString& path, const std::function<bool(QIODevice& out)>& write, QString* reason) {
+    if (path.isEmpty()) return false;
+    QSaveFile out(path);
+    const auto fail = [&] {
+        if (reason) *reason = out.errorString();
+        out.cancelWriting();
+        return false;
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
+    BlockDevice blocks(out);
+    const bool keep = write(blocks);
+    if (blocks.Failed()) return fail();
+    if (!keep) {
+        out.cancelWriting();
+        return false;
+    }
+    if (!blocks.WriteBlock()) return fail();
+    if (!out.commit()) {
+        if (reason) *reason = out.errorString();
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The element tree, written with Qt's stream writer and read with its stream reader.
 #include "platform/framework/XmlDocument.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -47,6 +48,11 @@ void XmlNode::AppendText(const QString& text) {
     mHasText = true;
 }
 
+void XmlNode::SetLaterText(TextPieces pieces) {
+    mLaterText = std::move(pieces);
+    mHasText = true;
+}
+
 void XmlNode::DropLayoutText() {
     if (mChildren.empty() || !mText.trimmed().isEmpty()) return;
     mText.clear();
@@ -89,6 +95,12 @@ void WriteElement(QXmlStreamWriter& writer, const XmlNode& node, int depth) {
         Check(node.Text());
         writer.writeCharacters(node.Text());
     }
+    if (node.LaterText()) {
+        node.LaterText()([&writer](const QString& piece) {
+            Check(piece);
+            writer.writeCharacters(piece);
+        });
+    }
     for (qsizetype i = 0; i < node.ChildCount(); ++i) WriteElement(writer, *node.Child(i), depth + 1);
     writer.writeEndElement();
 }
@@ -97,14 +109,20 @@ void WriteElement(QXmlStreamWriter& writer, const XmlNode& node, int depth) {
 
 QByteArray XmlDocument::ToBytes() const {
     QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Write(buffer);
+    return bytes;
+}
+
+void XmlDocument::Write(QIODevice& device) const {
+    QXmlStreamWriter writer(&device);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(2);
     writer.writeStartDocument();
     WriteElement(writer, *mRoot, 0);
     writer.writeEndDocument();
     if (writer.hasError()) throw std::invalid_argument("the document cannot be written");
-    return bytes;
 }
 
 namespace {

@@ -1,27 +1,44 @@
 // The XML container's document, its positions, and the embedded files.
 #include "editor/project/file/ProjectFileXML.h"
 
-#include "editor/project/file/SafeFileWrite.h"
+#include "editor/foundation/WholeFileSave.h"
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
+// The bytes of an embedded file turned into text at a time: 16384 lines.
+constexpr qsizetype kBase64PieceBytes = 57 * 16384;
+
 }  // namespace
 
 QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
-    const QByteArray text = bytes.toBase64();
     QString lines;
-    lines.reserve(text.size() + text.size() / 76 + 1);
-    for (qsizetype at = 0; at < text.size(); at += 76) {
-        if (at > 0) lines += QLatin1Char('\n');
-        lines += QLatin1String(text.constData() + at, std::min<qsizetype>(76, text.size() - at));
-    }
+    Base64Lines(bytes, [&lines](const QString& piece) { lines += piece; }, bytes.size() + 57);
     return lines;
+}
+
+void ProjectFileXML::Base64Lines(const QByteArray& bytes, const std::function<void(const QString&)>& put, qsizetype pieceBytes) {
+    constexpr qsizetype kLineBytes = 57, kLineChars = 76;
+    pieceBytes = std::max(kLineBytes, pieceBytes / kLineBytes * kLineBytes);
+    QString lines;
+    for (qsizetype from = 0; from < bytes.size() || from == 0; from += pieceBytes) {
+        const QByteArray text =
+            QByteArray::fromRawData(bytes.constData() + from, std::min(pieceBytes, bytes.size() - from)).toBase64();
+        lines.clear();
+        lines.reserve(text.size() + text.size() / kLineChars + 1);
+        for (qsizetype at = 0; at < text.size(); at += kLineChars) {
+            if (from > 0 || at > 0) lines += QLatin1Char('\n');
+            lines += QLatin1String(text.constData() + at, std::min(kLineChars, text.size() - at));
+        }
+        put(lines);
+    }
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
@@ -87,26 +104,37 @@ void ProjectFileXML::WriteRefFiles() {
     core::XmlNode& list = Root().AppendChild(S("RefFiles"));
     qint64 total = 0;
     for (const auto& [reference, file] : RefFiles()) {
-        const QByteArray bytes = mRefFileMgr.ReadFile(file);
-        total += bytes.size();
+        total += mRefFileMgr.CheckFile(file);
         if (total * 4 / 3 > ProjectFileLimits::kMaxXmlDocumentBytes * 9 / 10)
             throw RecordWriteError("the embedded files are too large for one project file");
         core::XmlNode& e = list.AppendChild(S("File"));
         e.SetAttribute(S("Name"), reference);
-        e.AppendText(Base64Lines(bytes));
+        // Checked again as it is read: the file may have changed since.
+        e.SetLaterText([this, file = file](const std::function<void(const QString&)>& put) {
+            Base64Lines(mRefFileMgr.ReadFile(file), put, kBase64PieceBytes);
+        });
     }
 }
 
 void ProjectFileXML::Close() {
     if (mXml && !mFolderItem.IsNull()) {
-        QByteArray bytes;
-        try {
-            bytes = mXml->ToBytes();
-        } catch (const std::invalid_argument& e) {
-            throw RecordWriteError(e.what());
+        std::string refused;
+        const auto write = [&](QIODevice& out) {
+            try {
+                mXml->Write(out);
+            } catch (const std::invalid_argument& e) {
+                refused = e.what();
+                return false;
+            }
+            if (out.size() <= ProjectFileLimits::kMaxXmlDocumentBytes) return true;
+            refused = "the project file is too large";
+            return false;
+        };
+        QString reason;
+        if (!Common::SaveWholeFileFrom(mFolderItem.NativePath(), write, &reason)) {
+            if (!reason.isEmpty()) throw std::runtime_error(reason.toStdString());
+            throw RecordWriteError(refused.empty() ? std::string("the file cannot be written") : refused);
         }
-        if (bytes.size() > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordWriteError("the project file is too large");
-        ProjectFiles::WriteWholeFile(mFolderItem, bytes);
     }
     mXml.reset();
     mFolderItem = {};

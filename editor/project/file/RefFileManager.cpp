@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
@@ -66,25 +67,50 @@ QString RefFileManager::EmbeddedName(const QString& reference) {
     return name;
 }
 
-QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
-    // Each refusal names the file, then why: "PATH: reason", the reason in the system's words
-    // where it gave some.
-    const auto refused = [&file](const QString& reason) {
-        return std::runtime_error(Common::FileReason(file.NativePath(), reason).toStdString());
-    };
+namespace {
+
+// Each refusal names the file, then why: "PATH: reason", the reason in the system's words where it
+// gave some.
+std::runtime_error Refused(const core::FolderItem& file, const QString& reason) {
+    return std::runtime_error(Common::FileReason(file.NativePath(), reason).toStdString());
+}
+
+// A regular file of an embeddable size: its size.
+qint64 PlainFileSize(const core::FolderItem& file) {
     struct stat info {};
     if (file.IsNull()) throw std::runtime_error("a referenced file has no name");
-    if (::stat(file.EncodedPath().constData(), &info) != 0) throw refused(Common::SystemReason(errno));
-    if (!S_ISREG(info.st_mode)) throw refused(QStringLiteral("not a plain file"));
-    if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw refused(QStringLiteral("the file is too large"));
-    QFile in(file.NativePath());
-    if (!in.open(QIODevice::ReadOnly)) throw refused(in.errorString());
-    const QByteArray bytes = in.read(info.st_size);
-    if (bytes.size() != info.st_size || !in.atEnd()) throw refused(QStringLiteral("the file changes while it is read"));
+    if (::stat(file.EncodedPath().constData(), &info) != 0) throw Refused(file, Common::SystemReason(errno));
+    if (!S_ISREG(info.st_mode)) throw Refused(file, QStringLiteral("not a plain file"));
+    if (info.st_size > ProjectFileLimits::kMaxEmbeddedFileBytes) throw Refused(file, QStringLiteral("the file is too large"));
+    return info.st_size;
+}
+
+// A picture by its first bytes (every format's signature lies within them), or a sound.
+void RequirePictureOrSound(const core::FolderItem& file, const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return bytes;
-    if (media::SoundReadable(file.NativePath().toStdString())) return bytes;
-    throw refused(QStringLiteral("neither a picture nor a sound"));
+    if (imageio::SniffFormat({data, size_t(bytes.size())}) != imageio::PictureFormat::Unknown) return;
+    if (media::SoundReadable(file.NativePath().toStdString())) return;
+    throw Refused(file, QStringLiteral("neither a picture nor a sound"));
+}
+
+}  // namespace
+
+QByteArray RefFileManager::ReadFile(const core::FolderItem& file) const {
+    const qint64 size = PlainFileSize(file);
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw Refused(file, in.errorString());
+    const QByteArray bytes = in.read(size);
+    if (bytes.size() != size || !in.atEnd()) throw Refused(file, QStringLiteral("the file changes while it is read"));
+    RequirePictureOrSound(file, bytes);
+    return bytes;
+}
+
+qint64 RefFileManager::CheckFile(const core::FolderItem& file) const {
+    const qint64 size = PlainFileSize(file);
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly)) throw Refused(file, in.errorString());
+    RequirePictureOrSound(file, in.read(std::min<qint64>(size, 64)));
+    return size;
 }
 
 core::FolderItem RefFileManager::MakeFolder() const {

@@ -20,6 +20,8 @@ public:
     // holds a picture of a format the editor decodes, or a sound it can play. std::runtime_error
     // for anything else.
     QByteArray ReadFile(const core::FolderItem& file) const;
+    // The same test without holding the file, from its first bytes: answers its size.
+    qint64 CheckFile(const core::FolderItem& file) const;
 
     // A new folder of its own, mode 0700, under the private temporary folder.
     core::FolderItem MakeFolder() const;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,42 @@ TEST(WholeFileSave, AFailureKeepsTheOldFileAndLeavesNothingBeside) {
     EXPECT_EQ(Entries(dir), (QStringList{"a.bin", "b.bin"}));
     EXPECT_FALSE(Common::SaveWholeFile(QString::fromStdString(dir.File("missing/x.bin")), "x"));
     EXPECT_FALSE(Common::SaveWholeFile(QString(), "x"));
+}
+
+// The bytes written in pieces through the device: more than one block's worth comes out whole and in
+// order; a writer that gives up, throws or meets a full disk leaves the old file and nothing beside.
+TEST(WholeFileSave, APieceByPieceSaveCommitsOnlyWhatTheWriterKeeps) {
+    testsupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("a.bin"));
+    QByteArray expected;
+    const auto pieces = [&expected](QIODevice& out) {
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray piece = QByteArray::number(i).repeated(1 + i % 600);
+            expected += piece;
+            if (out.write(piece) != piece.size()) return false;
+        }
+        return out.size() == expected.size();
+    };
+    ASSERT_TRUE(Common::SaveWholeFileFrom(path, pieces));
+    ASSERT_GT(expected.size(), 2 << 20);
+    EXPECT_EQ(Read(path), expected);
+
+    ASSERT_TRUE(Common::SaveWholeFile(path, "old"));
+    EXPECT_FALSE(Common::SaveWholeFileFrom(path, [](QIODevice& out) { return out.write("new") < 0; }));
+    EXPECT_THROW(Common::SaveWholeFileFrom(path, [](QIODevice& out) -> bool {
+                     out.write(QByteArray(3 << 20, 'n'));
+                     throw std::runtime_error("the source went away");
+                 }),
+                 std::runtime_error);
+    {
+        testsupport::FileSizeLimit full(100000);
+        QString reason;
+        expected.clear();
+        EXPECT_FALSE(Common::SaveWholeFileFrom(path, pieces, &reason));
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace recordtest {
@@ -91,6 +93,55 @@ TEST_F(ProjectXml, TheSavedDocument) {
         EXPECT_EQ(decoded.out, ReadBytes(ProjectFolder().Child(reference.section(QLatin1Char('/'), 1)))) << reference.toStdString();
     }
     EXPECT_EQ(ProjectFileXML::Base64Lines(QByteArray(100, 'x')).size(), 76 + 1 + 60);
+}
+
+// The text made piece by piece is the text made whole, at every piece size and across the lines'
+// and pieces' edges (a piece size that is no multiple of a line's 57 bytes is taken down to one).
+TEST(Base64Lines, PiecesJoinToTheWholeText) {
+    for (const qsizetype size : {0, 1, 2, 56, 57, 58, 113, 114, 115, 1000, 4000}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 131 + 7) & 0xFF);
+        const QString whole = ProjectFileXML::Base64Lines(bytes);
+        EXPECT_EQ(QString(whole).remove(QLatin1Char('\n')).toLatin1(), bytes.toBase64()) << size;
+        for (const qsizetype piece : {57, 114, 100, 570, 5700}) {
+            QString joined;
+            int pieces = 0;
+            ProjectFileXML::Base64Lines(bytes, [&](const QString& text) { joined += text, ++pieces; }, piece);
+            EXPECT_EQ(joined, whole) << size << " in pieces of " << piece;
+            EXPECT_EQ(pieces, std::max<qsizetype>(1, (size + piece / 57 * 57 - 1) / (piece / 57 * 57))) << size << " " << piece;
+        }
+    }
+}
+
+// A picture larger than the pieces a save turns into text at a time is embedded as the whole text
+// would have it, and opens back to its bytes.
+TEST_F(ProjectXml, APictureOfManyPiecesIsEmbeddedWhole) {
+    QImage noise(900, 700, QImage::Format_RGB32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    const core::FolderItem big = ProjectFolder().Child(Q("noise.png"));
+    ASSERT_TRUE(noise.save(big.NativePath(), "PNG"));
+    const QByteArray bytes = QByteArray::fromStdString(ReadBytes(big));
+    ASSERT_GT(bytes.size(), 2 * 57 * 16384);
+    ProjectContent project = TwoSequences();
+    project.Sequences[0]->Frames[0]->File = big;
+    const core::FolderItem file = Out(QStringLiteral("big.xml"));
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
+
+    const auto doc = ParseFile(file);
+    ASSERT_TRUE(doc);
+    const core::XmlNode& files = *doc->Root().Child(4);
+    const core::XmlNode* embedded = nullptr;
+    for (qsizetype i = 0; i < files.ChildCount(); ++i)
+        if (files.Child(i)->Attribute(Q("Name")).endsWith(Q("noise.png"))) embedded = files.Child(i);
+    ASSERT_TRUE(embedded);
+    EXPECT_EQ(embedded->Text(), ProjectFileXML::Base64Lines(bytes));
+
+    ProjectContent back;
+    ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
+    EXPECT_EQ(QByteArray::fromStdString(ReadBytes(back.Sequences[0]->Frames[0]->File)), bytes);
+    RemoveExtraction(back);
 }
 
 TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {

@@ -100,6 +100,36 @@ TEST(XmlDocument, ADeviceReadsAsItsBytesDo) {
     EXPECT_EQ(doc->Root().Child(0)->Text().size(), 13334 + 2 * 26666);
 }
 
+// A text made only as the document is written comes out as the same text appended whole would, after
+// what was appended, and a piece XML cannot carry fails the write.
+TEST(XmlDocument, LaterTextIsWrittenAsItsPiecesJoined) {
+    const QStringList pieces = {QStringLiteral("AAAA"), QStringLiteral("\nBB&<"), QString(), QStringLiteral("\nC")};
+    XmlDocument whole(QStringLiteral("Root"));
+    whole.Root().AppendChild(QStringLiteral("File")).AppendText(QStringLiteral("head ") + pieces.join(QString()));
+    whole.Root().AppendChild(QStringLiteral("Empty")).AppendText(QString());
+    XmlDocument later(QStringLiteral("Root"));
+    core::XmlNode& file = later.Root().AppendChild(QStringLiteral("File"));
+    file.AppendText(QStringLiteral("head "));
+    file.SetLaterText([&](const std::function<void(const QString&)>& put) {
+        for (const QString& piece : pieces) put(piece);
+    });
+    later.Root().AppendChild(QStringLiteral("Empty")).SetLaterText([](const std::function<void(const QString&)>&) {});
+    EXPECT_TRUE(later.Root().Child(1)->HasText());
+    EXPECT_EQ(later.ToBytes(), whole.ToBytes());
+    QByteArray streamed;
+    QBuffer device(&streamed);
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    later.Write(device);
+    EXPECT_EQ(streamed, whole.ToBytes());
+
+    XmlDocument bad(QStringLiteral("Root"));
+    bad.Root().SetLaterText([](const std::function<void(const QString&)>& put) {
+        put(QStringLiteral("fine"));
+        put(QStringLiteral("a\x01"));
+    });
+    EXPECT_THROW(bad.ToBytes(), std::invalid_argument);
+}
+
 TEST(XmlDocument, TextsXmlCannotCarryFailTheWrite) {
     for (const QString& bad : {QStringLiteral("a\x01" "b"), QString(QChar(0xD800)), QString(QChar(0xFFFE))}) {
         XmlDocument doc(QStringLiteral("Root"));
