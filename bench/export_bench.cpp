@@ -27,6 +27,7 @@
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureWriters.h"
 #include "platform/media/MovieTimes.h"
+#include "platform/threads/Cores.h"
 #include "tests/support/TempDir.h"
 #include "tools/export/HeadlessExport.h"
 
@@ -108,14 +109,14 @@ const uint32_t* FrameWords(const std::vector<std::vector<uint32_t>>& frames, int
     return frames[size_t(f * kDistinct / kFrames)].data();
 }
 
-// The still writer on every core: frame f written by thread f % threads, each into a file of its own.
+// The still writer on every core it is given: frame f written by thread f % cores, each into a file of its own.
 bool EncodeStills(const std::vector<std::vector<uint32_t>>& frames, const std::string& folder, bool png, int quality) {
-    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int count = int(threads::Cores());
     std::atomic<bool> ok{true};
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < count; ++t)
         workers.emplace_back([&, t] {
-            for (int f = t; f < kFrames && ok; f += threads) {
+            for (int f = t; f < kFrames && ok; f += count) {
                 const PixelView view{reinterpret_cast<const uint8_t*>(FrameWords(frames, f)), kWidth, kHeight, kWidth * 4,
                                      false};
                 OutputFile file;
@@ -273,7 +274,7 @@ int main(int argc, char** argv) {
         kept = true;
         timed.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = threads::Cores();
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
