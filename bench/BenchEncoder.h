@@ -1,10 +1,11 @@
 // The movie benchmarks' reference: FFmpeg's encoder of a codec (libx264 or prores_ks) driven in the
-// benchmark's own process on all cores, after the colour conversion the movie writer makes
-// (libswscale in slices on a thread a core, BGRA to the codec's format, bicubic, full-range RGB into
+// benchmark's own process on all the cores it may run on, after the colour conversion the movie
+// writer makes (libswscale in slices on a thread a core, BGRA to the codec's format, bicubic, full-range RGB into
 // limited-range BT.709), with the movie writer's settings; its packets go straight into a file.
 #pragma once
 
 #include "platform/media/MovieFormat.h"
+#include "platform/threads/Cores.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,7 +16,6 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 namespace benchencoder {
 
@@ -64,14 +64,14 @@ public:
         mFrame->height = format.height;
         if (av_frame_get_buffer(mFrame, 0) < 0) return false;
         // Converted in slices on a thread a core, as the movie writer converts.
-        const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+        const int scalerThreads = int(std::clamp(threads::Cores(), 1u, 16u));
         mScaler = sws_alloc_context();
         if (!mScaler || av_opt_set_int(mScaler, "srcw", format.width, 0) < 0 ||
             av_opt_set_int(mScaler, "srch", format.height, 0) < 0 ||
             av_opt_set_int(mScaler, "src_format", AV_PIX_FMT_BGRA, 0) < 0 ||
             av_opt_set_int(mScaler, "dstw", format.width, 0) < 0 || av_opt_set_int(mScaler, "dsth", format.height, 0) < 0 ||
             av_opt_set_int(mScaler, "dst_format", pixelFormat, 0) < 0 ||
-            av_opt_set_int(mScaler, "sws_flags", SWS_BICUBIC, 0) < 0 || av_opt_set_int(mScaler, "threads", threads, 0) < 0 ||
+            av_opt_set_int(mScaler, "sws_flags", SWS_BICUBIC, 0) < 0 || av_opt_set_int(mScaler, "threads", scalerThreads, 0) < 0 ||
             sws_init_context(mScaler, nullptr, nullptr) < 0)
             return false;
         sws_setColorspaceDetails(mScaler, sws_getCoefficients(SWS_CS_DEFAULT), 1, sws_getCoefficients(SWS_CS_ITU709), 0,

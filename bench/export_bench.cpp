@@ -6,14 +6,15 @@
 // buffer, 15 frames a second). With encoding beside rendering, an export should cost little more than
 // the longer of the two. Each round runs the two halves right before the export, so that all three
 // meet the machine in the same state; the figures are the medians of the rounds. The cores each keeps
-// busy and the processor times show where the two halves compete for the machine. Each round then
-// exports once more beside each of two loads the bench starts and stops itself, a busy thread on every
-// core at the normal priority: in this process, and as another program in a session of its own (as a
-// parallel build started from a terminal beside the editor); the ratio of each such export to the one
-// alone shows how much of the machine the export keeps when others want it too. Rendering alone runs
+// busy and the processor times show where the two halves compete for the machine, and the least time
+// those processor times allow on the cores the bench may run on (its affinity, as taskset gives it).
+// Each round then exports once more beside each of two loads the bench starts and stops itself, a
+// busy thread on every core at the normal priority: in this process, and as another program in a
+// session of its own (as a parallel build started from a terminal beside the editor); the ratio of
+// each such export to the one alone shows how much of the machine the export keeps when others want it too. Rendering alone runs
 // beside each load as well: an export cannot finish before its frames are rendered, so that ratio is
 // the floor of the export's beside the same load.
-//   export_bench [png|jpg|mp4 [rounds [threads|program]]]
+//   export_bench [png|jpg|mp4 [rounds [threads|program|none]]]
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -27,6 +28,7 @@
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureWriters.h"
 #include "platform/media/MovieTimes.h"
+#include "platform/threads/Cores.h"
 #include "tests/support/TempDir.h"
 #include "tools/export/HeadlessExport.h"
 
@@ -108,14 +110,14 @@ const uint32_t* FrameWords(const std::vector<std::vector<uint32_t>>& frames, int
     return frames[size_t(f * kDistinct / kFrames)].data();
 }
 
-// The still writer on every core: frame f written by thread f % threads, each into a file of its own.
+// The still writer on every core it is given: frame f written by thread f % cores, each into a file of its own.
 bool EncodeStills(const std::vector<std::vector<uint32_t>>& frames, const std::string& folder, bool png, int quality) {
-    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int count = int(threads::Cores());
     std::atomic<bool> ok{true};
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < count; ++t)
         workers.emplace_back([&, t] {
-            for (int f = t; f < kFrames && ok; f += threads) {
+            for (int f = t; f < kFrames && ok; f += count) {
                 const PixelView view{reinterpret_cast<const uint8_t*>(FrameWords(frames, f)), kWidth, kHeight, kWidth * 4,
                                      false};
                 OutputFile file;
@@ -273,7 +275,7 @@ int main(int argc, char** argv) {
         kept = true;
         timed.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = threads::Cores();
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
     auto ui = std::make_shared<headless::ConsoleExportUi>();
     ui->quiet = true;
@@ -282,9 +284,10 @@ int main(int argc, char** argv) {
     // second argument asks (three unless told).
     const std::string only = argc > 1 ? argv[1] : "";
     const int rounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 100) : 3;
-    // The loads beside which each round exports once more: "threads", "program" or (unless told) both.
+    // The loads beside which each round exports once more: "threads", "program", "none" or (unless
+    // told) both.
     const std::string loadKind = argc > 3 ? argv[3] : "";
-    const int loads = loadKind == "threads" ? 1 : loadKind == "program" ? 2 : 3;
+    const int loads = loadKind == "threads" ? 1 : loadKind == "program" ? 2 : loadKind == "none" ? 0 : 3;
     std::printf("%d frames of %dx%d exported, beside rendering alone and encoding alone on %u threads, each run "
                 "right before the export; medians of %d rounds\n",
                 kFrames, kWidth, kHeight, cores, rounds);
@@ -364,6 +367,12 @@ int main(int argc, char** argv) {
                     render.Cpu() + encode.Cpu());
         std::printf("    time export / the longer of rendering and encoding alone: %.2f (rounds %s)\n",
                     benchtiming::Median(ratios), List(ratios).c_str());
+        // The processor time of both halves spread over every core is the least the export can take
+        // beside the longer half alone: however the two share the cores, the ratio above is no lower.
+        const double longer = std::max(render.Median(), encode.Median());
+        std::printf("    least time the cores allow (both halves' processor time on the %u cores) / the longer alone: "
+                    "%.2f\n",
+                    cores, std::max(1.0, (render.Cpu() + encode.Cpu()) / cores / longer));
         const char* beside[2] = {"busy threads in this process", "a busy program in its own session"};
         for (int kind = 0; kind < 2; ++kind) {
             if (loaded[kind].seconds.empty()) continue;

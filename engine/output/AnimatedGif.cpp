@@ -11,6 +11,7 @@
 #include "engine/output/GifTransparency.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Cores.h"
 #include "platform/threads/GiveWay.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ namespace {
 // Pictures whose palettes are being made at once: enough to keep the cores busy, few enough that
 // memory stays small.
 size_t PicturesInFlight() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = threads::Cores();
     return std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 8);
 }
 

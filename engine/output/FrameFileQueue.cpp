@@ -3,6 +3,7 @@
 
 #include "engine/output/ExportError.h"
 #include "platform/imageio/OutputFile.h"
+#include "platform/threads/Cores.h"
 #include "platform/threads/GiveWay.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ FrameFileQueue::FrameFileQueue(int workers, int inFlight) : mInFlight(std::max(1
 FrameFileQueue::~FrameFileQueue() { Stop(); }
 
 int FrameFileQueue::DefaultWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = threads::Cores();
     return int(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 8u));
 }
 

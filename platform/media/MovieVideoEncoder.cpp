@@ -5,6 +5,7 @@
 #include "platform/media/FFmpegErrors.h"
 #include "platform/media/FFmpegQuiet.h"
 #include "platform/media/MovieTimes.h"
+#include "platform/threads/Cores.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,7 +17,6 @@ extern "C" {
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <thread>
 
 namespace media {
 
@@ -30,7 +30,7 @@ constexpr unsigned kRendererCores = 2;
 // the two halves of an export share the machine instead of asking for more threads than it has
 // (libx264 on its own starts one and a half a core). At most 16, as the scaler takes.
 int EncoderThreads() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = threads::Cores();
     return int(std::clamp(cores > kRendererCores ? cores - kRendererCores : 1u, 1u, 16u));
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -116,12 +117,29 @@ public:
         for (size_t r = 0; r < rowCosts.size(); ++r) mCostBefore[r + 1] = mCostBefore[r] + std::max(rowCosts[r], 0.0);
     }
 
+    // A band that fails does not end the worker: the bands after it are laid all the same (one worker
+    // may hold them all, on a single core), and the first failure is thrown once nothing is left.
     void Work(const std::function<void(int, int, int, RowShare&)>& lay) {
+        std::exception_ptr failure;
+        const auto keep = [&failure] {
+            if (!failure) failure = std::current_exception();
+        };
         const int bands = int(mCuts.size()) - 1;
-        for (int band = mNextBand++; band < bands; band = mNextBand++)
-            Hold(mShares[size_t(band)], mCuts[size_t(band)], mCuts[size_t(band) + 1], 0, lay);
-        while (TakePart(lay)) {
+        for (int band = mNextBand++; band < bands; band = mNextBand++) {
+            try {
+                Hold(mShares[size_t(band)], mCuts[size_t(band)], mCuts[size_t(band) + 1], 0, lay);
+            } catch (...) {
+                keep();
+            }
         }
+        for (bool took = true; took;) {
+            try {
+                took = TakePart(lay);
+            } catch (...) {
+                keep();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:

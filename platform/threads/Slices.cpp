@@ -10,6 +10,7 @@
 // often follow one another; the caller waits for the last slices awake for a while too.
 #include "platform/threads/Slices.h"
 
+#include "platform/threads/Cores.h"
 #include "platform/threads/GiveWay.h"
 #include "platform/threads/Spin.h"
 
@@ -77,7 +78,7 @@ struct Job {
 class Pool {
 public:
     Pool() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned cores = threads::Cores();
         for (unsigned i = 1; i < cores; ++i) {
             try {
                 mThreads.emplace_back([this] { Serve(); });
@@ -173,7 +174,7 @@ Pool& SharedPool() {
 }  // namespace
 
 int SliceCount(int64_t items, int64_t itemsPerSlice, int perCore) {
-    const int64_t most = int64_t(std::max(1u, std::thread::hardware_concurrency())) * std::max(perCore, 1);
+    const int64_t most = int64_t(threads::Cores()) * std::max(perCore, 1);
     if (items <= 0) return 1;
     return int(std::clamp<int64_t>(items / std::max<int64_t>(itemsPerSlice, 1), 1, most));
 }

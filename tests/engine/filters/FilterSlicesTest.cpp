@@ -2,6 +2,7 @@
 // of slices, on pictures larger than the slices, shorter than the slice count, one pixel wide or
 // high, and odd in both sides; so do chains of kinds that read their neighbours.
 #include "engine/filters/Filter.h"
+#include "platform/threads/Cores.h"
 #include "tests/engine/filters/FilterTestPicture.h"
 #include "tests/support/CaseName.h"
 
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -117,7 +117,7 @@ TEST(SlicedChain, TheProgramsOwnShareGivesTheOneThreadPixels) {
     chain.block[1] = {12, 1, 16};
     chain.block[2] = {7, 1, 30};
     const Shape s{filtertest::kKeptWidth, filtertest::kKeptHeight};
-    if (std::thread::hardware_concurrency() > 1) {
+    if (threads::Cores() > 1) {
         EXPECT_GT(FilterSlices(s.width, s.height), 1) << "a picture this large is shared out";
     }
     EXPECT_EQ(FilterSlices(1, 1), 1);

@@ -3,6 +3,7 @@
 // started before waited for, the thread's end waiting for a task still running, and the slice pool
 // spreading a task's own slices as it would the starter's.
 #include "platform/threads/Aside.h"
+#include "platform/threads/Cores.h"
 
 #include "platform/threads/Slices.h"
 
@@ -121,7 +122,7 @@ TEST(Aside, ATaskSpreadsItsSlicesOverThePool) {
     });
     aside.Wait();
     EXPECT_TRUE(spread);
-    if (std::thread::hardware_concurrency() > 1) {
+    if (threads::Cores() > 1) {
         EXPECT_GT(threadsSeen, 1);
     }
 }

@@ -2,6 +2,7 @@
 // and so do the threads it starts afterwards (the encoders' own), while the thread that started the
 // worker keeps its priority; giving way twice nices no further. A program started at the nicest value
 // still spreads its work over the cores: only a thread that asks gives way there.
+#include "platform/threads/Cores.h"
 #include "platform/threads/GiveWay.h"
 #include "platform/threads/Slices.h"
 #include "tests/support/ProcessThreads.h"
@@ -61,7 +62,7 @@ TEST(GiveWay, TheWorkerAndTheThreadsItStartsGiveWayAndTheCallerDoesNot) {
         const std::lock_guard<std::mutex> hold(lock);
         ran.insert(std::this_thread::get_id());
     });
-    const bool spread = std::thread::hardware_concurrency() < 2 || ran.size() > 1;
+    const bool spread = threads::Cores() < 2 || ran.size() > 1;
     std::_Exit(!threads::GivesWay() && !plain && asked && spread ? 0 : 1);
 }
 

@@ -1,6 +1,7 @@
 // Items laid over bands of rows, a band's lower rows taken by a thread left without work: every row
 // gets every item once and in order whatever is taken, a slow band's rows are taken over by others,
 // work asked for from inside a slice runs where it is asked for, and a failure reaches the caller.
+#include "platform/threads/Cores.h"
 #include "platform/threads/RowShares.h"
 
 #include "platform/threads/Slices.h"
@@ -82,7 +83,7 @@ TEST(LayInRowShares, EveryRowGetsEveryItemOnceAndInOrder) {
 // A band far slower than the rest is not left to its one thread: others take its lower rows and lay
 // the items its thread has not reached.
 TEST(LayInRowShares, ASlowBandsRowsAreTakenOverByOtherThreads) {
-    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: nobody to take rows over";
+    if (threads::Cores() < 2) GTEST_SKIP() << "one core: nobody to take rows over";
     const int rows = 32, items = 200;
     Laid laid(rows);
     LayAll(laid, {0, 16, 32}, rows, items, 0, 16, std::chrono::microseconds(500));

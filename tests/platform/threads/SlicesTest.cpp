@@ -1,6 +1,7 @@
 // Work run in slices at once: every index in exactly one slice, slices in order and of nearly equal
 // size, no more slices than there is work, the slices truly at once, and a slice's exception thrown
 // again to the caller after every slice has ended.
+#include "platform/threads/Cores.h"
 #include "platform/threads/Slices.h"
 
 #include "platform/threads/GiveWay.h"
@@ -59,7 +60,7 @@ TEST(RunInSlices, CutsTheRangeIntoConsecutiveNearlyEqualParts) {
 
 TEST(RunInSlices, RunsTheSlicesAtOnce) {
     // Every slice waits until all have started: one after another, this would never end.
-    const int n = int(std::min(4u, std::thread::hardware_concurrency()));
+    const int n = int(std::min(4u, threads::Cores()));
     if (n < 2) GTEST_SKIP() << "one core";
     std::mutex lock;
     std::condition_variable changed;
@@ -127,7 +128,7 @@ TEST(RunInSlices, ThrowsASlicesFailureAfterAllSlicesEnded) {
 }
 
 TEST(SliceCount, OneSliceForEachShareUpToTheCores) {
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = int(threads::Cores());
     EXPECT_EQ(threads::SliceCount(0, 100), 1);
     EXPECT_EQ(threads::SliceCount(99, 100), 1);
     EXPECT_EQ(threads::SliceCount(250, 100), std::min(2, cores));
