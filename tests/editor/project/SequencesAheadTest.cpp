@@ -22,8 +22,8 @@ public:
     explicit Journal(int32_t ahead) : mAhead(ahead) {}
 
     int32_t ReadAhead() const override { return mAhead; }
-    void Coming(const FramePack& frame) override {
-        coming.push_back(frame.File.Name().toStdString());
+    void Coming(const FramePack& named) override {
+        coming.push_back(named.File.Name().toStdString());
         comingAfter.push_back(calls.size());
     }
     void Movie(const MoviePack& record) override { calls.push_back("movie " + std::to_string(record.SeqTotal)); }
@@ -35,13 +35,13 @@ public:
         calls.push_back("sequence " + std::to_string(index) + " " + record.Description.toStdString() + " " +
                         std::to_string(record.EditNo[0]) + std::to_string(record.EditNo[1]));
     }
-    FramePack& NextFrame(int32_t index, int frame) override {
-        calls.push_back("next frame " + std::to_string(index) + "." + std::to_string(frame));
-        return this->frame = {};
+    FramePack& NextFrame(int32_t index, int which) override {
+        calls.push_back("next frame " + std::to_string(index) + "." + std::to_string(which));
+        return frame = {};
     }
-    void FrameRead(int32_t index, int frame) override {
-        calls.push_back("frame " + std::to_string(index) + "." + std::to_string(frame) + " " +
-                        this->frame.File.Name().toStdString() + " " + std::to_string(this->frame.TotalPT));
+    void FrameRead(int32_t index, int which) override {
+        calls.push_back("frame " + std::to_string(index) + "." + std::to_string(which) + " " +
+                        frame.File.Name().toStdString() + " " + std::to_string(frame.TotalPT));
     }
     void SequenceDone(int32_t index) override { calls.push_back("done " + std::to_string(index)); }
     void Failed(const std::exception& error) override { calls.push_back(std::string("failed ") + error.what()); }

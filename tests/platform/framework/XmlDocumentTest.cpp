@@ -93,7 +93,9 @@ TEST(XmlDocument, ADeviceReadsAsItsBytesDo) {
         const auto b = XmlDocument::Parse(device, {}, &fromDevice);
         ASSERT_EQ(bool(a), bool(b)) << text.left(40).constData();
         EXPECT_EQ(fromBytes, fromDevice) << text.left(40).constData();
-        if (a) EXPECT_EQ(a->ToBytes(), b->ToBytes()) << text.left(40).constData();
+        if (a) {
+            EXPECT_EQ(a->ToBytes(), b->ToBytes()) << text.left(40).constData();
+        }
     }
     const auto doc = Parse(longText.constData());
     ASSERT_TRUE(doc);
