@@ -242,7 +242,9 @@ TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason)
             SCOPED_TRACE("named by a project");
             // The project's second picture is now this one's bytes (or as unreadable).
             WriteBytes(b, c.locked ? goodB : c.bytes());
-            if (c.locked) ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0), 0);
+            if (c.locked) {
+                ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0), 0);
+            }
             const QStringList said = OpenProject(project);
             if (c.locked) ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0644), 0);
             WriteBytes(b, goodB);

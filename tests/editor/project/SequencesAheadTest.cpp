@@ -75,7 +75,7 @@ ProjectContent FiveSequences(const ProjectContent& two) {
 
 TEST_F(ReadAhead, HandsOverWhatAReadWithoutLookingAheadDoes) {
     const ProjectContent project = FiveSequences(TwoSequences());
-    for (const QString name : {QStringLiteral("p.blp"), QStringLiteral("p.xml")}) {
+    for (const QString& name : {QStringLiteral("p.blp"), QStringLiteral("p.xml")}) {
         const core::FolderItem file = Out(name);
         ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
         Journal plain(0);
@@ -101,8 +101,12 @@ TEST_F(ReadAhead, HandsOverWhatAReadWithoutLookingAheadDoes) {
             for (size_t c = 0; c < files.size(); ++c) {
                 const size_t j = size_t(std::find(sequenceAt.begin(), sequenceAt.end(), nextAt[c]) - sequenceAt.begin());
                 const size_t a = size_t(ahead);
-                if (j >= a) EXPECT_LE(reader.comingAfter[c], sequenceAt[j - a]) << c;
-                if (j >= a + 1) EXPECT_GT(reader.comingAfter[c], sequenceAt[j - a - 1]) << c;
+                if (j >= a) {
+                    EXPECT_LE(reader.comingAfter[c], sequenceAt[j - a]) << c;
+                }
+                if (j >= a + 1) {
+                    EXPECT_GT(reader.comingAfter[c], sequenceAt[j - a - 1]) << c;
+                }
             }
         }
         // Told all at once when the reader looks further ahead than the file goes.
