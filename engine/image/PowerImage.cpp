@@ -110,6 +110,8 @@ void PowerImage::CreateFromMemory(const void* bytes, int size) {
 
 const std::string& PowerImage::LastFileFailure() { return lastFileFailure; }
 
+void PowerImage::Adopt(const PowerImage& picture) { Remember(picture); }
+
 std::unique_ptr<MemImage> PowerImage::TakeImage(int32_t depth) {
     if (mFailed || !mImage) return nullptr;
     imageio::SurfacePtr picture(mImage);

@@ -51,6 +51,8 @@ public:
 
     // Why the last picture file read on this thread was refused; empty when it was read.
     static const std::string& LastFileFailure();
+    // Makes a picture decoded on another thread the last one read on this thread, as though read here.
+    static void Adopt(const PowerImage& picture);
 
 private:
     void Reset();

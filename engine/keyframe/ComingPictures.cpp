@@ -55,6 +55,8 @@ std::unique_ptr<PowerImage> Take(const std::string& identity) {
     if (!files.front().picture) DecodeFromFront(files);
     std::unique_ptr<PowerImage> picture = std::move(files.front().picture);
     files.pop_front();
+    // Decoded on a worker thread: its outcome becomes this thread's last read, as the load's own would.
+    if (picture) PowerImage::Adopt(*picture);
     return picture;
 }
 

@@ -88,6 +88,29 @@ TEST_F(ComingPictures, WhatWasNotNamedChangedSinceOrUnreadableIsTheLoadsOwn) {
     EXPECT_FALSE(comingpictures::Take(Identity(b)));
 }
 
+// A batch decodes on the worker threads, yet each load tells why its own picture was refused on the
+// thread that loads, as a load that decodes for itself does.
+TEST_F(ComingPictures, ALoadTellsWhyItsPictureWasRefusedOnTheLoadingThread) {
+    const std::string words = "not a picture";
+    fixtures::WriteFile(dir.File("text.png"), std::vector<uint8_t>(words.begin(), words.end()));
+    const std::string good = Picture(2), text = dir.FileURL("text.png");
+    int32_t w = 0, h = 0, reserved = 0;
+    uint8_t alpha = 0;
+    ASSERT_EQ(ImageFileFullInfo(text.c_str(), &w, &h, &alpha, &reserved), 0);  // decoded here, alone
+    char alone[256] = {};
+    ASSERT_GT(ImageFileFailure(alone, int32_t(sizeof alone)), 0);
+
+    for (const std::string& url : {good, text, good}) ImageFileComing(url.c_str());
+    ASSERT_EQ(ImageFileFullInfo(good.c_str(), &w, &h, &alpha, &reserved), 1);
+    EXPECT_EQ(ImageFileFailure(nullptr, 0), 0);
+    EXPECT_EQ(comingpictures::Decoded(), 1u);  // the text, decoded beside the good picture
+    ASSERT_EQ(ImageFileFullInfo(text.c_str(), &w, &h, &alpha, &reserved), 0);
+    char batched[256] = {};
+    ASSERT_GT(ImageFileFailure(batched, int32_t(sizeof batched)), 0);
+    EXPECT_STREQ(batched, alone);
+    ImageFilesComingDone();
+}
+
 TEST_F(ComingPictures, ANamedFileTellsTheFactsOfTheFile) {
     const fixtures::Pixels glass = fixtures::Gradient(33, 17, true);
     fixtures::WriteFile(dir.File("glass.png"), fixtures::MakeSamplePng(glass));
