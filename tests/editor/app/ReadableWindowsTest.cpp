@@ -46,6 +46,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <ostream>
 
 namespace apptest {
 namespace {
@@ -132,6 +133,8 @@ struct ShippedSkin {
     const char* name;
     int32_t tile;
 };
+
+void PrintTo(const ShippedSkin& skin, std::ostream* out) { *out << skin.name; }
 
 class ReadableWindows : public ProgramWiring, public ::testing::WithParamInterface<ShippedSkin> {
 protected:
