@@ -295,7 +295,8 @@ TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuMovieSub", 4, QStringLiteral("Movie Filter"));
     Menu("mnuMovieSub", 5, QStringLiteral("Movie Caption"));
     Menu("mnuMovieSub", 8, QStringLiteral("Properties"));
-    Menu("mnuMovieSize", 5, QStringLiteral("Custom Size"));
+    Menu("mnuMovieSize", 5, QStringLiteral("Custom Size"),
+         [this](QWidget* w) { faults << testsupport::UnnamedControls(w, QStringLiteral("Custom Size")); });
     Menu("mnuImageSub", 1, QStringLiteral("Crop"));
     Menu("mnuImageSub", 2, QStringLiteral("Image Filter"));
     Menu("mnuImageSub", 3, QStringLiteral("Image Caption"));
