@@ -135,6 +135,8 @@ void frmCameraEdit::CreateControls() {
                                 labelHeights[i]);
         lblPos[size_t(i)]->setWordWrap(true);
         lblPos[size_t(i)]->setAutoFillBackground(true);
+        // each caption names its field for a screen reader
+        lblPos[size_t(i)]->setBuddy(t);
     }
     chkAspect = Place(new QCheckBox(QStringLiteral("S"), this), QStringLiteral("chkAspect"), 540, 141, 142, 29);
     cboAspect = Place(new QComboBox(this), QStringLiteral("cboAspect"), 549, 170, 91, 20);
@@ -268,6 +270,9 @@ void frmCameraEdit::Load() {
     for (int i = 0; i < 5; ++i) lblPos[size_t(i)]->setText(Lan("CAMERA", labels[i]));
     cmdCurve->setText(Lan("CAMERA", "Curve"));
     lblTension->setText(Lan("CURVE", "Tension"));
+    // The label names the slider beside it and, for a screen reader, the field above it.
+    lblTension->setBuddy(scrTension);
+    txtTension->setAccessibleName(lblTension->text().remove(QLatin1Char(':')).trimmed());
     cmdReset->setText(CommonText(Resource::LAN_RESET));
     cmdCopy[0]->setText(Lan("CAMERA", "Copy"));
     cmdCopy[1]->setText(Lan("CAMERA", "Paste"));

@@ -58,6 +58,7 @@ void frmCustomSize::CreateControls() {
         auto* t = Place(new TextFieldAS(this), Indexed("txtOption", i), 116, i == 0 ? 15 : 41, 44, 19);
         t->setAlignment(Qt::AlignCenter);
         txtOption[size_t(i)] = t;
+        lblSize[size_t(i)]->setBuddy(t);  // the caption names its field for a screen reader
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtOption_TextChange(i); });
         connect(t, &TextFieldAS::LostFocus, this, [this, i] { txtOption_LostFocus(i); });
     }

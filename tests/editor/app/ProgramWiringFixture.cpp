@@ -5,12 +5,16 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/app/frmMainInput.h"
+#include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/ui/CanvasAR.h"
+#include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UINeighbours.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/support/WidgetMouse.h"
 
 #include <QAction>
@@ -100,6 +104,19 @@ QPoint ProgramWiring::InEditView(int32_t view, int dx, int dy) const {
 
 QPoint ProgramWiring::AtFramePoint(int32_t view, float x, float y) const {
     return edittest::NearestCanvasPixel(*Local::PSF[size_t(view)], x, y);
+}
+
+void ProgramWiring::ChooseSkin(int32_t tile) {
+    Answering<frmConfig> answer([tile](frmConfig* w) {
+        CanvasAR& skin = *w->pSkin[size_t(tile)];
+        const QPoint middle(skin.width() / 2, skin.height() / 2);
+        testsupport::SendMouse(skin, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+        testsupport::SendMouse(skin, QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
+        w->cmdOK->click();
+    });
+    Choose("mnuToolsSub", 3);
+    RunEventsFor(300);
+    ASSERT_TRUE(answer.shown) << "the skin page did not show";
 }
 
 }  // namespace apptest

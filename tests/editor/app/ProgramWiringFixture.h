@@ -41,6 +41,9 @@ protected:
     QPoint InEditView(int32_t view, int dx = 0, int dy = 0) const;
     // The canvas point that shows frame point (x, y) of edit view `view`.
     QPoint AtFramePoint(int32_t view, float x, float y) const;
+    // Tools > Choose Skin..., the picture of skin `tile` (0 Standard, 1 MAC, 2 Blue) clicked and
+    // OK pressed, as the user switches skins.
+    void ChooseSkin(int32_t tile);
 };
 
 }  // namespace apptest

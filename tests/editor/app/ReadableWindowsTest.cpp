@@ -1,7 +1,7 @@
 // Every window of the running editor opened as the user opens it, in English with the packaged DejaVu
-// Sans: each shown text fits the room its control gives it, stays inside its window, and stands out
-// of what is drawn behind it; check and radio marks stand out too. A fault names the window, the
-// control and its text.
+// Sans, in each skin the program ships, chosen through Tools > Choose Skin...: each shown text fits
+// the room its control gives it, stays inside its window, and stands out of what is drawn behind it;
+// check and radio marks stand out too. A fault names the window, the control and its text.
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/dialogs/OptionTable.h"
 #include "editor/dialogs/config/frmConfig.h"
@@ -14,8 +14,10 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
@@ -32,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -43,6 +46,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <ostream>
 
 namespace apptest {
 namespace {
@@ -81,6 +85,31 @@ QStringList UnreadableCanvasTexts(const QString& where) {
     return faults;
 }
 
+// The skin's controls in the main window's picture: each lies inside the picture, and no two shown
+// controls lie over each other.
+QStringList MisplacedCanvasControls(const QString& where) {
+    QStringList faults;
+    const QRect picture = Local::MainImage.rect();
+    std::vector<const UIControl*> shown;
+    for (const auto& control : Local::uiCont)
+        if (control && control->Visible && control->Width > 0 && control->Height > 0) shown.push_back(control.get());
+    const auto box = [](const UIControl* c) { return QRect(c->Left, c->Top, c->Width, c->Height); };
+    const auto name = [](const UIControl* c) {
+        return QStringLiteral("skin control %1 (%2) at %3,%4 %5x%6")
+            .arg(c->ID).arg(c->ContStr).arg(c->Left).arg(c->Top).arg(c->Width).arg(c->Height);
+    };
+    if (shown.empty()) faults << where + QStringLiteral(": no skin control was shown");
+    std::cout << "[ CANVAS   ] " << shown.size() << " skin controls in " << picture.width() << "x" << picture.height() << std::endl;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!picture.contains(box(shown[i])))
+            faults << where + QStringLiteral(": %1 crosses the window's edge").arg(name(shown[i]));
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (box(shown[i]).intersects(box(shown[j])))
+                faults << where + QStringLiteral(": %1 lies over %2").arg(name(shown[i]), name(shown[j]));
+    }
+    return faults;
+}
+
 QSet<QWidget*> ShownWindows() {
     QSet<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -99,7 +128,15 @@ void Shut(QWidget* w) {
     QApplication::processEvents();
 }
 
-class ReadableWindows : public ProgramWiring {
+// A skin the program ships: its name and its picture's place on the skin page.
+struct ShippedSkin {
+    const char* name;
+    int32_t tile;
+};
+
+void PrintTo(const ShippedSkin& skin, std::ostream* out) { *out << skin.name; }
+
+class ReadableWindows : public ProgramWiring, public ::testing::WithParamInterface<ShippedSkin> {
 protected:
     void SetUp() override {
         ProgramWiring::SetUp();
@@ -213,15 +250,26 @@ protected:
     QStringList faults;
 };
 
-TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
+TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     StartWithTwoPictures();
-    faults << UnreadableTexts(startup->MainWindow(), QStringLiteral("main window"));
-    // the labels in each skin the program ships, the first one last
-    for (const char* skin : {"Blue", "MAC", "Standard"}) {
-        Local::EDIT->SelectSkin(QString::fromLatin1(skin));
-        RunEventsFor(100);
-        faults << UnreadableCanvasTexts(QStringLiteral("main window, skin %1").arg(QString::fromLatin1(skin)));
+    // The skin is reached by a switch from each of the others, as a user who tries them all.
+    const ShippedSkin skin = GetParam();
+    for (int32_t tile : {(skin.tile + 1) % 3, (skin.tile + 2) % 3, skin.tile}) ChooseSkin(tile);
+    ASSERT_EQ(Local::PROF->NowSkin(), QLatin1String(skin.name));
+    // The main window as it starts, and as large as the screen lets it be, as maximised.
+    QWidget* window = startup->MainWindow();
+    const QRect started = window->geometry();
+    for (const QRect& place : {started, window->screen()->availableGeometry()}) {
+        window->setGeometry(place);
+        RunEventsFor(300);
+        const QString main = QStringLiteral("main window %1x%2, skin %3")
+                                 .arg(window->width()).arg(window->height()).arg(QLatin1String(skin.name));
+        faults << UnreadableTexts(window, main);
+        faults << UnreadableCanvasTexts(main);
+        faults << MisplacedCanvasControls(main);
     }
+    window->setGeometry(started);
+    RunEventsFor(300);
 
     Menu("mnuSeqSub", 16, QStringLiteral("Sequence Length"));
     Menu("mnuSeqSub", 17, QStringLiteral("Morph Type"));
@@ -247,7 +295,8 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuMovieSub", 4, QStringLiteral("Movie Filter"));
     Menu("mnuMovieSub", 5, QStringLiteral("Movie Caption"));
     Menu("mnuMovieSub", 8, QStringLiteral("Properties"));
-    Menu("mnuMovieSize", 5, QStringLiteral("Custom Size"));
+    Menu("mnuMovieSize", 5, QStringLiteral("Custom Size"),
+         [this](QWidget* w) { faults << testsupport::UnnamedControls(w, QStringLiteral("Custom Size")); });
     Menu("mnuImageSub", 1, QStringLiteral("Crop"));
     Menu("mnuImageSub", 2, QStringLiteral("Image Filter"));
     Menu("mnuImageSub", 3, QStringLiteral("Image Caption"));
@@ -367,9 +416,13 @@ TEST_F(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
           QMessageBox::No);
     frmProjectWizard::Hooks() = hooks;
 
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unreadable texts:\n"
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unreadable texts in skin " << skin.name << ":\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, ReadableWindows,
+                         ::testing::Values(ShippedSkin{"Standard", 0}, ShippedSkin{"MAC", 1}, ShippedSkin{"Blue", 2}),
+                         [](const ::testing::TestParamInfo<ShippedSkin>& skin) { return std::string(skin.param.name); });
 
 }  // namespace
 }  // namespace apptest

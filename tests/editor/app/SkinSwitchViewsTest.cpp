@@ -1,15 +1,10 @@
 // A skin chosen through Tools > Choose Skin... keeps what the edit views show: each view's zoom, and
 // the part of the picture in the middle of it, as far as the new skin's view sizes allow.
-#include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "editor/ui/CanvasAR.h"
 #include "editor/ui/UIScroll.h"
-#include "tests/editor/app/ChangedMarkChecks.h"
-#include "tests/support/WidgetMouse.h"
-
-#include "editor/ui/PushButtonCP.h"
+#include "tests/editor/app/ProgramWiringFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +14,7 @@
 namespace apptest {
 namespace {
 
-class SkinSwitch : public ProgramWiring {
-protected:
-    // Tools > Choose Skin..., the tile of skin `tile` clicked and OK pressed.
-    void ChooseSkin(int32_t tile) {
-        Answering<frmConfig> answer([tile](frmConfig* w) {
-            CanvasAR& skin = *w->pSkin[size_t(tile)];
-            const QPoint middle(skin.width() / 2, skin.height() / 2);
-            testsupport::SendMouse(skin, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
-            testsupport::SendMouse(skin, QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
-            w->cmdOK->click();
-        });
-        Choose("mnuToolsSub", 3);
-        RunEventsFor(300);
-        ASSERT_TRUE(answer.shown) << "the skin page did not show";
-    }
-};
+class SkinSwitch : public ProgramWiring {};
 
 // Where the middle of the old view lands in a view of the new size: the same picture point,
 // moved only as far as keeps the view inside the picture.
