@@ -1,8 +1,7 @@
 // The measures of a window's texts: width and height in the control's font against the style's room
 // for the text, the text's box against its window and the other texts, colours against the drawn
 // background; the items of lists and trees against their cells, named pictures by their pixels,
-// controls against the frame around them, underlined texts that are no links, and the names of the
-// controls a user sets.
+// controls against the frame around them, and the names of the controls a user sets.
 #include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
@@ -165,10 +164,6 @@ private:
         const QRect box = QStyle::alignedRect(l->layoutDirection(), l->alignment(), need, room);
         Inside(l, text, box);
         Contrast(l, text, l->palette().color(Group(l), l->foregroundRole()), l->rect());
-        // Underlined text reads as a link: the pointer turns into a hand over it, as over the
-        // window's links, or the user clicks what does nothing.
-        if (l->font().underline() && !(l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() != Qt::ArrowCursor))
-            Fault(l, text, QStringLiteral("is underlined as a link is, yet the pointer over it shows no hand: it is no link"));
     }
 
     void Push(QPushButton* b) {

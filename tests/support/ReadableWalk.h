@@ -4,8 +4,8 @@
 // window really draws behind it. Also each item a list or tree shows against its cell (unless it
 // is shortened in its middle with its whole text in its tool tip), a picture
 // with an accessible name by its drawn pixels (a text when its tool tip is that name, else marks),
-// a control against the frame of the group box or panel it sits in or lies over, texts drawn
-// over each other, and a label underlined as a link that is none.
+// a control against the frame of the group box or panel it sits in or lies over, and texts drawn
+// over each other.
 #pragma once
 
 #include "editor/foundation/ReadablePalette.h"

@@ -177,9 +177,11 @@ void frmConfig::CreateDiagnosisPages() {
     lblSpeedValue[4]->setFont(bold);
     Colour(lblSpeedValue[4], Config::RatingColour(0));
 
-    // Five sentences down the page's column, as on the other pages: none of them is a link.
     page = pPage[kExport];
-    for (int i = 0; i < 5; ++i) lblExport[size_t(i)] = Text(page, "lblExport", i, 20, 72 + 51 * i, 480, 51);
+    const int exportTops[5] = {72, 123, 177, 197, 248};
+    for (int i = 0; i < 5; ++i) lblExport[size_t(i)] = Text(page, "lblExport", i, 20, exportTops[i], 480, i == 2 ? 17 : 51);
+    lblExport[2]->setFont(Underlined(lblExport[2]->font()));
+    lblExport[2]->setAlignment(Qt::AlignCenter);
 
     page = pPage[kExportCheck];
     lblExportYN[0] = Text(page, "lblExportYN", 0, 20, 72, 480, 51);

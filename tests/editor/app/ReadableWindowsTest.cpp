@@ -46,7 +46,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <ostream>
 
 namespace apptest {
 namespace {
@@ -133,8 +132,6 @@ struct ShippedSkin {
     const char* name;
     int32_t tile;
 };
-
-void PrintTo(const ShippedSkin& skin, std::ostream* out) { *out << skin.name; }
 
 class ReadableWindows : public ProgramWiring, public ::testing::WithParamInterface<ShippedSkin> {
 protected:
