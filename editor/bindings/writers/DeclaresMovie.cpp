@@ -94,8 +94,13 @@ media::SoundSamples MovieSound() {
 
 bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& draw) {
     MovieState& m = Movie();
-    if (!m.fileWriter || !m.fileWriter->IsOpen()) {
+    if (!m.fileWriter) {
         m.error = QStringLiteral("no movie is open");
+        return false;
+    }
+    // A writer that met its failure on its own thread, after it took the frame before, says why.
+    if (!m.fileWriter->IsOpen()) {
+        WriterFailed(*m.fileWriter);
         return false;
     }
     // The frame is drawn straight into a picture that the writer hands out cleared and takes over
@@ -186,8 +191,10 @@ bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {
     bool finished = false;
     if (abort) {
         m.error = QStringLiteral("the movie was dropped");
-    } else if (!m.fileWriter || !m.fileWriter->IsOpen()) {
+    } else if (!m.fileWriter) {
         m.error = QStringLiteral("no movie is open");
+    } else if (!m.fileWriter->IsOpen()) {
+        WriterFailed(*m.fileWriter);
     } else {
         finished = m.fileWriter->Finish(media::MovieFrameTime(m.rate, int64_t(avfExportPosition) + 1));
         if (finished)

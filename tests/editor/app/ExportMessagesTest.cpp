@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <optional>
@@ -30,13 +32,14 @@ protected:
     QString Folder(const char* name) const { return QString::fromStdString(data.File(name)); }
 };
 
-// Fills the disk at `folder` to its last page.
-void Fill(const QString& folder) {
+// Fills the disk at `folder` to its last page, or to `left` bytes before it.
+void Fill(const QString& folder, qint64 left = 0) {
     QFile filler(folder + QStringLiteral("/filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'x');
     while (filler.write(block) > 0) {
     }
+    if (left > 0) ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - left)));
 }
 
 // The file the first line names between its quotes.
@@ -47,10 +50,12 @@ QString Quoted(const QString& line) {
 
 TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter) {
     StartWithTwoPictures();
-    const QString locked = Folder("locked"), small = Folder("small");
-    ASSERT_TRUE(QDir().mkpath(locked) && QDir().mkpath(small));
-    const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024);
+    const QString locked = Folder("locked"), small = Folder("small"), roomy = Folder("roomy");
+    ASSERT_TRUE(QDir().mkpath(locked) && QDir().mkpath(small) && QDir().mkpath(roomy));
+    const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024), later(roomy.toStdString(), 64 * 1024);
     if (disk.Ready()) Fill(small);
+    // Room for the start of each file, so that the disk fills while the frames are written.
+    if (later.Ready()) Fill(roomy, 24 * 1024);
     const clsProfile& prof = *Local::PROF;
     const bool movies = Declares::MovieEncoderPresent(prof.MOVFormat() == 0 && prof.MOVOptions());
     const struct {
@@ -70,6 +75,7 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
     } places[] = {
         {"a read-only folder", locked, EACCES},
         {"a full disk", small, ENOSPC},
+        {"a disk that fills during the run", roomy, ENOSPC},
     };
     for (const auto& place : places)
         for (const auto& w : writers) {
@@ -85,7 +91,7 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
                     std::cout << "[ SKIPPED  ] " << place.what << ": this user writes past file modes" << std::endl;
                     continue;
                 }
-            } else if (!disk.Ready()) {
+            } else if (!disk.Ready() || !later.Ready()) {
                 std::cout << "[ SKIPPED  ] " << place.what << ": no small disk can be mounted here" << std::endl;
                 continue;
             }
@@ -107,8 +113,14 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
             EXPECT_TRUE(lines[1].startsWith(file + QStringLiteral(": ")) && lines[1].endsWith(QStringLiteral(": ") + reason))
                 << said.texts[0].toStdString() << " | " << reason.toStdString();
             std::cout << "[ SAID     ] " << lines[1].toStdString() << std::endl;
-            // Nothing of the run is left behind.
-            EXPECT_EQ(QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+            // Nothing of the run is left behind, but the frames of an image sequence written before the
+            // one that failed.
+            QStringList after = QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            if (w.format == clsExport::kImages) {
+                const QString failed = QFileInfo(file).fileName();
+                after.removeIf([&](const QString& name) { return !before.contains(name) && name < failed; });
+            }
+            EXPECT_EQ(after, before);
         }
 }
 

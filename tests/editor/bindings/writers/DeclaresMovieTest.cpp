@@ -9,10 +9,17 @@
 #include "tests/editor/bindings/HostSurface.h"
 #include "tests/editor/bindings/MovieSandbox.h"
 #include "tests/support/OffscreenGLHost.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/SystemReason.h"
+#include "editor/bindings/ExportReason.h"
 
 #include <EGL/egl.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <stdexcept>
 
 namespace {
@@ -153,6 +160,37 @@ TEST_F(MovieTest, ABindingFailurePassesOutOfTheFrameStep) {
     Declares::avfExportPosition = 0;
     EXPECT_THROW(Declares::libMorphSaveMOVFrame(), Declares::BindingFailure);
     EXPECT_THROW(Declares::libImagePackMOVFrame(Picture("p.png", 8, 8, Qt::red)), Declares::BindingFailure);
+}
+
+// The disk fills while the writer's own thread writes the frames it took: the frame step after that
+// failure, which finds the writer no longer open, still hands on the system's reason.
+TEST_F(MovieTest, ADiskThatFillsUnderTheWritersThreadGivesItsReason) {
+    const std::string folder = Path(Place("small"));
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const testsupport::SmallDisk disk(folder, 16 * 1024);
+    if (!disk.Ready()) GTEST_SKIP() << "no small disk can be mounted here";
+    Local::PROF->MOVFormat(1);
+    // Noise, which the encoder cannot make small: the frames fill the disk long before the end.
+    std::vector<core::FolderItem> noise;
+    for (int k = 0; k < 2; ++k) {
+        QImage image(96, 96, QImage::Format_RGB32);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) image.setPixel(x, y, qRgb((x * 97 + y * 31 + k * 13) * 7919 % 256, (x * y + k) * 104729 % 256, (x ^ y) * 61 % 256));
+        noise.push_back(Place("noise" + std::to_string(k) + ".png"));
+        ASSERT_TRUE(image.save(noise.back().NativePath(), "PNG"));
+    }
+    Declares::ClearExportReason();
+    ASSERT_EQ(Declares::libImagePackMOVStart(core::FolderItem(QString::fromStdString(folder + "/m.mp4")), 96, 96, 400, 15, 100), 1);
+    bool failed = false;
+    for (int32_t i = 0; i < 400 && !failed; ++i) {
+        Declares::avfExportPosition = i;
+        failed = !Declares::libImagePackMOVFrame(noise[size_t(i % 2)]);
+        // Time for the writer's thread to meet the full disk before the next frame is handed over.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(failed) << "the disk did not fill while the frames were written";
+    EXPECT_EQ(Declares::LastExportReason(), testsupport::SystemReason(ENOSPC));
+    Declares::libImagePackMOVEnd(core::FolderItem(), true);
 }
 
 TEST_F(MovieTest, AMovieWithoutFramesLastsOneFrame) {
