@@ -3,10 +3,13 @@
 // does not fit fails with "No space left on device", as on a real full disk.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,6 +27,19 @@ public:
 
     // False when no file system can be mounted here.
     bool Ready() const { return mReady; }
+
+    // Fills the disk with the file "filler" to its last page, or to `left` bytes before it; false
+    // when the filler cannot be written.
+    bool Fill(std::size_t left = 0) const {
+        const std::string filler = mFolder + "/filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) return false;
+        const std::vector<char> block(4096, 'x');
+        off_t size = 0;
+        for (ssize_t n; (n = ::write(fd, block.data(), block.size())) > 0;) size += n;
+        const bool cut = left == 0 || ::ftruncate(fd, size > off_t(left) ? size - off_t(left) : 0) == 0;
+        return ::close(fd) == 0 && size > 0 && cut;
+    }
 
 private:
     std::string mFolder;

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <optional>
@@ -32,16 +31,6 @@ protected:
     QString Folder(const char* name) const { return QString::fromStdString(data.File(name)); }
 };
 
-// Fills the disk at `folder` to its last page, or to `left` bytes before it.
-void Fill(const QString& folder, qint64 left = 0) {
-    QFile filler(folder + QStringLiteral("/filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) > 0) {
-    }
-    if (left > 0) ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - left)));
-}
-
 // The file the first line names between its quotes.
 QString Quoted(const QString& line) {
     const qsizetype open = line.indexOf(QLatin1Char('"')), close = line.lastIndexOf(QLatin1Char('"'));
@@ -53,9 +42,13 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
     const QString locked = Folder("locked"), small = Folder("small"), roomy = Folder("roomy");
     ASSERT_TRUE(QDir().mkpath(locked) && QDir().mkpath(small) && QDir().mkpath(roomy));
     const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024), later(roomy.toStdString(), 64 * 1024);
-    if (disk.Ready()) Fill(small);
+    if (disk.Ready()) {
+        ASSERT_TRUE(disk.Fill());
+    }
     // Room for the start of each file, so that the disk fills while the frames are written.
-    if (later.Ready()) Fill(roomy, 24 * 1024);
+    if (later.Ready()) {
+        ASSERT_TRUE(later.Fill(24 * 1024));
+    }
     const clsProfile& prof = *Local::PROF;
     const bool movies = Declares::MovieEncoderPresent(prof.MOVFormat() == 0 && prof.MOVOptions());
     const struct {

@@ -143,13 +143,7 @@ TEST_F(FileMessages, ASaveThatFailsNamesTheFileAndTheSystemsReason) {
     ASSERT_TRUE(QDir().mkpath(locked) && QDir().mkpath(small));
     const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024);
     if (disk.Ready()) {
-        // The disk filled to the last byte.
-        QFile filler(small + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        filler.close();
+        ASSERT_TRUE(disk.Fill());  // the disk filled to the last byte
     }
     const struct {
         const char* what;
@@ -246,7 +240,9 @@ TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason)
                 ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0), 0);
             }
             const QStringList said = OpenProject(project);
-            if (c.locked) ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0644), 0);
+            if (c.locked) {
+                ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0644), 0);
+            }
             WriteBytes(b, goodB);
             ASSERT_GE(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
             const QStringList lines = said.last().split(QLatin1Char('\n'));

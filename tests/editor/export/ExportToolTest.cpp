@@ -327,11 +327,7 @@ TEST_F(ExportTool, AWriterThatFailsNamesTheFileAndTheSystemsReason) {
     const testsupport::UnwritableFolder lock(locked.toStdString());
     const testsupport::SmallDisk disk(small.toStdString(), 64 * 1024);
     if (disk.Ready()) {
-        QFile filler(small + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
+        ASSERT_TRUE(disk.Fill());
     }
     // An immutable folder (root) refuses the operation, a folder without write permission the
     // permission.
@@ -480,8 +476,9 @@ TEST_F(ExportTool, AnInstalledToolReadsItsOwnApplicationFolder) {
     const QString installed = app.Child(QStringLiteral("bin/export_project")).NativePath();
     ASSERT_TRUE(QFile::copy(QStringLiteral(BV_EXPORT_PROJECT), installed));
     ASSERT_TRUE(QFile::link(QStringLiteral(BV_ENGINE_LIBRARY), app.Child(QStringLiteral("bin/Blendivore.so")).NativePath()));
-    if (!app.Child(QStringLiteral("Resources")).Exists())
+    if (!app.Child(QStringLiteral("Resources")).Exists()) {
         ASSERT_TRUE(QFile::link(QStringLiteral(BV_RESOURCES_DIR), app.Child(QStringLiteral("Resources")).NativePath()));
+    }
     mMask = app.Child(QStringLiteral("Stuff/Mask/Only Here.png"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(BV_RESOURCES_DIR "/../Stuff/Mask/Heart.png"), mMask.NativePath()));
     const core::FolderItem project = Project();
