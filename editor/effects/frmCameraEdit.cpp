@@ -273,6 +273,7 @@ void frmCameraEdit::Load() {
     // The label names the slider beside it and, for a screen reader, the field above it.
     lblTension->setBuddy(scrTension);
     txtTension->setAccessibleName(lblTension->text().remove(QLatin1Char(':')).trimmed());
+    scrPos->setAccessibleName(Lan("CAMERA", "Position"));
     cmdReset->setText(CommonText(Resource::LAN_RESET));
     cmdCopy[0]->setText(Lan("CAMERA", "Copy"));
     cmdCopy[1]->setText(Lan("CAMERA", "Paste"));

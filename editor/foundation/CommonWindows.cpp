@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSlider>
 #include <QWindow>
 
 #include <algorithm>
@@ -100,6 +101,9 @@ void SetHUDStyle(QWidget* window, bool resizable) {
     const QPalette marks = MarkPalette(DarkPalette());
     for (QWidget* mark : window->findChildren<QCheckBox*>()) mark->setPalette(marks);
     for (QWidget* mark : window->findChildren<QRadioButton*>()) mark->setPalette(marks);
+    // A slider's handle and ticks are outlined in the same light grey, so that they stand out of the
+    // dark window as the marks do.
+    for (QWidget* mark : window->findChildren<QSlider*>()) mark->setPalette(marks);
     if (resizable) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -275,7 +275,8 @@ TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuSeqSub", 21, QStringLiteral("Master Curve"));
     Menu("mnuSeqSub", 22, QStringLiteral("Track Curve"),
          [this](QWidget* w) { faults << testsupport::UnnamedControls(w, QStringLiteral("Track Curve")); });
-    Menu("mnuSeqSub", 24, QStringLiteral("Camera"));
+    Menu("mnuSeqSub", 24, QStringLiteral("Camera"),
+         [this](QWidget* w) { faults << testsupport::UnnamedControls(w, QStringLiteral("Camera")); });
     Menu("mnuSeqSub", 26, QStringLiteral("Sequence Effects"));
     Menu("mnuSeqSub", 27, QStringLiteral("Sequence Filter"));
     Menu("mnuSeqSub", 28, QStringLiteral("Sequence Caption"));
