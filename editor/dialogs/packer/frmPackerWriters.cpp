@@ -6,6 +6,7 @@
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/bindings/DeclaresFrameOutput.h"
+#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresMovieSound.h"
@@ -53,10 +54,17 @@ void ShowExportError(const core::FolderItem& file) {
 }
 
 // A row's picture the engine could not take: why, for the message that names the output ("PATH:
-// No such file or directory" for one that is gone, else that it cannot be read as a picture).
+// No such file or directory" for one that is gone, else the decoder's words for the picture, which
+// the engine read last on this thread).
 void NotePictureUnread(const core::FolderItem& picture) {
     QFile file(picture.NativePath());
-    const QString reason = file.open(QIODevice::ReadOnly) ? QStringLiteral("the picture cannot be read") : file.errorString();
+    QString reason;
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
+        reason = Declares::libImageFileFailure();
+        if (reason.isEmpty()) reason = QStringLiteral("the picture cannot be read");
+    }
     Declares::NoteExportReason(Common::FileReason(picture.NativePath(), reason));
 }
 

@@ -467,15 +467,15 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
         EXPECT_EQ(f.readAll(), QByteArray("older"));
         EXPECT_EQ(tree(), before);
         EXPECT_TRUE(mUi->opened.empty());
-        // The output named, then why: the picture that could not be taken, or the system's words for
-        // the file that could grow no further.
+        // The output named, then why: the picture that could not be taken, in the decoder's words, or
+        // the system's words for the file that could grow no further.
         const QString failed = mOut.Child(QString::fromLatin1(c.failed)).NativePath();
         ASSERT_EQ(mUi->errors.size(), 1) << mUi->errors.join(u'|').toStdString();
         const QStringList lines = mUi->errors[0].split(u'\n');
         ASSERT_EQ(lines.size(), 2) << mUi->errors[0].toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("The export to \"%1\" failed.").arg(failed));
         const QString why = c.cause == kMissing   ? b + QStringLiteral(": ") + testsupport::SystemReason(ENOENT)
-                            : c.cause == kDamaged ? b + QStringLiteral(": the picture cannot be read")
+                            : c.cause == kDamaged ? b + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
                                                   : testsupport::SystemReason(EFBIG);
         EXPECT_TRUE(lines[1].startsWith(failed + QStringLiteral(": ")) && lines[1].endsWith(why))
             << lines[1].toStdString() << " | " << why.toStdString();
