@@ -1,9 +1,11 @@
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/EditorHooks.h"
+#include "editor/app/frmMain.h"
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/bindings/DeclaresBinding.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -14,6 +16,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
@@ -121,6 +124,21 @@ void AppSandbox::AnswerTheSetUp(Wizard wizard) {
 void AppSandbox::RunTheQuitOut() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+bool AppSandbox::DropOnEditView(int view, const QMimeData& carried) {
+    frmMain* window = startup ? startup->MainWindow() : nullptr;
+    if (!window || !Local::EDIT || view < 0 || view > 1) return false;
+    const Local::RECTWH& box = Local::EDIT->EFWin[size_t(view)];
+    const QPoint at(box.x + box.w / 2, box.y + box.h / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->PB, &drop);
+    return true;
 }
 
 std::string AppSandbox::DocumentsFolder() const { return data.File("home/Documents"); }

@@ -7,6 +7,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -55,6 +56,10 @@ protected:
     // of `folder` (a.png and b.png, 160 x 120, made there) on its command line, the automatic open of
     // exports off.
     void StartOnTwoPicturesIn(const QString& folder);
+    // Drops what `carried` holds on the middle of edit view `view` (0 or 1) of the started main
+    // window, as a file manager drops it: the drag enters, moves and drops there. False when there is
+    // no main window or the window refused the drag where it moved.
+    bool DropOnEditView(int view, const QMimeData& carried);
     // Runs the event loop for `ms` milliseconds.
     static void RunEventsFor(int ms);
     // An editor closed by an earlier test asked the application to quit, which ends every modal loop

@@ -99,15 +99,7 @@ TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
     ASSERT_EQ(carried.urls(), QList<QUrl>{QUrl::fromLocalFile(face)});
 
     // Dropped on the middle of the edit view: the face's key frame is loaded into that image.
-    const Local::RECTWH& view = Local::EDIT->EFWin[size_t(target)];
-    const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &move);
-    ASSERT_TRUE(move.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &drop);
+    ASSERT_TRUE(DropOnEditView(target, carried));
     RunEventsFor(100);
     ASSERT_TRUE(Local::EF[size_t(target)]);
     ASSERT_EQ(Local::EF[size_t(target)]->DotCount(), 3);

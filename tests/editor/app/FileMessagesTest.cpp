@@ -63,18 +63,7 @@ protected:
         KeptMessages kept;
         QMimeData carried;
         carried.setUrls({QUrl::fromLocalFile(path)});
-        frmMain* window = startup->MainWindow();
-        EXPECT_TRUE(window && Local::EDIT);
-        if (!window || !Local::EDIT) return {};
-        const Local::RECTWH& view = Local::EDIT->EFWin[0];
-        const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->PB, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->PB, &move);
-        EXPECT_TRUE(move.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->PB, &drop);
+        EXPECT_TRUE(DropOnEditView(0, carried));
         RunEventsFor(300);
         return kept.texts;
     }

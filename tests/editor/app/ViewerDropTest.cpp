@@ -68,15 +68,7 @@ TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
     App::Commands().SetEditFrame = [&loads](int32_t i, const core::FolderItem& f) {
         loads << QString::number(i) + u' ' + f.NativePath();
     };
-    const Local::RECTWH& view = Local::EDIT->EFWin[0];
-    const QPoint at(view.x + view.w / 2, view.y + view.h / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &move);
-    ASSERT_TRUE(move.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->PB, &drop);
+    ASSERT_TRUE(DropOnEditView(0, carried));
     RunEventsFor(100);
     EXPECT_EQ(loads, QStringList{QStringLiteral("0 ") + file});
     viewer->close();
