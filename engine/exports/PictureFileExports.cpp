@@ -30,8 +30,7 @@ extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* h
     const std::string identity = frameshare::FileIdentity(url);
     frameshare::Facts facts;
     if (!frameshare::FindFacts(identity, facts)) {
-        std::unique_ptr<PowerImage> picture = comingpictures::Take(identity);
-        if (!picture) picture = std::make_unique<PowerImage>(url);
+        std::unique_ptr<PowerImage> picture = comingpictures::TakeOrRead(identity, url);
         if (picture->mFailed) return 0;
         facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};
         frameshare::Stash(identity, std::move(picture));

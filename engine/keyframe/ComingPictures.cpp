@@ -60,6 +60,11 @@ std::unique_ptr<PowerImage> Take(const std::string& identity) {
     return picture;
 }
 
+std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* url) {
+    std::unique_ptr<PowerImage> picture = Take(identity);
+    return picture ? std::move(picture) : std::make_unique<PowerImage>(url);
+}
+
 void Forget() { Files().clear(); }
 
 size_t Named() { return Files().size(); }

@@ -25,6 +25,9 @@ void Name(const std::string& identity, const char* url);
 // None when the file was not named: the load decodes it itself. Named files before it are passed
 // over, since the loads come in the order the files were named.
 std::unique_ptr<PowerImage> Take(const std::string& identity);
+// The picture of the file for its load: the one decoded ahead when the file was named (Take), else
+// read and decoded here.
+std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* url);
 // Forgets the named files not loaded and their decoded pictures.
 void Forget();
 // The named files not loaded, and how many of them are decoded.

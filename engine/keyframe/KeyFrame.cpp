@@ -52,8 +52,7 @@ bool KeyFrame::LoadSourceFile(const char* url) {
     std::unique_ptr<PowerImage> picture = frameshare::TakeStashed(identity);
     frameshare::Facts facts;
     if (!picture && !frameshare::FindFacts(identity, facts)) {
-        picture = comingpictures::Take(identity);
-        if (!picture) picture = std::make_unique<PowerImage>(url);
+        picture = comingpictures::TakeOrRead(identity, url);
         if (picture->mFailed) return false;
     }
     if (picture) facts = {picture->mWidth, picture->mHeight, picture->mHasAlpha};

@@ -31,9 +31,6 @@ protected:
     std::string mReason;
 };
 
-// The system's words for an error number (strerror_r), in the process's locale.
-std::string SystemErrorText(int errorNumber);
-
 // Bytes gathered in memory (a frame encoded for a movie, a picture built before it is written).
 class MemorySink : public ByteSink {
 public:

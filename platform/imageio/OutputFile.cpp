@@ -1,6 +1,8 @@
 // Files written through a temporary name and renamed into place once complete.
 #include "platform/imageio/OutputFile.h"
 
+#include "platform/imageio/SystemErrorText.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -16,13 +18,6 @@ std::atomic<unsigned> gTempCounter{0};
 
 }  // namespace
 
-std::string SystemErrorText(int errorNumber) {
-    char text[256] = {};
-    // The GNU strerror_r: the words are in the buffer or in a static text it answers.
-    const char* words = strerror_r(errorNumber, text, sizeof text);
-    return words ? std::string(words) : std::string();
-}
-
 void ByteSink::Fail(int errorNumber, const std::string& reason) {
     if (mFailed && (mErrorNumber != 0 || !mReason.empty())) return;
     mFailed = true;
@@ -30,7 +25,7 @@ void ByteSink::Fail(int errorNumber, const std::string& reason) {
     mReason = reason;
 }
 
-void ByteSink::FailWithSystemError(int errorNumber) { Fail(errorNumber, SystemErrorText(errorNumber)); }
+void ByteSink::FailWithSystemError(int errorNumber) { Fail(errorNumber, imageio::SystemErrorText(errorNumber)); }
 
 void ByteSink::Reset() {
     mFailed = false;

@@ -3,6 +3,7 @@
 #include "platform/imageio/PictureDecoder.h"
 
 #include "platform/imageio/ColourProfile.h"
+#include "platform/imageio/SystemErrorText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,12 +61,6 @@ bool Failed(Decoded& out, std::string failure) {
 std::string UnknownFormatFailure(Bytes d) {
     if (d.empty()) return "the file is empty";
     return "not a JPEG, PNG, GIF, TIFF, BMP or TGA file";
-}
-
-std::string SystemWords(int error) {
-    char buffer[256] = {};
-    // The GNU strerror_r, which may hand back a text of its own rather than fill the buffer.
-    return strerror_r(error, buffer, sizeof buffer);
 }
 
 }  // namespace
@@ -138,13 +133,13 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
     failure.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        failure = SystemWords(errno);
+        failure = SystemErrorText(errno);
         return false;
     }
     struct stat facts {};
     if (fstat(fileno(f), &facts) == 0 && S_ISDIR(facts.st_mode)) {
         std::fclose(f);
-        failure = SystemWords(EISDIR);
+        failure = SystemErrorText(EISDIR);
         return false;
     }
     errno = 0;
@@ -162,7 +157,7 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
         // A file that shrank while it was read comes short without an error of the system's.
         if (!ok && !std::ferror(f)) failure = "the file became shorter while it was read";
     }
-    if (!ok && failure.empty()) failure = SystemWords(errno ? errno : EIO);
+    if (!ok && failure.empty()) failure = SystemErrorText(errno ? errno : EIO);
     std::fclose(f);
     if (!ok) out.clear();
     return ok;

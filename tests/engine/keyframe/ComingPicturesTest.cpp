@@ -48,7 +48,9 @@ TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndTheNextTakeTheirsInOrder) {
         EXPECT_EQ(comingpictures::Named(), size_t(n - i - 1));
         // The first load decodes a batch; those after take theirs until the batch is used up.
         EXPECT_LT(comingpictures::Decoded(), comingpictures::kBatch) << i;
-        if (i == 0) EXPECT_EQ(comingpictures::Decoded(), comingpictures::kBatch - 1);
+        if (i == 0) {
+            EXPECT_EQ(comingpictures::Decoded(), comingpictures::kBatch - 1);
+        }
     }
     EXPECT_FALSE(comingpictures::Take(Identity(urls[0])));  // taken: the load decodes itself
 }
