@@ -2,7 +2,9 @@
 // the counts given) are built over the same 101 distinct 1920x1080 face photos (the portraits of
 // tests/data/faces scaled up), each sequence's two key frames two photos in turn, written as XML
 // with the photos inside and converted to binary by the program's own save, as project_tool does
-// (its time and peak memory printed too). Each form of each project is then, in one run and for a
+// (its time and peak memory printed too). That making runs in a child process of its own, as
+// project_tool is a program of its own, so that the opens are measured in a process that has held
+// nothing but what an editor holds before an open. Each form of each project is then, in one run and for a
 // few rounds: opened through the editor's own open (LiveProjectReader::Open into the live movie, the
 // pictures into the engine on an off-screen context), saved from the live movie as the editor saves,
 // and set against the floor: reading the file's bytes and decoding its distinct pictures, each once,
@@ -39,6 +41,11 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -111,6 +118,29 @@ std::set<QString> DistinctPictures(const std::vector<core::FolderItem>& pictures
     return files;
 }
 
+// The photos a made project's key frames show, in their order.
+std::vector<core::FolderItem> MadePictures(const QString& base) {
+    std::vector<core::FolderItem> out;
+    const QDir folder(base + QStringLiteral("/photos"));
+    for (const QString& name : folder.entryList({QStringLiteral("face-*.jpg")}, QDir::Files, QDir::Name))
+        out.emplace_back(folder.filePath(name));
+    return out;
+}
+
+// Runs this benchmark with --make BASE SEQUENCES in a process of its own. False when it could not be
+// started or failed. It prints its own time and peak.
+bool MakeInChild(const char* self, const QString& base, int sequences) {
+    const std::string folder = base.toStdString(), count = std::to_string(sequences);
+    std::string make = "--make";
+    char* args[] = {const_cast<char*>(self), make.data(), const_cast<char*>(folder.c_str()), const_cast<char*>(count.c_str()), nullptr};
+    std::fflush(stdout);
+    pid_t child = 0;
+    if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 struct Figures {
     std::vector<double> open, save, floor, peak, rise, savePeak, saveRise;
 };
@@ -139,29 +169,36 @@ int main(int argc, char** argv) {
     session.MakeCurrent();
     Model::SetQuestions(std::make_shared<WindowlessPictureQuestions>());
     const QString kept = make ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : QString();
-    const std::vector<core::FolderItem> pictures = MakePictures((make ? kept : root) + QStringLiteral("/photos"));
-    if (int(pictures.size()) < kPictures) {
-        std::printf("failed: fewer than %d photos under %s/portraits\n", kPictures, BV_TEST_FACES_DIR);
-        return 1;
-    }
-    std::printf("%d distinct %dx%d photos; medians of %d rounds\n", kPictures, kWidth, kHeight, rounds);
+    if (!make) std::printf("%d distinct %dx%d photos; medians of %d rounds\n", kPictures, kWidth, kHeight, rounds);
     // peak: the process's largest resident size during the open; rise: over what it held before;
     // pics: the decoded distinct pictures; over: the peak over them; save pk and save rise: the same
     // for the save, which starts with the open's pictures held.
-    std::printf("%-6s %-4s %9s %8s %8s %8s %7s %7s %9s %9s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s", "open s",
-                "save s", "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB", "save pk", "save rise");
+    if (!make)
+        std::printf("%-6s %-4s %9s %8s %8s %8s %7s %7s %9s %9s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s", "open s",
+                    "save s", "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB", "save pk", "save rise");
 
     for (int count : counts) {
         const QString base = make ? kept : root + QStringLiteral("/p%1").arg(count);
         QDir().mkpath(base);
         const core::FolderItem xml(base + QStringLiteral("/project.xml"));
         const core::FolderItem blp(base + QStringLiteral("/project.blp"));
-        if (SaveProjectContent(xml, Project(pictures, count)) != ProjectError::None) {
+        if (!make) {
+            if (!MakeInChild(argv[0], base, count)) {
+                std::printf("failed: making the projects of %d sequences\n", count);
+                return 1;
+            }
+        }
+        const std::vector<core::FolderItem> pictures = make ? MakePictures(kept + QStringLiteral("/photos")) : MadePictures(base);
+        if (int(pictures.size()) < kPictures) {
+            std::printf("failed: fewer than %d photos under %s/portraits\n", kPictures, BV_TEST_FACES_DIR);
+            return 1;
+        }
+        if (make && SaveProjectContent(xml, Project(pictures, count)) != ProjectError::None) {
             std::printf("failed: the XML project of %d sequences\n", count);
             return 1;
         }
         // The conversion project_tool makes: the XML project read as records and saved as binary.
-        {
+        if (make) {
             benchmemory::ResetPeak();
             const double before = benchmemory::PeakMiB();
             const auto start = Clock::now();
@@ -174,8 +211,8 @@ int main(int argc, char** argv) {
             RemoveExtraction(content);
             std::printf("%-6d converted XML (%lld bytes) to binary in %.2f s, peak %.0f MiB (from %.0f)\n", count,
                         (long long)QFileInfo(xml.NativePath()).size(), Seconds(start), benchmemory::PeakMiB(), before);
+            return 0;
         }
-        if (make) return 0;
         for (const bool isXml : {false, true}) {
             const core::FolderItem& file = isXml ? xml : blp;
             const core::FolderItem saved(base + (isXml ? QStringLiteral("/saved.xml") : QStringLiteral("/saved.blp")));
