@@ -19,7 +19,8 @@ bool WriteAll(QSaveFile& out, const char* data, qint64 size) {
 }
 
 // The pieces a writer makes, gathered into blocks of a mebibyte and each block written whole to the
-// unbuffered file; after a block the file refused, every write fails.
+// unbuffered file (a piece of a block or more goes as it is); after a block the file refused, every
+// write fails.
 class BlockDevice : public QIODevice {
 public:
     explicit BlockDevice(QSaveFile& file) : mFile(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
@@ -37,6 +38,13 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         if (mFailed) return -1;
+        if (mBlock.isEmpty() && size >= kBlock) {
+            // A block already: written as it is, not copied.
+            mFailed = !WriteAll(mFile, data, size);
+            if (mFailed) return -1;
+            mWritten += size;
+            return size;
+        }
         mBlock.append(data, size);
         mWritten += size;
         if (mBlock.size() >= kBlock && !WriteBlock()) return -1;

@@ -1,9 +1,10 @@
-// The element tree, written with Qt's stream writer and read with its stream reader.
+// The element tree, written by the text writer of its own and read with Qt's stream reader.
 #include "platform/framework/XmlDocument.h"
+
+#include "platform/framework/XmlTextWriter.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <stdexcept>
 
@@ -48,8 +49,8 @@ void XmlNode::AppendText(const QString& text) {
     mHasText = true;
 }
 
-void XmlNode::SetLaterText(TextPieces pieces) {
-    mLaterText = std::move(pieces);
+void XmlNode::SetLaterBase64(LaterBytes bytes) {
+    mLaterBase64 = std::move(bytes);
     mHasText = true;
 }
 
@@ -59,54 +60,6 @@ void XmlNode::DropLayoutText() {
     mHasText = false;
 }
 
-namespace {
-
-// Characters XML 1.0 allows: tab, line feed, carriage return and everything from the blank up,
-// except the surrogate halves outside a pair and U+FFFE, U+FFFF.
-bool CarriedByXml(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) return false;
-        if (c == 0xFFFE || c == 0xFFFF) return false;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text[i + 1].unicode())) return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void Check(const QString& text) {
-    if (!CarriedByXml(text)) throw std::invalid_argument("a text holds a character XML cannot carry");
-}
-
-void WriteElement(QXmlStreamWriter& writer, const XmlNode& node, int depth) {
-    if (depth > 1000) throw std::invalid_argument("the elements nest too deeply");
-    Check(node.Name());
-    writer.writeStartElement(node.Name());
-    for (const auto& [name, value] : node.Attributes()) {
-        Check(name);
-        Check(value);
-        writer.writeAttribute(name, value);
-    }
-    if (node.HasText()) {
-        Check(node.Text());
-        writer.writeCharacters(node.Text());
-    }
-    if (node.LaterText()) {
-        node.LaterText()([&writer](const QString& piece) {
-            Check(piece);
-            writer.writeCharacters(piece);
-        });
-    }
-    for (qsizetype i = 0; i < node.ChildCount(); ++i) WriteElement(writer, *node.Child(i), depth + 1);
-    writer.writeEndElement();
-}
-
-}  // namespace
-
 QByteArray XmlDocument::ToBytes() const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -115,15 +68,7 @@ QByteArray XmlDocument::ToBytes() const {
     return bytes;
 }
 
-void XmlDocument::Write(QIODevice& device) const {
-    QXmlStreamWriter writer(&device);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument();
-    WriteElement(writer, *mRoot, 0);
-    writer.writeEndDocument();
-    if (writer.hasError()) throw std::invalid_argument("the document cannot be written");
-}
+void XmlDocument::Write(QIODevice& device) const { WriteXmlText(*mRoot, device); }
 
 namespace {
 

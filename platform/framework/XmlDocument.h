@@ -46,12 +46,12 @@ public:
     // Drops text that is only the blanks between child elements.
     void DropLayoutText();
 
-    // Text too large to hold whole (an embedded file's base64), made only as the document is
-    // written: after any text appended, `pieces` hands it over piece by piece to the function it is
-    // given. The element holds text from then on; Text() has only what was appended.
-    using TextPieces = std::function<void(const std::function<void(const QString&)>& put)>;
-    void SetLaterText(TextPieces pieces);
-    const TextPieces& LaterText() const { return mLaterText; }
+    // An embedded file's text, too large to hold whole, made only as the document is written: after
+    // any text appended, the base64 lines (Base64Lines.h) of the bytes `bytes` answers then. The
+    // element holds text from then on; Text() has only what was appended.
+    using LaterBytes = std::function<QByteArray()>;
+    void SetLaterBase64(LaterBytes bytes);
+    const LaterBytes& LaterBase64() const { return mLaterBase64; }
 
 private:
     QString mName;
@@ -59,7 +59,7 @@ private:
     std::vector<std::unique_ptr<XmlNode>> mChildren;
     QString mText;
     bool mHasText = false;
-    TextPieces mLaterText;
+    LaterBytes mLaterBase64;
 };
 
 struct XmlLimits {
@@ -77,9 +77,9 @@ public:
     // The document as UTF-8 text with an XML declaration, elements indented by two blanks. Throws
     // std::invalid_argument when a name or a text holds a character XML cannot carry.
     QByteArray ToBytes() const;
-    // The same text written to an open device as it is made, so that the later texts are never
-    // held whole; std::invalid_argument also when the device refuses a write. What a later text
-    // throws passes through.
+    // The same text written to an open device as it is made, in large blocks, so that the later
+    // texts are never held whole; std::invalid_argument also when the device refuses a write. What
+    // fetching a later text throws passes through.
     void Write(QIODevice& device) const;
 
     // The document the bytes hold, or null with the reason in `error`: malformed XML, a document

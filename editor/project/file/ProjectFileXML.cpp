@@ -4,41 +4,20 @@
 #include "editor/foundation/WholeFileSave.h"
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
+#include "platform/framework/Base64Lines.h"
 
 #include <QFile>
-
-#include <algorithm>
 
 namespace {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
-// The bytes of an embedded file turned into text at a time: 16384 lines.
-constexpr qsizetype kBase64PieceBytes = 57 * 16384;
-
 }  // namespace
 
 QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
-    QString lines;
-    Base64Lines(bytes, [&lines](const QString& piece) { lines += piece; }, bytes.size() + 57);
-    return lines;
-}
-
-void ProjectFileXML::Base64Lines(const QByteArray& bytes, const std::function<void(const QString&)>& put, qsizetype pieceBytes) {
-    constexpr qsizetype kLineBytes = 57, kLineChars = 76;
-    pieceBytes = std::max(kLineBytes, pieceBytes / kLineBytes * kLineBytes);
-    QString lines;
-    for (qsizetype from = 0; from < bytes.size() || from == 0; from += pieceBytes) {
-        const QByteArray text =
-            QByteArray::fromRawData(bytes.constData() + from, std::min(pieceBytes, bytes.size() - from)).toBase64();
-        lines.clear();
-        lines.reserve(text.size() + text.size() / kLineChars + 1);
-        for (qsizetype at = 0; at < text.size(); at += kLineChars) {
-            if (from > 0 || at > 0) lines += QLatin1Char('\n');
-            lines += QLatin1String(text.constData() + at, std::min(kLineChars, text.size() - at));
-        }
-        put(lines);
-    }
+    QByteArray lines(core::Base64LinesSize(bytes.size()), Qt::Uninitialized);
+    core::WriteBase64Lines(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), lines.data());
+    return QString::fromLatin1(lines);
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
@@ -110,9 +89,7 @@ void ProjectFileXML::WriteRefFiles() {
         core::XmlNode& e = list.AppendChild(S("File"));
         e.SetAttribute(S("Name"), reference);
         // Checked again as it is read: the file may have changed since.
-        e.SetLaterText([this, file = file](const std::function<void(const QString&)>& put) {
-            Base64Lines(mRefFileMgr.ReadFile(file), put, kBase64PieceBytes);
-        });
+        e.SetLaterBase64([this, file = file] { return mRefFileMgr.ReadFile(file); });
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,8 +30,8 @@ public:
     void WriteFrame(const FramePack& frame) override;
     void WriteHead(const HeadPack& head) override;
     void WriteMovie(const MoviePack& movie) override;
-    // Embeds each registered file; one that may not be embedded fails the save. Each file's text is
-    // made from the file as Close writes the document, never held whole.
+    // Embeds each registered file; one that may not be embedded fails the save. Each file is read
+    // and its text made as Close writes the document, the text never held whole.
     void WriteRefFiles() override;
     void WriteSequence(const SequencePack& sequence) override;
     void WriteSequenceListTag() override;
@@ -47,9 +46,6 @@ public:
     // The bytes as base64 text in lines of 76 characters, and back (line ends and blanks ignored);
     // decoding fails with std::runtime_error on anything that is not base64 or is over `maxBytes`.
     static QString Base64Lines(const QByteArray& bytes);
-    // The same text handed to `put` in pieces, each the lines of `pieceBytes` bytes (a multiple of
-    // 57, the bytes of a line) with the line end before it, so that the pieces together are the text.
-    static void Base64Lines(const QByteArray& bytes, const std::function<void(const QString&)>& put, qsizetype pieceBytes);
     static QByteArray FromBase64Lines(const QString& text, qint64 maxBytes);
 
 private:

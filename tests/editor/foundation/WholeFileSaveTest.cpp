@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,36 @@ TEST(WholeFileSave, APieceByPieceSaveCommitsOnlyWhatTheWriterKeeps) {
         expected.clear();
         EXPECT_FALSE(Common::SaveWholeFileFrom(path, pieces, &reason));
         EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
+}
+
+// Pieces of a block or more, as a writer with a buffer of its own hands them, between small ones:
+// the file holds them all in order, and a full disk fails the save with the system's reason.
+TEST(WholeFileSave, BlockSizedPiecesKeepTheirPlaceAmongSmallOnes) {
+    testsupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("a.bin"));
+    const qsizetype mebibyte = qsizetype(1) << 20;
+    const std::vector<qsizetype> sizes = {4 * mebibyte, 3, mebibyte - 3, 2 * mebibyte, 10, 5 * mebibyte, 1};
+    QByteArray expected;
+    const auto pieces = [&](QIODevice& out) {
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QByteArray piece(sizes[i], char('a' + i));
+            expected += piece;
+            if (out.write(piece) != piece.size()) return false;
+        }
+        return out.size() == expected.size();
+    };
+    ASSERT_TRUE(Common::SaveWholeFileFrom(path, pieces));
+    EXPECT_TRUE(Read(path) == expected);
+    ASSERT_TRUE(Common::SaveWholeFile(path, "old"));
+    for (const qint64 room : {qint64(100000), 4 * mebibyte + 100}) {
+        testsupport::FileSizeLimit full(room);
+        QString reason;
+        expected.clear();
+        EXPECT_FALSE(Common::SaveWholeFileFrom(path, pieces, &reason)) << room;
+        EXPECT_FALSE(reason.isEmpty()) << room;
     }
     EXPECT_EQ(Read(path), QByteArray("old"));
     EXPECT_EQ(Entries(dir), QStringList{"a.bin"});

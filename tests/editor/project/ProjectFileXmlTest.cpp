@@ -95,21 +95,53 @@ TEST_F(ProjectXml, TheSavedDocument) {
     EXPECT_EQ(ProjectFileXML::Base64Lines(QByteArray(100, 'x')).size(), 76 + 1 + 60);
 }
 
-// The text made piece by piece is the text made whole, at every piece size and across the lines'
-// and pieces' edges (a piece size that is no multiple of a line's 57 bytes is taken down to one).
-TEST(Base64Lines, PiecesJoinToTheWholeText) {
-    for (const qsizetype size : {0, 1, 2, 56, 57, 58, 113, 114, 115, 1000, 4000}) {
-        QByteArray bytes(size, Qt::Uninitialized);
-        for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 131 + 7) & 0xFF);
-        const QString whole = ProjectFileXML::Base64Lines(bytes);
-        EXPECT_EQ(QString(whole).remove(QLatin1Char('\n')).toLatin1(), bytes.toBase64()) << size;
-        for (const qsizetype piece : {57, 114, 100, 570, 5700}) {
-            QString joined;
-            int pieces = 0;
-            ProjectFileXML::Base64Lines(bytes, [&](const QString& text) { joined += text, ++pieces; }, piece);
-            EXPECT_EQ(joined, whole) << size << " in pieces of " << piece;
-            EXPECT_EQ(pieces, std::max<qsizetype>(1, (size + piece / 57 * 57 - 1) / (piece / 57 * 57))) << size << " " << piece;
-        }
+// The texts users give (a sequence's name, a caption's font and words) are written escaped as they
+// always were, read back as they were given, and a character XML cannot carry fails the save.
+TEST_F(ProjectXml, NamesAndCaptionsAreEscapedInTheFile) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"Anna & Ben", "Anna &amp; Ben"},
+        {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+        {"\"quoted\" and 'single'", "&quot;quoted&quot; and 'single'"},
+        {"tab\tline\nreturn\r", "tab&#9;line&#10;return&#13;"},
+        {"Zo\xC3\xAB \xE2\x80\x93 \xE5\xBC\xB5 \xF0\x9F\x98\x80", "Zo\xC3\xAB \xE2\x80\x93 \xE5\xBC\xB5 \xF0\x9F\x98\x80"},
+        {"&lt;", "&amp;lt;"},
+    };
+    for (const auto& c : cases) {
+        ProjectContent project = TwoSequences();
+        StoredSequence& s = *project.Sequences[0];
+        s.Description = Q(c.text);
+        s.mCaption = std::make_shared<CaptionPack>();
+        s.mCaption->Name = Q(c.text) + Q(" font");
+        s.mCaption->Text = Q(c.text);
+        const core::FolderItem file = Out(QStringLiteral("texts.xml"));
+        ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None) << c.text;
+        const std::string bytes = ReadBytes(file);
+        const std::string written = c.written;
+        EXPECT_NE(bytes.find(" Description=\"" + written + "\""), std::string::npos) << c.text;
+        EXPECT_NE(bytes.find("<Caption Name=\"" + written + " font\""), std::string::npos) << c.text;
+        EXPECT_NE(bytes.find(" Text=\"" + written + "\""), std::string::npos) << c.text;
+        const auto lint = testsupport::RunCommand({"xmllint", "--noout", file.NativePath().toStdString()});
+        EXPECT_EQ(lint.exitCode, 0) << lint.err;
+
+        ProjectContent back;
+        ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None) << c.text;
+        EXPECT_EQ(back.Sequences[0]->Description, Q(c.text));
+        ASSERT_TRUE(back.Sequences[0]->mCaption);
+        EXPECT_EQ(back.Sequences[0]->mCaption->Name, Q(c.text) + Q(" font"));
+        EXPECT_EQ(back.Sequences[0]->mCaption->Text, Q(c.text));
+        RemoveExtraction(back);
+    }
+    for (const char* bad : {"bell \x07", "form \x0C feed"}) {
+        ProjectContent project = TwoSequences();
+        project.Sequences[1]->Description = Q(bad);
+        const core::FolderItem file = Out(QStringLiteral("bad.xml"));
+        std::string why;
+        EXPECT_EQ(SaveProjectContent(file, project, &why), ProjectError::SaveError);
+        EXPECT_NE(why.find("cannot carry"), std::string::npos) << why;
+        EXPECT_FALSE(QFile::exists(file.NativePath()));
     }
 }
 

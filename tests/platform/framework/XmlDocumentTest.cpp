@@ -1,6 +1,8 @@
 // The in-memory XML document: the text it writes, and what it refuses to read.
 #include "platform/framework/XmlDocument.h"
 
+#include "platform/framework/Base64Lines.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -102,34 +104,42 @@ TEST(XmlDocument, ADeviceReadsAsItsBytesDo) {
     EXPECT_EQ(doc->Root().Child(0)->Text().size(), 13334 + 2 * 26666);
 }
 
-// A text made only as the document is written comes out as the same text appended whole would, after
-// what was appended, and a piece XML cannot carry fails the write.
-TEST(XmlDocument, LaterTextIsWrittenAsItsPiecesJoined) {
-    const QStringList pieces = {QStringLiteral("AAAA"), QStringLiteral("\nBB&<"), QString(), QStringLiteral("\nC")};
-    XmlDocument whole(QStringLiteral("Root"));
-    whole.Root().AppendChild(QStringLiteral("File")).AppendText(QStringLiteral("head ") + pieces.join(QString()));
-    whole.Root().AppendChild(QStringLiteral("Empty")).AppendText(QString());
-    XmlDocument later(QStringLiteral("Root"));
-    core::XmlNode& file = later.Root().AppendChild(QStringLiteral("File"));
-    file.AppendText(QStringLiteral("head "));
-    file.SetLaterText([&](const std::function<void(const QString&)>& put) {
-        for (const QString& piece : pieces) put(piece);
-    });
-    later.Root().AppendChild(QStringLiteral("Empty")).SetLaterText([](const std::function<void(const QString&)>&) {});
-    EXPECT_TRUE(later.Root().Child(1)->HasText());
-    EXPECT_EQ(later.ToBytes(), whole.ToBytes());
-    QByteArray streamed;
-    QBuffer device(&streamed);
-    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
-    later.Write(device);
-    EXPECT_EQ(streamed, whole.ToBytes());
+// An embedded file's text made only as the document is written comes out as its base64 lines
+// appended whole would, after what was appended, at sizes across the lines and the pieces the
+// writer encodes at a time; what fetching the bytes throws passes through.
+TEST(XmlDocument, LaterBase64IsWrittenAsItsLinesAppended) {
+    for (const qsizetype size : {0, 1, 57, 58, 57 * 8192 - 1, 57 * 8192, 57 * 8192 + 1, 5'000'000}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 7919 + 13) >> 3);
+        QByteArray lines(core::Base64LinesSize(size), Qt::Uninitialized);
+        core::WriteBase64Lines(reinterpret_cast<const unsigned char*>(bytes.constData()), size, lines.data());
 
-    XmlDocument bad(QStringLiteral("Root"));
-    bad.Root().SetLaterText([](const std::function<void(const QString&)>& put) {
-        put(QStringLiteral("fine"));
-        put(QStringLiteral("a\x01"));
-    });
-    EXPECT_THROW(bad.ToBytes(), std::invalid_argument);
+        XmlDocument whole(QStringLiteral("Root"));
+        whole.Root().AppendChild(QStringLiteral("File")).AppendText(QStringLiteral("head ") + QString::fromLatin1(lines));
+        whole.Root().AppendChild(QStringLiteral("After"));
+        XmlDocument later(QStringLiteral("Root"));
+        core::XmlNode& file = later.Root().AppendChild(QStringLiteral("File"));
+        file.AppendText(QStringLiteral("head "));
+        int fetched = 0;
+        file.SetLaterBase64([&] { return ++fetched, bytes; });
+        later.Root().AppendChild(QStringLiteral("After"));
+        EXPECT_TRUE(file.HasText());
+        EXPECT_EQ(fetched, 0);
+        EXPECT_TRUE(later.ToBytes() == whole.ToBytes()) << size;
+        QByteArray streamed;
+        QBuffer device(&streamed);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        later.Write(device);
+        EXPECT_TRUE(streamed == whole.ToBytes()) << size;
+        EXPECT_EQ(fetched, 2);
+    }
+    XmlDocument empty(QStringLiteral("Root"));
+    empty.Root().AppendChild(QStringLiteral("Empty")).SetLaterBase64([] { return QByteArray(); });
+    EXPECT_EQ(empty.ToBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n  <Empty></Empty>\n</Root>\n"));
+
+    XmlDocument failing(QStringLiteral("Root"));
+    failing.Root().SetLaterBase64([]() -> QByteArray { throw std::runtime_error("the file is gone"); });
+    EXPECT_THROW(failing.ToBytes(), std::runtime_error);
 }
 
 TEST(XmlDocument, TextsXmlCannotCarryFailTheWrite) {
