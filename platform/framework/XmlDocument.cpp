@@ -1,5 +1,8 @@
-// The element tree, written with Qt's stream writer and read with its stream reader.
+// The element tree, written with Qt's stream writer and read with its stream reader (after the plain
+// reader's quick look).
 #include "platform/framework/XmlDocument.h"
+
+#include "platform/framework/XmlPlainReader.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -177,13 +180,19 @@ std::unique_ptr<XmlDocument> Read(QXmlStreamReader& reader, const XmlLimits& lim
 }  // namespace
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
+    // The plain form the program writes is read quickly; the stream reader has the last word on
+    // everything else, and so gives every refusal its reason.
+    if (auto plain = ReadPlainXml(bytes, limits)) return plain;
+    return ParseFully(bytes, limits, error);
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::ParseFully(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
     QXmlStreamReader reader(bytes);
     return Read(reader, limits, error);
 }
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, const XmlLimits& limits, QString* error) {
-    QXmlStreamReader reader(&device);
-    return Read(reader, limits, error);
+    return Parse(device.readAll(), limits, error);
 }
 
 }  // namespace core
