@@ -8,6 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -15,6 +18,59 @@ QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // The bytes of an embedded file turned into text at a time: 16384 lines.
 constexpr qsizetype kBase64PieceBytes = 57 * 16384;
+
+// The six bits each character of the base64 alphabet stands for; 64 for the padding "=", 65 for a
+// blank of the line layout, 66 for the rest.
+constexpr auto kSextets = [] {
+    std::array<uint8_t, 128> sextets{};
+    sextets.fill(66);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (uint8_t i = 0; i < 64; ++i) sextets[size_t(alphabet[i])] = i;
+    sextets['='] = 64;
+    sextets['\n'] = sextets['\r'] = sextets[' '] = sextets['\t'] = 65;
+    return sextets;
+}();
+
+// The text decoded in one pass when it is whole groups of four characters of the alphabet, the last
+// one padded at most, and comes to at most `maxBytes`; anything else is left to the careful reading.
+std::optional<QByteArray> DecodeWholeGroups(const QString& text, qint64 maxBytes) {
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    auto* put = reinterpret_cast<uint8_t*>(out.data());
+    const auto* in = text.utf16();
+    const auto* end = in + text.size();
+    uint32_t group = 0;
+    int held = 0, padding = 0;
+    for (; in != end; ++in) {
+        if (*in >= 128) return std::nullopt;
+        const uint8_t sextet = kSextets[*in];
+        if (sextet == 65) continue;
+        if (sextet == 66) return std::nullopt;
+        if (sextet == 64) {
+            if (held < 2) return std::nullopt;
+            ++padding;
+            group <<= 6;
+        } else {
+            if (padding) return std::nullopt;
+            group = group << 6 | sextet;
+        }
+        if (++held == 4) {
+            put[0] = uint8_t(group >> 16);
+            put[1] = uint8_t(group >> 8);
+            put[2] = uint8_t(group);
+            put += 3 - padding;
+            held = 0;
+            group = 0;
+            if (padding) break;
+        }
+    }
+    for (; in != end; ++in) {
+        if (*in >= 128 || kSextets[*in] != 65) return std::nullopt;
+    }
+    const qsizetype size = reinterpret_cast<char*>(put) - out.data();
+    if (held != 0 || size > maxBytes) return std::nullopt;
+    out.truncate(size);
+    return out;
+}
 
 }  // namespace
 
@@ -42,6 +98,7 @@ void ProjectFileXML::Base64Lines(const QByteArray& bytes, const std::function<vo
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
+    if (auto whole = DecodeWholeGroups(text, maxBytes)) return *std::move(whole);
     QByteArray compact(text.size(), Qt::Uninitialized);
     char* out = compact.data();
     qsizetype kept = 0;
@@ -149,7 +206,7 @@ void ProjectFileXML::Open(const core::FolderItem& file) {
     const qint64 size = in.size();
     if (size > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
     QString error;
-    // Parsed as it is read: the tree is all that is held of it.
+    // Read to its end and parsed; its bytes go as soon as the tree is made.
     mXml = core::XmlDocument::Parse(in, {}, &error);
     if (mXml && (in.pos() != size || !in.atEnd())) {
         mXml.reset();
