@@ -4,13 +4,17 @@
 #include "editor/foundation/WholeFileSave.h"
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
+#include "platform/threads/Slices.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,14 +233,30 @@ void ProjectFileXML::ReadRefFiles() {
     mExtraction = mRefFileMgr.MakeFolder();
     // In use from now on: whatever becomes of this open, closing the project removes it.
     ExtractedFiles::AddFolder(mExtraction);
+    // The texts decoded at once on the shared workers, each let go as it is (nothing reads it again);
+    // the files are written in the document's order below, so that the names numbered apart and the
+    // refusal an open meets first are those of a reading in order.
+    const int count = int(list.ChildCount());
+    std::vector<QByteArray> files(static_cast<size_t>(count));
+    std::vector<std::exception_ptr> refused(static_cast<size_t>(count));
+    threads::RunInSlices(count, threads::SliceCount(count, 1, 2), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            core::XmlNode& e = *list.Child(i);
+            if (!e.HasText()) continue;
+            try {
+                files[size_t(i)] = FromBase64Lines(e.TakeText(), ProjectFileLimits::kMaxEmbeddedFileBytes);
+            } catch (...) {
+                refused[size_t(i)] = std::current_exception();
+            }
+        }
+    });
     std::set<QString> used;
-    for (qsizetype i = 0; i < list.ChildCount(); ++i) {
-        core::XmlNode& e = *list.Child(i);
+    for (int i = 0; i < count; ++i) {
+        const core::XmlNode& e = *list.Child(i);
         if (!e.HasText()) throw RecordReadError("an embedded file holds no text");
         const QString reference = e.Attribute(S("Name"));
-        // Nothing reads the text again: it goes as the file is unpacked, not with the document.
-        const QByteArray bytes = FromBase64Lines(e.TakeText(), ProjectFileLimits::kMaxEmbeddedFileBytes);
-        const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, bytes, used);
+        if (refused[size_t(i)]) std::rethrow_exception(refused[size_t(i)]);
+        const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, std::exchange(files[size_t(i)], {}), used);
         if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
     }
 }
