@@ -64,7 +64,10 @@ std::optional<QByteArray> DecodeWholeGroups(const QString& text, qint64 maxBytes
             put += 3 - padding;
             held = 0;
             group = 0;
-            if (padding) break;
+            if (padding) {
+                ++in;
+                break;
+            }
         }
     }
     for (; in != end; ++in) {
