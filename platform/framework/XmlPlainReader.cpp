@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <strings.h>
@@ -131,11 +130,21 @@ private:
         return {from, size_t(mAt - from)};
     }
 
-    // The text of a name, or of a value of ASCII characters, made once.
-    const QString& Shared(std::string_view name) {
-        auto found = mNames.find(name);
-        if (found == mNames.end()) found = mNames.emplace(name, QString::fromLatin1(name.data(), qsizetype(name.size()))).first;
-        return found->second;
+    // The text of a name, or of a value of ASCII characters, made once: looked up in a table open
+    // to the first 2048 different ones, which is more than a project's names and short values.
+    const QString& Shared(std::string_view key) {
+        uint64_t hash = 14695981039346656037ull;
+        for (const char c : key) hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+        for (size_t i = size_t(hash) & (kShared - 1);; i = (i + 1) & (kShared - 1)) {
+            SharedText& entry = mShared[i];
+            if (!entry.key.data()) {
+                QString& text = mSharedCount < kShared / 2 ? entry.text : mUnshared;
+                text = QString::fromLatin1(key.data(), qsizetype(key.size()));
+                if (&text == &entry.text) entry.key = key, ++mSharedCount;
+                return text;
+            }
+            if (entry.key.size() == key.size() && std::memcmp(entry.key.data(), key.data(), key.size()) == 0) return entry.text;
+        }
     }
 
     // One UTF-8 sequence of a character XML carries, appended as it is.
@@ -313,7 +322,14 @@ private:
     const char* mEnd;
     const XmlLimits& mLimits;
     qint64 mElements = 0;
-    std::unordered_map<std::string_view, QString> mNames;   // and short values, all in the bytes read
+    struct SharedText {
+        std::string_view key;  // in the bytes read
+        QString text;
+    };
+    static constexpr size_t kShared = 4096;
+    std::vector<SharedText> mShared = std::vector<SharedText>(kShared);
+    size_t mSharedCount = 0;
+    QString mUnshared;
     std::vector<std::string_view> mAttributeNames;          // of the tags open, to find one set twice
     std::string mValue;
 };
