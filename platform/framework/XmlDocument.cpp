@@ -36,6 +36,13 @@ QString XmlNode::Attribute(const QString& name) const {
     return {};
 }
 
+QString XmlNode::Attribute(QLatin1StringView name) const {
+    for (const auto& [key, text] : mAttributes) {
+        if (key == name) return text;
+    }
+    return {};
+}
+
 XmlNode& XmlNode::AppendChild(const QString& name) {
     mChildren.push_back(std::make_unique<XmlNode>(name));
     return *mChildren.back();

@@ -30,6 +30,7 @@ public:
     bool HasAttribute(const QString& name) const;
     // The attribute's text, matched exactly; "" when it is missing.
     QString Attribute(const QString& name) const;
+    QString Attribute(QLatin1StringView name) const;
     const std::vector<std::pair<QString, QString>>& Attributes() const { return mAttributes; }
 
     // A new element appended as the last child.
