@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {
@@ -199,7 +200,11 @@ std::unique_ptr<XmlDocument> XmlDocument::ParseFully(const QByteArray& bytes, co
 }
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, const XmlLimits& limits, QString* error) {
-    return Parse(device.readAll(), limits, error);
+    // A file's bytes in one read into a buffer of their size, then whatever came since.
+    QByteArray bytes;
+    if (!device.isSequential()) bytes = device.read(std::max<qint64>(device.size() - device.pos(), 0));
+    bytes += device.readAll();
+    return Parse(bytes, limits, error);
 }
 
 }  // namespace core
