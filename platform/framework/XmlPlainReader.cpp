@@ -132,15 +132,17 @@ private:
 
     // The text of a name, or of a value of ASCII characters, made once: looked up in a table open
     // to the first 2048 different ones, which is more than a project's names and short values.
-    const QString& Shared(std::string_view key) {
+    QString Shared(std::string_view key) {
         uint64_t hash = 14695981039346656037ull;
         for (const char c : key) hash = (hash ^ uint8_t(c)) * 1099511628211ull;
         for (size_t i = size_t(hash) & (kShared - 1);; i = (i + 1) & (kShared - 1)) {
             SharedText& entry = mShared[i];
             if (!entry.key.data()) {
-                QString& text = mSharedCount < kShared / 2 ? entry.text : mUnshared;
-                text = QString::fromLatin1(key.data(), qsizetype(key.size()));
-                if (&text == &entry.text) entry.key = key, ++mSharedCount;
+                QString text = QString::fromLatin1(key.data(), qsizetype(key.size()));
+                if (mSharedCount >= kShared / 2) return text;
+                entry.key = key;
+                entry.text = text;
+                ++mSharedCount;
                 return text;
             }
             if (entry.key.size() == key.size() && std::memcmp(entry.key.data(), key.data(), key.size()) == 0) return entry.text;
@@ -329,7 +331,6 @@ private:
     static constexpr size_t kShared = 4096;
     std::vector<SharedText> mShared = std::vector<SharedText>(kShared);
     size_t mSharedCount = 0;
-    QString mUnshared;
     std::vector<std::string_view> mAttributeNames;          // of the tags open, to find one set twice
     std::string mValue;
 };

@@ -42,6 +42,19 @@ TEST(XmlPlainReader, ReadsPlainDocumentsAsTheStreamReaderDoes) {
     }
 }
 
+// More different names and values than the reader shares, each element's its own.
+TEST(XmlPlainReader, ReadsManyDifferentNamesAndValues) {
+    QByteArray text = "<P>";
+    for (int i = 0; i < 3000; ++i) text += "<E" + QByteArray::number(i) + " n" + QByteArray::number(i) + "=\"v" + QByteArray::number(i) + "\"/>";
+    text += "</P>";
+    const auto plain = core::ReadPlainXml(text, {});
+    ASSERT_TRUE(plain);
+    QString error;
+    const auto full = XmlDocument::ParseFully(text, {}, &error);
+    ASSERT_TRUE(full) << error.toStdString();
+    EXPECT_EQ(testsupport::TreeText(*plain), testsupport::TreeText(*full));
+}
+
 TEST(XmlPlainReader, LeavesTheRestToTheStreamReader) {
     const QByteArray cases[] = {
         // Well formed, but beyond the plain form.
