@@ -38,6 +38,7 @@ fi
 extra_seeds() {
   case "$1" in
     fuzz_language) echo resources/Language ;;
+    fuzz_xml_document) echo fuzz/corpus/project_xml ;;
   esac
 }
 extra_options() {

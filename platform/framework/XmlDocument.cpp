@@ -1,11 +1,14 @@
-// The element tree, written by the text writer of its own and read with Qt's stream reader.
+// The element tree, written by the text writer of its own and read with Qt's stream reader (after
+// the plain reader's quick look).
 #include "platform/framework/XmlDocument.h"
 
+#include "platform/framework/XmlPlainReader.h"
 #include "platform/framework/XmlTextWriter.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {
@@ -28,6 +31,13 @@ bool XmlNode::HasAttribute(const QString& name) const {
 }
 
 QString XmlNode::Attribute(const QString& name) const {
+    for (const auto& [key, text] : mAttributes) {
+        if (key == name) return text;
+    }
+    return {};
+}
+
+QString XmlNode::Attribute(QLatin1StringView name) const {
     for (const auto& [key, text] : mAttributes) {
         if (key == name) return text;
     }
@@ -122,13 +132,23 @@ std::unique_ptr<XmlDocument> Read(QXmlStreamReader& reader, const XmlLimits& lim
 }  // namespace
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
+    // The plain form the program writes is read quickly; the stream reader has the last word on
+    // everything else, and so gives every refusal its reason.
+    if (auto plain = ReadPlainXml(bytes, limits)) return plain;
+    return ParseFully(bytes, limits, error);
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::ParseFully(const QByteArray& bytes, const XmlLimits& limits, QString* error) {
     QXmlStreamReader reader(bytes);
     return Read(reader, limits, error);
 }
 
 std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, const XmlLimits& limits, QString* error) {
-    QXmlStreamReader reader(&device);
-    return Read(reader, limits, error);
+    // A file's bytes in one read into a buffer of their size, then whatever came since.
+    QByteArray bytes;
+    if (!device.isSequential()) bytes = device.read(std::max<qint64>(device.size() - device.pos(), 0));
+    bytes += device.readAll();
+    return Parse(bytes, limits, error);
 }
 
 }  // namespace core

@@ -25,9 +25,12 @@ public:
 
     // Sets the attribute: in its place when it exists, else after the others.
     void SetAttribute(const QString& name, const QString& value);
+    // Appends the attribute, for a reader that knows the element has none of that name yet.
+    void AppendAttribute(const QString& name, const QString& value) { mAttributes.emplace_back(name, value); }
     bool HasAttribute(const QString& name) const;
     // The attribute's text, matched exactly; "" when it is missing.
     QString Attribute(const QString& name) const;
+    QString Attribute(QLatin1StringView name) const;
     const std::vector<std::pair<QString, QString>>& Attributes() const { return mAttributes; }
 
     // A new element appended as the last child.
@@ -85,9 +88,11 @@ public:
     // The document the bytes hold, or null with the reason in `error`: malformed XML, a document
     // type declaration, nesting or element counts beyond the limits, or no root element.
     static std::unique_ptr<XmlDocument> Parse(const QByteArray& bytes, const XmlLimits& limits, QString* error);
-    // The same, read from an open device as it is parsed, so that no copy of the whole text is held
-    // beside the tree.
+    // The same, read from an open device to its end.
     static std::unique_ptr<XmlDocument> Parse(QIODevice& device, const XmlLimits& limits, QString* error);
+    // The same with the stream reader alone, which Parse leaves everything to that is not of the
+    // plain form (XmlPlainReader.h) and whose tree for that form is the plain reader's.
+    static std::unique_ptr<XmlDocument> ParseFully(const QByteArray& bytes, const XmlLimits& limits, QString* error);
 
 private:
     std::unique_ptr<XmlNode> mRoot;

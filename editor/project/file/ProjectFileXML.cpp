@@ -5,12 +5,77 @@
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
 #include "platform/framework/Base64Lines.h"
+#include "platform/threads/Slices.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// The six bits each character of the base64 alphabet stands for; 64 for the padding "=", 65 for a
+// blank of the line layout, 66 for the rest.
+constexpr auto kSextets = [] {
+    std::array<uint8_t, 128> sextets{};
+    sextets.fill(66);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (uint8_t i = 0; i < 64; ++i) sextets[size_t(alphabet[i])] = i;
+    sextets['='] = 64;
+    sextets['\n'] = sextets['\r'] = sextets[' '] = sextets['\t'] = 65;
+    return sextets;
+}();
+
+// The text decoded in one pass when it is whole groups of four characters of the alphabet, the last
+// one padded at most, and comes to at most `maxBytes`; anything else is left to the careful reading.
+std::optional<QByteArray> DecodeWholeGroups(const QString& text, qint64 maxBytes) {
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    auto* put = reinterpret_cast<uint8_t*>(out.data());
+    const auto* in = text.utf16();
+    const auto* end = in + text.size();
+    uint32_t group = 0;
+    int held = 0, padding = 0;
+    for (; in != end; ++in) {
+        if (*in >= 128) return std::nullopt;
+        const uint8_t sextet = kSextets[*in];
+        if (sextet == 65) continue;
+        if (sextet == 66) return std::nullopt;
+        if (sextet == 64) {
+            if (held < 2) return std::nullopt;
+            ++padding;
+            group <<= 6;
+        } else {
+            if (padding) return std::nullopt;
+            group = group << 6 | sextet;
+        }
+        if (++held == 4) {
+            put[0] = uint8_t(group >> 16);
+            put[1] = uint8_t(group >> 8);
+            put[2] = uint8_t(group);
+            put += 3 - padding;
+            held = 0;
+            group = 0;
+            if (padding) {
+                ++in;
+                break;
+            }
+        }
+    }
+    for (; in != end; ++in) {
+        if (*in >= 128 || kSextets[*in] != 65) return std::nullopt;
+    }
+    const qsizetype size = reinterpret_cast<char*>(put) - out.data();
+    if (held != 0 || size > maxBytes) return std::nullopt;
+    out.truncate(size);
+    return out;
+}
 
 }  // namespace
 
@@ -21,6 +86,7 @@ QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
+    if (auto whole = DecodeWholeGroups(text, maxBytes)) return *std::move(whole);
     QByteArray compact(text.size(), Qt::Uninitialized);
     char* out = compact.data();
     qsizetype kept = 0;
@@ -126,7 +192,7 @@ void ProjectFileXML::Open(const core::FolderItem& file) {
     const qint64 size = in.size();
     if (size > ProjectFileLimits::kMaxXmlDocumentBytes) throw RecordReadError("the project file is too large");
     QString error;
-    // Parsed as it is read: the tree is all that is held of it.
+    // Read to its end and parsed; its bytes go as soon as the tree is made.
     mXml = core::XmlDocument::Parse(in, {}, &error);
     if (mXml && (in.pos() != size || !in.atEnd())) {
         mXml.reset();
@@ -149,14 +215,30 @@ void ProjectFileXML::ReadRefFiles() {
     mExtraction = mRefFileMgr.MakeFolder();
     // In use from now on: whatever becomes of this open, closing the project removes it.
     ExtractedFiles::AddFolder(mExtraction);
+    // The texts decoded at once on the shared workers, each let go as it is (nothing reads it again);
+    // the files are written in the document's order below, so that the names numbered apart and the
+    // refusal an open meets first are those of a reading in order.
+    const int count = int(list.ChildCount());
+    std::vector<QByteArray> files(static_cast<size_t>(count));
+    std::vector<std::exception_ptr> refused(static_cast<size_t>(count));
+    threads::RunInSlices(count, threads::SliceCount(count, 1, 2), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            core::XmlNode& e = *list.Child(i);
+            if (!e.HasText()) continue;
+            try {
+                files[size_t(i)] = FromBase64Lines(e.TakeText(), ProjectFileLimits::kMaxEmbeddedFileBytes);
+            } catch (...) {
+                refused[size_t(i)] = std::current_exception();
+            }
+        }
+    });
     std::set<QString> used;
-    for (qsizetype i = 0; i < list.ChildCount(); ++i) {
-        core::XmlNode& e = *list.Child(i);
+    for (int i = 0; i < count; ++i) {
+        const core::XmlNode& e = *list.Child(i);
         if (!e.HasText()) throw RecordReadError("an embedded file holds no text");
         const QString reference = e.Attribute(S("Name"));
-        // Nothing reads the text again: it goes as the file is unpacked, not with the document.
-        const QByteArray bytes = FromBase64Lines(e.TakeText(), ProjectFileLimits::kMaxEmbeddedFileBytes);
-        const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, bytes, used);
+        if (refused[size_t(i)]) std::rethrow_exception(refused[size_t(i)]);
+        const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, std::exchange(files[size_t(i)], {}), used);
         if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
     }
 }

@@ -20,8 +20,9 @@ namespace {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
-int32_t Int(const core::XmlNode& node, const char* name) { return GetAttrInt_XML(S(name), node); }
-float Single(const core::XmlNode& node, const char* name) { return XmlSingle(node.Attribute(S(name))); }
+// Looked up by the name's own characters: the fields of every key point are read this way.
+int32_t Int(const core::XmlNode& node, const char* name) { return XmlInt(node.Attribute(QLatin1StringView(name))); }
+float Single(const core::XmlNode& node, const char* name) { return XmlSingle(node.Attribute(QLatin1StringView(name))); }
 
 // The characters that can make up a decimal number, from the start of the text after blanks.
 std::string LeadingNumberChars(const QString& text) {
