@@ -5,6 +5,7 @@
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
 #include "platform/framework/Base64Lines.h"
+#include "platform/framework/FreedMemory.h"
 #include "platform/threads/Slices.h"
 
 #include <QFile>
@@ -182,6 +183,7 @@ void ProjectFileXML::Close() {
     mXml.reset();
     mFolderItem = {};
     mSeqList = mCurFrameList = nullptr;
+    core::GiveBackFreedMemory();
 }
 
 // ---- Reading.
@@ -241,6 +243,8 @@ void ProjectFileXML::ReadRefFiles() {
         const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, std::exchange(files[size_t(i)], {}), used);
         if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
     }
+    // The document's texts are gone; the pictures the open loads next do not take their place.
+    core::GiveBackFreedMemory();
 }
 
 core::FolderItem ProjectFileXML::ResolveRefFile(const QString& reference) const {
