@@ -44,12 +44,12 @@ void Finish(Files& s) {
     for (Coming& c : s.files) c.decoding = false;
 }
 
-// The entries from the front not decoded yet, as many as leave kBatch pictures decoded at most.
-std::vector<Coming*> NextBatch(std::deque<Coming>& files) {
+// The entries from the front not decoded yet, as many as leave `most` pictures decoded at most.
+std::vector<Coming*> NextBatch(std::deque<Coming>& files, size_t most) {
     size_t waiting = 0;
     std::vector<Coming*> batch;
     for (Coming& c : files) {
-        if (waiting + batch.size() >= kBatch) break;
+        if (waiting + batch.size() >= most) break;
         if (c.picture) ++waiting;
         else batch.push_back(&c);
     }
@@ -70,13 +70,14 @@ void Decode(const std::vector<Coming*>& batch) {
     });
 }
 
-// Starts the next batch on the thread beside, once the pictures decoded and waiting are down to
-// half a batch: the loads build their key frames from those meanwhile.
+// Starts the next batch on the thread beside, once the pictures decoded and waiting are fewer than
+// half a batch: the loads build their key frames from those meanwhile. The picture just taken
+// counts among the kBatch.
 void DecodeAhead(Files& s) {
     if (s.running) return;
     const size_t waiting = size_t(std::count_if(s.files.begin(), s.files.end(), [](const Coming& c) { return c.picture != nullptr; }));
-    if (waiting > kBatch / 2) return;
-    std::vector<Coming*> batch = NextBatch(s.files);
+    if (waiting >= kBatch / 2) return;
+    std::vector<Coming*> batch = NextBatch(s.files, kBatch - 1);
     if (batch.empty()) return;
     for (Coming* c : batch) c->decoding = true;
     try {
@@ -106,11 +107,11 @@ std::unique_ptr<PowerImage> Take(const std::string& identity) {
     files.erase(files.begin(), at);
     if (!files.front().picture) {
         Finish(s);
-        Decode(NextBatch(files));
+        Decode(NextBatch(files, kBatch));
     }
-    DecodeAhead(s);
     std::unique_ptr<PowerImage> picture = std::move(files.front().picture);
     files.pop_front();
+    DecodeAhead(s);
     // Decoded on a worker thread: its outcome becomes this thread's last read, as the load's own would.
     if (picture) PowerImage::Adopt(*picture);
     return picture;
