@@ -14,6 +14,7 @@
 #include <bit>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace Declares {
@@ -48,15 +49,32 @@ QString EngineLibraryFile() {
 void EngineLibraryFile(const QString& file) { OverrideFile() = file; }
 
 void* FindExport(const char* name) {
-    const std::string library = EngineLibraryFile().toStdString();
     // Exports are looked up from the window's thread and from threads that draw beside it.
     static std::mutex loading;
     const std::lock_guard<std::mutex> hold(loading);
+    // The addresses found in the library the settings name now; they name another once a folder
+    // or the file is set anew.
+    static struct {
+        QString file;
+        core::FolderItem application;
+        std::string library;
+        std::map<std::string, void*, std::less<>> addresses;
+    } found;
+    const core::FolderItem application = OverrideFile().isEmpty() ? Local::ApplicationFolder() : core::FolderItem();
+    if (found.library.empty() || found.file != OverrideFile() || found.application != application) {
+        found.file = OverrideFile();
+        found.application = application;
+        found.library = EngineLibraryFile().toStdString();
+        found.addresses.clear();
+    }
+    if (const auto at = found.addresses.find(std::string_view(name)); at != found.addresses.end()) return at->second;
+    const std::string& library = found.library;
     void*& handle = Loaded()[library];
     if (handle == nullptr) handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw BindingFailure(name, library);
     void* address = dlsym(handle, name);
     if (address == nullptr) throw BindingFailure(name, library);
+    found.addresses.emplace(name, address);
     return address;
 }
 

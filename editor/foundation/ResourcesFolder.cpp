@@ -18,9 +18,12 @@ core::FolderItem& ApplicationOverride() {
 
 core::FolderItem ApplicationFolder() {
     if (!ApplicationOverride().IsNull()) return ApplicationOverride();
-    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (executable.isEmpty()) return {};
-    return core::FolderItem(executable).Parent().Parent();
+    // The running executable stays where it was started from.
+    static const core::FolderItem own = [] {
+        const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        return executable.isEmpty() ? core::FolderItem() : core::FolderItem(executable).Parent().Parent();
+    }();
+    return own;
 }
 
 void ApplicationFolder(const core::FolderItem& folder) { ApplicationOverride() = folder; }

@@ -68,7 +68,8 @@ void clsMovie::SeqAddAll() {
     if (SeqTotal < 2) return;
     Seq.resize(1);
     for (int32_t i = 1; i < SeqTotal; ++i) {
-        auto sequence = std::make_shared<clsSequence>();
+        // The engine's sequence effects are reset once, by the last.
+        auto sequence = i + 1 < SeqTotal ? std::make_shared<clsSequence>(clsSequence::Unsent{}) : std::make_shared<clsSequence>();
         sequence->Index(i);
         sequence->Description = QStringLiteral("Seq.") + QString::number(i + 1);
         Seq.push_back(sequence);

@@ -87,15 +87,19 @@ void clsMovie::SetSegment() {
 void clsMovie::MemoryProtect(int32_t n) {
     if (!Local::PROF || !Local::PROF->MemoryProtect() || SeqTotal < 2) return;
     const int64_t reserve = Local::PROF->MemoryReserve();
-    std::vector<int32_t> order;
-    for (int32_t i = 0; i < n && i < SeqTotal; ++i) order.push_back(i);
-    for (int32_t i = SeqTotal - 1; i > n; --i) order.push_back(i);
-    for (int32_t i : order) {
-        if (Common::MemoryAvail() > reserve) return;
+    // The sequences before n from the first, then those after it from the last; true once enough
+    // memory is free.
+    auto release = [&](int32_t i) {
+        if (Common::MemoryAbove(reserve)) return true;
         Seq[size_t(i)]->ReleaseMemory(0);
-        if (Common::MemoryAvail() > reserve) return;
+        if (Common::MemoryAbove(reserve)) return true;
         Seq[size_t(i)]->ReleaseMemory(1);
-    }
+        return false;
+    };
+    for (int32_t i = 0; i < n && i < SeqTotal; ++i)
+        if (release(i)) return;
+    for (int32_t i = SeqTotal - 1; i > n; --i)
+        if (release(i)) return;
 }
 
 void clsMovie::SeqSwitchCheck() {

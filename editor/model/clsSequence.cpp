@@ -11,7 +11,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-clsSequence::clsSequence() {
+clsSequence::clsSequence() : clsSequence(Unsent{}) {
+    Declares::libMorphSetType(0);
+    for (int32_t i = 0; i < kStuffSlots; ++i) SeqStuffClear(i);
+    InitSeqEffect();
+}
+
+clsSequence::clsSequence(Unsent) {
     Visible = true;
     if (Local::MORPH && Local::MORPH->ProjectType == 1) {
         mFrames = Local::MORPH->Frames();
@@ -23,14 +29,12 @@ clsSequence::clsSequence() {
     mViewMode = 11;
     mPreviewSize = {};
     mMorphType = 0;
-    Declares::libMorphSetType(0);
     mCurve = {};
     mTrack.reset();
     mCamera.reset();
-    for (int32_t i = 0; i < kStuffSlots; ++i) SeqStuffClear(i);
+    mSeqStuff = {};
     mFilter = {};
     mCaption.reset();
-    InitSeqEffect();
 }
 
 clsSequence::~clsSequence() {

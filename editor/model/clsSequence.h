@@ -23,6 +23,10 @@ class clsSequence : public SequencePack {
 public:
     // A new, empty sequence; the engine's sequence effects are reset to it.
     clsSequence();
+    // A new, empty sequence that leaves the engine alone, for a run of new sequences whose last
+    // one resets the engine's sequence effects: each would reset them to the same.
+    struct Unsent {};
+    explicit clsSequence(Unsent);
     // Clears overlay layers 0 to 5 in the engine and lets go of the key frames' engine key frames.
     ~clsSequence() override;
     clsSequence(const clsSequence&) = delete;

@@ -250,7 +250,8 @@ bool OffscreenGLHost::MakeCurrent() {
 }
 
 bool OffscreenGLHost::IsCurrent() const {
-    return mContext && eglQueryAPI() == EGL_OPENGL_API && eglGetCurrentContext() == mContext;
+    // The current context of the bound API: ours only while OpenGL is bound, as it is an OpenGL one.
+    return mContext && eglGetCurrentContext() == mContext;
 }
 
 int OffscreenGLHost::GLVersion() {
