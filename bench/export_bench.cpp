@@ -8,6 +8,8 @@
 // meet the machine in the same state; the figures are the medians of the rounds. The cores each keeps
 // busy and the processor times show where the two halves compete for the machine, and the least time
 // those processor times allow on the cores the bench may run on (its affinity, as taskset gives it).
+// On a shared machine the cores other programs kept busy meanwhile are printed too: the least time
+// counts on every core of the affinity, which a busy machine does not leave.
 // Each round then exports once more beside each of two loads the bench starts and stops itself, a
 // busy thread on every core at the normal priority: in this process, and as another program in a
 // session of its own (as a parallel build started from a terminal beside the editor); the ratio of
@@ -17,6 +19,7 @@
 //   export_bench [png|jpg|mp4 [rounds [threads|program|none]]]
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
+#include "bench/BenchOthers.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
@@ -60,13 +63,16 @@ constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kDistinct = 30, kRat
 using benchtiming::Clock;
 using benchtiming::Seconds;
 
-// The wall and processor times of the rounds of one kind of work.
+// The wall and processor times of the rounds of one kind of work, and the cores other programs
+// kept busy meanwhile.
 struct Timed {
-    std::vector<double> seconds, cpu;
-    void Add(double wall, double processor) {
+    std::vector<double> seconds, cpu, others;
+    void Add(double wall, double processor, double othersBusy = 0) {
         seconds.push_back(wall);
         cpu.push_back(processor);
+        others.push_back(othersBusy);
     }
+    double Others() const { return benchtiming::Median(others); }
     double Median() const { return benchtiming::Median(seconds); }
     double Cpu() const { return benchtiming::Median(cpu); }
     double CoresBusy() const { return Cpu() / Median(); }
@@ -256,6 +262,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     bool kept = false;
     auto renderAlone = [&](Timed& timed) {
+        const benchothers::Others others;
         const auto start = Clock::now();
         const double cpuStart = benchtiming::ProcessCpuSeconds();
         ok = ok && Declares::libMorphRenderStart(false, kWidth, kHeight, 1);
@@ -273,7 +280,7 @@ int main(int argc, char** argv) {
         }
         Declares::libMorphRenderEnd();
         kept = true;
-        timed.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+        timed.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart, others.CoresBusy());
     };
     const unsigned cores = threads::Cores();
     const int64_t bitRate = media::MovieBitRate(kWidth, kHeight, kQuality, kRate);
@@ -310,19 +317,21 @@ int main(int argc, char** argv) {
         std::vector<double> ratios, loadRatios[2], renderLoadRatios[2];
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
+            const benchothers::Others encodeOthers;
             auto start = Clock::now();
             double cpuStart = benchtiming::ProcessCpuSeconds();
             const bool encodeOk = row.format == clsExport::kMovie ? EncodeMovie(frames, folder + "/alone/alone.raw", bitRate)
                                                                   : EncodeStills(frames, folder + "/alone", png, 75);
-            encode.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+            encode.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart, encodeOthers.CoresBusy());
 
             Local::PROF->ExportFormat(row.format);
             const core::FolderItem out(QString::fromStdString(dir.File(row.file)));
+            const benchothers::Others exportOthers;
             start = Clock::now();
             cpuStart = benchtiming::ProcessCpuSeconds();
             Local::EXPORT->ResultFrames(0, 0);
             Local::EXPORT->ExportHub(row.format, 0, 0, out);
-            exported.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart);
+            exported.Add(Seconds(start), benchtiming::ProcessCpuSeconds() - cpuStart, exportOthers.CoresBusy());
             if (!ok || !encodeOk || Local::EXPORT->ErrorCode() != clsExport::kSuccessful) {
                 std::printf("failed: render %d, encoding alone %d, export outcome %d\n", ok, encodeOk,
                             Local::EXPORT->ErrorCode());
@@ -373,6 +382,9 @@ int main(int argc, char** argv) {
         std::printf("    least time the cores allow (both halves' processor time on the %u cores) / the longer alone: "
                     "%.2f\n",
                     cores, std::max(1.0, (render.Cpu() + encode.Cpu()) / cores / longer));
+        std::printf("    cores other programs kept busy of the %u: during the export %.1f, rendering alone %.1f, encoding "
+                    "alone %.1f\n",
+                    cores, exported.Others(), render.Others(), encode.Others());
         const char* beside[2] = {"busy threads in this process", "a busy program in its own session"};
         for (int kind = 0; kind < 2; ++kind) {
             if (loaded[kind].seconds.empty()) continue;

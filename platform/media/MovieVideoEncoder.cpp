@@ -22,17 +22,13 @@ namespace media {
 
 namespace {
 
-// The cores an export's renderer keeps busy: the thread that draws and reads each frame back, and
-// the software rasterizer's work beside it.
-constexpr unsigned kRendererCores = 2;
-
-// The threads of the encoder and of the colour conversion: the cores the renderer leaves, so that
-// the two halves of an export share the machine instead of asking for more threads than it has
-// (libx264 on its own starts one and a half a core). At most 16, as the scaler takes.
-int EncoderThreads() {
-    const unsigned cores = threads::Cores();
-    return int(std::clamp(cores > kRendererCores ? cores - kRendererCores : 1u, 1u, 16u));
-}
+// The threads of the encoder and of the colour conversion: one a core the program may run on (not
+// the one and a half a core libx264 starts on its own), at most 16, as the scaler takes. They give
+// way to the renderer (the writer opens the encoder on a thread that does), whose rasterizer wants
+// every core in bursts and none between them: fewer threads than cores, the cores the renderer
+// leaves between its bursts stood idle while the encoder fell behind (on four cores, two threads
+// left the frames waiting for the encoder).
+int EncoderThreads() { return int(std::clamp(threads::Cores(), 1u, 16u)); }
 
 }  // namespace
 
