@@ -2,18 +2,10 @@
 // either nothing to apply or finite weights for exactly that many sources with at most 1 000
 // candidates, which write out and read back the same.
 #include "editor/face/FaceMixFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

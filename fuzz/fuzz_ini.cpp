@@ -2,6 +2,7 @@
 // from a file and from a memory block's region; every entry read back is one the store can write,
 // and a store saved and loaded again holds the same entries.
 #include "editor/foundation/ini/clsINI.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 
@@ -9,16 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir dir;

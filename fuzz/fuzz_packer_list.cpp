@@ -2,15 +2,11 @@
 // are absolute paths of one line each, within the bounds, and a complete list writes out as lines
 // that read back the same.
 #include "editor/dialogs/packer/PackerListFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 bool OneLinePath(const core::FolderItem& file) {
     const QString& path = file.NativePath();

@@ -1,18 +1,14 @@
 // Fuzzes one picture decoder (chosen by FUZZ_PICTURE_DECODER) as the engine calls it on a file's
 // bytes: the decoder either fails or gives a surface of the size it claims, every row of which can
 // be read; the format sniffing and the EXIF thumbnail search run on the same bytes.
+#include "fuzz/FuzzCheck.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <cairo.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 // Touches every pixel, so a surface shorter than it claims is caught by the address checker.
 uint32_t SumOf(const imageio::Decoded& picture) {

@@ -2,6 +2,7 @@
 // accepted without allocating for it, every name is checked against a Resources folder that holds a
 // frame, a folder and a link that leads out, and the settings written back read back the same.
 #include "editor/foundation/ini/clsINI.h"
+#include "fuzz/FuzzCheck.h"
 #include "player/PackageIndex.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -28,10 +28,6 @@ struct Package {
         QFile::link(dir.path() + QStringLiteral("/secret.txt"), res + QStringLiteral("/out.jpg"));
     }
 };
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 }  // namespace
 

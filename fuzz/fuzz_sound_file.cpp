@@ -1,6 +1,7 @@
 // Fuzzes the reading of sound files (a project's or the movie's sound layer, the packer's sound): any
 // bytes are found readable or not, and decode to whole frames of one or two channels at a real rate,
 // or fail with a reason.
+#include "fuzz/FuzzCheck.h"
 #include "platform/media/SoundDecoder.h"
 #include "platform/media/SoundProbe.h"
 
@@ -21,10 +22,6 @@ const std::string& FuzzFile() {
         return std::string(dir) + "/input";
     }();
     return path;
-}
-
-void Check(bool holds) {
-    if (!holds) std::abort();
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
 // Fuzzes the reading of track-curve files (".btc"): any bytes give either no track, the record left
 // as it was, or one of 2 to 99 finite points, which writes out and reads back the same.
 #include "editor/effects/CurveFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

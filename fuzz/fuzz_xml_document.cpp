@@ -1,20 +1,12 @@
 // Fuzzes the reading of XML documents: any bytes read or fail with a reason, whatever the quick
 // reader of the plain form accepts the stream reader accepts too, as the same tree, and the reading
 // the program uses accepts what the stream reader accepts.
+#include "fuzz/FuzzCheck.h"
 #include "platform/framework/XmlDocument.h"
 #include "platform/framework/XmlPlainReader.h"
 #include "tests/support/XmlTreeText.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,5 +1,6 @@
 // Fuzzes the unpacking of zip archives (the player template): any bytes either unpack or are
 // refused, and nothing is ever written outside the destination folder.
+#include "fuzz/FuzzCheck.h"
 #include "platform/framework/ZipArchive.h"
 
 #include <QDir>
@@ -8,13 +9,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 // Everything under the folder, links not followed.
 qsizetype EntriesUnder(const QString& folder) {
