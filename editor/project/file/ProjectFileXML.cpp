@@ -183,10 +183,16 @@ void ProjectFileXML::Close() {
     mXml.reset();
     mFolderItem = {};
     mSeqList = mCurFrameList = nullptr;
-    core::GiveBackFreedMemory();
 }
 
 // ---- Reading.
+
+void ProjectFileXML::LetGoOfDocument() {
+    mXml.reset();
+    mSeqList = mCurFrameList = nullptr;
+    // The pictures an open loads next come from mappings of their own and never take the tree's place.
+    core::GiveBackFreedMemory();
+}
 
 void ProjectFileXML::Open(const core::FolderItem& file) {
     QFile in(file.NativePath());
@@ -243,8 +249,6 @@ void ProjectFileXML::ReadRefFiles() {
         const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, std::exchange(files[size_t(i)], {}), used);
         if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
     }
-    // The document's texts are gone; the pictures the open loads next do not take their place.
-    core::GiveBackFreedMemory();
 }
 
 core::FolderItem ProjectFileXML::ResolveRefFile(const QString& reference) const {

@@ -40,6 +40,9 @@ public:
     // The copy unpacked for the reference; for a reference that embedded nothing, a file of that
     // name that does not exist.
     core::FolderItem ResolveRefFile(const QString& reference) const override;
+    // Lets the document read go, every record read from it; nothing more is read but the unpacked
+    // files, which stay.
+    void LetGoOfDocument();
     // Where ReadRefFiles unpacked the files; the empty reference before.
     const core::FolderItem& ExtractionFolder() const { return mExtraction; }
 

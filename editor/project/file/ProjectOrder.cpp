@@ -42,7 +42,8 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
         reader.Head(head);
         if (!VersionRead(head.Version)) return ProjectError::VersionError;
         io->ReadRefFiles();
-        if (auto* xml = dynamic_cast<ProjectFileXML*>(io.get())) reader.Unpacked(xml->ExtractionFolder());
+        auto* xml = dynamic_cast<ProjectFileXML*>(io.get());
+        if (xml) reader.Unpacked(xml->ExtractionFolder());
         MoviePack movie;
         if (head.Version == HeadPack::kOlderVersion) {
             io->ReadMovie(movie);
@@ -53,8 +54,13 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
             io->ReadMovie(movie);
         }
         reader.Movie(movie);
-        SequencesAhead sequences(*io, reader, movie.SeqTotal);
-        for (int32_t k = 0; k < movie.SeqTotal; ++k) sequences.Hand(k);
+        // An XML document is many times the size of its records: it is read into records whole and
+        // let go of before the reader builds the first key frame and loads its picture.
+        SequencesAhead sequences(*io, reader, movie.SeqTotal, xml != nullptr);
+        for (int32_t k = 0; k < movie.SeqTotal; ++k) {
+            sequences.Hand(k);
+            if (k == 0 && xml) xml->LetGoOfDocument();
+        }
         io->Close();
         return ProjectError::None;
     } catch (const ProjectVersionError& error) {

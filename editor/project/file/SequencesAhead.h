@@ -16,8 +16,9 @@
 
 class SequencesAhead {
 public:
-    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total)
-        : mIo(io), mReader(reader), mTotal(total), mAhead(std::max<int32_t>(reader.ReadAhead(), 0)) {}
+    // `whole`: the first hand-over reads every sequence, for a container to be let go of then.
+    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total, bool whole = false)
+        : mIo(io), mReader(reader), mTotal(total), mAhead(whole ? total : std::max<int32_t>(reader.ReadAhead(), 0)) {}
 
     // Hands sequence `index` and its key frames over, the sequences before it handed over already;
     // throws what reading it (or the reader) threw.

@@ -1,6 +1,7 @@
 // Sequences read ahead of the reader: the reader is handed the same calls, the same records and the
 // same failure as without looking ahead, whole files and cut ones alike, in both containers; and the
-// key frames to come are told before the sequences ahead of them are handed over.
+// key frames to come are told before the sequences ahead of them are handed over (an XML document's
+// all before the first, as it is read whole).
 #include "editor/project/file/ProjectOrder.h"
 #include "tests/editor/project/ProjectFixture.h"
 
@@ -98,6 +99,12 @@ TEST_F(ReadAhead, HandsOverWhatAReadWithoutLookingAheadDoes) {
                 nextAt.push_back(sequenceAt.back());
             }
             ASSERT_EQ(reader.coming, files) << ahead;
+            if (name.endsWith(QStringLiteral(".xml"))) {
+                // An XML document is read into records whole before the first is handed over, so
+                // that it can be let go of: every key frame is told right after the movie.
+                for (size_t after : reader.comingAfter) EXPECT_EQ(after, 1u) << ahead;
+                continue;
+            }
             for (size_t c = 0; c < files.size(); ++c) {
                 const size_t j = size_t(std::find(sequenceAt.begin(), sequenceAt.end(), nextAt[c]) - sequenceAt.begin());
                 const size_t a = size_t(ahead);
@@ -135,6 +142,29 @@ TEST_F(ReadAhead, ACutFileFailsWhereAndAsAReadWithoutLookingAheadDoes) {
             EXPECT_EQ(ReadProject(cut, reader), error) << n;
             EXPECT_EQ(reader.calls, plain.calls) << n << " " << ahead;
         }
+    }
+}
+
+TEST_F(ReadAhead, AnXmlRecordThatFailsStopsTheReaderWhereAReadWithoutLookingAheadDoes) {
+    const core::FolderItem file = Out(QStringLiteral("whole.xml"));
+    ASSERT_EQ(SaveProjectContent(file, FiveSequences(TwoSequences())), ProjectError::None);
+    const std::string whole = ReadBytes(file);
+    // The fourth sequence's key frames taken out of the document.
+    size_t from = 0;
+    for (int k = 0; k < 4; ++k) from = whole.find("<FrameList", from + 1);
+    const size_t to = whole.find("</FrameList>", from);
+    ASSERT_NE(to, std::string::npos);
+    const core::FolderItem damaged = Out(QStringLiteral("damaged.xml"));
+    WriteBytes(damaged, whole.substr(0, from) + whole.substr(to + std::string("</FrameList>").size()));
+    Journal plain(0);
+    ASSERT_EQ(ReadProject(damaged, plain), ProjectError::OpenError);
+    ASSERT_EQ(plain.calls.back().rfind("failed ", 0), 0u);
+    EXPECT_NE(std::find(plain.calls.begin(), plain.calls.end(), "done 2"), plain.calls.end());
+    EXPECT_EQ(std::find(plain.calls.begin(), plain.calls.end(), "done 3"), plain.calls.end());
+    for (const int32_t ahead : {1, 32}) {
+        Journal reader(ahead);
+        EXPECT_EQ(ReadProject(damaged, reader), ProjectError::OpenError) << ahead;
+        EXPECT_EQ(reader.calls, plain.calls) << ahead;
     }
 }
 
