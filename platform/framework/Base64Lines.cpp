@@ -1,14 +1,28 @@
 // The base64 lines, three bytes to four characters at a time from the standard alphabet, "="
-// padding the last group.
+// padding the last group, and back.
 #include "platform/framework/Base64Lines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace core {
 
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The six bits each character of the alphabet stands for; kPadding for "=", kBlank for a blank of the
+// line layout, kOther for the rest.
+constexpr uint8_t kPadding = 64, kBlank = 65, kOther = 66;
+constexpr auto kSextets = [] {
+    std::array<uint8_t, 128> sextets{};
+    sextets.fill(kOther);
+    for (uint8_t i = 0; i < 64; ++i) sextets[size_t(kAlphabet[i])] = i;
+    sextets['='] = kPadding;
+    sextets['\n'] = sextets['\r'] = sextets[' '] = sextets['\t'] = kBlank;
+    return sextets;
+}();
 
 char* Group(const unsigned char* in, char* out) {
     const unsigned v = unsigned(in[0]) << 16 | unsigned(in[1]) << 8 | in[2];
@@ -46,6 +60,46 @@ char* WriteBase64Lines(const unsigned char* data, std::ptrdiff_t size, char* out
         out = Line(data + from, std::min(kBase64LineBytes, size - from), out);
     }
     return out;
+}
+
+std::ptrdiff_t ReadBase64Lines(const char16_t* text, std::ptrdiff_t size, std::ptrdiff_t maxBytes, unsigned char* out) {
+    unsigned char* put = out;
+    const char16_t* in = text;
+    const char16_t* end = text + size;
+    uint32_t group = 0;
+    int held = 0, padding = 0;
+    for (; in != end; ++in) {
+        if (*in >= 128) return -1;
+        const uint8_t sextet = kSextets[*in];
+        if (sextet == kBlank) continue;
+        if (sextet == kOther) return -1;
+        if (sextet == kPadding) {
+            if (held < 2) return -1;
+            ++padding;
+            group <<= 6;
+        } else {
+            if (padding) return -1;
+            group = group << 6 | sextet;
+        }
+        if (++held == 4) {
+            put[0] = uint8_t(group >> 16);
+            put[1] = uint8_t(group >> 8);
+            put[2] = uint8_t(group);
+            put += 3 - padding;
+            held = 0;
+            group = 0;
+            if (padding) {
+                ++in;
+                break;
+            }
+        }
+    }
+    for (; in != end; ++in) {
+        if (*in >= 128 || kSextets[*in] != kBlank) return -1;
+    }
+    const std::ptrdiff_t written = put - out;
+    if (held != 0 || written > maxBytes) return -1;
+    return written;
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 // Bytes as base64 text in lines of 76 characters (57 bytes each) with a line feed between them and
 // none after the last, the form a project file carries embedded files in; written straight into
-// memory the caller holds, so that a large file's text is never made as a string.
+// memory the caller holds, so that a large file's text is never made as a string, and read back in
+// one pass.
 #pragma once
 
 #include <cstddef>
@@ -18,5 +19,11 @@ std::ptrdiff_t Base64LinesSize(std::ptrdiff_t bytes);
 // sizes (all but the last) are multiples of kBase64LineBytes, joined by line feeds, are the lines
 // of the whole.
 char* WriteBase64Lines(const unsigned char* data, std::ptrdiff_t size, char* out);
+
+// Reads the `size` UTF-16 units at `text` in one pass when they are whole groups of four characters
+// of the alphabet, the last one padded at most, with blanks and line ends anywhere, and come to at
+// most `maxBytes`: writes the bytes to `out`, which has room for size / 4 * 3 + 3 of them, and
+// answers their count. Anything else answers -1, for a reader that tells what is wrong on its own.
+std::ptrdiff_t ReadBase64Lines(const char16_t* text, std::ptrdiff_t size, std::ptrdiff_t maxBytes, unsigned char* out);
 
 }  // namespace core

@@ -11,8 +11,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -21,62 +19,6 @@
 namespace {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
-
-// The six bits each character of the base64 alphabet stands for; 64 for the padding "=", 65 for a
-// blank of the line layout, 66 for the rest.
-constexpr auto kSextets = [] {
-    std::array<uint8_t, 128> sextets{};
-    sextets.fill(66);
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (uint8_t i = 0; i < 64; ++i) sextets[size_t(alphabet[i])] = i;
-    sextets['='] = 64;
-    sextets['\n'] = sextets['\r'] = sextets[' '] = sextets['\t'] = 65;
-    return sextets;
-}();
-
-// The text decoded in one pass when it is whole groups of four characters of the alphabet, the last
-// one padded at most, and comes to at most `maxBytes`; anything else is left to the careful reading.
-std::optional<QByteArray> DecodeWholeGroups(const QString& text, qint64 maxBytes) {
-    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
-    auto* put = reinterpret_cast<uint8_t*>(out.data());
-    const auto* in = text.utf16();
-    const auto* end = in + text.size();
-    uint32_t group = 0;
-    int held = 0, padding = 0;
-    for (; in != end; ++in) {
-        if (*in >= 128) return std::nullopt;
-        const uint8_t sextet = kSextets[*in];
-        if (sextet == 65) continue;
-        if (sextet == 66) return std::nullopt;
-        if (sextet == 64) {
-            if (held < 2) return std::nullopt;
-            ++padding;
-            group <<= 6;
-        } else {
-            if (padding) return std::nullopt;
-            group = group << 6 | sextet;
-        }
-        if (++held == 4) {
-            put[0] = uint8_t(group >> 16);
-            put[1] = uint8_t(group >> 8);
-            put[2] = uint8_t(group);
-            put += 3 - padding;
-            held = 0;
-            group = 0;
-            if (padding) {
-                ++in;
-                break;
-            }
-        }
-    }
-    for (; in != end; ++in) {
-        if (*in >= 128 || kSextets[*in] != 65) return std::nullopt;
-    }
-    const qsizetype size = reinterpret_cast<char*>(put) - out.data();
-    if (held != 0 || size > maxBytes) return std::nullopt;
-    out.truncate(size);
-    return out;
-}
 
 }  // namespace
 
@@ -87,7 +29,14 @@ QString ProjectFileXML::Base64Lines(const QByteArray& bytes) {
 }
 
 QByteArray ProjectFileXML::FromBase64Lines(const QString& text, qint64 maxBytes) {
-    if (auto whole = DecodeWholeGroups(text, maxBytes)) return *std::move(whole);
+    QByteArray whole(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    const std::ptrdiff_t read = core::ReadBase64Lines(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), maxBytes,
+                                                      reinterpret_cast<unsigned char*>(whole.data()));
+    if (read >= 0) {
+        whole.truncate(read);
+        return whole;
+    }
+    // Not in the plain form: read carefully, telling what is wrong.
     QByteArray compact(text.size(), Qt::Uninitialized);
     char* out = compact.data();
     qsizetype kept = 0;
