@@ -136,16 +136,46 @@ void Startup::Received(const QStringList& documents) {
     // The editor holds one project: the last project asked for is the one opened, then the files
     // for the edit views are loaded into it. Both wait until the request's socket is done with:
     // the open may show messages whose loops would otherwise run beneath the socket's own signal.
-    const LaunchDocuments launch = SortLaunchDocuments(documents);
-    QTimer::singleShot(0, this, [this, launch] {
-        if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) return;
+    mHanded.push_back(SortLaunchDocuments(documents));
+    QTimer::singleShot(0, this, [this] { TakeHanded(); });
+}
+
+void Startup::TakeHanded() {
+    if (mHanded.empty() || mTakingHanded) return;
+    // A window that holds the user (the new-project wizard, a message, a dialog) or a project
+    // command under way keeps the editor's project in use: an open now would go on behind it,
+    // and what the window does next (the wizard's Cancel clears the project) would act on the
+    // handed project instead. The hand-off waits until they are done; the editor comes to the
+    // front, with the window that holds it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (CallBack::StartupDone && (modal || (Local::EDIT && Local::EDIT->ProjectBusy()))) {
+        if (!mHandedShown && mWindow) {
+            mHandedShown = true;
+            if (mWindow->isMinimized()) mWindow->showNormal();
+            mWindow->raise();
+            if (modal) {
+                modal->raise();
+                modal->activateWindow();
+            }
+        }
+        QTimer::singleShot(HandedWaitMs, this, [this] { TakeHanded(); });
+        return;
+    }
+    mHandedShown = false;
+    mTakingHanded = true;
+    while (!mHanded.empty()) {
+        const LaunchDocuments launch = mHanded.front();
+        mHanded.pop_front();
+        if (CallBack::StartupDone && (!mWindow || mWindow->ShutDown())) continue;  // the editor has ended
+        if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) continue;
         if (launch.Project.isEmpty() && mWindow && CallBack::StartupDone) {
             if (mWindow->isMinimized()) mWindow->showNormal();
             mWindow->raise();
             mWindow->activateWindow();
         }
         if (!launch.EditFiles.isEmpty()) LoadEditFiles(launch.EditFiles);
-    });
+    }
+    mTakingHanded = false;
 }
 
 int Startup::FailWith(const QString& key, const QString& argument, int code) {

@@ -2,6 +2,7 @@
 // to the first editing state, the documents the system asks it to open, and the end of the session.
 #pragma once
 
+#include "editor/app/LaunchDocuments.h"
 #include "editor/app/SingleInstance.h"
 #include "editor/app/frmMain.h"
 #include "platform/framework/FolderItem.h"
@@ -11,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 
 namespace App {
@@ -66,6 +68,8 @@ public:
 
     // How long a later start waits for the running editor to take its documents.
     int HandOffTimeoutMs = 20000;
+    // How often documents handed over while a window holds the user look again.
+    int HandedWaitMs = 100;
 
     frmMain* MainWindow() const { return mWindow; }
     SingleInstance* Instance() const { return mInstance.get(); }
@@ -74,6 +78,9 @@ private:
     int Steps();
     int FailWith(const QString& key, const QString& argument, int code);
     void Received(const QStringList& documents);
+    // Opens what later starts handed over, in the order they came, once no window holds the user
+    // and no project command is under way.
+    void TakeHanded();
     void WatchSessionSignals();
 
     QStringList mDocuments;
@@ -82,6 +89,9 @@ private:
     QPointer<frmMain> mWindow;
     QSocketNotifier* mSignals = nullptr;
     bool mEndRequested = false;  // the session ended during start-up
+    std::deque<LaunchDocuments> mHanded;  // handed over by later starts, not yet taken
+    bool mHandedShown = false;            // the editor was brought forward for the waiting ones
+    bool mTakingHanded = false;           // their opens are under way
 };
 
 }  // namespace App

@@ -6,7 +6,10 @@
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/dialogs/frmProjectWizard.h"
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/DialogDrivers.h"
+#include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
@@ -273,6 +276,45 @@ TEST_F(HandOffTest, AHandedProjectAsksTheSaveQuestionOnceAndNoLetsItIn) {
     EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(Local::EDIT->EditProjectName.NativePath(), project.NativePath());
     EXPECT_FALSE(Local::EDIT->EditChange);
+}
+
+// The editor as the program wires it, with File > New Project Wizard up (as at start-up) when a
+// later start hands it a saved project: the project waits for the wizard, so the wizard's Cancel,
+// which clears the project, does not take the handed one with it; once the wizard is gone the
+// handed project opens.
+using HandOffWiring = ProgramWiring;
+
+TEST_F(HandOffWiring, AProjectHandedWhileTheWizardIsUpOpensOnceTheWizardIsGone) {
+    StartWithTwoPictures();
+    const core::FolderItem project(QString::fromStdString(data.File("handed.blp")));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    Answering<QMessageBox> noSave([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    Choose("mnuFileSub", 1);  // File > Close Project
+    RunEventsFor(100);
+    ASSERT_TRUE(Local::EDIT->EditProjectName.NativePath().isEmpty());
+
+    App::SingleInstance later{core::FolderItem(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")))};
+    ASSERT_EQ(later.TryClaim(), App::SingleInstance::Claim::Running);
+    bool taken = false;
+    QString openBehind;
+    bool wizardStayed = false;
+    Answering<frmProjectWizard> wizard([&](frmProjectWizard* w) {
+        taken = HandOffServed(later, {project.NativePath()});
+        RunEventsFor(400);
+        openBehind = Local::EDIT->EditProjectName.NativePath();
+        wizardStayed = w->isVisible() && QApplication::activeModalWidget() == w;
+        w->cmdCancel->click();
+    });
+    Choose("mnuFileSub", 0);  // File > New Project Wizard...
+    ASSERT_TRUE(wizard.shown);
+    EXPECT_TRUE(taken) << "the later start's document was not taken";
+    EXPECT_TRUE(openBehind.isEmpty()) << "opened behind the wizard: " << openBehind.toStdString();
+    EXPECT_TRUE(wizardStayed) << "the wizard did not stay in front while the hand-off waited";
+    RunEventsFor(600);
+    EXPECT_EQ(Local::EDIT->EditProjectName.NativePath().toStdString(), project.NativePath().toStdString()) << "the handed project was lost";
+    EXPECT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
+    EXPECT_FALSE(Local::EDIT->EditChange);
+    EXPECT_TRUE(startup->MainWindow()->windowTitle().contains(QStringLiteral("handed"))) << startup->MainWindow()->windowTitle().toStdString();
 }
 
 }  // namespace
