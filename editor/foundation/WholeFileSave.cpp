@@ -78,28 +78,50 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
     return true;
 }
 
-bool SaveWholeFileFrom(const QString& path, const std::function<bool(QIODevice& out)>& write, QString* reason) {
-    if (path.isEmpty()) return false;
-    QSaveFile out(path);
-    const auto fail = [&] {
-        if (reason) *reason = out.errorString();
-        out.cancelWriting();
-        return false;
-    };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
-    BlockDevice blocks(out);
-    const bool keep = write(blocks);
-    if (blocks.Failed()) return fail();
-    if (!keep) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!blocks.WriteBlock()) return fail();
-    if (!out.commit()) {
-        if (reason) *reason = out.errorString();
-        return false;
-    }
+struct WholeFileOut::Parts {
+    explicit Parts(const QString& path) : file(path), blocks(file) {}
+    QSaveFile file;
+    BlockDevice blocks;
+};
+
+WholeFileOut::WholeFileOut(const QString& path) : mParts(std::make_unique<Parts>(path)) {}
+
+// QSaveFile drops the working file when it goes uncommitted.
+WholeFileOut::~WholeFileOut() = default;
+
+bool WholeFileOut::Open(QString* reason) {
+    if (mParts->file.fileName().isEmpty()) return false;
+    if (mParts->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return true;
+    if (reason) *reason = mParts->file.errorString();
+    return false;
+}
+
+QIODevice& WholeFileOut::Device() { return mParts->blocks; }
+
+bool WholeFileOut::Refused(QString* reason) const {
+    if (!mParts->blocks.Failed()) return false;
+    if (reason) *reason = mParts->file.errorString();
     return true;
+}
+
+bool WholeFileOut::Commit(QString* reason) {
+    QSaveFile& file = mParts->file;
+    if (mParts->blocks.Failed() || !mParts->blocks.WriteBlock()) {
+        if (reason) *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (file.commit()) return true;
+    if (reason) *reason = file.errorString();
+    return false;
+}
+
+bool SaveWholeFileFrom(const QString& path, const std::function<bool(QIODevice& out)>& write, QString* reason) {
+    WholeFileOut out(path);
+    if (!out.Open(reason)) return false;
+    const bool keep = write(out.Device());
+    if (out.Refused(reason) || !keep) return false;
+    return out.Commit(reason);
 }
 
 }  // namespace Common

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace Common {
 
@@ -20,5 +21,29 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
 // whether they are to be kept. Nothing is committed when it answers false, when the file refuses a
 // block (false, with the system's reason) or when it throws (which passes through).
 bool SaveWholeFileFrom(const QString& path, const std::function<bool(QIODevice& out)>& write, QString* reason = nullptr);
+
+// The same for a writer that puts the bytes on the device over many calls of its own: the working
+// file is made by Open and put in place by Commit; dropped before, it goes and the old file stays.
+class WholeFileOut {
+public:
+    explicit WholeFileOut(const QString& path);
+    ~WholeFileOut();
+    WholeFileOut(const WholeFileOut&) = delete;
+    WholeFileOut& operator=(const WholeFileOut&) = delete;
+
+    // False, with the system's reason, when the working file cannot be made (or the path is empty).
+    bool Open(QString* reason = nullptr);
+    // Where the bytes go after Open, gathered into large blocks; its size() is the count written.
+    QIODevice& Device();
+    // True when the file refused a block, with the system's reason; every write fails from then on.
+    bool Refused(QString* reason = nullptr) const;
+    // Puts the file in place. False, with the system's reason, when it refused a block or could not
+    // be put in place; the old file then stays.
+    bool Commit(QString* reason = nullptr);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> mParts;
+};
 
 }  // namespace Common

@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -23,13 +24,60 @@ namespace {
 
 [[noreturn]] void Uncarried() { throw std::invalid_argument("a text holds a character XML cannot carry"); }
 
-class TextWriter {
-public:
-    explicit TextWriter(QIODevice& device) : mDevice(device), mBuffer(new char[kBufferSize]) {}
+}  // namespace
 
-    void Document(const XmlNode& root) {
+class XmlTextMaker {
+public:
+    explicit XmlTextMaker(QIODevice& device) : mDevice(device), mBuffer(new char[kBufferSize]) {
         Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        Element(root, 0);
+    }
+
+    // The start tag (left open), the attributes and the text; the element's depth is the count
+    // of elements begun around it.
+    void Begin(const XmlNode& node) {
+        const int depth = int(mOpen.size());
+        if (depth > 1000) throw std::invalid_argument("the elements nest too deeply");
+        if (!CloseStartTag(false)) Indent(depth);
+        Put("<");
+        Encoded(node.Name(), Form::Name);
+        mInStartTag = mStartTagLast = true;
+        for (const auto& [name, value] : node.Attributes()) {
+            Put(" ");
+            Encoded(name, Form::Name);
+            Put("=\"");
+            Encoded(value, Form::Value);
+            Put("\"");
+        }
+        if (node.HasText()) Characters(node.Text());
+        if (node.LaterBase64()) Base64(node.LaterBase64()());
+        mOpen.push_back(node.Name());
+    }
+
+    void Whole(const XmlNode& node) {
+        Begin(node);
+        for (qsizetype i = 0; i < node.ChildCount(); ++i) Whole(*node.Child(i));
+        End();
+    }
+
+    void End() {
+        const QString name = std::move(mOpen.back());
+        mOpen.pop_back();
+        if (mInStartTag) {
+            Put("/>");
+            mInStartTag = mStartTagLast = false;
+            return;
+        }
+        if (!CloseStartTag(false) && !mStartTagLast) Indent(int(mOpen.size()));
+        mStartTagLast = false;
+        Put("</");
+        Encoded(name, Form::Name);
+        Put(">");
+    }
+
+    bool AnyBegun() const { return !mOpen.empty(); }
+
+    void Finish() {
+        while (!mOpen.empty()) End();
         Put("\n");
         Flush();
     }
@@ -162,44 +210,29 @@ private:
         }
     }
 
-    void Element(const XmlNode& node, int depth) {
-        if (depth > 1000) throw std::invalid_argument("the elements nest too deeply");
-        if (!CloseStartTag(false)) Indent(depth);
-        Put("<");
-        Encoded(node.Name(), Form::Name);
-        mInStartTag = mStartTagLast = true;
-        for (const auto& [name, value] : node.Attributes()) {
-            Put(" ");
-            Encoded(name, Form::Name);
-            Put("=\"");
-            Encoded(value, Form::Value);
-            Put("\"");
-        }
-        if (node.HasText()) Characters(node.Text());
-        if (node.LaterBase64()) Base64(node.LaterBase64()());
-        for (qsizetype i = 0; i < node.ChildCount(); ++i) Element(*node.Child(i), depth + 1);
-        if (mInStartTag) {
-            Put("/>");
-            mInStartTag = mStartTagLast = false;
-            return;
-        }
-        if (!CloseStartTag(false) && !mStartTagLast) Indent(depth);
-        mStartTagLast = false;
-        Put("</");
-        Encoded(node.Name(), Form::Name);
-        Put(">");
-    }
-
     QIODevice& mDevice;
     std::unique_ptr<char[]> mBuffer;
     qsizetype mUsed = 0;
     bool mInStartTag = false;    // "<name attributes" written, its end not yet
     bool mTextCameLast = false;  // since the last tag, text was written
     bool mStartTagLast = false;  // the last tag written was a start tag
+    std::vector<QString> mOpen;  // the names of the elements begun and not yet ended, outermost first
 };
 
-}  // namespace
+void WriteXmlText(const XmlNode& root, QIODevice& device) {
+    XmlTextMaker maker(device);
+    maker.Whole(root);
+    maker.Finish();
+}
 
-void WriteXmlText(const XmlNode& root, QIODevice& device) { TextWriter(device).Document(root); }
+XmlTextStream::XmlTextStream(QIODevice& device) : mMaker(std::make_unique<XmlTextMaker>(device)) {}
+XmlTextStream::~XmlTextStream() = default;
+void XmlTextStream::Begin(const XmlNode& element) { mMaker->Begin(element); }
+void XmlTextStream::Whole(const XmlNode& element) { mMaker->Whole(element); }
+void XmlTextStream::End() {
+    if (!mMaker->AnyBegun()) throw std::logic_error("no element is begun");
+    mMaker->End();
+}
+void XmlTextStream::Finish() { mMaker->Finish(); }
 
 }  // namespace core

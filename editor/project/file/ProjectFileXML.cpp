@@ -1,7 +1,6 @@
 // The XML container's document, its positions, and the embedded files.
 #include "editor/project/file/ProjectFileXML.h"
 
-#include "editor/foundation/WholeFileSave.h"
 #include "editor/project/records/RecordErrors.h"
 #include "editor/project/records/XmlForms.h"
 #include "platform/framework/Base64Lines.h"
@@ -69,6 +68,36 @@ const core::XmlNode& ProjectFileXML::RootChild(int position, const char* what) {
 void ProjectFileXML::Create(const core::FolderItem& file, bool) {
     mXml = std::make_unique<core::XmlDocument>(S("Project"));
     mFolderItem = file;
+    mOut = file.IsNull() ? nullptr : std::make_unique<ProjectXmlOut>(file);
+    mSequence.reset();
+    mRootHandedOver = -1;
+    mSeqListOpen = false;
+}
+
+void ProjectFileXML::HandOverRootChildren() {
+    if (!mOut) return;
+    if (mRootHandedOver < 0) {
+        mOut->Begin(Root());
+        mRootHandedOver = 0;
+    }
+    for (; mRootHandedOver < Root().ChildCount(); ++mRootHandedOver) mOut->Whole(*Root().Child(mRootHandedOver));
+}
+
+void ProjectFileXML::HandOverSequence() {
+    if (!mSequence) return;
+    if (mOut)
+        for (qsizetype i = 0; i < mSequence->ChildCount(); ++i) mOut->Whole(*mSequence->Child(i));
+    mSequence.reset();
+    mCurFrameList = nullptr;
+}
+
+void ProjectFileXML::EndSequenceList() {
+    HandOverSequence();
+    if (!mSeqListOpen) return;
+    mOut->End();
+    mSeqListOpen = false;
+    // Nothing more goes into it.
+    mSeqList = nullptr;
 }
 
 void ProjectFileXML::WriteHead(const HeadPack& head) { head.WriteToFile(Root()); }
@@ -82,12 +111,23 @@ void ProjectFileXML::WriteThumb(const std::optional<QByteArray>& thumb) {
 
 void ProjectFileXML::WriteMovie(const MoviePack& movie) { movie.WriteToFile(Root(), *this); }
 
-void ProjectFileXML::WriteSequenceListTag() { mSeqList = &Root().AppendChild(S("SequenceList")); }
+void ProjectFileXML::WriteSequenceListTag() {
+    EndSequenceList();
+    HandOverRootChildren();
+    mSeqList = &Root().AppendChild(S("SequenceList"));
+    if (!mOut) return;
+    // Begun in the file; the sequences go inside it one by one and never into the tree.
+    mOut->Begin(*mSeqList);
+    ++mRootHandedOver;
+    mSeqListOpen = true;
+}
 
 void ProjectFileXML::WriteSequence(const SequencePack& sequence) {
     if (!mSeqList) throw std::logic_error("the sequence list is not written");
-    sequence.WriteToFile(*mSeqList, *this);
-    mCurFrameList = &mSeqList->Child(mSeqList->ChildCount() - 1)->AppendChild(S("FrameList"));
+    HandOverSequence();
+    mSequence = std::make_unique<core::XmlNode>(S("SequenceList"));
+    sequence.WriteToFile(*mSequence, *this);
+    mCurFrameList = &mSequence->Child(mSequence->ChildCount() - 1)->AppendChild(S("FrameList"));
 }
 
 void ProjectFileXML::WriteFrame(const FramePack& frame) {
@@ -96,6 +136,7 @@ void ProjectFileXML::WriteFrame(const FramePack& frame) {
 }
 
 void ProjectFileXML::WriteRefFiles() {
+    EndSequenceList();
     core::XmlNode& list = Root().AppendChild(S("RefFiles"));
     qint64 total = 0;
     for (const auto& [reference, file] : RefFiles()) {
@@ -110,25 +151,19 @@ void ProjectFileXML::WriteRefFiles() {
 }
 
 void ProjectFileXML::Close() {
-    if (mXml && !mFolderItem.IsNull()) {
-        std::string refused;
-        const auto write = [&](QIODevice& out) {
-            try {
-                mXml->Write(out);
-            } catch (const std::invalid_argument& e) {
-                refused = e.what();
-                return false;
-            }
-            if (out.size() <= ProjectFileLimits::kMaxXmlDocumentBytes) return true;
-            refused = "the project file is too large";
-            return false;
-        };
-        QString reason;
-        if (!Common::SaveWholeFileFrom(mFolderItem.NativePath(), write, &reason)) {
-            if (!reason.isEmpty()) throw std::runtime_error(reason.toStdString());
-            throw RecordWriteError(refused.empty() ? std::string("the file cannot be written") : refused);
+    if (mXml && mOut) {
+        try {
+            EndSequenceList();
+            HandOverRootChildren();
+            mOut->Finish(ProjectFileLimits::kMaxXmlDocumentBytes);
+        } catch (...) {
+            // Nothing of the unfinished file stays.
+            mOut.reset();
+            throw;
         }
     }
+    mOut.reset();
+    mSequence.reset();
     mXml.reset();
     mFolderItem = {};
     mSeqList = mCurFrameList = nullptr;

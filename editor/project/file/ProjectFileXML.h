@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/project/file/IProjectFile.h"
+#include "editor/project/file/ProjectXmlOut.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RefFileTable.h"
 #include "platform/framework/XmlDocument.h"
@@ -54,9 +55,21 @@ public:
 private:
     core::XmlNode& Root();
     const core::XmlNode& RootChild(int position, const char* what);
+    // Writing: the root begun in the file and its children made since handed over; the sequence
+    // written last handed over and let go of; the sequence list ended.
+    void HandOverRootChildren();
+    void HandOverSequence();
+    void EndSequenceList();
 
     std::unique_ptr<core::XmlDocument> mXml;
-    core::FolderItem mFolderItem;                 // where Close writes a created document
+    core::FolderItem mFolderItem;                 // where Close puts a created document
+    // A created document goes to its file as it is made: what comes before the sequences when the
+    // sequence list begins, each sequence as soon as it is whole (and then let go of), the embedded
+    // files at Close. No more than one sequence's elements are held at a time.
+    std::unique_ptr<ProjectXmlOut> mOut;
+    std::unique_ptr<core::XmlNode> mSequence;     // the sequence being written, under a list of its own
+    qsizetype mRootHandedOver = -1;               // the root's children in the file; -1: the root not begun
+    bool mSeqListOpen = false;                    // the sequence list begun in the file and not ended
     core::XmlNode* mSeqList = nullptr;
     core::XmlNode* mCurFrameList = nullptr;
     int32_t mCurFrameIndex = 0;

@@ -117,4 +117,52 @@ TEST(WholeFileSave, BlockSizedPiecesKeepTheirPlaceAmongSmallOnes) {
     EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
 }
 
+// A save kept open across the writer's own calls: nothing is in place before Commit, the old file
+// stays until then and whenever the save is dropped, refused or cannot start, and nothing is left
+// beside it.
+TEST(WholeFileSave, AnOpenSaveIsPutInPlaceOnlyByItsCommit) {
+    testsupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("a.bin"));
+    ASSERT_TRUE(Common::SaveWholeFile(path, "old"));
+    const QByteArray piece(300000, 'p');
+    {
+        Common::WholeFileOut out(path);
+        ASSERT_TRUE(out.Open());
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(out.Device().write(piece), piece.size());
+        EXPECT_EQ(out.Device().size(), 10 * piece.size());
+        EXPECT_EQ(Read(path), QByteArray("old"));
+        // Dropped uncommitted.
+    }
+    EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
+    {
+        testsupport::FileSizeLimit full(1 << 20);
+        Common::WholeFileOut out(path);
+        ASSERT_TRUE(out.Open());
+        for (int i = 0; i < 10; ++i) out.Device().write(piece);
+        QString reason;
+        EXPECT_TRUE(out.Refused(&reason));
+        EXPECT_FALSE(reason.isEmpty());
+        reason.clear();
+        EXPECT_FALSE(out.Commit(&reason));
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_EQ(Read(path), QByteArray("old"));
+    EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
+    {
+        Common::WholeFileOut out(QString::fromStdString(dir.File("missing/x.bin")));
+        QString reason;
+        EXPECT_FALSE(out.Open(&reason));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(Common::WholeFileOut(QString()).Open());
+    }
+    Common::WholeFileOut out(path);
+    ASSERT_TRUE(out.Open());
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(out.Device().write(piece), piece.size());
+    EXPECT_FALSE(out.Refused());
+    ASSERT_TRUE(out.Commit());
+    EXPECT_TRUE(Read(path) == piece.repeated(10));
+    EXPECT_EQ(Entries(dir), QStringList{"a.bin"});
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 // The XML project file: the document the save builds (checked by xmllint and base64), its files
 // unpacked into a folder of the project's own, hostile names, round trips and what may be embedded.
 #include "editor/project/file/ExtractionFolders.h"
+#include "editor/project/file/ProjectFileFactory.h"
 #include "editor/project/file/ProjectFileXML.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RecordErrors.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 namespace recordtest {
@@ -357,6 +364,103 @@ TEST_F(ProjectXml, EveryPrefixOfAProjectFailsCleanly) {
         EXPECT_NE(error, ProjectError::None) << n;
         EXPECT_TRUE(back.Extraction.IsNull());
     }
+}
+
+// The project with sequences added up to `count`, each with two key frames of 60 dots: a document
+// of some 10 MB, more than the writer holds before it hands the text on to the file.
+ProjectContent ManySequences(ProjectContent project, int count) {
+    const FramePack frame = *project.Sequences[0]->Frames[0];
+    for (int k = int(project.Sequences.size()); k < count; ++k) {
+        auto s = std::make_unique<StoredSequence>();
+        s->Description = QStringLiteral("Sequence %1").arg(k + 1);
+        s->mFrames = 30;
+        for (size_t i = 0; i < 2; ++i) {
+            s->Frames[i] = std::make_unique<FramePack>(frame);
+            s->Frames[i]->DotCount(60);
+        }
+        project.Sequences.push_back(std::move(s));
+    }
+    return project;
+}
+
+// The project's sequences handed over until sequence `stop`, which throws, as a live movie's would
+// when it cannot make a record.
+class FailingSource : public ProjectSource {
+public:
+    FailingSource(const ProjectContent& content, int stop) : mContent(content), mMovie(content.Movie), mStop(stop) {
+        mMovie.SeqTotal = int32_t(content.Sequences.size());
+    }
+    std::optional<QByteArray> Thumb() override { return mContent.Thumb; }
+    const MoviePack& Movie() override { return mMovie; }
+    const SequencePack& Sequence(int32_t index) override {
+        if (index == mStop) throw std::runtime_error("the sequence cannot be made");
+        return *mContent.Sequences[size_t(index)];
+    }
+    const FramePack* Frame(int32_t index, int frame) override { return mContent.Sequences[size_t(index)]->Frames[size_t(frame)].get(); }
+
+private:
+    const ProjectContent& mContent;
+    MoviePack mMovie;
+    const int mStop;
+};
+
+// The document goes to the disk as it is made; a save that fails part way, with much of it written,
+// keeps the old file whole, leaves nothing beside it and tells why. What the save refuses of its own
+// accord (a file that may not be embedded) it tells before a character XML cannot carry, as when the
+// document was written only at the end.
+TEST_F(ProjectXml, ASaveThatFailsPartWayKeepsTheOldFile) {
+    const core::FolderItem file = Out(QStringLiteral("kept.xml"));
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
+    const std::string before = ReadBytes(file);
+    const QDir folder(QString::fromStdString(mOut.Path()));
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const core::FolderItem notes = ProjectFolder().Child(QStringLiteral("notes.txt"));
+    WriteBytes(notes, "not a picture at all");
+    const QString bell = Q("bell \x07");
+    const struct {
+        const char* name;
+        std::function<void(ProjectContent&)> spoil;
+        rlim_t room;       // the disk's room for the file; 0 for no limit
+        std::string why;   // in the reason
+    } cases[] = {
+        {"a character XML cannot carry in the last sequence", [&](ProjectContent& p) { p.Sequences.back()->Description = bell; }, 0,
+         "cannot carry"},
+        {"a character XML cannot carry in the movie", [&](ProjectContent& p) { p.Movie.mCaption->Text = bell; }, 0, "cannot carry"},
+        {"a full disk", [](ProjectContent&) {}, rlim_t(5) << 20, std::strerror(EFBIG)},
+        {"a file that may not be embedded after such a character",
+         [&](ProjectContent& p) {
+             p.Sequences[1]->Description = bell;
+             p.Sequences.back()->Frames[1]->File = notes;
+         },
+         0, "neither a picture nor a sound"},
+    };
+    for (const auto& c : cases) {
+        ProjectContent project = ManySequences(TwoSequences(), 800);
+        c.spoil(project);
+        std::string why;
+        {
+            std::optional<testsupport::FileSizeLimit> full;
+            if (c.room) full.emplace(c.room);
+            EXPECT_EQ(SaveProjectContent(file, project, &why), ProjectError::SaveError) << c.name;
+        }
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+        EXPECT_EQ(ReadBytes(file), before) << c.name;
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries) << c.name;
+    }
+    // A sequence that cannot be made, after hundreds written: the container is dropped unfinished.
+    const ProjectContent project = ManySequences(TwoSequences(), 800);
+    FailingSource source(project, 700);
+    EXPECT_THROW(WriteProject(*ProjectFileFactory::CreateFileIO(file), file, source), std::runtime_error);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+    // A folder that does not exist: the system's reason, as a file opened there meets it.
+    const core::FolderItem missing = Out(QStringLiteral("missing/p.xml"));
+    QFile probe(missing.NativePath());
+    ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+    std::string why;
+    EXPECT_EQ(SaveProjectContent(missing, project, &why), ProjectError::SaveError);
+    EXPECT_NE(why.find(probe.errorString().toStdString()), std::string::npos) << why;
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The document's text as it has always been written (by Qt's stream writer with automatic
 // indentation by two blanks, which stays here as the reference): escapes, layout, agreement over
-// many trees and across the writer's flushes, characters XML cannot carry, devices that refuse.
+// many trees (written whole or handed over in pieces) and across the writer's flushes, characters XML
+// cannot carry, devices that refuse.
 #include "platform/framework/XmlDocument.h"
+#include "platform/framework/XmlTextWriter.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -115,9 +118,8 @@ TEST(XmlText, LaysElementsOutAsTheyWereWritten) {
     }
 }
 
-// Random trees of awkward names, values and texts come out as Qt's stream writer writes them.
-TEST(XmlText, AgreesWithTheStreamWriterOverManyTrees) {
-    std::mt19937 random(7);
+// A tree of up to a dozen elements below the root, with awkward names, values and texts.
+std::unique_ptr<XmlDocument> RandomTree(std::mt19937& random) {
     const char16_t pool[] = {u'a', u'Z', u'7', u'&', u'<', u'>', u'"', u'\'', u'\t', u'\n', u'\r', u' ', u'=', u']',
                              u'\u00e9', u'\u4e2d', u'\u20ac', u'\ufffd', u'/'};
     const auto text = [&](int most) {
@@ -128,19 +130,57 @@ TEST(XmlText, AgreesWithTheStreamWriterOverManyTrees) {
         }
         return s;
     };
-    for (int round = 0; round < 3000; ++round) {
-        XmlDocument doc(QStringLiteral("R"));
-        std::vector<XmlNode*> nodes{&doc.Root()};
-        for (int i = int(random() % 12); i > 0; --i) {
-            XmlNode& parent = *nodes[random() % nodes.size()];
-            XmlNode& e = parent.AppendChild(random() % 4 == 0 ? text(3) + QStringLiteral("n") : QStringLiteral("E%1").arg(i));
-            for (int a = int(random() % 3); a > 0; --a) e.SetAttribute(QStringLiteral("a%1").arg(a), text(8));
-            if (random() % 3 == 0) e.AppendText(text(8));
-            nodes.push_back(&e);
-        }
-        if (random() % 4 == 0) doc.Root().AppendText(text(5));
-        ASSERT_EQ(doc.ToBytes(), StreamWriterText(doc)) << round;
+    auto doc = std::make_unique<XmlDocument>(QStringLiteral("R"));
+    std::vector<XmlNode*> nodes{&doc->Root()};
+    for (int i = int(random() % 12); i > 0; --i) {
+        XmlNode& parent = *nodes[random() % nodes.size()];
+        XmlNode& e = parent.AppendChild(random() % 4 == 0 ? text(3) + QStringLiteral("n") : QStringLiteral("E%1").arg(i));
+        for (int a = int(random() % 3); a > 0; --a) e.SetAttribute(QStringLiteral("a%1").arg(a), text(8));
+        if (random() % 3 == 0) e.AppendText(text(8));
+        nodes.push_back(&e);
     }
+    if (random() % 4 == 0) doc->Root().AppendText(text(5));
+    return doc;
+}
+
+// Random trees of awkward names, values and texts come out as Qt's stream writer writes them.
+TEST(XmlText, AgreesWithTheStreamWriterOverManyTrees) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        const auto doc = RandomTree(random);
+        ASSERT_EQ(doc->ToBytes(), StreamWriterText(*doc)) << round;
+    }
+}
+
+// The same trees handed to the stream in pieces (each element begun and ended around its children,
+// or given whole, and the last ones left to the end of the document) come out as the tree does.
+TEST(XmlText, AStreamOfPiecesWritesTheTreeTheyForm) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        const auto doc = RandomTree(random);
+        QByteArray bytes;
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        core::XmlTextStream stream(device);
+        // Only an element with nothing after it in the document may be left open.
+        const std::function<void(const XmlNode&, bool)> hand = [&](const XmlNode& e, bool last) {
+            if (random() % 3 == 0) {
+                stream.Whole(e);
+                return;
+            }
+            stream.Begin(e);
+            for (qsizetype i = 0; i < e.ChildCount(); ++i) hand(*e.Child(i), last && i + 1 == e.ChildCount());
+            if (!last || random() % 4 != 0) stream.End();
+        };
+        hand(doc->Root(), true);
+        stream.Finish();
+        ASSERT_EQ(bytes, doc->ToBytes()) << round;
+    }
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    core::XmlTextStream stream(device);
+    EXPECT_THROW(stream.End(), std::logic_error);
 }
 
 // A document many times the writer's buffer, with texts longer than it encodes at a time and a
