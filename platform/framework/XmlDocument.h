@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,11 @@ public:
     // The attribute's text, matched exactly; "" when it is missing.
     QString Attribute(const QString& name) const;
     QString Attribute(QLatin1StringView name) const;
+    // The same text seen in place, for a reader that only looks at it: valid while the element and
+    // its attribute are; empty when it is missing. Many threads may look at once at the texts that
+    // elements share, which a copy would count.
+    QStringView AttributeView(const QString& name) const;
+    QStringView AttributeView(QLatin1StringView name) const;
     const std::vector<std::pair<QString, QString>>& Attributes() const { return mAttributes; }
 
     // A new element appended as the last child.
