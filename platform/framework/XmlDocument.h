@@ -26,8 +26,12 @@ public:
 
     // Sets the attribute: in its place when it exists, else after the others.
     void SetAttribute(const QString& name, const QString& value);
-    // Appends the attribute, for a reader that knows the element has none of that name yet.
-    void AppendAttribute(const QString& name, const QString& value) { mAttributes.emplace_back(name, value); }
+    // Appends the attribute, for a reader that knows the element has none of that name yet; the
+    // room for `expected` attributes in all made at the first.
+    void AppendAttribute(QString name, QString value, size_t expected = 1) {
+        if (mAttributes.empty()) mAttributes.reserve(expected);
+        mAttributes.emplace_back(std::move(name), std::move(value));
+    }
     bool HasAttribute(const QString& name) const;
     // The attribute's text, matched exactly; "" when it is missing.
     QString Attribute(const QString& name) const;
