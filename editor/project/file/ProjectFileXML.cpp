@@ -133,7 +133,6 @@ void ProjectFileXML::Close() {
     mXml.reset();
     mFolderItem = {};
     mSeqList = mCurFrameList = nullptr;
-    mLetGo.Wait();
 }
 
 // ---- Reading.

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <array>
 #include <map>
 #include <memory>
 
@@ -49,8 +48,8 @@ public:
     void ReadSequenceAt(int32_t index, SequencePack& sequence) const;
     void ReadFrameAt(int32_t index, int position, FramePack& frame) const;
     // Lets the document read go, every record read from it; nothing more is read but the unpacked
-    // files, which stay. The tree is taken apart on a thread beside, which Close and the container's
-    // end wait for.
+    // files, which stay. The tree is taken apart on a thread beside, which the container's end
+    // waits for.
     void LetGoOfDocument();
     // Where ReadRefFiles unpacked the files; the empty reference before.
     const core::FolderItem& ExtractionFolder() const { return mExtraction; }
