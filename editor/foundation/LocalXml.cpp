@@ -10,9 +10,9 @@ namespace Local {
 
 core::XmlNode& CreateChildXmlNode(const QString& name, core::XmlNode& parent) { return parent.AppendChild(name); }
 
-int32_t GetAttrInt_XML(const QString& name, const core::XmlNode& node) { return XmlInt(node.Attribute(name)); }
+int32_t GetAttrInt_XML(const QString& name, const core::XmlNode& node) { return XmlInt(node.AttributeView(name)); }
 
-int32_t XmlInt(const QString& text) {
+int32_t XmlInt(QStringView text) {
     const double number = core::Val(text);
     if (!std::isfinite(number)) return 0;
     const double rounded = std::floor(number + 0.5);

@@ -5,6 +5,7 @@
 #include "platform/framework/XmlDocument.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -17,6 +18,6 @@ core::XmlNode& CreateChildXmlNode(const QString& name, core::XmlNode& parent);
 // or a text without a number gives 0.
 int32_t GetAttrInt_XML(const QString& name, const core::XmlNode& node);
 // The same reading of a text.
-int32_t XmlInt(const QString& text);
+int32_t XmlInt(QStringView text);
 
 }  // namespace Local

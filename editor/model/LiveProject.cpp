@@ -52,7 +52,10 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
 void LiveProjectReader::Coming(const FramePack& frame) {
     // The file the key frame's load will ask for (clsFrame::LoadSource).
     const core::FolderItem file = Local::PROF ? Local::PROF->GetFullPosFileReplaced(frame.File) : frame.File;
-    if (!file.IsNull()) Declares::libImageFileComing(file);
+    if (file.IsNull()) return;
+    const qsizetype before = mNamed.size();
+    mNamed.insert(file.NativePath());
+    if (mNamed.size() != before) Declares::libImageFileComing(file);
 }
 
 void LiveProjectReader::SequenceDone(int32_t) { Local::NOWSEQ->PushSF(); }

@@ -6,6 +6,7 @@
 
 #include "editor/project/file/ProjectOrder.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -45,7 +46,8 @@ public:
     FramePack& NextFrame(int32_t index, int frame) override;
     void FrameRead(int32_t index, int frame) override;
     // Reads a few dozen sequences ahead, naming their key frames' pictures to the engine, which
-    // decodes several at once as the loads come to them.
+    // decodes several at once as the loads come to them. Each file is named once an open: the engine
+    // counts a file named again, or already loaded, as the one it has.
     int32_t ReadAhead() const override { return kReadAhead; }
     void Coming(const FramePack& frame) override;
     void SequenceDone(int32_t index) override;
@@ -73,6 +75,7 @@ protected:
 private:
     static constexpr int32_t kReadAhead = 32;
     std::unique_ptr<SequencePack> mSequence;
+    QSet<QString> mNamed;  // the files named to the engine, by path
     int32_t mSavedSequence = 0;
     int32_t mSequenceEnd = 0;
     QString mFailure;

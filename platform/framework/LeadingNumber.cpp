@@ -28,8 +28,9 @@ struct Number {
     uint64_t hex = 0;
     bool negative = false;
     QStringView whole;    // the digits before the decimal point
+    qsizetype fraction = 0;  // digits after the decimal point
     bool exponent = false;
-    std::string literal;  // the whole decimal number as written, for strtod
+    QStringView literal;  // the whole decimal number as written, for strtod
 };
 
 Number Scan(QStringView t) {
@@ -49,7 +50,7 @@ Number Scan(QStringView t) {
     const qsizetype wholeStart = i;
     while (i < t.size() && IsDigit(t[i])) ++i;
     n.whole = t.sliced(wholeStart, i - wholeStart);
-    qsizetype fraction = 0;
+    qsizetype& fraction = n.fraction;
     if (i < t.size() && t[i] == QLatin1Char('.')) {
         qsizetype j = i + 1;
         while (j < t.size() && IsDigit(t[j])) ++j;
@@ -68,7 +69,7 @@ Number Scan(QStringView t) {
         }
     }
     n.kind = Number::Decimal;
-    n.literal = t.sliced(start, i - start).toLatin1().toStdString();
+    n.literal = t.sliced(start, i - start);
     return n;
 }
 
@@ -77,7 +78,17 @@ locale_t CLocale() {
     return c;
 }
 
-double DecimalValue(const Number& n) { return strtod_l(n.literal.c_str(), nullptr, CLocale()); }
+double DecimalValue(const Number& n) {
+    // A whole number of up to 15 digits is a double exactly, as strtod would make it.
+    if (!n.exponent && n.fraction == 0 && n.whole.size() <= 15) {
+        double v = 0;
+        for (QChar c : n.whole) v = v * 10 + double(c.unicode() - u'0');
+        return n.negative ? -v : v;
+    }
+    std::string literal(size_t(n.literal.size()), '\0');
+    for (qsizetype i = 0; i < n.literal.size(); ++i) literal[size_t(i)] = char(n.literal[i].unicode());
+    return strtod_l(literal.c_str(), nullptr, CLocale());
+}
 
 int64_t Truncated(double v) {
     if (std::isnan(v)) return 0;

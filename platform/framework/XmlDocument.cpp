@@ -44,6 +44,20 @@ QString XmlNode::Attribute(QLatin1StringView name) const {
     return {};
 }
 
+QStringView XmlNode::AttributeView(const QString& name) const {
+    for (const auto& [key, text] : mAttributes) {
+        if (key == name) return text;
+    }
+    return {};
+}
+
+QStringView XmlNode::AttributeView(QLatin1StringView name) const {
+    for (const auto& [key, text] : mAttributes) {
+        if (key == name) return text;
+    }
+    return {};
+}
+
 XmlNode& XmlNode::AppendChild(const QString& name) {
     mChildren.push_back(std::make_unique<XmlNode>(name));
     return *mChildren.back();

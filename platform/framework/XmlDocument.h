@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
@@ -25,12 +26,21 @@ public:
 
     // Sets the attribute: in its place when it exists, else after the others.
     void SetAttribute(const QString& name, const QString& value);
-    // Appends the attribute, for a reader that knows the element has none of that name yet.
-    void AppendAttribute(const QString& name, const QString& value) { mAttributes.emplace_back(name, value); }
+    // Appends the attribute, for a reader that knows the element has none of that name yet; the
+    // room for `expected` attributes in all made at the first.
+    void AppendAttribute(QString name, QString value, size_t expected = 1) {
+        if (mAttributes.empty()) mAttributes.reserve(expected);
+        mAttributes.emplace_back(std::move(name), std::move(value));
+    }
     bool HasAttribute(const QString& name) const;
     // The attribute's text, matched exactly; "" when it is missing.
     QString Attribute(const QString& name) const;
     QString Attribute(QLatin1StringView name) const;
+    // The same text seen in place, for a reader that only looks at it: valid while the element and
+    // its attribute are; empty when it is missing. Many threads may look at once at the texts that
+    // elements share, which a copy would count.
+    QStringView AttributeView(const QString& name) const;
+    QStringView AttributeView(QLatin1StringView name) const;
     const std::vector<std::pair<QString, QString>>& Attributes() const { return mAttributes; }
 
     // A new element appended as the last child.

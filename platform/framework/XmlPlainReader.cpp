@@ -12,6 +12,10 @@
 
 #include <strings.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 namespace {
 
@@ -133,20 +137,37 @@ private:
     // The text of a name, or of a value of ASCII characters, made once: looked up in a table open
     // to the first 2048 different ones, which is more than a project's names and short values.
     QString Shared(std::string_view key) {
-        uint64_t hash = 14695981039346656037ull;
-        for (const char c : key) hash = (hash ^ uint8_t(c)) * 1099511628211ull;
-        for (size_t i = size_t(hash) & (kShared - 1);; i = (i + 1) & (kShared - 1)) {
+        const uint64_t hash = Hash(key);
+        for (size_t i = size_t(hash >> 40) & (kShared - 1);; i = (i + 1) & (kShared - 1)) {
             SharedText& entry = mShared[i];
             if (!entry.key.data()) {
                 QString text = QString::fromLatin1(key.data(), qsizetype(key.size()));
                 if (mSharedCount >= kShared / 2) return text;
                 entry.key = key;
+                entry.hash = hash;
                 entry.text = text;
                 ++mSharedCount;
                 return text;
             }
-            if (entry.key.size() == key.size() && std::memcmp(entry.key.data(), key.data(), key.size()) == 0) return entry.text;
+            if (entry.hash == hash && entry.key.size() == key.size() && std::memcmp(entry.key.data(), key.data(), key.size()) == 0)
+                return entry.text;
         }
+    }
+
+    // The key's bytes taken eight at a time, mixed with its length.
+    static uint64_t Hash(std::string_view key) {
+        uint64_t hash = key.size() * 0x9E3779B97F4A7C15ull;
+        size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, key.data() + at, 8);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 29;
+        }
+        uint64_t last = 0;
+        for (size_t i = at; i < key.size(); ++i) last = last << 8 | uint8_t(key[i]);
+        hash = (hash ^ last) * 0xC4CEB9FE1A85EC53ull;
+        return hash ^ (hash >> 32);
     }
 
     // One UTF-8 sequence of a character XML carries, appended as it is.
@@ -239,11 +260,17 @@ private:
     void Element(XmlNode& node, std::string_view name, int depth) {
         if (++mElements > mLimits.maxElements || depth >= mLimits.maxDepth) throw NotPlain{};
         const size_t firstName = mAttributeNames.size();
+        // Gathered first, so that the element makes room for them once; its children come after.
+        mPending.clear();
+        const auto keep = [&] {
+            for (auto& [key, text] : mPending) node.AppendAttribute(std::move(key), std::move(text), mPending.size());
+            mAttributeNames.resize(firstName);
+        };
         for (;;) {
             const bool blank = mAt != mEnd && IsBlank(*mAt);
             SkipBlanks();
             if (Next("/>")) {
-                mAttributeNames.resize(firstName);
+                keep();
                 return;
             }
             if (Next(">")) break;
@@ -259,17 +286,26 @@ private:
             const std::string_view value = AttributeValue(*mAt++, mValue);
             // Short values ("0", "False") repeat through a project; they are shared like the names.
             const bool shared = value.size() <= 12 && value.data() != mValue.data();
-            node.AppendAttribute(Shared(attribute),
-                                 shared ? Shared(value) : QString::fromUtf8(value.data(), qsizetype(value.size())));
+            mPending.emplace_back(Shared(attribute), shared ? Shared(value) : QString::fromUtf8(value.data(), qsizetype(value.size())));
         }
-        mAttributeNames.resize(firstName);
+        keep();
+        // The text is copied only once it is more than one run of plain bytes: an embedded file's
+        // lines are one run, made into the element's text straight from the bytes.
         std::string text;
-        bool hasText = false;
+        const char* run = nullptr;
+        size_t runSize = 0;
+        bool hasText = false, ascii = true;
         for (;;) {
             const char* from = mAt;
-            while (mAt != mEnd && kPlainText[uint8_t(*mAt)]) ++mAt;
+            mAt = PlainRun(mAt, mEnd);
             if (mAt != from) {
-                text.append(from, size_t(mAt - from));
+                if (!hasText && !run) {
+                    run = from;
+                    runSize = size_t(mAt - from);
+                } else {
+                    Unrun(text, run, runSize);
+                    text.append(from, size_t(mAt - from));
+                }
                 hasText = true;
             }
             if (mAt == mEnd) throw NotPlain{};
@@ -288,9 +324,12 @@ private:
                 continue;
             }
             hasText = true;
+            Unrun(text, run, runSize);
             if (c == '&') {
                 ++mAt;
+                const size_t at = text.size();
                 Reference(text);
+                ascii = ascii && uint8_t(text[at]) < 0x80;
             } else if (c == '\r') {
                 ++mAt;
                 if (mAt != mEnd && *mAt == '\n') ++mAt;
@@ -300,14 +339,44 @@ private:
                 text += *mAt++;
             } else if (uint8_t(c) >= 0x80) {
                 Utf8Sequence(text);
+                ascii = false;
             } else {
                 throw NotPlain{};
             }
         }
+        const std::string_view whole = run ? std::string_view(run, runSize) : std::string_view(text);
         // Blanks between child elements are only their layout, and go at once.
-        const bool layout = node.ChildCount() > 0 && std::all_of(text.begin(), text.end(), IsBlank);
-        if (hasText && !layout) node.AppendText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        const bool layout = node.ChildCount() > 0 && std::all_of(whole.begin(), whole.end(), IsBlank);
+        if (hasText && !layout)
+            node.AppendText(ascii ? QString::fromLatin1(whole.data(), qsizetype(whole.size()))
+                                  : QString::fromUtf8(whole.data(), qsizetype(whole.size())));
         node.DropLayoutText();
+    }
+
+    // A run of text kept for itself, moved into `text` once more follows it.
+    static void Unrun(std::string& text, const char*& run, size_t size) {
+        if (!run) return;
+        text.assign(run, size);
+        run = nullptr;
+    }
+
+    // Where the bytes from `at` stop being plain text (kPlainText), sixteen at a time where they can.
+    static const char* PlainRun(const char* at, const char* end) {
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi8(0x20), lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&'),
+                      bracket = _mm_set1_epi8(']'), tab = _mm_set1_epi8('\t'), line = _mm_set1_epi8('\n');
+        while (end - at >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            // Signed, the bytes from 0x80 on count below the blank too.
+            __m128i stop = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                        _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, bracket))));
+            stop = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, line)), stop);
+            if (const int mask = _mm_movemask_epi8(stop)) return at + __builtin_ctz(unsigned(mask));
+            at += 16;
+        }
+#endif
+        while (at != end && kPlainText[uint8_t(*at)]) ++at;
+        return at;
     }
 
     // The bytes a text holds as they are: printable ASCII but for "<", "&", "]" and the carriage
@@ -326,6 +395,7 @@ private:
     qint64 mElements = 0;
     struct SharedText {
         std::string_view key;  // in the bytes read
+        uint64_t hash = 0;
         QString text;
     };
     static constexpr size_t kShared = 4096;
@@ -333,6 +403,7 @@ private:
     size_t mSharedCount = 0;
     std::vector<std::string_view> mAttributeNames;          // of the tags open, to find one set twice
     std::string mValue;
+    std::vector<std::pair<QString, QString>> mPending;  // the attributes of the tag being read
 };
 
 }  // namespace

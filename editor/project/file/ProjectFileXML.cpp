@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -172,10 +173,19 @@ void ProjectFileXML::Close() {
 // ---- Reading.
 
 void ProjectFileXML::LetGoOfDocument() {
-    mXml.reset();
     mSeqList = mCurFrameList = nullptr;
-    // The pictures an open loads next come from mappings of their own and never take the tree's place.
-    core::GiveBackFreedMemory();
+    // Hundreds of thousands of elements, freed beside the first key frames' loads; the pictures an
+    // open loads next come from mappings of their own and never take the tree's place.
+    std::shared_ptr<core::XmlDocument> tree(std::move(mXml));
+    try {
+        mLetGo.Start([tree = std::move(tree)]() mutable {
+            tree.reset();
+            core::GiveBackFreedMemory();
+        });
+    } catch (const std::system_error&) {
+        // No thread beside: the task, and the tree with it, went here.
+        core::GiveBackFreedMemory();
+    }
 }
 
 void ProjectFileXML::Open(const core::FolderItem& file) {
@@ -263,6 +273,20 @@ void ProjectFileXML::ReadSequence(int32_t index, SequencePack& sequence) {
     sequence.ReadFromFile(element, *this);
     mCurFrameList = element->Child(11);
     mCurFrameIndex = 0;
+}
+
+void ProjectFileXML::ReadSequenceAt(int32_t index, SequencePack& sequence) const {
+    if (!mXml) throw std::logic_error("the project file is not open");
+    const core::XmlNode& list = Local::Required(mXml->Root().Child(3), "SequenceList");
+    sequence.ReadFromFile(list.Child(index), *this);
+}
+
+void ProjectFileXML::ReadFrameAt(int32_t index, int position, FramePack& frame) const {
+    if (!mXml) throw std::logic_error("the project file is not open");
+    const core::XmlNode& list = Local::Required(mXml->Root().Child(3), "SequenceList");
+    const core::XmlNode* element = list.Child(index);
+    const core::XmlNode& frames = Local::Required(element ? element->Child(11) : nullptr, "FrameList");
+    frame.ReadFromFile(frames.Child(position), *this);
 }
 
 void ProjectFileXML::ReadFrame(FramePack& frame) {

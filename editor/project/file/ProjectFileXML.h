@@ -9,6 +9,7 @@
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RefFileTable.h"
 #include "platform/framework/XmlDocument.h"
+#include "platform/threads/Aside.h"
 
 #include <QString>
 
@@ -41,8 +42,15 @@ public:
     // The copy unpacked for the reference; for a reference that embedded nothing, a file of that
     // name that does not exist.
     core::FolderItem ResolveRefFile(const QString& reference) const override;
+    // Sequence `index`, and the key frame at `position` (from 0) among those its record names, read as
+    // ReadSequence and the ReadFrame calls after it read them, throwing the same, but leaving the
+    // reading in order where it is: several threads may read different sequences at once while the
+    // document stays as it is.
+    void ReadSequenceAt(int32_t index, SequencePack& sequence) const;
+    void ReadFrameAt(int32_t index, int position, FramePack& frame) const;
     // Lets the document read go, every record read from it; nothing more is read but the unpacked
-    // files, which stay.
+    // files, which stay. The tree is taken apart on a thread beside, which the container's end
+    // waits for.
     void LetGoOfDocument();
     // Where ReadRefFiles unpacked the files; the empty reference before.
     const core::FolderItem& ExtractionFolder() const { return mExtraction; }
@@ -77,4 +85,5 @@ private:
     RefFileManager mRefFileMgr;
     core::FolderItem mExtraction;
     std::map<QString, core::FolderItem> mExtracted;
+    threads::Aside mLetGo;                        // last: it ends, taking the tree apart, first
 };

@@ -56,11 +56,8 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
         reader.Movie(movie);
         // An XML document is many times the size of its records: it is read into records whole and
         // let go of before the reader builds the first key frame and loads its picture.
-        SequencesAhead sequences(*io, reader, movie.SeqTotal, xml != nullptr);
-        for (int32_t k = 0; k < movie.SeqTotal; ++k) {
-            sequences.Hand(k);
-            if (k == 0 && xml) xml->LetGoOfDocument();
-        }
+        SequencesAhead sequences(*io, reader, movie.SeqTotal, xml);
+        for (int32_t k = 0; k < movie.SeqTotal; ++k) sequences.Hand(k);
         io->Close();
         return ProjectError::None;
     } catch (const ProjectVersionError& error) {

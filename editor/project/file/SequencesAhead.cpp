@@ -1,6 +1,12 @@
 // Reading ahead into records, and handing them over as the read order does.
 #include "editor/project/file/SequencesAhead.h"
 
+#include "editor/project/file/ProjectFileXML.h"
+#include "platform/threads/Slices.h"
+
+#include <algorithm>
+#include <vector>
+
 void SequencesAhead::ReadNext() {
     Read& read = mQueue.emplace_back();
     const int32_t index = mRead++;
@@ -20,7 +26,56 @@ void SequencesAhead::ReadNext() {
     }
 }
 
+void SequencesAhead::ReadWhole() {
+    // In blocks, so that a document whose first sequence fails costs no more than that one block.
+    constexpr int32_t kBlock = 512;
+    std::vector<Read> reads;
+    while (!mFailed && mRead < mTotal) {
+        const int32_t first = mRead, count = std::min(kBlock, mTotal - first);
+        reads.clear();
+        reads.resize(size_t(count));
+        threads::RunInSlices(count, threads::SliceCount(count, 16, 2), [&](int begin, int end) {
+            for (int at = begin; at < end; ++at) {
+                Read& read = reads[size_t(at)];
+                const int32_t index = first + at;
+                try {
+                    mWhole->ReadSequenceAt(index, read.sequence);
+                    read.sequenceRead = true;
+                    int position = 0;
+                    for (size_t i = 0; i < 2; ++i) {
+                        if (read.sequence.EditNo[i] < 0) continue;
+                        auto frame = std::make_unique<FramePack>();
+                        mWhole->ReadFrameAt(index, position++, *frame);
+                        read.frames[i] = std::move(frame);
+                    }
+                } catch (...) {
+                    read.failure = std::current_exception();
+                }
+            }
+        });
+        // Told in order; a reading in order stops in the first sequence that fails, or whose key
+        // frame the reader refuses to be told of, and has none of the key frames after.
+        for (Read& read : reads) {
+            ++mRead;
+            size_t told = 0;
+            try {
+                for (; told < 2; ++told)
+                    if (read.frames[told]) mReader.Coming(*read.frames[told]);
+            } catch (...) {
+                read.failure = std::current_exception();
+                for (size_t i = told + 1; i < 2; ++i) read.frames[i].reset();
+            }
+            mFailed = read.failure != nullptr;
+            mQueue.push_back(std::move(read));
+            if (mFailed) break;
+        }
+    }
+    // Nothing more is read from the document.
+    mWhole->LetGoOfDocument();
+}
+
 void SequencesAhead::Hand(int32_t index) {
+    if (mWhole && mRead == 0 && mTotal > 0) ReadWhole();
     while (!mFailed && mRead < mTotal && mRead <= index + mAhead) ReadNext();
     if (mQueue.empty()) throw std::logic_error("a sequence handed over before it was read");
     const Read read = std::move(mQueue.front());

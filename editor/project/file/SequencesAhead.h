@@ -7,6 +7,8 @@
 
 #include "editor/project/file/ProjectOrder.h"
 
+class ProjectFileXML;
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,9 +18,12 @@
 
 class SequencesAhead {
 public:
-    // `whole`: the first hand-over reads every sequence, for a container to be let go of then.
-    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total, bool whole = false)
-        : mIo(io), mReader(reader), mTotal(total), mAhead(whole ? total : std::max<int32_t>(reader.ReadAhead(), 0)) {}
+    // `whole`: the first hand-over reads every sequence and lets go of the document before the first
+    // is handed over; the sequences are read side by side on the shared workers, and the reader told
+    // of their key frames in order after.
+    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total, ProjectFileXML* whole = nullptr)
+        : mIo(io), mReader(reader), mTotal(total), mAhead(whole ? total : std::max<int32_t>(reader.ReadAhead(), 0)),
+          mWhole(whole) {}
 
     // Hands sequence `index` and its key frames over, the sequences before it handed over already;
     // throws what reading it (or the reader) threw.
@@ -32,10 +37,14 @@ private:
         std::exception_ptr failure;                        // what stopped the reading in this sequence
     };
     void ReadNext();
+    // Every sequence of the whole document read at once, queued and told to the reader as far as
+    // ReadNext would have read them.
+    void ReadWhole();
 
     IProjectFile& mIo;
     ProjectReader& mReader;
     const int32_t mTotal, mAhead;
+    ProjectFileXML* mWhole;
     int32_t mRead = 0;  // sequences read from the container, the last perhaps in part
     bool mFailed = false;
     std::deque<Read> mQueue;

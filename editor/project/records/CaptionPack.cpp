@@ -96,8 +96,8 @@ void CaptionPack::ReadFromFile(const core::XmlNode* element) {
     SDDistance = number("SDDistance");
     SDSize = number("SDSize");
     Text = e.Attribute(QStringLiteral("Text"));
-    XPos = Local::XmlSingle(e.Attribute(QStringLiteral("XPos")));
-    YPos = Local::XmlSingle(e.Attribute(QStringLiteral("YPos")));
+    XPos = Local::XmlSingle(e.AttributeView(QLatin1StringView("XPos")));
+    YPos = Local::XmlSingle(e.AttributeView(QLatin1StringView("YPos")));
 }
 
 std::shared_ptr<CaptionPack> KeptCaption(std::shared_ptr<CaptionPack> caption) {

@@ -82,8 +82,8 @@ void TrackCurvePack::ReadFromFile(const core::XmlNode* element) {
     XY.resize(size_t(Point));
     for (int32_t i = 0; i < Point; ++i) {
         const core::XmlNode& p = *list.Child(i);
-        XY[size_t(i)].x = Local::XmlSingle(p.Attribute(QStringLiteral("x")));
-        XY[size_t(i)].y = Local::XmlSingle(p.Attribute(QStringLiteral("y")));
+        XY[size_t(i)].x = Local::XmlSingle(p.AttributeView(QLatin1StringView("x")));
+        XY[size_t(i)].y = Local::XmlSingle(p.AttributeView(QLatin1StringView("y")));
     }
 }
 

@@ -21,11 +21,11 @@ namespace {
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // Looked up by the name's own characters: the fields of every key point are read this way.
-int32_t Int(const core::XmlNode& node, const char* name) { return XmlInt(node.Attribute(QLatin1StringView(name))); }
-float Single(const core::XmlNode& node, const char* name) { return XmlSingle(node.Attribute(QLatin1StringView(name))); }
+int32_t Int(const core::XmlNode& node, const char* name) { return XmlInt(node.AttributeView(QLatin1StringView(name))); }
+float Single(const core::XmlNode& node, const char* name) { return XmlSingle(node.AttributeView(QLatin1StringView(name))); }
 
 // The characters that can make up a decimal number, from the start of the text after blanks.
-std::string LeadingNumberChars(const QString& text) {
+std::string LeadingNumberChars(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
     std::string chars;
@@ -53,7 +53,7 @@ QString XmlText(float value) {
     return QString::fromLatin1(text, result.ptr - text);
 }
 
-float XmlSingle(const QString& text) {
+float XmlSingle(QStringView text) {
     const std::string chars = LeadingNumberChars(text);
     const char* begin = chars.data();
     const char* end = begin + chars.size();
@@ -77,7 +77,7 @@ float XmlSingle(const QString& text) {
     return negative ? -value : value;
 }
 
-int32_t XmlTruncated(const QString& text) { return core::ValInteger32(text); }
+int32_t XmlTruncated(QStringView text) { return core::ValInteger32(text); }
 
 // ---- Writers.
 
@@ -171,8 +171,8 @@ void WriteXML_ChildPoint(const QString& x, const QString& y, core::XmlNode& pare
 POINTAPI ReadXML_POINTAPI(const core::XmlNode* element) {
     const core::XmlNode& e = Required(element, "of a point");
     POINTAPI p;
-    p.x = XmlTruncated(e.Attribute(S("x")));
-    p.y = XmlTruncated(e.Attribute(S("y")));
+    p.x = XmlTruncated(e.AttributeView(QLatin1StringView("x")));
+    p.y = XmlTruncated(e.AttributeView(QLatin1StringView("y")));
     return p;
 }
 
@@ -250,7 +250,7 @@ CAMERAPOINT ReadXML_CameraPoint(const core::XmlNode* element) {
     k.ScaleX = Single(e, "ScaleX");
     k.ScaleY = Single(e, "ScaleY");
     k.Rotate = Single(e, "Rotate");
-    k.Aspect = int16_t(XmlTruncated(e.Attribute(S("Aspect"))));
+    k.Aspect = int16_t(XmlTruncated(e.AttributeView(QLatin1StringView("Aspect"))));
     return k;
 }
 

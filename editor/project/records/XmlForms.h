@@ -11,6 +11,7 @@
 #include "platform/framework/XmlDocument.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <span>
@@ -23,9 +24,9 @@ QString XmlText(float value);
 // The decimal reading of a Single: the leading number of the text (optional sign, digits, point,
 // fraction, exponent) rounded to the nearest Single; 0 when the text starts with no number. A
 // number no Single can hold (infinite, NaN, beyond the range) throws RecordReadError.
-float XmlSingle(const QString& text);
+float XmlSingle(QStringView text);
 // The truncating reading: the leading number truncated toward zero, held to the Int32 range.
-int32_t XmlTruncated(const QString& text);
+int32_t XmlTruncated(QStringView text);
 
 // ---- Writers: a new element named `name` appended to `parent`, fields as attributes.
 void WriteXML_POINTAPI(const QString& name, const POINTAPI& value, core::XmlNode& parent);

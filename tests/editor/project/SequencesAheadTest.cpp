@@ -56,12 +56,12 @@ private:
     FramePack frame;
 };
 
-// A project of five sequences over TwoSequences' key frames.
-ProjectContent FiveSequences(const ProjectContent& two) {
+// A project of `count` sequences over TwoSequences' key frames.
+ProjectContent ManySequences(const ProjectContent& two, int count) {
     ProjectContent p;
     p.Head = two.Head;
     p.Movie = two.Movie;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < count; ++k) {
         auto s = std::make_unique<StoredSequence>();
         const StoredSequence& from = *two.Sequences[size_t(k % 2)];
         static_cast<SequencePack&>(*s) = from;
@@ -70,9 +70,11 @@ ProjectContent FiveSequences(const ProjectContent& two) {
             if (from.Frames[i]) s->Frames[i] = std::make_unique<FramePack>(*from.Frames[i]);
         p.Sequences.push_back(std::move(s));
     }
-    p.Movie.SeqTotal = 5;
+    p.Movie.SeqTotal = count;
     return p;
 }
+
+ProjectContent FiveSequences(const ProjectContent& two) { return ManySequences(two, 5); }
 
 TEST_F(ReadAhead, HandsOverWhatAReadWithoutLookingAheadDoes) {
     const ProjectContent project = FiveSequences(TwoSequences());
@@ -165,6 +167,41 @@ TEST_F(ReadAhead, AnXmlRecordThatFailsStopsTheReaderWhereAReadWithoutLookingAhea
         Journal reader(ahead);
         EXPECT_EQ(ReadProject(damaged, reader), ProjectError::OpenError) << ahead;
         EXPECT_EQ(reader.calls, plain.calls) << ahead;
+    }
+}
+
+// A document of many sequences is read side by side in blocks: one that fails far into it still stops
+// the reader right there, every sequence before it handed over and its key frames told, none after.
+TEST_F(ReadAhead, AnXmlRecordFarIntoALongDocumentStopsTheReaderThere) {
+    const ProjectContent project = ManySequences(TwoSequences(), 1200);
+    const core::FolderItem file = Out(QStringLiteral("long.xml"));
+    ASSERT_EQ(SaveProjectContent(file, project), ProjectError::None);
+    const std::string whole = ReadBytes(file);
+    Journal intact(32);
+    ASSERT_EQ(ReadProject(file, intact), ProjectError::None);
+    for (const int failing : {0, 511, 512, 700, 1199}) {
+        // The key frames of sequence `failing` taken out of the document.
+        size_t from = 0;
+        for (int k = 0; k <= failing; ++k) from = whole.find("<FrameList", from + 1);
+        const size_t to = whole.find("</FrameList>", from);
+        ASSERT_NE(to, std::string::npos);
+        const core::FolderItem damaged = Out(QStringLiteral("long-damaged.xml"));
+        WriteBytes(damaged, whole.substr(0, from) + whole.substr(to + std::string("</FrameList>").size()));
+        Journal reader(32);
+        EXPECT_EQ(ReadProject(damaged, reader), ProjectError::OpenError) << failing;
+        // What the intact read was handed up to the failing sequence's first key frame, then the failure.
+        const std::string next = "next frame " + std::to_string(failing) + ".";
+        const auto stop = std::find_if(intact.calls.begin(), intact.calls.end(),
+                                       [&](const std::string& call) { return call.rfind(next, 0) == 0; });
+        ASSERT_NE(stop, intact.calls.end()) << failing;
+        std::vector<std::string> expected(intact.calls.begin(), std::next(stop));
+        ASSERT_EQ(reader.calls.size(), expected.size() + 1) << failing;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), reader.calls.begin())) << failing;
+        EXPECT_EQ(reader.calls.back().rfind("failed ", 0), 0u) << failing;
+        size_t frames = 0;
+        for (const std::string& call : expected) frames += call.rfind("frame ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(reader.coming.size(), frames) << failing;
+        EXPECT_TRUE(std::equal(reader.coming.begin(), reader.coming.end(), intact.coming.begin())) << failing;
     }
 }
 

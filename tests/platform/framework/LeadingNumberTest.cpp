@@ -18,9 +18,13 @@ TEST(LeadingNumber, ValStopsAtTheFirstCharacterThatCannotContinue) {
         {"1.5", 1.5},     {" \t-2.25e1x", -22.5}, {".5", 0.5},   {"5.", 5},     {".", 0},     {"-", 0},
         {"1e+", 1},       {"1e+2", 100},          {"1.2.3", 1.2}, {"&h10", 16}, {"&H", 0},    {"&hg", 0},
         {"+.25E-1", 0.025}, {"1,5", 1},           {"", 0},       {"e5", 0},     {" &hFF", 255}, {"0x10", 0},
+        // Whole numbers, read from their digits up to 15 of them and by strtod beyond.
+        {"+42", 42},      {"007x", 7},            {"-300", -300}, {"999999999999999", 999999999999999.0},
+        {"12345678901234567890", 12345678901234567890.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(core::Val(QString::fromUtf8(c.text)), c.expected) << c.text;
     EXPECT_TRUE(std::isinf(core::Val(QStringLiteral("1e999"))));
+    EXPECT_TRUE(std::signbit(core::Val(QStringLiteral("-0"))));
 }
 
 TEST(LeadingNumber, HexDigitsKeepTheirLow64Bits) {

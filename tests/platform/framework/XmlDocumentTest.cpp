@@ -34,6 +34,9 @@ TEST(XmlDocument, ReadsTheRootWithItsTextAndChildrenByPosition) {
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Root().Name(), QStringLiteral("P"));
     EXPECT_EQ(doc->Root().Attribute(QStringLiteral("a")), QStringLiteral("x & y\nz"));
+    EXPECT_EQ(doc->Root().AttributeView(QLatin1StringView("a")), u"x & y\nz");
+    EXPECT_EQ(doc->Root().AttributeView(QStringLiteral("a")), u"x & y\nz");
+    EXPECT_TRUE(doc->Root().AttributeView(QLatin1StringView("b")).isEmpty());
     EXPECT_FALSE(doc->Root().HasText());  // only the blanks between the children
     ASSERT_EQ(doc->Root().ChildCount(), 3);
     EXPECT_EQ(doc->Root().Child(0)->Text(), QStringLiteral("12"));
