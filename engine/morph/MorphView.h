@@ -68,8 +68,9 @@ public:
     }
 
     // glReadPixels of the w x h frame into `bits`, rows rowPixels words apart, turned top row first
-    // when the rendering was started flipped.
-    void ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h);
+    // when the rendering was started flipped (the first turnBytes of each row, at least the frame's
+    // width and at most the row).
+    void ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h, size_t turnBytes);
 
     bool mAccelerated = false;
     float mCameraScaleX;  // set when a camera is switched on

@@ -146,7 +146,7 @@ void MorphView::SetDepth(int32_t depth) {
     if (mRenderImage) mRenderImage->SetDepth(depth);
 }
 
-void MorphView::ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h) {
+void MorphView::ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h, size_t turnBytes) {
     // Read from the render target, whatever the caller's toolkit bound since the frame was drawn.
     const RenderTargetScope target(this);
     GLint rowLength, skipRows, skipPixels, alignment;
@@ -169,7 +169,7 @@ void MorphView::ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t 
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     if (mFlipReadback && !invertInGL) {
         const size_t pitch = size_t(rowPixels) * 4;
-        std::vector<uint8_t> row(size_t(w) * 4);
+        std::vector<uint8_t> row(std::min(pitch, std::max(turnBytes, size_t(w) * 4)));
         for (int32_t i = 0; i < h / 2; ++i) {
             uint8_t* a = bits + int64_t(i) * int64_t(pitch);
             uint8_t* b = bits + int64_t(h - 1 - i) * int64_t(pitch);
@@ -185,7 +185,7 @@ void MorphView::GetImage() {
     // The frame size may have been changed since the start; never read more than the image holds.
     int32_t w = std::min(mFrameWidth, mRenderImage->mWidth), h = std::min(mFrameHeight, mRenderImage->mHeight);
     if (w <= 0 || h <= 0) return;
-    ReadPixels(mRenderImage->mBits, mRenderImage->mWidth, w, h);
+    ReadPixels(mRenderImage->mBits, mRenderImage->mWidth, w, h, size_t(mRenderImage->mPitch));
     mRenderImage->RefreshHandle();
 }
 
@@ -195,7 +195,7 @@ bool MorphView::ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, in
     if (width != mFrameWidth || height != mFrameHeight || width != mRenderImage->mWidth ||
         height != mRenderImage->mHeight || bytesPerRow % 4 != 0 || bytesPerRow / 4 < width)
         return false;
-    ReadPixels(pixels, bytesPerRow / 4, width, height);
+    ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
     // An opaque output image is drawn with every pixel opaque, whatever alpha the render target kept.
     if (mRenderImage->GetDepth() == 24)
         for (int32_t y = 0; y < height; ++y) {
