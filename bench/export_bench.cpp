@@ -255,8 +255,9 @@ int main(int argc, char** argv) {
     session.MakeCurrent();
     clsMovie& movie = *Local::MORPH;
 
-    // Rendering alone: every frame rendered off screen and read back at full size; the first run
-    // keeps the distinct frames the encoders are given.
+    // Rendering alone: every frame rendered off screen and read back at full size straight into a
+    // picture, as the movie writer and the still writers read it; the first run keeps the distinct
+    // frames the encoders are given.
     std::vector<std::vector<uint32_t>> frames(kDistinct, std::vector<uint32_t>(size_t(kWidth) * kHeight));
     Declares::EnginePicture picture(kWidth, kHeight);
     bool ok = true;
@@ -269,8 +270,7 @@ int main(int argc, char** argv) {
         for (int f = 0; ok && f < kFrames; ++f) {
             const float position = float(double(f) / double(kFrames - 1));
             ok = movie.RenderOneFrameKernel(position, position, movie.PosFramePercent(f), true, true, true, true, true);
-            Declares::libImageSetViewHeight(kHeight);
-            Declares::libMorphRenderFrameShow(picture, 0, 0, kWidth, kHeight);
+            ok = ok && Declares::libMorphRenderFrameRead(picture);
             if (!kept && f % (kFrames / kDistinct) == 0) {
                 const QImage& image = picture.Image();
                 for (int y = 0; y < kHeight; ++y)

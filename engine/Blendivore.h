@@ -536,6 +536,12 @@ BV_EXPORT int32_t MorphPreviewPercent(float segment, float sequence, float movie
  * in top-left coordinates (ImageSetViewHeight). Nothing while no off-screen rendering runs. */
 BV_EXPORT void MorphShowRender(BVDrawTarget* context);
 BV_EXPORT void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t width, int32_t height);
+/* The frame last rendered off screen read back straight into the target's pixels, top row first: the
+ * pixels MorphRenderFrameShow draws over the whole target when it is cleared to transparent black (with
+ * alpha 255 when the frame is opaque), without drawing and without the picture MorphShowRender and the
+ * still writers read. Answers 1; 0, the target untouched, while no off-screen rendering runs or when the
+ * target is not the frame's size. */
+BV_EXPORT int32_t MorphRenderFrameRead(BVDrawTarget* target);
 /* The frame-view strip: MorphInitFrameView(frames) makes that many empty entries and answers their number
  * (0 for a negative count); MorphCreateFrameViewStart(thumbnail size) starts off-screen rendering at that
  * size and empties the entries (0, strip untouched, when rendering cannot start); after each frame is

@@ -77,6 +77,8 @@ void libMorphReadBackFrame(EnginePicture& scratch) {
     libMorphRenderFrameShow(scratch, 0, 0, 0, 0);
 }
 
+bool libMorphRenderFrameRead(EnginePicture& pic) { return Truth(BV_BIND(MorphRenderFrameRead)(pic.Target())); }
+
 void libMorphShowRender(EnginePicture& pic) { BV_BIND(MorphShowRender)(pic.Target()); }
 
 void libMorphRenderEnd() { BV_BIND(MorphRenderEnd)(); }

@@ -49,6 +49,10 @@ void libMorphRenderFrameShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w
 // Reads the rendered frame back and draws nothing: an empty rectangle of `scratch`, for whoever takes
 // the frame the engine read back last.
 void libMorphReadBackFrame(EnginePicture& scratch);
+// Reads the rendered frame back straight into the whole picture, top row first, as
+// libMorphRenderFrameShow draws it over a picture cleared to transparent black; false, the picture
+// untouched, when no off-screen rendering runs or the picture is not the frame's size.
+bool libMorphRenderFrameRead(EnginePicture& pic);
 void libMorphShowRender(EnginePicture& pic);
 void libMorphRenderEnd();
 

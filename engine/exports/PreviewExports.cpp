@@ -47,3 +47,8 @@ extern "C" void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y
     MV->GetImage();
     MV->ShowRenderDIB(ContextForTarget(context), x, y, width, height);
 }
+
+extern "C" int32_t MorphRenderFrameRead(BVDrawTarget* target) {
+    if (!MV || !target) return 0;
+    return MV->ReadFrameInto(target->pixels, target->width, target->height, target->bytesPerRow) ? 1 : 0;
+}

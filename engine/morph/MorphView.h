@@ -50,7 +50,13 @@ public:
     bool RenderStart(int32_t width, int32_t height);
     void RenderEnd();
     void SetDepth(int32_t depth);
+    // Reads the frame last rendered into mRenderImage (top row first when the rendering was started
+    // flipped).
     void GetImage();
+    // Reads the frame last rendered straight into width x height words at `pixels`, rows bytesPerRow
+    // apart, as GetImage would into mRenderImage (alpha 255 when the output image is opaque), leaving
+    // mRenderImage as it was; false, the pixels untouched, unless the picture has the frame's size.
+    bool ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, int32_t bytesPerRow);
     // The output image made safe to draw in: while a still-frame queue still writes the frame it holds,
     // a picture of the same size and depth takes its place, holding a copy of its pixels when
     // `keepPixels` is set. None without an output image.
@@ -60,6 +66,11 @@ public:
                           int32_t mode) {
         return ::SetTextureKernel(name, width, height, pixels, filter, mode);
     }
+
+    // glReadPixels of the w x h frame into `bits`, rows rowPixels words apart, turned top row first
+    // when the rendering was started flipped (the first turnBytes of each row, at least the frame's
+    // width and at most the row).
+    void ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h, size_t turnBytes);
 
     bool mAccelerated = false;
     float mCameraScaleX;  // set when a camera is switched on

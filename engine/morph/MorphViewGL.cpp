@@ -146,11 +146,7 @@ void MorphView::SetDepth(int32_t depth) {
     if (mRenderImage) mRenderImage->SetDepth(depth);
 }
 
-void MorphView::GetImage() {
-    if (!mRenderImage || !mRenderImage->mBits || !WritableRenderImage(false)) return;
-    // The frame size may have been changed since the start; never read more than the image holds.
-    int32_t w = std::min(mFrameWidth, mRenderImage->mWidth), h = std::min(mFrameHeight, mRenderImage->mHeight);
-    if (w <= 0 || h <= 0) return;
+void MorphView::ReadPixels(uint8_t* bits, int32_t rowPixels, int32_t w, int32_t h, size_t turnBytes) {
     // Read from the render target, whatever the caller's toolkit bound since the frame was drawn.
     const RenderTargetScope target(this);
     GLint rowLength, skipRows, skipPixels, alignment;
@@ -158,29 +154,53 @@ void MorphView::GetImage() {
     glGetIntegerv(GL_PACK_SKIP_ROWS, &skipRows);
     glGetIntegerv(GL_PACK_SKIP_PIXELS, &skipPixels);
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_PACK_ROW_LENGTH, mRenderImage->mWidth);
+    glPixelStorei(GL_PACK_ROW_LENGTH, rowPixels);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // Mesa can hand the rows over top row first itself, which saves turning them here.
     const bool invertInGL = mFlipReadback && mHasPackInvert;
     if (invertInGL) glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, mRenderImage->mBits);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bits);
     if (invertInGL) glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
     glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
     glPixelStorei(GL_PACK_SKIP_ROWS, skipRows);
     glPixelStorei(GL_PACK_SKIP_PIXELS, skipPixels);
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     if (mFlipReadback && !invertInGL) {
-        const int32_t pitch = mRenderImage->mPitch;
-        std::vector<uint8_t> row(static_cast<size_t>(pitch));
+        const size_t pitch = size_t(rowPixels) * 4;
+        std::vector<uint8_t> row(std::min(pitch, std::max(turnBytes, size_t(w) * 4)));
         for (int32_t i = 0; i < h / 2; ++i) {
-            uint8_t* a = mRenderImage->mBits + int64_t(i) * pitch;
-            uint8_t* b = mRenderImage->mBits + int64_t(h - 1 - i) * pitch;
+            uint8_t* a = bits + int64_t(i) * int64_t(pitch);
+            uint8_t* b = bits + int64_t(h - 1 - i) * int64_t(pitch);
             std::memcpy(row.data(), a, row.size());
             std::memcpy(a, b, row.size());
             std::memcpy(b, row.data(), row.size());
         }
     }
+}
+
+void MorphView::GetImage() {
+    if (!mRenderImage || !mRenderImage->mBits || !WritableRenderImage(false)) return;
+    // The frame size may have been changed since the start; never read more than the image holds.
+    int32_t w = std::min(mFrameWidth, mRenderImage->mWidth), h = std::min(mFrameHeight, mRenderImage->mHeight);
+    if (w <= 0 || h <= 0) return;
+    ReadPixels(mRenderImage->mBits, mRenderImage->mWidth, w, h, size_t(mRenderImage->mPitch));
     mRenderImage->RefreshHandle();
+}
+
+bool MorphView::ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, int32_t bytesPerRow) {
+    if (!mRenderImage || !pixels || width <= 0 || height <= 0) return false;
+    // Only the whole frame, in rows of whole words: the read fills every pixel of the picture.
+    if (width != mFrameWidth || height != mFrameHeight || width != mRenderImage->mWidth ||
+        height != mRenderImage->mHeight || bytesPerRow % 4 != 0 || bytesPerRow / 4 < width)
+        return false;
+    ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
+    // An opaque output image is drawn with every pixel opaque, whatever alpha the render target kept.
+    if (mRenderImage->GetDepth() == 24)
+        for (int32_t y = 0; y < height; ++y) {
+            uint8_t* row = pixels + int64_t(y) * bytesPerRow;
+            for (int32_t x = 0; x < width; ++x) row[4 * x + 3] = 255;
+        }
+    return true;
 }

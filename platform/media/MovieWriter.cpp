@@ -281,6 +281,8 @@ std::vector<uint8_t> MovieWriter::TakePicture(int64_t clear) {
 
 std::vector<uint8_t> MovieWriter::FrameBuffer(uint32_t clear) { return TakePicture(clear); }
 
+std::vector<uint8_t> MovieWriter::FrameBufferToFill() { return TakePicture(-1); }
+
 bool MovieWriter::AddFrame(const uint8_t* pixels, int32_t bytesPerRow, int64_t time) {
     if (!Acceptable(time, pixels && bytesPerRow >= mWidth * 4)) return false;
     std::vector<uint8_t> frame;

@@ -39,6 +39,9 @@ public:
     // reused when one is free, cleared on the writer's thread while the caller goes on. Throws when
     // memory or the writer's thread cannot be had.
     std::vector<uint8_t> FrameBuffer(uint32_t clear);
+    // A picture as FrameBuffer gives, for a caller that writes every pixel of it: its words are
+    // whatever an earlier frame left, and nobody clears it.
+    std::vector<uint8_t> FrameBufferToFill();
     // Hands a frame drawn into a FrameBuffer() over as AddFrame does, without copying it.
     bool AddFrame(std::vector<uint8_t> pixels, int64_t time);
 

@@ -44,7 +44,7 @@ const std::vector<std::string> kExports = {
     "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileComing",
     "ImageFilesComingDone", "ImageFileFailure",
     // preview display, frame-view strip and key-frame display
-    "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphInitFrameView",
+    "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphRenderFrameRead", "MorphInitFrameView",
     "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",
     "KeyFrameShowFrameDirect", "KeyFrameShowFrameThumb", "KeyFrameShowSource",
     // filters, crop editing and the key frame's previews

@@ -14,6 +14,7 @@
 #include "platform/media/MovieWriter.h"
 #include "platform/media/SoundDecoder.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -92,7 +93,10 @@ media::SoundSamples MovieSound() {
     return sound;
 }
 
-bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& draw) {
+// Hands the writer a frame that `fill` writes into a picture of the movie's size: every pixel, or
+// false when it did not, in which case `draw` draws it over the picture cleared to the movie's ground.
+bool AppendFrame(const std::function<bool(EnginePicture&)>& fill,
+                 const std::function<void(EnginePicture&, int32_t, int32_t)>& draw) {
     MovieState& m = Movie();
     if (!m.fileWriter) {
         m.error = QStringLiteral("no movie is open");
@@ -103,11 +107,12 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
         WriterFailed(*m.fileWriter);
         return false;
     }
-    // The frame is drawn straight into a picture that the writer hands out cleared and takes over
-    // without a copy.
+    // The frame is written straight into a picture that the writer hands out and takes over without
+    // a copy: as it stands when the whole frame is read into it, else cleared for drawing on.
+    const uint32_t ground = m.proRes ? 0u : 0xFF000000u;
     std::vector<uint8_t> pixels;
     try {
-        pixels = m.fileWriter->FrameBuffer(m.proRes ? 0u : 0xFF000000u);
+        pixels = fill ? m.fileWriter->FrameBufferToFill() : m.fileWriter->FrameBuffer(ground);
     } catch (const std::exception&) {
         m.error = QStringLiteral("out of memory");
         NoteExportReason(m.error);
@@ -115,8 +120,11 @@ bool AppendFrame(const std::function<void(EnginePicture&, int32_t, int32_t)>& dr
     }
     {
         EnginePicture picture(pixels.data(), m.width, m.height, m.width * 4);
-        libImageSetViewHeight(m.height);
-        draw(picture, m.width, m.height);
+        if (!fill || !fill(picture)) {
+            if (fill) std::fill_n(reinterpret_cast<uint32_t*>(pixels.data()), pixels.size() / 4, ground);
+            libImageSetViewHeight(m.height);
+            draw(picture, m.width, m.height);
+        }
     }
     const int64_t time = media::MovieFrameTime(m.rate, avfExportPosition);
     if (!m.fileWriter->AddFrame(std::move(pixels), time)) {
@@ -178,11 +186,16 @@ int32_t libImagePackMOVStart(const core::FolderItem& file, int32_t width, int32_
 }
 
 bool libMorphSaveMOVFrame() {
-    return AppendFrame([](EnginePicture& pic, int32_t w, int32_t h) { libMorphRenderFrameShow(pic, 0, 0, w, h); });
+    // The rendered frame read straight into the writer's picture is the frame drawn over the movie's
+    // ground: the encoder takes no alpha from an H.264 frame, and over transparent black ProRes keeps
+    // the frame's own (without the drawing's pass over the whole picture on the rendering thread).
+    return AppendFrame([](EnginePicture& pic) { return libMorphRenderFrameRead(pic); },
+                       [](EnginePicture& pic, int32_t w, int32_t h) { libMorphRenderFrameShow(pic, 0, 0, w, h); });
 }
 
 bool libImagePackMOVFrame(const core::FolderItem& file) {
-    return AppendFrame([&file](EnginePicture& pic, int32_t w, int32_t h) { libImageShow(pic, 0, 0, w, h, file); });
+    return AppendFrame(nullptr,
+                       [&file](EnginePicture& pic, int32_t w, int32_t h) { libImageShow(pic, 0, 0, w, h, file); });
 }
 
 bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {

@@ -224,6 +224,40 @@ TEST_F(MorphEngineTest, AnEmptyRectangleReadsTheFrameBackAndDrawsNothing) {
     Declares::libMorphRenderEnd();
 }
 
+// The movie writer reads each frame straight into its picture: the same pixels as drawing the frame over
+// the whole picture cleared to transparent black, rendered flipped as the exporter renders or not, and
+// nothing written into a picture of another size or while no rendering runs.
+TEST_F(MorphEngineTest, AFrameReadStraightIntoAPictureIsTheFrameDrawnOverTransparentBlack) {
+    for (const int32_t flip : {1, 0}) {
+        ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, flip));
+        for (const float position : {0.0f, 0.5f, 1.0f}) {
+            Declares::EnginePicture drawn(kWidth, kHeight);
+            drawn.Image().fill(Qt::transparent);
+            RenderAndShow(position, drawn);
+            Declares::EnginePicture read(kWidth, kHeight);
+            read.Image().fill(qRgba(1, 2, 3, 4));
+            ASSERT_TRUE(Declares::libMorphRenderFrameRead(read)) << flip << " " << position;
+            EXPECT_TRUE(read.Image() == drawn.Image()) << flip << " " << position;
+            EXPECT_EQ(qAlpha(read.Image().pixel(kWidth / 2, kHeight / 2)), 255) << flip << " " << position;
+        }
+        // The top rows of the first frame: red at the start, whichever way the rendering was started.
+        ASSERT_TRUE(Declares::libMorphRenderFrame(0, 0, 0));
+        Declares::EnginePicture top(kWidth, kHeight);
+        ASSERT_TRUE(Declares::libMorphRenderFrameRead(top));
+        EXPECT_GT(qRed(top.Image().pixel(kWidth / 2, 1)), 230) << flip;
+
+        Declares::EnginePicture other(kWidth + 1, kHeight);
+        other.Image().fill(qRgb(0, 255, 0));
+        EXPECT_FALSE(Declares::libMorphRenderFrameRead(other)) << flip;
+        EXPECT_EQ(other.Image().pixel(0, 0), qRgb(0, 255, 0)) << flip;
+        Declares::libMorphRenderEnd();
+    }
+    Declares::EnginePicture idle(kWidth, kHeight);
+    idle.Image().fill(qRgb(0, 255, 0));
+    EXPECT_FALSE(Declares::libMorphRenderFrameRead(idle));
+    EXPECT_EQ(idle.Image().pixel(kWidth / 2, kHeight / 2), qRgb(0, 255, 0));
+}
+
 TEST_F(MorphEngineTest, AnimatedGifOfTheMorphPlaysFromRedToBlue) {
     const core::FolderItem gif = Place("Morph ä.gif");
     Declares::libMorphSaveGIFSetTrans(false, 0);

@@ -126,6 +126,12 @@ void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t w
     c.ints = {x, y, width, height, context->width, context->height};
 }
 
+int32_t MorphRenderFrameRead(BVDrawTarget* context) {
+    Call& c = Begin("MorphRenderFrameRead");
+    c.ints = {context->width, context->height};
+    return 0;
+}
+
 int32_t MorphInitFrameView(int32_t count) {
     Call& c = Begin("MorphInitFrameView");
     c.ints = {count};
