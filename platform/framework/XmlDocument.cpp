@@ -13,6 +13,19 @@
 
 namespace core {
 
+namespace {
+
+// The text of the attribute named `name`, or null.
+template <class Name>
+const QString* FindAttribute(const std::vector<std::pair<QString, QString>>& attributes, const Name& name) {
+    for (const auto& [key, text] : attributes) {
+        if (key == name) return &text;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void XmlNode::SetAttribute(const QString& name, const QString& value) {
     for (auto& [key, text] : mAttributes) {
         if (key == name) {
@@ -23,39 +36,26 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
     mAttributes.emplace_back(name, value);
 }
 
-bool XmlNode::HasAttribute(const QString& name) const {
-    for (const auto& attribute : mAttributes) {
-        if (attribute.first == name) return true;
-    }
-    return false;
-}
+bool XmlNode::HasAttribute(const QString& name) const { return FindAttribute(mAttributes, name) != nullptr; }
 
 QString XmlNode::Attribute(const QString& name) const {
-    for (const auto& [key, text] : mAttributes) {
-        if (key == name) return text;
-    }
-    return {};
+    const QString* text = FindAttribute(mAttributes, name);
+    return text ? *text : QString();
 }
 
 QString XmlNode::Attribute(QLatin1StringView name) const {
-    for (const auto& [key, text] : mAttributes) {
-        if (key == name) return text;
-    }
-    return {};
+    const QString* text = FindAttribute(mAttributes, name);
+    return text ? *text : QString();
 }
 
 QStringView XmlNode::AttributeView(const QString& name) const {
-    for (const auto& [key, text] : mAttributes) {
-        if (key == name) return text;
-    }
-    return {};
+    const QString* text = FindAttribute(mAttributes, name);
+    return text ? QStringView(*text) : QStringView();
 }
 
 QStringView XmlNode::AttributeView(QLatin1StringView name) const {
-    for (const auto& [key, text] : mAttributes) {
-        if (key == name) return text;
-    }
-    return {};
+    const QString* text = FindAttribute(mAttributes, name);
+    return text ? QStringView(*text) : QStringView();
 }
 
 XmlNode& XmlNode::AppendChild(const QString& name) {
