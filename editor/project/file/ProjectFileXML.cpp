@@ -72,7 +72,6 @@ void ProjectFileXML::Create(const core::FolderItem& file, bool) {
     mOut = file.IsNull() ? nullptr : std::make_unique<ProjectXmlOut>(file);
     mSequence.reset();
     mRootHandedOver = -1;
-    mSeqListOpen = false;
 }
 
 void ProjectFileXML::HandOverRootChildren() {
@@ -94,10 +93,9 @@ void ProjectFileXML::HandOverSequence() {
 
 void ProjectFileXML::EndSequenceList() {
     HandOverSequence();
-    if (!mSeqListOpen) return;
+    // Begun in the file and not ended yet; nothing more goes into it once it is.
+    if (!mOut || !mSeqList) return;
     mOut->End();
-    mSeqListOpen = false;
-    // Nothing more goes into it.
     mSeqList = nullptr;
 }
 
@@ -120,7 +118,6 @@ void ProjectFileXML::WriteSequenceListTag() {
     // Begun in the file; the sequences go inside it one by one and never into the tree.
     mOut->Begin(*mSeqList);
     ++mRootHandedOver;
-    mSeqListOpen = true;
 }
 
 void ProjectFileXML::WriteSequence(const SequencePack& sequence) {
@@ -275,16 +272,17 @@ void ProjectFileXML::ReadSequence(int32_t index, SequencePack& sequence) {
     mCurFrameIndex = 0;
 }
 
-void ProjectFileXML::ReadSequenceAt(int32_t index, SequencePack& sequence) const {
+const core::XmlNode* ProjectFileXML::SequenceAt(int32_t index) const {
     if (!mXml) throw std::logic_error("the project file is not open");
-    const core::XmlNode& list = Local::Required(mXml->Root().Child(3), "SequenceList");
-    sequence.ReadFromFile(list.Child(index), *this);
+    return Local::Required(mXml->Root().Child(3), "SequenceList").Child(index);
+}
+
+void ProjectFileXML::ReadSequenceAt(int32_t index, SequencePack& sequence) const {
+    sequence.ReadFromFile(SequenceAt(index), *this);
 }
 
 void ProjectFileXML::ReadFrameAt(int32_t index, int position, FramePack& frame) const {
-    if (!mXml) throw std::logic_error("the project file is not open");
-    const core::XmlNode& list = Local::Required(mXml->Root().Child(3), "SequenceList");
-    const core::XmlNode* element = list.Child(index);
+    const core::XmlNode* element = SequenceAt(index);
     const core::XmlNode& frames = Local::Required(element ? element->Child(11) : nullptr, "FrameList");
     frame.ReadFromFile(frames.Child(position), *this);
 }

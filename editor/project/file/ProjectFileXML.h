@@ -63,6 +63,8 @@ public:
 private:
     core::XmlNode& Root();
     const core::XmlNode& RootChild(int position, const char* what);
+    // Element `index` of the document's sequence list (null past its end), for the reads at a place.
+    const core::XmlNode* SequenceAt(int32_t index) const;
     // Writing: the root begun in the file and its children made since handed over; the sequence
     // written last handed over and let go of; the sequence list ended.
     void HandOverRootChildren();
@@ -77,8 +79,7 @@ private:
     std::unique_ptr<ProjectXmlOut> mOut;
     std::unique_ptr<core::XmlNode> mSequence;     // the sequence being written, under a list of its own
     qsizetype mRootHandedOver = -1;               // the root's children in the file; -1: the root not begun
-    bool mSeqListOpen = false;                    // the sequence list begun in the file and not ended
-    core::XmlNode* mSeqList = nullptr;
+    core::XmlNode* mSeqList = nullptr;            // writing with a file: begun there and not yet ended
     core::XmlNode* mCurFrameList = nullptr;
     int32_t mCurFrameIndex = 0;
     int32_t mHeadVersion = -1;                    // the version ReadHead found

@@ -7,23 +7,51 @@
 #include <algorithm>
 #include <vector>
 
-void SequencesAhead::ReadNext() {
-    Read& read = mQueue.emplace_back();
-    const int32_t index = mRead++;
+namespace {
+
+// A sequence's record and then its key frames' records into `read`, through `sequence(record)` and
+// `frame(position, record)`, the position counted among the key frames the record names; what
+// stopped the reading is kept.
+template <typename Read, typename SequenceFn, typename FrameFn>
+void ReadRecords(Read& read, const SequenceFn& sequence, const FrameFn& frame) {
     try {
-        mIo.ReadSequence(index, read.sequence);
+        sequence(read.sequence);
         read.sequenceRead = true;
+        int position = 0;
         for (size_t i = 0; i < 2; ++i) {
             if (read.sequence.EditNo[i] < 0) continue;
-            auto frame = std::make_unique<FramePack>();
-            mIo.ReadFrame(*frame);
-            read.frames[i] = std::move(frame);
-            mReader.Coming(*read.frames[i]);
+            auto record = std::make_unique<FramePack>();
+            frame(position++, *record);
+            read.frames[i] = std::move(record);
         }
     } catch (...) {
         read.failure = std::current_exception();
-        mFailed = true;
     }
+}
+
+}  // namespace
+
+void SequencesAhead::Tell(Read& read) {
+    // A reading in order stops in the first sequence that fails, or whose key frame the reader
+    // refuses to be told of, and has none of the key frames after.
+    size_t told = 0;
+    try {
+        for (; told < 2; ++told)
+            if (read.frames[told]) mReader.Coming(*read.frames[told]);
+    } catch (...) {
+        read.failure = std::current_exception();
+        for (size_t i = told + 1; i < 2; ++i) read.frames[i].reset();
+    }
+    mFailed = read.failure != nullptr;
+}
+
+void SequencesAhead::ReadNext() {
+    Read& read = mQueue.emplace_back();
+    const int32_t index = mRead++;
+    ReadRecords(
+        read, [&](SequencePack& sequence) { mIo.ReadSequence(index, sequence); },
+        [&](int, FramePack& frame) { mIo.ReadFrame(frame); });
+    Tell(read);
 }
 
 void SequencesAhead::ReadWhole() {
@@ -36,36 +64,16 @@ void SequencesAhead::ReadWhole() {
         reads.resize(size_t(count));
         threads::RunInSlices(count, threads::SliceCount(count, 16, 2), [&](int begin, int end) {
             for (int at = begin; at < end; ++at) {
-                Read& read = reads[size_t(at)];
                 const int32_t index = first + at;
-                try {
-                    mWhole->ReadSequenceAt(index, read.sequence);
-                    read.sequenceRead = true;
-                    int position = 0;
-                    for (size_t i = 0; i < 2; ++i) {
-                        if (read.sequence.EditNo[i] < 0) continue;
-                        auto frame = std::make_unique<FramePack>();
-                        mWhole->ReadFrameAt(index, position++, *frame);
-                        read.frames[i] = std::move(frame);
-                    }
-                } catch (...) {
-                    read.failure = std::current_exception();
-                }
+                ReadRecords(
+                    reads[size_t(at)], [&](SequencePack& sequence) { mWhole->ReadSequenceAt(index, sequence); },
+                    [&](int position, FramePack& frame) { mWhole->ReadFrameAt(index, position, frame); });
             }
         });
-        // Told in order; a reading in order stops in the first sequence that fails, or whose key
-        // frame the reader refuses to be told of, and has none of the key frames after.
+        // Told in order, as far as a reading in order goes.
         for (Read& read : reads) {
             ++mRead;
-            size_t told = 0;
-            try {
-                for (; told < 2; ++told)
-                    if (read.frames[told]) mReader.Coming(*read.frames[told]);
-            } catch (...) {
-                read.failure = std::current_exception();
-                for (size_t i = told + 1; i < 2; ++i) read.frames[i].reset();
-            }
-            mFailed = read.failure != nullptr;
+            Tell(read);
             mQueue.push_back(std::move(read));
             if (mFailed) break;
         }

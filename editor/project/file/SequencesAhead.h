@@ -37,6 +37,9 @@ private:
         std::exception_ptr failure;                        // what stopped the reading in this sequence
     };
     void ReadNext();
+    // Tells the reader of the read sequence's key frames, in order, as far as a reading in order
+    // goes; a failure stops the reading.
+    void Tell(Read& read);
     // Every sequence of the whole document read at once, queued and told to the reader as far as
     // ReadNext would have read them.
     void ReadWhole();
