@@ -99,14 +99,17 @@ Startup::~Startup() {
 
 bool Startup::CheckUpdate() { return false; }
 
+void Startup::BringForward(bool activate) {
+    if (!mWindow) return;
+    if (mWindow->isMinimized()) mWindow->showNormal();
+    mWindow->raise();
+    if (activate) mWindow->activateWindow();
+}
+
 bool Startup::OpenDocument(const core::FolderItem& file) {
     Local::OpenProjectFile = file;
     if (!CallBack::StartupDone) return true;
-    if (mWindow) {
-        if (mWindow->isMinimized()) mWindow->showNormal();
-        mWindow->raise();
-        mWindow->activateWindow();
-    }
+    BringForward(true);
     // The save question is asked here, once: the project the user let go is cleared before the
     // handed one is opened, so the open finds nothing left to ask about.
     const bool go = Hooks().ProjectCheckChange ? Hooks().ProjectCheckChange() : true;
@@ -151,8 +154,7 @@ void Startup::TakeHanded() {
     if (CallBack::StartupDone && (modal || (Local::EDIT && Local::EDIT->ProjectBusy()))) {
         if (!mHandedShown && mWindow) {
             mHandedShown = true;
-            if (mWindow->isMinimized()) mWindow->showNormal();
-            mWindow->raise();
+            BringForward(false);
             if (modal) {
                 modal->raise();
                 modal->activateWindow();
@@ -168,11 +170,7 @@ void Startup::TakeHanded() {
         mHanded.pop_front();
         if (CallBack::StartupDone && (!mWindow || mWindow->ShutDown())) continue;  // the editor has ended
         if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) continue;
-        if (launch.Project.isEmpty() && mWindow && CallBack::StartupDone) {
-            if (mWindow->isMinimized()) mWindow->showNormal();
-            mWindow->raise();
-            mWindow->activateWindow();
-        }
+        if (launch.Project.isEmpty() && CallBack::StartupDone) BringForward(true);
         if (!launch.EditFiles.isEmpty()) LoadEditFiles(launch.EditFiles);
     }
     mTakingHanded = false;

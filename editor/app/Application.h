@@ -81,6 +81,8 @@ private:
     // Opens what later starts handed over, in the order they came, once no window holds the user
     // and no project command is under way.
     void TakeHanded();
+    // The main window shown again if minimised, raised, and made the active one when `activate`.
+    void BringForward(bool activate);
     void WatchSessionSignals();
 
     QStringList mDocuments;
