@@ -1,30 +1,33 @@
-// The named files in order, decoded a batch at a time over the slice pool, the next batch beside the
-// loads that take the last one's pictures.
+// The named files in order, each decoded on a lane of its own ahead of its load: a lane whose
+// picture is taken starts on the next named file at once, so that the decoding goes on beside the
+// loads without waiting for a whole batch to end.
 #include "engine/keyframe/ComingPictures.h"
 
 #include "platform/threads/Aside.h"
-#include "platform/threads/Slices.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
-#include <vector>
 
 namespace comingpictures {
 
 namespace {
 
+// The lanes decode the files after the one a load takes: with it, kBatch pictures at most.
+constexpr size_t kLanes = kBatch - 1;
+
 struct Coming {
     std::string identity, url;
     std::unique_ptr<PowerImage> picture;  // once decoded
-    bool decoding = false;                // in the batch that decodes beside the loads
+    int lane = -1;                        // the lane decoding it, until the loading thread waits for it
 };
 
-// Called on the thread that loads key frames only, as the engine is. A batch's decoders touch their
-// own entries alone, and the loading thread leaves those entries be until the batch has ended.
+// Called on the thread that loads key frames only, as the engine is. A lane touches its entry alone,
+// and the loading thread leaves that entry be, and keeps it, until it has waited for the lane.
 struct Files {
-    std::deque<Coming> files;
-    bool running = false;   // a batch decodes beside the loads
-    threads::Aside beside;  // last: it ends, waiting for its batch, before the entries go
+    std::deque<Coming> files;  // entries stay where they are while others come and go at the ends
+    std::array<Coming*, kLanes> held{};
+    std::array<threads::Aside, kLanes> lanes;  // last: each ends, waiting for its picture, before the entries go
 };
 
 Files& State() {
@@ -32,61 +35,55 @@ Files& State() {
     return state;
 }
 
-// Waits for the batch decoding beside the loads, if any.
-void Finish(Files& s) {
-    if (!s.running) return;
-    s.running = false;
+// Waits for the lane's picture; the entry is the loading thread's again.
+void Finish(Files& s, int lane) {
     try {
-        s.beside.Wait();
+        s.lanes[size_t(lane)].Wait();
     } catch (...) {
-        // Its pictures not made are left to their loads, as Decode leaves them.
+        // The decoding catches what it meets; nothing else is thrown.
     }
-    for (Coming& c : s.files) c.decoding = false;
+    s.held[size_t(lane)]->lane = -1;
+    s.held[size_t(lane)] = nullptr;
 }
 
-// The entries from the front not decoded yet, as many as leave `most` pictures decoded at most.
-std::vector<Coming*> NextBatch(std::deque<Coming>& files, size_t most) {
-    size_t waiting = 0;
-    std::vector<Coming*> batch;
-    for (Coming& c : files) {
-        if (waiting + batch.size() >= most) break;
-        if (c.picture) ++waiting;
-        else batch.push_back(&c);
+// Decodes the entry's file. A picture that cannot be made (no memory) is left to its load, which
+// decodes it itself.
+void Decode(Coming& c) {
+    try {
+        c.picture = std::make_unique<PowerImage>(c.url.c_str());
+    } catch (...) {
+        c.picture.reset();
     }
-    return batch;
 }
 
-// Decodes the batch over the slice pool. A picture that cannot be made (no memory) is left to its
-// load, which decodes it itself.
-void Decode(const std::vector<Coming*>& batch) {
-    threads::RunInSlices(int(batch.size()), int(batch.size()), [&batch](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            try {
-                batch[size_t(i)]->picture = std::make_unique<PowerImage>(batch[size_t(i)]->url.c_str());
-            } catch (...) {
-                batch[size_t(i)]->picture.reset();
-            }
+// Starts the next named files not decoded yet on the free lanes, in order, passing over `own` (the
+// one the loading thread decodes itself), while fewer than kLanes pictures are decoded or decoding.
+void Fill(Files& s, const Coming* own) {
+    size_t outstanding = size_t(std::count_if(s.files.begin(), s.files.end(), [own](const Coming& c) {
+        return &c != own && (c.picture || c.lane >= 0);
+    }));
+    for (Coming& c : s.files) {
+        if (outstanding >= kLanes) return;
+        if (&c == own || c.picture || c.lane >= 0) continue;
+        const auto free = std::find(s.held.begin(), s.held.end(), nullptr);
+        if (free == s.held.end()) return;
+        const int lane = int(free - s.held.begin());
+        try {
+            Coming* entry = &c;
+            s.lanes[size_t(lane)].Start([entry] { Decode(*entry); });
+        } catch (...) {
+            // No thread for the lane: the loads decode these files themselves.
+            return;
         }
-    });
+        c.lane = lane;
+        *free = &c;
+        ++outstanding;
+    }
 }
 
-// Starts the next batch on the thread beside, once the pictures decoded and waiting are fewer than
-// half a batch: the loads build their key frames from those meanwhile. The picture just taken
-// counts among the kBatch.
-void DecodeAhead(Files& s) {
-    if (s.running) return;
-    const size_t waiting = size_t(std::count_if(s.files.begin(), s.files.end(), [](const Coming& c) { return c.picture != nullptr; }));
-    if (waiting >= kBatch / 2) return;
-    std::vector<Coming*> batch = NextBatch(s.files, kBatch - 1);
-    if (batch.empty()) return;
-    for (Coming* c : batch) c->decoding = true;
-    try {
-        s.beside.Start([batch] { Decode(batch); });
-        s.running = true;
-    } catch (...) {
-        // No thread beside: the loads decode their batches themselves.
-        for (Coming* c : batch) c->decoding = false;
-    }
+void FinishAll(Files& s) {
+    for (size_t lane = 0; lane < kLanes; ++lane)
+        if (s.held[lane]) Finish(s, int(lane));
 }
 
 }  // namespace
@@ -103,16 +100,20 @@ std::unique_ptr<PowerImage> Take(const std::string& identity) {
     std::deque<Coming>& files = s.files;
     const auto at = std::find_if(files.begin(), files.end(), [&](const Coming& c) { return c.identity == identity; });
     if (identity.empty() || at == files.end()) return nullptr;
-    if (std::any_of(files.begin(), std::next(at), [](const Coming& c) { return c.decoding; })) Finish(s);
+    // The files passed over, and this one, are let go of: none may still be decoding.
+    for (auto it = files.begin(); it != std::next(at); ++it)
+        if (it->lane >= 0) Finish(s, it->lane);
     files.erase(files.begin(), at);
-    if (!files.front().picture) {
-        Finish(s);
-        Decode(NextBatch(files, kBatch));
+    Coming& front = files.front();
+    if (!front.picture) {
+        // The files after it start on the lanes while this thread decodes its own.
+        Fill(s, &front);
+        Decode(front);
     }
-    std::unique_ptr<PowerImage> picture = std::move(files.front().picture);
+    std::unique_ptr<PowerImage> picture = std::move(front.picture);
     files.pop_front();
-    DecodeAhead(s);
-    // Decoded on a worker thread: its outcome becomes this thread's last read, as the load's own would.
+    Fill(s, nullptr);
+    // Decoded on a lane's thread: its outcome becomes this thread's last read, as the load's own would.
     if (picture) PowerImage::Adopt(*picture);
     return picture;
 }
@@ -124,7 +125,7 @@ std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* 
 
 void Forget() {
     Files& s = State();
-    Finish(s);
+    FinishAll(s);
     s.files.clear();
 }
 
@@ -132,7 +133,7 @@ size_t Named() { return State().files.size(); }
 
 size_t Decoded() {
     Files& s = State();
-    Finish(s);
+    FinishAll(s);
     return size_t(std::count_if(s.files.begin(), s.files.end(), [](const Coming& c) { return c.picture != nullptr; }));
 }
 

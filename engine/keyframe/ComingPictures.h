@@ -1,10 +1,10 @@
-// Picture files about to be loaded into key frames, decoded several at once on the worker threads
-// ahead of their loads. An open names the files its key frames show as it reads their records; the
-// first load of a named file that is not decoded yet decodes it together with the next named ones,
-// each on a thread of the slice pool, so that a project over many photos decodes them side by side
-// instead of one after another; once half of them are taken, the next ones decode on a thread beside
-// the loads while these build their key frames. A file counts by the identity FrameShare gives it, so one that
-// changed on disk after it was decoded is decoded again by its load.
+// Picture files about to be loaded into key frames, decoded several at once ahead of their loads.
+// An open names the files its key frames show as it reads their records; the first load of a named
+// file that is not decoded yet decodes it while the next named ones start decoding, each on a lane
+// (a thread) of its own, so that a project over many photos decodes them side by side instead of one
+// after another. Each load that takes its picture frees its lane for the next named file at once,
+// so the decoding keeps ahead of the loads. A file counts by the identity FrameShare gives it, so one
+// that changed on disk after it was decoded is decoded again by its load.
 #pragma once
 
 #include "engine/image/PowerImage.h"
@@ -22,17 +22,17 @@ constexpr size_t kBatch = 8;
 // A file named already and not yet loaded counts once.
 void Name(const std::string& identity, const char* url);
 // The decoded picture for the load of the file, which may have failed to decode (mFailed), when the
-// file was named; it and the next named files not yet decoded are decoded then, up to kBatch of them.
-// None when the file was not named: the load decodes it itself. Named files before it are passed
-// over, since the loads come in the order the files were named. The next named files may then start
-// decoding beside the loads, within kBatch pictures decoded in all with this one.
+// file was named; when it is not decoded yet it is decoded here, while the next named files start on
+// the lanes. None when the file was not named: the load decodes it itself. Named files before it are
+// passed over, since the loads come in the order the files were named. The next named files not yet
+// decoded then start on the free lanes, within kBatch pictures decoded or decoding in all with this one.
 std::unique_ptr<PowerImage> Take(const std::string& identity);
 // The picture of the file for its load: the one decoded ahead when the file was named (Take), else
 // read and decoded here.
 std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* url);
 // Forgets the named files not loaded and their decoded pictures.
 void Forget();
-// The named files not loaded, and how many of them are decoded (once those decoding beside are).
+// The named files not loaded, and how many of them are decoded (once those decoding on lanes are).
 size_t Named();
 size_t Decoded();
 

@@ -3,6 +3,7 @@
 // colour profile is applied.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PixelBlocks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -187,7 +188,7 @@ bool ReadRows(JpegJob& job) {
 // a few megabytes at a time and stops when told, so a file that fails early does not leave the
 // whole of a huge declared picture in memory.
 class PagePrefaulter {
-    static constexpr size_t kWorthIt = size_t(16) << 20;  // smaller pictures decode before a thread pays off
+    static constexpr size_t kWorthIt = kPrefaultedBlockBytes;  // smaller pictures decode before a thread pays off
     static constexpr size_t kChunk = size_t(4) << 20;
 
 public:

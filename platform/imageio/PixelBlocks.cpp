@@ -3,6 +3,7 @@
 #include "platform/imageio/PixelBlocks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -35,6 +36,32 @@ size_t PageRounded(size_t bytes) {
     const long page = sysconf(_SC_PAGESIZE);
     const size_t p = page > 0 ? size_t(page) : 4096;
     return (bytes + p - 1) / p * p;
+}
+
+// A fresh mapping of `bytes` (whole pages). One the decoders do not fault in ahead starts on a
+// huge-page boundary and asks for huge pages: its megabytes are then faulted in a few huge pages at
+// a time instead of page by page, which is most of what a fresh picture costs beyond its decoding
+// when several decode at once. Larger blocks are faulted in on a thread beside the decoding, where
+// huge pages only add the kernel's work of finding them. Without huge pages it is a mapping like
+// any other.
+void* MapFresh(size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr size_t kHuge = size_t(2) << 20;
+    if (bytes >= kHuge && bytes < kPrefaultedBlockBytes) {
+        const size_t page = PageRounded(1);
+        void* over = mmap(nullptr, bytes + kHuge - page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (over == MAP_FAILED) return nullptr;
+        const uintptr_t start = uintptr_t(over), aligned = (start + kHuge - 1) & ~uintptr_t(kHuge - 1);
+        const uintptr_t end = start + bytes + kHuge - page;
+        if (aligned > start) munmap(over, aligned - start);
+        if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
+        void* block = reinterpret_cast<void*>(aligned);
+        madvise(block, bytes, MADV_HUGEPAGE);  // refused where the kernel has none: small pages then
+        return block;
+    }
+#endif
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : block;
 }
 
 // An idle block of `mapped` bytes serves a request of `wanted` when it is no more than a quarter larger.
@@ -72,8 +99,8 @@ PixelBlock TakePixelBlock(size_t bytes, bool zeroed) {
         if (zeroed) std::memset(block.data, 0, bytes);
         return block;
     }
-    void* fresh = mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (fresh == MAP_FAILED) return {};
+    void* fresh = MapFresh(wanted);
+    if (!fresh) return {};
     block = {static_cast<uint8_t*>(fresh), false};  // fresh pages read as zeros
     try {
         std::lock_guard<std::mutex> lock(pool.mutex);

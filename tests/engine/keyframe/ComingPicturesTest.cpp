@@ -1,5 +1,5 @@
 // Picture files named ahead of their loads: the first load decodes a batch of them, the loads after
-// take theirs decoded, in the order named; what is not named, named no more, changed on disk since
+// take theirs decoded, in the order named, each having the next file start decoding; what is not named, named no more, changed on disk since
 // or unreadable is left to the load itself; and the open's end forgets the rest. Through the
 // exports, the facts of a named file are those of the file.
 #include "engine/Blendivore.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ protected:
     testsupport::TempDir dir;
 };
 
-TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndTheNextTakeTheirsInOrder) {
+TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndEachLoadAfterKeepsTheNextDecodingAhead) {
     const int n = int(comingpictures::kBatch) + 3;
     std::vector<std::string> urls;
     for (int i = 0; i < n; ++i) urls.push_back(Picture(i));
@@ -46,11 +47,9 @@ TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndTheNextTakeTheirsInOrder) {
         EXPECT_EQ(picture->mWidth, 10 + i);
         EXPECT_EQ(picture->mHeight, 6);
         EXPECT_EQ(comingpictures::Named(), size_t(n - i - 1));
-        // The first load decodes a batch; those after take theirs until the batch is used up.
-        EXPECT_LT(comingpictures::Decoded(), comingpictures::kBatch) << i;
-        if (i == 0) {
-            EXPECT_EQ(comingpictures::Decoded(), comingpictures::kBatch - 1);
-        }
+        // The first load decodes a batch; each load after it has the next file start decoding at
+        // once, so as many as the lanes hold stay decoded ahead until the files run out.
+        EXPECT_EQ(comingpictures::Decoded(), std::min(comingpictures::kBatch - 1, size_t(n - i - 1))) << i;
     }
     EXPECT_FALSE(comingpictures::Take(Identity(urls[0])));  // taken: the load decodes itself
 }
@@ -64,6 +63,22 @@ TEST_F(ComingPictures, ALoadPassesOverTheFilesNamedBeforeIt) {
     EXPECT_EQ(comingpictures::Named(), 1u);
     EXPECT_FALSE(comingpictures::Take(Identity(a)));
     ASSERT_TRUE(comingpictures::Take(Identity(c)));
+
+    // Files passed over while they decode ahead are let go of once decoded.
+    const int n = int(comingpictures::kBatch) + 3;
+    std::vector<std::string> urls;
+    for (int i = 0; i < n; ++i) urls.push_back(Picture(i));
+    for (const std::string& url : urls) comingpictures::Name(Identity(url), url.c_str());
+    ASSERT_TRUE(comingpictures::Take(Identity(urls[0])));
+    picture = comingpictures::Take(Identity(urls[4]));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->mWidth, 14);
+    EXPECT_EQ(comingpictures::Named(), size_t(n - 5));
+    EXPECT_EQ(comingpictures::Decoded(), std::min(comingpictures::kBatch - 1, size_t(n - 5)));
+    EXPECT_FALSE(comingpictures::Take(Identity(urls[2])));
+    picture = comingpictures::Take(Identity(urls[5]));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->mWidth, 15);
 }
 
 TEST_F(ComingPictures, WhatWasNotNamedChangedSinceOrUnreadableIsTheLoadsOwn) {

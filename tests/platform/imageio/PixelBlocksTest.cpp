@@ -1,5 +1,6 @@
 // The pool of large pixel blocks: blocks let go are handed out again, cleared when asked, only to
-// requests they fit; those it keeps are few; and pictures decoded into reused memory are the same.
+// requests they fit; those it keeps are few; fresh ones ask for huge pages and leave no mapping
+// behind; and pictures decoded into reused memory are the same.
 #include "platform/imageio/PixelBlocks.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
@@ -8,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +100,61 @@ TEST_F(PixelBlocks, FewBlocksAreKeptAndSmallOnesNone) {
     EXPECT_TRUE(AllZero(small.data, 1000));
     GivePixelBlock(small.data);
     EXPECT_EQ(IdlePixelBlocks(), 0u);
+}
+
+// The process's mapped kilobytes (VmSize).
+long MappedKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+    return -1;
+}
+
+// The flags of the mapping that holds `at`, from /proc/self/smaps ("" when none holds it).
+std::string MappingFlags(const void* at) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    const uintptr_t address = uintptr_t(at);
+    while (std::getline(smaps, line)) {
+        unsigned long long begin = 0, end = 0;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> begin >> dash >> end && dash == '-') {
+            inside = begin <= address && address < end;
+        } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+            return line.substr(8);
+        }
+    }
+    return {};
+}
+
+bool KernelHasHugePages() {
+    std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    return std::getline(enabled, modes) && modes.find("[never]") == std::string::npos;
+}
+
+// A fresh block starts on a huge-page boundary, asks the kernel for huge pages where it has them,
+// is all there to write, and what was mapped to line it up is not left mapped.
+TEST_F(PixelBlocks, FreshBlocksAskForHugePagesAndLeaveNothingMappedBehind) {
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const long before = MappedKiB();
+    ASSERT_GT(before, 0);
+    for (int round = 0; round < 40; ++round) {
+        PixelBlock block = TakePixelBlock(kLarge, round % 2 == 0);
+        ASSERT_NE(block.data, nullptr);
+        ASSERT_FALSE(block.resident) << round;
+        EXPECT_EQ(uintptr_t(block.data) % kHuge, 0u) << round;
+        if (round == 0 && KernelHasHugePages()) EXPECT_NE(MappingFlags(block.data).find(" hg"), std::string::npos);
+        std::memset(block.data, 0x5A, kLarge);
+        EXPECT_EQ(block.data[kLarge - 1], 0x5A);
+        GivePixelBlock(block.data);
+        imageio::ReleaseIdlePixelBlocks();
+    }
+    // Up to 2 MiB lined up on each of 40 blocks would show as 80 MiB.
+    EXPECT_LT(MappedKiB() - before, 8 * 1024);
 }
 
 // Surfaces over pooled blocks: a new one is zeroed over a block that held pixels, one to be filled is
