@@ -58,13 +58,14 @@ void Decode(Coming& c) {
 
 // Starts the next named files not decoded yet on the free lanes, in order, passing over `own` (the
 // one the loading thread decodes itself), while fewer than kLanes pictures are decoded or decoding.
+// An entry on a lane is told by its lane alone: its picture is the lane's to write meanwhile.
 void Fill(Files& s, const Coming* own) {
-    size_t outstanding = size_t(std::count_if(s.files.begin(), s.files.end(), [own](const Coming& c) {
-        return &c != own && (c.picture || c.lane >= 0);
-    }));
+    const auto ahead = [](const Coming& c) { return c.lane >= 0 || c.picture != nullptr; };
+    size_t outstanding =
+        size_t(std::count_if(s.files.begin(), s.files.end(), [&](const Coming& c) { return &c != own && ahead(c); }));
     for (Coming& c : s.files) {
         if (outstanding >= kLanes) return;
-        if (&c == own || c.picture || c.lane >= 0) continue;
+        if (&c == own || ahead(c)) continue;
         const auto free = std::find(s.held.begin(), s.held.end(), nullptr);
         if (free == s.held.end()) return;
         const int lane = int(free - s.held.begin());
