@@ -38,12 +38,12 @@ size_t PageRounded(size_t bytes) {
     return (bytes + p - 1) / p * p;
 }
 
-// A fresh mapping of `bytes` (whole pages). One the decoders do not fault in ahead starts on a
-// huge-page boundary and asks for huge pages: its megabytes are then faulted in a few huge pages at
-// a time instead of page by page, which is most of what a fresh picture costs beyond its decoding
-// when several decode at once. Larger blocks are faulted in on a thread beside the decoding, where
-// huge pages only add the kernel's work of finding them. Without huge pages it is a mapping like
-// any other.
+// A fresh mapping of `bytes` (whole pages). One below kPrefaultedBlockBytes starts on a huge-page
+// boundary and asks for huge pages: its megabytes are then faulted in a few huge pages at a time
+// instead of page by page, which is most of what a fresh picture costs beyond its decoding when
+// several decode at once. For larger blocks (photographs of many megapixels, which the JPEG decoder
+// faults in on a thread beside) huge pages cost the kernel more in finding them than they save.
+// Without huge pages it is a mapping like any other.
 void* MapFresh(size_t bytes) {
 #ifdef MADV_HUGEPAGE
     constexpr size_t kHuge = size_t(2) << 20;
