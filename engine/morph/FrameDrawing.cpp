@@ -1,5 +1,6 @@
 // The pieces a frame is drawn with: a key frame warped over the mesh or laid unwarped over the frame,
 // and the camera of a kind pushed on or popped off the modelview.
+#include "engine/gl/OncePerPixel.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
 
@@ -23,6 +24,8 @@ void MorphView::DrawKeyFrame(KeyFrame* keyFrame) {
     // Only points both lists hold are drawn, whatever the mesh was built from.
     const int32_t points = std::min(mMidCount, keyFrame->mTotalPT);
     const FPOINT* tex = keyFrame->mTexCoord.get();
+    // Where the in-between mesh folds, its triangles overlap: the picture still weighs each pixel once.
+    const OncePerPixel once;
     glBegin(GL_TRIANGLES);
     ForEachTriangle(points, [&](const TRIANGLE& tri) {
         for (uint16_t v : tri.p) {

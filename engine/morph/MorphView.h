@@ -47,6 +47,9 @@ public:
     bool SetPreviewBackTexture();
     void RenderPreviewBack();
     bool RenderToFrameBuffer(int32_t width, int32_t height);
+    // Gives the framebuffer object being made a depth and stencil buffer; leaves it without when the
+    // driver refuses one.
+    void AttachStencil(int32_t width, int32_t height);
     bool RenderStart(int32_t width, int32_t height);
     void RenderEnd();
     void SetDepth(int32_t depth);
@@ -79,6 +82,7 @@ public:
     int32_t mFrameHeight = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mRenderbuffer = 0;
+    uint32_t mStencilbuffer = 0;  // depth and stencil of the framebuffer object, when it could have them
     bool mHasFramebufferObject = false;
     // Shared with the still-frame queue while it writes the frame; draw in it through WritableRenderImage.
     // Made with new: the control blocks of make_shared and of a converted unique_ptr compare type

@@ -107,9 +107,33 @@ bool MorphView::RenderToFrameBuffer(int32_t width, int32_t height) {
     fb.BindRenderbuffer(GL_RENDERBUFFER_EXT, mRenderbuffer);
     fb.RenderbufferStorage(GL_RENDERBUFFER_EXT, GL_RGBA8, width, height);
     fb.FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, mRenderbuffer);
+    AttachStencil(width, height);
     if (fb.CheckFramebufferStatus(GL_FRAMEBUFFER_EXT) != GL_FRAMEBUFFER_COMPLETE_EXT) return false;
     fb.BindFramebuffer(GL_FRAMEBUFFER_EXT, mFramebuffer);
     return true;
+}
+
+void MorphView::AttachStencil(int32_t width, int32_t height) {
+    const FramebufferApi& fb = mFramebufferApi;
+    // The stencil that lets a folded mesh lay each pixel once, as the preview's framebuffer has it.
+    // Packed with a depth buffer, the one stencil form framebuffer objects are sure to take.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    fb.GenRenderbuffers(1, &mStencilbuffer);
+    fb.BindRenderbuffer(GL_RENDERBUFFER_EXT, mStencilbuffer);
+    fb.RenderbufferStorage(GL_RENDERBUFFER_EXT, GL_DEPTH24_STENCIL8_EXT, width, height);
+    if (glGetError() == GL_NO_ERROR) {
+        fb.FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, mStencilbuffer);
+        fb.FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, mStencilbuffer);
+        if (fb.CheckFramebufferStatus(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT) return;
+    }
+    // Without it the frame is drawn as before, folds and all.
+    fb.FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
+    fb.FramebufferRenderbuffer(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
+    fb.DeleteRenderbuffers(1, &mStencilbuffer);
+    mStencilbuffer = 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
 }
 
 bool MorphView::RenderStart(int32_t width, int32_t height) {
@@ -129,9 +153,10 @@ void MorphView::RenderEnd() {
     const FramebufferApi& fb = mFramebufferApi;
     if (mRenderbuffer || mFramebuffer) {
         if (mRenderbuffer) fb.DeleteRenderbuffers(1, &mRenderbuffer);
+        if (mStencilbuffer) fb.DeleteRenderbuffers(1, &mStencilbuffer);
         fb.BindFramebuffer(GL_FRAMEBUFFER_EXT, GLuint(mOuterFramebuffer));
         if (mFramebuffer) fb.DeleteFramebuffers(1, &mFramebuffer);
-        mRenderbuffer = mFramebuffer = 0;
+        mRenderbuffer = mStencilbuffer = mFramebuffer = 0;
     }
     bool wasRendering = mRenderImage != nullptr;
     mRenderImage.reset();

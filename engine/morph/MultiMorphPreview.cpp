@@ -1,6 +1,7 @@
 // The multi-source morph in the preview: the sources' pictures kept as textures of their own and
 // added in one pass per group of texture units, so that a step of a weight uploads and blends no
 // picture again.
+#include "engine/gl/OncePerPixel.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
 
@@ -86,6 +87,8 @@ namespace {
 // The sources' mesh with the units' texture coordinates, units 0 to n - 1 taking sources from `first`.
 void DrawMesh(const std::vector<std::pair<KeyFrame*, float>>& sources, size_t first, int n, const FPOINT* mid,
               int32_t points) {
+    // A folded mesh lays its overlapping triangles once, as the morph's own passes do.
+    const OncePerPixel once;
     glBegin(GL_TRIANGLES);
     ForEachTriangle(points, [&](const TRIANGLE& tri) {
         for (uint16_t v : tri.p) {

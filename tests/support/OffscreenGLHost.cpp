@@ -344,6 +344,20 @@ OffscreenGLHost::Framebuffer::Framebuffer(OffscreenGLHost& host, int width, int 
     mFramebuffer = framebuffer;
     mApi->bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     mApi->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    GLuint depthStencil = 0;
+    mApi->genRenderbuffers(1, &depthStencil);
+    mDepthStencil = depthStencil;
+    mApi->bindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    mApi->renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    if (glGetError() == GL_NO_ERROR) {
+        mApi->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        mApi->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        if (mApi->checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            mApi->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+            mApi->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        }
+    }
+    DrainGLErrors();
     if (GLenum status = mApi->checkFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
         mError = "the framebuffer is incomplete (status " + std::to_string(status) + ")";
         return;
@@ -357,9 +371,10 @@ OffscreenGLHost::Framebuffer::~Framebuffer() {
     SavedCurrent before;
     bool switched = !mHost.IsCurrent();
     if (switched && !mHost.MakeCurrent()) return;
-    GLuint framebuffer = mFramebuffer, renderbuffer = mRenderbuffer;
+    GLuint framebuffer = mFramebuffer, renderbuffer = mRenderbuffer, depthStencil = mDepthStencil;
     if (framebuffer) mApi->deleteFramebuffers(1, &framebuffer);
     if (renderbuffer) mApi->deleteRenderbuffers(1, &renderbuffer);
+    if (depthStencil) mApi->deleteRenderbuffers(1, &depthStencil);
     if (switched) before.Restore();
 }
 

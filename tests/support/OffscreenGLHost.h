@@ -37,7 +37,8 @@ public:
     static bool HasGLExtension(const char* name);
 
     // An RGBA8 colour renderbuffer on a framebuffer object of the host's context, to draw in where
-    // there is no window. Construction makes the host current, binds the framebuffer and sets the
+    // there is no window. Like the editor's preview framebuffer, it has a depth and stencil buffer
+    // beside its colours when the driver can make one. Construction makes the host current, binds the framebuffer and sets the
     // viewport to its size. Needs OpenGL 3.0, GL_ARB_framebuffer_object or GL_EXT_framebuffer_object;
     // without them it is not ready and says so. It must not outlive its host.
     class Framebuffer {
@@ -65,6 +66,7 @@ public:
         std::unique_ptr<Api> mApi;
         unsigned mFramebuffer = 0;
         unsigned mRenderbuffer = 0;
+        unsigned mDepthStencil = 0;
         int mWidth = 0;
         int mHeight = 0;
         bool mReady = false;

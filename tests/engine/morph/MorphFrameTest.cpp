@@ -1,5 +1,7 @@
 // Frames of a segment rendered off screen on the test host: the blends of the morph types, the warp
-// over the mesh, the transition layer, the sequence's camera, and frames with missing pictures.
+// over the mesh and over a mesh that folds, the transition layer, the sequence's camera, and frames
+// with missing pictures.
+#include "engine/geometry/Triangle.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
@@ -145,6 +147,56 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"SourceFading", 4, true, 0.3f, 255, SourceFading},
         BlendCase{"TargetGrowing", 5, true, 0.3f, 200, TargetGrowing}),
     testsupport::CaseName());
+
+// Two dots that swap places between the key frames, so that past the middle of the segment the
+// triangles between them are turned over and lie across their neighbours: the mesh folds.
+const std::vector<KEYPOINT> kFoldSourceDots = {
+    {20, 32, 0, 0, 0, 0}, {44, 32, 0, 0, 0, 0}, {32, 14, 0, 0, 0, 0}, {32, 50, 0, 0, 0, 0}};
+const std::vector<KEYPOINT> kFoldTargetDots = {
+    {44, 32, 0, 0, 0, 0}, {20, 32, 0, 0, 0, 0}, {32, 14, 0, 0, 0, 0}, {32, 50, 0, 0, 0, 0}};
+
+// Whether the mesh as last drawn has triangles of both turns, that is lies over itself somewhere.
+bool MeshFolds() {
+    bool clockwise = false, counter = false;
+    for (int32_t t = 0; t < TotalTri; ++t) {
+        const FPOINT& p = MV->mMidPoint[Tri[t].p[0]];
+        const FPOINT& q = MV->mMidPoint[Tri[t].p[1]];
+        const FPOINT& r = MV->mMidPoint[Tri[t].p[2]];
+        const float area = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+        clockwise = clockwise || area < -1;
+        counter = counter || area > 1;
+    }
+    return clockwise && counter;
+}
+
+class Fold : public MorphFrame, public ::testing::WithParamInterface<BlendCase> {};
+
+// Every pixel of the folded frame is still covered, and each picture weighs it once: the frame of
+// two solid pictures is the one colour the blend gives, nowhere brighter where triangles overlap.
+TEST_P(Fold, EachPictureWeighsEveryPixelOnce) {
+    const BlendCase& c = GetParam();
+    int64_t source = Load(0, Solid(kW, kH, kSourceColour), kFoldSourceDots);
+    int64_t target = Load(1, Solid(kW, kH, c.seeThroughTarget ? kSeeThroughTarget : kTargetColour), kFoldTargetDots);
+    ASSERT_TRUE(source && target);
+    Segment(source, target);
+    MorphSetType(c.type);
+    SetMaster(c.master);
+    const float F = MV->mTiming.CalcCurveFramePos(1, 255 * c.a), L = MV->mTiming.CalcCurveFramePos(0, 255 * c.a);
+    const uint32_t want =
+        Compose(Texel(source), Texel(target), [&](float s, float t, float ta) { return c.frame(s, t, ta, F, L); });
+    const std::vector<uint32_t> frame = Render(c.a);
+    ASSERT_TRUE(MeshFolds());
+    EXPECT_TRUE(testsupport::SameWords(frame, std::vector<uint32_t>(kW * kH, want), kW, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, Fold,
+                         ::testing::Values(BlendCase{"OpaqueType0", 0, false, 0.8f, 255, Over},
+                                           BlendCase{"SeeThroughType0TwoPasses", 0, true, 0.8f, 128, Sum},
+                                           BlendCase{"SeeThroughType1", 1, true, 0.8f, 200, Over},
+                                           BlendCase{"SourceAlone", 2, true, 0.8f, 200, SourceAtMaster},
+                                           BlendCase{"SourceFading", 4, true, 0.7f, 255, SourceFading},
+                                           BlendCase{"TargetGrowing", 5, true, 0.8f, 200, TargetGrowing}),
+                         testsupport::CaseName());
 
 TEST_F(MorphFrame, Type1OfTwoOpaquePicturesIsDrawnAsType0) {
     int64_t source = Load(0, Halves(kW, kH), kSourceDots);

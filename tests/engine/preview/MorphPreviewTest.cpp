@@ -57,13 +57,13 @@ protected:
     }
     // The preview surface: a framebuffer of the frame's size showing the whole frame.
     std::vector<uint32_t> Preview(int w, int h, int64_t source, int64_t target, int32_t grid, int32_t mesh,
-                                  int32_t tracks) {
+                                  int32_t tracks, float position = 0) {
         OffscreenGLHost::Framebuffer fb(host, w, h);
         EXPECT_TRUE(fb.IsReady()) << fb.Error();
         MorphSetSize(0, 0, w, h, w, h, w, h, 0);
         MorphSegment(source, target);
         MorphGen();
-        EXPECT_EQ(MorphPreviewPercent(0, 0, 0, grid, mesh, tracks, 0), 1);
+        EXPECT_EQ(MorphPreviewPercent(position, 0, 0, grid, mesh, tracks, 0), 1);
         return fb.ReadPixels();
     }
 
@@ -117,6 +117,20 @@ TEST_F(MorphPreview, MeshOnlyWhenBothKeyFramesAreThere) {
     const std::vector<uint32_t> alone = Preview(64, 64, s, 0, 0, 1, 1);
     EXPECT_EQ(meshPixels(alone), 0);
     EXPECT_EQ(alone, Preview(64, 64, s, 0, 0, 0, 0));
+}
+
+TEST_F(MorphPreview, AFoldedMeshShowsThePictureOncePerPixel) {
+    // Two dots swap places: late in the segment the triangles between them lie over their neighbours.
+    const std::vector<KEYPOINT> from = {{20, 32, 0, 0, 0, 0}, {44, 32, 0, 0, 0, 0}, {32, 14, 0, 0, 0, 0}};
+    const std::vector<KEYPOINT> to = {{44, 32, 0, 0, 0, 0}, {20, 32, 0, 0, 0, 0}, {32, 14, 0, 0, 0, 0}};
+    const int64_t s = Load(0, Solid(64, 64, 200, 40, 100), from), t = Load(1, Solid(64, 64, 20, 180, 60), to);
+    ASSERT_TRUE(s && t);
+    // The source alone, added over the cleared frame: a pixel laid twice would read twice as bright.
+    MorphSetType(2);
+    const std::vector<uint32_t> px = Preview(64, 64, s, t, 0, 0, 0, 0.8f);
+    ASSERT_EQ(px.size(), 64u * 64u);
+    for (size_t i = 0; i < px.size(); ++i)
+        ASSERT_TRUE(Near(px[i], Argb(255, 200, 40, 100))) << "pixel " << i % 64 << ", " << i / 64;
 }
 
 TEST_F(MorphPreview, TracksAreLeftOutForADotOutsideTheMorph) {
