@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <vector>
 
-// The surface's pixels (opaque RGB24) as a baseline JPEG of quality 90.
-bool WriteJpeg(cairo_surface_t* s, const std::string& path) {
+namespace {
+
+bool Write(cairo_surface_t* s, const std::string& path, bool exact) {
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -26,7 +27,13 @@ bool WriteJpeg(cairo_surface_t* s, const std::string& path) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
+    if (exact) {
+        // RGB components kept apart, each sampled at every pixel, every coefficient step 1.
+        jpeg_set_colorspace(&info, JCS_RGB);
+        jpeg_set_quality(&info, 100, TRUE);
+    } else {
+        jpeg_set_quality(&info, 90, TRUE);
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     for (int y = 0; y < h; ++y) {
@@ -44,3 +51,8 @@ bool WriteJpeg(cairo_surface_t* s, const std::string& path) {
     return std::fclose(out) == 0;
 }
 
+}  // namespace
+
+bool WriteJpeg(cairo_surface_t* s, const std::string& path) { return Write(s, path, false); }
+
+bool WriteExactJpeg(cairo_surface_t* s, const std::string& path) { return Write(s, path, true); }

@@ -4,6 +4,8 @@
 #include "editor/foundation/CommonValues.h"
 #include "platform/framework/LeadingNumber.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,16 @@ QString AccelerationKey(bool accelerated, int32_t f) {
 
 double MillisecondsPerFrame(const SpeedCount& count) {
     return count.frames > 0 ? count.seconds * 1000.0 / count.frames : 0.0;
+}
+
+QImage ExportCheckPicture(const QImage& exported, int32_t width, int32_t height) {
+    if (exported.isNull() || width < 1 || height < 1) return {};
+    QImage shown(width, height, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, exported.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return shown;
 }
 
 int32_t HueOfText(const QString& text) {

@@ -1,11 +1,12 @@
-// The set-up window's rules that need no widgets: the speed test's passes and rating, the hue
-// numbers, the language tiles' places, where the diagnosis window stands, and
-// the addresses of its two link lines.
+// The set-up window's rules that need no widgets: the speed test's passes and rating, the export
+// check's picture, the hue numbers, the language tiles' places, where the diagnosis window stands,
+// and the addresses of its two link lines.
 #pragma once
 
 #include "editor/foundation/clsLanguage.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -40,6 +41,15 @@ QColor RatingColour(int32_t framesPerSecond);
 QString AccelerationKey(bool accelerated, int32_t framesPerSecond);
 // The time per frame shown on the speed page, in milliseconds (0 for no frames).
 double MillisecondsPerFrame(const SpeedCount& count);
+
+// ---- The export check.
+// The drawable size of its two canvases (152 x 125 with their frame).
+inline constexpr int32_t kExportCheckWidth = 150, kExportCheckHeight = 123;
+// The exported frame as the check shows it: scaled smoothly to width x height, over white where it
+// is transparent, opaque. The reference beside it is this picture of the sample's frame as the
+// engine drew it at build time, so both sides are the same picture on a working machine.
+QImage ExportCheckPicture(const QImage& exported, int32_t width = kExportCheckWidth,
+                          int32_t height = kExportCheckHeight);
 
 // ---- The hue page.
 // A slider value (1 to 201) as its hue (-100 to 100) and back.

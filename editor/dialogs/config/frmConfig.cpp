@@ -191,7 +191,8 @@ void frmConfig::CreateDiagnosisPages() {
     lblExportYN[3]->setAlignment(Qt::AlignCenter);
     Colour(lblExportYN[3], QColor(0xC0, 0, 0));  // a red that keeps 4.5:1 on the window
     for (int i = 0; i < 2; ++i) {
-        pExport[size_t(i)] = Place(new CanvasAR(page), Indexed("pExport", i), kPage, 103 + 161 * i, 150, 152, 125);
+        pExport[size_t(i)] = Place(new CanvasAR(page), Indexed("pExport", i), kPage, 103 + 161 * i, 150,
+                                    Config::kExportCheckWidth + 2, Config::kExportCheckHeight + 2);
         pExport[size_t(i)]->setFocusPolicy(Qt::NoFocus);
     }
     lblExportYN[1] = Text(page, "lblExportYN", 1, 20, 292, 480, 17);

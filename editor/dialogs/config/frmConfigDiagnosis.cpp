@@ -191,7 +191,9 @@ void frmConfig::RunExportTest() {
     QImage picture(file.NativePath());
     if (picture.isNull()) return;
     pExport[1]->HasBorder();
-    pExport[1]->DrawPicture(picture, 0, 0, pExport[1]->ScaleWidth(), pExport[1]->ScaleHeight());
+    // Scaled as the reference on the left was made, so that a working machine shows one picture twice.
+    pExport[1]->DrawPicture(Config::ExportCheckPicture(picture, pExport[1]->ScaleWidth(), pExport[1]->ScaleHeight()), 0,
+                            0, 0, 0);
     pExport[1]->Flush();
     QFile::remove(file.NativePath());
 }

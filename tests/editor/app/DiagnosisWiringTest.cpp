@@ -1,6 +1,7 @@
 // The diagnosis from the Tools menu of the running editor: it runs on its sample and gives the
 // project that was open back as it was, saved or not; the speed page's sentence, rating colour and
-// time per frame agree with what it measured.
+// time per frame agree with what it measured; the export check shows the reference and the frame
+// this engine exported as the same picture.
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -8,12 +9,15 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/DiagnosisDriver.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ImageDifference.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <vector>
 
 namespace apptest {
@@ -191,6 +196,54 @@ TEST_F(DiagnosisWiring, TheSpeedPageSaysWhatItMeasured) {
     EXPECT_EQ(ratingColour == QColor(0xC0, 0, 0), rating == Diagnose("Poor"))
         << rating.toStdString() << " in " << ratingColour.name().toStdString();
     EXPECT_EQ(ratingColour == QColor(0, 0x70, 0), !slow) << rating.toStdString();
+}
+
+// On a working engine the export check asks about one picture: the reference on the left and the
+// frame just exported on the right agree within the rounding of OpenGL, pixel for pixel.
+TEST_F(DiagnosisWiring, TheExportCheckShowsTheReferenceAndTheExportAsOnePicture) {
+    AnswerTheSetUp();
+    std::ofstream(SettingsFile(), std::ios::app) << "DontShowWizard=1\n";  // an empty editor
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+
+    QImage reference, exported;
+    std::vector<int32_t> pages;
+    WhenShown<frmConfig>([&](frmConfig* window) {
+        while (!window->Closed() && window->isVisible()) {
+            const int32_t page = window->NowShowNo;
+            pages.push_back(page);
+            if (page == frmConfig::kExportCheck) {
+                QApplication::processEvents();
+                if (const QImage* left = window->pExport[0]->Buffer()) reference = left->copy();
+                if (const QImage* right = window->pExport[1]->Buffer()) exported = right->copy();
+            }
+            window->cmdOK->click();
+            if (!window->Closed() && window->NowShowNo == page) {
+                window->done(QDialog::Rejected);
+                return;
+            }
+        }
+    });
+    Choose("mnuToolsSub", 0);  // Tools > Morphing Capacity Diagnosis
+
+    EXPECT_EQ(pages, kEveryPage);
+    ASSERT_FALSE(reference.isNull()) << "the export check showed no reference";
+    ASSERT_FALSE(exported.isNull()) << "the export check showed no exported frame";
+    reference = reference.convertToFormat(QImage::Format_RGB32);
+    exported = exported.convertToFormat(QImage::Format_RGB32);
+    // Both are the sample's face, not an empty or one-coloured canvas.
+    std::set<QRgb> colours;
+    for (int y = 0; y < exported.height(); ++y)
+        for (int x = 0; x < exported.width(); ++x) colours.insert(exported.pixel(x, y));
+    EXPECT_GT(colours.size(), 200u) << "the exported frame is nearly one colour";
+    const std::string difference = testsupport::FirstDifference(reference, exported, 1);
+    EXPECT_TRUE(difference.empty()) << difference;
+    if (!difference.empty()) {
+        const QString folder = QStringLiteral(BV_ARTEFACTS_DIR);
+        QDir().mkpath(folder);
+        reference.save(folder + QStringLiteral("/diagnosis-reference.png"));
+        exported.save(folder + QStringLiteral("/diagnosis-exported.png"));
+    }
 }
 
 }  // namespace
