@@ -539,7 +539,8 @@ BV_EXPORT void MorphRenderFrameShow(BVDrawTarget* context, int32_t x, int32_t y,
 /* The frame last rendered off screen read back straight into the target's pixels, top row first: the
  * pixels MorphRenderFrameShow draws over the whole target when it is cleared to transparent black (with
  * alpha 255 when the frame is opaque), without drawing and without the picture MorphShowRender and the
- * still writers read. Answers 1; 0, the target untouched, while no off-screen rendering runs or when the
+ * still writers read (a frame that MorphRenderFrameShow has read back already is copied from that picture,
+ * not read twice). Answers 1; 0, the target untouched, while no off-screen rendering runs or when the
  * target is not the frame's size. */
 BV_EXPORT int32_t MorphRenderFrameRead(BVDrawTarget* target);
 /* The frame-view strip: MorphInitFrameView(frames) makes that many empty entries and answers their number

@@ -136,6 +136,7 @@ void MorphView::MultiMorphAdd(KeyFrame* keyFrame, float weight) {
 }
 
 bool MorphView::MultiMorph(KeyFrame* keyFrame, float weight, bool last) {
+    TargetChanges();
     glEnable(GL_TEXTURE_2D);
     if (mAccumAvailable) {
         glDisable(GL_BLEND);

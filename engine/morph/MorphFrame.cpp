@@ -8,6 +8,7 @@
 
 bool MorphView::Morph(float a, float b, float c, bool sequenceFilter, bool sequenceCaption, bool movieLayers,
                       bool movieFilter, bool movieCaption, bool layer, bool layerBlend) {
+    TargetChanges();
     // The multi-source morph's kept textures are not wanted by the morph.
     MultiMorphReleaseTextures(false);
     glEnable(GL_TEXTURE_2D);

@@ -61,6 +61,7 @@ void MorphView::SetKeyFrame(int32_t which, KeyFrame* keyFrame) { mKeyFrame[which
 
 void MorphView::SetSize(int32_t l, int32_t t, int32_t r, int32_t b, int32_t fw, int32_t fh, int32_t vw, int32_t vh,
                         int32_t flip) {
+    TargetChanges();
     mFrameWidth = fw;
     mFrameHeight = fh;
     glDisable(GL_DEPTH_TEST);

@@ -59,7 +59,10 @@ public:
     // Reads the frame last rendered straight into width x height words at `pixels`, rows bytesPerRow
     // apart, as GetImage would into mRenderImage (alpha 255 when the output image is opaque), leaving
     // mRenderImage as it was; false, the pixels untouched, unless the picture has the frame's size.
+    // A frame GetImage has read already is copied from mRenderImage, not read from OpenGL again.
     bool ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, int32_t bytesPerRow);
+    // Says that the render target or the way it is read changes: mRenderImage no longer holds it.
+    void TargetChanges() { ++mTargetSerial; }
     // The output image made safe to draw in: while a still-frame queue still writes the frame it holds,
     // a picture of the same size and depth takes its place, holding a copy of its pixels when
     // `keepPixels` is set. None without an output image.
@@ -82,7 +85,11 @@ public:
     int32_t mFrameHeight = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mRenderbuffer = 0;
-    uint32_t mStencilbuffer = 0;  // depth and stencil of the framebuffer object, when it could have them
+    uint32_t mStencilbuffer = 0;
+    // Counts the changes to the render target (TargetChanges); mRenderImage holds the target as it is
+    // while mImageSerial, set by GetImage, equals it.
+    uint64_t mTargetSerial = 0;
+    uint64_t mImageSerial = ~uint64_t(0);  // depth and stencil of the framebuffer object, when it could have them
     bool mHasFramebufferObject = false;
     // Shared with the still-frame queue while it writes the frame; draw in it through WritableRenderImage.
     // Made with new: the control blocks of make_shared and of a converted unique_ptr compare type

@@ -137,6 +137,7 @@ void MorphView::AttachStencil(int32_t width, int32_t height) {
 }
 
 bool MorphView::RenderStart(int32_t width, int32_t height) {
+    TargetChanges();
     if (width > 0 && height > 0 && RenderToFrameBuffer(width, height)) {
         mRenderImage.reset(new MemImage());  // see MorphView::mRenderImage
         if (mRenderImage->Alloc(width, height)) {
@@ -150,6 +151,7 @@ bool MorphView::RenderStart(int32_t width, int32_t height) {
 }
 
 void MorphView::RenderEnd() {
+    TargetChanges();
     const FramebufferApi& fb = mFramebufferApi;
     if (mRenderbuffer || mFramebuffer) {
         if (mRenderbuffer) fb.DeleteRenderbuffers(1, &mRenderbuffer);
@@ -167,6 +169,7 @@ void MorphView::RenderEnd() {
 }
 
 void MorphView::SetDepth(int32_t depth) {
+    TargetChanges();
     mDepth = depth;
     if (mRenderImage) mRenderImage->SetDepth(depth);
 }
@@ -212,6 +215,8 @@ void MorphView::GetImage() {
     if (w <= 0 || h <= 0) return;
     ReadPixels(mRenderImage->mBits, mRenderImage->mWidth, w, h, size_t(mRenderImage->mPitch));
     mRenderImage->RefreshHandle();
+    // The whole frame is held: a read of it into another picture can take it from here.
+    if (w == mFrameWidth && h == mFrameHeight) mImageSerial = mTargetSerial;
 }
 
 bool MorphView::ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, int32_t bytesPerRow) {
@@ -220,7 +225,14 @@ bool MorphView::ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, in
     if (width != mFrameWidth || height != mFrameHeight || width != mRenderImage->mWidth ||
         height != mRenderImage->mHeight || bytesPerRow % 4 != 0 || bytesPerRow / 4 < width)
         return false;
-    ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
+    const MemImage& held = *mRenderImage;
+    if (mImageSerial == mTargetSerial && held.mBits && held.mPitch >= width * 4) {
+        // The frame as GetImage read it (for a frame view, say): copied, not read from OpenGL twice.
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(pixels + int64_t(y) * bytesPerRow, held.mBits + int64_t(y) * held.mPitch, size_t(width) * 4);
+    } else {
+        ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
+    }
     // An opaque output image is drawn with every pixel opaque, whatever alpha the render target kept.
     if (mRenderImage->GetDepth() == 24)
         for (int32_t y = 0; y < height; ++y) {

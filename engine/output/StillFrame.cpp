@@ -69,6 +69,7 @@ MemImage* MorphView::WritableRenderImage(bool keepPixels) {
     if (keepPixels && held.mBits && fresh->mBits) std::memcpy(fresh->mBits, held.mBits, size_t(held.mSize));
     fresh->SetDepth(held.GetDepth());
     mRenderImage = std::move(fresh);
+    TargetChanges();
     return mRenderImage.get();
 }
 
@@ -84,6 +85,7 @@ PixelView MorphView::GIFHandle() {
         if (!WritableRenderImage(true)) return {};
         GIFTransparencyPass(mRenderImage->mBits, mRenderImage->mWidth, mRenderImage->mHeight, mRenderImage->mPitch);
         mRenderImage->RefreshHandle();
+        TargetChanges();  // the image no longer holds the frame as rendered
     }
     return ViewOf(*mRenderImage, mDepth == 32);
 }

@@ -4,14 +4,26 @@
 #include "engine/morph/MorphView.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 void MorphView::ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h) {
     // An empty rectangle shows nothing: no snapshot of the frame is made for it.
     if (!context || !mRenderImage || w == 0 || h == 0) return;
-    context->DrawImage({double(x), double(CurrentViewHeight) - y - h, double(w), double(h)},
-                       mRenderImage->FreshHandle());
+    const gfx::Rect box{double(x), double(CurrentViewHeight) - y - h, double(w), double(h)};
+    // A frame shown much smaller (an export's frame view) is halved first, on all cores, while it is
+    // still at least four times the box: the drawing's filter, which reads every pixel it covers, then
+    // reads a quarter as many for each halving and gives nearly the same picture.
+    std::unique_ptr<MemImage> reduced;
+    const MemImage* shown = mRenderImage.get();
+    while (shown->mWidth >= 4 * std::abs(w) && shown->mHeight >= 4 * std::abs(h)) {
+        std::unique_ptr<MemImage> half = HalvedCopy(*shown);
+        if (!half) break;
+        reduced = std::move(half);
+        shown = reduced.get();
+    }
+    context->DrawImage(box, reduced ? reduced->FreshHandle() : mRenderImage->FreshHandle());
 }
 
 void MorphView::ShowRender(gfx::Context* context) {

@@ -258,6 +258,40 @@ TEST_F(MorphEngineTest, AFrameReadStraightIntoAPictureIsTheFrameDrawnOverTranspa
     EXPECT_EQ(idle.Image().pixel(kWidth / 2, kHeight / 2), qRgb(0, 255, 0));
 }
 
+// An export with a frame view shows each frame small before the movie writer reads it: the read takes
+// the frame the view was shown, and after a later frame, or with the rendering started anew, the
+// frame rendered last, never the one shown before it.
+TEST_F(MorphEngineTest, AFrameReadAfterItWasShownIsTheFrameRenderedLast) {
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
+    auto readAlone = [](float position) {
+        Declares::EnginePicture pic(kWidth, kHeight);
+        EXPECT_TRUE(Declares::libMorphRenderFrame(position, position, position));
+        EXPECT_TRUE(Declares::libMorphRenderFrameRead(pic));
+        return pic.Image().copy();
+    };
+    const QImage first = readAlone(0), last = readAlone(1);
+    ASSERT_NE(first, last);
+    Declares::EnginePicture view(kWidth / 4, kHeight / 4);
+    Declares::libImageSetViewHeight(kHeight / 4);
+    for (const bool renderAgain : {false, true}) {
+        ASSERT_TRUE(Declares::libMorphRenderFrame(0, 0, 0));
+        Declares::libMorphRenderFrameShow(view, 0, 0, kWidth / 4, kHeight / 4);
+        if (renderAgain) ASSERT_TRUE(Declares::libMorphRenderFrame(1, 1, 1));
+        Declares::EnginePicture read(kWidth, kHeight);
+        ASSERT_TRUE(Declares::libMorphRenderFrameRead(read));
+        EXPECT_TRUE(read.Image() == (renderAgain ? last : first)) << renderAgain;
+    }
+    // Shown, then the rendering ended and started anew with nothing drawn yet: not the frame shown.
+    ASSERT_TRUE(Declares::libMorphRenderFrame(0, 0, 0));
+    Declares::libMorphRenderFrameShow(view, 0, 0, kWidth / 4, kHeight / 4);
+    Declares::libMorphRenderEnd();
+    ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 0));
+    Declares::EnginePicture unflipped(kWidth, kHeight);
+    ASSERT_TRUE(Declares::libMorphRenderFrameRead(unflipped));
+    EXPECT_FALSE(unflipped.Image() == first);
+    Declares::libMorphRenderEnd();
+}
+
 TEST_F(MorphEngineTest, AnimatedGifOfTheMorphPlaysFromRedToBlue) {
     const core::FolderItem gif = Place("Morph ä.gif");
     Declares::libMorphSaveGIFSetTrans(false, 0);

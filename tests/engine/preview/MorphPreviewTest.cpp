@@ -1,5 +1,6 @@
 // The preview on the test host: the grid's lines and stipple, the mesh only with both key frames, the
 // dots' tracks left out for dots outside the morph, and the read-back frame shown on a caller's picture.
+#include "engine/draw/DrawTarget.h"
 #include "engine/draw/Graph.h"
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -192,6 +194,38 @@ TEST_F(ShownFrame, ShowRenderDrawsTheFrameAtItsSizeFromTheBottomLeft) {
     EXPECT_TRUE(Near(target.At(10, 95), Argb(255, 0, 0, 255)));
     EXPECT_EQ(target.At(10, 60), 0u);
     EXPECT_EQ(target.At(70, 90), 0u);
+}
+
+// An export's frame view shows a large frame much smaller: halved first where the frame is at least
+// four times the box, it looks as the frame drawn straight into the box does, within 2 levels.
+TEST_F(MorphPreview, AFrameShownMuchSmallerLooksAsTheWholeFrameDrawnSmall) {
+    constexpr int kW = 256, kH = 192, kBoxW = 32, kBoxH = 24;
+    fixtures::Pixels p = Solid(kW, kH, 0, 0, 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* px = p.At(x, y);
+            px[0] = uint8_t(x);
+            px[1] = uint8_t((x / 16 + y / 16) % 2 ? 220 : 30);
+            px[2] = uint8_t(y * 255 / kH);
+        }
+    const int64_t source = Load(0, p);
+    ASSERT_TRUE(source);
+    ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
+    MorphSegment(source, 0);
+    MorphGen();
+    ASSERT_EQ(MorphRenderFrame(0, 0, 0), 1);
+    Target shown(kBoxW, kBoxH);
+    ImageSetViewHeight(kBoxH);
+    MorphRenderFrameShow(&shown.t, 0, 0, kBoxW, kBoxH);
+    // The same frame, as read back, drawn straight into the box.
+    Target straight(kBoxW, kBoxH);
+    ContextForTarget(&straight.t)->DrawImage({0, 0, double(kBoxW), double(kBoxH)}, MV->mRenderImage->FreshHandle());
+    int worst = 0;
+    for (size_t i = 0; i < shown.words.size(); ++i)
+        for (int c = 0; c < 32; c += 8)
+            worst = std::max(worst, std::abs(int((shown.words[i] >> c) & 0xFF) - int((straight.words[i] >> c) & 0xFF)));
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(Green(shown.At(kBoxW / 2, kBoxH / 2)) + Red(shown.At(kBoxW - 1, kBoxH - 1)), 100);
 }
 
 TEST_F(MorphPreview, ShowingWithoutOffScreenRenderingDrawsNothing) {
