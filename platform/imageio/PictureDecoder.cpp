@@ -100,6 +100,14 @@ bool DecodePicture(Bytes data, Decoded& out) {
     return true;
 }
 
+int PictureOrientation(Bytes data) {
+    switch (SniffFormat(data)) {
+        case PictureFormat::Jpeg: return ExifOrientation(data);
+        case PictureFormat::Tiff: return TiffOrientation(data);
+        default: return 0;
+    }
+}
+
 bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     if (SniffFormat(data) != PictureFormat::Jpeg) {
         if (!DecodePicture(data, out)) return false;

@@ -68,6 +68,11 @@ Bytes FindExifThumbnail(Bytes jpeg);
 // The orientation a JPEG's EXIF block gives, 1 to 8 (how the stored rows are turned to stand
 // upright, numbered as TIFF numbers them); 0 when it gives none, or a value outside 1 to 8.
 int ExifOrientation(Bytes jpeg);
+// The same for a TIFF's orientation tag, read from its first directory.
+int TiffOrientation(Bytes tiff);
+// The orientation a picture file gives, whatever its format (those without one give 0), as the
+// decoders apply it.
+int PictureOrientation(Bytes data);
 
 // Reads a whole file; false when it cannot be opened or read, or is larger than maxBytes.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = uint64_t(1) << 31);

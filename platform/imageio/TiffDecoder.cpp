@@ -133,6 +133,21 @@ inline uint32_t SwapRedBlue(uint32_t w) {
 
 }  // namespace
 
+int TiffOrientation(Bytes data) {
+    SilenceLibtiff();
+    std::unique_ptr<TIFFOpenOptions, OpenOptionsFree> options(TIFFOpenOptionsAlloc());
+    if (!options) return 0;
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreWarning, nullptr);
+    MemoryStream stream{data, 0};
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFClientOpenExt("memory", "rm", &stream, StreamRead, StreamWrite, StreamSeek,
+                                                           StreamClose, StreamSize, StreamMap, StreamUnmap,
+                                                           options.get()));
+    uint16_t orientation = 0;
+    if (!tif || !TIFFGetField(tif.get(), TIFFTAG_ORIENTATION, &orientation)) return 0;
+    return orientation >= ORIENTATION_TOPLEFT && orientation <= ORIENTATION_LEFTBOT ? int(orientation) : 0;
+}
+
 bool DecodeTiff(Bytes data, Decoded& out) {
     out = Decoded{};
     SilenceLibtiff();
