@@ -54,6 +54,8 @@ TEST_P(Orientations, AJpegIsTurnedUprightAsItsExifSays) {
                                                            fixtures::JpegKind::Baseline, 95);
     const std::vector<uint8_t> phone = fixtures::WithExifOrientation(stored, c.orientation, c.bigEndian);
     EXPECT_EQ(imageio::ExifOrientation(phone), c.orientation);
+    EXPECT_EQ(imageio::PictureOrientation(phone), c.orientation);
+    EXPECT_EQ(imageio::PictureOrientation(stored), 0);
 
     imageio::Decoded plain, turned;
     ASSERT_TRUE(imageio::DecodePicture(stored, plain));
@@ -96,6 +98,7 @@ TEST_P(Orientations, ATiffIsTurnedUprightAsItsTagSays) {
     const Pixels upright = fixtures::Noise(1037, 1011, 5);
     const std::vector<uint8_t> file =
         fixtures::MakeTiff(fixtures::StoredForOrientation(upright, c.orientation), fixtures::TiffVariant::Rgb, c.orientation);
+    EXPECT_EQ(imageio::PictureOrientation(file), c.orientation);
     imageio::Decoded d;
     ASSERT_TRUE(imageio::DecodePicture(file, d)) << d.failure;
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), upright));
