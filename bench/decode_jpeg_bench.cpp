@@ -1,5 +1,7 @@
 // Loading a 24-megapixel Jpeg the way the engine does (read, decode straight into the pixels a
-// MemImage takes over), timed against libjpeg-turbo's own djpeg decoding the same file to /dev/null.
+// MemImage takes over), timed against libjpeg-turbo's own djpeg decoding the same file to /dev/null;
+// and the same file as a phone writes it on its side (EXIF orientation 6), turned upright on load,
+// against the file without the orientation.
 #include "bench/BenchTiming.h"
 #include "engine/image/MemImage.h"
 #include "platform/imageio/PictureDecoder.h"
@@ -125,6 +127,20 @@ struct Times {
     double cpu = 0;                                     // user + system
 };
 
+// The file again with an EXIF block after SOI whose one entry is the orientation (6: the picture is
+// turned a quarter clockwise to stand upright).
+bool WriteOnItsSide(const std::string& from, const std::string& to) {
+    std::vector<uint8_t> jpeg;
+    if (!imageio::ReadFileBytes(from, jpeg) || jpeg.size() < 2) return false;
+    const std::vector<uint8_t> app1 = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
+                                       1,    0,    0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+    jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+    FILE* f = std::fopen(to.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(jpeg.data(), 1, jpeg.size(), f) == jpeg.size();
+    return std::fclose(f) == 0 && written;
+}
+
 // The engine's way: read the file, decode it, and make its pixels a MemImage's.
 bool LoadLikeTheEngine(const std::string& path, Times& t) {
     double cpuStart = CpuMilliseconds();
@@ -184,24 +200,25 @@ int main() {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
-    std::string path = dir + "/photo.jpg";
+    std::string path = dir + "/photo.jpg", side = dir + "/side.jpg";
     int result = 0;
-    if (!WritePhotoJpeg(path)) {
+    if (!WritePhotoJpeg(path) || !WriteOnItsSide(path, side)) {
         std::fprintf(stderr, "cannot write the test picture\n");
         result = 1;
     } else {
         std::printf("decode_jpeg_bench: %dx%d quality 90 4:2:0, %.1f MB, median of %d runs\n", kWidth, kHeight,
                     double(std::filesystem::file_size(path, ec)) / 1e6, kRuns);
-        std::vector<Times> ours, djpeg;
+        std::vector<Times> ours, djpeg, turned;
         for (int i = 0; i < kRuns; ++i) {
-            Times o, d;
-            if (!LoadLikeTheEngine(path, o) || !RunDjpeg(path, d)) {
+            Times o, d, t;
+            if (!LoadLikeTheEngine(path, o) || !RunDjpeg(path, d) || !LoadLikeTheEngine(side, t)) {
                 std::fprintf(stderr, "run %d failed\n", i);
                 result = 1;
                 break;
             }
             ours.push_back(o);
             djpeg.push_back(d);
+            turned.push_back(t);
         }
         if (result == 0) {
             auto median = [](const std::vector<Times>& runs, double Times::*field) {
@@ -215,6 +232,10 @@ int main() {
                         median(ours, &Times::read), median(ours, &Times::decode), median(ours, &Times::adopt));
             std::printf("  djpeg        %7.1f ms (processor %.1f ms)\n", j, jc);
             std::printf("  ratio ours/djpeg: %.2f (processor time %.2f)\n", o / j, oc / jc);
+            const double t = median(turned, &Times::total), tc = median(turned, &Times::cpu);
+            std::printf("  on its side  %7.1f ms (processor %.1f ms): decode and turn %.1f\n", t, tc,
+                        median(turned, &Times::decode));
+            std::printf("  ratio on its side/upright: %.2f (processor time %.2f)\n", t / o, tc / oc);
         }
     }
     std::filesystem::remove_all(dir, ec);

@@ -1,6 +1,7 @@
 // Fuzzes one picture decoder (chosen by FUZZ_PICTURE_DECODER) as the engine calls it on a file's
 // bytes: the decoder either fails or gives a surface of the size it claims, every row of which can
-// be read; the format sniffing and the EXIF thumbnail search run on the same bytes.
+// be read; the format sniffing, the EXIF thumbnail search and the orientation reading run on the
+// same bytes.
 #include "fuzz/FuzzCheck.h"
 #include "platform/imageio/PictureDecoder.h"
 
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     imageio::Decoded out;
     if (FUZZ_PICTURE_DECODER(bytes, out)) SumOf(out);
     (void)imageio::SniffFormat(bytes);
+    const int orientation = imageio::PictureOrientation(bytes);
+    Check(orientation >= 0 && orientation <= 8);
     imageio::Decoded thumbnail;
     if (imageio::DecodeEmbeddedThumbnail(bytes, thumbnail)) SumOf(thumbnail);
     return 0;

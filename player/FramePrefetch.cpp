@@ -19,6 +19,8 @@ namespace player {
 QImage DecodeFrameFile(const QString& path) {
     QImageReader reader(path);
     reader.setAllocationLimit(int(kMaxPictureBytes >> 20) + 1);
+    // A picture stands as its file says (a phone's photo stored on its side, with its orientation).
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     const bool sizeFits = !size.isValid() || (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
                                               int64_t(size.width()) * size.height() <= kMaxPictureBytes / 4);

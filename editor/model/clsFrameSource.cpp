@@ -1,6 +1,7 @@
 // A key frame's picture: found again when it moved, looked for when it cannot be read, worked on as
 // a reduced copy when it is larger than the warning size (as the questions in use answer), and
-// loaded into the engine key frame; a frame record unpacked into the key frame; the engine key
+// loaded into the engine key frame; a frame record unpacked into the key frame (one made on the
+// picture as its file stores it on its side carried over to the upright picture); the engine key
 // frame rebuilt.
 #include "editor/model/clsFrame.h"
 
@@ -13,6 +14,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/foundation/LocalFilterKinds.h"
 #include "editor/model/PictureQuestions.h"
+#include "editor/model/StoredSideways.h"
 
 #include <QFile>
 
@@ -131,7 +133,14 @@ bool clsFrame::UnPack(bool replace) {
     if (!r) return false;
     File = r->File;
     if (!LoadSource(File, replace, false, true)) return false;
-    if (mSourceSize.x != r->SourceWidth() || mSourceSize.y != r->SourceHeight()) {
+    const bool storedSideways = mSourceSize.x != mSourceSize.y && mSourceSize.x == r->SourceHeight() &&
+                                mSourceSize.y == r->SourceWidth();
+    const int orientation = storedSideways ? Model::SidewaysOrientation(File) : 0;
+    if (orientation != 0) {
+        // Made on the picture as its file stores it, on its side: the same picture, shown as it was.
+        r->mCrop = Model::CropOnUpright(r->mCrop, orientation);
+        r->mSourceSize = mSourceSize;
+    } else if (mSourceSize.x != r->SourceWidth() || mSourceSize.y != r->SourceHeight()) {
         const QString sizes = QStringLiteral("(%1x%2) --> (%3x%4)")
                                   .arg(r->SourceWidth())
                                   .arg(r->SourceHeight())

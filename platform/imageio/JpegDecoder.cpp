@@ -1,8 +1,9 @@
 // Jpeg pictures: decoding the first picture into a premultiplied ARGB32 surface with libjpeg-turbo,
-// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here, and an embedded
-// colour profile is applied.
+// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here, an embedded
+// colour profile is applied, and the picture is turned upright as its EXIF orientation says.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PictureOrientation.h"
 #include "platform/imageio/PixelBlocks.h"
 
 #include <algorithm>
@@ -235,9 +236,13 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
         out.failure = data.empty() ? "the file is empty" : "the file is too large";
         return false;
     }
+    // The stored picture is decoded, then turned: a box for the upright picture holds the stored one
+    // with its sides swapped.
+    const int orientation = ExifOrientation(data);
+    const bool swaps = OrientationSwapsSides(orientation);
     JpegJob job;
-    job.boxWidth = boxWidth;
-    job.boxHeight = boxHeight;
+    job.boxWidth = swaps ? boxHeight : boxWidth;
+    job.boxHeight = swaps ? boxWidth : boxHeight;
     bool ok = StartDecoding(job, data);
     if (ok) {
         job.surface = NewArgbSurfaceToFill(int(job.cinfo.output_width), int(job.cinfo.output_height));
@@ -267,10 +272,14 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
         return false;
     }
     cairo_surface_mark_dirty(job.surface.get());
-    out.surface = std::move(job.surface);
+    out.surface = TurnUpright(std::move(job.surface), orientation);
+    if (!out.surface) {
+        out.failure = NoMemoryFailure();
+        return false;
+    }
     out.hasAlpha = false;
-    out.storedWidth = storedWidth;
-    out.storedHeight = storedHeight;
+    out.storedWidth = swaps ? storedHeight : storedWidth;
+    out.storedHeight = swaps ? storedWidth : storedHeight;
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Format detection, dispatch to the decoder of each format, embedded thumbnails in their file's
-// colours, file reading and file URLs.
+// colours and orientation, file reading and file URLs.
 #include "platform/imageio/PictureDecoder.h"
 
 #include "platform/imageio/ColourProfile.h"
+#include "platform/imageio/PictureOrientation.h"
 #include "platform/imageio/SystemErrorText.h"
 
 #include <algorithm>
@@ -99,6 +100,14 @@ bool DecodePicture(Bytes data, Decoded& out) {
     return true;
 }
 
+int PictureOrientation(Bytes data) {
+    switch (SniffFormat(data)) {
+        case PictureFormat::Jpeg: return ExifOrientation(data);
+        case PictureFormat::Tiff: return TiffOrientation(data);
+        default: return 0;
+    }
+}
+
 bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     if (SniffFormat(data) != PictureFormat::Jpeg) {
         if (!DecodePicture(data, out)) return false;
@@ -119,6 +128,14 @@ bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {
     if (SniffFormat(thumb) == PictureFormat::Jpeg && JpegIccProfile(thumb).empty()) {
         const std::vector<uint8_t> profile = JpegIccProfile(data);
         if (!profile.empty()) ConvertSurfaceToSrgb(out.surface.get(), profile, false);
+    }
+    // The thumbnail shows the stored picture small; DecodePicture turned one that says how itself.
+    if (ExifOrientation(thumb) == 0) {
+        out.surface = TurnUpright(std::move(out.surface), ExifOrientation(data));
+        if (!out.surface) {
+            out = Decoded{};
+            return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // Decoding the first picture of an encoded file held in memory, whatever its format.
-// Results are premultiplied ARGB32 Cairo surfaces; every decoder fails cleanly on bad input.
+// Results are premultiplied ARGB32 Cairo surfaces, upright as the file's orientation (a JPEG's EXIF
+// orientation, a TIFF's orientation tag) says; every decoder fails cleanly on bad input.
 #pragma once
 
 #include "platform/imageio/PixelSurface.h"
@@ -23,8 +24,8 @@ struct Decoded {
     // After a failure, why, in the decoder's own words where it has them ("Not a JPEG file: starts
     // with 0x74 0x65", "IDAT: CRC error"); empty after a success.
     std::string failure;
-    // The size the file stores, which DecodePictureToFit always gives (the surface holds the picture
-    // reduced when it is smaller); 0 from a decoder that does not say.
+    // The size of the picture the file stores, upright, which DecodePictureToFit always gives (the
+    // surface holds the picture reduced when it is smaller); 0 from a decoder that does not say.
     int storedWidth = 0, storedHeight = 0;
 };
 
@@ -43,7 +44,8 @@ bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 
 // The picture a file embeds as its thumbnail (the EXIF thumbnail of a JPEG). False when it has none.
 // A thumbnail without a colour profile of its own is in the colours of the file's profile, and is
-// converted to sRGB with it.
+// converted to sRGB with it; one without an orientation of its own is turned upright as the file's
+// orientation says.
 bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out);
 
 // The ICC profile in a JPEG's header; empty when there is none or its chunks do not add up.
@@ -63,6 +65,14 @@ void SilenceLibtiff();
 
 // The bytes of the JPEG thumbnail inside a JPEG's EXIF block; empty when there is none.
 Bytes FindExifThumbnail(Bytes jpeg);
+// The orientation a JPEG's EXIF block gives, 1 to 8 (how the stored rows are turned to stand
+// upright, numbered as TIFF numbers them); 0 when it gives none, or a value outside 1 to 8.
+int ExifOrientation(Bytes jpeg);
+// The same for a TIFF's orientation tag, read from its first directory.
+int TiffOrientation(Bytes tiff);
+// The orientation a picture file gives, whatever its format (those without one give 0), as the
+// decoders apply it.
+int PictureOrientation(Bytes data);
 
 // Reads a whole file; false when it cannot be opened or read, or is larger than maxBytes.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = uint64_t(1) << 31);

@@ -12,8 +12,9 @@ namespace imageio {
 // Blocks of at least this many bytes are mapped by the pool and kept for reuse.
 constexpr size_t kPooledBlockBytes = size_t(4) << 20;
 // Blocks of at least this many bytes keep small pages, and the JPEG decoder faults them in on a
-// thread beside its decoding; smaller pooled blocks are mapped with huge pages where the kernel has
-// them.
+// thread beside its decoding (a picture turned onto its side, TurnUpright, is written into its new
+// block by several threads at once, each faulting in a band of its own); smaller pooled blocks are
+// mapped with huge pages where the kernel has them.
 constexpr size_t kPrefaultedBlockBytes = size_t(16) << 20;
 // Blocks let go are kept, for the next of about their size, up to this many; a block asked for that
 // none of them fits releases them all first, so the memory kept idle never adds to a new picture's.

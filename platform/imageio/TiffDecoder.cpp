@@ -1,7 +1,9 @@
 // Tiff pictures: decoding the first directory into a premultiplied ARGB32 surface with libtiff's
-// RGBA reader, fed from memory; an embedded colour profile is applied.
+// RGBA reader, fed from memory; an embedded colour profile is applied, and the picture is turned
+// upright as its orientation tag says.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PictureOrientation.h"
 
 #include <tiffio.h>
 
@@ -131,6 +133,21 @@ inline uint32_t SwapRedBlue(uint32_t w) {
 
 }  // namespace
 
+int TiffOrientation(Bytes data) {
+    SilenceLibtiff();
+    std::unique_ptr<TIFFOpenOptions, OpenOptionsFree> options(TIFFOpenOptionsAlloc());
+    if (!options) return 0;
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreWarning, nullptr);
+    MemoryStream stream{data, 0};
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFClientOpenExt("memory", "rm", &stream, StreamRead, StreamWrite, StreamSeek,
+                                                           StreamClose, StreamSize, StreamMap, StreamUnmap,
+                                                           options.get()));
+    uint16_t orientation = 0;
+    if (!tif || !TIFFGetField(tif.get(), TIFFTAG_ORIENTATION, &orientation)) return 0;
+    return orientation >= ORIENTATION_TOPLEFT && orientation <= ORIENTATION_LEFTBOT ? int(orientation) : 0;
+}
+
 bool DecodeTiff(Bytes data, Decoded& out) {
     out = Decoded{};
     SilenceLibtiff();
@@ -169,7 +186,21 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     if (!TIFFRGBAImageBegin(&img, tif.get(), /*stop_on_error=*/1, message)) return fail(message);
     std::unique_ptr<TIFFRGBAImage, RgbaImageEnd> imgEnd(&img);
     if (img.width != width || img.height != height) return fail("the TIFF picture's size is inconsistent");
-    img.req_orientation = ORIENTATION_TOPLEFT;
+    // The rows as stored, first row first: asked for the file's own orientation, the reader flips
+    // nothing. Its own flips stop short of the quarter turns (5 to 8), so the turn is ours, for
+    // every orientation, as for a JPEG's.
+    const int orientation = img.orientation >= ORIENTATION_TOPLEFT && img.orientation <= ORIENTATION_LEFTBOT
+                                ? int(img.orientation)
+                                : ORIENTATION_TOPLEFT;
+    img.req_orientation = uint16_t(orientation);
+    // The decoded rows, turned upright.
+    const auto upright = [&](SurfacePtr stored, bool hasAlpha) {
+        cairo_surface_mark_dirty(stored.get());
+        out.surface = TurnUpright(std::move(stored), orientation);
+        if (!out.surface) return fail(NoMemoryFailure());
+        out.hasAlpha = hasAlpha;
+        return true;
+    };
 
     // Ink (CMYK), Lab and white-is-zero pictures come out of the RGBA reader without their profile.
     uint32_t profileSize = 0;
@@ -207,10 +238,7 @@ bool DecodeTiff(Bytes data, Decoded& out) {
                 row[x] = PremultipliedArgb(w & 0xFF, w >> 8 & 0xFF, w >> 16 & 0xFF, w >> 24);
             }
         }
-        cairo_surface_mark_dirty(surface.get());
-        out.surface = std::move(surface);
-        out.hasAlpha = true;
-        return true;
+        return upright(std::move(surface), true);
     }
 
     bool hasAlpha = RasterKeepsAlpha(img);
@@ -236,10 +264,7 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         raster[i] = SwapRedBlue(w) | (hasAlpha ? 0 : 0xFF000000u);
     }
     if (!profile.empty()) ConvertSurfaceToSrgb(surface.get(), profile, grey);
-    cairo_surface_mark_dirty(surface.get());
-    out.surface = std::move(surface);
-    out.hasAlpha = hasAlpha;
-    return true;
+    return upright(std::move(surface), hasAlpha);
 }
 
 }  // namespace imageio

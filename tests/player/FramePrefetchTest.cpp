@@ -5,9 +5,12 @@
 
 #include "tests/player/PlayerPackages.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fixtures/JpegFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -45,6 +48,30 @@ TEST_F(FramePrefetchTest, ATakenFrameIsTheOneDecodedOnTheCallersThread) {
     // Taken once: it is no longer held, and a frame never started gives nothing.
     EXPECT_FALSE(ahead.Has(7));
     EXPECT_FALSE(ahead.Take(7).has_value());
+}
+
+// A phone's photo, stored on its side with its EXIF orientation, shows upright: as the same picture
+// stored upright, within what JPEG changes, for every orientation.
+TEST_F(FramePrefetchTest, APictureStandsAsItsFileSays) {
+    const fixtures::Pixels upright = fixtures::Gradient(48, 32);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const std::string path = mDir.File("phone" + std::to_string(orientation) + ".jpg");
+        fixtures::WriteFile(path, fixtures::WithExifOrientation(
+                                      fixtures::MakeJpeg(fixtures::StoredForOrientation(upright, orientation),
+                                                         fixtures::JpegKind::Baseline, 95),
+                                      orientation));
+        const QImage shown = DecodeFrameFile(QString::fromStdString(path));
+        ASSERT_EQ(shown.size(), QSize(48, 32)) << orientation;
+        int worst = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const QRgb p = shown.pixel(x, y);
+                const uint8_t* want = upright.At(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - want[0]), std::abs(qGreen(p) - want[1]),
+                                  std::abs(qBlue(p) - want[2])});
+            }
+        EXPECT_LE(worst, 12) << orientation;
+    }
 }
 
 TEST_F(FramePrefetchTest, AFileThatCannotBeReadGivesANullPicture) {

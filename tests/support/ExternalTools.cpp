@@ -71,10 +71,20 @@ std::optional<IdentifiedSize> IdentifySize(const std::string& path) {
     return s;
 }
 
-std::optional<fixtures::Pixels> ImageMagickPixels(const std::string& path) {
-    auto size = IdentifySize(path);
+std::optional<fixtures::Pixels> ImageMagickPixels(const std::string& path, bool upright) {
+    std::optional<IdentifiedSize> size;
+    if (upright) {
+        CommandResult r = RunCommand({"convert", path + "[0]", "-auto-orient", "-format", "%w %h\n", "info:"});
+        IdentifiedSize s;
+        if (r.exitCode == 0 && std::sscanf(r.out.c_str(), "%d %d", &s.width, &s.height) == 2) size = s;
+    } else {
+        size = IdentifySize(path);
+    }
     if (!size) return std::nullopt;
-    CommandResult r = RunCommand({"convert", path + "[0]", "-depth", "8", "rgba:-"});
+    std::vector<std::string> argv{"convert", path + "[0]"};
+    if (upright) argv.push_back("-auto-orient");
+    argv.insert(argv.end(), {"-depth", "8", "rgba:-"});
+    CommandResult r = RunCommand(argv);
     size_t expected = size_t(size->width) * size->height * 4;
     if (r.exitCode != 0 || r.out.size() != expected) return std::nullopt;
     fixtures::Pixels p{size->width, size->height, std::vector<uint8_t>(r.out.begin(), r.out.end())};

@@ -27,7 +27,8 @@ struct IdentifiedSize {
 // The size `identify` reports for the first picture of a file; nothing when it cannot read it.
 std::optional<IdentifiedSize> IdentifySize(const std::string& path);
 
-// The first picture of a file as straight 8-bit RGBA, decoded by ImageMagick.
-std::optional<fixtures::Pixels> ImageMagickPixels(const std::string& path);
+// The first picture of a file as straight 8-bit RGBA, decoded by ImageMagick; with `upright`, turned
+// as the file's orientation says (ImageMagick's -auto-orient), as picture viewers show it.
+std::optional<fixtures::Pixels> ImageMagickPixels(const std::string& path, bool upright = false);
 
 }  // namespace testsupport

@@ -10,6 +10,8 @@
 #include "tests/support/SwfTags.h"
 #include "tests/support/SystemReason.h"
 #include "tests/support/UnwritableFolder.h"
+#include "tests/support/fixtures/JpegFixture.h"
+#include "tests/support/fixtures/TiffFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -413,6 +415,61 @@ TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
+    }
+}
+
+// A key frame's picture replaced by the same picture as a phone writes it (the pixels stored turned,
+// the file's orientation turning them upright) exports as the upright picture did: the project's
+// size check sees the upright size, and every frame is the same, the first the picture itself.
+TEST_F(ExportTool, APhonesPhotoExportsAsThePictureStoredUpright) {
+    const core::FolderItem project = Project();
+    const std::string picture = Path(mSandbox.Documents().Child(QStringLiteral("a0.png")));
+    fixtures::Pixels upright = fixtures::Gradient(kWidth, kHeight);
+    const auto exported = [&](const std::vector<uint8_t>& file, const QString& name) {
+        fixtures::WriteFile(picture, file);
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("images-png"), Out(name + QStringLiteral(".png")).NativePath()});
+        EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ": " << run.err.toStdString();
+        std::vector<QImage> frames;
+        for (int n = 1; n <= kFrames; ++n)
+            frames.emplace_back(Out(QStringLiteral("%1%2.png").arg(name).arg(n, 2, 10, QLatin1Char('0'))).NativePath());
+        return frames;
+    };
+    const std::vector<QImage> stored = exported(fixtures::MakeTiff(upright, fixtures::TiffVariant::Rgb), QStringLiteral("up"));
+    ASSERT_EQ(stored[0].size(), QSize(kWidth, kHeight));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb p = stored[0].pixel(x, y);
+            const uint8_t* want = upright.At(x, y);
+            ASSERT_LE(std::abs(qRed(p) - want[0]) + std::abs(qGreen(p) - want[1]) + std::abs(qBlue(p) - want[2]), 3)
+                << x << ", " << y;
+        }
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const std::vector<QImage> phone =
+            exported(fixtures::MakeTiff(fixtures::StoredForOrientation(upright, orientation), fixtures::TiffVariant::Rgb,
+                                        orientation),
+                     QStringLiteral("o%1_").arg(orientation));
+        for (int n = 0; n < kFrames; ++n) EXPECT_EQ(phone[size_t(n)], stored[size_t(n)]) << "frame " << n + 1;
+    }
+
+    // A JPEG as phones write them, on its side: the same within what JPEG changes.
+    const auto jpeg = [&](int orientation) {
+        return fixtures::WithExifOrientation(
+            fixtures::MakeJpeg(fixtures::StoredForOrientation(upright, orientation), fixtures::JpegKind::Baseline, 95),
+            orientation);
+    };
+    const std::vector<QImage> plain = exported(jpeg(1), QStringLiteral("j1_"));
+    const std::vector<QImage> side = exported(jpeg(6), QStringLiteral("j6_"));
+    for (int n = 0; n < kFrames; ++n) {
+        ASSERT_EQ(side[size_t(n)].size(), plain[size_t(n)].size()) << "frame " << n + 1;
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb p = side[size_t(n)].pixel(x, y), q = plain[size_t(n)].pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+            }
+        EXPECT_LE(worst, 16) << "frame " << n + 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/fixtures/JpegFixture.h"
 #include "tests/support/fixtures/PngFixture.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -107,6 +108,43 @@ TEST_F(PictureFile, ThumbnailTakesTheEmbeddedOne) {
     ASSERT_EQ(ImageShowThumb(&target, 0, 0, 300, 300, dir.FileURL("e.jpg").c_str(), &pw, &ph), 1);
     EXPECT_EQ(std::make_pair(pw, ph), std::make_pair(160, 120));
     EXPECT_EQ(target.Painted(), std::vector<int>({70, 90, 160, 120}));
+}
+
+// A phone's photo, stored on its side with the EXIF orientation that turns it upright (and its EXIF
+// thumbnail stored the same way): its size, thumbnail and resized copy are those of the upright
+// picture, whose top right is red.
+TEST_F(PictureFile, APhonesPhotoIsUprightInItsSizeThumbnailAndCopy) {
+    const auto stored = [](int w, int h) {
+        return fixtures::MakeSampleJpeg(fixtures::StoredForOrientation(fixtures::Gradient(w, h), 6));
+    };
+    fixtures::WriteFile(dir.File("phone.jpg"),
+                        fixtures::WithExifThumbnail(stored(480, 640), stored(120, 160), false, fixtures::ExifFault::None, 6));
+    const std::string url = dir.FileURL("phone.jpg");
+    int32_t w = 0, h = 0, reserved = -1;
+    uint8_t alpha = 9;
+    ASSERT_EQ(ImageFileInfo(url.c_str(), &w, &h), 1);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(480, 640));
+    ASSERT_EQ(ImageFileFullInfo(url.c_str(), &w, &h, &alpha, &reserved), 1);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(480, 640));
+
+    Target target(300, 300);
+    ASSERT_EQ(ImageShowThumb(&target, 0, 0, 300, 300, url.c_str(), &w, &h), 1);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(120, 160));
+    EXPECT_EQ(target.Painted(), std::vector<int>({90, 70, 120, 160}));
+    const uint32_t topRight = target.At(90 + 116, 73);
+    EXPECT_GT(int(topRight >> 16 & 0xFF), 200);
+    EXPECT_LT(int(topRight >> 8 & 0xFF), 60);
+
+    w = h = 240;
+    ASSERT_EQ(ImageFileResize(url.c_str(), dir.FileURL("copy.png").c_str(), "png", &w, &h), 1);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(180, 240));
+    EXPECT_EQ(Identify(dir.File("copy.png"), "%w %h"), "180 240");
+    int red = -1, green = -1;
+    ASSERT_EQ(std::sscanf(Identify(dir.File("copy.png"), "%[fx:int(255*p{177,2}.r)] %[fx:int(255*p{177,2}.g)]").c_str(),
+                          "%d %d", &red, &green),
+              2);
+    EXPECT_GT(red, 200);
+    EXPECT_LT(green, 60);
 }
 
 TEST_F(PictureFile, ShowStretchesToTheRectangle) {

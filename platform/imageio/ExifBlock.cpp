@@ -1,5 +1,6 @@
-// The JPEG thumbnail that a JPEG's EXIF block may carry: found by walking the file's header segments
-// and the block's TIFF directories, with every read checked against the segment it lies in.
+// A JPEG's EXIF block: the JPEG thumbnail it may carry and the orientation it gives, found by walking
+// the file's header segments and the block's TIFF directories, with every read checked against the
+// segment it lies in.
 #include "platform/imageio/PictureDecoder.h"
 
 #include <cstring>
@@ -9,7 +10,7 @@ namespace imageio {
 namespace {
 
 constexpr uint8_t kSOS = 0xDA, kEOI = 0xD9, kAPP1 = 0xE1;
-constexpr uint16_t kTagThumbnailOffset = 0x0201, kTagThumbnailLength = 0x0202;
+constexpr uint16_t kTagOrientation = 0x0112, kTagThumbnailOffset = 0x0201, kTagThumbnailLength = 0x0202;
 constexpr uint16_t kTypeShort = 3, kTypeLong = 4;
 
 // A TIFF structure held in memory, read in its own byte order; reads outside it give nothing.
@@ -52,23 +53,35 @@ bool DirectoryFits(const TiffReader& tiff, uint64_t ifd, uint32_t& count) {
     return ifd + 2 + uint64_t(count) * 12 + 4 <= tiff.Size();
 }
 
-// The thumbnail inside the TIFF structure of an EXIF block (after "Exif\0\0").
-Bytes ThumbnailInTiff(Bytes tiffBytes) {
-    if (tiffBytes.size() < 8) return {};
+// The TIFF structure of an EXIF block (after "Exif\0\0") with its first directory.
+struct ExifTiff {
+    TiffReader tiff;
+    uint32_t ifd0 = 0, count0 = 0;
+};
+
+std::optional<ExifTiff> OpenExifTiff(Bytes tiffBytes) {
+    if (tiffBytes.size() < 8) return std::nullopt;
     bool big;
     if (tiffBytes[0] == 'I' && tiffBytes[1] == 'I')
         big = false;
     else if (tiffBytes[0] == 'M' && tiffBytes[1] == 'M')
         big = true;
     else
-        return {};
-    TiffReader tiff(tiffBytes, big);
-    auto magic = tiff.U16(2), ifd0 = tiff.U32(4);
-    if (!magic || *magic != 42 || !ifd0) return {};
+        return std::nullopt;
+    ExifTiff exif{TiffReader(tiffBytes, big)};
+    auto magic = exif.tiff.U16(2), ifd0 = exif.tiff.U32(4);
+    if (!magic || *magic != 42 || !ifd0) return std::nullopt;
+    exif.ifd0 = *ifd0;
+    if (!DirectoryFits(exif.tiff, exif.ifd0, exif.count0)) return std::nullopt;
+    return exif;
+}
 
-    uint32_t count0 = 0;
-    if (!DirectoryFits(tiff, *ifd0, count0)) return {};
-    auto ifd1 = tiff.U32(uint64_t(*ifd0) + 2 + uint64_t(count0) * 12);
+// The thumbnail inside the TIFF structure of an EXIF block.
+Bytes ThumbnailInTiff(Bytes tiffBytes) {
+    const std::optional<ExifTiff> exif = OpenExifTiff(tiffBytes);
+    if (!exif) return {};
+    const TiffReader& tiff = exif->tiff;
+    auto ifd1 = tiff.U32(uint64_t(exif->ifd0) + 2 + uint64_t(exif->count0) * 12);
     uint32_t count1 = 0;
     if (!ifd1 || *ifd1 == 0 || !DirectoryFits(tiff, *ifd1, count1)) return {};
 
@@ -87,9 +100,23 @@ Bytes ThumbnailInTiff(Bytes tiffBytes) {
     return thumb;
 }
 
-}  // namespace
+// The orientation the first directory of an EXIF block gives: 1 to 8, or 0 for none or another value.
+int OrientationInTiff(Bytes tiffBytes) {
+    const std::optional<ExifTiff> exif = OpenExifTiff(tiffBytes);
+    if (!exif) return 0;
+    for (uint32_t i = 0; i < exif->count0; ++i) {
+        const uint64_t entry = uint64_t(exif->ifd0) + 2 + uint64_t(i) * 12;
+        auto tag = exif->tiff.U16(entry);
+        if (!tag) return 0;
+        if (*tag != kTagOrientation) continue;
+        auto value = exif->tiff.ScalarValue(entry);
+        return value && *value >= 1 && *value <= 8 ? int(*value) : 0;
+    }
+    return 0;
+}
 
-Bytes FindExifThumbnail(Bytes jpeg) {
+// The TIFF structure of a JPEG's first EXIF block (after "Exif\0\0"); empty when it has none.
+Bytes ExifTiffBytes(Bytes jpeg) {
     if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) return {};
     uint64_t at = 2;
     for (;;) {
@@ -104,9 +131,21 @@ Bytes FindExifThumbnail(Bytes jpeg) {
         if (length < 2 || length > jpeg.size() - at) return {};
         Bytes payload = jpeg.subspan(at + 2, length - 2);
         if (code == kAPP1 && payload.size() >= 6 && std::memcmp(payload.data(), "Exif\0\0", 6) == 0)
-            return ThumbnailInTiff(payload.subspan(6));
+            return payload.subspan(6);
         at += length;
     }
+}
+
+}  // namespace
+
+Bytes FindExifThumbnail(Bytes jpeg) {
+    const Bytes tiff = ExifTiffBytes(jpeg);
+    return tiff.empty() ? Bytes() : ThumbnailInTiff(tiff);
+}
+
+int ExifOrientation(Bytes jpeg) {
+    const Bytes tiff = ExifTiffBytes(jpeg);
+    return tiff.empty() ? 0 : OrientationInTiff(tiff);
 }
 
 }  // namespace imageio
