@@ -2,7 +2,8 @@
 // shipped sample open, the display switches (Ctrl+D dots, Ctrl+L lines, Ctrl+T triangles) leave the
 // frame grid as it is, F8 again changes nothing, and the grid comes back the same after the other
 // layouts (F5 to F7), whatever was switched in them. In Preview Only the switches leave the window
-// as it is too: the edit views they redraw are not on it.
+// as it is too: the edit views they redraw are not on it. Nor does the selection's box come onto
+// the grid.
 #include "tests/editor/app/AppSandbox.h"
 
 #include "editor/app/frmMain.h"
@@ -26,6 +27,16 @@ protected:
         AppSandbox::SetUp();
         StartLikeTheProgram();
         AnswerTheSetUp(Wizard::Declined);
+    }
+    // The editor started on the shipped Baby Face sample, its window active to take the keys.
+    void StartOnTheSample() {
+        const QString project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Baby Face.blp");
+        ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+        frmMain* window = startup->MainWindow();
+        ASSERT_TRUE(window && Local::EDIT && Local::SKIN && Local::MORPH);
+        ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // The whole main window as it paints itself now.
     QImage Shot() {
@@ -66,13 +77,7 @@ struct Step {
 };
 
 TEST_F(ViewKeysFrameSequence, TheDisplaySwitchesAndTheLayoutKeysLeaveOnlyTheFrameGrid) {
-    const QString project = QStringLiteral(BV_RESOURCES_DIR "/Samples/Baby Face.blp");
-    ASSERT_EQ(Start({project}), -1) << messages.join(QStringLiteral("; ")).toStdString();
-    frmMain* window = startup->MainWindow();
-    ASSERT_TRUE(window && Local::EDIT && Local::SKIN && Local::MORPH);
-    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSample());
     const QImage full = Shot();
 
     Press(Qt::Key_F8, Qt::NoModifier);
@@ -116,6 +121,23 @@ TEST_F(ViewKeysFrameSequence, TheDisplaySwitchesAndTheLayoutKeysLeaveOnlyTheFram
         else
             EXPECT_FALSE(now == grid) << step.name << ": the layout did not change";
         before = now;
+    }
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// The same with every dot of image 1 selected (Edit > Select All) and its box shown: the box and
+// its handles stay in the edit view, off the frame grid.
+TEST_F(ViewKeysFrameSequence, TheSelectionsBoxStaysOffTheFrameGrid) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSample());
+    Press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(Local::EDIT->PickBoxVisible);
+    Press(Qt::Key_F8, Qt::NoModifier);
+    ASSERT_EQ(Local::SKIN->ViewMode(), 3);
+    const QImage grid = Shot();
+    for (const char letter : {'D', 'L', 'T'}) {
+        Press(Qt::Key(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+        const QImage now = Shot();
+        EXPECT_TRUE(now == grid) << "Ctrl+" << letter << ": " << Difference(now, grid);
     }
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
