@@ -15,7 +15,9 @@ constexpr uint32_t kBandColour = 0xFFC0C0C0;
 constexpr uint32_t kBoxColour = 0xFF808080;
 constexpr uint32_t kBoxLitColour = 0xFFFFFFFF;
 
-UICanvas* Target(const std::shared_ptr<UICanvas>& p) { return p ? p.get() : nullptr; }
+// The edit view the feedback goes on, while it is on the screen: a hidden one's place in the main
+// picture belongs to whatever the layout shows there now.
+UICanvas* Target(const std::shared_ptr<UICanvas>& p) { return p && p->Visible ? p.get() : nullptr; }
 
 }  // namespace
 

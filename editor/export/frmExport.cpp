@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -177,8 +178,10 @@ void frmExport::CreateControls() {
     cmdCancel = Place(new PushButtonCP(QStringLiteral("Close"), this), QStringLiteral("cmdCancel"), 303, 54, 78, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Action);
-    // Close, which waits while an export runs.
+    // Close, which waits while an export runs. Escape during a run is the run's stop button: this
+    // window's own filter, installed after the leave's, sees the key first.
     UI::LeaveLike(this, [this] { cmdCancel_Action(); });
+    installEventFilter(this);
     cmdFormat = Place(new PushButtonCP(QStringLiteral("Format..."), this), QStringLiteral("cmdFormat"), 303, 78, 78, 20);
     cmdFormat->setAutoDefault(false);
     connect(cmdFormat, &QPushButton::clicked, this, &frmExport::cmdFormat_Action);
@@ -203,6 +206,13 @@ void frmExport::CreateControls() {
 }
 
 bool frmExport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress && ExportStart) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            cmdOK_Action();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 2; ++i) {
             if (watched == lblRange[size_t(i)]) {

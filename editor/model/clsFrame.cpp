@@ -170,7 +170,9 @@ void clsFrame::ShowFrame(int32_t destX, int32_t destY, int32_t destW, int32_t de
 void clsFrame::ShowRefresh() {
     if (mIndex < 0) return;
     const std::shared_ptr<UICanvas>& canvas = Local::PSF[size_t(mIndex)];
-    if (!canvas) return;
+    // A hidden edit view is not on the screen: its place in the main picture belongs to whatever
+    // the layout shows there now (the frame sequence, the preview panel), which stays as it is.
+    if (!canvas || !canvas->Visible) return;
     const bool uncovered = mShowDest.x != 0 || mShowDest.y != 0 || mShowSrc.x < 0 || mShowSrc.y < 0 ||
                            FrameWidth() < int64_t(mShowSrc.x) + mShowSrc.w || FrameHeight() < int64_t(mShowSrc.y) + mShowSrc.h;
     if (uncovered) canvas->Cls();

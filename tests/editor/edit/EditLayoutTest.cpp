@@ -286,6 +286,7 @@ TEST_F(EditLayout, TheCanvasScaleMapsCanvasPixelsToFramePoints) {
     UICanvas& canvas = *Local::PSF[0];
     canvas.Width = 240;
     canvas.Height = 120;
+    canvas.Visible = true;  // the edit view is on the screen, as the layout leaves it
     Edit().PSFPos[0] = {10, 20, 200, 100};
     Local::EFView[0] = {0, 0, 400, 200};
     BarH(0).TagValue = 0;

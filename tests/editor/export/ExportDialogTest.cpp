@@ -357,6 +357,64 @@ TEST_F(ExportDialog, ASecondPressStopsTheRunAndAThirdStartsNothing) {
     EXPECT_TRUE(mDialog->cmdCancel->isEnabled());
 }
 
+// Escape typed during a movie run is the stop button: the run ends cancelled after the frame it
+// was typed on, leaves no movie, and the window stays as the stop button leaves it, ready to start.
+TEST_F(ExportDialog, EscapeStopsTheRunAsTheStopButtonDoes) {
+    Open("ExportFormat=8\n");
+    struct Stopped {
+        int32_t code = -1;
+        int frames = 0;
+        QString progress, start;
+        QColor colour;
+        bool shown = false, running = false, busy = false, results = false, close = false, crash = true;
+    };
+    // A run stopped at its third frame, by a click on the stop button or by Escape on the keyboard
+    // (to the widget that has the focus, from which it goes up to the window).
+    const auto stopAtTheThirdFrame = [&](bool escape, const QString& name) {
+        mUi->output = Out(name);
+        const int before = mUi->framesHandled;
+        mUi->onFrame = [&, escape, before](int frame) {
+            if (frame - before != 3) return;
+            if (escape) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+            else QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+        };
+        QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+        mUi->onFrame = nullptr;
+        Stopped s;
+        s.code = Local::EXPORT->ErrorCode();
+        s.frames = mUi->framesHandled - before;
+        s.progress = mDialog->lblPG->text();
+        s.colour = mDialog->lblPG->palette().color(QPalette::WindowText);
+        s.start = mDialog->cmdOK->text();
+        s.shown = mDialog->isVisible();
+        s.running = mDialog->ExportStart;
+        s.busy = mDialog->Busy();
+        s.results = mDialog->cmdResult[0]->isEnabled();
+        s.close = mDialog->cmdCancel->isEnabled();
+        s.crash = Local::PROF->ExportCrash();
+        return s;
+    };
+    const Stopped button = stopAtTheThirdFrame(false, QStringLiteral("button.mp4"));
+    ASSERT_EQ(button.code, clsExport::kCancelled);
+    ASSERT_EQ(button.frames, 3);
+    const Stopped escape = stopAtTheThirdFrame(true, QStringLiteral("escape.mp4"));
+    EXPECT_EQ(escape.code, clsExport::kCancelled);
+    EXPECT_EQ(escape.frames, button.frames) << "the run went on after Escape";
+    EXPECT_EQ(OutNames(), QStringList{}) << "a stopped run leaves no movie";
+    EXPECT_TRUE(escape.shown) << "Escape closed the window instead of stopping the run";
+    EXPECT_EQ(escape.progress, button.progress);
+    EXPECT_EQ(escape.colour, button.colour);
+    EXPECT_EQ(escape.start, button.start);
+    EXPECT_EQ(escape.running, button.running);
+    EXPECT_EQ(escape.busy, button.busy);
+    EXPECT_EQ(escape.results, button.results);
+    EXPECT_EQ(escape.close, button.close);
+    EXPECT_EQ(escape.crash, button.crash);
+    // Once the run has stopped, Escape is the Close button again.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_FALSE(mDialog->isVisible());
+}
+
 TEST_F(ExportDialog, AnErrorOutOfTheRunLeavesTheDialogUsable) {
     Open("ExportFormat=3\n");
     mUi->throwOnChoose = true;
@@ -441,7 +499,6 @@ TEST_F(ExportDialog, ReturnStartsTheExportAndTheWindowStaysWhileItRuns) {
     mUi->onFrame = [&](int frame) {
         if (frame != 2) return;
         mDialog->close();
-        QTest::keyClick(mDialog.get(), Qt::Key_Escape);
         refused = mDialog->isVisible();
     };
     QTest::keyClick(mDialog.get(), Qt::Key_Return);

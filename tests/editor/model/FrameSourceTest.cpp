@@ -129,6 +129,7 @@ TEST_F(FrameSource, DrawingIntoTheEditViewCanvas) {
     canvas->Top = 10;
     canvas->Width = 100;
     canvas->Height = 100;
+    canvas->Visible = true;  // an edit view on the screen
     Local::PSF[0] = canvas;
     Local::ShowDots = Local::ShowLines = Local::ShowGrid = Local::ShowTriangle = false;
 
@@ -145,6 +146,14 @@ TEST_F(FrameSource, DrawingIntoTheEditViewCanvas) {
     EXPECT_EQ(Local::MainImage.pixel(30, 60), qRgb(255, 0, 0));
     EXPECT_EQ(Local::MainImage.pixel(90, 60), qRgb(30, 120, 200));
     EXPECT_EQ(Local::MainImage.pixel(10, 60), qRgb(0, 255, 0));
+
+    // A hidden edit view draws nothing, not even the skin, where another panel now lies.
+    canvas->Visible = false;
+    Local::MainImage.fill(qRgb(0, 0, 255));
+    frame->ShowFrame(50, 0, 50, 100, 0, 0, 100, 100);
+    frame->ShowRefresh();
+    EXPECT_EQ(Local::MainImage.pixel(30, 60), qRgb(0, 0, 255));
+    EXPECT_EQ(Local::MainImage.pixel(90, 60), qRgb(0, 0, 255));
 }
 
 TEST_F(FrameSource, FindingAPictureThatMoved) {
