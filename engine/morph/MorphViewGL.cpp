@@ -5,6 +5,7 @@
 #include "engine/gl/Textures.h"
 #include "engine/morph/MorphView.h"
 #include "engine/morph/RenderTargetScope.h"
+#include "platform/threads/Slices.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -226,18 +227,19 @@ bool MorphView::ReadFrameInto(uint8_t* pixels, int32_t width, int32_t height, in
         height != mRenderImage->mHeight || bytesPerRow % 4 != 0 || bytesPerRow / 4 < width)
         return false;
     const MemImage& held = *mRenderImage;
-    if (mImageSerial == mTargetSerial && held.mBits && held.mPitch >= width * 4) {
-        // The frame as GetImage read it (for a frame view, say): copied, not read from OpenGL twice.
-        for (int32_t y = 0; y < height; ++y)
-            std::memcpy(pixels + int64_t(y) * bytesPerRow, held.mBits + int64_t(y) * held.mPitch, size_t(width) * 4);
-    } else {
-        ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
-    }
+    // The frame as GetImage read it (for a frame view, say) is copied, not read from OpenGL twice.
+    const bool copy = mImageSerial == mTargetSerial && held.mBits && held.mPitch >= width * 4;
+    if (!copy) ReadPixels(pixels, bytesPerRow / 4, width, height, size_t(width) * 4);
     // An opaque output image is drawn with every pixel opaque, whatever alpha the render target kept.
-    if (mRenderImage->GetDepth() == 24)
-        for (int32_t y = 0; y < height; ++y) {
+    const bool opaque = held.GetDepth() == 24;
+    if (!copy && !opaque) return true;
+    threads::RunInSlices(height, threads::SliceCount(int64_t(width) * height, 1 << 17), [&](int first, int end) {
+        for (int32_t y = first; y < end; ++y) {
             uint8_t* row = pixels + int64_t(y) * bytesPerRow;
-            for (int32_t x = 0; x < width; ++x) row[4 * x + 3] = 255;
+            if (copy) std::memcpy(row, held.mBits + int64_t(y) * held.mPitch, size_t(width) * 4);
+            if (opaque)
+                for (int32_t x = 0; x < width; ++x) row[4 * x + 3] = 255;
         }
+    });
     return true;
 }
