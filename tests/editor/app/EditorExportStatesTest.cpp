@@ -139,7 +139,7 @@ protected:
         const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const auto& [name, value] : more) env.insert(name, value);
+        for (const auto& [key, value] : more) env.insert(key, value);
         env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data.File("headless-home")));
         const testsupport::OwnToolRun tool = testsupport::RunOwnTool(
             QStringLiteral(BV_EXPORT_PROJECT), {project, QLatin1String(out.tool), file, QStringLiteral("--quiet")}, env);
