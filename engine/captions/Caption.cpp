@@ -123,7 +123,15 @@ void DrawCaptionPicture(gfx::Context& target, const gfx::Rect& r, CaptionPicture
     const size_t row = size_t(picture.wholeWidth) * 4, partRow = size_t(part->mWidth) * 4;
     std::unique_ptr<uint8_t, decltype(&std::free)> whole(
         static_cast<uint8_t*>(std::calloc(size_t(picture.wholeHeight), row)), &std::free);
-    if (!whole) return;
+    if (!whole) {
+        // Without that much address room, the part alone where it lies in r (the filter may then
+        // round a pixel differently).
+        const double sx = r.w / picture.wholeWidth, sy = r.h / picture.wholeHeight;
+        target.DrawImage({r.x + picture.partX * sx, r.y + r.h - (picture.partY + part->mHeight) * sy,
+                          part->mWidth * sx, part->mHeight * sy},
+                         part->Handle());
+        return;
+    }
     for (int32_t y = 0; y < part->mHeight; ++y)
         std::memcpy(whole.get() + size_t(y + picture.partY) * row + size_t(picture.partX) * 4,
                     part->mBits + size_t(y) * partRow, partRow);
@@ -156,14 +164,15 @@ void captions::CaptionDraw(BVDrawTarget* context, float zoom, const char* text, 
     // What the target shows, in the caption's pixels at zoom 1: its surface, counted from the top of a
     // view CurrentViewHeight high; the scaling filter reads a few pixels beyond.
     CaptionView view;
-    if (gfx::Context* shown = ContextForTarget(context); shown && zoom > 0 && std::isfinite(zoom)) {
+    const bool seen = zoom > 0 && std::isfinite(zoom);
+    if (gfx::Context* shown = ContextForTarget(context); shown && seen) {
         view.left = 0;
         view.right = double(shown->Width()) / zoom;
         view.top = double(CurrentViewHeight - shown->Height()) / zoom;
         view.bottom = double(CurrentViewHeight) / zoom;
         view.reach = int32_t(std::ceil(std::min(2.0 / zoom, 1e6))) + 2;
     }
-    CaptionPicture picture = RenderCaptionPicture(text, fontName, style, *x, *y, *w, *h, zoom > 0 ? &view : nullptr);
+    CaptionPicture picture = RenderCaptionPicture(text, fontName, style, *x, *y, *w, *h, seen ? &view : nullptr);
     // The callbacks may have used the target themselves: take its context afresh.
     gfx::Context* target = ContextForTarget(context);
     if (!picture.image || !target) return;
