@@ -221,7 +221,9 @@ BV_EXPORT int32_t CheckDotCloseToLine(float x1, float y1, float x2, float y2, fl
  * The draw callback fills a bw x bh buffer of words 0xAARRGGBB, rows from the top, bw words a row, zeroed
  * on entry, with straight (not premultiplied) colour; ox, oy is the text origin in it and wrapWidth the w
  * the measure callback was given. Style bits: 1 bold, 2 italic, 4 underline. Alignment: 1 centre, 2 right,
- * else left. A shadow colour of alpha 0 means no shadow. */
+ * else left. A shadow colour of alpha 0 means no shadow. Where only part of a caption can be seen, the
+ * buffer is that part of the caption's picture, with the origin moved (it may lie outside the buffer):
+ * every pixel farther than SDSize from an edge of the buffer must be the pixel the whole picture holds there. */
 typedef void (*BVCaptionCalcKernel)(const char* text, float* x, float* y, float* w, float* h, const char* fontName,
                                     int32_t TSize, int32_t BSize, int32_t Style, int32_t Alignment, int32_t SDAngle,
                                     int32_t SDDistance, int32_t SDSize);

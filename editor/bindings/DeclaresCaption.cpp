@@ -158,6 +158,10 @@ QFont CaptionFont(const char* fontName, int32_t TSize, int32_t Style) {
     font.setBold((Style & 1) != 0);
     font.setItalic((Style & 2) != 0);
     font.setUnderline((Style & 4) != 0);
+    // The glyphs' own advances and outlines, whatever hinting the font configuration, the X
+    // resources or the screen's scale would choose: the editor on its display and the headless
+    // tools off screen then lay out and draw a caption alike.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -33,11 +33,36 @@ bool CaptionKernelsSet();
 constexpr size_t kFontNameSize = 32;
 void CopyFontName(char (&to)[kFontNameSize], const char* from);
 
-// Measures the caption for the box (x, y, w, h: top left and room, w also the wrap width) and has it
-// drawn at zoom 1 into a new 32-bit picture, premultiplied: the measured size rounded up, plus one
-// pixel each way. Null without callbacks, or when the measure is unusable or the picture cannot be made.
-std::unique_ptr<MemImage> RenderCaptionImage(const char* text, const char* fontName, const CaptionStyle& style,
-                                             float x, float y, float w, float h);
+// What of a caption a target can show: left, top, right, bottom in the caption box's own pixels (its
+// target's top-left coordinates at zoom 1), and how many pixels past those edges the target's drawing
+// still reads (its filter's reach).
+struct CaptionView {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    int32_t reach = 2;
+};
+
+// A caption's picture: the part of its whole picture (the measured size rounded up, plus one pixel
+// each way) that a view can show, premultiplied, from column partX and row partY of the whole on.
+struct CaptionPicture {
+    std::unique_ptr<MemImage> image;
+    int32_t wholeWidth = 0, wholeHeight = 0;
+    int32_t partX = 0, partY = 0;
+    float left = 0;  // the whole picture's left edge, aligned in its box; its top is the box's
+};
+
+// Measures the caption for the box (x, y, w, h: top left and room, w also the wrap width) and has the
+// part of it that `view` shows (all of it without a view) drawn at zoom 1 into a new 32-bit picture.
+// The part is drawn with room around it for the shadow's blur and then cut, so that every pixel of it
+// is the pixel of the whole picture. No image without callbacks, or when the measure is unusable or
+// the picture cannot be made.
+CaptionPicture RenderCaptionPicture(const char* text, const char* fontName, const CaptionStyle& style, float x, float y,
+                                    float w, float h, const CaptionView* view = nullptr);
+
+// Draws the caption's picture where DrawImage would draw the whole picture into r, every pixel as it
+// would be: a part is laid, for the drawing only, into memory the whole picture's size that holds
+// nothing but the part (the untouched rest is never mapped), so that the scaling filter meets each
+// pixel where it met it in the whole picture.
+void DrawCaptionPicture(gfx::Context& target, const gfx::Rect& r, CaptionPicture& picture);
 
 // The left edge of a caption picture `pictureWidth` wide placed in a box from `x`, `w` wide.
 float AlignCaption(int32_t alignment, float x, float w, int32_t pictureWidth);

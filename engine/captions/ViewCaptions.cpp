@@ -47,10 +47,13 @@ void ViewCaptions::CreateCaption(int32_t index, int32_t width, int32_t height) {
     // again keeps drawing where its picture was made for.
     const float x = c.mPos[0] * W, y = c.mPos[1] * H;
     const float w = std::min(W - x, W), h = std::min(H - y, H);
-    // The caption at its own size (measured size rounded up, plus one), premultiplied. When it cannot
-    // be made the caption stays as it was, picture, box and texture.
-    std::unique_ptr<MemImage> drawn = RenderCaptionImage(c.mText.get(), c.mFontName, c.mStyle, x, y, w, h);
-    if (!drawn) return;
+    // The caption at its own size (measured size rounded up, plus one), premultiplied, as much of it as
+    // the frame can show: no camera moves a caption, and the texture's filter reads a pixel beyond.
+    // When it cannot be made the caption stays as it was, picture, box and texture.
+    const CaptionView frame{0, 0, double(width), double(height), 2};
+    CaptionPicture picture = RenderCaptionPicture(c.mText.get(), c.mFontName, c.mStyle, x, y, w, h, &frame);
+    if (!picture.image) return;
+    std::unique_ptr<MemImage> drawn = std::move(picture.image);
     const int32_t bw = drawn->mWidth, bh = drawn->mHeight;
     int32_t tw = bw, th = bh;
     if (HardwareSupportTextureAnySize) {
@@ -75,11 +78,12 @@ void ViewCaptions::CreateCaption(int32_t index, int32_t width, int32_t height) {
         c.mImage->mContext->SetInterpolationQuality(gfx::Interpolation::High);
         c.mImage->mContext->DrawImage({0, 0, double(tw), double(th)}, drawn->FreshHandle());
     }
-    const float left = AlignCaption(c.mStyle.Alignment, x, w, bw);
+    // The box of the part drawn, in fractions of the frame.
+    const float left = picture.left + float(picture.partX), top = y + float(picture.partY);
     c.mBox[0] = left / W;
-    c.mBox[1] = y / H;
+    c.mBox[1] = top / H;
     c.mBox[2] = (left + float(bw)) / W;
-    c.mBox[3] = (y + float(bh)) / H;
+    c.mBox[3] = (top + float(bh)) / H;
     SetCaptionTexture(index);
 }
 

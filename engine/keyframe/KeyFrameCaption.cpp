@@ -20,11 +20,12 @@ bool KeyFrame::CreateFrameCaptionImage(MemImage& image) {
     const float fw = float(mFrameWidth), fh = float(mFrameHeight);
     const float x0 = mCaptionXPos * fw, y0 = mCaptionYPos * fh;
     const float aw = fw - x0, ah = fh - y0;
-    std::unique_ptr<MemImage> caption = RenderCaptionImage(mCaptionText.c_str(), mCaptionName, mCaption, x0, y0, aw, ah);
-    if (!caption) return false;
-    const float left = AlignCaption(mCaption.Alignment, x0, aw, caption->mWidth);
-    const double bw = caption->mWidth, bh = caption->mHeight;
-    image.mContext->DrawImage({left, double(image.mHeight) - (y0 + bh), bw, bh}, caption->Handle());
+    // As much of the caption as the frame shows: the camera moves the frame's picture, never more of it.
+    const CaptionView shown{0, 0, double(image.mWidth), double(image.mHeight), 2};
+    CaptionPicture caption = RenderCaptionPicture(mCaptionText.c_str(), mCaptionName, mCaption, x0, y0, aw, ah, &shown);
+    if (!caption.image) return false;
+    const double bw = caption.wholeWidth, bh = caption.wholeHeight;
+    DrawCaptionPicture(*image.mContext, {caption.left, double(image.mHeight) - (y0 + bh), bw, bh}, caption);
     image.RefreshHandle();
     return true;
 }

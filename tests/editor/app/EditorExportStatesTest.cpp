@@ -53,6 +53,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace apptest {
 namespace {
@@ -129,13 +130,16 @@ protected:
         AnswerTheSetUp();
     }
 
-    // export_project's output of `project` in the folder `name`-<format word>.
-    QString Headless(const Output& out, const std::string& name = "reference") {
+    // export_project's output of `project` in the folder `name`-<format word>; `more` adds to the
+    // tool's environment.
+    QString Headless(const Output& out, const std::string& name = "reference",
+                     const std::map<QString, QString>& more = {}) {
         const QString folder = QString::fromStdString(data.File(name + "-" + out.tool));
         QDir().mkpath(folder);
         const QString file = folder + QStringLiteral("/frame.") + QLatin1String(out.extension);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [key, value] : more) env.insert(key, value);
         env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data.File("headless-home")));
         const testsupport::OwnToolRun tool = testsupport::RunOwnTool(
             QStringLiteral(BV_EXPORT_PROJECT), {project, QLatin1String(out.tool), file, QStringLiteral("--quiet")}, env);
@@ -374,6 +378,62 @@ TEST_F(EditorExportStates, ACaptionAndAShippedMaskComeOutOfTheToolAsOutOfTheDial
         EXPECT_TRUE(saved.readAll().contains("Stuff/Mask/Heart.png")) << "the mask is not named by its place";
         ExpectSameFrames(kOutputs[0], Headless(kOutputs[0], kind), exported, std::string("caption and mask, ") + kind);
     }
+}
+
+// A caption with a border and a blurred shadow, centred, in a project of two photos (Sequence >
+// Caption), exported from the dialog on the X display; export_project run off screen with a font
+// configuration that asks for full hinting (as a desktop's own font settings may) writes the very
+// same pictures: the caption's glyphs are placed and drawn without regard to hinting.
+TEST_F(EditorExportStates, ACaptionIsDrawnAlikeByTheDialogAndTheToolWhateverHintingTheFontSettingsAsk) {
+    const QRgb colours[2] = {qRgb(200, 80, 60), qRgb(60, 90, 200)};
+    QStringList photos;
+    for (int i = 0; i < 2; ++i) {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(colours[i]);
+        photos << QString::fromStdString(data.File("photo" + std::to_string(i) + ".png"));
+        ASSERT_TRUE(photo.save(photos.last(), "PNG"));
+    }
+    ASSERT_EQ(Start(photos), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+    bool captioned = false;
+    WhenShown<frmCaption>([&captioned](frmCaption* dialog) {
+        dialog->txtText->setPlainText(QStringLiteral("Anna & Ben wave"));
+        // Text size, border, shadow angle, distance and blur.
+        const int sizes[5] = {36, 2, 135, 5, 7};
+        for (int i = 0; i < 5; ++i) {
+            dialog->cboSize[size_t(i)]->setEditText(QString::number(sizes[i]));
+            dialog->cboSize_LostFocus(i);
+        }
+        dialog->optAlign[1]->click();
+        for (const auto& [field, place] : {std::pair{0, "0.13"}, {1, "0.3"}}) {
+            dialog->txtPos[size_t(field)]->setText(QLatin1String(place));
+            dialog->txtPos_LostFocus(field);
+        }
+        dialog->cmdOK->click();
+        captioned = true;
+    });
+    App::MenuAction(QStringLiteral("mnuSeqSub"), 28);  // Sequence > Caption...
+    ASSERT_TRUE(captioned);
+    ASSERT_TRUE(Local::NOWSEQ->Caption());
+    ASSERT_EQ(Local::NOWSEQ->Caption()->BSize, 2);
+    const QString exported = FromTheDialog(kOutputs[0], "hinting");
+    project = QString::fromStdString(data.File("hinting.xml"));
+    ASSERT_TRUE(Edit::CommandHooks().ProjectSave(core::FolderItem(project), false));
+
+    // The system's font configuration, with full hinting asked for every font.
+    const QString config = QString::fromStdString(data.File("full-hinting.conf"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                   "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                   "  <match target=\"pattern\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit></match>\n"
+                   "  <match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit></match>\n"
+                   "</fontconfig>\n");
+    }
+    const QString reference =
+        Headless(kOutputs[0], "hinting-tool", {{QStringLiteral("FONTCONFIG_FILE"), config}});
+    ExpectSameFrames(kOutputs[0], reference, exported, "caption, full hinting for the tool");
 }
 
 // The progress bar as the screen shows it, with the strip above it: the bar at (4, 12).

@@ -45,19 +45,6 @@ protected:
         if (HasFatalFailure()) return;
         Frames();
     }
-    // The movie's frame at the play position with everything on, as an export renders it.
-    static QImage RenderMovieFrame() {
-        clsMovie& movie = *Local::MORPH;
-        EXPECT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));
-        movie.SetSegment();
-        movie.RenderOneFrameKernel(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), true, true,
-                                   true, true, true);
-        Declares::EnginePicture picture(kWidth, kHeight);
-        picture.Image().fill(Qt::transparent);
-        Declares::libMorphShowRender(picture);
-        Declares::libMorphRenderEnd();
-        return picture.Image().convertToFormat(QImage::Format_ARGB32);
-    }
     // White caption pixels in the rows [top, bottom).
     static int WhiteIn(const QImage& picture, int top, int bottom) {
         int n = 0;

@@ -6,6 +6,7 @@
 #include "editor/bindings/DeclaresCaption.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
+#include "editor/bindings/EnginePicture.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -117,6 +118,19 @@ void CaptionBench::Key(frmCaption& dialog, Qt::Key key, Qt::KeyboardModifiers mo
 
 QPoint CaptionBench::BoxCentre(const frmCaption& dialog) {
     return QPoint(int((dialog.mBound.x1 + dialog.mBound.x2) / 2), int((dialog.mBound.y1 + dialog.mBound.y2) / 2));
+}
+
+QImage CaptionBench::RenderMovieFrame(int32_t width, int32_t height) {
+    clsMovie& movie = *Local::MORPH;
+    EXPECT_TRUE(Declares::libMorphRenderStart(false, width, height, 1));
+    movie.SetSegment();
+    movie.RenderOneFrameKernel(movie.PosSeqPercent(), movie.PosEffectPercent(), movie.PosMoviePercent(), true, true,
+                               true, true, true);
+    Declares::EnginePicture picture(width, height);
+    picture.Image().fill(Qt::transparent);
+    Declares::libMorphShowRender(picture);
+    Declares::libMorphRenderEnd();
+    return picture.Image().convertToFormat(QImage::Format_ARGB32);
 }
 
 void CaptionBench::CompareWithKept(const QImage& picture, const QString& name, int tolerance) {

@@ -62,6 +62,9 @@ protected:
     static void Key(frmCaption& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // The caption box's centre on the preview.
     static QPoint BoxCentre(const frmCaption& dialog);
+    // The movie's frame at the play position with everything on, as an export renders it, at
+    // width x height.
+    static QImage RenderMovieFrame(int32_t width = kWidth, int32_t height = kHeight);
 
     // Within `tolerance` per channel of dialogs/golden/<name>.png (written when missing or
     // with BV_UPDATE_GOLDEN=1; a picture that differs is written beside the test as .actual.png).

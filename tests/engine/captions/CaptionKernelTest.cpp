@@ -123,6 +123,30 @@ TEST_F(CaptionKernel, ZoomScalesThePremultipliedPictureOntoTheTarget) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Of a caption far larger than the target only what the target shows at the zoom is drawn, and a few
+// pixels beyond for the scaling; the box given back is the whole caption's.
+TEST_F(CaptionKernel, OfALargeCaptionOnlyWhatTheTargetShowsIsDrawn) {
+    captiontest::Measure huge;
+    huge.w = 20000.0f;
+    huge.h = 30000.0f;
+    Registered kernels(huge, 0x80FF8040u);
+    Target target(300, 200);
+    Box out = Draw(target, {10, 20, 200, 100}, 0.5f);
+    ExpectBox(out, 5, 10, 10000.5f, 15000.5f);  // 20001 x 30001 pixels at half size
+    ASSERT_EQ(captiontest::drawn.size(), 1u);
+    EXPECT_LE(captiontest::drawn[0].bw, 600 + 30);
+    EXPECT_LE(captiontest::drawn[0].bh, 400 + 30);
+    // Every pixel of the target right and below the box's corner is the caption's.
+    const uint32_t premultiplied = 0x80804020u;
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            if (x == 5 || y == 10) continue;  // the box's first column and row, cut across by its edge
+            wrong += target.At(x, y) != (x > 5 && y > 10 ? premultiplied : 0u);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(CaptionKernel, WithoutCallbacksNothingIsDrawnOrChanged) {
     captiontest::measured.clear();
     for (bool measureOnly : {false, true}) {

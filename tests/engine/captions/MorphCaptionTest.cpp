@@ -148,6 +148,47 @@ TEST_F(MorphCaptions, WithoutCallbacksTheCaptionStaysAsItWas) {
     EXPECT_FLOAT_EQ(MV->mCaptions.mCaption[0].mBox[0], 0.5f);
 }
 
+// A caption far larger than its 480 x 600 frame is made as the part the frame shows, and a pixel or two
+// beyond for the texture's filter, its box that part's; one wholly beside the frame as a sliver.
+TEST_F(MorphCaptions, ACaptionLargerThanItsFrameKeepsWhatTheFrameShows) {
+    captiontest::Measure huge;
+    huge.w = 20000.0f;  // 20001 x 30001 pixels in all
+    huge.h = 30000.0f;
+    captiontest::Registered kernels(huge);
+    HardwareSupportTextureAnySize = true;
+    // Centred in its room from a quarter of the frame's width left of it, a quarter of its height down.
+    Set(0, "Hello", -0.5f, 0.25f, 480, 600, 1);
+    const ViewCaptions::MorphCaption& c = MV->mCaptions.mCaption[0];
+    ASSERT_TRUE(c.mImage);
+    EXPECT_LE(c.mImage->mWidth, 480 + 6);
+    EXPECT_LE(c.mImage->mHeight, 450 + 6);
+    EXPECT_EQ(c.mTexWidth, c.mImage->mWidth);
+    EXPECT_EQ(c.mTexHeight, c.mImage->mHeight);
+    // The box still covers the frame from the caption's top down.
+    EXPECT_LE(c.mBox[0], 0.0f);
+    EXPECT_GE(c.mBox[0], -6.0f / 480);
+    EXPECT_GE(c.mBox[2], 1.0f);
+    EXPECT_LE(c.mBox[2], 1.0f + 6.0f / 480);
+    EXPECT_FLOAT_EQ(c.mBox[1], 0.25f);
+    EXPECT_GE(c.mBox[3], 1.0f);
+    EXPECT_NEAR((c.mBox[2] - c.mBox[0]) * 480, float(c.mImage->mWidth), 1e-2);
+    // The draw callback got the part with the shadow's blur around it, the origin moved with it: 4 in
+    // the whole picture, whose column 10000.5 is the frame's left edge; the part starts at most the
+    // filter's and the blur's reach left of that.
+    ASSERT_EQ(captiontest::drawn.size(), 1u);
+    const auto& d = captiontest::drawn[0];
+    EXPECT_LE(d.bw, 480 + 6 + 2 * 5);
+    EXPECT_LE(d.bh, 450 + 6 + 5);
+    EXPECT_GE(d.ox, 4 - 10000);
+    EXPECT_LE(d.ox, 4 - 9990);
+    EXPECT_EQ(d.oy, 15);
+
+    Set(1, "Hello", 2.0f, 0.5f, 480, 600);  // right of the frame
+    ASSERT_TRUE(MV->mCaptions.mCaption[1].mImage);
+    EXPECT_EQ(MV->mCaptions.mCaption[1].mImage->mWidth, 1);
+    EXPECT_LE(MV->mCaptions.mCaption[1].mImage->mHeight, 300 + 6);
+}
+
 // A caption laid out for 640 x 480 drawn on a frame of 64 x 48: it scales with the frame, and
 // neither the sequence's camera nor the frame's drawing leaves the modelview stack deeper.
 TEST_F(MorphCaptions, DrawnOverTheFrameScaledAndUnmovedByTheCamera) {

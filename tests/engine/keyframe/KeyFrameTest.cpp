@@ -461,6 +461,25 @@ TEST_F(KeyFrameCaption, RightAlignedCaptionEndsAtTheFramesRightEdge) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A caption far larger than the 100 x 50 frame is drawn as the part the frame shows, and it covers
+// the frame from its place on.
+TEST_F(KeyFrameCaption, ALargeCaptionIsDrawnAsThePartTheFrameShows) {
+    Registered kernels({5000.0f, 3000.0f, 2.5f, 7.5f}, 0xFFFF0000u);
+    SetCaption("Hello", 0);
+    ASSERT_EQ(KeyFrameCreateFrame(0), 1);
+    ASSERT_EQ(captiontest::drawn.size(), 1u);
+    const auto& d = captiontest::drawn[0];
+    EXPECT_LE(d.bw, 90 + 4 + 3);  // from its place to the frame's edge, a pixel or two beyond, the blur
+    EXPECT_LE(d.bh, 40 + 4 + 3);
+    EXPECT_EQ(d.ox, 2);
+    EXPECT_EQ(d.oy, 7);
+    MemImage& t = *kf[0]->mTextureImage;
+    int wrong = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) wrong += WordAt(t, x, y) != (x >= 10 && y >= 10 ? 0xFFFF0000u : 0xFF000000u);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(KeyFrameCaption, AlignmentPlacesTheCaptionInTheRoomLeft) {
     const struct {
         int32_t alignment;
