@@ -276,7 +276,9 @@ TEST_F(MorphEngineTest, AFrameReadAfterItWasShownIsTheFrameRenderedLast) {
     for (const bool renderAgain : {false, true}) {
         ASSERT_TRUE(Declares::libMorphRenderFrame(0, 0, 0));
         Declares::libMorphRenderFrameShow(view, 0, 0, kWidth / 4, kHeight / 4);
-        if (renderAgain) ASSERT_TRUE(Declares::libMorphRenderFrame(1, 1, 1));
+        if (renderAgain) {
+            ASSERT_TRUE(Declares::libMorphRenderFrame(1, 1, 1));
+        }
         Declares::EnginePicture read(kWidth, kHeight);
         ASSERT_TRUE(Declares::libMorphRenderFrameRead(read));
         EXPECT_TRUE(read.Image() == (renderAgain ? last : first)) << renderAgain;
