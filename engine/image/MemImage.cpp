@@ -5,8 +5,10 @@
 #include "platform/imageio/PixelSurface.h"
 #include "platform/threads/Slices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 MemImage::MemImage() = default;
 
@@ -113,6 +115,38 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     });
     copy->FreshHandle();
     return copy;
+}
+
+bool BoxReduceInto(const MemImage& picture, int factor, std::unique_ptr<MemImage>& into) {
+    if (!picture.mBits || picture.mWidth <= 0 || picture.mHeight <= 0 || factor < 1) return false;
+    const int w = (picture.mWidth + factor - 1) / factor, h = (picture.mHeight + factor - 1) / factor;
+    if (!into || !into->mBits || into->mWidth != w || into->mHeight != h || into->GetDepth() != picture.GetDepth()) {
+        auto made = std::make_unique<MemImage>(w, h, picture.GetDepth());
+        if (!made->mBits) return false;
+        into = std::move(made);
+    }
+    MemImage& out = *into;
+    threads::RunInSlices(h, threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17),
+                         [&](int first, int end) {
+        std::vector<uint32_t> sums(size_t(w) * 4);
+        for (int y = first; y < end; ++y) {
+            std::fill(sums.begin(), sums.end(), 0u);
+            const int top = y * factor, rows = std::min(factor, picture.mHeight - top);
+            for (int r = 0; r < rows; ++r) {
+                const uint8_t* in = picture.mBits + size_t(top + r) * size_t(picture.mPitch);
+                for (int x = 0; x < picture.mWidth; ++x) {
+                    uint32_t* sum = &sums[size_t(x / factor) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += in[4 * x + c];
+                }
+            }
+            uint8_t* row = out.mBits + size_t(y) * size_t(out.mPitch);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t count = uint32_t(rows * std::min(factor, picture.mWidth - x * factor));
+                for (int c = 0; c < 4; ++c) row[4 * x + c] = uint8_t((sums[size_t(x) * 4 + c] + count / 2) / count);
+            }
+        }
+    });
+    return true;
 }
 
 std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth) {

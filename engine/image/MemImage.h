@@ -57,6 +57,12 @@ private:
 // is; none when the copy cannot be made.
 std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth);
 
+// `picture` reduced `factor` times into `into` (made or remade at the reduced size, rounded up, at
+// the picture's depth): each pixel the mean of the factor x factor pixels it covers, of those the
+// picture has at its right and bottom edges, every byte rounded; worked out in bands of rows on all
+// cores. False, `into` untouched, when the picture is empty, the factor below 1 or memory runs out.
+bool BoxReduceInto(const MemImage& picture, int factor, std::unique_ptr<MemImage>& into);
+
 // A copy of half the size (rounded up) at the same depth, each pixel the mean of the 2 x 2 pixels it
 // covers (the last row or column repeated where the size is odd), every byte rounded; none when the
 // copy cannot be made. Fast, for pictures that are then drawn much smaller.

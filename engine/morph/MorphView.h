@@ -97,6 +97,8 @@ public:
     // exported from the engine library beside its own functions.
     std::shared_ptr<MemImage> mRenderImage;
     std::unique_ptr<MemImage> mPreviewImage;
+    // The output image reduced for showing it much smaller (ShowRenderDIB), kept from frame to frame.
+    std::unique_ptr<MemImage> mShownReduced;
     KeyFrame* mKeyFrame[2] = {nullptr, nullptr};
     int32_t mDepth = 32;
     int32_t mFlipReadback = 0;

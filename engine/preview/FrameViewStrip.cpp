@@ -4,7 +4,6 @@
 #include "engine/morph/MorphView.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -12,18 +11,23 @@ void MorphView::ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32
     // An empty rectangle shows nothing: no snapshot of the frame is made for it.
     if (!context || !mRenderImage || w == 0 || h == 0) return;
     const gfx::Rect box{double(x), double(CurrentViewHeight) - y - h, double(w), double(h)};
-    // A frame shown much smaller (an export's frame view) is halved first, on all cores, while it is
-    // still at least four times the box: the drawing's filter, which reads every pixel it covers, then
-    // reads a quarter as many for each halving and gives nearly the same picture.
-    std::unique_ptr<MemImage> reduced;
-    const MemImage* shown = mRenderImage.get();
-    while (shown->mWidth >= 4 * std::abs(w) && shown->mHeight >= 4 * std::abs(h)) {
-        std::unique_ptr<MemImage> half = HalvedCopy(*shown);
-        if (!half) break;
-        reduced = std::move(half);
-        shown = reduced.get();
+    // A frame shown much smaller (an export's frame view, every frame) is first reduced on all cores by
+    // whole boxes to no less than twice the box, into a picture kept for the next frame: the drawing's
+    // filter, which reads every pixel it covers, then reads a few and gives nearly the same picture.
+    const MemImage& frame = *mRenderImage;
+    const int32_t factor = w > 0 && h > 0 ? std::min(frame.mWidth / (2 * w), frame.mHeight / (2 * h)) : 0;
+    if (factor >= 2 && BoxReduceInto(frame, factor, mShownReduced)) {
+        // The boxes at the right and bottom edges may hold fewer pixels than the others: the reduced
+        // picture is laid at the scale of its whole boxes, top left on the box, and cut at the box.
+        const double wide = box.w * double(mShownReduced->mWidth) * factor / frame.mWidth;
+        const double high = box.h * double(mShownReduced->mHeight) * factor / frame.mHeight;
+        context->SaveGState();
+        context->ClipToRect(box);
+        context->DrawImage({box.x, box.y + box.h - high, wide, high}, mShownReduced->FreshHandle());
+        context->RestoreGState();
+        return;
     }
-    context->DrawImage(box, reduced ? reduced->FreshHandle() : mRenderImage->FreshHandle());
+    context->DrawImage(box, mRenderImage->FreshHandle());
 }
 
 void MorphView::ShowRender(gfx::Context* context) {

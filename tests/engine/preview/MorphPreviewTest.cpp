@@ -196,36 +196,50 @@ TEST_F(ShownFrame, ShowRenderDrawsTheFrameAtItsSizeFromTheBottomLeft) {
     EXPECT_EQ(target.At(70, 90), 0u);
 }
 
-// An export's frame view shows a large frame much smaller: halved first where the frame is at least
-// four times the box, it looks as the frame drawn straight into the box does, within 2 levels.
+// An export's frame view shows a large frame much smaller: reduced first by whole boxes where the
+// frame is at least four times the box (also where the boxes do not fit the frame exactly), it looks
+// as the frame drawn straight into the box does.
 TEST_F(MorphPreview, AFrameShownMuchSmallerLooksAsTheWholeFrameDrawnSmall) {
-    constexpr int kW = 256, kH = 192, kBoxW = 32, kBoxH = 24;
-    fixtures::Pixels p = Solid(kW, kH, 0, 0, 0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* px = p.At(x, y);
-            px[0] = uint8_t(x);
-            px[1] = uint8_t((x / 16 + y / 16) % 2 ? 220 : 30);
-            px[2] = uint8_t(y * 255 / kH);
-        }
-    const int64_t source = Load(0, p);
-    ASSERT_TRUE(source);
-    ASSERT_EQ(MorphRenderStart(kW, kH, 1), 1);
-    MorphSegment(source, 0);
-    MorphGen();
-    ASSERT_EQ(MorphRenderFrame(0, 0, 0), 1);
-    Target shown(kBoxW, kBoxH);
-    ImageSetViewHeight(kBoxH);
-    MorphRenderFrameShow(&shown.t, 0, 0, kBoxW, kBoxH);
-    // The same frame, as read back, drawn straight into the box.
-    Target straight(kBoxW, kBoxH);
-    ContextForTarget(&straight.t)->DrawImage({0, 0, double(kBoxW), double(kBoxH)}, MV->mRenderImage->FreshHandle());
-    int worst = 0;
-    for (size_t i = 0; i < shown.words.size(); ++i)
-        for (int c = 0; c < 32; c += 8)
-            worst = std::max(worst, std::abs(int((shown.words[i] >> c) & 0xFF) - int((straight.words[i] >> c) & 0xFF)));
-    EXPECT_LE(worst, 2);
-    EXPECT_GT(Green(shown.At(kBoxW / 2, kBoxH / 2)) + Red(shown.At(kBoxW - 1, kBoxH - 1)), 100);
+    const struct {
+        int frameW, frameH, boxW, boxH;
+    } cases[] = {{256, 192, 32, 24}, {250, 190, 30, 22}, {301, 97, 20, 9}};
+    for (const auto& c : cases) {
+        fixtures::Pixels p = Solid(c.frameW, c.frameH, 0, 0, 0);
+        for (int y = 0; y < c.frameH; ++y)
+            for (int x = 0; x < c.frameW; ++x) {
+                uint8_t* px = p.At(x, y);
+                px[0] = uint8_t(x);
+                px[1] = uint8_t((x / 16 + y / 16) % 2 ? 220 : 30);
+                px[2] = uint8_t(y * 255 / c.frameH);
+            }
+        const int64_t source = Load(0, p);
+        ASSERT_TRUE(source);
+        ASSERT_EQ(MorphRenderStart(c.frameW, c.frameH, 1), 1);
+        MorphSegment(source, 0);
+        MorphGen();
+        ASSERT_EQ(MorphRenderFrame(0, 0, 0), 1);
+        Target shown(c.boxW, c.boxH);
+        ImageSetViewHeight(c.boxH);
+        MorphRenderFrameShow(&shown.t, 0, 0, c.boxW, c.boxH);
+        // The same frame, as read back, drawn straight into the box.
+        Target straight(c.boxW, c.boxH);
+        ContextForTarget(&straight.t)->DrawImage({0, 0, double(c.boxW), double(c.boxH)}, MV->mRenderImage->FreshHandle());
+        int worst = 0;
+        double total = 0;
+        for (size_t i = 0; i < shown.words.size(); ++i)
+            for (int b = 0; b < 32; b += 8) {
+                const int d = std::abs(int((shown.words[i] >> b) & 0xFF) - int((straight.words[i] >> b) & 0xFF));
+                worst = std::max(worst, d);
+                total += d;
+            }
+        const double mean = total / double(shown.words.size() * 4);
+        // Sharp edges may fall a little otherwise in the boxes; a picture laid off its place or scale
+        // differs by several levels on the whole.
+        EXPECT_LE(mean, 2.0) << c.frameW << "x" << c.frameH << " in " << c.boxW << "x" << c.boxH;
+        EXPECT_LE(worst, 40) << c.frameW << "x" << c.frameH << " in " << c.boxW << "x" << c.boxH;
+        EXPECT_GT(Green(shown.At(c.boxW / 2, c.boxH / 2)) + Red(shown.At(c.boxW - 1, c.boxH - 1)), 100);
+        MorphRenderEnd();
+    }
 }
 
 TEST_F(MorphPreview, ShowingWithoutOffScreenRenderingDrawsNothing) {
