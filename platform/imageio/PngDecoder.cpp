@@ -6,7 +6,6 @@
 
 #include <png.h>
 
-#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -28,22 +27,18 @@ void ReadFromMemory(png_structp png, png_bytep dst, size_t length) {
     in->pos += length;
 }
 
-// The chunk, up to IEND, that claims more bytes than the file holds after its header: libpng makes
+// A chunk, up to IEND, that claims more bytes than the file holds after its header: libpng makes
 // and clears a buffer of the length an ancillary chunk claims before it reads a byte of it, so a file
 // of a few bytes claiming a 2 GiB text chunk would cost seconds before it failed as cut short.
-// Empty when every chunk fits (or the chunks end before IEND, which libpng then tells).
+// Why the file is refused, in the words of a file cut short; empty when every chunk fits (or the
+// chunks end before IEND, which libpng then tells).
 std::string ChunkPastTheEnd(Bytes data) {
     size_t at = 8;
     while (data.size() >= at + 8) {
         const uint32_t length = uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3];
         const std::string name(reinterpret_cast<const char*>(data.data() + at + 4), 4);
         if (name == "IEND") return {};
-        if (uint64_t(length) + 12 > data.size() - at) {
-            std::string printable;
-            for (char c : name) printable += std::isalpha(static_cast<unsigned char>(c)) ? c : '?';
-            return "the file ends before the picture does (inside its " + printable + " chunk of " +
-                   std::to_string(length) + " bytes)";
-        }
+        if (uint64_t(length) + 12 > data.size() - at) return "the file ends before the picture does";
         at += size_t(length) + 12;
     }
     return {};
