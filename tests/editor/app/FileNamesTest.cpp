@@ -1,7 +1,8 @@
 // Names typed into the program's own file dialogs, as the running editor takes them: a name holding
 // double quotes, runs of spaces, non-Latin letters, a leading dash or the characters a URL escapes is
 // written exactly there by the exports (the SWF with its web page, the animated GIF) and loaded
-// exactly from there by Image > Import Image 1, never under another name or in another folder.
+// exactly from there by Image > Import Image 1, never under another name or in another folder; one
+// that names no file is refused, naming it.
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -112,6 +113,25 @@ TEST_F(FileNames, APictureIsImportedFromTheNameTypedInItsOpenDialog) {
         EXPECT_EQ(Local::EF[0]->File.NativePath(), path);
         EXPECT_EQ(Local::EF[0]->FrameWidth(), 90);
     }
+
+    // A quoted name that names no file is refused by the dialog, naming it, and nothing is loaded.
+    const QString missing = QString::fromStdString(data.File("pictures")) + QStringLiteral("/Ausgabe \"fehlt\".png");
+    const QString loaded = Local::EF[0]->File.NativePath();
+    KeptMessages said;
+    bool stayed = false;
+    Answering<QFileDialog> open([&](QFileDialog* d) {
+        TypeInFocus(d, missing);
+        stayed = d->isVisible();
+        d->reject();
+    });
+    Choose("mnuImageSub", 0);  // Image > Import Image 1...
+    RunEventsFor(300);
+    ASSERT_TRUE(open.shown) << "no open dialog";
+    EXPECT_TRUE(stayed) << "the dialog took a name that names no file";
+    ASSERT_EQ(said.texts.size(), 1) << said.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(said.texts[0].startsWith(missing + QLatin1Char('\n'))) << said.texts[0].toStdString();
+    EXPECT_TRUE(said.texts[0].contains(QLatin1String("not found"))) << said.texts[0].toStdString();
+    EXPECT_EQ(Local::EF[0]->File.NativePath(), loaded);
 }
 
 }  // namespace
