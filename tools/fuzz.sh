@@ -46,9 +46,10 @@ extra_options() {
     # The model file has one size; its seed is the shipped model, copied into the scratch corpus.
     # Each run loads a whole model and searches a face with it: seconds, more on a busy machine.
     fuzz_face_shape_model) echo -max_len=500000 -timeout=120 ;;
-    # The decoders take pictures of up to 2 GiB of pixels, as the program does; a small run-length
-    # coded file may declare one, and filling it takes that memory and tens of seconds.
-    fuzz_picture_*) echo -rss_limit_mb=4096 -timeout=120 ;;
+    # The decoders take pictures of up to 2 GiB of pixels, as the program does, and so that memory;
+    # yet no input a fuzzer makes may take them long: a picture its bytes cannot hold is refused
+    # before it is made, so an input slower than two seconds is a fault, kept as a timeout.
+    fuzz_picture_*) echo -rss_limit_mb=4096 -timeout=2 ;;
   esac
 }
 

@@ -131,6 +131,10 @@ private:
     // missing, whatever frame the run had reached when it heard. The picture beside an edit-frame
     // file stands for it. None when every frame up to `last` is there.
     core::FolderItem FirstUnwrittenFrame(int32_t last) const;
+    // After a failed frame: the edit-frame files the run wrote, up to `last`, of the frames after the
+    // first one missing go, so that the sequence on disk is the frames before it (the engine's queue
+    // removes the pictures it wrote after the failure itself).
+    void DropFramesAfterFailure(int32_t last);
 
     std::shared_ptr<ExportUi> mUi;
     ExportDialogLink* mDialog = nullptr;

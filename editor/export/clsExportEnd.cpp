@@ -86,6 +86,7 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
     case kImages: {
         // Every frame handed to the engine's writers is on disk before the run counts as done.
         if (!Declares::libMorphSaveBMPQueueEnd(false)) {
+            DropFramesAfterFailure(total - 1);
             const core::FolderItem failed = FirstUnwrittenFrame(total - 1);
             return FailEnd(failed.IsNull() ? mExportPath : failed);
         }
@@ -149,6 +150,13 @@ core::FolderItem clsExport::FirstUnwrittenFrame(int32_t last) const {
     return {};
 }
 
+void clsExport::DropFramesAfterFailure(int32_t last) {
+    int32_t i = 0;
+    while (i <= last && i < mResultFiles.size() && QFileInfo(FramePicture(i).NativePath()).isFile()) ++i;
+    for (++i; i <= last && i < mResultFiles.size(); ++i)
+        if (Common::IsFileEXT(mResultFiles[i], QStringLiteral("ble"))) Common::ForceDeleteFile(mExportPath.Child(mResultFiles[i]));
+}
+
 void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index) {
     const clsProfile& prof = *Local::PROF;
     switch (format) {
@@ -157,6 +165,7 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
         // the run got to; after an error the frames not yet started are dropped.
         Declares::libMorphSaveBMPQueueEnd(mErrorCode == kError);
         if (mErrorCode == kError) {
+            DropFramesAfterFailure(index);
             const core::FolderItem failed = FirstUnwrittenFrame(index);
             ExportShowError(failed.IsNull() ? Result(index) : failed);
         }

@@ -7,9 +7,14 @@
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/NeighbourServices.h"
 
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -74,10 +79,93 @@ void ShowWholeColumns(QFileDialog& dialog) {
     dialog.resize(std::max(dialog.width(), kWidth), std::max(dialog.height(), kHeight));
 }
 
+// The toolkit's own dialog reads double quotes in the typed name as a list of quoted names
+// ("a.png" "b.png"): `Ausgabe "q".html` became q.html, and an existing `a "b".png` was not found (its
+// Open button even stayed greyed). A typed name holding a quote is taken here whole, as the one file
+// it names in the dialog's folder; one that cannot be had is refused with a message naming it, as the
+// toolkit refuses others.
+class WholeNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    // The path of a name taken whole; empty when the toolkit took the name.
+    QString chosen;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (mWatching) return;
+        mWatching = true;
+        // After the toolkit's own look at each change of the name, and whenever it greys the button.
+        if (QLineEdit* field = Field()) connect(field, &QLineEdit::textChanged, this, [this] { KeepAcceptable(); });
+        if (QPushButton* button = AcceptButton()) button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && watched == AcceptButton())
+            QMetaObject::invokeMethod(this, [this] { KeepAcceptable(); }, Qt::QueuedConnection);
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+    void accept() override {
+        QLineEdit* field = Field();
+        const QString typed = field ? field->text() : QString();
+        if (!typed.contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = WholePath(typed);
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(path);
+            field->clear();
+            return;
+        }
+        if (acceptMode() == AcceptOpen && !info.isFile()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(path));
+            return;
+        }
+        if (acceptMode() == AcceptSave) {
+            if (!QFileInfo(info.absolutePath()).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                                         .arg(info.absolutePath()));
+                return;
+            }
+            if (info.exists() && !testOption(DontConfirmOverwrite) &&
+                QMessageBox::warning(this, windowTitle(), QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+        chosen = path;
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit* Field() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    QPushButton* AcceptButton() const {
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save) : nullptr;
+    }
+    QString WholePath(const QString& typed) const {
+        return QDir::cleanPath(QDir(directory().absolutePath()).absoluteFilePath(typed));
+    }
+    // The button the toolkit greys for a name it split stays usable when the whole name can be had.
+    void KeepAcceptable() {
+        QPushButton* button = AcceptButton();
+        QLineEdit* field = Field();
+        if (!button || button->isEnabled() || !field || !field->text().contains(QLatin1Char('"'))) return;
+        const QFileInfo info(WholePath(field->text()));
+        if (acceptMode() == AcceptOpen ? info.exists() : QFileInfo(info.absolutePath()).isDir()) button->setEnabled(true);
+    }
+
+    bool mWatching = false;
+};
+
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
                      const QString& suggestedName, const QString& filter, const QString& title,
                      const QString& startEntry = {}) {
-    QFileDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
+    WholeNameDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
@@ -89,7 +177,7 @@ core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::
     }
     if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = dialog.chosen.isEmpty() ? dialog.selectedFiles() : QStringList{dialog.chosen};
     if (files.isEmpty()) return {};
     return core::FolderItem(mode == QFileDialog::AcceptSave ? WithTypeExtension(files.first(), dialog.selectedNameFilter())
                                                             : files.first());

@@ -7,6 +7,7 @@
 #include "platform/threads/GiveWay.h"
 
 #include <algorithm>
+#include <cstdio>
 
 std::unique_ptr<FrameFileQueue> StillFrameQueue;
 
@@ -49,23 +50,51 @@ void FrameFileQueue::Stop() {
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mStopping = true;
+        for (const Job& job : mJobs) mUnfinished.erase(job.order);
         mJobs.clear();
     }
     mChanged.notify_all();
     for (std::thread& t : mThreads)
         if (t.joinable()) t.join();
     mThreads.clear();
+    std::vector<std::string> after;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        after = TakeFilesAfterFailure();
+    }
+    RemoveFiles(after);
+}
+
+std::vector<std::string> FrameFileQueue::TakeFilesAfterFailure() {
+    std::vector<std::string> after;
+    if (!mFailed) return after;
+    for (auto& [order, path] : mWritten)
+        if (order > mFailedOrder) after.push_back(std::move(path));
+    mWritten.clear();
+    return after;
+}
+
+void FrameFileQueue::RemoveFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) std::remove(path.c_str());
 }
 
 bool FrameFileQueue::Share(const std::string& path, std::shared_ptr<MemImage> image, const PixelView& picture,
                            int32_t format, int dpi, int quality) {
     if (!image || !picture.Valid()) return false;
     try {
-        Job job{path, std::move(image), picture, format, dpi, quality};
+        Job job{0, path, std::move(image), picture, format, dpi, quality};
         std::unique_lock<std::mutex> lock(mMutex);
         mChanged.wait(lock, [this] { return mFailed || mStopping || int(mJobs.size()) + mBusy < mInFlight; });
         if (mFailed || mStopping) return false;
-        mJobs.push_back(std::move(job));
+        job.order = mNextOrder;
+        mUnfinished.insert(job.order);
+        try {
+            mJobs.push_back(std::move(job));
+        } catch (...) {
+            mUnfinished.erase(job.order);
+            throw;
+        }
+        ++mNextOrder;
     } catch (...) {
         return false;
     }
@@ -84,9 +113,16 @@ std::shared_ptr<MemImage> FrameFileQueue::Spare(int32_t width, int32_t height) {
 }
 
 bool FrameFileQueue::Finish() {
-    std::unique_lock<std::mutex> lock(mMutex);
-    mChanged.wait(lock, [this] { return mJobs.empty() && mBusy == 0; });
-    return !mFailed;
+    std::vector<std::string> after;
+    bool failed = false;
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [this] { return mJobs.empty() && mBusy == 0; });
+        failed = mFailed;
+        after = TakeFilesAfterFailure();
+    }
+    RemoveFiles(after);
+    return !failed;
 }
 
 void FrameFileQueue::Abandon() { Stop(); }
@@ -113,9 +149,27 @@ void FrameFileQueue::Work() {
         if (ok && !mStopping && job.image.use_count() == 1 && int(mSpare.size()) < mInFlight)
             mSpare.push_back(std::move(job.image));
         job.image.reset();
+        mUnfinished.erase(job.order);
+        if (ok) {
+            try {
+                mWritten.emplace_back(job.order, std::move(job.path));
+            } catch (...) {
+                // A frame that cannot be noted could not be taken back after a failure: it goes at
+                // once and fails the queue itself.
+                std::remove(job.path.c_str());
+                ok = false;
+                output::NoteExportError(0, "out of memory");
+            }
+        }
         if (!ok) {
             mFailed = true;
+            mFailedOrder = std::min(mFailedOrder, job.order);
+            for (const Job& dropped : mJobs) mUnfinished.erase(dropped.order);
             mJobs.clear();
+        } else if (!mFailed) {
+            // Frames written before every unfinished one can no longer follow a failure.
+            const uint64_t oldest = mUnfinished.empty() ? mNextOrder : *mUnfinished.begin();
+            while (!mWritten.empty() && mWritten.front().first < oldest) mWritten.pop_front();
         }
         mChanged.notify_all();
     }

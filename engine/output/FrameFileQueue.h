@@ -2,7 +2,9 @@
 // handed to a few threads that encode and write it, so that rendering goes on meanwhile. The queue
 // shares the rendered picture instead of copying it; the renderer draws the next frame in another
 // (see MorphView::WritableRenderImage), and pictures written are kept for that. Only a few frames are
-// in flight at once; a frame that cannot be written fails the queue, which then takes no more frames.
+// in flight at once; a frame that cannot be written fails the queue, which then takes no more frames,
+// and when the queue ends the frames queued after the one that failed are not left on the disk, on
+// whichever thread they were written and whenever: the sequence on the disk is the frames before it.
 #pragma once
 
 #include "engine/image/MemImage.h"
@@ -13,8 +15,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Writes a picture in a still format (0 BMP, 1 JPEG, 2 TIFF, 3 PNG, 4 TGA, 5 GIF) into a sink, or as
@@ -39,9 +43,11 @@ public:
     // A picture of this size that was written and is held by nobody else, for the next frame; none
     // when there is none.
     std::shared_ptr<MemImage> Spare(int32_t width, int32_t height);
-    // Waits until every queued frame is written; true when all of them were.
+    // Waits until every queued frame is written; true when all of them were. After a failure the
+    // files of the frames queued after the first that failed are removed.
     bool Finish();
-    // Drops the frames not yet started and waits for those being written; the files written stay.
+    // Drops the frames not yet started and waits for those being written; the files written stay,
+    // but after a failure those of the frames queued after the first that failed.
     void Abandon();
 
     // The sizes for this machine: a thread for each core but the one that renders, a few at most.
@@ -49,6 +55,7 @@ public:
 
 private:
     struct Job {
+        uint64_t order;  // frames are counted as they are queued
         std::string path;
         std::shared_ptr<MemImage> image;
         PixelView view;
@@ -58,6 +65,10 @@ private:
     };
     void Work();
     void Stop();
+    // With the lock held: the files written of the frames queued after the first that failed, taken
+    // from the list, to be removed once the lock is let go.
+    std::vector<std::string> TakeFilesAfterFailure();
+    static void RemoveFiles(const std::vector<std::string>& paths);
 
     std::mutex mMutex;
     std::condition_variable mChanged;
@@ -65,6 +76,12 @@ private:
     std::vector<std::shared_ptr<MemImage>> mSpare;  // pictures written and held by nobody else
     int mBusy = 0;
     int mInFlight;
+    uint64_t mNextOrder = 0;
+    std::set<uint64_t> mUnfinished;  // frames queued or being written
+    // Frames written that a frame queued before them may still fail; only those, as a frame can fail
+    // only while it is unfinished.
+    std::deque<std::pair<uint64_t, std::string>> mWritten;
+    uint64_t mFailedOrder = UINT64_MAX;  // the first frame that failed
     bool mFailed = false;
     bool mStopping = false;
     std::vector<std::thread> mThreads;

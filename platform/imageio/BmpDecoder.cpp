@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace imageio {
@@ -228,16 +229,21 @@ bool DecodeUncompressed(Bytes d, const BmpLayout& l, cairo_surface_t* s, bool& h
 
 // RLE8 and RLE4 streams. A run may cover the row's padding (ImageMagick writes runs over it) and
 // those pixels are dropped; a run or delta going further, or above the top row, fails, and so does a
-// stream without an end-of-bitmap escape.
+// stream without an end-of-bitmap escape. Without a surface the stream is only walked and checked.
 bool DecodeRle(Bytes d, const BmpLayout& l, cairo_surface_t* s) {
     const std::array<uint32_t, 256> palette = ReadPalette(d, l);
     const bool rle4 = l.compression == kBiRle4;
     const int64_t width = l.width, height = l.height;
     const int64_t rowLimit = (width * l.bitCount + 31) / 32 * 32 / l.bitCount;
-    for (int y = 0; y < int(height); ++y) std::fill_n(SurfaceRow(s, y), width, kOpaqueBlack);
+    // Pixels the stream skips are opaque black: one row filled, copied to the others.
+    if (s) {
+        std::fill_n(SurfaceRow(s, 0), width, kOpaqueBlack);
+        for (int y = 1; y < int(height); ++y) std::memcpy(SurfaceRow(s, y), SurfaceRow(s, 0), size_t(width) * 4);
+    }
 
     // Writes `count` indices from x on in stored row y; index(i) gives the i-th.
     auto put = [&](int64_t x, int64_t y, uint32_t count, auto index) {
+        if (!s) return;
         uint32_t* dst = SurfaceRow(s, SurfaceRowOf(l, y));
         const int64_t end = std::min<int64_t>(x + count, width);
         for (int64_t i = 0; x + i < end; ++i) dst[x + i] = palette[index(uint32_t(i))];
@@ -293,6 +299,13 @@ bool DecodeBmp(Bytes data, Decoded& out) {
         out.failure = "the BMP header is damaged, cut short or of a kind not read here";
         return false;
     }
+    const bool rle = layout.compression == kBiRle8 || layout.compression == kBiRle4;
+    // A run-length stream is walked once without a picture first: one damaged or cut short is
+    // refused before a picture of the size it claims is made and filled.
+    if (rle && !DecodeRle(data, layout, nullptr)) {
+        out.failure = "the BMP picture's pixels are damaged or cut short";
+        return false;
+    }
     SurfacePtr surface = NewArgbSurface(int(layout.width), int(layout.height));
     if (!surface) {
         out.failure = NoMemoryFailure();
@@ -301,7 +314,6 @@ bool DecodeBmp(Bytes data, Decoded& out) {
     cairo_surface_flush(surface.get());
 
     bool hasAlpha = false;
-    const bool rle = layout.compression == kBiRle8 || layout.compression == kBiRle4;
     if (!(rle ? DecodeRle(data, layout, surface.get()) : DecodeUncompressed(data, layout, surface.get(), hasAlpha))) {
         out.failure = "the BMP picture's pixels are damaged or cut short";
         return false;

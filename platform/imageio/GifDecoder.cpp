@@ -1,16 +1,24 @@
 // Gif pictures: decoding the first frame, placed on the logical screen, into a premultiplied
-// ARGB32 surface with giflib. Later frames are never read.
+// ARGB32 surface with giflib. Later frames are never read. A frame larger than its data can code, or
+// a screen far larger than the frame, is refused before the picture is made.
 #include "platform/imageio/PictureDecoder.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace imageio {
 namespace {
+
+// The clear part of the screen a first frame may leave around itself (a 4096 x 4096 screen): a file
+// of a few bytes may declare a screen of the whole pixel limit around a one-pixel frame, and such a
+// screen is refused rather than made and filled with nothing.
+constexpr int64_t kMostClearScreenPixels = int64_t(1) << 24;
 
 struct MemoryInput {
     Bytes data;
@@ -64,6 +72,35 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
     return order;
 }
 
+// The bytes of LZW data in the sub-blocks starting at `pos`, up to their terminator or the end of the file.
+uint64_t SubBlockBytes(const MemoryInput& in, size_t pos) {
+    uint64_t total = 0;
+    while (pos < in.data.size() && in.data[pos] != 0) {
+        const size_t n = in.data[pos];
+        total += std::min(n, in.data.size() - pos - 1);
+        pos += n + 1;
+    }
+    return total;
+}
+
+// The most pixels `bytes` bytes of LZW data can stand for at the given minimum code size. Without
+// clear codes (which only shorten what follows) the i-th code stands for at most i + 1 pixels and
+// never more than the table's 4096; codes are at least as wide as the table they index, from
+// codeSize + 1 bits up to 12.
+uint64_t LzwCapacity(uint64_t bytes, int codeSize) {
+    constexpr uint64_t kLongestString = 4096;
+    const uint64_t clear = uint64_t(1) << codeSize;
+    uint64_t bits = bytes * 8, pixels = 0;
+    for (uint64_t i = 0;; ++i) {
+        unsigned width = unsigned(std::bit_width(clear + 1 + i));
+        if (width >= 12) break;
+        if (bits < width) return pixels;
+        bits -= width;
+        pixels += std::min(i + 1, kLongestString);
+    }
+    return pixels + bits / 12 * kLongestString;
+}
+
 // giflib's words for its last error, else the given ones.
 bool GifFailed(const GifFileType* gif, Decoded& out, const char* otherwise) {
     const char* words = gif && gif->Error != 0 ? GifErrorString(gif->Error) : nullptr;
@@ -71,8 +108,9 @@ bool GifFailed(const GifFileType* gif, Decoded& out, const char* otherwise) {
     return false;
 }
 
-// Decodes the frame whose descriptor was just read. `codeSize` is the LZW minimum code size.
-bool ReadFrame(GifFileType* gif, int codeSize, int transparentIndex, Decoded& out) {
+// Decodes the frame whose descriptor was just read, its data starting at `in.pos`. `codeSize` is the
+// LZW minimum code size.
+bool ReadFrame(GifFileType* gif, const MemoryInput& in, int codeSize, int transparentIndex, Decoded& out) {
     const GifImageDesc& frame = gif->Image;
     // giflib refuses sizes over 8 itself; 0 leaves no room for pixel codes.
     if (codeSize < 1 || codeSize > 8) return GifFailed(nullptr, out, "the GIF picture's code size is wrong");
@@ -85,6 +123,20 @@ bool ReadFrame(GifFileType* gif, int codeSize, int transparentIndex, Decoded& ou
     int64_t canvasHeight = std::max<int64_t>(gif->SHeight, int64_t(frame.Top) + frame.Height);
     if (!FitsPixelLimit(canvasWidth, canvasHeight)) {
         out.failure = PixelLimitFailure(canvasWidth, canvasHeight);
+        return false;
+    }
+    // What the file cannot hold is refused before any of it is made.
+    const int64_t framePixels = int64_t(frame.Width) * frame.Height;
+    const uint64_t dataBytes = SubBlockBytes(in, in.pos);
+    if (uint64_t(framePixels) > LzwCapacity(dataBytes, codeSize)) {
+        out.failure = "the GIF picture's frame of " + std::to_string(frame.Width) + " x " + std::to_string(frame.Height) +
+                      " pixels is more than its " + std::to_string(dataBytes) + " bytes of data can hold";
+        return false;
+    }
+    if (canvasWidth * canvasHeight - framePixels > kMostClearScreenPixels) {
+        out.failure = "the GIF picture's screen of " + std::to_string(canvasWidth) + " x " +
+                      std::to_string(canvasHeight) + " pixels is far larger than its first frame of " +
+                      std::to_string(frame.Width) + " x " + std::to_string(frame.Height);
         return false;
     }
     SurfacePtr surface = NewArgbSurface(int(canvasWidth), int(canvasHeight));
@@ -143,7 +195,7 @@ bool DecodeGif(Bytes data, Decoded& out) {
                 if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GifFailed(gif.get(), out, damaged);
                 // The descriptor's last byte read is the LZW code size, which giflib keeps private.
                 Decoded frame;
-                if (!ReadFrame(gif.get(), input.lastByte, transparentIndex, frame)) {
+                if (!ReadFrame(gif.get(), input, input.lastByte, transparentIndex, frame)) {
                     out.failure = std::move(frame.failure);
                     return false;
                 }

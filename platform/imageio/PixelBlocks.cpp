@@ -64,6 +64,34 @@ void* MapFresh(size_t bytes) {
     return block == MAP_FAILED ? nullptr : block;
 }
 
+// Zeroes the first `bytes` of a block kept idle. Pages in memory are cleared; pages that are not
+// (never touched by the picture before, one that failed early, or swapped out) are given back to
+// the kernel, which hands them out zeroed when next touched: clearing them here would fault in
+// memory that a picture refused early never needs, seconds for a block of the pixel limit.
+void ZeroIdleBlock(uint8_t* data, size_t bytes) {
+    const size_t page = PageRounded(1), pages = (bytes + page - 1) / page;
+    std::vector<unsigned char> resident;
+    try {
+        resident.resize(pages);
+    } catch (...) {
+        std::memset(data, 0, bytes);
+        return;
+    }
+    if (mincore(data, pages * page, resident.data()) != 0) {
+        std::memset(data, 0, bytes);
+        return;
+    }
+    for (size_t first = 0; first < pages;) {
+        const bool inMemory = resident[first] & 1;
+        size_t last = first + 1;
+        while (last < pages && bool(resident[last] & 1) == inMemory) ++last;
+        uint8_t* from = data + first * page;
+        const size_t length = std::min(last * page, bytes) - first * page;
+        if (inMemory || madvise(from, (last - first) * page, MADV_DONTNEED) != 0) std::memset(from, 0, length);
+        first = last;
+    }
+}
+
 // An idle block of `mapped` bytes serves a request of `wanted` when it is no more than a quarter larger.
 bool Fits(size_t mapped, size_t wanted) { return mapped >= wanted && mapped - wanted <= wanted / 4; }
 
@@ -96,7 +124,7 @@ PixelBlock TakePixelBlock(size_t bytes, bool zeroed) {
     }
     for (const Pool::Idle& i : unfit) munmap(i.data, i.mapped);
     if (block.data) {
-        if (zeroed) std::memset(block.data, 0, bytes);
+        if (zeroed) ZeroIdleBlock(block.data, bytes);
         return block;
     }
     void* fresh = MapFresh(wanted);

@@ -27,6 +27,23 @@ void ReadFromMemory(png_structp png, png_bytep dst, size_t length) {
     in->pos += length;
 }
 
+// A chunk, up to IEND, that claims more bytes than the file holds after its header: libpng makes
+// and clears a buffer of the length an ancillary chunk claims before it reads a byte of it, so a file
+// of a few bytes claiming a 2 GiB text chunk would cost seconds before it failed as cut short.
+// Why the file is refused, in the words of a file cut short; empty when every chunk fits (or the
+// chunks end before IEND, which libpng then tells).
+std::string ChunkPastTheEnd(Bytes data) {
+    size_t at = 8;
+    while (data.size() >= at + 8) {
+        const uint32_t length = uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3];
+        const std::string name(reinterpret_cast<const char*>(data.data() + at + 4), 4);
+        if (name == "IEND") return {};
+        if (uint64_t(length) + 12 > data.size() - at) return "the file ends before the picture does";
+        at += size_t(length) + 12;
+    }
+    return {};
+}
+
 // libpng's words for the error that ended reading; empty until then.
 struct ErrorText {
     char text[256] = {};
@@ -115,6 +132,10 @@ bool DecodePng(Bytes data, Decoded& out) {
     };
     if (!reader.png || !reader.info) return fail(NoMemoryFailure());
 
+    if (std::string past = ChunkPastTheEnd(data); !past.empty()) {
+        out.failure = std::move(past);
+        return false;
+    }
     Header header;
     if (!ReadHeader(reader, header)) return fail("the PNG data is damaged");
     if (!FitsPixelLimit(header.width, header.height)) return fail(PixelLimitFailure(header.width, header.height));

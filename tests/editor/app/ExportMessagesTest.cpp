@@ -117,5 +117,61 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
         }
 }
 
+// A disk that fills while an image sequence's frames are written side by side on the engine's
+// threads (GIF frames of a noisy picture, whose palettes take longer to make than the next frames to
+// render): a frame after the one that fails may still find room, as a failed frame's space comes free
+// again and the last frame, of the plain second picture, is small. Yet the sequence left is the frames
+// before the failed one alone, each of them whole.
+TEST_F(ExportMessages, AFailedImageSequenceLeavesOnlyTheFramesBeforeTheFailedOne) {
+    AnswerTheSetUp();
+    QImage noisy(640, 480, QImage::Format_RGB32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noisy.setPixel(x, y, 0xFF000000u | (seed >> 8));
+        }
+    QImage plain(640, 480, QImage::Format_RGB32);
+    plain.fill(QColor(90, 140, 200));
+    const QString first = Folder("noisy.png"), second = Folder("plain.png");
+    ASSERT_TRUE(noisy.save(first) && plain.save(second));
+    ASSERT_EQ(Start({first, second}), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+
+    const QString roomy = Folder("sizes"), small = Folder("filling");
+    ASSERT_TRUE(QDir().mkpath(roomy) && QDir().mkpath(small));
+    ASSERT_TRUE(ExportAllSequences(clsExport::kImages, roomy + QStringLiteral("/g.gif"), [this] { Choose("mnuFileSub", 14); }));
+    RunEventsFor(100);
+    ASSERT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    const QStringList frames = Local::EXPORT->ResultFiles();
+    ASSERT_GE(frames.size(), 8) << "too few frames for the threads to overlap";
+    std::vector<qint64> sizes;
+    for (const QString& frame : frames) sizes.push_back(QFileInfo(roomy + QLatin1Char('/') + frame).size());
+
+    const testsupport::SmallDisk disk(small.toStdString(), size_t(sizes[0]) * 8);
+    if (!disk.Ready()) GTEST_SKIP() << "no small disk can be mounted here";
+    for (double room : {0.9, 1.5, 2.5, 3.5, 5.5, 7.5}) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " frames");
+        for (const QString& name : QDir(small).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(small + QLatin1Char('/') + name));
+        ASSERT_TRUE(disk.Fill(size_t(double(sizes[0]) * room)));
+        KeptMessages said;
+        ASSERT_TRUE(ExportAllSequences(clsExport::kImages, small + QStringLiteral("/g.gif"), [this] { Choose("mnuFileSub", 14); }));
+        RunEventsFor(100);
+        EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kError);
+        ASSERT_EQ(said.texts.size(), 1) << said.texts.join(QStringLiteral(" | ")).toStdString();
+        const QString failed = QFileInfo(Quoted(said.texts[0].split(QLatin1Char('\n'))[0])).fileName();
+        const qsizetype at = frames.indexOf(failed);
+        ASSERT_GE(at, 0) << said.texts[0].toStdString();
+        QStringList expected = frames.mid(0, at);
+        expected << QStringLiteral("filler");
+        expected.sort();
+        EXPECT_EQ(QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected)
+            << "failed at " << failed.toStdString();
+        for (qsizetype i = 0; i < at; ++i)
+            EXPECT_EQ(QFileInfo(small + QLatin1Char('/') + frames[i]).size(), sizes[size_t(i)]) << frames[i].toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace apptest

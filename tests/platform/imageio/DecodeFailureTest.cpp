@@ -39,6 +39,14 @@ std::vector<uint8_t> PngWithBadHeaderCrc() {
     return png;
 }
 
+// A PNG whose header is followed by a text chunk that claims nearly 2 GiB the file does not hold.
+std::vector<uint8_t> PngClaimingAHugeTextChunk() {
+    std::vector<uint8_t> png = Sample(fixtures::MakeSamplePng);
+    const uint8_t chunk[] = {0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't', 'd', 'a', 't', 'e'};
+    png.insert(png.begin() + 8 + 25, std::begin(chunk), std::end(chunk));
+    return png;
+}
+
 std::vector<uint8_t> Text(const char* text) { return {text, text + std::strlen(text)}; }
 
 struct FailureCase {
@@ -54,6 +62,7 @@ const FailureCase kCases[] = {
     {"JpegWithoutFrame", [] { return std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9}; }, "JPEG datastream contains no image"},
     {"PngCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSamplePng)); }, "the file ends before the picture does"},
     {"PngWithABadChecksum", PngWithBadHeaderCrc, "IHDR: CRC error"},
+    {"PngClaimingAHugeTextChunk", PngClaimingAHugeTextChunk, "the file ends before the picture does"},
     {"GifCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSampleGif)); }, "Failed to read from given file"},
     {"TiffCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSampleTiff)); }, "Can not read TIFF directory count"},
     {"BmpCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSampleBmp)); }, "pixels are damaged or cut short"},

@@ -310,6 +310,58 @@ TEST(GifDecoder, RefusesFilesWithoutAFirstFrame) {
     ExpectRefused(noBlockEnd, "no block terminator");
 }
 
+// A few bytes may declare a picture of the whole pixel limit. The decoder refuses a frame larger than
+// its data can code, and a screen far larger than its first frame, before it makes the picture; the
+// seeds are the fuzz corpus's own inputs of both kinds.
+TEST(GifDecoder, RefusesPicturesItsBytesCannotHold) {
+    struct Seed {
+        const char* file;
+        const char* reason;
+    };
+    for (const Seed& seed : {Seed{"screen-past-frame.gif", "screen of 23170 x 23170 pixels is far larger than its first frame of 1 x 1"},
+                             Seed{"frame-past-data.gif", "frame of 23170 x 23170 pixels is more than its 2 bytes"}}) {
+        std::vector<uint8_t> gif;
+        ASSERT_TRUE(imageio::ReadFileBytes(std::string(BV_FUZZ_CORPUS) + "/picture_gif/" + seed.file, gif)) << seed.file;
+        ASSERT_LT(gif.size(), 100u) << seed.file;
+        imageio::Decoded d;
+        EXPECT_FALSE(imageio::DecodeGif(gif, d)) << seed.file;
+        EXPECT_FALSE(d.surface) << seed.file;
+        EXPECT_NE(d.failure.find(seed.reason), std::string::npos) << seed.file << ": " << d.failure;
+        EXPECT_FALSE(imageio::DecodePicture(gif, d)) << seed.file;
+    }
+
+    // A 16 x 8 frame's data under a descriptor that claims 2048 x 2048 pixels.
+    std::vector<uint8_t> good = fixtures::MakeSampleGif(fixtures::Blocks(16, 8, 5));
+    std::vector<uint8_t> claimsMore = good;
+    size_t desc = FirstDescriptor(claimsMore);
+    Put16(claimsMore, 6, 2048);
+    Put16(claimsMore, 8, 2048);
+    Put16(claimsMore, desc + 5, 2048);
+    Put16(claimsMore, desc + 7, 2048);
+    imageio::Decoded d;
+    EXPECT_FALSE(imageio::DecodeGif(claimsMore, d));
+    EXPECT_NE(d.failure.find("frame of 2048 x 2048 pixels is more than its"), std::string::npos) << d.failure;
+}
+
+// The bounds leave every picture its bytes hold: one colour over a large frame (the most its codes
+// can say) and the largest clear screen around a one-pixel frame decode; a screen one row larger does not.
+TEST(GifDecoder, DecodesWhatItsBytesHold) {
+    const std::vector<GifColour> map = {{200, 10, 20}, {30, 220, 40}};
+    GifFrame plain{0, 0, 3000, 2000, false, -1, {}, std::vector<uint8_t>(size_t(3000) * 2000, 1)};
+    imageio::Decoded d;
+    ASSERT_TRUE(imageio::DecodeGif(fixtures::MakeGif(GifFile{3000, 2000, map, {plain}}), d)) << d.failure;
+    EXPECT_EQ(SurfaceWords(d.surface.get())[size_t(3000) * 2000 - 1], imageio::PremultipliedArgb(30, 220, 40, 255));
+
+    GifFrame dot{4095, 4095, 1, 1, false, -1, {}, {1}};
+    ASSERT_TRUE(imageio::DecodeGif(fixtures::MakeGif(GifFile{4096, 4096, map, {dot}}), d)) << d.failure;
+    EXPECT_EQ(cairo_image_surface_get_height(d.surface.get()), 4096);
+    EXPECT_TRUE(d.hasAlpha);
+    EXPECT_EQ(imageio::SurfaceRow(d.surface.get(), 4095)[4095], imageio::PremultipliedArgb(30, 220, 40, 255));
+    EXPECT_FALSE(imageio::DecodeGif(fixtures::MakeGif(GifFile{4096, 4097, map, {dot}}), d));
+    EXPECT_NE(d.failure.find("screen of 4096 x 4097 pixels is far larger than its first frame of 1 x 1"), std::string::npos)
+        << d.failure;
+}
+
 // Only the first frame is read: whatever follows it may be missing or broken.
 TEST(GifDecoder, IgnoresEverythingAfterTheFirstFrame) {
     std::vector<uint8_t> whole = fixtures::MakeGif(TwoFrames());
