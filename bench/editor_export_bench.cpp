@@ -2,7 +2,9 @@
 // frames of a morph of two pictures, written as H.264 MPEG-4 at 1920x1080 and at 3840x2160. The
 // editor is the program as main() wires it (its main window, preview surface, export dialog with its
 // frame view and save dialog answered as a user answers them), on the real engine, on the X server
-// xvfb-run gives it; export_project runs as its own process, as a user runs it. Each round runs the
+// xvfb-run gives it; export_project runs as its own process, as a user runs it, and is timed whole
+// (its start, the project's open and the pictures' decoding included), the editor's from the name
+// given in the save dialog to the end of the run. Each round runs the
 // two one after the other, so that both meet the machine in the same state; the figures are the
 // medians of the rounds, and the ratio editor / export_project is what the user feels.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/editor_export_bench [rounds]
@@ -118,24 +120,31 @@ protected:
         return tool.finished && tool.exitCode == 0 ? seconds : -1;
     }
 
-    // File > Export Movie of the open project as MPEG-4, from the start button to the end of the run:
-    // its wall seconds, or -1 when it failed.
+    // File > Export Movie of the open project as MPEG-4, all sequences, from the name given in the save
+    // dialog that the start button opens to the end of the run: its wall seconds, or -1 when it failed.
     double FromTheDialog(const QString& out) {
         QFile::remove(out);
         Local::PROF->MOVFormat(1);
         QElapsedTimer clock;
         double seconds = -1;
+        bool asked = false;
         apptest::KeptMessages said;
-        const bool asked = apptest::ExportAllSequences(
-            clsExport::kMovie, out,
-            [&clock] {
+        WhenShown<frmExport>([&](frmExport* dialog) {
+            dialog->cboFormat->setCurrentIndex(clsExport::kMovie - 1);
+            dialog->optExportZone[0]->click();
+            apptest::Answering<QFileDialog> save([&](QFileDialog* d) {
                 clock.start();
-                App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
-            },
-            [&](frmExport*) { seconds = double(clock.nsecsElapsed()) / 1e9; });
+                apptest::TypeFileName(d, out);
+            });
+            dialog->cmdOK->click();
+            seconds = double(clock.nsecsElapsed()) / 1e9;
+            asked = save.shown;
+            dialog->cmdCancel->click();
+        });
+        App::MenuAction(QStringLiteral("mnuFileSub"), 14);  // File > Export Movie...
         EXPECT_TRUE(asked) << "the start button did not ask where to write";
         EXPECT_TRUE(said.texts.isEmpty()) << said.texts.join(QStringLiteral("; ")).toStdString();
-        const bool done = Local::EXPORT->ErrorCode() == clsExport::kSuccessful && QFile::exists(out);
+        const bool done = asked && Local::EXPORT->ErrorCode() == clsExport::kSuccessful && QFile::exists(out);
         EXPECT_TRUE(done);
         return done ? seconds : -1;
     }
