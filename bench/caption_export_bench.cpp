@@ -6,15 +6,13 @@
 // figures are the medians of the rounds.
 //   caption_export_bench [rounds]
 #include "BenchTiming.h"
+#include "bench/BenchProject.h"
 #include "editor/dialogs/CaptionRules.h"
-#include "editor/project/file/ProjectContent.h"
 #include "tests/support/TempDir.h"
 #include "tools/export/HeadlessExport.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -45,43 +43,21 @@ constexpr Caption kLarge[] = {
      CaptionPack::kMostShadowDistance, CaptionPack::kMostShadowSize},
 };
 
-QImage Picture(int seed) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, kWidth, kHeight);
-    g.setColorAt(0, QColor::fromHsv(seed * 70 % 360, 200, 230));
-    g.setColorAt(1, QColor::fromHsv((seed * 70 + 150) % 360, 180, 90));
-    p.fillRect(image.rect(), g);
-    return image;
-}
-
 bool WriteProject(const QString& root, const Caption& c, const QString& file) {
-    ProjectContent p;
-    p.Head.ID = HeadPack::kProjectID;
-    p.Head.Version = HeadPack::kWrittenVersion;
-    p.Movie.Width(kWidth);
-    p.Movie.Height(kHeight);
-    p.Movie.SeqTotal = 1;
-    auto seq = std::make_unique<StoredSequence>();
-    seq->Visible = true;
-    seq->mFrames = kFrames;
+    std::unique_ptr<FramePack> keys[2];
     for (int i = 0; i < 2; ++i) {
         const core::FolderItem picture(root + QStringLiteral("/key%1.png").arg(i));
-        if (!Picture(i).save(picture.NativePath())) return false;
-        auto f = std::make_unique<FramePack>();
-        f->File = picture;
-        f->mSourceSize = {kWidth, kHeight};
-        f->mCrop.Zone = {0, 0, float(kWidth), float(kHeight)};
-        seq->Frames[size_t(i)] = std::move(f);
+        if (!benchproject::Picture(kWidth, kHeight, i, 0).save(picture.NativePath())) return false;
+        keys[i] = benchproject::WholeFrame(picture, kWidth, kHeight, i, 0);
     }
+    ProjectContent p = benchproject::OneSequence(kWidth, kHeight, kFrames, std::move(keys[0]), std::move(keys[1]));
     auto caption = CaptionRules::NewCaption();
     caption->Text = QStringLiteral("Anna & Ben");
     caption->TSize = c.TSize;
     caption->BSize = c.BSize;
     caption->SDDistance = c.SDDistance;
     caption->SDSize = c.SDSize;
-    seq->mCaption = caption;
-    p.Sequences.push_back(std::move(seq));
+    p.Sequences[0]->mCaption = caption;
     std::string why;
     if (SaveProjectContent(core::FolderItem(file), p, &why) == ProjectError::None) return true;
     std::printf("%s\n", why.c_str());

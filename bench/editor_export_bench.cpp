@@ -9,6 +9,7 @@
 // medians of the rounds, and the ratio editor / export_project is what the user feels.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/editor_export_bench [rounds]
 // (--gtest_filter='*1080*' or '*2160*' for one size alone).
+#include "bench/BenchProject.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -25,9 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -48,20 +46,6 @@ double Median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// A picture with broad gradients and sharp-edged blocks, different for each seed.
-QImage Picture(int width, int height, int seed) {
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, width, height);
-    g.setColorAt(0, QColor::fromHsv(seed * 70 % 360, 200, 230));
-    g.setColorAt(1, QColor::fromHsv((seed * 70 + 150) % 360, 180, 90));
-    p.fillRect(image.rect(), g);
-    for (int i = 0; i < 60; ++i)
-        p.fillRect((i * 97 + seed * 31) % width, (i * 53 + seed * 17) % height, width / 16, height / 13,
-                   QColor::fromHsv(i * 13 % 360, 220, 200));
-    return image;
-}
-
 class EditorExportBench : public apptest::AppSandbox {
 protected:
     void SetUp() override {
@@ -73,31 +57,13 @@ protected:
     // One sequence of kFrames frames morphing two pictures with 100 dots that move, saved as a
     // binary project beside its pictures.
     QString Project(int width, int height) {
-        auto frame = [&](int seed) {
-            const QString file = QString::fromStdString(data.File("pic" + std::to_string(seed) + ".jpg"));
-            EXPECT_TRUE(Picture(width, height, seed).save(file, "JPG", 90));
-            auto f = std::make_unique<FramePack>();
-            f->File = core::FolderItem(file);
-            f->mSourceSize = {width, height};
-            f->mCrop.Zone = {0, 0, float(width), float(height)};
-            f->DotCount(100);
-            for (int i = 0; i < 100; ++i)
-                f->PT[size_t(i)] = {float(width) * (0.08f + 0.09f * float(i % 10)) + float(seed * width / 80),
-                                    float(height) * (0.07f + 0.09f * float(i / 10)) - float(seed * height / 90), 1, 0, 0, 0};
-            return f;
-        };
-        ProjectContent p;
-        p.Head.ID = HeadPack::kProjectID;
-        p.Head.Version = HeadPack::kWrittenVersion;
-        p.Movie.Width(width);
-        p.Movie.Height(height);
-        p.Movie.SeqTotal = 1;
-        auto seq = std::make_unique<StoredSequence>();
-        seq->Visible = true;
-        seq->mFrames = kFrames;
-        seq->Frames[0] = frame(0);
-        seq->Frames[1] = frame(1);
-        p.Sequences.push_back(std::move(seq));
+        std::unique_ptr<FramePack> keys[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString file = QString::fromStdString(data.File("pic" + std::to_string(i) + ".jpg"));
+            EXPECT_TRUE(benchproject::Picture(width, height, i).save(file, "JPG", 90));
+            keys[i] = benchproject::WholeFrame(core::FolderItem(file), width, height, i);
+        }
+        const ProjectContent p = benchproject::OneSequence(width, height, kFrames, std::move(keys[0]), std::move(keys[1]));
         const QString file = QString::fromStdString(data.File("movie" + std::to_string(height) + ".blp"));
         std::string why;
         EXPECT_EQ(SaveProjectContent(core::FolderItem(file), p, &why), ProjectError::None) << why;

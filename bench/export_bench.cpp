@@ -20,6 +20,7 @@
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
 #include "bench/BenchOthers.h"
+#include "bench/BenchProject.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
@@ -38,8 +39,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <atomic>
@@ -86,29 +85,6 @@ std::string List(const std::vector<double>& values) {
         text += one;
     }
     return text;
-}
-
-QImage Picture(int seed) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, kWidth, kHeight);
-    g.setColorAt(0, QColor::fromHsv(seed * 70 % 360, 200, 230));
-    g.setColorAt(1, QColor::fromHsv((seed * 70 + 150) % 360, 180, 90));
-    p.fillRect(image.rect(), g);
-    for (int i = 0; i < 60; ++i)
-        p.fillRect((i * 97 + seed * 31) % kWidth, (i * 53 + seed * 17) % kHeight, 120, 80, QColor::fromHsv(i * 13 % 360, 220, 200));
-    return image;
-}
-
-std::unique_ptr<FramePack> KeyFrame(const core::FolderItem& file, int seed) {
-    auto f = std::make_unique<FramePack>();
-    f->File = file;
-    f->mSourceSize = {kWidth, kHeight};
-    f->mCrop.Zone = {0, 0, float(kWidth), float(kHeight)};
-    f->DotCount(100);
-    for (int i = 0; i < 100; ++i)
-        f->PT[size_t(i)] = {float(100 + (i % 10) * 170 + seed * 12), float(80 + (i / 10) * 95 - seed * 8), 1, 0, 0, 0};
-    return f;
 }
 
 // The frame of the movie's frame f among the distinct frames kept.
@@ -232,21 +208,13 @@ int main(int argc, char** argv) {
         std::printf("failed: %s\n", error.toUtf8().constData());
         return 1;
     }
-    ProjectContent p;
-    p.Head.ID = HeadPack::kProjectID;
-    p.Head.Version = HeadPack::kWrittenVersion;
-    p.Movie.Width(kWidth);
-    p.Movie.Height(kHeight);
-    p.Movie.SeqTotal = 1;
-    auto seq = std::make_unique<StoredSequence>();
-    seq->Visible = true;
-    seq->mFrames = kFrames;
+    std::unique_ptr<FramePack> keys[2];
     for (int i = 0; i < 2; ++i) {
         const core::FolderItem file(root + QStringLiteral("/key%1.png").arg(i));
-        Picture(i).save(file.NativePath());
-        seq->Frames[size_t(i)] = KeyFrame(file, i);
+        benchproject::Picture(kWidth, kHeight, i).save(file.NativePath());
+        keys[i] = benchproject::WholeFrame(file, kWidth, kHeight, i);
     }
-    p.Sequences.push_back(std::move(seq));
+    const ProjectContent p = benchproject::OneSequence(kWidth, kHeight, kFrames, std::move(keys[0]), std::move(keys[1]));
     const core::FolderItem project(root + QStringLiteral("/bench.blp"));
     if (SaveProjectContent(project, p) != ProjectError::None || !session.Open(project, error)) {
         std::printf("failed: the project (%s)\n", error.toUtf8().constData());
