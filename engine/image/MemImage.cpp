@@ -6,6 +6,7 @@
 #include "platform/threads/Slices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -117,33 +118,73 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     return copy;
 }
 
-bool BoxReduceInto(const MemImage& picture, int factor, std::unique_ptr<MemImage>& into) {
-    if (!picture.mBits || picture.mWidth <= 0 || picture.mHeight <= 0 || factor < 1) return false;
-    const int w = (picture.mWidth + factor - 1) / factor, h = (picture.mHeight + factor - 1) / factor;
-    if (!into || !into->mBits || into->mWidth != w || into->mHeight != h || into->GetDepth() != picture.GetDepth()) {
-        auto made = std::make_unique<MemImage>(w, h, picture.GetDepth());
+namespace {
+
+// The source pixels each of `out` pixels covers along one side of `in` pixels, with the share of
+// each that lies in it.
+struct Spans {
+    std::vector<int> first, count;
+    std::vector<float> weights;  // count[i] of them for pixel i, one after another
+    std::vector<int> at;         // where pixel i's weights start
+};
+
+Spans SpansOf(int in, int out) {
+    Spans s;
+    const double step = double(in) / out;
+    for (int i = 0; i < out; ++i) {
+        const double from = i * step, to = std::min(double(in), (i + 1) * step);
+        const int first = int(from), last = std::min(in - 1, int(std::ceil(to)) - 1);
+        s.first.push_back(first);
+        s.count.push_back(last - first + 1);
+        s.at.push_back(int(s.weights.size()));
+        for (int k = first; k <= last; ++k)
+            s.weights.push_back(float((std::min(to, double(k + 1)) - std::max(from, double(k))) / step));
+    }
+    return s;
+}
+
+}  // namespace
+
+bool AreaReduceInto(const MemImage& picture, int width, int height, std::unique_ptr<MemImage>& into) {
+    if (!picture.mBits || picture.mWidth <= 0 || picture.mHeight <= 0 || width <= 0 || height <= 0 ||
+        width > picture.mWidth || height > picture.mHeight)
+        return false;
+    if (!into || !into->mBits || into->mWidth != width || into->mHeight != height ||
+        into->GetDepth() != picture.GetDepth()) {
+        auto made = std::make_unique<MemImage>(width, height, picture.GetDepth());
         if (!made->mBits) return false;
         into = std::move(made);
     }
+    const Spans across = SpansOf(picture.mWidth, width), down = SpansOf(picture.mHeight, height);
     MemImage& out = *into;
-    threads::RunInSlices(h, threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17),
+    threads::RunInSlices(height, threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17),
                          [&](int first, int end) {
-        std::vector<uint32_t> sums(size_t(w) * 4);
+        std::vector<float> sum(size_t(width) * 4);
         for (int y = first; y < end; ++y) {
-            std::fill(sums.begin(), sums.end(), 0u);
-            const int top = y * factor, rows = std::min(factor, picture.mHeight - top);
-            for (int r = 0; r < rows; ++r) {
-                const uint8_t* in = picture.mBits + size_t(top + r) * size_t(picture.mPitch);
-                for (int x = 0; x < picture.mWidth; ++x) {
-                    uint32_t* sum = &sums[size_t(x / factor) * 4];
-                    for (int c = 0; c < 4; ++c) sum[c] += in[4 * x + c];
+            std::fill(sum.begin(), sum.end(), 0.0f);
+            for (int r = 0; r < down.count[size_t(y)]; ++r) {
+                const uint8_t* in = picture.mBits + size_t(down.first[size_t(y)] + r) * size_t(picture.mPitch);
+                const float wy = down.weights[size_t(down.at[size_t(y)] + r)];
+                // The row reduced across, then added in with its share of the output row.
+                for (int x = 0; x < width; ++x) {
+                    const uint8_t* px = in + size_t(across.first[size_t(x)]) * 4;
+                    const float* wx = &across.weights[size_t(across.at[size_t(x)])];
+                    float b = 0, g = 0, red = 0, a = 0;
+                    for (int k = 0; k < across.count[size_t(x)]; ++k, px += 4) {
+                        b += wx[k] * px[0];
+                        g += wx[k] * px[1];
+                        red += wx[k] * px[2];
+                        a += wx[k] * px[3];
+                    }
+                    float* s = &sum[size_t(x) * 4];
+                    s[0] += wy * b;
+                    s[1] += wy * g;
+                    s[2] += wy * red;
+                    s[3] += wy * a;
                 }
             }
-            uint8_t* row = out.mBits + size_t(y) * size_t(out.mPitch);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t count = uint32_t(rows * std::min(factor, picture.mWidth - x * factor));
-                for (int c = 0; c < 4; ++c) row[4 * x + c] = uint8_t((sums[size_t(x) * 4 + c] + count / 2) / count);
-            }
+            uint8_t* line = out.mBits + size_t(y) * size_t(out.mPitch);
+            for (size_t i = 0; i < sum.size(); ++i) line[i] = uint8_t(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
         }
     });
     return true;

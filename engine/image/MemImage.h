@@ -57,11 +57,12 @@ private:
 // is; none when the copy cannot be made.
 std::unique_ptr<MemImage> ScaledCopy(gfx::ImageRef picture, int width, int height, int depth);
 
-// `picture` reduced `factor` times into `into` (made or remade at the reduced size, rounded up, at
-// the picture's depth): each pixel the mean of the factor x factor pixels it covers, of those the
-// picture has at its right and bottom edges, every byte rounded; worked out in bands of rows on all
-// cores. False, `into` untouched, when the picture is empty, the factor below 1 or memory runs out.
-bool BoxReduceInto(const MemImage& picture, int factor, std::unique_ptr<MemImage>& into);
+// `picture` reduced to width x height into `into` (made or remade at that size and the picture's
+// depth): each pixel the mean of the part of the picture it covers, pixels cut by its edges counted
+// by the share they lie in it, every byte rounded; worked out in bands of rows on all cores. For a
+// picture at least as large as the reduced one; false, `into` untouched, when either is empty or
+// memory runs out.
+bool AreaReduceInto(const MemImage& picture, int width, int height, std::unique_ptr<MemImage>& into);
 
 // A copy of half the size (rounded up) at the same depth, each pixel the mean of the 2 x 2 pixels it
 // covers (the last row or column repeated where the size is odd), every byte rounded; none when the

@@ -11,20 +11,13 @@ void MorphView::ShowRenderDIB(gfx::Context* context, int32_t x, int32_t y, int32
     // An empty rectangle shows nothing: no snapshot of the frame is made for it.
     if (!context || !mRenderImage || w == 0 || h == 0) return;
     const gfx::Rect box{double(x), double(CurrentViewHeight) - y - h, double(w), double(h)};
-    // A frame shown much smaller (an export's frame view, every frame) is first reduced on all cores by
-    // whole boxes to no less than twice the box, into a picture kept for the next frame: the drawing's
-    // filter, which reads every pixel it covers, then reads a few and gives nearly the same picture.
+    // A frame shown much smaller (an export's frame view, every frame) is reduced to the box on all
+    // cores, into a picture kept for the next frame, and laid on the box as it is: the drawing's
+    // filter would read every pixel of the frame on this thread for a picture nearly the same.
     const MemImage& frame = *mRenderImage;
-    const int32_t factor = w > 0 && h > 0 ? std::min(frame.mWidth / (2 * w), frame.mHeight / (2 * h)) : 0;
-    if (factor >= 2 && BoxReduceInto(frame, factor, mShownReduced)) {
-        // The boxes at the right and bottom edges may hold fewer pixels than the others: the reduced
-        // picture is laid at the scale of its whole boxes, top left on the box, and cut at the box.
-        const double wide = box.w * double(mShownReduced->mWidth) * factor / frame.mWidth;
-        const double high = box.h * double(mShownReduced->mHeight) * factor / frame.mHeight;
-        context->SaveGState();
-        context->ClipToRect(box);
-        context->DrawImage({box.x, box.y + box.h - high, wide, high}, mShownReduced->FreshHandle());
-        context->RestoreGState();
+    if (w > 0 && h > 0 && frame.mWidth >= 4 * w && frame.mHeight >= 4 * h &&
+        AreaReduceInto(frame, w, h, mShownReduced)) {
+        context->DrawImage(box, mShownReduced->FreshHandle());
         return;
     }
     context->DrawImage(box, mRenderImage->FreshHandle());

@@ -196,9 +196,9 @@ TEST_F(ShownFrame, ShowRenderDrawsTheFrameAtItsSizeFromTheBottomLeft) {
     EXPECT_EQ(target.At(70, 90), 0u);
 }
 
-// An export's frame view shows a large frame much smaller: reduced first by whole boxes where the
-// frame is at least four times the box (also where the boxes do not fit the frame exactly), it looks
-// as the frame drawn straight into the box does.
+// An export's frame view shows a large frame much smaller: reduced by the engine to the box where the
+// frame is at least four times the box (also where the box does not fit the frame a whole number of
+// times), it is the frame drawn straight into the box, within 1 level.
 TEST_F(MorphPreview, AFrameShownMuchSmallerLooksAsTheWholeFrameDrawnSmall) {
     const struct {
         int frameW, frameH, boxW, boxH;
@@ -225,18 +225,10 @@ TEST_F(MorphPreview, AFrameShownMuchSmallerLooksAsTheWholeFrameDrawnSmall) {
         Target straight(c.boxW, c.boxH);
         ContextForTarget(&straight.t)->DrawImage({0, 0, double(c.boxW), double(c.boxH)}, MV->mRenderImage->FreshHandle());
         int worst = 0;
-        double total = 0;
         for (size_t i = 0; i < shown.words.size(); ++i)
-            for (int b = 0; b < 32; b += 8) {
-                const int d = std::abs(int((shown.words[i] >> b) & 0xFF) - int((straight.words[i] >> b) & 0xFF));
-                worst = std::max(worst, d);
-                total += d;
-            }
-        const double mean = total / double(shown.words.size() * 4);
-        // Sharp edges may fall a little otherwise in the boxes; a picture laid off its place or scale
-        // differs by several levels on the whole.
-        EXPECT_LE(mean, 2.0) << c.frameW << "x" << c.frameH << " in " << c.boxW << "x" << c.boxH;
-        EXPECT_LE(worst, 40) << c.frameW << "x" << c.frameH << " in " << c.boxW << "x" << c.boxH;
+            for (int b = 0; b < 32; b += 8)
+                worst = std::max(worst, std::abs(int((shown.words[i] >> b) & 0xFF) - int((straight.words[i] >> b) & 0xFF)));
+        EXPECT_LE(worst, 1) << c.frameW << "x" << c.frameH << " in " << c.boxW << "x" << c.boxH;
         EXPECT_GT(Green(shown.At(c.boxW / 2, c.boxH / 2)) + Red(shown.At(c.boxW - 1, c.boxH - 1)), 100);
         MorphRenderEnd();
     }
