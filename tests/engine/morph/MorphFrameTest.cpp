@@ -115,21 +115,31 @@ float TargetAtMaster(float, float t, float, float, float L) { return L * t; }
 float SourceFading(float s, float, float, float F, float L) { return (1 - F) * L * s; }
 float TargetGrowing(float, float t, float, float F, float L) { return F * L * t; }
 
-class Blend : public MorphFrame, public ::testing::WithParamInterface<BlendCase> {};
+class Blend : public MorphFrame, public ::testing::WithParamInterface<BlendCase> {
+protected:
+    // The case's frame of two solid pictures with these dots, and in `want` the one colour its blend
+    // gives every pixel.
+    std::vector<uint32_t> RenderCase(const std::vector<KEYPOINT>& from, const std::vector<KEYPOINT>& to,
+                                     uint32_t& want) {
+        const BlendCase& c = GetParam();
+        int64_t source = Load(0, Solid(kW, kH, kSourceColour), from);
+        int64_t target = Load(1, Solid(kW, kH, c.seeThroughTarget ? kSeeThroughTarget : kTargetColour), to);
+        EXPECT_TRUE(source && target);
+        if (!source || !target) return {};
+        Segment(source, target);
+        MorphSetType(c.type);
+        SetMaster(c.master);
+        const float F = MV->mTiming.CalcCurveFramePos(1, 255 * c.a), L = MV->mTiming.CalcCurveFramePos(0, 255 * c.a);
+        want = Compose(Texel(source), Texel(target), [&](float s, float t, float ta) { return c.frame(s, t, ta, F, L); });
+        return Render(c.a);
+    }
+};
 
 TEST_P(Blend, EachTypeWeighsItsPictures) {
-    const BlendCase& c = GetParam();
-    int64_t source = Load(0, Solid(kW, kH, kSourceColour), kSourceDots);
-    int64_t target = Load(1, Solid(kW, kH, c.seeThroughTarget ? kSeeThroughTarget : kTargetColour), kTargetDots);
-    ASSERT_TRUE(source && target);
-    Segment(source, target);
-    MorphSetType(c.type);
-    SetMaster(c.master);
-    const float F = MV->mTiming.CalcCurveFramePos(1, 255 * c.a), L = MV->mTiming.CalcCurveFramePos(0, 255 * c.a);
-    const uint32_t want =
-        Compose(Texel(source), Texel(target), [&](float s, float t, float ta) { return c.frame(s, t, ta, F, L); });
-    EXPECT_TRUE(testsupport::SameWords(Render(c.a), std::vector<uint32_t>(kW * kH, want), kW, 1));
-    EXPECT_EQ(MV->mMorphType, c.type);
+    uint32_t want = 0;
+    const std::vector<uint32_t> frame = RenderCase(kSourceDots, kTargetDots, want);
+    EXPECT_TRUE(testsupport::SameWords(frame, std::vector<uint32_t>(kW * kH, want), kW, 1));
+    EXPECT_EQ(MV->mMorphType, GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,22 +179,13 @@ bool MeshFolds() {
     return clockwise && counter;
 }
 
-class Fold : public MorphFrame, public ::testing::WithParamInterface<BlendCase> {};
+class Fold : public Blend {};
 
 // Every pixel of the folded frame is still covered, and each picture weighs it once: the frame of
 // two solid pictures is the one colour the blend gives, nowhere brighter where triangles overlap.
 TEST_P(Fold, EachPictureWeighsEveryPixelOnce) {
-    const BlendCase& c = GetParam();
-    int64_t source = Load(0, Solid(kW, kH, kSourceColour), kFoldSourceDots);
-    int64_t target = Load(1, Solid(kW, kH, c.seeThroughTarget ? kSeeThroughTarget : kTargetColour), kFoldTargetDots);
-    ASSERT_TRUE(source && target);
-    Segment(source, target);
-    MorphSetType(c.type);
-    SetMaster(c.master);
-    const float F = MV->mTiming.CalcCurveFramePos(1, 255 * c.a), L = MV->mTiming.CalcCurveFramePos(0, 255 * c.a);
-    const uint32_t want =
-        Compose(Texel(source), Texel(target), [&](float s, float t, float ta) { return c.frame(s, t, ta, F, L); });
-    const std::vector<uint32_t> frame = Render(c.a);
+    uint32_t want = 0;
+    const std::vector<uint32_t> frame = RenderCase(kFoldSourceDots, kFoldTargetDots, want);
     ASSERT_TRUE(MeshFolds());
     EXPECT_TRUE(testsupport::SameWords(frame, std::vector<uint32_t>(kW * kH, want), kW, 1));
 }
