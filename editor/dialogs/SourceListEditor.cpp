@@ -8,9 +8,14 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 
+#include <QCollator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QLocale>
+
+#include <algorithm>
 
 SourceListEditor::SourceListEditor(QListWidget* list, const Opener& open, QWidget* window)
     : QObject(window), mBox(list) {
@@ -120,8 +125,18 @@ std::vector<core::FolderItem> ChooseSourcePictures(QWidget* window, const QStrin
     const QString title =
         Local::LAN ? Local::LAN->GetLanStr(section, QStringLiteral("Select")) : QStringLiteral("Choose Pictures");
     const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
-    const QStringList names = QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder),
-                                                            Common::GraphFileFilter(editFrames, false));
+    QStringList names = QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder),
+                                                      Common::GraphFileFilter(editFrames, false));
+    // In the order the dialog shows them, whatever order the dialog hands them over in: by name, the
+    // numbers in them by their value ("Face 2" before "Face 10"). The C locale's collator compares
+    // plain text, numbers and all, so there the names are compared as in English.
+    const QLocale locale;
+    QCollator byName(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+    byName.setNumericMode(true);
+    byName.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&byName](const QString& a, const QString& b) {
+        return byName.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
     std::vector<core::FolderItem> files;
     for (const QString& name : names) files.emplace_back(name);
     return files;

@@ -2,6 +2,7 @@
 // button, the list's moves, duplicates and deletes, the list-file buttons, and the whole window with
 // a list against its kept picture.
 #include "tests/editor/dialogs/packer/PackerFixture.h"
+#include "tests/editor/foundation/ModalHelper.h"
 
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -162,6 +165,36 @@ TEST_F(PackerWindow, APathWithALineBreakIsRefusedWithTheSaveMessage) {
     EXPECT_EQ(mErrors, QStringList{QStringLiteral("The list \"%1\" cannot be saved.").arg(list.NativePath())});
     EXPECT_FALSE(list.Exists());
     EXPECT_TRUE(w.EditListFile.IsNull());
+}
+
+// Numbered photos chosen together in the add dialog (the program's own, typed as the dialog hands
+// a selection over, in the order of their names' text) land in the order the dialog shows them: by
+// name, numbers by their value.
+TEST_F(PackerWindow, PicturesChosenTogetherLandInNumberOrder) {
+    QStringList typed, shown;
+    for (int n : {1, 10, 11, 12, 2, 3, 9}) typed << QStringLiteral("\"Face %1.png\"").arg(n);
+    for (int n : {1, 2, 3, 9, 10, 11, 12}) {
+        Picture(QStringLiteral("Face %1.png").arg(n), 40, 30);
+        shown << QStringLiteral("Face %1.png").arg(n);
+    }
+    Picture(QStringLiteral("face 4.png"), 40, 30);  // the case of a letter does not count
+    typed << QStringLiteral("\"face 4.png\"");
+    shown.insert(3, QStringLiteral("face 4.png"));
+    Local::PROF->SourcePath(mSandbox.Documents());
+    frmPacker::Hooks().ChooseFiles = mSaved.ChooseFiles;
+    frmPacker& w = Window();
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        asked = true;
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(field);
+        field->setFocus();
+        field->setText(typed.join(QLatin1Char(' ')));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::mouseClick(w.cmdFile[0], Qt::LeftButton);
+    ASSERT_TRUE(asked) << "the add button did not open the dialog";
+    EXPECT_EQ(Rows(), shown);
 }
 
 TEST_F(PackerWindow, SelectedRowsMoveAndDuplicateAsOneBlock) {
