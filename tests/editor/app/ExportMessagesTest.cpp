@@ -45,9 +45,11 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
     if (disk.Ready()) {
         ASSERT_TRUE(disk.Fill());
     }
-    // Room for the start of each file, so that the disk fills while the frames are written.
+    // Room for the start of each file, so that the disk fills while the frames are written: less than
+    // the smallest whole output, a frame of the image sequence or the animated GIF.
+    constexpr std::size_t kRoom = 2 * 1024;
     if (later.Ready()) {
-        ASSERT_TRUE(later.Fill(24 * 1024));
+        ASSERT_TRUE(later.Fill(kRoom));
     }
     const clsProfile& prof = *Local::PROF;
     const bool movies = Declares::MovieEncoderPresent(prof.MOVFormat() == 0 && prof.MOVOptions());
@@ -87,6 +89,10 @@ TEST_F(ExportMessages, AFailedExportNamesTheFileAndTheSystemsReasonInEachWriter)
             } else if (!disk.Ready() || !later.Ready()) {
                 std::cout << "[ SKIPPED  ] " << place.what << ": no small disk can be mounted here" << std::endl;
                 continue;
+            } else {
+                // Each writer meets the disk as the first did, whatever frames an image sequence before
+                // it kept (those before its failed one, as many as its threads wrote in time).
+                ASSERT_TRUE(place.folder == small ? disk.Fill() : later.Fill(kRoom));
             }
             const QStringList before = QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             KeptMessages said;
