@@ -10,6 +10,8 @@ packages=(
   libdeflate-dev
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   qt6-base-dev libqt6opengl6-dev
+  # Qt Test, which the test programs and the editor export benchmark link
+  libqt6test6
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
