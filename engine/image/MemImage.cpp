@@ -101,19 +101,15 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     const int w = (picture.mWidth + 1) / 2, h = (picture.mHeight + 1) / 2;
     auto copy = std::make_unique<MemImage>(w, h, picture.GetDepth());
     if (!copy->mBits) return nullptr;
-    // Bands of rows on all cores: each output row depends only on its two input rows.
-    threads::RunInSlices(h, threads::SliceCount(int64_t(w) * h, 1 << 16), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const uint8_t* r0 = picture.mBits + size_t(2 * y) * size_t(picture.mPitch);
-            const uint8_t* r1 = 2 * y + 1 < picture.mHeight ? r0 + picture.mPitch : r0;
-            uint8_t* out = copy->mBits + size_t(y) * size_t(copy->mPitch);
-            for (int x = 0; x < w; ++x) {
-                const int a = 8 * x, b = 2 * x + 1 < picture.mWidth ? a + 4 : a;
-                for (int c = 0; c < 4; ++c)
-                    out[4 * x + c] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
-            }
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* r0 = picture.mBits + size_t(2 * y) * size_t(picture.mPitch);
+        const uint8_t* r1 = 2 * y + 1 < picture.mHeight ? r0 + picture.mPitch : r0;
+        uint8_t* out = copy->mBits + size_t(y) * size_t(copy->mPitch);
+        for (int x = 0; x < w; ++x) {
+            const int a = 8 * x, b = 2 * x + 1 < picture.mWidth ? a + 4 : a;
+            for (int c = 0; c < 4; ++c) out[4 * x + c] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
         }
-    });
+    }
     copy->FreshHandle();
     return copy;
 }

@@ -85,11 +85,11 @@ public:
     int32_t mFrameHeight = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mRenderbuffer = 0;
-    uint32_t mStencilbuffer = 0;
+    uint32_t mStencilbuffer = 0;  // depth and stencil of the framebuffer object, when it could have them
     // Counts the changes to the render target (TargetChanges); mRenderImage holds the target as it is
     // while mImageSerial, set by GetImage, equals it.
     uint64_t mTargetSerial = 0;
-    uint64_t mImageSerial = ~uint64_t(0);  // depth and stencil of the framebuffer object, when it could have them
+    uint64_t mImageSerial = ~uint64_t(0);
     bool mHasFramebufferObject = false;
     // Shared with the still-frame queue while it writes the frame; draw in it through WritableRenderImage.
     // Made with new: the control blocks of make_shared and of a converted unique_ptr compare type

@@ -116,6 +116,8 @@ struct Output {
     int32_t format;         // the dialog's format
     const char* extension;  // of the file the save dialog gives
 };
+constexpr QRgb kPhotoColours[2] = {qRgb(200, 80, 60), qRgb(60, 90, 200)};
+
 const Output kOutputs[] = {
     {"images-png", clsExport::kImages, "png"},
     {"gif", clsExport::kGIF, "gif"},
@@ -194,6 +196,20 @@ protected:
         ASSERT_EQ(x.size(), y.size()) << state << " " << out.tool;
         for (size_t i = 0; i < x.size(); ++i)
             EXPECT_GT(Psnr(x[i], y[i]), 35.0) << state << " " << out.tool << " frame " << i;
+    }
+
+    // The editor started on two photos of one colour each (kPhotoColours), 320 x 240, written in the
+    // sandbox.
+    void StartOnTwoPhotos() {
+        QStringList photos;
+        for (int i = 0; i < 2; ++i) {
+            QImage photo(320, 240, QImage::Format_RGB32);
+            photo.fill(kPhotoColours[i]);
+            photos << QString::fromStdString(data.File("photo" + std::to_string(i) + ".png"));
+            ASSERT_TRUE(photo.save(photos.last(), "PNG"));
+        }
+        ASSERT_EQ(Start(photos), -1) << messages.join(QStringLiteral("; ")).toStdString();
+        RunEventsFor(300);
     }
 
     QImage PreviewShot() {
@@ -315,16 +331,8 @@ TEST_F(EditorExportStates, ACaptionAndAShippedMaskComeOutOfTheToolAsOutOfTheDial
     Local::ApplicationFolder(core::FolderItem(QStringLiteral(BV_APP_DIR)));
     const QString heart = QStringLiteral(BV_APP_DIR "/Stuff/Mask/Heart.png");
     ASSERT_TRUE(QFileInfo(heart).isFile()) << heart.toStdString();
-    const QRgb colours[2] = {qRgb(200, 80, 60), qRgb(60, 90, 200)};
-    QStringList photos;
-    for (int i = 0; i < 2; ++i) {
-        QImage photo(320, 240, QImage::Format_RGB32);
-        photo.fill(colours[i]);
-        photos << QString::fromStdString(data.File("photo" + std::to_string(i) + ".png"));
-        ASSERT_TRUE(photo.save(photos.last(), "PNG"));
-    }
-    ASSERT_EQ(Start(photos), -1) << messages.join(QStringLiteral("; ")).toStdString();
-    RunEventsFor(300);
+    StartOnTwoPhotos();
+    if (HasFatalFailure()) return;
 
     App::MenuAction(QStringLiteral("mnuMovieSub"), 3);  // Movie > Effects
     frmEffect* effects = frmEffect::Instance();
@@ -357,8 +365,8 @@ TEST_F(EditorExportStates, ACaptionAndAShippedMaskComeOutOfTheToolAsOutOfTheDial
         QImage(QFileInfo(exported).path() + QLatin1Char('/') + frames.first()).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(first.size(), QSize(320, 240));
     const QRgb centre = first.pixel(160, 150);
-    EXPECT_NEAR(qRed(centre), qRed(colours[0]), 2);
-    EXPECT_NEAR(qBlue(centre), qBlue(colours[0]), 2);
+    EXPECT_NEAR(qRed(centre), qRed(kPhotoColours[0]), 2);
+    EXPECT_NEAR(qBlue(centre), qBlue(kPhotoColours[0]), 2);
     for (const QPoint corner : {QPoint(2, 2), QPoint(317, 2), QPoint(2, 237), QPoint(317, 237)})
         EXPECT_LT(qGray(first.pixel(corner)), 40) << "no mask at " << corner.x() << ", " << corner.y();
     int white = 0;
@@ -385,16 +393,8 @@ TEST_F(EditorExportStates, ACaptionAndAShippedMaskComeOutOfTheToolAsOutOfTheDial
 // configuration that asks for full hinting (as a desktop's own font settings may) writes the very
 // same pictures: the caption's glyphs are placed and drawn without regard to hinting.
 TEST_F(EditorExportStates, ACaptionIsDrawnAlikeByTheDialogAndTheToolWhateverHintingTheFontSettingsAsk) {
-    const QRgb colours[2] = {qRgb(200, 80, 60), qRgb(60, 90, 200)};
-    QStringList photos;
-    for (int i = 0; i < 2; ++i) {
-        QImage photo(320, 240, QImage::Format_RGB32);
-        photo.fill(colours[i]);
-        photos << QString::fromStdString(data.File("photo" + std::to_string(i) + ".png"));
-        ASSERT_TRUE(photo.save(photos.last(), "PNG"));
-    }
-    ASSERT_EQ(Start(photos), -1) << messages.join(QStringLiteral("; ")).toStdString();
-    RunEventsFor(300);
+    StartOnTwoPhotos();
+    if (HasFatalFailure()) return;
     bool captioned = false;
     WhenShown<frmCaption>([&captioned](frmCaption* dialog) {
         dialog->txtText->setPlainText(QStringLiteral("Anna & Ben wave"));
