@@ -29,7 +29,7 @@
 #include <memory>
 
 QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType,
-                                 QString& reason) {
+                                 QString& reason, bool& moved) {
     EditHost& host = Edit::Host();
     // The live movie's reader with what the editor shows as the project comes in: the storyboard
     // for two sequences or more, the zoom the project was saved with, the enabled key-frame
@@ -80,6 +80,7 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
     EditorReader reader(*this, host, append, start, oldType);
     const QString failKey = reader.Open(file, append ? std::optional<int32_t>(start) : std::nullopt);
     reason = reader.Failure();
+    moved = reader.PicturesMoved();
     if (!failKey.isEmpty()) return failKey;
     EditStart();
     if (host.StoryboardVisible()) host.SeqLocateList();
@@ -121,8 +122,9 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
     // An append that fails takes away what it unpacked; the project that was open keeps its own.
     const size_t foldersBefore = ExtractedFiles::Folders().size();
     QString failKey, reason;
+    bool moved = false;
     try {
-        failKey = ProjectOpenRead(file, append, start, oldType, reason);
+        failKey = ProjectOpenRead(file, append, start, oldType, reason, moved);
     } catch (const std::exception& error) {
         failKey = QStringLiteral("OpenError");
         reason = QString::fromUtf8(error.what());
@@ -133,7 +135,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
             EditProjectName = file;
             if (Local::PROF && listRecent) Local::PROF->AddFileRencent(file);
             ShowProjectTitle();
-            EditNoChanged();
+            // Pictures found elsewhere than the file names them are named where they are by a save.
+            if (!moved) EditNoChanged();
         }
         Common::MouseNormal();
         return true;

@@ -47,7 +47,10 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
     clsFrame& target = *Local::EF[size_t(frame)];
     if (!target.UnPack(false))
         throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString(), target.LoadFailure());
+    if (target.File != Local::NowFramePack->File) mPicturesMoved = true;
 }
+
+void LiveProjectReader::FileFound(const core::FolderItem&, const core::FolderItem&) { mPicturesMoved = true; }
 
 void LiveProjectReader::Coming(const FramePack& frame) {
     // The file the key frame's load will ask for (clsFrame::LoadSource).

@@ -50,6 +50,7 @@ public:
     // counts a file named again, or already loaded, as the one it has.
     int32_t ReadAhead() const override { return kReadAhead; }
     void Coming(const FramePack& frame) override;
+    void FileFound(const core::FolderItem& named, const core::FolderItem& found) override;
     void SequenceDone(int32_t index) override;
     void Failed(const std::exception& error) override;
 
@@ -57,6 +58,10 @@ public:
     // file is too short for the sequences its movie counts"); "" before a failure. For a key frame
     // whose picture cannot be loaded: the picture's path, then why.
     const QString& Failure() const { return mFailure; }
+    // Whether a file was taken from elsewhere than the project names it (found beside the project,
+    // or a key frame's picture found in a folder the settings or an earlier answer name, or chosen
+    // by the user): a save would name it there, so what was read is not what the file holds.
+    bool PicturesMoved() const { return mPicturesMoved; }
     // The sequence the file was saved at (the movie record's).
     int32_t SavedSequence() const { return mSavedSequence; }
     // The movie's sequence count once the movie record is read: those before `start` and the file's.
@@ -78,6 +83,7 @@ private:
     QSet<QString> mNamed;  // the files named to the engine, by path
     int32_t mSavedSequence = 0;
     int32_t mSequenceEnd = 0;
+    bool mPicturesMoved = false;
     QString mFailure;
 };
 

@@ -1,7 +1,6 @@
 // The read and write orders over the containers.
 #include "editor/project/file/ProjectOrder.h"
 
-#include "editor/foundation/CommonNames.h"
 #include "editor/project/file/ProjectFileFactory.h"
 #include "editor/project/file/ProjectFileXML.h"
 #include "editor/project/file/SequencesAhead.h"
@@ -34,6 +33,11 @@ QString ErrorKey(ProjectError error) {
     return {};
 }
 
+void SettleFile(MovedPictures::Finder& moved, ProjectReader& reader, core::FolderItem& file) {
+    const core::FolderItem named = moved.Settle(file);
+    if (!named.IsNull()) reader.FileFound(named, file);
+}
+
 ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
     if (file.IsNull() || !file.Exists()) return ProjectError::FileLost;
     try {
@@ -53,10 +57,13 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
             else io->PassThumbData(HeadPack::kWrittenVersion);
             io->ReadMovie(movie);
         }
+        MovedPictures::Finder moved(file);
+        for (const std::shared_ptr<StuffPack>& layer : movie.mStuff)
+            if (layer) SettleFile(moved, reader, layer->File);
         reader.Movie(movie);
         // An XML document is many times the size of its records: it is read into records whole and
         // let go of before the reader builds the first key frame and loads its picture.
-        SequencesAhead sequences(*io, reader, movie.SeqTotal, xml);
+        SequencesAhead sequences(*io, reader, movie.SeqTotal, moved, xml);
         for (int32_t k = 0; k < movie.SeqTotal; ++k) sequences.Hand(k);
         io->Close();
         return ProjectError::None;
@@ -96,7 +103,7 @@ void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, Pr
         WriteProject(io, file, source);
         return;
     }
-    ExtractedFiles::CopiesScope copies(file.Parent().Child(Common::FilePureName(file.Name()) + QStringLiteral(" files")));
+    ExtractedFiles::CopiesScope copies(MovedPictures::FilesFolder(file));
     WriteProject(io, file, source);
     copies.Keep();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/project/file/IProjectFile.h"
+#include "editor/project/file/MovedPictures.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,14 @@ public:
     // frames go to Coming as they are read, before the sequences ahead of them are handed over.
     virtual int32_t ReadAhead() const { return 0; }
     virtual void Coming(const FramePack& frame) { (void)frame; }
+    // A file a record names (a key frame's picture, a layer's picture or sound) was not where the
+    // project names it (`named`) and was found at `found` beside the project or in its "NAME files"
+    // folder, where the record now names it; told as the record is read, before it is handed over,
+    // so that a save of what was read names the file where it is.
+    virtual void FileFound(const core::FolderItem& named, const core::FolderItem& found) {
+        (void)named;
+        (void)found;
+    }
     // The sequence and its key frames are read.
     virtual void SequenceDone(int32_t index) { (void)index; }
     // The open fails with this exception (the container's or the reader's own).
@@ -62,8 +71,11 @@ public:
 };
 
 // Reads the project through the container its name chooses. A version that is not read stops the
-// open before anything is unpacked.
+// open before anything is unpacked. A file a record names that is not there is looked for beside
+// the project file (MovedPictures::Find) and, when found there, named there (SettleFile).
 ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader);
+// `file` names where `moved` found it when it is not there and is found, and the reader is told.
+void SettleFile(MovedPictures::Finder& moved, ProjectReader& reader, core::FolderItem& file);
 // Writes the project into a container made for `file` and puts it in place of an earlier file.
 // Throws on any failure; an earlier file then stays as it was.
 void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource& source);

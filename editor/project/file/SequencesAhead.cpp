@@ -31,11 +31,20 @@ void ReadRecords(Read& read, const SequenceFn& sequence, const FrameFn& frame) {
 
 }  // namespace
 
+void SequencesAhead::Settle(Read& read) {
+    if (read.sequenceRead)
+        for (const std::shared_ptr<StuffPack>& layer : read.sequence.mSeqStuff)
+            if (layer) SettleFile(mMoved, mReader, layer->File);
+    for (const std::unique_ptr<FramePack>& frame : read.frames)
+        if (frame) SettleFile(mMoved, mReader, frame->File);
+}
+
 void SequencesAhead::Tell(Read& read) {
     // A reading in order stops in the first sequence that fails, or whose key frame the reader
     // refuses to be told of, and has none of the key frames after.
     size_t told = 0;
     try {
+        Settle(read);
         for (; told < 2; ++told)
             if (read.frames[told]) mReader.Coming(*read.frames[told]);
     } catch (...) {

@@ -21,9 +21,12 @@ public:
     // `whole`: the first hand-over reads every sequence and lets go of the document before the first
     // is handed over; the sequences are read side by side on the shared workers, and the reader told
     // of their key frames in order after.
-    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total, ProjectFileXML* whole = nullptr)
+    // `moved`: where the files the records name and that are not there are looked for; a record is
+    // settled by it (and the reader told of what was found) before the reader is told of it.
+    SequencesAhead(IProjectFile& io, ProjectReader& reader, int32_t total, MovedPictures::Finder& moved,
+                   ProjectFileXML* whole = nullptr)
         : mIo(io), mReader(reader), mTotal(total), mAhead(whole ? total : std::max<int32_t>(reader.ReadAhead(), 0)),
-          mWhole(whole) {}
+          mMoved(moved), mWhole(whole) {}
 
     // Hands sequence `index` and its key frames over, the sequences before it handed over already;
     // throws what reading it (or the reader) threw.
@@ -43,10 +46,13 @@ private:
     // Every sequence of the whole document read at once, queued and told to the reader as far as
     // ReadNext would have read them.
     void ReadWhole();
+    // The records of the sequence name their files where they were found (SettleFile).
+    void Settle(Read& read);
 
     IProjectFile& mIo;
     ProjectReader& mReader;
     const int32_t mTotal, mAhead;
+    MovedPictures::Finder& mMoved;
     ProjectFileXML* mWhole;
     int32_t mRead = 0;  // sequences read from the container, the last perhaps in part
     bool mFailed = false;

@@ -1,7 +1,8 @@
 // export_project on the two-sequence project of 15 frames, in every format, checked by independent
 // tools: identify for pictures and GIF frames, ffprobe for SWF and movies, the INI index of a player
 // package; the backward pass; a stop after k frames; what is left after a stop or a failure; a
-// project whose picture is gone; and the application folder of a tool installed in one.
+// project whose picture is gone, and one moved with its pictures; and the application folder of a
+// tool installed in one.
 #include "editor/export/clsExport.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
@@ -416,6 +417,33 @@ TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
         EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
     }
+}
+
+// The project moved to another folder with its pictures, three beside it and one in its folder of
+// copies ("two files"), none left where it was saved: the tool finds them there and writes the
+// frames it wrote before the move.
+TEST_F(ExportTool, AProjectMovedWithItsPicturesExportsAsBefore) {
+    const core::FolderItem project = Project();
+    const ToolRun before = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("before.png")).NativePath()});
+    ASSERT_EQ(before.exitCode, 0) << before.err.toStdString();
+    const core::FolderItem moved = Out(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().mkpath(moved.Child(QStringLiteral("two files")).NativePath()));
+    for (const char* file : {"two.blp", "a0.png", "b0.png", "a1.png", "two files/b1.png"})
+        ASSERT_TRUE(QFile::rename(mSandbox.Documents().Child(QFileInfo(QString::fromLatin1(file)).fileName()).NativePath(),
+                                  moved.Child(QString::fromLatin1(file)).NativePath()))
+            << file;
+    const ToolRun after = Run({moved.Child(QStringLiteral("two.blp")).NativePath(), QStringLiteral("images-png"),
+                               Out(QStringLiteral("after.png")).NativePath()});
+    ASSERT_EQ(after.exitCode, 0) << after.err.toStdString();
+    EXPECT_TRUE(after.err.endsWith(QStringLiteral("Successful\n"))) << after.err.toStdString();
+    for (int n = 1; n <= kFrames; ++n) {
+        SCOPED_TRACE(n);
+        const QString number = QStringLiteral("%1.png").arg(n, 2, 10, QLatin1Char('0'));
+        const QImage was(Out(QStringLiteral("before") + number).NativePath()), is(Out(QStringLiteral("after") + number).NativePath());
+        ASSERT_FALSE(is.isNull());
+        EXPECT_EQ(is, was);
+    }
+    EXPECT_FALSE(Out(QStringLiteral("after16.png")).Exists());
 }
 
 // A key frame's picture replaced by the same picture as a phone writes it (the pixels stored turned,
