@@ -1,6 +1,7 @@
 // project_tool, run as a user would with the settings of a sandboxed home: conversions between the
 // binary and the XML kind and back, the pictures each converted project names still there after the
-// tool has ended, the JSON dump, and the failures with their message keys.
+// tool has ended, a project moved with its files, the JSON dump, and the failures with their
+// message keys.
 #include "editor/project/file/ProjectContent.h"
 #include "tests/editor/QtPrinters.h"
 #include "tests/editor/project/ProjectFixture.h"
@@ -173,6 +174,30 @@ TEST_F(ProjectTool, ABinaryProjectFromAnXmlOneKeepsItsPicturesBesideIt) {
     ASSERT_TRUE(QDir(Out(Q("p files")).NativePath()).removeRecursively());
     ExpectItsFiles(back);
     EXPECT_TRUE(Unpacked().isEmpty()) << Unpacked().join(' ').toStdString();
+}
+
+// A binary project moved to another folder with the files around it, the folder it was saved in
+// gone: the tool finds them where they are now, dumps them there and converts the project to XML
+// with every file carried.
+TEST_F(ProjectTool, AProjectMovedWithItsFilesIsReadWithThemWhereTheyAre) {
+    const core::FolderItem trip = Out(Q("trip"));
+    ASSERT_EQ(SaveProjectContent(trip.Child(Q("p.blp")), TwoSequencesAround(trip)), ProjectError::None);
+    mSound = ReadBytes(trip.Child(Q("tone.wav")));
+    ASSERT_TRUE(QDir().rename(trip.NativePath(), Out(Q("moved")).NativePath()));
+    const core::FolderItem blp = Out(Q("moved/p.blp"));
+
+    Run r = Tool({Q("--dump"), blp.NativePath()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray frames = QJsonDocument::fromJson(r.out).object()[Q("sequences")].toArray()[0].toObject()[Q("keyFrames")].toArray();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0].toObject()[Q("file")].toString(), Out(Q("moved/anna.png")).NativePath());
+    EXPECT_EQ(frames[1].toObject()[Q("file")].toString(), Out(Q("moved/p files/ben.jpg")).NativePath());
+
+    const core::FolderItem xml = Out(Q("p.xml"));
+    r = Tool({blp.NativePath(), xml.NativePath()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QDir(Out(Q("moved")).NativePath()).removeRecursively());
+    ExpectItsFiles(xml);
 }
 
 // A project that cannot be saved where asked: the tool says so and why, ends with SaveError, and

@@ -64,25 +64,8 @@ public:
 };
 
 TEST_F(MovedProject, IsReadWithItsFilesWhereTheyAreNow) {
-    // The two-sequence project with its files around it in trip: a picture and the sound beside it,
-    // a picture and the mask in "p files", the movie layer in a folder of its own.
-    ProjectContent content = TwoSequences();
     const core::FolderItem trip = Out(Q("trip"));
-    ASSERT_TRUE(QDir().mkpath(trip.Child(Q("p files")).NativePath()) && QDir().mkpath(trip.Child(Q("layers")).NativePath()));
-    auto place = [&](core::FolderItem& file, const char* at) {
-        const core::FolderItem there = trip.Child(Q(at));
-        if (!there.Exists()) {
-            ASSERT_TRUE(QFile::copy(file.NativePath(), there.NativePath())) << at;
-        }
-        file = there;
-    };
-    StoredSequence& first = *content.Sequences[0];
-    place(first.Frames[0]->File, "anna.png");
-    place(first.Frames[1]->File, "p files/ben.jpg");
-    place(content.Sequences[1]->Frames[1]->File, "anna.png");
-    place(first.mSeqStuff[1]->File, "p files/mask.png");
-    place(content.Movie.mStuff[0]->File, "layers/background.png");
-    place(content.Movie.mStuff[6]->File, "tone.wav");
+    const ProjectContent content = TwoSequencesAround(trip);
     ASSERT_EQ(SaveProjectContent(trip.Child(Q("p.blp")), content), ProjectError::None);
 
     // Moved to another folder under another name; the folder it was saved in is gone.

@@ -109,6 +109,27 @@ ProjectContent ProjectSandbox::TwoSequences() {
     return p;
 }
 
+ProjectContent ProjectSandbox::TwoSequencesAround(const core::FolderItem& folder) {
+    ProjectContent content = TwoSequences();
+    EXPECT_TRUE(QDir().mkpath(folder.Child(QStringLiteral("p files")).NativePath()) &&
+                QDir().mkpath(folder.Child(QStringLiteral("layers")).NativePath()));
+    auto place = [&](core::FolderItem& file, const char* at) {
+        const core::FolderItem there = folder.Child(QString::fromUtf8(at));
+        if (!there.Exists()) {
+            EXPECT_TRUE(QFile::copy(file.NativePath(), there.NativePath())) << at;
+        }
+        file = there;
+    };
+    StoredSequence& first = *content.Sequences[0];
+    place(first.Frames[0]->File, "anna.png");
+    place(first.Frames[1]->File, "p files/ben.jpg");
+    place(content.Sequences[1]->Frames[1]->File, "anna.png");
+    place(first.mSeqStuff[1]->File, "p files/mask.png");
+    place(content.Movie.mStuff[0]->File, "layers/background.png");
+    place(content.Movie.mStuff[6]->File, "tone.wav");
+    return content;
+}
+
 core::FolderItem ProjectSandbox::Out(const QString& name) const {
     return core::FolderItem(QString::fromStdString(mOut.Path())).Child(name);
 }

@@ -24,6 +24,10 @@ protected:
     // Sequence 0 with both key frames, curves, track, camera, a layer and a caption; sequence 1 with
     // only its target key frame; a movie with a colour layer, a layer picture and a caption.
     ProjectContent TwoSequences();
+    // The same project with its files copied around `folder` (where its file p.blp is to go): a
+    // picture and the sound beside it, a picture and the mask in "p files", the movie layer in
+    // "layers".
+    ProjectContent TwoSequencesAround(const core::FolderItem& folder);
 
     core::FolderItem Out(const QString& name) const;
     std::string ReadBytes(const core::FolderItem& file) const;
