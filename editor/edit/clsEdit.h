@@ -395,7 +395,7 @@ private:
     bool IsAutoSaveFile(const core::FolderItem& file) const;
     // Reads the file's records into the movie from sequence `start` on; the language key of the
     // failure's message, or "" when all went well, with why it failed in `reason`, and in `moved`
-    // whether a key frame's picture was taken from elsewhere than the file names it.
+    // whether a picture or a layer's file was taken from elsewhere than the file names it.
     QString ProjectOpenRead(const core::FolderItem& file, bool append, int32_t start, int32_t oldType, QString& reason,
                             bool& moved);
     void SetExportFileHead();

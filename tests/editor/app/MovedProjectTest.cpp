@@ -134,6 +134,12 @@ TEST_F(MovedProject, OpensWithItsPicturesWhereTheyAreNowAndIsMarkedChanged) {
     EXPECT_EQ(Local::EF[1]->FrameWidth(), 200);
     // What the file names is not what is open: a save names the pictures where they are.
     ExpectMarked(true, "the open of the moved project");
+    // No undo gives back what the file holds.
+    AddDot(0, 0);
+    ASSERT_EQ(Local::EF[0]->DotCount(), 1) << "no dot was added";
+    Undo();
+    ASSERT_EQ(Local::EF[0]->DotCount(), 0) << "the dot was not undone";
+    ExpectMarked(true, "a dot added and undone");
     Choose("mnuFileSub", 9);  // File > Save Project
     RunEventsFor(50);
     ExpectMarked(false, "the save");
