@@ -136,6 +136,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
             EditNoChanged();
         }
         Common::MouseNormal();
+        // The recovered work has no file yet: the user is told once that it is there to be saved.
+        if (recovery) project.ShowInfo(Edit::MainText(QStringLiteral("Recovered")));
         return true;
     }
     Common::MouseNormal();

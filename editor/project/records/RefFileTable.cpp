@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -37,10 +38,25 @@ struct Copies {
     std::map<QString, QString> Taken;  // name -> the source whose copy has it
     std::vector<core::FolderItem> Created;  // the files this save wrote
     bool MadeFolder = false;
+    bool Originals = false;  // an OriginalsScope: nothing is copied
 };
 std::optional<Copies>& OpenCopies() {
     static std::optional<Copies> copies;
     return copies;
+}
+
+// Two plain files of the same bytes.
+bool SameBytes(const core::FolderItem& a, const core::FolderItem& b) {
+    const QFileInfo ia(a.NativePath()), ib(b.NativePath());
+    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size()) return false;
+    QFile fa(a.NativePath()), fb(b.NativePath());
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray ba = fa.read(kBlock);
+        if (ba.isEmpty() || ba != fb.read(kBlock)) return false;
+    }
+    return fb.atEnd();
 }
 
 }  // namespace
@@ -131,12 +147,26 @@ CopiesScope::~CopiesScope() {
     OpenCopies().reset();
 }
 
+OriginalsScope::OriginalsScope() {
+    OpenCopies() = Copies{};
+    OpenCopies()->Originals = true;
+}
+
+OriginalsScope::~OriginalsScope() { OpenCopies().reset(); }
+
 core::FolderItem SavedFile(const core::FolderItem& file) {
     std::optional<Copies>& copies = OpenCopies();
     if (!copies || file.IsNull() ||
         std::none_of(InUse().begin(), InUse().end(), [&](const core::FolderItem& f) { return Inside(file, f); }))
         return file;
     if (const auto done = copies->Made.find(file.NativePath()); done != copies->Made.end()) return done->second;
+    if (copies->Originals) {
+        const QString reference = ReferenceOf(file);
+        const core::FolderItem own = reference.isEmpty() ? core::FolderItem() : RecordIO::Profile().GetFullPosFile(reference);
+        const core::FolderItem named = !own.IsNull() && !(own == file) && SameBytes(own, file) ? own : file;
+        copies->Made[file.NativePath()] = named;
+        return named;
+    }
     QFile in(file.NativePath());
     if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a picture of the project cannot be read");
     const QByteArray bytes = in.readAll();
