@@ -59,6 +59,18 @@ bool SameBytes(const core::FolderItem& a, const core::FolderItem& b) {
     return fb.atEnd();
 }
 
+// The name of the copy a save by path takes of an unpacked file: the name of the file its reference
+// names ("face.jpg" for "/home/u/Pictures/face.jpg"), the name the user gave the picture; the
+// unpacked file's own name where the reference ends in no plain name of at most 200 bytes.
+QString CopyName(const core::FolderItem& file) {
+    QString reference = ExtractedFiles::ReferenceOf(file);
+    reference.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = reference.mid(reference.lastIndexOf(QLatin1Char('/')) + 1);
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && name.toUtf8().size() <= 200 &&
+                       std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return plain ? name : file.Name();
+}
+
 }  // namespace
 
 QString NumberedReference(const QString& reference, int n) {
@@ -177,8 +189,9 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
     }
     // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
     // written over (an earlier project may name it), the copy takes the next free name.
+    const QString base = CopyName(file);
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? file.Name() : NumberedReference(file.Name(), n);
+        const QString name = n == 1 ? base : NumberedReference(base, n);
         if (copies->Taken.count(name)) continue;
         const core::FolderItem copy = copies->Folder.Child(name);
         QFile out(copy.NativePath());

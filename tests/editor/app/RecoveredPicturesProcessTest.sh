@@ -164,10 +164,10 @@ end_editor $second || fail "the editor with the recovered project did not end cl
 saved="$data/Saved projects/Recovered.blp"
 named=$(frame_files "$saved") || fail "the saved project cannot be read"
 [ "$(echo "$named" | sed -n 2p)" = "$user/A_011_03.jpg" ] || fail "the saved project does not name the user's picture: $named"
-# The copy beside it is named as the unpacked one is (from the reference the XML project gave it).
-beside=$(echo "$named" | sed -n 1p)
-case "$beside" in "$data/Saved projects/Recovered files/"*B_012_04.jpg) ;;
-  *) fail "the picture that lived only in the temporary folder was not copied beside the project: $named" ;; esac
+# The copy beside it has the name the user gave the picture.
+beside="$data/Saved projects/Recovered files/B_012_04.jpg"
+[ "$(echo "$named" | sed -n 1p)" = "$beside" ] ||
+  fail "the picture that lived only in the temporary folder was not copied beside the project by its name: $named"
 cmp -s "$portrait2" "$beside" || fail "the copy beside the project is not the picture"
 
 # 3. The temporary folder emptied, the saved project opens whole, and nothing is said of a recovery.
