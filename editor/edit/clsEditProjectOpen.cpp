@@ -93,9 +93,13 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
         project.ShowError(Edit::MainText(QStringLiteral("FileLost"), file.NativePath()));
         return false;
     }
+    const bool recovery = !append && IsAutoSaveFile(file);
+    // Work recovered from a session that ended without saving it is told once. A project given back
+    // after another was looked at in its place (held busy meanwhile) comes through the same file and
+    // is no such work.
+    const bool recovered = recovery && !ProjectBusy();
     ProjectBusyScope busy(*this);
     clsMovie& movie = Edit::Movie();
-    const bool recovery = !append && IsAutoSaveFile(file);
     int32_t start = 0;
     int32_t oldType = movie.ProjectType;
     int32_t oldCurrent = -1;
@@ -136,8 +140,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
             EditNoChanged();
         }
         Common::MouseNormal();
-        // The recovered work has no file yet: the user is told once that it is there to be saved.
-        if (recovery) project.ShowInfo(Edit::MainText(QStringLiteral("Recovered")));
+        // The recovered work has no file yet: the user is told that it is there to be saved.
+        if (recovered) project.ShowInfo(Edit::MainText(QStringLiteral("Recovered")));
         return true;
     }
     Common::MouseNormal();

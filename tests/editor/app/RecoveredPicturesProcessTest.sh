@@ -16,7 +16,8 @@ portrait1=$3
 portrait2=$4
 artefacts=${5:-}
 data=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
+wm=
+trap 'kill -9 $(jobs -p) $wm 2>/dev/null; rm -rf "$data"' EXIT
 export HOME=$data/home XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/home/.config
 mkdir -p "$HOME"
 temporary="$data/Korvenix Blendivore/Temporary"
@@ -32,6 +33,8 @@ grep -q '^AutoRecover=1,1$' "$data/Korvenix Blendivore/Blendivore.ini" || { echo
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 openbox --sm-disable > /dev/null 2>&1 &
+wm=$!
+disown $wm
 sleep 1
 
 main_window() {
