@@ -1,5 +1,5 @@
-// Registration of referenced files, the references of unpacked copies and the folders in use, and
-// the copies a save by path takes of them.
+// Registration of referenced files, the references of unpacked copies and the folders in use, the
+// copies a save by path takes of them, and the user's own files the autosave names in their place.
 #include "editor/project/records/RefFileTable.h"
 
 #include "editor/foundation/LocalGlobals.h"
@@ -66,8 +66,10 @@ QString CopyName(const core::FolderItem& file) {
     QString reference = ExtractedFiles::ReferenceOf(file);
     reference.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString name = reference.mid(reference.lastIndexOf(QLatin1Char('/')) + 1);
-    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && name.toUtf8().size() <= 200 &&
-                       std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const bool control =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                       name.toUtf8().size() <= 200 && !control;
     return plain ? name : file.Name();
 }
 
