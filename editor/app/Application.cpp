@@ -337,6 +337,9 @@ int Startup::Steps() {
         if (recovering) Local::OpenProjectFile = autosave;
     }
     const bool recorded = !Local::OpenProjectFile.NativePath().isEmpty();
+    // The autosave names the pictures of XML projects that exist nowhere else by their unpacked
+    // copies: the recovered project knows them by the references the user knows them by.
+    if (recovering && claim == SingleInstance::Claim::First) ExtractionFolders::KnowStaleReferences();
     if (recorded && Hooks().ProjectOpen) Hooks().ProjectOpen(Local::OpenProjectFile, false);
     // What an earlier run unpacked and left goes, unless that run's autosave was recovered just now;
     // only the one editor of the user may, not one that runs beside another without the lock.

@@ -94,9 +94,13 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
         project.ShowError(Edit::MainText(QStringLiteral("FileLost"), file.NativePath()));
         return false;
     }
+    const bool recovery = !append && IsAutoSaveFile(file);
+    // Work recovered from a session that ended without saving it is told once. A project given back
+    // after another was looked at in its place (held busy meanwhile) comes through the same file and
+    // is no such work.
+    const bool recovered = recovery && !ProjectBusy();
     ProjectBusyScope busy(*this);
     clsMovie& movie = Edit::Movie();
-    const bool recovery = !append && IsAutoSaveFile(file);
     int32_t start = 0;
     int32_t oldType = movie.ProjectType;
     int32_t oldCurrent = -1;
@@ -139,6 +143,8 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
             if (!moved) EditNoChanged();
         }
         Common::MouseNormal();
+        // The recovered work has no file yet: the user is told that it is there to be saved.
+        if (recovered) project.ShowInfo(Edit::MainText(QStringLiteral("Recovered")));
         return true;
     }
     Common::MouseNormal();

@@ -18,6 +18,8 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/ProjectFileFactory.h"
+#include "editor/project/file/ProjectOrder.h"
+#include "editor/project/records/RefFileTable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -128,10 +130,15 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
         // Only a finished file takes the old one's place; a container dropped on a failure
         // leaves the old file as it was. A project that names its pictures by path keeps copies
         // of those unpacked from XML projects beside it: the unpacked files go when the project
-        // is closed. The autosave names them where they are, and they stay while it may be
+        // is closed. The autosave names the user's own pictures where they still are, the
+        // unpacked copies only of those that are nowhere else; they stay while it may be
         // recovered.
-        if (autosave) WriteProject(*io, file, source);
-        else WriteProjectKeepingFiles(*io, file, source);
+        if (autosave) {
+            const ExtractedFiles::OriginalsScope originals;
+            WriteProject(*io, file, source);
+        } else {
+            WriteProjectKeepingFiles(*io, file, source);
+        }
         if (start >= 0) movie.SeqSwitchOnly(start);
     } catch (const std::exception& error) {
         qWarning("Blendivore: %s cannot be saved: %s", qPrintable(file.NativePath()), error.what());

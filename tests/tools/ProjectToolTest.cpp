@@ -141,9 +141,8 @@ TEST_F(ProjectTool, ABinaryProjectFromAnXmlOneKeepsItsPicturesBesideIt) {
     Run r = Tool({xml.NativePath(), blp.NativePath()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(Unpacked().isEmpty()) << Unpacked().join(' ').toStdString();
-    // One copy of each file, the picture of two key frames once.
-    const QStringList copies = {Q("Project_anna.png"), Q("Project_background.png"), Q("Project_ben.jpg"),
-                                Q("Project_mask.png"), Q("Project_tone.wav")};
+    // One copy of each file, the picture of two key frames once, each by the name the user gave it.
+    const QStringList copies = {Q("anna.png"), Q("background.png"), Q("ben.jpg"), Q("mask.png"), Q("tone.wav")};
     EXPECT_EQ(FilesIn(Q("p files")), copies);
     ExpectItsFiles(blp, Q("p files"));
     // Converted again over it: the copies of the first run serve.

@@ -20,19 +20,37 @@ void RemoveInUse(size_t from) {
     }
 }
 
-void CleanStale(bool keep) {
+namespace {
+
+// The folders in the private temporary folder that no open project uses.
+std::vector<core::FolderItem> StaleFolders() {
+    std::vector<core::FolderItem> stale;
     const core::FolderItem temporary = Common::TemporaryFolder();
-    if (temporary.IsNull()) return;
+    if (temporary.IsNull()) return stale;
     const QFileInfoList entries = QDir(temporary.NativePath())
                                       .entryInfoList({RefFileManager::kFolderPattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     const std::vector<core::FolderItem>& inUse = ExtractedFiles::Folders();
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink() || !entry.isDir()) continue;
         const core::FolderItem folder(entry.absoluteFilePath());
-        if (std::find(inUse.begin(), inUse.end(), folder) != inUse.end()) continue;
+        if (std::find(inUse.begin(), inUse.end(), folder) == inUse.end()) stale.push_back(folder);
+    }
+    return stale;
+}
+
+}  // namespace
+
+void CleanStale(bool keep) {
+    for (const core::FolderItem& folder : StaleFolders()) {
         if (keep) ExtractedFiles::AddFolder(folder);
         else RefFileManager().RemoveFolder(folder);
     }
+}
+
+void KnowStaleReferences() {
+    for (const core::FolderItem& folder : StaleFolders())
+        for (const auto& [name, reference] : RefFileManager().ReadReferences(folder))
+            ExtractedFiles::Add(folder.Child(name), reference);
 }
 
 }  // namespace ExtractionFolders

@@ -12,5 +12,9 @@ void RemoveInUse(size_t from = 0);
 // without closing its project): removed; or, with `keep` (an autosave that may name their files is
 // about to be opened), taken into use, so that closing the recovered project removes them.
 void CleanStale(bool keep);
+// The files of those folders known by the references they were unpacked for (the list each folder
+// keeps), before an autosave that may name them is opened: the recovered project shows and saves
+// its pictures as the user knows them. The folders themselves are left as they are.
+void KnowStaleReferences();
 
 }  // namespace ExtractionFolders

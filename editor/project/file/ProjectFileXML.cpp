@@ -231,15 +231,22 @@ void ProjectFileXML::ReadRefFiles() {
             }
         }
     });
-    std::set<QString> used;
+    std::set<QString> used{RefFileManager::kReferencesName};
+    std::map<QString, QString> references;
     for (int i = 0; i < count; ++i) {
         const core::XmlNode& e = *list.Child(i);
         if (!e.HasText()) throw RecordReadError("an embedded file holds no text");
         const QString reference = e.Attribute(S("Name"));
         if (refused[size_t(i)]) std::rethrow_exception(refused[size_t(i)]);
         const core::FolderItem copy = mRefFileMgr.SaveFile(mExtraction, reference, std::exchange(files[size_t(i)], {}), used);
-        if (mExtracted.emplace(reference, copy).second) ExtractedFiles::Add(copy, reference);
+        if (mExtracted.emplace(reference, copy).second) {
+            ExtractedFiles::Add(copy, reference);
+            references[copy.Name()] = reference;
+        }
     }
+    // Kept with the files: an autosave may name them, and the run that recovers it knows them by
+    // their references again.
+    mRefFileMgr.SaveReferences(mExtraction, references);
 }
 
 core::FolderItem ProjectFileXML::ResolveRefFile(const QString& reference) const {

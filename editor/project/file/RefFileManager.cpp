@@ -11,6 +11,9 @@
 #include "platform/media/SoundProbe.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cerrno>
@@ -143,6 +146,39 @@ core::FolderItem RefFileManager::SaveFile(const core::FolderItem& folder, const 
         if (::close(out.release()) != 0) throw std::runtime_error("an embedded file cannot be written");
         return folder.Child(name);
     }
+}
+
+void RefFileManager::SaveReferences(const core::FolderItem& folder, const std::map<QString, QString>& references) const {
+    QJsonObject list;
+    for (const auto& [name, reference] : references) list.insert(name, reference);
+    Descriptor dir(::open(folder.EncodedPath().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.get() < 0) throw std::runtime_error("the folder of the embedded files cannot be opened");
+    Descriptor out(::openat(dir.get(), QFile::encodeName(kReferencesName).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (out.get() < 0) throw std::runtime_error("the list of the embedded files cannot be created");
+    WriteAll(out.get(), QJsonDocument(list).toJson(QJsonDocument::Compact));
+    if (::close(out.release()) != 0) throw std::runtime_error("the list of the embedded files cannot be written");
+}
+
+std::map<QString, QString> RefFileManager::ReadReferences(const core::FolderItem& folder) const {
+    // As long as any list of the names of a folder of embedded files may be.
+    constexpr qint64 kMaxListBytes = 16 << 20;
+    std::map<QString, QString> references;
+    const QFileInfo info(folder.Child(kReferencesName).NativePath());
+    if (info.isSymLink() || !info.isFile() || info.size() > kMaxListBytes) return references;
+    QFile in(info.filePath());
+    if (!in.open(QIODevice::ReadOnly)) return references;
+    const QJsonObject list = QJsonDocument::fromJson(in.read(kMaxListBytes)).object();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const QString name = it.key();
+        if (!it.value().isString() || name.isEmpty() || name == kReferencesName || name.contains(QLatin1Char('/')) ||
+            name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QFileInfo file(folder.Child(name).NativePath());
+        if (file.isSymLink() || !file.isFile()) continue;
+        references[name] = it.value().toString();
+    }
+    return references;
 }
 
 void RefFileManager::RemoveFolder(const core::FolderItem& folder) const {

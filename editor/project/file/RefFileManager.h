@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <set>
 
 class RefFileManager {
@@ -29,6 +30,16 @@ public:
     // a name already in `used` gets "-2", "-3" ... before its extension. Answers the file.
     core::FolderItem SaveFile(const core::FolderItem& folder, const QString& reference, const QByteArray& bytes,
                               std::set<QString>& used) const;
+    // The name of the list, inside a folder SaveFile wrote into, of the references its files were
+    // unpacked for; no embedded file takes it.
+    inline static const QString kReferencesName = QStringLiteral(".references");
+    // Writes that list (file name -> reference) as a new file of the folder, so that a later run
+    // that takes the folder over (a recovered autosave names its files) knows the files by the
+    // references the user knows them by.
+    void SaveReferences(const core::FolderItem& folder, const std::map<QString, QString>& references) const;
+    // The list as SaveReferences wrote it, only names of files that are in the folder; empty when
+    // there is none or it is not such a list.
+    std::map<QString, QString> ReadReferences(const core::FolderItem& folder) const;
     // Deletes a folder made by MakeFolder with everything in it.
     void RemoveFolder(const core::FolderItem& folder) const;
 

@@ -1,5 +1,5 @@
-// Registration of referenced files, the references of unpacked copies and the folders in use, and
-// the copies a save by path takes of them.
+// Registration of referenced files, the references of unpacked copies and the folders in use, the
+// copies a save by path takes of them, and the user's own files the autosave names in their place.
 #include "editor/project/records/RefFileTable.h"
 
 #include "editor/foundation/LocalGlobals.h"
@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -37,10 +38,39 @@ struct Copies {
     std::map<QString, QString> Taken;  // name -> the source whose copy has it
     std::vector<core::FolderItem> Created;  // the files this save wrote
     bool MadeFolder = false;
+    bool Originals = false;  // an OriginalsScope: nothing is copied
 };
 std::optional<Copies>& OpenCopies() {
     static std::optional<Copies> copies;
     return copies;
+}
+
+// Two plain files of the same bytes.
+bool SameBytes(const core::FolderItem& a, const core::FolderItem& b) {
+    const QFileInfo ia(a.NativePath()), ib(b.NativePath());
+    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size()) return false;
+    QFile fa(a.NativePath()), fb(b.NativePath());
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray ba = fa.read(kBlock);
+        if (ba.isEmpty() || ba != fb.read(kBlock)) return false;
+    }
+    return fb.atEnd();
+}
+
+// The name of the copy a save by path takes of an unpacked file: the name of the file its reference
+// names ("face.jpg" for "/home/u/Pictures/face.jpg"), the name the user gave the picture; the
+// unpacked file's own name where the reference ends in no plain name of at most 200 bytes.
+QString CopyName(const core::FolderItem& file) {
+    QString reference = ExtractedFiles::ReferenceOf(file);
+    reference.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = reference.mid(reference.lastIndexOf(QLatin1Char('/')) + 1);
+    const bool control =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                       name.toUtf8().size() <= 200 && !control;
+    return plain ? name : file.Name();
 }
 
 }  // namespace
@@ -131,12 +161,26 @@ CopiesScope::~CopiesScope() {
     OpenCopies().reset();
 }
 
+OriginalsScope::OriginalsScope() {
+    OpenCopies() = Copies{};
+    OpenCopies()->Originals = true;
+}
+
+OriginalsScope::~OriginalsScope() { OpenCopies().reset(); }
+
 core::FolderItem SavedFile(const core::FolderItem& file) {
     std::optional<Copies>& copies = OpenCopies();
     if (!copies || file.IsNull() ||
         std::none_of(InUse().begin(), InUse().end(), [&](const core::FolderItem& f) { return Inside(file, f); }))
         return file;
     if (const auto done = copies->Made.find(file.NativePath()); done != copies->Made.end()) return done->second;
+    if (copies->Originals) {
+        const QString reference = ReferenceOf(file);
+        const core::FolderItem own = reference.isEmpty() ? core::FolderItem() : RecordIO::Profile().GetFullPosFile(reference);
+        const core::FolderItem named = !own.IsNull() && !(own == file) && SameBytes(own, file) ? own : file;
+        copies->Made[file.NativePath()] = named;
+        return named;
+    }
     QFile in(file.NativePath());
     if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a picture of the project cannot be read");
     const QByteArray bytes = in.readAll();
@@ -147,8 +191,9 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
     }
     // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
     // written over (an earlier project may name it), the copy takes the next free name.
+    const QString base = CopyName(file);
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? file.Name() : NumberedReference(file.Name(), n);
+        const QString name = n == 1 ? base : NumberedReference(base, n);
         if (copies->Taken.count(name)) continue;
         const core::FolderItem copy = copies->Folder.Child(name);
         QFile out(copy.NativePath());

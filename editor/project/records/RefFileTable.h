@@ -90,7 +90,18 @@ public:
 private:
     bool mKept = false;
 };
-// The file the saved project names for `file`: its copy while a CopiesScope is open and the file
-// lies in a folder in use (std::runtime_error when it cannot be copied), else the file itself.
+// While the autosave is written, a file inside the folders in use is named by the user's own file
+// its reference names, where that still holds the same bytes; only a picture that exists nowhere
+// else is named by its unpacked copy (the folders stay while the autosave may be recovered).
+class OriginalsScope {
+public:
+    OriginalsScope();
+    ~OriginalsScope();
+    OriginalsScope(const OriginalsScope&) = delete;
+    OriginalsScope& operator=(const OriginalsScope&) = delete;
+};
+// The file the saved project names for `file` when it lies in a folder in use: its copy while a
+// CopiesScope is open (std::runtime_error when it cannot be copied), the user's own file while an
+// OriginalsScope is open and there is one; else the file itself.
 core::FolderItem SavedFile(const core::FolderItem& file);
 }  // namespace ExtractedFiles

@@ -2,8 +2,9 @@
 # Crash recovery of the editor program as a user meets it (run under xvfb-run):
 #   RecoveryProcessTest.sh EDITOR SAMPLE_PROJECT
 # 1. A valid autosave project left by an editor killed with kill -9 is opened at the next start:
-#    the window comes up with the product title, and the restored project counts as changed, so
-#    that the end of the session writes it again (as an autosave, without a thumbnail).
+#    the window comes up with the product title, one note says the work was recovered, and the
+#    restored project counts as changed, so that the end of the session writes it again (as an
+#    autosave, without a thumbnail).
 # 2. An autosave that cannot be read is set aside as "~blautosave.blp.bad" at the next start, and
 #    the start after it is quiet: no message, nothing opened, the set-aside file left alone.
 set -uo pipefail
@@ -89,7 +90,8 @@ id=$(wait_for_main_window) || fail "no main window with an autosave project to r
 title=$(wait_for_title "$id" "*Korvenix Blendivore")
 [ "$title" = "*Korvenix Blendivore" ] || fail "the recovered project's window is titled '$title'"
 answers_a_later_start || fail "the editor with the recovered project did not answer a later start"
-[ "$(other_windows)" -eq 0 ] || fail "a message came up while the autosave project was recovered: $(xwininfo -root -tree | grep '("Blendivore"')"
+# One note says that the work was recovered, and nothing else comes up.
+[ "$(other_windows)" -eq 1 ] || fail "the recovery was not told by one note: $(xwininfo -root -tree | grep '("Blendivore"')"
 [ -f "$autosave" ] || fail "the autosave project went away when it was recovered"
 end_editor $second || fail "the editor with the recovered project did not end cleanly"
 thumb=$(od -An -tu4 -j16 -N4 "$autosave" | tr -d ' ')

@@ -6,6 +6,7 @@
 #include "tests/editor/edit/ProjectLifeFixture.h"
 #include "tests/support/SystemReason.h"
 
+#include "editor/edit/EditProjectBusy.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -241,6 +242,8 @@ TEST_F(ProjectFiles, TheAutosaveProjectReopensAsARestoredProject) {
     Edit().Clear();
     Edit().ProjectOpen(clsEdit::AutoSaveFile(), false);
     EXPECT_TRUE(mProject->errors.isEmpty());
+    // One note says that the work was recovered.
+    EXPECT_EQ(mProject->infos, QStringList{Edit::MainText(QStringLiteral("Recovered"))});
     EXPECT_EQ(Movie().SeqTotal, 2);
     EXPECT_TRUE(Edit().EditChange);
     EXPECT_TRUE(mProject->AutoSaveTimerRunning());

@@ -5,6 +5,7 @@
 #include "editor/project/file/ProjectFileXML.h"
 #include "editor/project/file/RefFileManager.h"
 #include "editor/project/records/RecordErrors.h"
+#include "editor/project/records/RefFileTable.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/FileSizeLimit.h"
@@ -194,8 +195,8 @@ TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {
     EXPECT_EQ(back.Extraction.Parent().NativePath(), TemporaryRoot());
     EXPECT_EQ(QFile::permissions(back.Extraction.NativePath()) & 0x0077, 0);
     EXPECT_EQ(FilesBelow(back.Extraction.NativePath()),
-              (QStringList{Q("Project_anna.png"), Q("Project_background.png"), Q("Project_ben.jpg"), Q("Project_mask.png"),
-                           Q("Project_tone.wav")}));
+              (QStringList{Q(".references"), Q("Project_anna.png"), Q("Project_background.png"), Q("Project_ben.jpg"),
+                           Q("Project_mask.png"), Q("Project_tone.wav")}));
     const StoredSequence& s = *back.Sequences[0];
     EXPECT_EQ(s.Frames[0]->File, back.Extraction.Child(Q("Project_anna.png")));
     EXPECT_EQ(back.Sequences[1]->Frames[1]->File, s.Frames[0]->File);  // one copy for both
@@ -218,6 +219,75 @@ TEST_F(ProjectXml, OpeningUnpacksIntoAFolderOfItsOwn) {
     RemoveExtraction(back);
     RemoveExtraction(second);
     EXPECT_EQ(FilesBelow(TemporaryRoot()), before);
+}
+
+// A run that takes over the folder an earlier run unpacked into (the earlier one was killed and
+// its autosave names the files) knows every file there by the reference it was embedded under.
+TEST_F(ProjectXml, ALaterRunKnowsUnpackedFilesByTheirReferences) {
+    const core::FolderItem file = Out(QStringLiteral("p.xml"));
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
+    ProjectContent back;
+    ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
+    std::vector<std::pair<core::FolderItem, QString>> unpacked;
+    for (const auto& s : back.Sequences)
+        for (const auto& frame : s->Frames)
+            if (frame) unpacked.emplace_back(frame->File, ExtractedFiles::ReferenceOf(frame->File));
+    for (const core::FolderItem& layer : {back.Movie.mStuff[0]->File, back.Movie.mStuff[6]->File, back.Sequences[0]->mSeqStuff[1]->File})
+        unpacked.emplace_back(layer, ExtractedFiles::ReferenceOf(layer));
+    ASSERT_EQ(unpacked.size(), 6u);
+    EXPECT_EQ(unpacked[0].second, Q("Project/anna.png"));
+    for (const auto& [copy, reference] : unpacked) ASSERT_FALSE(reference.isEmpty()) << copy.NativePath().toStdString();
+
+    // The run ends without closing the project: what it knew of the folder goes, the folder stays.
+    ExtractedFiles::ForgetFolder(back.Extraction);
+    for (const auto& [copy, reference] : unpacked) EXPECT_TRUE(ExtractedFiles::ReferenceOf(copy).isEmpty());
+    ExtractionFolders::KnowStaleReferences();
+    for (const auto& [copy, reference] : unpacked)
+        EXPECT_EQ(ExtractedFiles::ReferenceOf(copy), reference) << copy.NativePath().toStdString();
+
+    // A list that is damaged, or names what is not a file of the folder, names nothing.
+    const core::FolderItem list = back.Extraction.Child(RefFileManager::kReferencesName);
+    for (const std::string& damaged : {std::string("{\"Project_anna.png\""), std::string("[1,2]"),
+                                       std::string("{\"../p.xml\":\"x\",\"nothing.png\":\"y\",\"Project_ben.jpg\":3}")}) {
+        ExtractedFiles::ForgetFolder(back.Extraction);
+        QFile::remove(list.NativePath());
+        WriteBytes(list, damaged);
+        EXPECT_TRUE(RefFileManager().ReadReferences(back.Extraction).empty()) << damaged;
+        ExtractionFolders::KnowStaleReferences();
+        for (const auto& [copy, reference] : unpacked) EXPECT_TRUE(ExtractedFiles::ReferenceOf(copy).isEmpty()) << damaged;
+    }
+    RemoveExtraction(back);
+}
+
+// While the autosave is written, an unpacked picture is named by the user's own file where that
+// still holds the picture; a picture found nowhere else, or changed since, by its unpacked copy.
+TEST_F(ProjectXml, TheAutosaveNamesTheUsersOwnPictures) {
+    const core::FolderItem file = Out(QStringLiteral("p.xml"));
+    ASSERT_EQ(SaveProjectContent(file, TwoSequences()), ProjectError::None);
+    const core::FolderItem anna = ProjectFolder().Child(Q("anna.png"));
+    const core::FolderItem ben = ProjectFolder().Child(Q("ben.jpg"));
+    const core::FolderItem mask = ProjectFolder().Child(Q("mask.png"));
+    ASSERT_TRUE(QFile::remove(ben.NativePath()));
+    WriteBytes(mask, "another picture since");
+    ProjectContent back;
+    ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
+    const StoredSequence& s = *back.Sequences[0];
+    const struct {
+        const char* name;
+        core::FolderItem copy;
+        core::FolderItem named;
+    } cases[] = {
+        {"a picture that is still there", s.Frames[0]->File, anna},
+        {"a picture that is gone", s.Frames[1]->File, s.Frames[1]->File},
+        {"a picture changed since", s.mSeqStuff[1]->File, s.mSeqStuff[1]->File},
+    };
+    {
+        const ExtractedFiles::OriginalsScope originals;
+        for (const auto& c : cases) EXPECT_EQ(ExtractedFiles::SavedFile(c.copy), c.named) << c.name;
+    }
+    // A save by path copies them all beside it, as before; outside a save nothing changes.
+    for (const auto& c : cases) EXPECT_EQ(ExtractedFiles::SavedFile(c.copy), c.copy) << c.name;
+    RemoveExtraction(back);
 }
 
 TEST_F(ProjectXml, HostileNamesStayInsideTheProjectsFolder) {
@@ -249,7 +319,9 @@ TEST_F(ProjectXml, HostileNamesStayInsideTheProjectsFolder) {
 
     ProjectContent back;
     ASSERT_EQ(OpenProjectContent(file, back), ProjectError::None);
-    const QStringList unpacked = FilesBelow(back.Extraction.NativePath());
+    QStringList unpacked = FilesBelow(back.Extraction.NativePath());
+    // The list of the references beside the files is no embedded file's.
+    EXPECT_TRUE(unpacked.removeOne(Q(".references")));
     EXPECT_EQ(unpacked.size(), names.size());
     for (const QString& name : unpacked) {
         EXPECT_FALSE(name.contains(QLatin1Char('/'))) << name.toStdString();

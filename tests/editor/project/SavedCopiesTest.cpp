@@ -70,6 +70,36 @@ TEST_F(SavedCopies, OnlyUnpackedFilesAreCopiedOnceEachUnderNamesOfTheirOwn) {
     EXPECT_EQ(Beside(), QStringList({QStringLiteral("face-2.jpg"), QStringLiteral("face.jpg")}));
 }
 
+// A copy takes the name of the picture its reference names, the name the user gave it (not the
+// flattened name it was unpacked under); a reference that ends in no plain name leaves the unpacked
+// file's own.
+TEST_F(SavedCopies, ACopyHasTheNameTheUserGaveThePicture) {
+    const struct {
+        const char* reference;
+        const char* unpacked;
+        const char* copy;
+    } cases[] = {
+        {"/home/u/Camera card/B_012_04.jpg", "_home_u_Camera card_B_012_04.jpg", "B_012_04.jpg"},
+        {"Project/anna.png", "Project_anna.png", "anna.png"},
+        {"C:\\Pictures\\ben.jpg", "C:_Pictures_ben.jpg", "ben.jpg"},
+        {"plain.png", "plain.png", "plain.png"},
+        {"/home/u/..", "_home_u_..", "_home_u_.."},
+        {"/home/u/line\nbreak.png", "_home_u_line_break.png", "_home_u_line_break.png"},
+    };
+    std::vector<core::FolderItem> unpacked;
+    for (const auto& c : cases) {
+        unpacked.push_back(Write(root + QStringLiteral("/xml-one/") + QString::fromUtf8(c.unpacked), c.reference));
+        ExtractedFiles::Add(unpacked.back(), QString::fromUtf8(c.reference));
+    }
+    ExtractedFiles::CopiesScope copies(CopyFolder());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const core::FolderItem copy = ExtractedFiles::SavedFile(unpacked[i]);
+        EXPECT_EQ(copy, CopyFolder().Child(QString::fromUtf8(cases[i].copy))) << cases[i].reference;
+        EXPECT_EQ(Read(copy), QByteArray(cases[i].reference)) << cases[i].reference;
+    }
+    copies.Keep();
+}
+
 // A save again: the copies of the first serve; a file whose bytes changed gets a name of its own,
 // and when that save fails only its own file goes.
 TEST_F(SavedCopies, ALaterSaveUsesEarlierCopiesAndAFailedOneTakesAwayOnlyItsOwn) {
