@@ -23,6 +23,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 // The three views as the screen shows them: edit view 1, edit view 2, the preview.
 inline std::ostream& operator<<(std::ostream& out, const clsEditUndo::Views& v) {
@@ -177,6 +178,27 @@ TEST_F(UndoViews, SelectAllATransformAndUndoLeaveTheProjectAsSaved) {
     EXPECT_FALSE(question.shown) << "Ctrl+W asked whether to save";
     EXPECT_FALSE(Local::EDIT->HasFrame(0)) << "Ctrl+W left the project open";
     ExpectClosesWithoutAsking();
+}
+
+// Image > Swap Image 1 && 2 takes each picture's zoom along with it to the other view; its undo
+// takes each back, with the zoom the user gave it since.
+TEST_F(UndoViews, UndoOfASwapTakesEachPicturesZoomBackWithIt) {
+    const auto zoomOf = [](size_t view) { return std::pair(Local::EF[view]->ViewMode(), Local::EF[view]->ViewScale()); };
+    const auto first = zoomOf(0);
+    Wheel(1, true, 1);  // the second picture zoomed in, in edit view 2
+    const auto zoomed = zoomOf(1);
+    ASSERT_TRUE(XChoose("mnuImageSub", 14)) << "Image > Swap Image 1 && 2 is greyed";
+    EXPECT_EQ(zoomOf(0), zoomed) << "the second picture came to edit view 1 without its zoom";
+    Wheel(0, true, 1);  // the second picture, now in edit view 1, zoomed in again
+    const auto second = zoomOf(0);
+    ASSERT_NE(second, first);
+    Undo();
+    EXPECT_EQ(zoomOf(1), second) << "the second picture's zoom stayed in edit view 1";
+    EXPECT_EQ(zoomOf(0), first) << "the first picture did not come back with its zoom";
+    Redo();
+    EXPECT_EQ(zoomOf(0), second);
+    EXPECT_EQ(zoomOf(1), first);
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
 }
 
 }  // namespace
