@@ -54,6 +54,10 @@ public:
     // AddSequencesStep before the frames changed): undoing it gives the earlier state again. With
     // no step open this is EditChanged.
     void EditChangedRecorded();
+    // The project is marked changed by the user's zoom or scroll of a view, which a save writes
+    // and no undo step holds: undo and redo leave it, and the state they arrive at is the one
+    // last saved or opened only with the views as they were then.
+    void EditChangedView();
     // After an undo or a redo: the mark cleared at the state last saved or opened, set anywhere else.
     void EditChangedByUndo();
 

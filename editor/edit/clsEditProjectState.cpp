@@ -49,7 +49,13 @@ void clsEdit::EditChanged() {
 }
 
 void clsEdit::EditChangedRecorded() {
-    if (!Undo.StepOpen()) Undo.ForgetSaved();
+    if (Undo.StepOpen()) Undo.StepChangedProject();
+    else Undo.ForgetSaved();
+    MarkChanged();
+}
+
+void clsEdit::EditChangedView() {
+    Undo.ViewChanged();
     MarkChanged();
 }
 

@@ -26,6 +26,8 @@ void clsEdit::PutBackSequences(const std::vector<SequenceFrames>& frames, int32_
         if (s.Seq == current || s.Seq < 0 || s.Seq >= movie.SeqTotal) continue;
         SeqJumpTo(s.Seq, false);
         moved = true;
+        // The views of that sequence stay as they were left.
+        clsEditUndo::HandViews(Local::EF, s.Image, false);
         Local::EF = s.Image;
         DoUndoRedo(action, 2);
     }

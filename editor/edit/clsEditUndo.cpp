@@ -8,10 +8,18 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int32_t kLoadFrame = 0;
 constexpr int32_t kCropChange = 1;
+constexpr int32_t kDotsSelect = 10;
+constexpr int32_t kSelectionClear = 14;
+constexpr int32_t kFrameSwap = 17;
+
+// Undo and redo of an exchange of the two images exchange their views again.
+bool Crossed(const UndoData& step) { return step.Action == kFrameSwap && step.ActionOn == 3; }
 
 QString Text(const QString& key) {
     return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), key) : QString();
@@ -20,12 +28,6 @@ QString Text(const QString& key) {
 // A copy of the edit frame, or a new empty frame when there is none.
 std::shared_ptr<clsFrame> CopyOf(const std::shared_ptr<clsFrame>& frame) {
     return frame ? frame->Clone(false) : std::make_shared<clsFrame>();
-}
-
-void TakeView(UndoData& r) {
-    if (!Local::NOWSEQ) return;
-    r.MovieViewZone = Local::NOWSEQ->ShowSrc();
-    r.MovieViewMode = Local::NOWSEQ->ViewMode();
 }
 
 void TakeMovieSize(UndoData& r) {
@@ -49,14 +51,13 @@ void PutBackMovieSize(const UndoData& r) {
     }
 }
 
-void PutBack(const UndoData& r) {
+// The record's state in place of the editor's; the views stay as the user left them.
+void PutBack(const UndoData& r, bool crossed) {
+    const std::array<std::shared_ptr<clsFrame>, 2> left = Local::EF;
     Local::EF[0] = r.Image[0];
     Local::EF[1] = r.Image[1];
+    clsEditUndo::HandViews(left, Local::EF, crossed);
     Local::EditObjectTotal = r.EditObjectTotal;
-    if (Local::NOWSEQ) {
-        Local::NOWSEQ->ShowSrc(r.MovieViewZone);
-        Local::NOWSEQ->ViewMode(r.MovieViewMode);
-    }
     PutBackMovieSize(r);
 }
 
@@ -71,7 +72,6 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
     r.Action = action;
     r.ActionOn = on;
     r.EditObjectTotal = Local::EditObjectTotal;
-    TakeView(r);
     TakeMovieSize(r);
     if (on == 0 || on == 1) {
         const size_t k = size_t(on);
@@ -103,8 +103,51 @@ void clsEditUndo::Add(int32_t action, int32_t on, bool flag) {
 
 void clsEditUndo::DropRedoTail() {
     if (UndoPos >= UndoTotal) return;
-    if (mSaved > UndoPos) mSaved = -1;
+    // A saved record dropped leaves the saved state here when only the selection lies between.
+    if (mSaved > UndoPos) mSaved = SameProject(UndoPos, mSaved) ? UndoPos : -1;
     UndoTotal = UndoPos;
+}
+
+bool clsEditUndo::SameProject(int32_t a, int32_t b) const {
+    if (a > b) std::swap(a, b);
+    if (a < 0 || b >= int32_t(UndoList.size())) return false;
+    for (int32_t k = a + 1; k <= b; ++k) {
+        const UndoData& step = UndoList[size_t(k)];
+        if ((step.Action != kDotsSelect && step.Action != kSelectionClear) || step.ChangedProject) return false;
+    }
+    return true;
+}
+
+bool clsEditUndo::AtSaved() const {
+    if (mSaved < 0 || !SameProject(mSaved, UndoPos)) return false;
+    return !mViewsChanged || Views::Now() == mSavedViews;
+}
+
+void clsEditUndo::StepChangedProject() {
+    if (mStepOpen && UndoPos > 0 && UndoPos < int32_t(UndoList.size())) UndoList[size_t(UndoPos)].ChangedProject = true;
+}
+
+clsEditUndo::Views clsEditUndo::Views::Now() {
+    Views v;
+    v.Zone = Local::EFView;
+    for (size_t i = 0; i < 2; ++i) {
+        if (!Local::EF[i]) continue;
+        v.Mode[i] = Local::EF[i]->ViewMode();
+        v.Scale[i] = Local::EF[i]->ViewScale();
+    }
+    if (Local::NOWSEQ) {
+        v.Mode[2] = Local::NOWSEQ->ViewMode();
+        v.Scale[2] = Local::NOWSEQ->ViewScale();
+    }
+    return v;
+}
+
+void clsEditUndo::HandViews(const std::array<std::shared_ptr<clsFrame>, 2>& from,
+                            const std::array<std::shared_ptr<clsFrame>, 2>& to, bool crossed) {
+    for (size_t i = 0; i < 2; ++i) {
+        const std::shared_ptr<clsFrame>& giver = from[crossed ? 1 - i : i];
+        if (to[i] && giver && to[i] != giver) to[i]->TakeViewOf(*giver);
+    }
 }
 
 void clsEditUndo::Withdraw() {
@@ -114,7 +157,7 @@ void clsEditUndo::Withdraw() {
     UndoPos = UndoTotal;
     if (mSaved > UndoTotal) mSaved = -1;
     mStepOpen = false;
-    PutBack(UndoList.back());
+    PutBack(UndoList.back(), false);
     SetMenu();
 }
 
@@ -132,17 +175,22 @@ void clsEditUndo::Clear(bool flag) {
 void clsEditUndo::Init() {
     UndoData r0;
     r0.Image = Local::EF;
-    TakeView(r0);
     TakeMovieSize(r0);
     UndoList.resize(1);
     UndoList[0] = std::move(r0);
     // A project changed before the restart holds changes that the new baseline cannot take back.
     mSaved = Local::EDIT && !Local::EDIT->EditChange ? 0 : -1;
+    if (mSaved == 0) {
+        mSavedViews = Views::Now();
+        mViewsChanged = false;
+    }
     mStepOpen = false;
 }
 
 void clsEditUndo::MarkSaved() {
     mSaved = UndoPos;
+    mSavedViews = Views::Now();
+    mViewsChanged = false;
     mStepOpen = false;
 }
 
@@ -152,7 +200,7 @@ void clsEditUndo::ForgetSaved() {
 }
 
 clsEditUndo::Kept clsEditUndo::Keep() const {
-    Kept kept{UndoList, UndoPos, UndoTotal, mSaved, mForgets};
+    Kept kept{UndoList, UndoPos, UndoTotal, mSaved, mForgets, mSavedViews, mViewsChanged};
     if (UndoPos >= 0 && UndoPos < int32_t(kept.List.size())) TakeMovieSize(kept.List[size_t(UndoPos)]);
     return kept;
 }
@@ -162,6 +210,8 @@ void clsEditUndo::PutBackKept(Kept kept) {
     UndoPos = kept.Pos;
     UndoTotal = kept.Total;
     mSaved = kept.Forgets == mForgets ? kept.Saved : -1;
+    mSavedViews = kept.SavedViews;
+    mViewsChanged = kept.ViewsChanged;
     mStepOpen = false;
     SetMenu();
 }
@@ -186,7 +236,6 @@ void clsEditUndo::AddSequencesStep(int32_t action, const std::vector<SequenceFra
     r.Action = action;
     r.ActionOn = 2;
     r.EditObjectTotal = Local::EditObjectTotal;
-    TakeView(r);
     TakeMovieSize(r);
     split(after, r);
     r.Image = Local::EF;
@@ -204,7 +253,7 @@ void clsEditUndo::PutBackSequences(int32_t to, int32_t action) {
     const std::vector<SequenceFrames> others = UndoList[size_t(to)].Others;
     if (Local::EDIT) Local::EDIT->PutBackSequences(others, action);
     PutBackKept(std::move(kept));
-    PutBack(UndoList[size_t(UndoPos)]);
+    PutBack(UndoList[size_t(UndoPos)], false);
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, 2);
     Arrived();
 }
@@ -219,12 +268,13 @@ void clsEditUndo::DoUndo() {
     if (!UndoEnabled() || UndoPos >= int32_t(UndoList.size())) return;
     const UndoData& r = UndoList[size_t(UndoPos)];
     const int32_t action = r.Action, on = r.ActionOn;
+    const bool crossed = Crossed(r);
     TakeMovieSize(UndoList[size_t(UndoPos)]);
     // A step that changed other sequences too holds their frames.
     if (!r.Others.empty()) return PutBackSequences(UndoPos - 1, action);
     if (action == kCropChange && (on == 0 || on == 1) && r.Image[size_t(on)]) r.Image[size_t(on)]->CropPrepare();
     --UndoPos;
-    PutBack(UndoList[size_t(UndoPos)]);
+    PutBack(UndoList[size_t(UndoPos)], crossed);
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
     Arrived();
 }
@@ -243,7 +293,7 @@ void clsEditUndo::DoRedo() {
         const std::shared_ptr<clsFrame>& left = UndoList[size_t(UndoPos - 1)].Image[size_t(on)];
         if (left) left->CropPrepare();
     }
-    PutBack(r);
+    PutBack(r, Crossed(r));
     if (Local::EDIT) Local::EDIT->DoUndoRedo(action, on);
     Arrived();
 }

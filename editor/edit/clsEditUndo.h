@@ -2,9 +2,11 @@
 // state; recording a step copies the frames the step will change (sharing their engine key frames),
 // hands the copies to the editor and leaves the earlier objects in the earlier record. Undo and redo
 // put a record's objects back without copying and let the editor bring the engine and the windows
-// in line (clsEdit::DoUndoRedo). The history keeps every step until it restarts, names the step to
-// undo and to redo in the Edit menu's first two items, and knows which record holds the state last
-// saved or opened, so that undo and redo can set or clear the project's changed mark.
+// in line (clsEdit::DoUndoRedo). The zoom and the shown part of the views belong to no step: the
+// frames put back take them from the frames they replace, and the preview's are not touched. The
+// history keeps every step until it restarts, names the step to undo and to redo in the Edit menu's
+// first two items, and knows the state last saved or opened (a record, and the views' zoom and
+// scroll of that moment), so that undo and redo can set or clear the project's changed mark.
 #pragma once
 
 #include "editor/model/clsFrame.h"
@@ -39,11 +41,22 @@ public:
 
     // The history as it stands, for work that switches sequences on its way (a switch empties the
     // history) and comes back to the sequence it started on, which then puts it back.
+    // The zoom and the shown part of edit view 1, edit view 2 and the preview, as a save writes
+    // them for the current sequence (a view without a frame has zoom 0).
+    struct Views {
+        std::array<Local::RECTWH, 3> Zone{};
+        std::array<int32_t, 3> Mode{};
+        std::array<float, 3> Scale{};
+        bool operator==(const Views&) const = default;
+        static Views Now();
+    };
     struct Kept {
         std::vector<UndoData> List;
         int32_t Pos = 0, Total = 0;
         int32_t Saved = -1;
         uint64_t Forgets = 0;
+        Views SavedViews;
+        bool ViewsChanged = false;
     };
     // The current record takes the movie's size of this moment: the size before the work.
     Kept Keep() const;
@@ -64,7 +77,15 @@ public:
     // give that state again), and so does dropping a redo tail that held it.
     void MarkSaved();
     void ForgetSaved();
-    bool AtSaved() const { return mSaved >= 0 && mSaved == UndoPos; }
+    // The user changed a view's zoom or scroll: a save writes them, so the state arrived at by undo
+    // or redo is the saved one only with the views as they were then.
+    void ViewChanged() { mViewsChanged = true; }
+    // The open step changed what a save writes, beyond its own kind (a selection step).
+    void StepChangedProject();
+    // Whether a save would now write the state last saved or opened: the current record holds it
+    // (every step between the two changed the selection alone, which a project keeps no more than
+    // a save reads it back), and the views show what they showed then.
+    bool AtSaved() const;
     // True from the recording of a step until the history moves off it (undo, redo, a save or a
     // restart): a change made meanwhile is that step's own, and the saved record stays reachable.
     bool StepOpen() const { return mStepOpen; }
@@ -74,6 +95,10 @@ public:
     bool UndoEnabled() const;
 
     const std::vector<UndoData>& Steps() const { return UndoList; }
+    // The frames put in place of `from` take its views' zoom and shown part; `crossed` for a step
+    // that exchanged the two images, whose views went with them.
+    static void HandViews(const std::array<std::shared_ptr<clsFrame>, 2>& from,
+                          const std::array<std::shared_ptr<clsFrame>, 2>& to, bool crossed);
     int32_t Position() const { return UndoPos; }
     int32_t Total() const { return UndoTotal; }
 
@@ -88,6 +113,9 @@ private:
     void Arrived();
     // Undo (to record `to`) or redo of a step over several sequences.
     void PutBackSequences(int32_t to, int32_t action);
+    // Whether records `a` and `b` hold the same project: every step between them changed the
+    // selection alone.
+    bool SameProject(int32_t a, int32_t b) const;
 
     std::vector<UndoData> UndoList;
     int32_t UndoPos = 0;
@@ -95,6 +123,9 @@ private:
     // The saved record, or -1 when no record holds the saved state.
     int32_t mSaved = -1;
     bool mStepOpen = false;
+    // The views at the saved state, and whether the user changed one since.
+    Views mSavedViews;
+    bool mViewsChanged = false;
     // How many times the saved state went out of reach, over every restart: kept histories compare it.
     uint64_t mForgets = 0;
 };

@@ -53,7 +53,7 @@ void clsEdit::ChangeViewScale(int32_t n, Local::VIEWSCALE_MODE mode) {
                 InitShowEditFrame(i, kNoPoint, kNoPoint);
             }
         }
-        EditChanged();
+        EditChangedView();
         return;
     }
     if (!HasFrame(n) || Edit::Frame(n).ViewMode() == mode) return;
@@ -67,7 +67,7 @@ void clsEdit::ChangeViewScale(int32_t n, Local::VIEWSCALE_MODE mode) {
         Edit::NowSeq().ViewMode(mode);
         RecreatePreview();
     }
-    EditChanged();
+    EditChangedView();
 }
 
 void clsEdit::ChangeViewMode(int32_t mode) {
@@ -90,7 +90,7 @@ void clsEdit::ChangeViewport(int32_t n, int32_t direction) {
     if (Local::NoAutoChange) return;
     ShowEditFrame(n, false);
     CheckSyncMove(n, direction);
-    EditChanged();
+    EditChangedView();
 }
 
 void clsEdit::ChangeFormSize() {
@@ -144,7 +144,7 @@ void clsEdit::ZoomView(int32_t n, int32_t step, float x, float y) {
     else Edit::Frame(n).ViewMode(*next);
     InitShowEditFrame(n, x, y);
     // The project keeps the zoom modes, as after the zoom menu.
-    EditChanged();
+    EditChangedView();
 }
 
 void clsEdit::ZoomFree(int32_t n, int32_t zoomIn, float x, float y) {
@@ -160,7 +160,7 @@ void clsEdit::ZoomFree(int32_t n, int32_t zoomIn, float x, float y) {
         Edit::Frame(n).ViewMode(Edit::FREE_ZOOM);
     }
     InitShowEditFrame(n, x, y);
-    EditChanged();
+    EditChangedView();
 }
 
 void clsEdit::CheckPVMouseDown(float x, float y) {

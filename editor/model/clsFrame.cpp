@@ -167,6 +167,13 @@ void clsFrame::ShowFrame(int32_t destX, int32_t destY, int32_t destW, int32_t de
     ShowRefresh();
 }
 
+void clsFrame::TakeViewOf(const clsFrame& other) {
+    mViewMode = other.mViewMode;
+    mViewScale = other.mViewScale;
+    mShowSrc = other.mShowSrc;
+    mShowDest = other.mShowDest;
+}
+
 void clsFrame::ShowRefresh() {
     if (mIndex < 0) return;
     const std::shared_ptr<UICanvas>& canvas = Local::PSF[size_t(mIndex)];

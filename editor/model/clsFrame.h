@@ -126,6 +126,9 @@ public:
     void DotScreenPos(int32_t i, int32_t& x, int32_t& y) const;
     bool EnsureDotVisible(int32_t i, float& x, float& y) const;
     Local::RECTWH GetShowSrc() const { return mShowSrc; }
+    // The zoom and the shown part of `other`'s view, which no undo step holds: undo and redo hand
+    // them to the frame they put back.
+    void TakeViewOf(const clsFrame& other);
     void GetBoundSize(int32_t& width, int32_t& height, float& left, float& top, float& right, float& bottom) const;
     void Magnify(float x, float y, float magnification);
 
@@ -245,11 +248,12 @@ struct UndoData {
     // A step over several sequences (the face tools' applies): the frames of the other sequences
     // in this state; empty for a step of the current sequence alone.
     std::vector<SequenceFrames> Others;
-    Local::VIEWSCALE_MODE MovieViewMode = 0;
-    Local::RECTWH MovieViewZone;
     // The movie's size and size mode in this state, taken whenever the history leaves the record: a
     // step can change the size (a crop of the picture the movie takes its size from, the face
     // extractor), which the frames alone do not give back.
     Local::POINTAPI MovieSize;
     int32_t MovieSizeMode = 0;
+    // A selection step during which the project changed too, so that the step changed more than the
+    // selection.
+    bool ChangedProject = false;
 };

@@ -18,6 +18,7 @@ struct RECTWH {
     int32_t w = 0;
     int32_t h = 0;
 
+    bool operator==(const RECTWH&) const = default;
     QByteArray StringValue(bool littleEndian) const;
     bool StringValue(bool littleEndian, const QByteArray& image);
     void EndianSwap();

@@ -1,7 +1,7 @@
 // The changed mark after the editor's changing commands that come from its menus, dialogs, skin
 // buttons, storyboard and face tools, in the running editor on a saved project of two pictures:
-// after the command the title shows the mark, File > Save Project is on and closing asks the save
-// question. Edit > Undo then gives back the saved state after a command that records an undo step,
+// after the command the title bar shows the mark, File > Save Project is on as its menu opens, and
+// the title bar's close and Ctrl+W ask the save question. Edit > Undo then gives back the saved state after a command that records an undo step,
 // and the mark goes; after any other the mark stays.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/frmMain.h"
@@ -362,10 +362,13 @@ TEST_P(MarkingCommand, MarksTheSavedProjectAndUndoClearsItOnlyBackAtTheSavedStat
     ASSERT_NO_FATAL_FAILURE(row.command(*this));
     RunEventsFor(50);
     ExpectMarked(true, "the command");
-    Undo();
+    // After a command that records no step, Edit > Undo may be greyed as its menu shows it.
+    const bool undone = XChoose("mnuEditSub", 0);
+    if (row.recorded) EXPECT_TRUE(undone) << "Edit > Undo is greyed";
     RunEventsFor(50);
     ExpectMarked(!row.recorded, "Edit > Undo");
-    Local::EDIT->Clear();  // nothing to offer for saving at closing
+    if (row.recorded) ExpectClosesWithoutAsking();
+    else Local::EDIT->Clear();  // nothing to offer for saving at closing
 }
 
 // No instance name, so the runs keep the suite's name.

@@ -1,8 +1,8 @@
 // The changed mark after the edits made in the tool windows and by the view's own zoom and scroll,
-// in the running editor: each of these changes what a save writes, so after it the title shows the
-// mark, File > Save Project is on and closing asks the save question. Opening and closing a window,
-// a click that changes nothing, a switch of sequence, opening a sample and resizing the window leave
-// a saved project as it was.
+// in the running editor on a desktop (openbox): each of these changes what a save writes, so after
+// it the title shows the mark, File > Save Project is on as its menu opens and the title bar's
+// close asks the save question. Opening and closing a window, a click that changes nothing, a switch
+// of sequence, opening a sample and resizing the window leave a saved project as it was.
 #include "editor/app/MenuMain.h"
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainInput.h"
@@ -22,7 +22,9 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/UIScroll.h"
 #include "tests/editor/app/EffectDrops.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/editor/app/RealDesktop.h"
 #include "tests/support/WidgetMouse.h"
 
 #include <QAbstractButton>
@@ -56,7 +58,7 @@ struct Row {
     std::function<void(ChangedMark&)> act;
 };
 
-class ChangedMark : public ProgramWiring {
+class ChangedMark : public RealDesktop {
 public:
     using ProgramWiring::Choose;
     using ProgramWiring::ClickCanvas;
@@ -83,27 +85,17 @@ public:
         ASSERT_NO_FATAL_FAILURE(row.act(*this));
         RunEventsFor(50);
     }
-    bool SaveEnabled() {
-        App::Event_EnableMenuItems();
-        return Bar().Item(QStringLiteral("mnuFileSub"), 9)->isEnabled();
-    }
-    // Closes the main window from its title bar; a save question is answered Cancel. True when the
-    // question came.
+    // File > Save Project as its menu shows it, opened from the menu bar.
+    bool SaveEnabled() { return XEnabled("mnuFileSub", 9); }
+    // The main window's close button on the title bar clicked; a save question is answered
+    // Cancel. True when the question came.
     bool ClosingAsks() {
-        bool asked = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&asked] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    asked = true;
-                    box->button(QMessageBox::Cancel)->click();
-                }
-        });
-        answer.start();
-        const bool closed = Close(frmMain::CloseKind::Window);
-        EXPECT_NE(closed, asked) << "closed " << closed << " after the question: " << asked;
-        return asked;
+        Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        XCloseByTitleBar();
+        RunEventsFor(200);
+        const bool closed = !Window().isVisible();
+        EXPECT_NE(closed, question.shown) << "closed " << closed << " after the question: " << question.shown;
+        return question.shown;
     }
 
     // The canvas pixel of a timing-curve window over the curve's last point, found as the pointer

@@ -1,8 +1,9 @@
 // Every undo step is one user action, in the running editor on a real X server and the real engine:
 // after a crop, a load, a face tool's apply or a load that fails, the Edit menu's Undo item names the
 // step just taken, and Edit > Undo gives back the project exactly as it was saved before it (read
-// back by project_tool) with the movie's size and size mode, the step before it staying; Edit > Redo
-// gives the action's result back. A point edit undone in the face locator leaves its zoom alone.
+// back by project_tool, with the views' zoom, the preview zoomed by the user at the start) with
+// the movie's size and size mode, the step before it staying; Edit > Redo gives the action's result
+// back. A point edit undone in the face locator leaves its zoom alone.
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 
@@ -14,6 +15,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/project/file/ProjectContent.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
@@ -25,11 +27,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -63,7 +67,8 @@ public:
     std::string UndoText() { return Bar().Item(QStringLiteral("mnuEditSub"), 0)->text().toStdString(); }
     static MovieSize Size() { return {Local::MORPH->Width(), Local::MORPH->Height(), Local::MORPH->SizeMode}; }
 
-    // The project as File > Save writes it, read back by project_tool: the movie and every sequence.
+    // The project as File > Save writes it, read back by project_tool: the movie and every sequence,
+    // each with the zoom and the shown part of its three views as the program's reader reads them.
     QJsonObject Project() {
         const core::FolderItem file(QString::fromStdString(data.File("state" + std::to_string(++mSaves) + ".blp")));
         if (!Local::EDIT->ProjectSave(file, false)) {
@@ -73,7 +78,25 @@ public:
         const testsupport::CommandResult dump = testsupport::RunCommand({BV_PROJECT_TOOL, "--dump", file.NativePath().toStdString()});
         EXPECT_EQ(dump.exitCode, 0) << dump.err;
         const QJsonObject all = QJsonDocument::fromJson(QByteArray::fromStdString(dump.out)).object();
-        return {{"movie", all["movie"]}, {"sequences", all["sequences"]}};
+        QJsonArray sequences = all["sequences"].toArray();
+        ProjectContent content;
+        EXPECT_EQ(OpenProjectContent(file, content), ProjectError::None);
+        for (qsizetype k = 0; k < sequences.size() && size_t(k) < content.Sequences.size(); ++k) {
+            const StoredSequence& s = *content.Sequences[size_t(k)];
+            // The zoom the user chose for each view: its mode and a free zoom's factor. (A fitting
+            // mode's factor follows the window and the picture; where a view is scrolled to follows
+            // the picture's and the movie's size, which these steps change.)
+            QJsonArray views;
+            for (size_t i = 0; i < 3; ++i) {
+                QJsonObject view{{"mode", s.EditViewMode[i]}};
+                if (s.EditViewMode[i] == 14) view.insert("scale", double(s.EditViewScale[i]));
+                views.append(view);
+            }
+            QJsonObject sequence = sequences[k].toObject();
+            sequence.insert("views", views);
+            sequences[k] = sequence;
+        }
+        return {{"movie", all["movie"]}, {"sequences", sequences}};
     }
     static std::string Text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
 
@@ -147,6 +170,26 @@ public:
         ASSERT_EQ(Local::MORPH->SeqTotal, 2);
     }
 
+    // Two notches of the wheel towards the user on the middle of the preview, as Qt delivers them
+    // to the preview's surface: the preview zooms in, which no undo step is to take back. (With one
+    // picture there is no preview yet.)
+    void ZoomThePreview() {
+        if (!Local::EDIT->PreviewCreated) return;
+        QWidget& main = *startup->MainWindow();
+        const QPoint at = startup->MainWindow()->PB->mapTo(&main, InEditView(2));
+        QWidget* surface = main.childAt(at);
+        ASSERT_TRUE(surface) << "no preview under the middle of its window";
+        const float before = Local::NOWSEQ->ViewScale();
+        for (int k = 0; k < 2; ++k) {
+            const QPointF local = surface->mapFrom(&main, QPointF(at));
+            QWheelEvent wheel(local, surface->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(surface, &wheel);
+        }
+        QApplication::processEvents();
+        ASSERT_NE(Local::NOWSEQ->ViewScale(), before) << "the wheel did not zoom the preview";
+    }
+
     int mSaves = 0;
 };
 
@@ -217,6 +260,8 @@ protected:
 TEST_P(UndoStep, IsOneUserActionAndItsUndoGivesBackTheProjectBeforeIt) {
     const Case& c = GetParam();
     c.start(*this);
+    if (HasFatalFailure()) return;
+    ZoomThePreview();
     if (HasFatalFailure()) return;
     const Moment first = Now();
     c.previous(*this);

@@ -1,9 +1,11 @@
 // The undo history of the edit frames on the recording stand-in of the engine: records and what
 // they share, no bound on its length, captions and engine key frames kept apart from later edits,
-// restoring a selection, the menu texts, and the record that holds the state last saved.
+// restoring a selection, the menu texts, the views' zoom and scroll that no step holds, and the
+// state last saved: its record, the selection steps around it and the views of that moment.
 #include "tests/editor/edit/EditFixture.h"
 
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsSequence.h"
 #include "editor/project/records/CaptionPack.h"
 
 #include <functional>
@@ -249,6 +251,116 @@ TEST_F(EditUndo, UndoingADotEditLeavesNoSelectionAndKeepsTheTool) {
     EXPECT_EQ(Edit().NowDoID, 9);
     EXPECT_EQ(Edit().MouseID, clsEdit::MOUSE_TOOL);
     EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+}
+
+// The zoom a user gives each view after the step: undo and redo leave it, the preview's included.
+TEST_F(EditUndo, UndoAndRedoLeaveTheViewsZoomAsTheUserSetIt) {
+    clsEditUndo& undo = Edit().Undo;
+    clsSequence& seq = *Local::NOWSEQ;
+    const auto zoom = [&seq](float one, float two, float preview) {
+        Local::EF[0]->ViewMode(14);
+        Local::EF[0]->ViewScale(one);
+        Local::EF[1]->ViewMode(14);
+        Local::EF[1]->ViewScale(two);
+        seq.ViewMode(14);
+        seq.ViewScale(preview);
+    };
+    const auto expectZoom = [&seq](float one, float two, float preview, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Local::EF[0]->ViewMode(), 14);
+        EXPECT_EQ(Local::EF[0]->ViewScale(), one);
+        EXPECT_EQ(Local::EF[1]->ViewScale(), two);
+        EXPECT_EQ(seq.ViewMode(), 14);
+        EXPECT_EQ(seq.ViewScale(), preview);
+    };
+    zoom(0.8f, 0.8f, 0.783f);
+    undo.Add(4, 2, false);
+    Local::EF[0]->DotAdd(10, 10, Local::Paired);
+    Local::EF[1]->DotAdd(10, 10, Local::Paired);
+    zoom(0.5f, 0.667f, 0.6f);
+    const std::shared_ptr<clsFrame> added = Local::EF[0];
+    undo.DoUndo();
+    ASSERT_NE(Local::EF[0], added) << "nothing was undone";
+    EXPECT_EQ(Local::EF[0]->DotCount(), 0);
+    expectZoom(0.5f, 0.667f, 0.6f, "Undo Add Dot");
+    zoom(2.0f, 3.0f, 4.0f);
+    undo.DoRedo();
+    EXPECT_EQ(Local::EF[0]->DotCount(), 1);
+    expectZoom(2.0f, 3.0f, 4.0f, "Redo Add Dot");
+
+}
+
+// Saved, then Select All, a transform and Undo: the project is the saved one again (the selection is
+// no part of what a project keeps); a redo tail dropped past such a step keeps the saved state too.
+TEST_F(EditUndo, SelectionStepsLieBetweenNoStateAndTheSavedOne) {
+    clsEditUndo& undo = Edit().Undo;
+    for (float x : {100.f, 200.f}) Local::EF[0]->DotAdd(x, x, Local::Paired);
+    undo.MarkSaved();
+    const struct {
+        const char* selection;
+        int32_t action;
+    } selections[] = {{"Select All", 10}, {"a press that drops the selection", 14}};
+    for (const auto& s : selections) {
+        SCOPED_TRACE(s.selection);
+        undo.Add(s.action, 0, false);
+        EXPECT_TRUE(undo.AtSaved()) << "after the selection step";
+        undo.Add(12, 0, false);  // the transform
+        Edit().EditChangedRecorded();
+        EXPECT_FALSE(undo.AtSaved());
+        undo.DoUndo();
+        EXPECT_TRUE(undo.AtSaved()) << "the transform undone";
+        EXPECT_FALSE(Edit().EditChange);
+        undo.DoRedo();
+        EXPECT_TRUE(Edit().EditChange) << "the transform redone";
+        undo.DoUndo();
+    }
+    // Saved past the selection steps, undone to before them, and a new selection step recorded:
+    // the saved record is dropped and its state is still here.
+    undo.MarkSaved();
+    undo.DoUndo();
+    undo.DoUndo();
+    undo.Add(10, 0, false);
+    EXPECT_TRUE(undo.AtSaved());
+    // A selection step during which the dots changed too is more than a selection.
+    undo.Add(10, 0, false);
+    Edit().EditChangedRecorded();
+    undo.Add(4, 0, false);
+    Edit().EditChangedRecorded();
+    undo.DoUndo();
+    EXPECT_FALSE(undo.AtSaved());
+    EXPECT_TRUE(Edit().EditChange);
+}
+
+// A zoom changed after the save is written by the next save: undo and redo back to the saved
+// record leave the project changed until the zoom is the saved one again.
+TEST_F(EditUndo, AZoomChangedSinceTheSaveKeepsTheProjectChanged) {
+    clsEditUndo& undo = Edit().Undo;
+    undo.Add(4, 0, false);
+    Edit().EditChangedRecorded();
+    // The views laid out as undo and redo lay them out, then the save.
+    undo.DoUndo();
+    undo.DoRedo();
+    undo.MarkSaved();
+    for (int view : {1, 2}) {
+        SCOPED_TRACE(view == 2 ? "the preview" : "edit view 2");
+        const auto mode = [view](Local::VIEWSCALE_MODE m) {
+            if (view == 2) Local::NOWSEQ->ViewMode(m);
+            else Local::EF[1]->ViewMode(m);
+        };
+        const Local::VIEWSCALE_MODE saved = view == 2 ? Local::NOWSEQ->ViewMode() : Local::EF[1]->ViewMode();
+        mode(saved == 4 ? 6 : 4);
+        Edit().EditChangedView();
+        EXPECT_TRUE(Edit().EditChange);
+        undo.DoUndo();
+        EXPECT_TRUE(Edit().EditChange) << "Undo";
+        undo.DoRedo();
+        EXPECT_TRUE(Edit().EditChange) << "Redo to the saved record with another zoom";
+        mode(saved);
+        Edit().EditChangedView();
+        undo.DoUndo();
+        undo.DoRedo();
+        EXPECT_FALSE(Edit().EditChange) << "Redo to the saved record with the saved zoom";
+    }
 }
 
 }  // namespace
