@@ -12,6 +12,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/editor/app/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -258,27 +259,11 @@ TEST_F(LeaveWindows, EscapeAndTheTitleBarCloseLeaveEveryWindowAsItsCancelOrClose
 class LeaveWindowsTyped : public LeaveWindows {
 protected:
     void SetUp() override {
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(manager.waitForStarted()) << "openbox does not start";
-        // The manager is up once it names itself on the root window.
-        bool up = false;
-        for (int i = 0; i < 200 && !up; ++i) {
-            QProcess probe;
-            probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            probe.waitForFinished();
-            up = probe.readAllStandardOutput().contains("window id");
-            if (!up) QTest::qWait(25);
-        }
-        ASSERT_TRUE(up) << "openbox does not manage the screen";
+        ASSERT_TRUE(manager.Start()) << "openbox does not manage the screen";
         LeaveWindows::SetUp();
     }
-    void TearDown() override {
-        LeaveWindows::TearDown();
-        manager.terminate();
-        manager.waitForFinished();
-    }
 
-    QProcess manager;
+    WindowManager manager;  // ends after the editor has closed
 };
 
 TEST_F(LeaveWindowsTyped, EveryWindowOpenedFromItsMenuTakesTheKeyboard) {
