@@ -82,8 +82,7 @@ protected:
         return xdo.state() == QProcess::NotRunning && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
     }
     static QStringList At(QPoint screen) {
-        return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-                QString::number(screen.y())};
+        return {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())};
     }
 
     // A click at canvas point p as a hand makes it: the pointer moved there, the button pressed and
@@ -96,6 +95,33 @@ protected:
                                              QStringLiteral("mouseup"), QStringLiteral("1")};
         EXPECT_TRUE(Xdo(hand)) << "xdotool did not click";
         RunEventsFor(300);
+    }
+
+    QPoint Screen(QPoint canvas) const { return startup->MainWindow()->PB->mapToGlobal(canvas); }
+    // A hand's press at canvas point `from`, held `hold` seconds without a move, then moved to `to`
+    // in two steps and let go there.
+    void Drag(QPoint from, QPoint to, double hold = 0.35) {
+        const QPoint a = Screen(from), b = Screen(to);
+        const QStringList hand = At(a) +
+                                 QStringList{QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("mousedown"),
+                                             QStringLiteral("1"), QStringLiteral("sleep"), QString::number(hold)} +
+                                 At((a + b) / 2) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.1")} + At(b) +
+                                 QStringList{QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"),
+                                             QStringLiteral("1")};
+        EXPECT_TRUE(Xdo(hand)) << "xdotool did not drag";
+        RunEventsFor(400);
+    }
+    void DoubleClick(QPoint p) {
+        EXPECT_TRUE(Xdo(At(Screen(p)) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("click"),
+                                                    QStringLiteral("--repeat"), QStringLiteral("2"),
+                                                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+        RunEventsFor(400);
+    }
+    // The sequences' descriptions in movie order.
+    static QStringList Order() {
+        QStringList order;
+        for (int32_t i = 0; i < Local::MORPH->SeqTotal; ++i) order << Local::MORPH->SeqDesc(i);
+        return order;
     }
 
     // The canvas point of `zone` in storyboard row r.
@@ -217,6 +243,84 @@ TEST_F(StoryboardClicks, EverySingleClickOnAThumbnailOrANameSelectsItsSequence) 
     }
     EXPECT_EQ(missed, 0) << "of 20 clicks";
     EXPECT_EQ(Local::MORPH->SeqTotal, 3);
+}
+
+// A press held past the click's time without a move is a drag with no target: its release selects
+// the pressed row and moves and copies nothing, on a thumbnail as on a name.
+TEST_F(StoryboardClicks, APressHeldWithoutAMoveSelectsItsRowAndMovesNothing) {
+    const QStringList order = Order();
+    for (const Zone zone : {Zone::Source, Zone::Name, Zone::Target}) {
+        const int32_t row = (Local::NOWSEQ->Index() + 1) % 3;
+        Drag(InRow(row, zone), InRow(row, zone));
+        EXPECT_EQ(Local::NOWSEQ->Index(), row) << Name(zone);
+        EXPECT_EQ(Order(), order) << Name(zone);
+    }
+    EXPECT_FALSE(Local::EDIT->EditChange) << "a selection marked the project changed";
+}
+
+// Row 0 dragged by its name to the gap below row 1: the sequence moves there and is current.
+TEST_F(StoryboardClicks, ARowDraggedByItsNameMovesItsSequence) {
+    const QStringList order = Order();
+    const UICanvas& panel = *Local::panSeq;
+    Drag(InRow(0, Zone::Name), {panel.Left + 110, panel.Top + 2 * kRow + 2});
+    EXPECT_EQ(Order(), (QStringList{order[1], order[0], order[2]}));
+    EXPECT_EQ(Local::NOWSEQ->Index(), 1);
+    EXPECT_EQ(HighlightedRow(), 1);
+}
+
+// Row 0's source thumbnail dropped on row 2's target thumbnail: that key frame becomes a copy of
+// the dragged one, and row 2's sequence is current.
+TEST_F(StoryboardClicks, AThumbnailDroppedOnAnotherCopiesItsKeyFrame) {
+    Local::NOWSEQ->PushSF();
+    const core::FolderItem dragged = Local::MORPH->Seq[0]->SF[0]->File;
+    const int32_t draggedDots = Local::MORPH->Seq[0]->SF[0]->DotCount();
+    ASSERT_FALSE(Local::MORPH->Seq[2]->SF[1]->File == dragged);
+    Drag(InRow(0, Zone::Source), InRow(2, Zone::Target));
+    EXPECT_EQ(Local::NOWSEQ->Index(), 2);
+    Local::NOWSEQ->PushSF();
+    EXPECT_TRUE(Local::MORPH->Seq[2]->SF[1]->File == dragged) << Local::MORPH->Seq[2]->SF[1]->File.NativePath().toStdString();
+    EXPECT_EQ(Local::MORPH->Seq[2]->SF[1]->DotCount(), draggedDots);
+    EXPECT_TRUE(Local::MORPH->Seq[0]->SF[0]->File == dragged) << "the dragged key frame changed";
+    EXPECT_TRUE(Local::EDIT->EditChange);
+}
+
+// The eye: a click hides or shows its sequence alone and leaves the current one; with Shift held, a
+// visible sequence's eye hides it and shows all the others, a hidden one's shows it alone.
+TEST_F(StoryboardClicks, TheEyeHidesOrShowsItsSequenceAndWithShiftTheOthers) {
+    const int32_t current = Local::NOWSEQ->Index();
+    auto visible = [] {
+        std::string v;
+        for (int32_t i = 0; i < Local::MORPH->SeqTotal; ++i) v += Local::MORPH->SeqVisible(i) ? '1' : '0';
+        return v;
+    };
+    ASSERT_EQ(visible(), "111");
+    const UICanvas& panel = *Local::panSeq;
+    auto eye = [&](int32_t row) { return QPoint(panel.Left + 11, panel.Top + row * kRow + kRow / 2); };
+    Click(eye(1));
+    EXPECT_EQ(visible(), "101");
+    Click(eye(1));
+    EXPECT_EQ(visible(), "111");
+    ASSERT_TRUE(Xdo({QStringLiteral("keydown"), QStringLiteral("shift")}));
+    Click(eye(2));
+    EXPECT_EQ(visible(), "110");
+    Click(eye(2));
+    EXPECT_EQ(visible(), "001");
+    ASSERT_TRUE(Xdo({QStringLiteral("keyup"), QStringLiteral("shift")}));
+    EXPECT_EQ(Local::NOWSEQ->Index(), current) << "the eye changed the current sequence";
+}
+
+// A double click on a name selects its row and opens the description field on it; the name typed
+// there and Return store it.
+TEST_F(StoryboardClicks, ADoubleClickOnANameOpensItsFieldAndTheTypedNameIsStored) {
+    const int32_t row = (Local::NOWSEQ->Index() + 1) % 3;
+    DoubleClick(InRow(row, Zone::Name));
+    EXPECT_EQ(Local::NOWSEQ->Index(), row);
+    EXPECT_TRUE(Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    EXPECT_TRUE(Xdo({QStringLiteral("type"), QStringLiteral("Walk")}));
+    EXPECT_TRUE(Xdo({QStringLiteral("key"), QStringLiteral("Return")}));
+    RunEventsFor(300);
+    EXPECT_EQ(Local::MORPH->SeqDesc(row), QStringLiteral("Walk"));
+    EXPECT_EQ(Local::NOWSEQ->Index(), row);
 }
 
 }  // namespace
