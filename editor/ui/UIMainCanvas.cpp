@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -188,9 +189,44 @@ void UIMainCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
+void UIMainCanvas::Take(QMouseEvent* event) {
+    event->accept();
+    if (mInPressHandler || !mWaiting.empty()) {
+        mWaiting.emplace_back(static_cast<QMouseEvent*>(event->clone()));
+        return;
+    }
+    Handle(*event);
+    HandOnWaiting();
+}
+
+void UIMainCanvas::HandOnWaiting() {
+    if (mHandingOn) return;
+    // Ends the handing on however it ends, unless an event closed the window.
+    struct HandingOn {
+        QPointer<UIMainCanvas> canvas;
+        explicit HandingOn(UIMainCanvas* c) : canvas(c) { c->mHandingOn = true; }
+        ~HandingOn() { if (canvas) canvas->mHandingOn = false; }
+    } handingOn(this);
+    while (!mInPressHandler && !mWaiting.empty()) {
+        const std::unique_ptr<QMouseEvent> next = std::move(mWaiting.front());
+        mWaiting.pop_front();
+        Handle(*next);
+        if (!handingOn.canvas) return;
+    }
+}
+
+void UIMainCanvas::Handle(QMouseEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress: Press(&event); break;
+        case QEvent::MouseButtonDblClick: DoubleClickPress(&event); break;
+        case QEvent::MouseMove: Move(&event); break;
+        case QEvent::MouseButtonRelease: Release(&event); break;
+        default: break;
+    }
+}
+
 void UIMainCanvas::Press(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
-    event->accept();
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
     if (mHeldButton != Qt::NoButton) {
         // Another button while one is held is not a press of its own; the held one pressed again
@@ -199,6 +235,7 @@ void UIMainCanvas::Press(QMouseEvent* event) {
         EndPressNow();
     }
     mHeldButton = button;
+    mPressTaken = false;
     mDoubleClickPending = false;
     mCancelWaiting = false;
     const QPoint p = event->position().toPoint();
@@ -238,9 +275,15 @@ void UIMainCanvas::EndPressNow() {
     Guarded([&] { return UI::OfferCancel(mLastPoint.x(), mLastPoint.y()); }, false);
 }
 
-void UIMainCanvas::mousePressEvent(QMouseEvent* event) { Press(event); }
+void UIMainCanvas::mousePressEvent(QMouseEvent* event) { Take(event); }
 
-void UIMainCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+void UIMainCanvas::mouseDoubleClickEvent(QMouseEvent* event) { Take(event); }
+
+void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) { Take(event); }
+
+void UIMainCanvas::mouseReleaseEvent(QMouseEvent* event) { Take(event); }
+
+void UIMainCanvas::DoubleClickPress(QMouseEvent* event) {
     const bool free = mHeldButton == Qt::NoButton;
     Press(event);
     if (free && event->button() == Qt::LeftButton) {
@@ -249,8 +292,7 @@ void UIMainCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
+void UIMainCanvas::Move(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     // A move with the held button up: its release went elsewhere.
     if (mHeldButton != Qt::NoButton && !event->buttons().testFlag(mHeldButton)) CancelPress();
@@ -262,8 +304,7 @@ void UIMainCanvas::mouseMoveEvent(QMouseEvent* event) {
     Guarded([&] { PB_MouseMove(p.x(), p.y()); return true; }, false);
 }
 
-void UIMainCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
+void UIMainCanvas::Release(QMouseEvent* event) {
     if (event->button() != mHeldButton) return;
     qApp->removeEventFilter(this);
     mHeldButton = Qt::NoButton;

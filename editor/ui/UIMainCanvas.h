@@ -3,12 +3,15 @@
 // that it offers to the controls of Local.uiCont.
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 // How Qt's events become canvas events:
 // - A left or right press is one press; a press that PB_MouseDown refuses is followed by no drag
@@ -24,6 +27,9 @@
 //   is held ends the earlier one first, so no press outlives its gesture.
 // - The second press of a double click is a press like the first; PB_DoubleClick follows its
 //   release.
+// - Mouse events that come while PB_MouseDown runs (a control may wait there for the release,
+//   with the event loop running) are kept and handed on in their order once it has returned, so
+//   a release is never taken before its press has been answered; a press begun then waits for it.
 // - Wheel turns are counted in whole notches (15 degrees): deltaY is positive when the wheel turns
 //   toward the user (scrolling down), deltaX positive when scrolling right. Partial turns are
 //   kept until they make a notch.
@@ -88,7 +94,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every mouse event goes through Take: handled at once, or kept behind the press whose handler
+    // is running and the events already kept.
+    void Take(QMouseEvent* event);
+    void HandOnWaiting();
+    void Handle(QMouseEvent& event);
     void Press(QMouseEvent* event);
+    void DoubleClickPress(QMouseEvent* event);
+    void Move(QMouseEvent* event);
+    void Release(QMouseEvent* event);
     // Cancels the press under way, if any; while its own press handler still runs (a menu or a
     // dialog it opened took the mouse), the cancel waits until that handler returns.
     void CancelPress();
@@ -105,6 +119,8 @@ private:
     QPoint mHoverPoint{-1, -1};                  // the point of the last hover move
     QPoint mDoubleClickPoint;
     QPoint mWheelRest;                           // eighths of a degree not yet a notch
+    std::deque<std::unique_ptr<QMouseEvent>> mWaiting;  // events kept while PB_MouseDown runs
+    bool mHandingOn = false;                     // the kept events are being handed on
 
     bool mHelpTagVisible = false;
     QRect mHelpTagRect;

@@ -1,36 +1,18 @@
-// A window manager on the test's X server (openbox), for tests whose windows must take the keyboard
-// as on a desktop: started before the editor, up once it names itself on the root window.
+// openbox on the test's X server, as a desktop runs one: it frames, places and activates the
+// program's windows, and gives the keyboard to each window as it opens.
 #pragma once
 
 #include <QProcess>
-#include <QString>
-#include <QTest>
 
 namespace apptest {
 
 class WindowManager {
 public:
+    // Starts openbox; True once it manages the screen (it names itself on the root window).
+    bool Start();
+    // Ends it, when started.
+    void Stop();
     ~WindowManager() { Stop(); }
-
-    // False when openbox does not start or does not come to manage the screen.
-    bool Start() {
-        mProcess.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!mProcess.waitForStarted()) return false;
-        for (int i = 0; i < 200; ++i) {
-            QProcess probe;
-            probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            probe.waitForFinished();
-            if (probe.readAllStandardOutput().contains("window id")) return true;
-            QTest::qWait(25);
-        }
-        return false;
-    }
-
-    void Stop() {
-        if (mProcess.state() == QProcess::NotRunning) return;
-        mProcess.terminate();
-        mProcess.waitForFinished();
-    }
 
 private:
     QProcess mProcess;
