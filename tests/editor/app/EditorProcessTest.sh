@@ -23,39 +23,9 @@ export HOME=$data/home XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/home/.config
 mkdir -p "$HOME"
 documents="$HOME/Documents/Blendivore"
 settings="$data/Korvenix Blendivore/Blendivore.ini"
-# A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned
-# the start-up wizard off: the default settings with those answers, so that no set-up page or wizard
-# comes up.
-mkdir -p "$data/Korvenix Blendivore"
-sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' -e 's/^DontShowWizard=0$/DontShowWizard=1/' \
-    "$(dirname "$editor")/../Resources/Blendivore.ini" > "$data/Korvenix Blendivore/Blendivore.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/ProcessTestSteps.sh"
+write_answered_settings
 socket="$data/Korvenix Blendivore/Temporary/Blendivore.socket"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The main window's id once it is in sight at its place and start-up is over (the splash gone).
-main_window() {
-  local id
-  # "0x20000a "Korvenix Blendivore": (...)  800x600+240+212  +240+212": in sight when x is not negative.
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"\*\?Korvenix Blendivore": ("Blendivore"' |
-       awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
-  # Start-up is over once the splash has closed.
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
-  echo "$id"
-}
-
-wait_for_main_window() {
-  for _ in $(seq 1 300); do
-    if id=$(main_window); then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 
 # 1.
 "$editor" &

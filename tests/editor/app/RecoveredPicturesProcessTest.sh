@@ -24,71 +24,10 @@ temporary="$data/Korvenix Blendivore/Temporary"
 autosave="$temporary/~blautosave.blp"
 # A user who has answered the set-up window once and turned the new-project wizard off, with the
 # autosave every minute.
-mkdir -p "$data/Korvenix Blendivore"
-sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' -e 's/^DontShowWizard=0$/DontShowWizard=1/' \
-    -e 's/^AutoRecover=.*/AutoRecover=1,1/' \
-    "$(dirname "$editor")/../Resources/Blendivore.ini" > "$data/Korvenix Blendivore/Blendivore.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/ProcessTestSteps.sh"
+write_answered_settings -e 's/^AutoRecover=.*/AutoRecover=1,1/'
 grep -q '^AutoRecover=1,1$' "$data/Korvenix Blendivore/Blendivore.ini" || { echo "FAIL: no autosave setting to set" >&2; exit 1; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-openbox --sm-disable > /dev/null 2>&1 &
-wm=$!
-disown $wm
-sleep 1
-
-main_window() {
-  local id
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"\*\?\([^"]* - \)\?Korvenix Blendivore": ("Blendivore"' |
-       awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
-  echo "$id"
-}
-wait_for_main_window() {
-  for _ in $(seq 1 300); do
-    if id=$(main_window); then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# Viewable top-level windows of the editor other than the main window and the splash.
-other_windows() {
-  local n=0 id
-  for id in $(xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"\*\?\([^"]* - \)\?Korvenix Blendivore": ("Blendivore"' |
-              grep -v '"Blendivore splash[" ]' | grep 'x[0-9]*+' | awk '{ print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && n=$((n + 1))
-  done
-  echo $n
-}
-wait_for_other_windows() {
-  local wanted=$1
-  for _ in $(seq 1 100); do
-    [ "$(other_windows)" -eq "$wanted" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-window_title() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*"\(.*\)"$/\1/p' | head -1; }
-wait_for_title() {
-  local id=$1 wanted=$2 title=
-  for _ in $(seq 1 300); do
-    title=$(window_title "$id")
-    [ "$title" = "$wanted" ] && break
-    sleep 0.1
-  done
-  echo "$title"
-}
-answers_a_later_start() { timeout 60 "$editor"; }
-end_editor() {
-  local pid=$1
-  for _ in $(seq 1 20); do
-    kill -TERM "$pid" 2>/dev/null || break
-    for _ in $(seq 1 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
-  done
-  wait "$pid"; local s=$?; [ $s -eq 0 ] || echo "editor $pid ended with $s" >&2; return $s
-}
 shot() { [ -n "$artefacts" ] && mkdir -p "$artefacts" && import -window root "$artefacts/$1.png" 2> /dev/null; return 0; }
 # The files the key frames of a project name, one a line, as the editor reads them.
 frame_files() {

@@ -16,59 +16,10 @@ export HOME=$data/home XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/home/.config
 mkdir -p "$HOME"
 temporary="$data/Korvenix Blendivore/Temporary"
 autosave="$temporary/~blautosave.blp"
-# A user who has answered the set-up window once (language chosen, diagnosis recorded) and turned
-# the new-project wizard off: the default settings with those answers, so that no page comes up.
-mkdir -p "$data/Korvenix Blendivore"
-sed -e 's/^Language=$/Language=English/' -e 's/^Diagnosed=0$/Diagnosed=1/' -e 's/^DontShowWizard=0$/DontShowWizard=1/' \
-    "$(dirname "$editor")/../Resources/Blendivore.ini" > "$data/Korvenix Blendivore/Blendivore.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/ProcessTestSteps.sh"
+# A user who has answered the set-up window once and turned the new-project wizard off.
+write_answered_settings
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The main window's id once it is in sight and the splash has gone.
-# (The window system may add the application's name to a title: "Blendivore splash — ...".)
-main_window() {
-  local id
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"\*\?Korvenix Blendivore": ("Blendivore"' |
-       awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
-  echo "$id"
-}
-wait_for_main_window() {
-  for _ in $(seq 1 300); do
-    if id=$(main_window); then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# Top-level windows other than the main window and the splash (message boxes).
-other_windows() {
-  xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v '"\*\?Korvenix Blendivore": ("Blendivore"' |
-    grep -v '"Blendivore splash[" ]' | grep -c 'x[0-9]*+' || true
-}
-# The window's title once it is the one given, or after 30 s whatever it is then.
-wait_for_title() {
-  local id=$1 wanted=$2 title=
-  for _ in $(seq 1 300); do
-    title=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/.*"\(.*\)"$/\1/p' | head -1)
-    [ "$title" = "$wanted" ] && break
-    sleep 0.1
-  done
-  echo "$title"
-}
-# A later start, with no document, is answered by the running editor: its start-up is over and it
-# is handling events, so that a message of the start-up is up by then.
-answers_a_later_start() { timeout 60 "$editor"; }
-# Ends the editor as a session end does; a message box up at the time is closed by it.
-end_editor() {
-  local pid=$1
-  for _ in $(seq 1 20); do
-    kill -TERM "$pid" 2>/dev/null || break
-    for _ in $(seq 1 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
-  done
-  wait "$pid"; local s=$?; [ $s -eq 0 ] || echo "editor $pid ended with $s" >&2; return $s
-}
 
 # A first start makes the settings and the private temporary folder; it is then killed.
 "$editor" &
