@@ -20,6 +20,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/ScreenFit.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -273,7 +274,10 @@ int Startup::Steps() {
     CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
     Local::frmSplash->Update();
 
-    // 13. The main window, finished and parked out of sight before any event is handled.
+    // 13. The main window, finished and parked out of sight before any event is handled. Every
+    // window fits the screen's available area as it is shown, however large the screen's scale.
+    static QPointer<Common::ScreenFitting> fitting;
+    if (!fitting) qApp->installEventFilter(fitting = new Common::ScreenFitting(qApp));
     frmMain* window = new frmMain();
     mWindow = window;
     if (Hooks().MakeMenuBar) window->setMenuBar(Hooks().MakeMenuBar(*window));

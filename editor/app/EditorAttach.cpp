@@ -21,6 +21,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/ScreenFit.h"
 #include "editor/model/WindowPictureQuestions.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/skin/SkinNeighbours.h"
@@ -157,11 +158,17 @@ void AttachEditController() {
         Skin::SkinNeighbours& skin = Skin::Neighbours;
         QPointer<frmMain> w = window;
         skin.WindowSize = [w] { return w ? w->PB->size() : QSize(); };
+        // The skin's least size is asked for within the screen's room: on a small or scaled screen
+        // the window keeps to the screen and is laid out at the size it has.
         skin.ResizeWindow = [w](int32_t width, int32_t height) {
-            if (w) w->resize(w->width() + width - w->PB->width(), w->height() + height - w->PB->height());
+            if (!w) return;
+            const QSize wanted(w->width() + width - w->PB->width(), w->height() + height - w->PB->height());
+            w->resize(wanted.boundedTo(Common::ScreenRoom(w).expandedTo(w->size())));
         };
         skin.MinimumSize = [w](int32_t width, int32_t height) {
-            if (w) w->PB->setMinimumSize(width, height);
+            if (!w) return;
+            const QSize around = w->size() - w->PB->size();
+            w->PB->setMinimumSize(QSize(width, height).boundedTo(Common::ScreenRoom(w) - around));
         };
         skin.Playing = [w] { return w && w->tmrPlay.isActive(); };
         // No storyboard yet.

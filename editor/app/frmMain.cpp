@@ -12,6 +12,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalPreview.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/ScreenFit.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/skin/SkinLayoutRecord.h"
 #include "editor/ui/skin/clsSkin.h"
@@ -27,7 +28,7 @@ frmMain::frmMain(QMenuBar* menuBar) {
     setMenuBar(menuBar ? menuBar : new QMenuBar(this));
     setWindowTitle(QStringLiteral("[*]Korvenix Blendivore"));  // [*]: where the modified mark shows
     resize(800, 600);
-    setMinimumSize(680, 580);
+    setMinimumSize(Common::FitMinimum(QSize(680, 580), this));
     setMaximumSize(32000, 32000);
 
     PB = new MainCanvas(this);

@@ -1,8 +1,9 @@
 // Where the tool windows and the main window open: the positions they were last closed at, kept
 // in the section Edit and written at once; centred over the main window when none is stored, and
-// on the main screen when a stored place meets no screen any more.
+// on the main screen when a stored place meets no screen any more, and never larger than its room.
 #include "editor/foundation/settings/clsProfile.h"
 
+#include "editor/foundation/ScreenFit.h"
 #include "editor/foundation/settings/ProfileValueKinds.h"
 
 #include <QGuiApplication>
@@ -108,6 +109,9 @@ void clsProfile::ShowMe() {
         // meets no screen any more.
         if (main->x() == -main->width() - 100) CentreOnMainScreen(*main);
         else KeepOnScreen(*main);
+        // A stored size larger than the screen has room for (the screen or its scale changed) is
+        // brought within it, title bar and all.
+        Common::FitOnScreen(main);
     } else {
         // Maximised at the last exit: centred, so that restoring it lands on the main screen.
         CentreOnMainScreen(*main);
