@@ -86,7 +86,7 @@ TEST_F(FileTypes, PictureFilterListsOnlyReadableTypes) {
 
 TEST_F(FileTypes, ProjectFilterAdmitsBothProjectTypesFirst) {
     EXPECT_EQ(Local::GetProjectFileFilter(),
-              QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp);;Blendivore Project (*.blp);;"
+              QStringLiteral("Blendivore Projects (*.xml *.blp);;Blendivore Project (*.blp);;"
                              "Blendivore XML Project (*.xml)"));
 }
 
