@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -69,7 +70,16 @@ void libSetTrColor(int32_t index, uint32_t colour) { BV_BIND(SetTrColor)(index, 
 void libSetGridStyle(int32_t every, int32_t subdivisions) { BV_BIND(SetGridStyle)(every, subdivisions); }
 
 int32_t libGetFontNameList(QStringList& list) {
-    const QStringList families = QFontDatabase::families();
+    // Qt tells apart a family that several foundries make by the foundry in brackets after its
+    // name ("Nimbus Sans [UKWN]", "Nimbus Sans [urw]"); the user chooses by the family fontconfig
+    // names, which finds the font whichever foundry made it. fontconfig's aliases ("Sans Serif")
+    // are no fonts of their own.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        family.remove(foundry);
+        if (!family.isEmpty() && !families.contains(family) && QFontDatabase::hasFamily(family)) families.append(family);
+    }
     list += families;
     return static_cast<int32_t>(families.size());
 }

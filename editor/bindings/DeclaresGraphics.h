@@ -32,7 +32,8 @@ void libDotStyleMake();
 void libDotStyleMake(const DotStyleSettings& settings, const QByteArray& sheet);
 void libSetTrColor(int32_t index, uint32_t colour);
 void libSetGridStyle(int32_t every, int32_t subdivisions);
-// Appends the installed font families to the list (not emptied first); their number.
+// Appends the installed font families to the list (not emptied first), each once by the name
+// fontconfig gives it, with no foundry; their number.
 int32_t libGetFontNameList(QStringList& list);
 
 // The number of dot-style columns of a sheet, 0 when it cannot be read.

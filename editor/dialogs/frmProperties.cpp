@@ -27,16 +27,18 @@ frmProperties::frmProperties(QWidget* parent) : QDialog(parent) {
     lstP->setHeaderHidden(true);
     lstP->setRootIsDecorated(false);
     lstP->setItemsExpandable(false);
-    lstP->setColumnWidth(0, 160);
-    lstP->setColumnWidth(1, 300);
-    lstP->header()->setSectionResizeMode(QHeaderView::Fixed);
-    lstP->header()->setStretchLastSection(false);
+    // The names take the room their longest needs; the values the rest of the list, inside its
+    // scroll bar.
+    lstP->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstP->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstP->header()->setStretchLastSection(true);
     lstP->setSelectionMode(QAbstractItemView::SingleSelection);
     lstP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstP->setDragEnabled(false);
-    // A value longer than its column (a path) keeps both its ends, and the row's tool tip has all of it.
-    lstP->setTextElideMode(Qt::ElideMiddle);
+    // A value longer than its column (a path) loses its start, so the file's name stays whole, and
+    // the row's tool tip has all of it.
+    lstP->setTextElideMode(Qt::ElideLeft);
     cmdOK = new PushButtonCP(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(382, 234, 78, 20);

@@ -1,6 +1,7 @@
 // The export format chooser's window, texts and answers.
 #include "editor/export/frmExportFormat.h"
 
+#include "editor/export/frmExport.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -52,8 +53,11 @@ frmExportFormat::frmExportFormat(QWidget* parent) : QDialog(parent) {
 }
 
 void frmExportFormat::Event_Open() {
+    // A format this system cannot write cannot be chosen; its description, which says so, stays
+    // as readable as the others.
+    for (int i = 0; i < 8; ++i) optFormat[size_t(i)]->setEnabled(frmExport::NotWrittenHere(i).isEmpty());
     const int32_t format = Local::PROF ? Local::PROF->ExportFormat() : 0;
-    if (format >= 1 && format <= 8) optFormat[size_t(format - 1)]->setChecked(true);
+    if (format >= 1 && format <= 8 && optFormat[size_t(format - 1)]->isEnabled()) optFormat[size_t(format - 1)]->setChecked(true);
     clsLanguage* lan = Local::LAN.get();
     if (lan) {
         const QString title = lan->GetLanStr(QStringLiteral("EXPORTFORMAT"), QStringLiteral("Caption"));

@@ -4,6 +4,7 @@
 
 #include "editor/export/clsExport.h"
 #include "editor/export/frmExportFormat.h"
+#include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
@@ -92,6 +93,8 @@ void frmExport::Event_Open() {
         for (int i = 0; i < cboFormat->count(); ++i)
             longest = std::max(longest, cboFormat->fontMetrics().horizontalAdvance(cboFormat->itemText(i)));
         cboFormat->view()->setMinimumWidth(longest + 2 * (cboFormat->view()->frameWidth() + 4) + 16);
+        // A format this system cannot write is never the one shown: the first format is, instead.
+        if (!NotWrittenHere(std::clamp(p.ExportFormat(), 1, 8) - 1).isEmpty()) p.ExportFormat(1);
         cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
 
         // The information rows and the buttons.
@@ -112,6 +115,9 @@ void frmExport::Event_Open() {
                                      "RemoveDuplicate", "32BitAVI", "32BitImage", "TransGIF", "MOVOptions"};
         for (int i = 0; i < 15; ++i)
             chkOption[size_t(i)]->setText(Lan(QString::fromLatin1(checkKeys[i]), chkOption[size_t(i)]->text()));
+        // The options of the format panels take a second line where their text needs it.
+        for (QCheckBox* option : chkOption)
+            if (option->parentWidget() != this) Common::WrapToWidth(option);
         const char* labelKeys[8] = {"AVISpeed", "GIFSpeed", "FlashSpeed", "JPEGQuality", "DPI", "TransGIFAlpha", "MOVSpeed",
                                     "MOVQuality"};
         for (int i = 0; i < 8; ++i)
@@ -161,6 +167,8 @@ void frmExport::Event_Open() {
 
         ShowMovieSettings();
         ShowFormatSettings();
+        // A format this system cannot write is never the one shown: the first format is, instead.
+        if (!NotWrittenHere(std::clamp(p.ExportFormat(), 1, 8) - 1).isEmpty()) p.ExportFormat(1);
         cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
     }
     OriginalHeight = height();
@@ -344,16 +352,18 @@ void frmExport::SetResultButtonVisible(bool on) {
 
 void frmExport::ExportShowResult(int32_t code) {
     QPalette palette = lblPG->palette();
+    // Done in green, failed in red, each as dark (or as light) as the label's ground needs to be read.
+    const QColor ground = palette.color(lblPG->backgroundRole());
     QString key;
     if (code == 0) {
         SetResultButtonVisible(true);
-        palette.setColor(QPalette::WindowText, QColor(0x00, 0xC0, 0x00));
+        palette.setColor(QPalette::WindowText, Common::ReadableOn(QColor(0x00, 0xC0, 0x00), ground));
         key = QStringLiteral("Successful");
     } else if (code == 1) {
         palette.setColor(QPalette::WindowText, Qt::black);
         key = QStringLiteral("Cancelled");
     } else if (code == 2) {
-        palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+        palette.setColor(QPalette::WindowText, Common::ReadableOn(QColor(0xFF, 0x00, 0x00), ground));
         key = QStringLiteral("Error");
     }
     lblPG->setPalette(palette);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
@@ -125,6 +126,31 @@ void GrowToText(QWidget* control) {
     if (!control) return;
     const int need = control->sizeHint().width();
     if (need > control->width()) control->resize(need, control->height());
+}
+
+void WrapToWidth(QAbstractButton* control) {
+    if (!control) return;
+    QString text = control->text();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    control->setText(text);
+    if (control->sizeHint().width() <= control->width()) return;
+    // the room beside the text: the mark and its gap
+    const QFontMetrics fm(control->font());
+    const int room = control->width() - (control->sizeHint().width() - fm.horizontalAdvance(text));
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    control->setText(lines.join(QLatin1Char('\n')));
+    const int need = control->sizeHint().height();
+    if (need > control->height()) control->resize(control->width(), need);
+    if (QWidget* parent = control->parentWidget(); parent && !control->isWindow()) {
+        const int bottom = control->y() + control->height();
+        if (bottom > parent->height()) parent->resize(parent->width(), bottom);
+    }
 }
 
 void FitCaptionColumn(QWidget* window, const std::vector<QWidget*>& captions, int32_t column) {

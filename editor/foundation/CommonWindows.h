@@ -4,6 +4,7 @@
 
 #include "editor/foundation/ReadablePalette.h"
 
+#include <QAbstractButton>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
@@ -33,6 +34,10 @@ void SetHUDScroll(QWidget* control);
 
 // Texts must fit: widens the control to the width its text needs in its font, when it is narrower.
 void GrowToText(QWidget* control);
+// Texts must fit: a check box or radio button whose text needs more than its width has the text
+// broken at its spaces onto as many lines as it takes, and grows downwards to hold them, and its
+// parent with it. A word longer than the width keeps a line of its own.
+void WrapToWidth(QAbstractButton* control);
 // A window with a column of captions to the left of its controls: when a caption's text needs more
 // room than lies between its left edge and `column` (the left edge of the controls beside the
 // captions), every child from `column` rightwards moves right and the window grows by as much.

@@ -34,6 +34,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ReadableOn(QColor text, const QColor& ground) {
+    // above this luminance black stands out of a ground more than white does
+    const bool lightGround = Luminance(ground) > 0.179;
+    for (int step = 0; step < 128 && ContrastRatio(text, ground) < 4.5; ++step)
+        text = lightGround ? text.darker(103) : text.lighter(103);
+    return text;
+}
+
 QPalette DarkPalette() {
     QPalette p;
     const QColor text(230, 230, 230), dimmed(160, 160, 160), dimmedOnButton(200, 200, 200);

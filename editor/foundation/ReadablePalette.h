@@ -9,6 +9,10 @@ namespace Common {
 // The contrast ratio of two colours on screen, from 1 (the same) to 21 (black and white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// `text` of the same hue, darkened on a light ground or lightened on a dark one, until it stands
+// out of `ground` by 4.5:1; as it is when it already does.
+QColor ReadableOn(QColor text, const QColor& ground);
+
 // The colours of the dark look. Disabled texts keep 4.5:1 against the window, the fields and the
 // buttons.
 QPalette DarkPalette();

@@ -4,7 +4,9 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -40,6 +42,18 @@ QLabel* HeaderTitle(CanvasAR* header, const QString& text) {
     white.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(white);
     return title;
+}
+
+void SetHeaderTitle(QLabel* title, const QString& text) {
+    QFont font = TitleFont(title->font());
+    const bool pixels = font.pixelSize() > 0;
+    for (int size = pixels ? font.pixelSize() : font.pointSize(); size > 6; --size) {
+        if (pixels) font.setPixelSize(size);
+        else font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= title->width()) break;
+    }
+    title->setFont(font);
+    title->setText(text);
 }
 
 PushButtonCP* Command(QWidget* parent, const QString& caption, const QString& name, const QRect& at, bool isDefault) {

@@ -22,6 +22,9 @@ namespace UI {
 CanvasAR* Header(QWidget* window, int width, const QColor& back);
 // The header's title in the title font, white on the header's picture; the caller places it.
 QLabel* HeaderTitle(CanvasAR* header, const QString& text);
+// Sets the header title's text, in the title font or, for a text that needs more than the title's
+// width, the largest smaller size that holds it.
+void SetHeaderTitle(QLabel* title, const QString& text);
 
 // A push button; the default button (the one Return presses) when `isDefault`.
 PushButtonCP* Command(QWidget* parent, const QString& caption, const QString& name, const QRect& at,

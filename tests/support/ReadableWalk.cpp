@@ -196,7 +196,8 @@ private:
         if (!text.isEmpty()) {
             const QRect room = style->subElementRect(contents, &opt, b);
             const QFontMetrics fm(b->font());
-            const QSize need(fm.horizontalAdvance(text), fm.height());
+            // a text of several lines is drawn line under line
+            const QSize need = fm.size(0, text);
             Room(b, text, need, room);
             Inside(b, text, QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, need, room));
             Contrast(b, text, b->palette().color(Group(b), b->foregroundRole()), b->rect());
@@ -240,15 +241,16 @@ private:
             int need = fm.horizontalAdvance(text);
             if (!c->itemIcon(i).isNull()) need += c->iconSize().width() + 4;
             // An item that cannot be chosen never shows in the box, only in the box's list, which
-            // may open wider than the box.
+            // is measured as it opens.
             const bool chosen = c->model()->flags(c->model()->index(i, c->modelColumn())) & Qt::ItemIsEnabled;
-            const int list = std::max(c->view()->minimumWidth(), c->width()) - 2 * (c->view()->frameWidth() + 4);
-            if (chosen ? need > room.width() : need > list)
-                Fault(c, text, QStringLiteral("item %1 needs %2 pixels across, the %3 shows %4")
-                                   .arg(i)
-                                   .arg(need)
-                                   .arg(chosen ? QStringLiteral("box") : QStringLiteral("list"))
-                                   .arg(chosen ? room.width() : list));
+            if (chosen && need > room.width())
+                Fault(c, text, QStringLiteral("item %1 needs %2 pixels across, the box shows %3").arg(i).arg(need).arg(room.width()));
+        }
+        // The box's list as a click opens it: each row against the part of it the list shows.
+        if (!paths && c->isEnabled() && c->count() > 0 && !c->isEditable()) {
+            c->showPopup();
+            if (c->view()->isVisible()) Items(c->view(), c);
+            c->hidePopup();
         }
         if (!c->currentText().isEmpty())
             Contrast(c, c->currentText(), c->palette().color(Group(c), c->isEditable() ? QPalette::Text : QPalette::ButtonText), room);
@@ -265,20 +267,29 @@ private:
         }
     }
 
-    // Each item a list, tree or table shows: its text, icon and margins as its delegate asks for
-    // them, against the part of its cell the view shows.
-    void Items(QAbstractItemView* view) {
+    // Each item a list, tree or table holds, scrolled into sight as a user scrolls to it: its text,
+    // icon and margins as its delegate asks for them, against the part of its cell the view shows.
+    // A text shortened to its cell, with the whole of it in the item's tool tip, as long paths are
+    // shown, needs no more than its cell; the part of the cell the view cuts off is lost all the same.
+    void Items(QAbstractItemView* view, const QComboBox* menuOf = nullptr) {
         const QAbstractItemModel* model = view->model();
         if (!model) return;
         const QRect shown = view->viewport()->rect();
         const QModelIndex root = view->rootIndex();
         const auto* tree = qobject_cast<QTreeView*>(view);
+        QScrollBar* across = view->horizontalScrollBar();
+        QScrollBar* down = view->verticalScrollBar();
+        const int wasAcross = across->value(), wasDown = down->value();
         for (int row = 0; row < std::min(model->rowCount(root), 2000); ++row) {
             for (int column = 0; column < model->columnCount(root); ++column) {
                 if (tree && tree->isColumnHidden(column)) continue;
                 const QModelIndex index = model->index(row, column, root);
-                const QRect cell = view->visualRect(index);
-                if (cell.isEmpty() || !cell.intersects(shown)) continue;
+                QRect cell = view->visualRect(index);
+                if (!cell.isEmpty() && !cell.intersects(shown)) {
+                    view->scrollTo(index);
+                    cell = view->visualRect(index);
+                }
+                if (cell.isEmpty()) continue;
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (text.isEmpty()) continue;
                 QStyleOptionViewItem opt;
@@ -289,16 +300,40 @@ private:
                     : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
                             view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
                 opt.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
-                const QSize need = view->itemDelegateForIndex(index)->sizeHint(opt, index);
+                QSize need = view->itemDelegateForIndex(index)->sizeHint(opt, index);
+                if (menuOf) {
+                    // a combo box's rows are drawn as its style draws menu items: the row drawn on
+                    // a strip far wider than the list, its text's ink from its first pixel to its
+                    // last, with as much room after it as before it
+                    QStyleOptionViewItem wide = opt;
+                    wide.rect = QRect(0, 0, 4000, cell.height());
+                    QImage strip(wide.rect.size(), QImage::Format_ARGB32);
+                    strip.fill(view->palette().color(QPalette::Base));
+                    {
+                        QPainter painter(&strip);
+                        view->itemDelegateForIndex(index)->paint(&painter, wide, index);
+                    }
+                    const QColor ground = Background(strip, strip.rect());
+                    int first = -1, last = -1;
+                    for (int x = 0; x < strip.width(); ++x)
+                        for (int y = 0; y < strip.height(); ++y)
+                            if (ContrastRatio(QColor::fromRgb(strip.pixel(x, y)), ground) > 1.5) {
+                                if (first < 0) first = x;
+                                last = x;
+                                break;
+                            }
+                    need.setWidth(first < 0 ? 0 : last + 1 + first);
+                }
                 const int left = std::max(cell.left(), shown.left()), right = std::min(cell.right(), shown.right());
-                // a text shortened in its middle with the whole of it in the item's tool tip, as
-                // long paths are shown, keeps both its ends in sight and loses nothing
-                const bool tipped = view->textElideMode() == Qt::ElideMiddle && index.data(Qt::ToolTipRole).toString() == text;
-                if (need.width() > right - left + 1 && !tipped)
+                const bool shortened = view->textElideMode() != Qt::ElideNone && index.data(Qt::ToolTipRole).toString() == text;
+                const int needed = shortened ? std::min(need.width(), cell.width()) : need.width();
+                if (needed > right - left + 1)
                     Fault(view, text, QStringLiteral("item %1 (column %2) needs %3 pixels across, the view shows %4")
-                                          .arg(row).arg(column).arg(need.width()).arg(right - left + 1));
+                                          .arg(row).arg(column).arg(needed).arg(std::max(0, right - left + 1)));
             }
         }
+        across->setValue(wasAcross);
+        down->setValue(wasDown);
     }
 
     // A picture that stands for a text (a text picture names itself in its tool tip) or for marks:

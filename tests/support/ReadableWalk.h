@@ -1,8 +1,9 @@
 // What a user can read in a window: every shown label, push button, check box, radio button, combo
 // box item, tab and the window title measured in the control's own font against the room the style
 // gives the text, and the text's colour (and a check or radio mark's box) against the background the
-// window really draws behind it. Also each item a list or tree shows against its cell (unless it
-// is shortened in its middle with its whole text in its tool tip), a picture
+// window really draws behind it. Also each item a list or tree holds, scrolled into sight, against
+// the part of its cell the view shows (a text shortened with its whole text in its tool tip needs
+// no more than its cell), a picture
 // with an accessible name by its drawn pixels (a text when its tool tip is that name, else marks),
 // a control against the frame of the group box or panel it sits in or lies over, and texts drawn
 // over each other.

@@ -85,8 +85,9 @@ frmConfig::frmConfig(QWidget* parent)
 void frmConfig::CreateControls() {
     pWiz = UI::Header(this, kWidth, QColor(0x2A, 0x33, 0x40));
     lblTitle = UI::HeaderTitle(pWiz, QStringLiteral("Config"));
-    // the longest title in the title font takes all the width right of the header's picture
-    lblTitle->setGeometry(64, 15, 456, 28);
+    // right of the header's picture, as far from the header's right edge as the picture is from its
+    // left; a title longer than that takes a smaller size of the title font
+    lblTitle->setGeometry(64, 15, kWidth - 64 - 12, 28);
     CreatePages();
     cmdCancel = UI::Command(this, "Cancel", "cmdCancel", {400, 360, 100, 20}, &frmConfig::cmdCancel_Action);
     cmdOK = UI::Command(this, "Next", "cmdOK", {288, 360, 100, 20}, &frmConfig::cmdOK_Action, true);

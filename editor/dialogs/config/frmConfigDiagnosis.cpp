@@ -18,6 +18,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/DialogControls.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ void frmConfig::ShowDiagPage(int32_t page) {
     const QString p = QString::fromLatin1(prefixes[page]);
     DrawHeader(Config::PageIcon(page));
     setWindowTitle(Lan(QStringLiteral("Caption")));
-    lblTitle->setText(Lan(p + QStringLiteral("Title")));
+    UI::SetHeaderTitle(lblTitle, Lan(p + QStringLiteral("Title")));
     switch (page) {
         case kPreview:
             for (int i = 0; i < 3; ++i) lblPreview[size_t(i)]->setText(Numbered(p, i));

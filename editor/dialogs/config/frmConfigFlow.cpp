@@ -14,6 +14,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
+#include "editor/ui/DialogControls.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/skin/clsSkin.h"
@@ -73,9 +74,9 @@ void frmConfig::ShowConfigPage(int32_t page) {
     DrawHeader(Config::PageIcon(page));
     setWindowTitle(Lan(section, QStringLiteral("Caption")));
     if (page == kSkinHue)
-        lblTitle->setText(Lan(section, QStringLiteral("SkinHueTitle")));
+        UI::SetHeaderTitle(lblTitle, Lan(section, QStringLiteral("SkinHueTitle")));
     else
-        lblTitle->setText(Lan(section, (page == kLanguage ? QStringLiteral("Lan") : QStringLiteral("Skin")) + QStringLiteral("Title")));
+        UI::SetHeaderTitle(lblTitle, Lan(section, (page == kLanguage ? QStringLiteral("Lan") : QStringLiteral("Skin")) + QStringLiteral("Title")));
     if (page == kLanguage) {
         for (int i = 0; i < 4; ++i) lblLan[size_t(i)]->setText(Lan(section, QStringLiteral("Lan") + QString::number(i)));
         HandCursor(lblLan[3]);

@@ -10,22 +10,30 @@
 #include "editor/effects/frmEffect.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/face/frmFaceMixer.h"
+#include "editor/export/ExportUi.h"
+#include "editor/export/clsExport.h"
 #include "editor/export/frmExport.h"
+#include "editor/export/frmExportFormat.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UILabel.h"
 #include "tests/editor/PinnedFont.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMenu>
@@ -126,6 +134,25 @@ void Shut(QWidget* w) {
     }
     QApplication::processEvents();
 }
+
+// The program's export surroundings with one failure put in: the save dialog answers a file in a
+// folder that is not there, and the messages are kept rather than shown.
+class NowhereToWrite : public ExportUi {
+public:
+    explicit NowhereToWrite(QString file) : mFile(std::move(file)) {}
+    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&) override {
+        return core::FolderItem(mFile);
+    }
+    void ShowError(const QString& text) override { errors << text; }
+    bool AskRetry(const QString& text) override {
+        errors << text;
+        return false;
+    }
+    QStringList errors;
+
+private:
+    QString mFile;
+};
 
 // A skin the program ships: its name and its picture's place on the skin page.
 struct ShippedSkin {
@@ -240,6 +267,45 @@ protected:
         }
     }
 
+    // The export window after a run that ended as `ended` says: its texts, and the result's colour
+    // against what the window draws behind it.
+    void ResultShown(frmExport* dialog, bool ended, const QString& run) {
+        const QString where = QStringLiteral("Export after ") + run;
+        if (!ended) faults << where + QStringLiteral(": the run did not end so");
+        RunEventsFor(100);
+        Walk(dialog, where);
+        const QLabel* result = dialog->lblPG;
+        if (!result->isVisible() || result->text().isEmpty()) {
+            faults << where + QStringLiteral(": no result is shown");
+            return;
+        }
+        const QColor text = result->palette().color(QPalette::WindowText);
+        const QImage shot = dialog->grab().toImage();
+        const QRect box(result->mapTo(dialog, QPoint(0, 0)), result->size());
+        const double ratio = ContrastRatio(text, testsupport::Background(shot, box));
+        std::cout << "[ RESULT   ] " << run.toStdString() << ": \"" << result->text().toStdString() << "\" "
+                  << text.name().toStdString() << " at " << ratio << ":1" << std::endl;
+        if (ratio < testsupport::kTextContrast)
+            faults << where + QStringLiteral(": the result \"%1\" in %2 stands out by %3:1, below %4:1")
+                                  .arg(result->text(), text.name()).arg(ratio, 0, 'f', 2).arg(testsupport::kTextContrast);
+    }
+
+    // The formats this system cannot write cannot be chosen, and their descriptions say why.
+    void UnavailableFormats(QWidget* w) {
+        auto* chooser = qobject_cast<frmExportFormat*>(w);
+        if (!chooser) {
+            faults << QStringLiteral("Export Format: not the format chooser");
+            return;
+        }
+        for (int i : {1, 5}) {
+            const QString name = QStringLiteral("Export Format: \"%1\"").arg(chooser->optFormat[size_t(i)]->text());
+            if (chooser->optFormat[size_t(i)]->isEnabled()) faults << name + QStringLiteral(" can be chosen");
+            const QLabel* reason = chooser->lblFormat[size_t(i)];
+            if (!reason->isVisible() || !reason->isEnabled() || !reason->text().contains(QStringLiteral("Not available on this system")))
+                faults << name + QStringLiteral(" does not say it is not available: \"%1\"").arg(reason->text());
+        }
+    }
+
     void Menu(const char* name, int32_t index, const QString& where, const std::function<void(QWidget*)>& inside = {}) {
         Visit(where, [=, this] { Choose(name, index); }, inside);
     }
@@ -248,7 +314,15 @@ protected:
 };
 
 TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
-    StartWithTwoPictures();
+    // Two pictures deep in folders of long names, as a user's photos lie: their paths are longer
+    // than the lists that show them.
+    AnswerTheSetUp();
+    const std::string folder = "Pictures of the family/Holidays by the sea in the summer of 2026/Samples/";
+    QDir().mkpath(QString::fromStdString(data.File(folder)));
+    ASSERT_EQ(Start({Picture(folder + "Child 1.png", 160, 120), Picture(folder + "Child 2.png", 200, 100)}), -1)
+        << messages.join(QStringLiteral("; ")).toStdString();
+    RunEventsFor(300);
+    ASSERT_TRUE(Local::EDIT && Local::MORPH && Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
     // The skin is reached by a switch from each of the others, as a user who tries them all.
     const ShippedSkin skin = GetParam();
     for (int32_t tile : {(skin.tile + 1) % 3, (skin.tile + 2) % 3, skin.tile}) ChooseSkin(tile);
@@ -298,13 +372,38 @@ TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
     Menu("mnuImageSub", 1, QStringLiteral("Crop"));
     Menu("mnuImageSub", 2, QStringLiteral("Image Filter"));
     Menu("mnuImageSub", 3, QStringLiteral("Image Caption"));
+    // The export window with each format it offers chosen, the chooser of formats, and the window
+    // after a finished and after a failed export.
     Menu("mnuFileSub", 14, QStringLiteral("Export"), [this](QWidget* w) {
-        auto* format = w->findChild<QPushButton*>(QStringLiteral("cmdFormat"));
-        if (!format) {
-            faults << QStringLiteral("Export: no Format button");
+        auto* dialog = qobject_cast<frmExport*>(w);
+        if (!dialog) {
+            faults << QStringLiteral("Export: not the export window");
             return;
         }
-        Visit(QStringLiteral("Export Format"), [format] { format->click(); });
+        const QAbstractItemModel* formats = dialog->cboFormat->model();
+        for (int i = 0; i < dialog->cboFormat->count(); ++i) {
+            if (!(formats->flags(formats->index(i, 0)) & Qt::ItemIsEnabled)) continue;
+            dialog->cboFormat->setCurrentIndex(i);
+            Walk(w, QStringLiteral("Export as %1").arg(dialog->cboFormat->itemText(i)));
+        }
+        Visit(QStringLiteral("Export Format"), [dialog] { dialog->cmdFormat->click(); },
+              [this](QWidget* chooser) { UnavailableFormats(chooser); });
+        dialog->cboFormat->setCurrentIndex(0);
+        {
+            const QString file = QString::fromStdString(data.File("exported")) + QStringLiteral("/frame.png");
+            QDir().mkpath(QFileInfo(file).path());
+            Answering<QFileDialog> save([&file](QFileDialog* d) { TypeFileName(d, file); });
+            dialog->cmdOK->click();
+            if (!save.shown) faults << QStringLiteral("Export: the start button did not ask where to write");
+        }
+        ResultShown(dialog, Local::EXPORT->ErrorCode() == clsExport::kSuccessful, QStringLiteral("a finished export"));
+        // A folder that is not there takes no pictures: the run fails.
+        auto failing = std::make_shared<NowhereToWrite>(QString::fromStdString(data.File("gone")) + QStringLiteral("/frame.png"));
+        Local::EXPORT->SetUi(failing);
+        dialog->cmdOK->click();
+        Local::EXPORT->SetUi(nullptr);
+        if (failing->errors.isEmpty()) faults << QStringLiteral("Export into a missing folder: no message");
+        ResultShown(dialog, Local::EXPORT->ErrorCode() == clsExport::kError, QStringLiteral("a failed export"));
     });
     Menu("mnuFileSub", 3, QStringLiteral("Visual Open"));
     // A project of 16 KiB in the folder the dialog shows: its name, size, type and date fit their

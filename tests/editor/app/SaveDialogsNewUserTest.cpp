@@ -280,7 +280,7 @@ TEST_F(SaveDialogsNewUser, ASavedProjectKeepsItsTypeInTheSaveDialog) {
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(startedOn, QLatin1String(c.type));
         EXPECT_EQ(suggested, QLatin1String(c.name));
-        EXPECT_EQ(offered.value(0), QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp)"));
+        EXPECT_EQ(offered.value(0), QStringLiteral("Blendivore Projects (*.xml *.blp)"));
         EXPECT_EQ(FirstBytes(QLatin1String(c.written), c.start.size()), c.start) << c.written;
         EXPECT_FALSE(QFile::exists(Folder() + QLatin1Char('/') + bare));
         EXPECT_EQ(Local::EDIT->EditProjectName.Name(), QLatin1String(c.written));

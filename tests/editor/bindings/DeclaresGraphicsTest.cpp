@@ -131,9 +131,28 @@ TEST(StartEngineTest, MissingLibraryReadsTheEnglishStartUpText) {
 TEST(FontNameListTest, AppendsAfterWhatTheListHoldsAndAnswersTheFontCount) {
     QStringList list = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     const int32_t count = Declares::libGetFontNameList(list);
-    EXPECT_EQ(count, QFontDatabase::families().size());
+    ASSERT_GT(count, 0);
     ASSERT_EQ(list.size(), 3 + count);
     EXPECT_EQ(list.mid(0, 3), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+// Each installed family once, by its own name: a family two foundries make (Qt's "Name [foundry]")
+// is one row, and every row names a family the font database finds.
+TEST(FontNameListTest, NamesEachFamilyOnceWithoutItsFoundry) {
+    QStringList list;
+    Declares::libGetFontNameList(list);
+    QStringList once = list;
+    once.removeDuplicates();
+    EXPECT_EQ(once.size(), list.size());
+    QStringList families;
+    for (const QString& f : QFontDatabase::families()) families << f.section(QStringLiteral(" ["), 0, 0);
+    families.removeDuplicates();
+    EXPECT_LE(list.size(), families.size());
+    EXPECT_TRUE(list.contains(QStringLiteral("DejaVu Sans")));
+    for (const QString& name : list) {
+        EXPECT_FALSE(name.contains(QLatin1Char('['))) << name.toStdString();
+        EXPECT_TRUE(QFontDatabase::hasFamily(name)) << name.toStdString();
+    }
 }
 
 }  // namespace

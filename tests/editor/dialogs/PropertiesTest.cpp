@@ -12,6 +12,8 @@
 #include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -148,11 +150,13 @@ TEST_F(ProjectProperties, TheWindowShadesHeadingsResizesAndIgnoresEscape) {
     EXPECT_FALSE(window.isVisible());
 }
 
-// A path longer than its column is shortened in its middle, the whole path in the row's tool tip;
-// every other text of the window shows whole.
-TEST_F(ProjectProperties, ALongPathShowsBothItsEndsAndTheWholePathInItsToolTip) {
+// A path longer than its column loses its start, never the file's name, the whole path in the row's
+// tool tip; the value column ends inside the list, so nothing is cut at its right; every other text
+// of the window shows whole.
+TEST_F(ProjectProperties, ALongPathKeepsItsFileNameWholeAndTheWholePathInItsToolTip) {
     MovieOfSize(2);
-    const QString path = QStringLiteral("/home/user/Pictures/Holidays 2026/At the seaside/Portrait of the family on the beach.jpg");
+    const QString name = QStringLiteral("Portrait of the family on the beach.jpg");
+    const QString path = QStringLiteral("/home/user/Pictures/Holidays 2026/At the seaside/") + name;
     Movie().Seq[0]->SF = {Picture(0, "a.jpg", 3), nullptr};
     Movie().Seq[0]->SF[0]->File = core::FolderItem(path);
     for (auto& s : Movie().Seq) s->Frames(10);
@@ -166,7 +170,13 @@ TEST_F(ProjectProperties, ALongPathShowsBothItsEndsAndTheWholePathInItsToolTip) 
     const QList<QTreeWidgetItem*> found = window.lstP->findItems(path, Qt::MatchExactly, 1);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0]->toolTip(1), path);
-    EXPECT_EQ(window.lstP->textElideMode(), Qt::ElideMiddle);
+    const QRect value = window.lstP->visualRect(window.lstP->indexFromItem(found[0], 1));
+    EXPECT_LE(value.right(), window.lstP->viewport()->rect().right());
+    // the text as the view shortens it for its cell (the style's margin on each side)
+    const int margin = window.lstP->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, window.lstP) + 1;
+    const QString shown = window.lstP->fontMetrics().elidedText(path, window.lstP->textElideMode(), value.width() - 2 * margin);
+    EXPECT_NE(shown, path);
+    EXPECT_TRUE(shown.endsWith(name)) << shown.toStdString();
 }
 
 TEST_F(ProjectProperties, ShowModalHandsTheKeyFramesBackFirst) {

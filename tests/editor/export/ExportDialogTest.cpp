@@ -7,6 +7,7 @@
 #include "editor/export/frmExportFormat.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ReadablePalette.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -281,14 +282,19 @@ TEST_F(ExportDialog, ProgressSizesAndOutcomesAreShownAsTheUserReadsThem) {
     const std::pair<uint64_t, const char*> sizes[] = {
         {1000, "1.0KB"}, {1048575, "1024.0KB"}, {1048576, "1.00MB"}, {5000000, "4.77MB"}, {0, "0.0KB"}};
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(frmExport::SizeText(bytes), QString::fromLatin1(text)) << bytes;
+    // Cancelled in black, failed in red, done in green, each standing out of the label's ground.
     const struct {
         int code;
-        QColor colour;
+        int hue;  // -1: black
         bool buttons;
-    } outcomes[] = {{1, Qt::black, false}, {2, QColor(0xFF, 0, 0), false}, {0, QColor(0, 0xC0, 0), true}};
+    } outcomes[] = {{1, -1, false}, {2, 0, false}, {0, 120, true}};
     for (const auto& o : outcomes) {
         mDialog->ExportShowResult(o.code);
-        EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), o.colour) << o.code;
+        const QColor colour = mDialog->lblPG->palette().color(QPalette::WindowText);
+        const QColor ground = mDialog->lblPG->palette().color(mDialog->lblPG->backgroundRole());
+        EXPECT_GE(Common::ContrastRatio(colour, ground), 4.5) << o.code << ": " << colour.name().toStdString();
+        if (o.hue < 0) EXPECT_EQ(colour, QColor(Qt::black)) << o.code;
+        else EXPECT_NEAR(colour.hsvHue(), o.hue, 2) << o.code << ": " << colour.name().toStdString();
         EXPECT_EQ(mDialog->cmdResult[0]->isEnabled(), o.buttons) << o.code;
         EXPECT_EQ(mDialog->PG->value(), 0);
     }
@@ -316,7 +322,7 @@ TEST_F(ExportDialog, AnExportRunsFromTheStartButtonAndShowsItsResults) {
     EXPECT_TRUE(checked);
     EXPECT_TRUE(Out(QStringLiteral("d.gif")).Exists());
     EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
-    EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), QColor(0, 0xC0, 0));
+    EXPECT_EQ(mDialog->lblPG->palette().color(QPalette::WindowText), Common::ReadableOn(QColor(0, 0xC0, 0), mDialog->lblPG->palette().color(mDialog->lblPG->backgroundRole())));
     for (auto* b : mDialog->cmdResult) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(mDialog->lblSet[4]->text().contains(QStringLiteral("15")));
     EXPECT_TRUE(mDialog->lblSet[7]->text().contains(QStringLiteral("d.gif")));
@@ -540,6 +546,35 @@ TEST_F(FormatChooser, OpensOnTheStoredFormatAndStoresOnlyOnOk) {
     }
     EXPECT_EQ(Local::PROF->ExportFormat(), 3);
     EXPECT_TRUE(Local::ChooseCancel);
+}
+
+// AVI and screen savers cannot be written here: their rows cannot be chosen, by a click on the row
+// or on its description, which stays readable and says why; a stored one opens on no row, and OK
+// keeps it. The export window never shows one as its format.
+TEST_F(FormatChooser, FormatsThisSystemCannotWriteCannotBeChosen) {
+    for (int stored : {2, 6}) {
+        Open(QStringLiteral("ExportFormat=%1\n").arg(stored).toLatin1().constData());
+        EXPECT_EQ(mDialog->cboFormat->currentIndex(), 0) << stored;
+        EXPECT_EQ(Local::PROF->ExportFormat(), 1) << stored;
+        Local::PROF->ExportFormat(stored);
+        frmExportFormat chooser;
+        chooser.show();
+        for (int i = 0; i < 8; ++i) {
+            const bool unavailable = i == 1 || i == 5;
+            EXPECT_EQ(chooser.optFormat[size_t(i)]->isEnabled(), !unavailable) << i;
+            EXPECT_TRUE(chooser.lblFormat[size_t(i)]->isEnabled()) << i;
+            EXPECT_EQ(chooser.lblFormat[size_t(i)]->text().contains(QStringLiteral("Not available on this system")), unavailable) << i;
+            EXPECT_FALSE(chooser.optFormat[size_t(i)]->isChecked()) << i;
+        }
+        for (int i : {1, 5}) {
+            QTest::mouseClick(chooser.optFormat[size_t(i)], Qt::LeftButton);
+            QTest::mouseClick(chooser.lblFormat[size_t(i)], Qt::LeftButton);
+            EXPECT_FALSE(chooser.optFormat[size_t(i)]->isChecked()) << i;
+        }
+        QTest::mouseClick(chooser.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(Local::PROF->ExportFormat(), stored);
+        mDialog.reset();
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(FileTypes, PictureFilterListsOnlyReadableTypes) {
 
 TEST_F(FileTypes, ProjectFilterAdmitsBothProjectTypesFirst) {
     EXPECT_EQ(Local::GetProjectFileFilter(),
-              QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp);;Blendivore Project (*.blp);;"
+              QStringLiteral("Blendivore Projects (*.xml *.blp);;Blendivore Project (*.blp);;"
                              "Blendivore XML Project (*.xml)"));
 }
 
@@ -228,7 +228,7 @@ TEST_F(FileDialogs, SaveFileOfTypeStartsOnTheTypeOfTheSuggestedName) {
         {"Girl.blp", "Blendivore Project (*.blp)", "Girl"},
         {"faces.xml", "Blendivore XML Project (*.xml)", "faces"},
         {"Spring.Morph.xml", "Blendivore XML Project (*.xml)", "Spring.Morph"},
-        {"new", "Blendivore XML Project;Blendivore Project (*.xml *.blp)", "new"},
+        {"new", "Blendivore Projects (*.xml *.blp)", "new"},
     };
     for (const auto& c : cases) {
         QString startedOn, shown;
@@ -283,7 +283,7 @@ TEST_F(FileDialogs, OpenProjectOnTheMainWindow) {
     EXPECT_TRUE(Common::OpenProject(Folder(), QString(), QStringLiteral("Open"), chosen));
     EXPECT_EQ(chosen, core::FolderItem(Path("film.blp")));
     EXPECT_EQ(seen.parent, &main);
-    EXPECT_EQ(seen.filters.value(0), QStringLiteral("Blendivore XML Project;Blendivore Project (*.xml *.blp)"));
+    EXPECT_EQ(seen.filters.value(0), QStringLiteral("Blendivore Projects (*.xml *.blp)"));
 
     Seen cancelled;
     Choose(cancelled, QString());
