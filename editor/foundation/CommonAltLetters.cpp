@@ -2,6 +2,7 @@
 #include "editor/foundation/CommonAltLetters.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -17,6 +18,19 @@ QChar AltLetter(const QString& text) {
         return text.at(i + 1).toLower();
     }
     return {};
+}
+
+// The text without the "&" that marks its letter.
+QString Unmarked(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return QString(text).remove(i, 1);
+    }
+    return text;
 }
 
 QString WithAltLetter(const QString& text, const QString& used) {
@@ -41,10 +55,15 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!buttons.contains(b)) buttons.append(b);
     buttons.removeAll(nullptr);
+    // Buttons of one text (the same command for each of two pictures) share one letter, which then
+    // moves the keyboard between them as the toolkit does with a shared letter.
     QString used;
+    QHash<QString, QString> given;
     for (QAbstractButton* b : buttons) {
         const QChar c = AltLetter(b->text());
-        if (!c.isNull()) used += c;
+        if (c.isNull()) continue;
+        used += c;
+        given.insert(Unmarked(b->text()), b->text());
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->buddy()) continue;
@@ -53,8 +72,10 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     }
     for (QAbstractButton* b : buttons) {
         if (b->text().isEmpty() || !AltLetter(b->text()).isNull()) continue;
-        const QString marked = WithAltLetter(b->text(), used);
+        const auto same = given.constFind(b->text());
+        const QString marked = same != given.constEnd() ? *same : WithAltLetter(b->text(), used);
         if (marked == b->text()) continue;
+        given.insert(b->text(), marked);
         b->setText(marked);
         used += AltLetter(marked);
     }

@@ -34,7 +34,8 @@ TEST(AltLetters, ATextWithoutOneTakesItsFirstFreeLetter) {
 }
 
 // Buttons that begin alike get letters of their own; a letter already marked on a button or on a
-// field's label is kept and not given twice; an empty button stays empty.
+// field's label is kept and not given twice; buttons of one text share one; an empty button stays
+// empty.
 TEST(AltLetters, EveryButtonOfAWindowGetsALetterOfItsOwn) {
     QWidget window;
     auto* save = new QPushButton(QStringLiteral("Save"), &window);
@@ -44,7 +45,11 @@ TEST(AltLetters, EveryButtonOfAWindowGetsALetterOfItsOwn) {
     auto* label = new QLabel(QStringLiteral("&Size"), &window);
     label->setBuddy(field);
     auto* empty = new QPushButton(QString(), &window);
+    auto* crop1 = new QPushButton(QStringLiteral("Crop..."), &window);
+    auto* crop2 = new QPushButton(QStringLiteral("Crop..."), &window);
     Common::GiveAltLetters(&window);
+    EXPECT_EQ(crop1->text(), QStringLiteral("&Crop..."));
+    EXPECT_EQ(crop2->text(), crop1->text()) << "one command for two pictures, one letter";
     EXPECT_EQ(save->text(), QStringLiteral("S&ave"));
     EXPECT_EQ(show->text(), QStringLiteral("Sh&ow all"));
     EXPECT_EQ(marked->text(), QStringLiteral("&Help"));
