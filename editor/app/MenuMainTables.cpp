@@ -209,17 +209,17 @@ const Node kTools[] = {
 
 const Node kAddIns[] = {
     {"", Kind::Top, "mnuAddIns", -1, "&Add-Ins", "", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 0, "Image Viewer...", "Cmd+F1", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 1, "Image Sequence Packer...", "Cmd+F2", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 0, "Image Viewer...", "Cmd+Shift+F1", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 1, "Image Sequence Packer...", "Cmd+Shift+F2", true, true, Class::Plain},
     {"mnuAddIns", Kind::Separator, "mnuAddInsSub", 2, "-", "", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 3, "Face Extractor...", "Cmd+F3", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 4, "Face Locator...", "Cmd+F4", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 5, "Face Mixer...", "Cmd+F5", true, true, Class::Plain},
-    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 6, "Face Library...", "Cmd+F6", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 3, "Face Extractor...", "Cmd+Shift+F3", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 4, "Face Locator...", "Cmd+Shift+F4", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 5, "Face Mixer...", "Cmd+Shift+F5", true, true, Class::Plain},
+    {"mnuAddIns", Kind::Command, "mnuAddInsSub", 6, "Face Library...", "Cmd+Shift+F6", true, true, Class::Plain},
 };
 
 const Node kHelp[] = {
-    {"", Kind::Top, "mnuHelp", -1, "Help", "", true, true, Class::Plain},
+    {"", Kind::Top, "mnuHelp", -1, "&Help", "", true, true, Class::Plain},
     {"mnuHelp", Kind::Command, "mnuHelpSub", 0, "Contents", "F1", true, true, Class::Plain},
     {"mnuHelp", Kind::Command, "mnuHelpSub", 1, "Tutorial", "", true, true, Class::Plain},
     {"mnuHelp", Kind::Command, "mnuHelpSub", 2, "How-to Articles", "", true, true, Class::Plain},

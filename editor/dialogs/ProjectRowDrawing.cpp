@@ -41,7 +41,8 @@ void DrawRowMessage(QPainter& g, QSize target, const QString& text) {
     g.restore();
 }
 
-bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar) {
+bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar,
+                    const QString& name) {
     const int32_t w = target.width(), h = target.height();
     g.save();
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -52,7 +53,7 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
     g.setFont(UI::SmallFont(QGuiApplication::font()));
     const QFontMetricsF metrics(g.fontMetrics());
     const double textHeight = std::trunc(metrics.height());
-    g.drawText(QPointF(2, textHeight), Common::FilePureName(file.Name()));
+    g.drawText(QPointF(2, textHeight), name.isEmpty() ? Common::FilePureName(file.Name()) : name);
     std::optional<QByteArray> thumb;
     const ProjectError error = ReadProjectThumb(file, thumb);
     if (error == ProjectError::VersionError) {

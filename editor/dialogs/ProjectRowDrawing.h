@@ -17,7 +17,9 @@ namespace ProjectRows {
 // selected one (other statuses draw no bar and colour the name as selected). `noBar` leaves the bar
 // out. A file that cannot be read shows its name and no more, and the answer is False; nothing is
 // reported.
-bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar);
+// `name`, when given, is drawn in place of the file's name (a text that tells same-named files apart).
+bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar,
+                    const QString& name = QString());
 // A message in the text colour where the thumbnail goes: from x 24 under the name, wrapped to the
 // width left.
 void DrawRowMessage(QPainter& g, QSize target, const QString& text);

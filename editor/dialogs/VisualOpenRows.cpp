@@ -42,10 +42,12 @@ int32_t WheelValue(int32_t value, double deltaY, int32_t pageStep, int32_t maxim
     return int32_t(v);
 }
 
-QRect OpenRect(const Local::RECTWH& r, QSize screen, QPoint mainCorner) {
+QRect OpenRect(const Local::RECTWH& r, QSize screen, QRect main) {
     if ((r.x != 0 || r.y != 0) && r.x < screen.width() && r.y < screen.height())
         return QRect(r.x, r.y, std::clamp(r.w, kMinWidth, kMaxWidth), std::clamp(r.h, kMinHeight, kMaxHeight));
-    return QRect(mainCorner, QSize(kDefaultWidth, kDefaultHeight));
+    QRect centred(QPoint(), QSize(kDefaultWidth, kDefaultHeight));
+    centred.moveCenter(main.center());
+    return centred;
 }
 
 Layout LayoutFor(int32_t width, int32_t height) {

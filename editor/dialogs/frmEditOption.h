@@ -34,6 +34,13 @@ public:
     explicit frmEditOption(QWidget* parent = nullptr);
     ~frmEditOption() override;
 
+protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous tab, from whichever control holds
+    // the keyboard (the controls stand on the window, not in the tab set).
+    void keyPressEvent(QKeyEvent* event) override;
+
+public:
+
     // The Tools menu's options command: the window shown modally over `parent` until it closes.
     static void ShowModal(QWidget* parent);
 

@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QSlider>
+#include <QTabWidget>
 
 #include <stdexcept>
 
@@ -121,4 +123,15 @@ void frmEditOption::cmdReset_Action() {
         scrOption[2]->setValue(r.memoryReserve);
     }
     cmdApply->setEnabled(true);
+}
+
+void frmEditOption::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool back = event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && tabPage->count() > 0) {
+        const int n = tabPage->count();
+        tabPage->setCurrentIndex((tabPage->currentIndex() + (back ? n - 1 : 1)) % n);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/DotStyleSheet.h"
 #include "editor/dialogs/OptionTable.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
@@ -118,6 +119,7 @@ void frmEditOption::Captions() {
     cmdCancel->setText(lan.CommonStr(Resource::LAN_CANCEL));
     cmdApply->setText(lan.CommonStr(Resource::LAN_APPLY));
     cmdReset->setText(lan.CommonStr(Resource::LAN_RESET));
+    Common::GiveAltLetters(this, {cmdOK, cmdCancel, cmdApply, cmdReset});
 }
 
 void frmEditOption::DrawDotStyle(int32_t kind) {

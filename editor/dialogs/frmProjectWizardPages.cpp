@@ -7,10 +7,12 @@
 #include "editor/dialogs/WizardBuild.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/BundleItems.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/RecentFileTexts.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -58,6 +60,7 @@ void frmProjectWizard::SetButtonCaption(int32_t nextText, int32_t cancelText) {
     cmdBack->setText(Local::LAN->CommonStr(4));
     cmdNext->setText(Local::LAN->CommonStr(nextText));
     cmdCancel->setText(Local::LAN->CommonStr(cancelText));
+    Common::GiveAltLetters(this, {cmdNext, cmdBack, cmdCancel});
 }
 
 void frmProjectWizard::SetButtonEnabled(bool back, bool next, bool cancel) {
@@ -125,6 +128,16 @@ void frmProjectWizard::ShowWelcome() {
     for (int j = 0; j < 5; ++j) lblWelcome[size_t(j)]->setText(Wiz(Numbered("Welcome", j)));
     chkDontShowWizard->setText(Wiz(QStringLiteral("DontShow")));
     for (int j = 0; j < 2; ++j) optWelcome[size_t(j)]->setText(Wiz(Numbered("Task", j + 1)));
+    // The projects shown, named as Open Recent names them: same-named ones by their type, and when
+    // that is shared too, by their folder.
+    std::vector<core::FolderItem> shown;
+    for (int j = 0; j < 3; ++j) {
+        const core::FolderItem file = Local::PROF ? Local::PROF->FileRecent(j) : core::FolderItem();
+        if (!file.NativePath().isEmpty() && file.Exists() && !file.IsFolder()) shown.push_back(file);
+    }
+    const std::vector<QString> names = ProfileRecent::RecentFileTexts(shown);
+    size_t next = 0;
+    bool any = false;
     for (int j = 0; j < 3; ++j) {
         CanvasAR* tile = pRecentPrj[size_t(j)];
         const core::FolderItem file = Local::PROF ? Local::PROF->FileRecent(j) : core::FolderItem();
@@ -132,13 +145,22 @@ void frmProjectWizard::ShowWelcome() {
             tile->hide();
             continue;
         }
-        if (!file.Exists() || file.IsFolder()) continue;  // drawn by an earlier showing or hidden
+        if (!file.Exists() || file.IsFolder()) {  // drawn by an earlier showing or hidden
+            any = any || !tile->isHidden();
+            continue;
+        }
         tile->AutoRedraw();
-        if (auto g = tile->Graph()) ProjectRows::DrawProjectRow(*g, tile->size(), file, 1, false);
+        const QString name = next < names.size() ? names[next] : QString();
+        ++next;
+        if (auto g = tile->Graph()) ProjectRows::DrawProjectRow(*g, tile->size(), file, 1, false, name);
+        tile->setAccessibleName(name);
         tile->Flush();
         tile->show();
         tile->setCursor(Resource::LoadCustomMouseCursor(10));
+        any = true;
     }
+    // The line that points to the recent projects stands only beside some.
+    lblWelcome[3]->setVisible(any);
 }
 
 void frmProjectWizard::ShowSource(bool type0) {

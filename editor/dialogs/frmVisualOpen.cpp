@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/VisualOpenRows.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonInput.h"
@@ -18,6 +19,7 @@
 #include "editor/ui/WindowLeave.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +68,7 @@ void frmVisualOpen::CreateControls() {
     panProject = new CanvasAR(this);
     panProject->setObjectName(QStringLiteral("panProject"));
     panProject->setGeometry(20, 14, 379, 354);
+    // The rows take the keyboard when there are some: the arrows pick, Return opens.
     panProject->setFocusPolicy(Qt::NoFocus);
     panProject->installEventFilter(this);
     connect(panProject, &CanvasAR::MouseDown, this, &frmVisualOpen::panProject_MouseDown);
@@ -94,6 +97,7 @@ void frmVisualOpen::CreateControls() {
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     UI::LeaveLike(this, cmdCancel);
+    setTabOrder(panProject, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     setTabOrder(cmdCancel, cmdFolder);
 }
@@ -103,14 +107,16 @@ void frmVisualOpen::Event_Open() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize();
     const QWidget* main = Local::Neighbours.frmMAIN.data();
-    const QPoint mainCorner = main ? main->geometry().topLeft() : QPoint(0, 0);
-    setGeometry(OpenRect(stored, screenSize, mainCorner));
+    const QWidget* over = parentWidget() ? parentWidget()->window() : main;
+    const QRect around = over ? over->geometry() : QRect(QPoint(), screenSize);
+    setGeometry(OpenRect(stored, screenSize, around));
     if (Local::LAN) {
-        setWindowTitle(Lan("VISUALOPEN", "Caption"));
+        mCaption = Lan("VISUALOPEN", "Caption");
         cmdFolder->setText(Lan("VISUALOPEN", "Path"));
         cmdOK->setText(Local::LAN->CommonStr(Resource::LAN_OK));
         cmdCancel->setText(Local::LAN->CommonStr(Resource::LAN_CANCEL));
     }
+    Common::GiveAltLetters(this, {cmdOK, cmdCancel});
     SelectProject = 0;
     InitShow();
     FormLoaded = true;
@@ -134,12 +140,17 @@ void frmVisualOpen::InitShow() {
 void frmVisualOpen::InitDir(const core::FolderItem& folder) {
     pProject.clear();
     mFolder = folder;
+    // The title names the folder listed.
+    const QString shown = folder.IsNull() ? QString() : folder.NativePath();
+    setWindowTitle(shown.isEmpty() ? mCaption : mCaption + QStringLiteral(" \u2014 ") + shown);
     Common::MouseWait();
     TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);
     // A re-read that finds fewer projects leaves no selection pointing past the list.
     if (SelectProject > TotalProject) SelectProject = 0;
     ShowProjectList();
     panProject->Flush();
+    panProject->setFocusPolicy(TotalProject > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (TotalProject > 0 && isVisible()) panProject->setFocus(Qt::OtherFocusReason);
     Common::MouseNormal();
 }
 
@@ -195,15 +206,22 @@ void frmVisualOpen::LocateProjectList() {
     panProject->Cls();
     for (int32_t i = span.first; i <= span.last && i < int32_t(pProject.size()); ++i)
         panProject->DrawPicture(pProject[size_t(i)], 1, RowTop(i, v), 0, 0);
+    if (panProject->hasFocus())
+        panProject->DrawRect(0, 0, panProject->ScaleWidth() - scrProject->width(), panProject->ScaleHeight(),
+                             palette().color(QPalette::Highlight), 1);
     panProject->Flush();
 }
 
 void frmVisualOpen::panProject_MouseDown(int, int y) {
     const std::optional<int32_t> row = RowAt(scrProject->value(), y, TotalProject);
-    if (!row) return;
+    if (row) SelectRow(*row);
+}
+
+void frmVisualOpen::SelectRow(int32_t row) {
+    if (row < 0 || row >= TotalProject) return;
     if (SelectProject > 0 && SelectProject <= TotalProject) DrawRow(SelectProject - 1, 1);
-    SelectProject = *row + 1;
-    DrawRow(*row, 2);
+    SelectProject = row + 1;
+    DrawRow(row, 2);
     if (const auto n = ScrollToShow(SelectProject, scrProject->value(), panProject->ScaleHeight(), scrProject->maximum())) {
         const Local::QuietChange quiet;
         scrProject->setValue(*n);
@@ -220,8 +238,36 @@ void frmVisualOpen::scrProject_ValueChanged() {
     LocateProjectList();
 }
 
+bool frmVisualOpen::panProject_Key(int key) {
+    if (TotalProject == 0) return false;
+    const int32_t current = SelectProject - 1;
+    const int32_t page = std::max(1, panProject->ScaleHeight() / kRowPitch);
+    switch (key) {
+    case Qt::Key_Up: SelectRow(current < 0 ? 0 : std::max(0, current - 1)); return true;
+    case Qt::Key_Down: SelectRow(std::min(TotalProject - 1, current + 1)); return true;
+    case Qt::Key_PageUp: SelectRow(std::max(0, current - page)); return true;
+    case Qt::Key_PageDown: SelectRow(std::min(TotalProject - 1, std::max(0, current) + page)); return true;
+    case Qt::Key_Home: SelectRow(0); return true;
+    case Qt::Key_End: SelectRow(TotalProject - 1); return true;
+    case Qt::Key_Space:
+        if (current < 0) SelectRow(0);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Finish(); return true;
+    default: return false;
+    }
+}
+
 bool frmVisualOpen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panProject) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && panProject_Key(key->key())) return true;
+        }
+        // The rows show that they hold the keyboard by a frame.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (TotalProject > 0) LocateProjectList();
+        }
         if (event->type() == QEvent::MouseButtonDblClick) {
             Finish();
             return true;
@@ -234,6 +280,11 @@ bool frmVisualOpen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmVisualOpen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (TotalProject > 0) panProject->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVisualOpen::resizeEvent(QResizeEvent* event) {

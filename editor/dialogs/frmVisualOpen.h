@@ -1,7 +1,8 @@
 // frmVisualOpen: the project files of the project folder as a column of rows, each with the
-// project's name and its stored thumbnail; a row is selected by a press and opened by a double click
-// or OK, and the folder button lists (and keeps in the settings) another folder. Created anew at
-// every showing; only its rectangle and the folder outlive it.
+// project's name and its stored thumbnail; a row is selected by a press or the arrow keys and opened
+// by a double click, Return or OK; the title names the folder listed, and the folder button lists (and
+// keeps in the settings) another folder. Created anew at every showing; only its rectangle and the
+// folder outlive it.
 #pragma once
 
 #include "platform/framework/FolderItem.h"
@@ -47,6 +48,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
@@ -60,12 +62,18 @@ private:
     // Draws row i into its picture: state 1 normal, 2 selected.
     void DrawRow(int32_t i, int32_t state);
     void panProject_MouseDown(int x, int y);
+    // Selects row `row` (from 0), redrawing the rows and scrolling it into view.
+    void SelectRow(int32_t row);
+    // A key on the rows: the arrows, the page keys, Home and End pick, Space picks the first when none is,
+    // Return opens the one picked. Whether the key was taken.
+    bool panProject_Key(int key);
     void panProject_MouseWheel(double deltaY);
     void scrProject_ValueChanged();
     core::FolderItem ProjectFile(int32_t i) const;
 
     std::vector<QImage> pProject;
     core::FolderItem mFolder;
+    QString mCaption = QStringLiteral("Visual Open");
     QSize mLaidOut;
     bool FormLoaded = false;
     bool mClosed = false;

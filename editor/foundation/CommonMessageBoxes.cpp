@@ -2,6 +2,7 @@
 // yet, or an empty text) leaves the toolkit's own title or button text in place.
 #include "editor/foundation/CommonMessageBoxes.h"
 
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 
@@ -31,6 +32,8 @@ QPushButton* AddButton(QMessageBox& box, QMessageBox::StandardButton button, int
 // leaves the toolkit's choice); on a window, modal to that window alone, without one, modal to the
 // application. The button that closed it.
 QAbstractButton* Ask(QMessageBox& box, QPushButton* byDefault, QPushButton* onEscape, QWidget* window) {
+    // Every button answers to an Alt letter, or to the letter alone.
+    GiveAltLetters(&box);
     box.setDefaultButton(byDefault);
     if (onEscape) box.setEscapeButton(onEscape);
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);

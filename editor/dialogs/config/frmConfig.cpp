@@ -151,6 +151,7 @@ void frmConfig::CreateLanguageAndSkinPages() {
         connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });
         lblSkinType[size_t(i)] = name;
     }
+    MakePagesListen();
 }
 
 void frmConfig::CreateDiagnosisPages() {

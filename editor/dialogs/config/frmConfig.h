@@ -122,6 +122,9 @@ public:
 protected:
     // Escape: Cancel when Cancel can be pressed, else nothing.
     void reject() override;
+    // The keys and the focus of the language and skin pages.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -130,6 +133,16 @@ private:
     void CreateLanguageAndSkinPages();
     void CreateDiagnosisPages();
     void CreateHuePage();
+    // The language and skin pages take the focus and their keys.
+    void MakePagesListen();
+    // The tile the keyboard frame is on (from 0): the last one moved to, else the current choice,
+    // else the first there is; -1 with no language at all.
+    int32_t LanguageFrame() const;
+    int32_t SkinFrame() const;
+    bool LanguageChoosable(int32_t i) const;
+    static void FrameTile(CanvasAR* tile);
+    bool LanguageKey(int key);
+    bool SkinKey(int key);
     CanvasAR* MakeLanguageTile();
     void Event_Open();
     void DrawHeader(const QImage& icon);
@@ -137,6 +150,7 @@ private:
     void CloseWindow();
     // The work between pages may close the window; later steps then do nothing.
     bool mClosed = false;
+    int32_t mLanFrame = -1, mSkinFrame = -1;
     // The user's project while the diagnosis checks its sample in its place.
     std::unique_ptr<ProjectAside> mAside;
 };

@@ -97,6 +97,7 @@ void frmConfig::ShowLanguages() {
                                float(tint.blue()) / 255.0f, 0, 0, 0);
             tile->OverPicture(tinted, 3, 0, 0, 0, caption.width(), caption.height(), alpha);
         }
+        if (i == LanguageFrame() && pPage[kLanguage]->hasFocus()) FrameTile(tile);
         tile->Flush();
     }
     Colour(lblLan[3], LinkColour());
@@ -121,6 +122,7 @@ void frmConfig::ShowSkins() {
         lblSkinType[size_t(i)]->show();
         const QImage& preview = Config::SkinPreview(i);
         if (!preview.isNull()) tile->DrawPicture(preview, 45, 2, 0, 0);
+        if (i == SkinFrame() && pPage[kSkin]->hasFocus()) FrameTile(tile);
         tile->show();
         tile->Flush();
     }

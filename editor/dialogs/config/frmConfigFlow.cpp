@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/frmConfig.h"
 
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/CommonWindows.h"
@@ -114,12 +115,15 @@ void frmConfig::ShowConfigPage(int32_t page) {
         SetButtonEnabled(false, true, true);
     }
     ShowPage(page);
+    // A page of tiles takes the keyboard as it shows, so that the arrows choose at once.
+    if ((page == kLanguage || page == kSkin) && isVisible()) pPage[page]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmConfig::SetButtonCaption(int32_t okCaption, int32_t cancelCaption) {
     cmdBack->setText(CommonText(Resource::LAN_BACK));
     cmdOK->setText(CommonText(okCaption));
     cmdCancel->setText(CommonText(cancelCaption));
+    Common::GiveAltLetters(this, {cmdOK, cmdBack, cmdCancel});
 }
 
 void frmConfig::SetButtonEnabled(bool back, bool ok, bool cancel) {

@@ -73,7 +73,9 @@ TEST(MenuMain, ShortcutsReachQtAsTheUserPressesThem) {
         {"mnuSeqSub", 11, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)},
         {"mnuSeqSub", 14, QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
         {"mnuToolsSub", 9, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
-        {"mnuAddInsSub", 0, QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        // Ctrl+F1 to F6 are the desktops' workspace keys: the add-ins take Shift as well.
+        {"mnuAddInsSub", 0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)},
+        {"mnuAddInsSub", 6, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
         {"mnuHelpSub", 0, QKeySequence(Qt::Key_F1)},
         {"mnuImageSub", 14, QKeySequence(Qt::Key_F3)},
     };

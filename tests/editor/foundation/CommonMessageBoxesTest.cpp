@@ -88,7 +88,7 @@ TEST_F(MessageBoxes, ErrorMsgBoxOffersRetryWithCancelAsDefault) {
     EXPECT_FALSE(Common::ErrorMsgBox(QStringLiteral("Cannot delete.")));
     EXPECT_EQ(seen.title, QStringLiteral("Fehler"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Abbrechen"));
     EXPECT_EQ(seen.buttons.size(), 2);
 
     Seen retry;
@@ -105,8 +105,8 @@ TEST_F(MessageBoxes, YesNoIsASheetWithYesAsDefault) {
     Seen seen;
     Answer(seen, Key(Qt::Key_Return));
     EXPECT_TRUE(Common::YesNoMsgBox(QStringLiteral("Delete?"), &window));
-    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("Ja"), QStringLiteral("Nein")}));
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("Ja"));
+    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Ja"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.parent, &window);
     EXPECT_EQ(seen.modality, Qt::WindowModal);
@@ -132,6 +132,35 @@ TEST_F(MessageBoxes, YesNoCancelAnswersOneZeroMinusOne) {
         EXPECT_EQ(Common::YesNoCancelMsgBox(QStringLiteral("Save the changes?"), &window), result);
         EXPECT_EQ(seen.buttons.size(), 3);
         EXPECT_EQ(seen.parent, &window);
+    }
+}
+
+// Every button carries an Alt letter of its own, and that letter answers the box (typed alone here;
+// Alt with it goes through the desktop's shortcuts, tried on a real window in the app tests).
+TEST_F(MessageBoxes, EveryButtonAnswersToItsAltLetter) {
+    QWidget window;
+    window.show();
+    const std::pair<Qt::Key, int32_t> cases[] = {{Qt::Key_J, 1}, {Qt::Key_N, 0}, {Qt::Key_C, -1}};
+    for (const auto& [key, result] : cases) {
+        Seen seen;
+        Answer(seen, [key = key](QMessageBox* box) { QTest::keyClick(box, key); });
+        EXPECT_EQ(Common::YesNoCancelMsgBox(QStringLiteral("Save the changes?"), &window), result) << key;
+        QString letters;
+        for (const QString& b : seen.buttons) {
+            const qsizetype at = b.indexOf(QLatin1Char('&'));
+            ASSERT_GE(at, 0) << b.toStdString();
+            EXPECT_FALSE(letters.contains(b.at(at + 1).toLower())) << b.toStdString();
+            letters += b.at(at + 1).toLower();
+        }
+    }
+
+    Local::LAN.reset();
+    for (auto ask : {std::function<void()>([] { Common::ErrorMsgBox(QStringLiteral("Cannot delete.")); }),
+                     std::function<void()>([] { Common::InfoMsgBox(QStringLiteral("Saved.")); })}) {
+        Seen seen;
+        Answer(seen, Key(Qt::Key_Escape));
+        ask();
+        for (const QString& b : seen.buttons) EXPECT_TRUE(b.contains(QLatin1Char('&'))) << b.toStdString();
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(ConfigWindowTest, EachTaskOpensOnItsPageWithItsButtons) {
         EXPECT_EQ(w->cmdBack->isEnabled(), c.backEnabled) << "task " << c.task;
         EXPECT_EQ(w->cmdCancel->isVisible(), c.cancelVisible) << "task " << c.task;
         EXPECT_EQ(w->cmdCancel->isEnabled(), c.cancelEnabled) << "task " << c.task;
-        EXPECT_EQ(w->cmdOK->text(), Local::LAN->CommonStr(c.okCaption)) << "task " << c.task;
+        EXPECT_EQ(w->cmdOK->text(), QLatin1Char('&') + Local::LAN->CommonStr(c.okCaption)) << "task " << c.task;
         // A row with Back reads Cancel, Back, Next; without it Cancel, OK.
         EXPECT_EQ(w->cmdOK->x(), 400);
         EXPECT_EQ(w->cmdCancel->x(), c.backVisible ? 182 : 288) << "task " << c.task;
@@ -151,7 +151,7 @@ TEST_F(ConfigWindowTest, TheFirstRunGoesFromLanguageToSkinAndBackAndCannotBeCanc
     EXPECT_TRUE(w->isVisible()) << "Escape left the first run";
     w->cmdOK->click();
     EXPECT_EQ(w->NowShowNo, frmConfig::kSkin);
-    EXPECT_EQ(w->cmdOK->text(), Local::LAN->CommonStr(Resource::LAN_FINISH));
+    EXPECT_EQ(w->cmdOK->text(), QLatin1Char('&') + Local::LAN->CommonStr(Resource::LAN_FINISH));
     EXPECT_TRUE(w->cmdBack->isEnabled());
     EXPECT_FALSE(w->cmdCancel->isEnabled());
     w->cmdBack->click();
@@ -249,8 +249,8 @@ TEST_F(ConfigWindowTest, TheDiagnosisPagesFollowOneAnotherAndNoLeadsToTheProblem
     auto w = Open(4);
     w->ShowDiagPage(frmConfig::kPreviewCheck);
     EXPECT_FALSE(w->cmdBack->isVisible());
-    EXPECT_EQ(w->cmdOK->text(), Local::LAN->CommonStr(Resource::LAN_YES));
-    EXPECT_EQ(w->cmdCancel->text(), Local::LAN->CommonStr(Resource::LAN_NO));
+    EXPECT_EQ(w->cmdOK->text(), QLatin1Char('&') + Local::LAN->CommonStr(Resource::LAN_YES));
+    EXPECT_EQ(w->cmdCancel->text(), QLatin1Char('&') + Local::LAN->CommonStr(Resource::LAN_NO));
     w->cmdCancel->click();  // No
     EXPECT_EQ(w->NowShowNo, frmConfig::kProblem);
     EXPECT_FALSE(w->cmdCancel->isEnabled());
@@ -281,7 +281,7 @@ TEST_F(ConfigWindowTest, ThePerformanceTestMeasuresBeforeShowingAndOffersOnlyOK)
     EXPECT_FALSE(w.cmdCancel->isVisibleTo(&w));
     EXPECT_FALSE(w.cmdBack->isVisibleTo(&w));
     EXPECT_TRUE(w.cmdOK->isVisibleTo(&w));
-    EXPECT_EQ(w.cmdOK->text(), Local::LAN->CommonStr(Resource::LAN_OK));
+    EXPECT_EQ(w.cmdOK->text(), QLatin1Char('&') + Local::LAN->CommonStr(Resource::LAN_OK));
     // At least one second was measured, and each caption stands beside its own value.
     EXPECT_GE(w.SpeedResults[0].toInt(), 2);
     for (int i = 0; i < 5; ++i) {
@@ -371,7 +371,7 @@ TEST_F(ConfigWindowTest, AClickOnAnotherLanguageRedrawsThePageInItAndOKPutsItOnT
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Configuration"));
     EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Langue"));
     EXPECT_EQ(w->lblLan[0]->text(), QStringLiteral("Choisissez la langue."));
-    EXPECT_EQ(w->cmdOK->text(), QStringLiteral("D'accord"));
+    EXPECT_EQ(w->cmdOK->text(), QStringLiteral("&D'accord"));
     EXPECT_FALSE(w->pLan[1]->isEnabled()) << "the chosen tile is the current one";
     EXPECT_TRUE(w->pLan[0]->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), w->cmdOK);

@@ -103,8 +103,8 @@ TEST_F(WizardWindow, TheFirstPageDisablesBackAndTheLastReadsFinish) {
     EXPECT_FALSE(w.cmdBack->isEnabled());
     EXPECT_TRUE(w.cmdNext->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
-    EXPECT_EQ(w.cmdNext->text(), QStringLiteral("Next >"));
-    EXPECT_EQ(w.cmdBack->text(), QStringLiteral("< Back"));
+    EXPECT_EQ(w.cmdNext->text(), QStringLiteral("&Next >"));
+    EXPECT_EQ(w.cmdBack->text(), QStringLiteral("< &Back"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("New Project Wizard"));
     EXPECT_EQ(w.lblTitle->text(), QStringLiteral("Welcome to Blendivore"));
     EXPECT_LT(w.cmdCancel->x(), w.cmdBack->x());
@@ -112,11 +112,11 @@ TEST_F(WizardWindow, TheFirstPageDisablesBackAndTheLastReadsFinish) {
     for (int page = 1; page <= 5; ++page) {
         w.ShowWizardPage(page);
         EXPECT_TRUE(w.cmdBack->isEnabled()) << page;
-        EXPECT_EQ(w.cmdNext->text(), QStringLiteral("Next >")) << page;
+        EXPECT_EQ(w.cmdNext->text(), QStringLiteral("&Next >")) << page;
     }
     w.ShowWizardPage(6);
     EXPECT_TRUE(w.cmdBack->isEnabled());
-    EXPECT_EQ(w.cmdNext->text(), QStringLiteral("Finish"));
+    EXPECT_EQ(w.cmdNext->text(), QStringLiteral("Fi&nish"));
     EXPECT_TRUE(w.cmdFaceLocator->isVisible());
     EXPECT_EQ(w.pPage->currentIndex(), 6);
 }

@@ -1,0 +1,84 @@
+// Alt letters given to the buttons of a window that lack one.
+#include "editor/foundation/CommonAltLetters.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+#include <QWidget>
+
+namespace Common {
+
+QChar AltLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// The text without the "&" that marks its letter.
+QString Unmarked(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return QString(text).remove(i, 1);
+    }
+    return text;
+}
+
+QString WithAltLetter(const QString& text, const QString& used) {
+    if (!AltLetter(text).isNull()) return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('&')) {
+            ++i;  // "&&" stands for itself
+            continue;
+        }
+        if (!c.isLetterOrNumber() || used.contains(c.toLower())) continue;
+        QString marked = text;
+        marked.insert(i, QLatin1Char('&'));
+        return marked;
+    }
+    return text;
+}
+
+void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
+    if (!window) return;
+    QList<QAbstractButton*> buttons = first;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (!buttons.contains(b)) buttons.append(b);
+    buttons.removeAll(nullptr);
+    // Buttons of one text (the same command for each of two pictures) share one letter, which then
+    // moves the keyboard between them as the toolkit does with a shared letter.
+    QString used;
+    QHash<QString, QString> given;
+    for (QAbstractButton* b : buttons) {
+        const QChar c = AltLetter(b->text());
+        if (c.isNull()) continue;
+        used += c;
+        given.insert(Unmarked(b->text()), b->text());
+    }
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->buddy()) continue;
+        const QChar c = AltLetter(l->text());
+        if (!c.isNull()) used += c;
+    }
+    for (QAbstractButton* b : buttons) {
+        if (b->text().isEmpty() || !AltLetter(b->text()).isNull()) continue;
+        const auto same = given.constFind(b->text());
+        const QString marked = same != given.constEnd() ? *same : WithAltLetter(b->text(), used);
+        if (marked == b->text()) continue;
+        given.insert(b->text(), marked);
+        b->setText(marked);
+        used += AltLetter(marked);
+    }
+}
+
+}  // namespace Common

@@ -1,0 +1,30 @@
+// Alt letters for the buttons of a window: a button whose text has none, as a language's own text
+// or the toolkit's often has not, takes a letter of its text that no other button or labelled
+// field of the window uses yet.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace Common {
+
+// Gives every button under `window` (push buttons, check boxes, option buttons) an Alt letter it
+// lacks, the buttons of `first` (the window's own row: OK, Next, Cancel) before the others, and
+// buttons of one text one letter; run again after texts change, it leaves the letters given before.
+void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first = {});
+
+// The letter a text's "&" marks, lower-cased; a null character when it marks none ("&&" is a
+// plain "&").
+QChar AltLetter(const QString& text);
+
+// The text without the "&" that marks its letter ("&&" stays).
+QString Unmarked(const QString& text);
+
+// `text` with an "&" before its first letter or digit that `used` does not hold; the text as it
+// stands when it has a letter already or none is free.
+QString WithAltLetter(const QString& text, const QString& used);
+
+}  // namespace Common

@@ -1,0 +1,61 @@
+// Alt letters: the letter a text marks, the one given to a text without, and a window whose
+// buttons share first letters.
+#include "editor/foundation/CommonAltLetters.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AltLetters, TheLetterATextMarks) {
+    const std::pair<const char*, QChar> cases[] = {
+        {"&Open", QLatin1Char('o')}, {"Save &As", QLatin1Char('a')}, {"Tom && Jerry", QChar()},
+        {"Tom && &Jerry", QLatin1Char('j')}, {"Trailing &", QChar()}, {"", QChar()},
+    };
+    for (const auto& [text, letter] : cases) EXPECT_EQ(Common::AltLetter(QString::fromUtf8(text)), letter) << text;
+}
+
+TEST(AltLetters, ATextWithoutOneTakesItsFirstFreeLetter) {
+    const struct {
+        const char *text, *used, *marked;
+    } cases[] = {
+        {"Cancel", "", "&Cancel"},       {"< Back", "", "< &Back"},        {"Next >", "n", "N&ext >"},
+        {"Yes", "y", "Y&es"},            {"&Open", "o", "&Open"},          {"Tom && Jerry", "tom", "Tom && &Jerry"},
+        {"Ja", "ja", "Ja"},              {"!!", "", "!!"},                 {"Über", "", "&Über"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Common::WithAltLetter(QString::fromUtf8(c.text), QString::fromUtf8(c.used)), QString::fromUtf8(c.marked))
+            << c.text;
+}
+
+// Buttons that begin alike get letters of their own; a letter already marked on a button or on a
+// field's label is kept and not given twice; buttons of one text share one; an empty button stays
+// empty.
+TEST(AltLetters, EveryButtonOfAWindowGetsALetterOfItsOwn) {
+    QWidget window;
+    auto* save = new QPushButton(QStringLiteral("Save"), &window);
+    auto* show = new QCheckBox(QStringLiteral("Show all"), &window);
+    auto* marked = new QPushButton(QStringLiteral("&Help"), &window);
+    auto* field = new QLineEdit(&window);
+    auto* label = new QLabel(QStringLiteral("&Size"), &window);
+    label->setBuddy(field);
+    auto* empty = new QPushButton(QString(), &window);
+    auto* crop1 = new QPushButton(QStringLiteral("Crop..."), &window);
+    auto* crop2 = new QPushButton(QStringLiteral("Crop..."), &window);
+    Common::GiveAltLetters(&window);
+    EXPECT_EQ(crop1->text(), QStringLiteral("&Crop..."));
+    EXPECT_EQ(crop2->text(), crop1->text()) << "one command for two pictures, one letter";
+    EXPECT_EQ(save->text(), QStringLiteral("S&ave"));
+    EXPECT_EQ(show->text(), QStringLiteral("Sh&ow all"));
+    EXPECT_EQ(marked->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(empty->text(), QString());
+    Common::GiveAltLetters(&window);
+    EXPECT_EQ(save->text(), QStringLiteral("S&ave")) << "a second run moves no letter";
+}
+
+}  // namespace
