@@ -8,7 +8,9 @@
 // status (2 leaves it out of the morph); blank lines and lines starting with # are skipped. POSITION runs
 // from 0 (the source) to 1 (the target). WORD is the morph type word (type 0 to 6, plus 512 to leave the
 // frame corners out of the mesh and 1024 to rebuild the mesh on every frame); 0 by default. The frame
-// is the source picture's size unless --size says otherwise. Exit status 0 when the PNG is written.
+// is the source picture's size unless --size says otherwise. Exit status 0 when the PNG is written;
+// otherwise 1, with the file that failed and the reason on one line ("morph_frame: FILE: reason"),
+// the reason as the system or the picture decoder gave it.
 #include "engine/Blendivore.h"
 #include "engine/image/StretchedImage.h"
 #include "engine/keyframe/KeyFrame.h"
@@ -19,6 +21,7 @@
 #include <EGL/eglext.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +78,7 @@ bool ReadDots(const std::string& path, std::vector<KEYPOINT>& source, std::vecto
               std::string& error) {
     std::ifstream in(path);
     if (!in) {
-        error = "cannot read the dot list " + path;
+        error = path + ": " + std::strerror(errno);
         return false;
     }
     std::string line;
@@ -123,14 +126,29 @@ std::string FileURL(const std::string& path) {
     return url;
 }
 
-// The key frame of a picture in a segment slot, with its dots; 0 when the picture cannot be read.
-int64_t MakeKeyFrame(int32_t slot, const std::string& path, const std::vector<KEYPOINT>& dots) {
+// Why the engine could not read the last picture it was given: the system's or the decoder's words.
+std::string PictureFailure() {
+    char text[512] = {};
+    if (ImageFileFailure(text, int32_t(sizeof text)) <= 0) return "no picture that can be loaded";
+    return text;
+}
+
+// The key frame of a picture in a segment slot, with its dots; 0 when the picture cannot be read,
+// with `error` the file and why.
+int64_t MakeKeyFrame(int32_t slot, const std::string& path, const std::vector<KEYPOINT>& dots, std::string& error) {
     char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved)) return 0;
+    if (!realpath(path.c_str(), resolved)) {
+        error = path + ": " + std::strerror(errno);
+        return 0;
+    }
     const int64_t handle = KeyFrameSetSource(slot, FileURL(resolved).c_str());
-    if (!handle) return 0;
+    if (!handle) {
+        error = path + ": " + PictureFailure();
+        return 0;
+    }
     if (!KeyFrameCreateFrame(slot) || !KeyFrameSetPoints(slot, int32_t(dots.size()), dots.data())) {
         KeyFrameClear(handle);
+        error = path + ": the key frame cannot be made";
         return 0;
     }
     return handle;
@@ -172,10 +190,10 @@ int main(int argc, char** argv) {
     if (MorphInit(0, nullptr, nullptr) != 1) return Fail("the morph view cannot start");
 
     int status = 0;
-    const int64_t source = MakeKeyFrame(0, sourcePath, sourceDots);
-    const int64_t target = source ? MakeKeyFrame(1, targetPath, targetDots) : 0;
+    const int64_t source = MakeKeyFrame(0, sourcePath, sourceDots, error);
+    const int64_t target = source ? MakeKeyFrame(1, targetPath, targetDots, error) : 0;
     if (!source || !target) {
-        status = Fail("cannot read " + (source ? targetPath : sourcePath));
+        status = Fail(error);
     } else {
         if (width == 0) {
             width = KeyFrameFromHandle(source)->mFrameWidth;
@@ -191,8 +209,10 @@ int main(int argc, char** argv) {
             MorphRenderFrame(p, p, p);
             MV->GetImage();
             MemImage& frame = *MV->mRenderImage;
-            // The exports' own PNG writer, alpha kept.
-            if (!WriteStillFile(outputPath, ViewOf(frame, true), 3, 0, 0)) status = Fail("cannot write " + outputPath);
+            // The exports' own PNG writer, alpha kept; a file the system refuses says why.
+            errno = 0;
+            if (!WriteStillFile(outputPath, ViewOf(frame, true), 3, 0, 0))
+                status = Fail(outputPath + ": " + (errno ? std::strerror(errno) : "the picture cannot be written"));
             MorphRenderEnd();
         }
     }

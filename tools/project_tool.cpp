@@ -2,8 +2,10 @@
 // kind OUT's name asks for, or prints what it holds as JSON.
 //
 //   project_tool IN OUT      exit 0 when OUT is written; otherwise non-zero, with the message key
-//                            ("FileLost", "OpenError", "VersionError", "SaveError") as the last
-//                            line on standard error, after a line telling why OUT cannot be saved
+//                            ("FileLost", "OpenError", "VersionError", "NotProject", "SaveError")
+//                            as the last line on standard error. Before it, for IN the editor's
+//                            message (the file named, and under it "IN: reason" when the system or
+//                            the reader gave one), for OUT a line telling why it cannot be saved
 //   project_tool --dump IN   the movie and every sequence with its key frames, dots and lines
 //
 // Files are named through the settings of this user as the editor would name them. OUT is saved
@@ -12,6 +14,9 @@
 // extension). Nothing else is written but the files an XML project unpacks into the private
 // temporary folder, which are removed again before the tool ends.
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
+#include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectContent.h"
@@ -136,12 +141,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: project_tool IN OUT\n       project_tool --dump IN\n");
         return 2;
     }
+    tools::UseApplicationFolder();
     Local::PROF = std::make_shared<clsProfile>(ProfilePlaces::OfThisProcess(), clsProfile::NothingMade{});
+    // The editor's messages, in the user's language.
+    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
+    try {
+        Local::LAN = std::make_shared<clsLanguage>();
+        Local::LAN->LoadLanguage();
+    } catch (const std::exception&) {
+        Local::LAN.reset();  // messages then name their keys
+    }
 
     ProjectContent project;
     const core::FolderItem in{QFileInfo(args[dump ? 2 : 1]).absoluteFilePath()};
-    ProjectError error = OpenProjectContent(in, project, true);
-    if (error == ProjectError::None) {
+    std::string openWhy;
+    ProjectError error = OpenProjectContent(in, project, true, &openWhy);
+    if (error != ProjectError::None) {
+        const QString said = Common::MainFileMessage(ErrorKey(error), in.NativePath(), QString::fromStdString(openWhy));
+        std::fprintf(stderr, "%s\n", said.toUtf8().constData());
+    } else {
         if (dump) {
             std::fputs(QJsonDocument(ProjectJson(project)).toJson(QJsonDocument::Indented).constData(), stdout);
         } else {

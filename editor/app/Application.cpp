@@ -6,6 +6,7 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/LaunchDocuments.h"
+#include "editor/foundation/ProgramVersion.h"
 #include "editor/app/EditorShutdown.h"
 #include "editor/app/MenuVisibility.h"
 #include "editor/app/SplashWindow.h"
@@ -72,7 +73,7 @@ QString MainText(const QString& key, const QString& argument = {}) {
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Blendivore"));
     setApplicationDisplayName(QStringLiteral("Korvenix Blendivore"));
-    setApplicationVersion(QStringLiteral(BV_SHORT_VERSION));
+    setApplicationVersion(QLatin1String(Program::kShortVersion));
     // The installed desktop entry, blendivore.desktop, names the windows of this program.
     setDesktopFileName(QStringLiteral("blendivore"));
 }
@@ -226,7 +227,7 @@ int Startup::Steps() {
 
     // 2 to 4. The version text and the language tables.
     CallBack::StartupDone = false;
-    Local::REAL_VERSION = QStringLiteral("Version ") + QCoreApplication::applicationVersion();
+    Local::REAL_VERSION = Program::VersionText();
     Local::LAN = std::make_shared<clsLanguage>();
     Common::MouseWait();
     // 5. The engine's graphics and the caption callbacks.

@@ -1,6 +1,8 @@
 // The caption dialog's field rules.
 #include "editor/dialogs/CaptionRules.h"
 
+#include "editor/foundation/ShownNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,7 +80,7 @@ double ReadNumber(const QString& text) {
 }
 
 float ReadPosition(const QString& text) {
-    const double v = ReadNumber(text);
+    const double v = ReadNumber(Common::TypedNumber(text));
     return std::fabs(v) > 1e30 ? 0.0f : float(v);
 }
 
@@ -109,12 +111,11 @@ int32_t& SizeField(CaptionPack& caption, int index) {
 int32_t SizeField(const CaptionPack& caption, int index) { return SizeField(const_cast<CaptionPack&>(caption), index); }
 
 QString PositionText(float value) {
-    QString text = QString::number(double(value), 'f', 3);
-    if (text == QStringLiteral("-0.000")) text = QStringLiteral("0.000");
-    return text;
+    // In the user's locale; a negative zero shows as zero.
+    return Common::ShownNumber(std::fabs(double(value)) < 0.0005 ? 0.0 : double(value), 3);
 }
 
-QString TypedPositionText(float value) { return QString::number(double(value), 'g', 7); }
+QString TypedPositionText(float value) { return Common::ShownLocale().toString(double(value), 'g', 7); }
 
 int32_t StyleOf(bool bold, bool italic, bool underline, bool strikeout) {
     return (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0) | (strikeout ? 8 : 0);

@@ -23,9 +23,9 @@ namespace {
 QColor TextColour() { return QGuiApplication::palette().color(QPalette::Text); }
 QColor SelectedTextColour() { return QGuiApplication::palette().color(QPalette::HighlightedText); }
 
-QString VersionMessage(const QString& fileName) {
+QString RowMessage(ProjectError error, const QString& fileName) {
     if (!Local::LAN) return fileName;
-    return Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("VersionError"), fileName);
+    return Local::LAN->GetFormatStr(QStringLiteral("MAIN"), ErrorKey(error), fileName);
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
     g.drawText(QPointF(2, textHeight), name.isEmpty() ? Common::FilePureName(file.Name()) : name);
     std::optional<QByteArray> thumb;
     const ProjectError error = ReadProjectThumb(file, thumb);
-    if (error == ProjectError::VersionError) {
-        DrawRowMessage(g, target, VersionMessage(file.Name()));
+    if (error == ProjectError::VersionError || error == ProjectError::NotProject) {
+        DrawRowMessage(g, target, RowMessage(error, file.Name()));
     } else if (error != ProjectError::None) {
         // A row whose file cannot be read keeps what is drawn so far.
         g.restore();

@@ -2,6 +2,7 @@
 #include "editor/edit/ViewZoom.h"
 
 #include "editor/foundation/CommonValues.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <cmath>
 
@@ -82,10 +83,13 @@ std::optional<float> FreeZoomStep(float e, bool zoomIn) {
 QString ZoomText(float factor) {
     const double v = double(factor) * 100.0;
     if (!std::isfinite(v)) return {};
-    QString text = QString::number(v, 'f', 1);
-    if (text.endsWith(QLatin1String(".0"))) text.chop(1);
-    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    // In the user's locale: its decimal sign.
+    const QLocale locale = Common::ShownLocale();
+    const QString point = locale.decimalPoint(), zero = locale.zeroDigit();
+    QString text = locale.toString(v, 'f', 1);
+    if (text.endsWith(point + zero)) text.chop(1);
+    if (text.startsWith(zero + point)) text.remove(0, zero.size());
+    if (text.endsWith(point)) text.chop(point.size());
     if (text.size() == 5) text.truncate(3);
     return text;
 }

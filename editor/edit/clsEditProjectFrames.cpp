@@ -6,14 +6,15 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonNames.h"
-#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/file/IProjectFile.h"
 #include "editor/ui/UICanvas.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -33,12 +34,21 @@ void ShowImportError(const core::FolderItem& file) {
     Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("ImportErr"), file.NativePath()));
 }
 
-// A picture file that is there and still could not be loaded is not a picture (or a damaged one);
-// under the message, the file and why, as the system or the decoder said it.
+// A picture file that is there and still could not be loaded is either one the system does not let
+// us read (told as unreadable) or not a picture (or a damaged one); under the message, the file and
+// why, as the system or the decoder said it.
 void ShowPictureError(const core::FolderItem& file, const QString& reason) {
-    const QString key = QFileInfo(file.NativePath()).isFile() ? QStringLiteral("NotPicture") : QStringLiteral("ImportErr");
-    Edit::ProjectHost().ShowError(
-        Common::WithFileReason(Edit::MainText(key, file.NativePath()), file.NativePath(), reason));
+    QString key = QStringLiteral("ImportErr"), why = reason;
+    if (QFileInfo(file.NativePath()).isFile()) {
+        QFile in(file.NativePath());
+        if (in.open(QIODevice::ReadOnly)) {
+            key = QStringLiteral("NotPicture");
+        } else {
+            key = QStringLiteral("LoadError");
+            if (why.isEmpty()) why = in.errorString();
+        }
+    }
+    Edit::ProjectHost().ShowError(Common::MainFileMessage(key, file.NativePath(), why));
 }
 
 // A face-library face whose dot count differs from the dots the image pairs with (its own, or the

@@ -22,7 +22,7 @@
 #include "editor/ui/UIControl.h"
 #include "editor/ui/UISlider.h"
 
-#include "editor/foundation/FileReason.h"
+#include "editor/foundation/MainText.h"
 
 #include <QFile>
 
@@ -151,7 +151,7 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
     // The autosave that cannot be read goes aside before anything is shown, so that no later
     // start opens it again, whatever becomes of this one.
     const QString setAside = recovery ? SetAsideAutoSave(file) : QString();
-    project.ShowError(Common::WithFileReason(Edit::MainText(failKey, file.NativePath()), file.NativePath(), reason));
+    project.ShowError(Common::MainFileMessage(failKey, file.NativePath(), reason));
     // Nothing of a half-read file is kept.
     if (append && start > 0) {
         // The appended sequences go; the project that was open stays as it was.

@@ -10,6 +10,7 @@
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -23,11 +24,7 @@
 
 namespace Edit {
 
-QString MainText(const QString& key, const QString& argument) {
-    if (!Local::LAN) return argument.isEmpty() ? key : key + QStringLiteral(": ") + argument;
-    const QString text = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument);
-    return text.isEmpty() ? key : text;
-}
+QString MainText(const QString& key, const QString& argument) { return Common::MainText(key, argument); }
 
 }  // namespace Edit
 

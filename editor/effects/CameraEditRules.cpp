@@ -3,6 +3,7 @@
 
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/CommonValues.h"
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "platform/framework/LeadingNumber.h"
 
@@ -160,14 +161,13 @@ float CoupledScale(int32_t field, float typed, int32_t sign, float k, int32_t mo
 }
 
 QString FieldText(float value) {
-    QString text = QString::number(double(value), 'f', 3);
-    if (text == QLatin1String("-0.000")) text = QStringLiteral("0.000");
-    return text;
+    // In the user's locale; a negative zero shows as zero.
+    return Common::ShownNumber(std::fabs(double(value)) < 0.0005 ? 0.0 : double(value), 3);
 }
 
 float FieldNumber(const QString& text) {
     // A number beyond a Single's range is held to its largest value; no key value becomes infinite.
-    const double v = core::Val(text);
+    const double v = core::Val(Common::TypedNumber(text));
     if (!(v == v)) return 0.0f;
     return float(std::clamp(v, -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
 }

@@ -4,6 +4,7 @@
 #include "editor/export/clsExport.h"
 
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/ProgramVersion.h"
 #include "editor/foundation/WholeFileSave.h"
 
 #include <QUrl>
@@ -27,7 +28,7 @@ QByteArray clsExport::HtmlPage(const QString& swfName, int32_t width, int32_t he
     const QByteArray q = "\"";
     QByteArrayList lines{
         "<head>",
-        "<meta name=" + q + "GENERATOR" + q + " content=" + q + "Korvenix Blendivore 3" + q + " > ",
+        "<meta name=" + q + "GENERATOR" + q + " content=" + q + "Korvenix Blendivore " + QByteArray(Program::kShortVersion) + q + " > ",
         "<title>Korvenix Blendivore Flash Movie</title>",
         "</head>",
         "<body>",

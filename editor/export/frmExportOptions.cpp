@@ -7,6 +7,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PlaceControl.h"
@@ -207,7 +208,7 @@ void frmExport::ShowMovieSettings() {
     const int32_t n = Local::EXPORT && Local::MORPH ? Local::EXPORT->ResultFrames(first, last) : 0;
     QString speed = QStringLiteral("-"), duration = QStringLiteral("-");
     if (rate > 0) {
-        duration = QString::number(double(n) / double(rate), 'f', 2);
+        duration = Common::ShownNumber(double(n) / double(rate), 2);
         speed = SingleText(rate);
     }
     lblSet[1]->setText(Split(QStringLiteral("Setting2"), QString::number(n), QString::number(n)));

@@ -7,6 +7,7 @@
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/QuietChange.h"
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -372,12 +373,13 @@ void frmExport::ExportShowResult(int32_t code) {
 }
 
 QString frmExport::SizeText(uint64_t bytes) {
-    if (bytes < 1048576) return QString::number(double(bytes) / 1024.0, 'f', 1) + QStringLiteral("KB");
-    return QString::number(double(bytes) / 1048576.0, 'f', 2) + QStringLiteral("MB");
+    // In the user's locale, as every number the windows show.
+    if (bytes < 1048576) return Common::ShownNumber(double(bytes) / 1024.0, 1) + QStringLiteral("KB");
+    return Common::ShownNumber(double(bytes) / 1048576.0, 2) + QStringLiteral("MB");
 }
 
 void frmExport::ExportShowInfo(const QString& info, int32_t files, int32_t frames, uint64_t bytes, float seconds) {
-    const QString values[5] = {QString::number(frames), QString::number(double(seconds), 'f', 2), QString::number(files), info,
+    const QString values[5] = {QString::number(frames), Common::ShownNumber(double(seconds), 2), QString::number(files), info,
                                SizeText(bytes)};
     for (int i = 0; i <= 4; ++i)
         lblSet[size_t(4 + i)]->setText(Split(QStringLiteral("Export%1").arg(i), values[i], values[i]));

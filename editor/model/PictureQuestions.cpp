@@ -22,11 +22,11 @@ void SetQuestions(std::shared_ptr<PictureQuestions> questions) {
 }  // namespace Model
 
 bool WindowlessPictureQuestions::LookForMissing(const core::FolderItem& file) {
-    mRefusal = QStringLiteral("picture %1 not found").arg(file.Name());
+    mRefusal = QStringLiteral("picture %1 not found").arg(file.NativePath());
     return false;
 }
 
 bool WindowlessPictureQuestions::FitToNewSize(const core::FolderItem& file, const QString& sizes) {
-    mRefusal = QStringLiteral("picture %1 has changed size since the project was saved: %2").arg(file.Name(), sizes);
+    mRefusal = QStringLiteral("picture %1 has changed size since the project was saved: %2").arg(file.NativePath(), sizes);
     return false;
 }

@@ -74,7 +74,7 @@ TEST_F(PlayerAboutTest, TheButtonAndTheMenuOpenTheSameBoxWhoseLinkOpensOnThePres
     ASSERT_TRUE(fromMenu.seen);
 
     for (const AboutVisit* visit : {&fromButton, &fromMenu}) {
-        EXPECT_EQ(visit->texts, (QStringList{"Korvenix Blendivore Standalone Player", "Version 5.6.0",
+        EXPECT_EQ(visit->texts, (QStringList{"Korvenix Blendivore Standalone Player", Program::VersionText(),
                                              player::kCopyrightText, player::kWebAddress}));
         EXPECT_EQ(visit->size, QSize(401, 162));
         EXPECT_TRUE(visit->iconShown);

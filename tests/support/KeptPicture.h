@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,19 @@
 #include <string>
 
 namespace testsupport {
+
+// While it lives, windows show their numbers as in English (the C locale), as the kept pictures
+// were taken: the German run's own tests check the decimal comma.
+class KeptLocale {
+public:
+    KeptLocale() { QLocale::setDefault(QLocale::c()); }
+    ~KeptLocale() { QLocale::setDefault(mBefore); }
+    KeptLocale(const KeptLocale&) = delete;
+    KeptLocale& operator=(const KeptLocale&) = delete;
+
+private:
+    QLocale mBefore;
+};
 
 // `picture` against `folder`/NAME.png. It is written and compared as 32-bit ARGB, or as opaque
 // RGB when it is given so.

@@ -1,6 +1,8 @@
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -24,13 +26,18 @@ bool Capabilities(__user_cap_data_struct (&data)[2]) {
     return syscall(SYS_capget, &header, data) == 0;
 }
 
-bool SetEffectiveOverride(bool on) {
+constexpr uint32_t kReadSearch = 1u << CAP_DAC_READ_SEARCH;
+
+// Raises or lowers the powers of `mask` in the calling thread's effective set.
+bool SetEffective(uint32_t mask, bool on) {
     __user_cap_data_struct data[2]{};
     if (!Capabilities(data)) return false;
-    data[0].effective = on ? (data[0].effective | kOverride) : (data[0].effective & ~kOverride);
+    data[0].effective = on ? (data[0].effective | mask) : (data[0].effective & ~mask);
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     return syscall(SYS_capset, &header, data) == 0;
 }
+
+bool SetEffectiveOverride(bool on) { return SetEffective(kOverride, on); }
 
 }  // namespace
 
@@ -65,6 +72,28 @@ ReadOnlyFolder::~ReadOnlyFolder() {
         std::error_code ignored;
         fs::permissions(mode->first, mode->second, fs::perm_options::replace, ignored);
     }
+}
+
+BoundByFileModes::BoundByFileModes() {
+    __user_cap_data_struct data[2]{};
+    if (!Capabilities(data)) return;
+    const uint32_t held = data[0].effective & (kOverride | kReadSearch);
+    if (held == 0) {
+        mBound = true;  // a user's process already
+        return;
+    }
+    // Programs started from here are not given root's powers when they run.
+    const int bits = prctl(PR_GET_SECUREBITS);
+    if (bits < 0 || prctl(PR_SET_SECUREBITS, bits | SECBIT_NOROOT) != 0) return;
+    mSecureBits = bits;
+    if (!SetEffective(held, false)) return;
+    mDropped = held;
+    mBound = true;
+}
+
+BoundByFileModes::~BoundByFileModes() {
+    if (mDropped) SetEffective(mDropped, true);
+    if (mSecureBits >= 0) prctl(PR_SET_SECUREBITS, mSecureBits);
 }
 
 std::vector<std::string> FolderState(const std::string& folder) {

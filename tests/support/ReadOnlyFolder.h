@@ -2,6 +2,7 @@
 // and the state of a folder to tell afterwards whether anything in it changed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -27,6 +28,27 @@ public:
 private:
     std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> mModes;
     bool mRaiseAgain = false;
+};
+
+// While it lives, the calling thread reads and writes only as file modes let it, as a user's
+// process does: root gives up, on this thread and for as long, the power to read and write past
+// them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), and a program the thread starts gets no powers when
+// it is run (SECBIT_NOROOT), so that the tools a test runs meet an unreadable file as a user's do.
+// For any other user it changes nothing.
+class BoundByFileModes {
+public:
+    BoundByFileModes();
+    ~BoundByFileModes();
+    BoundByFileModes(const BoundByFileModes&) = delete;
+    BoundByFileModes& operator=(const BoundByFileModes&) = delete;
+
+    // Whether this thread and what it starts are bound by file modes now.
+    bool Bound() const { return mBound; }
+
+private:
+    uint32_t mDropped = 0;
+    int mSecureBits = -1;  // the bits before, when they were changed
+    bool mBound = false;
 };
 
 // Every entry of the folder and the folder itself, one line each in name order: its path inside

@@ -6,6 +6,7 @@
 #include "tests/editor/QtPrinters.h"
 #include "tests/editor/project/ProjectFixture.h"
 #include "tests/support/OwnTool.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SystemReason.h"
 #include "tests/support/UnwritableFolder.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace recordtest {
 namespace {
@@ -226,12 +228,12 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
         QString out;
         QString reason;
     } cases[] = {
-        {"XML into a locked folder", xml, Q("locked/q.blp"), Q("the folder for the project's pictures cannot be made")},
+        {"XML into a locked folder", xml, Q("locked/q.blp"), Out(Q("locked/q files")).NativePath() + Q(": ") + refused},
         {"XML into a locked folder as XML", xml, Q("locked/q.xml"), refused},
         {"binary into a locked folder", blp, Q("locked/q.blp"), refused},
         {"XML onto a full disk", xml, Q("small/q.xml"), testsupport::SystemReason(ENOSPC)},
         {"XML beside a plain file named for the pictures", xml, Q("taken/q.blp"),
-         Q("the folder for the project's pictures cannot be made")},
+         Out(Q("taken/q files")).NativePath() + Q(": ") + testsupport::SystemReason(EEXIST)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,6 +288,9 @@ TEST_F(ProjectTool, APictureThatCannotBeCarriedIsNamedWithItsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
+        // Root reads it as a user would.
+        std::optional<testsupport::BoundByFileModes> user;
+        if (c.locked) user.emplace();
         if (c.locked && QFile(anna).open(QIODevice::ReadOnly)) {
             std::cout << "[ SKIPPED  ] " << c.what << ": this user reads past file modes" << std::endl;
             restore();
@@ -301,6 +306,48 @@ TEST_F(ProjectTool, APictureThatCannotBeCarriedIsNamedWithItsReason) {
         EXPECT_TRUE(said.endsWith((anna + Q(": ") + c.reason).toUtf8())) << said.toStdString();
         EXPECT_FALSE(Out(Q("p.xml")).Exists());
     }
+}
+
+// A project the tool cannot read is told as the editor tells it: its message naming the file, under
+// it the file and the system's reason when there is one, the key last, a non-zero exit. An
+// unreadable file is read as a user's process would read it, root included.
+TEST_F(ProjectTool, AProjectThatCannotBeReadIsToldAsTheEditorTellsIt) {
+    const core::FolderItem good = Out(Q("good.blp"));
+    ASSERT_EQ(SaveProjectContent(good, TwoSequences()), ProjectError::None);
+    const core::FolderItem locked = Out(Q("locked.blp"));
+    ASSERT_TRUE(QFile::copy(good.NativePath(), locked.NativePath()));
+    const core::FolderItem photo = Out(Q("photo.blp"));
+    ASSERT_TRUE(QImage(QSize(16, 12), QImage::Format_RGB32).save(photo.NativePath(), "JPEG"));
+    const core::FolderItem newer = Out(Q("v12.blp"));
+    WriteBytes(newer, handmade::Head(12));
+    const QString missing = Out(Q("nothing.blp")).NativePath();
+    const struct {
+        const char* what;
+        QString in;
+        QStringList lines;  // what standard error ends with
+    } cases[] = {
+        {"missing", missing, {Q("The file \"%1\" does not exist.").arg(missing), Q("FileLost")}},
+        {"unreadable", locked.NativePath(),
+         {Q("The file \"%1\" cannot be opened.").arg(locked.NativePath()),
+          locked.NativePath() + Q(": ") + testsupport::SystemReason(EACCES), Q("OpenError")}},
+        {"a JPEG named as a project", photo.NativePath(),
+         {Q("The file \"%1\" is not a Blendivore project.").arg(photo.NativePath()), Q("NotProject")}},
+        {"a newer version", newer.NativePath(),
+         {Q("\"%1\" was saved by a version of Blendivore that this one cannot read.").arg(newer.NativePath()),
+          Q("VersionError")}},
+    };
+    ASSERT_TRUE(QFile::setPermissions(locked.NativePath(), {}));
+    const testsupport::BoundByFileModes user;
+    ASSERT_TRUE(user.Bound());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run r = Tool({c.in, Out(Q("x.xml")).NativePath()});
+        EXPECT_EQ(r.exitCode, 1);
+        const QStringList said = QString::fromUtf8(r.err).trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(said.mid(said.size() - c.lines.size()), c.lines) << r.err.toStdString();
+        EXPECT_FALSE(Out(Q("x.xml")).Exists());
+    }
+    QFile::setPermissions(locked.NativePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(ProjectTool, FailuresEndWithTheirKey) {

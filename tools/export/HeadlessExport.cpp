@@ -7,6 +7,7 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
@@ -160,7 +161,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
     clsMovie& movie = *Local::MORPH;
     try {
         if (!file.Exists() || file.IsFolder()) {
-            error = QStringLiteral("no project file: ") + file.NativePath();
+            error = Common::MainFileMessage(QStringLiteral("FileLost"), file.NativePath(), {});
             return false;
         }
         movie.Clear();
@@ -172,8 +173,9 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
                 : LiveProjectReader(movie, 0), mExtraction(extraction), mQuestions(questions) {}
             void Unpacked(const core::FolderItem& folder) override { mExtraction = folder; }
             void Failed(const std::exception& e) override {
+                LiveProjectReader::Failed(e);
                 if (!dynamic_cast<const KeyFramePictureError*>(&e))
-                    mWhy = QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
+                    mWhy.clear();  // the project's own message says it, with the reason
                 else if (!mQuestions.Refusal().isEmpty())
                     mWhy = mQuestions.Refusal();
                 else
@@ -196,7 +198,8 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         const QString failure = reader.Open(file);
         Local::NowFramePack.reset();
         if (!failure.isEmpty()) {
-            error = !reader.mWhy.isEmpty() ? reader.mWhy : QStringLiteral("the project cannot be opened: ") + failure;
+            error = !reader.mWhy.isEmpty() ? reader.mWhy
+                                           : Common::MainFileMessage(failure, file.NativePath(), reader.Failure());
             return false;
         }
         // The engine's segment for the current sequence, and its in-between frames over it.
@@ -206,7 +209,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
         return true;
     } catch (const std::exception& e) {
-        error = QStringLiteral("the project cannot be opened: ") + QString::fromUtf8(e.what());
+        error = Common::MainFileMessage(QStringLiteral("OpenError"), file.NativePath(), QString::fromUtf8(e.what()));
         return false;
     }
 }

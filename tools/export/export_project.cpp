@@ -12,7 +12,9 @@
 // ticking or unticking that box does; --cancel-after asks
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
-// the outcome: exit 0 "Successful", 1 "Error" (with the reason: "Error: picture NAME not found" when
+// the outcome: exit 0 "Successful", 1 "Error" (with the reason: the editor's message naming PROJECT
+// when it is not there, is no project or cannot be read, with "PROJECT: reason" under it when the
+// system or the reader gave one; "Error: picture PATH not found" when
 // a key frame's picture is missing, "Error: a key frame's picture cannot be loaded" and on the next
 // line "PICTURE: reason" when it is there but cannot be read or decoded ("Premature end of JPEG
 // file", "Permission denied"), "Error: FOLDER: No such file or directory" when OUT's folder is

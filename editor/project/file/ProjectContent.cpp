@@ -26,6 +26,9 @@ public:
         return *slot;
     }
     void FrameRead(int32_t, int) override {}
+    void Failed(const std::exception& error) override { mWhy = error.what(); }
+
+    std::string mWhy;
 
 private:
     ProjectContent& mContent;
@@ -59,9 +62,10 @@ void RemoveExtraction(ProjectContent& content) {
     content.Extraction = {};
 }
 
-ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& content, bool keepThumb) {
+ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& content, bool keepThumb, std::string* why) {
     ContentReader reader(content, keepThumb);
     const ProjectError error = ReadProject(file, reader);
+    if (why) *why = reader.mWhy;
     if (error != ProjectError::None) RemoveExtraction(content);
     return error;
 }

@@ -36,8 +36,10 @@ struct ProjectContent {
 
 // Reads the project; with `keepThumb` the thumbnail of a version-11 file is kept instead of passed
 // over. On failure `content` may hold part of the project, and an XML project's unpacked files are
-// removed again.
-ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& content, bool keepThumb = false);
+// removed again; `why`, when given, tells what the system or the reader refused ("" when nothing
+// more is known than the error).
+ProjectError OpenProjectContent(const core::FolderItem& file, ProjectContent& content, bool keepThumb = false,
+                                std::string* why = nullptr);
 // Writes the project with its sequence count as a user's save does (WriteProjectKeepingFiles: a
 // binary file gets copies of the files unpacked from XML projects beside it). A failure leaves an
 // earlier file as it was, and `why`, when given, tells what failed.

@@ -12,6 +12,14 @@ namespace {
 
 bool VersionRead(int32_t version) { return version == HeadPack::kWrittenVersion || version == HeadPack::kOlderVersion; }
 
+// A binary head whose version is not read is an older or newer project when it carries the
+// project's identifying text, and no project at all otherwise (a picture given a project's name).
+// An XML document is a project's by its elements, which its reading checks.
+ProjectError UnreadHead(const HeadPack& head, const IProjectFile& io) {
+    if (dynamic_cast<const ProjectFileXML*>(&io)) return ProjectError::VersionError;
+    return head.ID == HeadPack::kProjectID ? ProjectError::VersionError : ProjectError::NotProject;
+}
+
 // The container of the file, opened, with its head read.
 std::unique_ptr<IProjectFile> OpenAtHead(const core::FolderItem& file, HeadPack& head) {
     std::unique_ptr<IProjectFile> io = ProjectFileFactory::CreateFileIO(file);
@@ -27,6 +35,7 @@ QString ErrorKey(ProjectError error) {
     case ProjectError::None: return {};
     case ProjectError::FileLost: return QStringLiteral("FileLost");
     case ProjectError::VersionError: return QStringLiteral("VersionError");
+    case ProjectError::NotProject: return QStringLiteral("NotProject");
     case ProjectError::OpenError: return QStringLiteral("OpenError");
     case ProjectError::SaveError: return QStringLiteral("SaveError");
     }
@@ -44,7 +53,7 @@ ProjectError ReadProject(const core::FolderItem& file, ProjectReader& reader) {
         HeadPack head;
         std::unique_ptr<IProjectFile> io = OpenAtHead(file, head);
         reader.Head(head);
-        if (!VersionRead(head.Version)) return ProjectError::VersionError;
+        if (!VersionRead(head.Version)) return UnreadHead(head, *io);
         io->ReadRefFiles();
         auto* xml = dynamic_cast<ProjectFileXML*>(io.get());
         if (xml) reader.Unpacked(xml->ExtractionFolder());
@@ -114,6 +123,7 @@ ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteA
     try {
         HeadPack head;
         std::unique_ptr<IProjectFile> io = OpenAtHead(file, head);
+        if (!VersionRead(head.Version)) return UnreadHead(head, *io);
         if (head.Version != HeadPack::kWrittenVersion) return ProjectError::VersionError;
         thumb = io->ReadThumb();
         io->Close();

@@ -15,7 +15,8 @@
 #include <optional>
 
 // What went wrong, as the language key of its message ("" for nothing).
-enum class ProjectError { None, FileLost, VersionError, OpenError, SaveError };
+// NotProject: a file whose head is not a project's (a picture given a project's name, for one).
+enum class ProjectError { None, FileLost, VersionError, NotProject, OpenError, SaveError };
 QString ErrorKey(ProjectError error);
 
 // Takes a project as it is read. Any exception it throws ends the open as an OpenError.
@@ -84,5 +85,6 @@ void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource&
 // `file`, NAME its name without the extension, so that the project keeps them after the unpacked
 // folders are gone; the copies stay only when the file is written.
 void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, ProjectSource& source);
-// The thumbnail of a version-11 project: none for none; VersionError for other versions.
+// The thumbnail of a version-11 project: none for none; VersionError for other versions, NotProject
+// for a file that is no project.
 ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb);

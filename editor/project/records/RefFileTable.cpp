@@ -2,12 +2,17 @@
 // copies a save by path takes of them, and the user's own files the autosave names in their place.
 #include "editor/project/records/RefFileTable.h"
 
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/project/records/RecordProfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <map>
@@ -181,12 +186,17 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
         copies->Made[file.NativePath()] = named;
         return named;
     }
+    // Each refusal names the file or folder and says why, in the system's words.
+    const auto refused = [](const QString& name, const QString& reason) {
+        return std::runtime_error(Common::FileReason(name, reason).toStdString());
+    };
     QFile in(file.NativePath());
-    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("a picture of the project cannot be read");
+    if (!in.open(QIODevice::ReadOnly)) throw refused(file.NativePath(), in.errorString());
     const QByteArray bytes = in.readAll();
     if (!copies->Folder.IsFolder()) {
-        if (copies->Folder.IsNull() || !QDir().mkdir(copies->Folder.NativePath()))
-            throw std::runtime_error("the folder for the project's pictures cannot be made");
+        if (copies->Folder.IsNull()) throw std::runtime_error("the folder for the project's pictures has no name");
+        if (::mkdir(QFile::encodeName(copies->Folder.NativePath()).constData(), 0777) != 0)
+            throw refused(copies->Folder.NativePath(), Common::SystemReason(errno));
         copies->MadeFolder = true;
     }
     // A copy an earlier save left with the same bytes is used again; a file of other bytes is never
@@ -201,10 +211,9 @@ core::FolderItem SavedFile(const core::FolderItem& file) {
             if (!out.open(QIODevice::ReadOnly) || out.readAll() != bytes) continue;
         } else {
             // A new file of the user's, not one with the private mode of the unpacked file.
-            if (!out.open(QIODevice::NewOnly)) throw std::runtime_error("a picture of the project cannot be copied beside it");
+            if (!out.open(QIODevice::NewOnly)) throw refused(copy.NativePath(), out.errorString());
             copies->Created.push_back(copy);
-            if (out.write(bytes) != bytes.size() || !out.flush())
-                throw std::runtime_error("a picture of the project cannot be copied beside it");
+            if (out.write(bytes) != bytes.size() || !out.flush()) throw refused(copy.NativePath(), out.errorString());
         }
         copies->Taken[name] = file.NativePath();
         copies->Made[file.NativePath()] = copy;

@@ -8,6 +8,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsMovie.h"
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -34,6 +35,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace apptest {
 namespace {
@@ -193,6 +195,18 @@ TEST_F(FileMessages, AProjectCutInHalfNamesTheFileAndWhatTheReaderFound) {
     }
 }
 
+// A file that is no project under a project's name (a photograph renamed): File > Open Project
+// says that it is not a Blendivore project, naming it, and leaves an empty editor.
+TEST_F(FileMessages, AFileThatIsNoProjectIsToldAsNotAProject) {
+    const QString photo = Folder() + QStringLiteral("/holiday.blp");
+    ASSERT_TRUE(QImage(QSize(64, 48), QImage::Format_RGB32).save(photo, "JPEG"));
+    // The question about the changed project open before comes first.
+    const QStringList said = OpenProject(photo);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.last(), QStringLiteral("The file \"%1\" is not a Blendivore project.").arg(photo));
+    EXPECT_EQ(Local::MORPH->SeqTotal, 1);
+}
+
 // A picture cut in half, a text file named as a picture or a picture nobody may read, dropped on an
 // edit view or named by a project that is opened: the message names the file and, on a line of its
 // own, says why in the decoder's or the system's words.
@@ -205,8 +219,11 @@ TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason)
         SCOPED_TRACE(c.name);
         const QString path = Folder() + QLatin1Char('/') + QLatin1String(c.name);
         WriteBytes(path, c.bytes());
+        // Root reads as a user would.
+        std::optional<testsupport::BoundByFileModes> user;
         if (c.locked) {
             ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0), 0);
+            user.emplace();
             if (ReadBytes(path).size() > 0) {
                 std::cout << "[ SKIPPED  ] " << c.name << ": this user reads past file modes" << std::endl;
                 continue;
@@ -219,7 +236,18 @@ TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason)
             const QStringList lines = said[0].split(QLatin1Char('\n'));
             ASSERT_EQ(lines.size(), 2) << said[0].toStdString();
             EXPECT_TRUE(lines[0].contains(path)) << said[0].toStdString();
+            // A picture nobody may read is told as unreadable, not as one that may be damaged.
+            EXPECT_EQ(lines[0], c.locked ? QStringLiteral("The file \"%1\" cannot be read.").arg(path)
+                                         : QStringLiteral("The file \"%1\" is not a picture Blendivore can read, or it is damaged.").arg(path))
+                << said[0].toStdString();
             EXPECT_EQ(lines[1], path + QStringLiteral(": ") + c.reason) << said[0].toStdString();
+        }
+        // The pictures a project names are read ahead on the engine's own threads, which keep
+        // root's power to read past file modes: as root, only the drop above meets the unreadable one.
+        if (c.locked && geteuid() == 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << " named by a project: the engine's readers read past file modes"
+                      << std::endl;
+            continue;
         }
         {
             SCOPED_TRACE("named by a project");

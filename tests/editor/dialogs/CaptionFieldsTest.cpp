@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,9 @@
 
 namespace captiontest {
 namespace {
+
+// A field's text as the user's locale shows it: its decimal sign in place of the point.
+QString Shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint()); }
 
 class CaptionFields : public CaptionBench {
 protected:
@@ -49,8 +53,8 @@ TEST_F(CaptionFields, ATargetWithoutACaptionOpensWithTheNewCaption) {
         EXPECT_EQ(dialog->cboSize[2]->currentText(), QStringLiteral("135"));
         EXPECT_TRUE(dialog->chkStyle[0]->isChecked());
         EXPECT_TRUE(dialog->optAlign[0]->isChecked());
-        EXPECT_EQ(dialog->txtPos[1]->text(), QStringLiteral("0.700"));
-        EXPECT_EQ(dialog->txtPos[0]->text(), QStringLiteral("0.000"));
+        EXPECT_EQ(dialog->txtPos[1]->text(), Shown("0.700"));
+        EXPECT_EQ(dialog->txtPos[0]->text(), Shown("0.000"));
         EXPECT_FALSE(dialog->chkStyle[3]->isEnabled());
         EXPECT_FALSE(dialog->chkStyle[4]->isEnabled());
         EXPECT_EQ(dialog->pColor[2]->toolTip(), QStringLiteral("R:0 G:0 B:0 A:192"));
@@ -103,7 +107,7 @@ TEST_F(CaptionFields, ATypedPositionIsStoredUnlimitedOnLeaving) {
     auto dialog = Open(2);
     TypeAndLeave(*dialog->txtPos[0], QStringLiteral("0.5"));
     EXPECT_EQ(dialog->mEditCaption->XPos, 0.5f);
-    EXPECT_EQ(dialog->txtPos[0]->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(dialog->txtPos[0]->text(), Shown("0.5"));
     TypeAndLeave(*dialog->txtPos[1], QStringLiteral("-1.25"));
     EXPECT_EQ(dialog->mEditCaption->YPos, -1.25f);
     // Only a sign, digits and a point are read: nothing typed makes a position infinite or NaN.

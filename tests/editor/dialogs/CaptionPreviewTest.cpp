@@ -9,6 +9,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -169,6 +170,7 @@ TEST_F(CaptionPreview, TheMovieShowsTheMixerWhileItIsShownAndTheSequenceTheMorph
 }
 
 TEST_F(CaptionPreview, TheWindowLooksAsKeptForEachTarget) {
+    const testsupport::KeptLocale english;
     for (int target : {0, 1, 2}) {
         SCOPED_TRACE(target);
         auto caption = CaptionRules::NewCaption();

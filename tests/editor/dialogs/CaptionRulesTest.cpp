@@ -2,6 +2,8 @@
 #include "editor/dialogs/CaptionPlacement.h"
 #include "editor/dialogs/CaptionRules.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,13 +70,17 @@ TEST(CaptionRules, APositionTooLargeForAFrameIsNoNumber) {
     EXPECT_EQ(CaptionRules::ReadPosition(QString(400, u'9')), 0.0f);
 }
 
+// In the user's locale: the German run shows the decimal comma and reads it as well as a point.
 TEST(CaptionRules, PositionsShowThreeDecimals) {
-    EXPECT_EQ(CaptionRules::PositionText(0.7f), QStringLiteral("0.700"));
-    EXPECT_EQ(CaptionRules::PositionText(-0.25f), QStringLiteral("-0.250"));
-    EXPECT_EQ(CaptionRules::PositionText(1.23456f), QStringLiteral("1.235"));
-    EXPECT_EQ(CaptionRules::PositionText(-0.0001f), QStringLiteral("0.000"));
-    EXPECT_EQ(CaptionRules::TypedPositionText(0.5f), QStringLiteral("0.5"));
-    EXPECT_EQ(CaptionRules::TypedPositionText(-2.0f), QStringLiteral("-2"));
+    const auto shown = [](const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint()); };
+    EXPECT_EQ(CaptionRules::PositionText(0.7f), shown("0.700"));
+    EXPECT_EQ(CaptionRules::PositionText(-0.25f), shown("-0.250"));
+    EXPECT_EQ(CaptionRules::PositionText(1.23456f), shown("1.235"));
+    EXPECT_EQ(CaptionRules::PositionText(-0.0001f), shown("0.000"));
+    EXPECT_EQ(CaptionRules::PositionText(1234.5f), shown("1234.500"));
+    EXPECT_EQ(CaptionRules::TypedPositionText(0.5f), shown("0.5"));
+    EXPECT_EQ(CaptionRules::TypedPositionText(-2.0f), shown("-2"));
+    EXPECT_EQ(CaptionRules::ReadPosition(shown("0.25")), 0.25f);
 }
 
 TEST(CaptionRules, StyleAndAlignmentBits) {

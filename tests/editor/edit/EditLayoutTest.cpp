@@ -10,6 +10,8 @@
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/UISlider.h"
 
+#include <QLocale>
+
 namespace edittest {
 namespace {
 
@@ -202,7 +204,8 @@ TEST_F(EditLayout, TheEditLabelsAndControls) {
     EXPECT_TRUE(Local::lblEdit[0]->Enabled);
     Local::EF[0]->ViewMode(5);
     LayOut(0, kWindow);
-    EXPECT_EQ(Label(3), QStringLiteral("66.7%"));
+    // The zoom in the user's locale: the German run shows the decimal comma.
+    EXPECT_EQ(Label(3), QStringLiteral("66%1%").arg(QLocale().decimalPoint() + QStringLiteral("7")));
     Local::EF[0]->ViewMode(14);
     Local::EF[0]->ViewScale(1.3333f);
     LayOut(0, kWindow);
@@ -245,7 +248,7 @@ TEST_F(EditLayout, ThePreviewIsCentredAndHandedToTheEngine) {
     EXPECT_EQ(Local::PScale.h, 480);
     EXPECT_EQ(Local::NOWSEQ->ShowSrc().w, 640);
     EXPECT_EQ(Label(8), QStringLiteral("640x480"));
-    EXPECT_EQ(Label(9), QStringLiteral("58.1%"));
+    EXPECT_EQ(Label(9), QStringLiteral("58%1%").arg(QLocale().decimalPoint() + QStringLiteral("1")));
     EXPECT_EQ(Label(11), QString::number(Movie().PosFrame() + 1));
     EXPECT_EQ(Label(12), QString::number(Local::NOWSEQ->FullFrames()));
     EXPECT_TRUE(Local::uiCont[22]->Enabled);

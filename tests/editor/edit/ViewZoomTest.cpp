@@ -3,6 +3,8 @@
 // zoom label's and the preview's percent texts.
 #include "editor/edit/ViewZoom.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,7 +148,10 @@ TEST(ViewZoom, ZoomAndPercentTexts) {
                                     {0.125f, "12.5"},  {8, "800"},           {1.3333f, "133"},
                                     {0.5f, "50"},      {16, "1600"},         {0.1f, "10"},
                                     {12.345f, "1234.5"}, {0.004f, ".4"}};
-    for (const Case& c : zoom) EXPECT_EQ(Edit::ZoomText(c.factor), QString::fromLatin1(c.text)) << c.factor;
+    // In the user's locale: the German run shows the decimal comma.
+    const QString point = QLocale().decimalPoint();
+    for (const Case& c : zoom)
+        EXPECT_EQ(Edit::ZoomText(c.factor), QString::fromLatin1(c.text).replace(QLatin1Char('.'), point)) << c.factor;
     EXPECT_EQ(Edit::PercentText(0.5f), QStringLiteral("50%"));
     EXPECT_EQ(Edit::PercentText(0), QStringLiteral("0%"));
     EXPECT_EQ(Edit::PercentText(1), QStringLiteral("100%"));

@@ -5,6 +5,8 @@
 
 #include "editor/ui/CustomMouseCursor.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -191,18 +193,24 @@ TEST(CameraEditRules, CheckAspectGivesTheRowsRatio) {
 }
 
 TEST(CameraEditRules, TypedScalesUnderTheLock) {
-    EXPECT_EQ(FieldText(CoupledScale(2, 0.5f, 1, 640.0f / 480.0f, 640, 480)), QStringLiteral("0.500"));
-    EXPECT_EQ(FieldText(CoupledScale(2, 0.6f, 1, 0.75f, 640, 480)), QStringLiteral("1.067"));
-    EXPECT_EQ(FieldText(CoupledScale(3, 0.5f, 1, 0.75f, 640, 480)), QStringLiteral("0.281"));
+    // The field texts in the user's locale.
+    const auto shown = [](const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint()); };
+    EXPECT_EQ(FieldText(CoupledScale(2, 0.5f, 1, 640.0f / 480.0f, 640, 480)), shown("0.500"));
+    EXPECT_EQ(FieldText(CoupledScale(2, 0.6f, 1, 0.75f, 640, 480)), shown("1.067"));
+    EXPECT_EQ(FieldText(CoupledScale(3, 0.5f, 1, 0.75f, 640, 480)), shown("0.281"));
     // The typed member's stored sign rules, not the typed text's: the mirror is lost.
-    EXPECT_EQ(FieldText(CoupledScale(3, 0.5f, 1, 640.0f / 480.0f, 640, 480)), QStringLiteral("0.500"));
-    EXPECT_EQ(FieldText(CoupledScale(2, -0.5f, 1, 640.0f / 480.0f, 640, 480)), QStringLiteral("0.500"));
+    EXPECT_EQ(FieldText(CoupledScale(3, 0.5f, 1, 640.0f / 480.0f, 640, 480)), shown("0.500"));
+    EXPECT_EQ(FieldText(CoupledScale(2, -0.5f, 1, 640.0f / 480.0f, 640, 480)), shown("0.500"));
 }
 
 TEST(CameraEditRules, FieldTextsAndNumbers) {
-    EXPECT_EQ(FieldText(1.0f), QStringLiteral("1.000"));
-    EXPECT_EQ(FieldText(-0.25f), QStringLiteral("-0.250"));
-    EXPECT_EQ(FieldText(400.0f), QStringLiteral("400.000"));
+    // In the user's locale: the German run shows and reads the decimal comma, and a point typed.
+    const bool german = QLocale().decimalPoint() == QStringLiteral(",");
+    EXPECT_EQ(FieldText(1.0f), german ? QStringLiteral("1,000") : QStringLiteral("1.000"));
+    EXPECT_EQ(FieldText(-0.25f), german ? QStringLiteral("-0,250") : QStringLiteral("-0.250"));
+    EXPECT_EQ(FieldText(4000.0f), german ? QStringLiteral("4000,000") : QStringLiteral("4000.000"));
+    EXPECT_EQ(FieldText(-0.0001f), german ? QStringLiteral("0,000") : QStringLiteral("0.000"));
+    if (german) EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("-0,5")), -0.5f);
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("abc")), 0.0f);
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("12xy")), 12.0f);
     EXPECT_FLOAT_EQ(FieldNumber(QStringLiteral("-0.5")), -0.5f);

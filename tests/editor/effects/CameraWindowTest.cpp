@@ -17,6 +17,7 @@
 #include "editor/bindings/DeclaresCamera.h"
 #include "editor/bindings/DeclaresFace.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/KeptPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSlider>
 #include <QTest>
@@ -33,6 +35,9 @@
 
 namespace cameratest {
 namespace {
+
+// A field's text as the user's locale shows it: its decimal sign in place of the point.
+QString Shown(const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint()); }
 
 // A camera of keys at the given offsets, each of the given scale, held by the current sequence
 // (which hands it to the engine).
@@ -66,7 +71,7 @@ TEST_F(CameraWindow, OpensOnceWithTheDefaultCameraAndTheFrameCentred) {
     EXPECT_EQ(w.scrPos->minimum(), 1);
     EXPECT_EQ(w.scrPos->maximum(), 30);
     EXPECT_EQ(w.txtTension->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.txtPos[2]->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(w.txtPos[2]->text(), Shown("1.000"));
     // Nothing joins the project before the first edit.
     EXPECT_FALSE(Local::NOWSEQ->Camera(0));
     // A second open request leaves the one window as it is.
@@ -251,7 +256,7 @@ TEST_F(CameraWindow, ArrowKeysNudgeByCanvasPixels) {
     EXPECT_FLOAT_EQ(+Camera().TSR[0].OffsetX, 1.0f / 172.0f);
     Key(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_NEAR(+Camera().TSR[0].OffsetY, 10.0f / 129.0f, 1e-6);
-    EXPECT_EQ(w.txtPos[0]->text(), QStringLiteral("0.006"));
+    EXPECT_EQ(w.txtPos[0]->text(), Shown("0.006"));
     EXPECT_EQ(Local::NOWSEQ->Camera(0).get(), &Camera());
 }
 
@@ -276,7 +281,7 @@ TEST_F(CameraWindow, TheFieldsStoreTypedValuesAndTheLockCouplesTheScales) {
     Type(w.txtPos[2], QStringLiteral("0.5"));
     EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleX, 0.5f);
     EXPECT_FLOAT_EQ(+Camera().TSR[0].ScaleY, 0.5f);
-    EXPECT_EQ(w.txtPos[3]->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(w.txtPos[3]->text(), Shown("0.500"));
     Type(w.txtPos[4], QStringLiteral("400"));
     EXPECT_FLOAT_EQ(+Camera().TSR[0].Rotate, 400.0f);
     w.chkAspect->setChecked(false);
@@ -429,6 +434,7 @@ TEST_F(CameraWindow, HostileCameraFilesShowOpenErrorAndChangeNothing) {
 }
 
 TEST_F(CameraWindow, TheWindowWithARotatedThreeKeyPath) {
+    const testsupport::KeptLocale english;
     auto camera = Keys({{-0.25f, -0.1f}, {0.05f, 0.15f}, {0.3f, -0.05f}}, 0.45f);
     camera->TSR[0].Rotate = 15;
     camera->TSR[1].Rotate = 340;

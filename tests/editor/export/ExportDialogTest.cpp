@@ -235,7 +235,10 @@ TEST_F(ExportDialog, TypedOptionsAreHeldToTheirRanges) {
     }
     // The rates reach the settings and the movie rows at once; 15 frames at 120 frames a second.
     EXPECT_EQ(Local::PROF->MOVRate(), 120);
-    EXPECT_TRUE(mDialog->lblSet[3]->text().contains(QLocale::c().toString(15.0 / 120.0, 'f', 2))) << mDialog->lblSet[3]->text().toStdString();
+    // The length in the user's locale, as every number the dialog shows.
+    const bool german = QLocale().decimalPoint() == QStringLiteral(",");
+    EXPECT_TRUE(mDialog->lblSet[3]->text().contains(german ? QStringLiteral("0,13") : QStringLiteral("0.13")))
+        << mDialog->lblSet[3]->text().toStdString();
     // A slider moved shows its value in its field; it is stored only with the options.
     mDialog->cboFormat->setCurrentIndex(0);
     mDialog->scrOption[0]->setValue(55);
@@ -279,9 +282,19 @@ TEST_F(ExportDialog, ProgressSizesAndOutcomesAreShownAsTheUserReadsThem) {
         mDialog->DrawProgress(fraction);
         EXPECT_EQ(mDialog->lblPG->text(), QString::fromLatin1(text)) << fraction;
     }
-    const std::pair<uint64_t, const char*> sizes[] = {
-        {1000, "1.0KB"}, {1048575, "1024.0KB"}, {1048576, "1.00MB"}, {5000000, "4.77MB"}, {0, "0.0KB"}};
-    for (const auto& [bytes, text] : sizes) EXPECT_EQ(frmExport::SizeText(bytes), QString::fromLatin1(text)) << bytes;
+    // Sizes in the user's locale: in English and, in the German run, with the decimal comma.
+    const bool german = QLocale().decimalPoint() == QStringLiteral(",");
+    const struct {
+        uint64_t bytes;
+        const char* english;
+        const char* german;
+    } sizes[] = {{1000, "1.0KB", "1,0KB"},
+                 {1048575, "1024.0KB", "1024,0KB"},
+                 {1048576, "1.00MB", "1,00MB"},
+                 {5000000, "4.77MB", "4,77MB"},
+                 {0, "0.0KB", "0,0KB"}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(frmExport::SizeText(s.bytes), QString::fromLatin1(german ? s.german : s.english)) << s.bytes;
     // Cancelled in black, failed in red, done in green, each standing out of the label's ground.
     const struct {
         int code;

@@ -1,6 +1,7 @@
 // The exporter's texts: the names of an image sequence's frames, the result line of its names, the
 // lines of a dot-data file, and the HTML page around an SWF movie with any file name.
 #include "editor/export/clsExport.h"
+#include "editor/foundation/ProgramVersion.h"
 #include "editor/model/PointFile.h"
 
 #include <QUrl>
@@ -57,7 +58,7 @@ TEST(ExportNames, DotLinesPutTheDecimalPointsInColumnsSixAndEighteen) {
 TEST(ExportHtmlPage, TheClipPageAt320By240) {
     const QByteArray expected =
         "<head>\n"
-        "<meta name=\"GENERATOR\" content=\"Korvenix Blendivore 3\" > \n"
+        "<meta name=\"GENERATOR\" content=\"Korvenix Blendivore " + QByteArray(Program::kShortVersion) + "\" > \n"
         "<title>Korvenix Blendivore Flash Movie</title>\n"
         "</head>\n"
         "<body>\n"

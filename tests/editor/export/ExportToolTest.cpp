@@ -7,6 +7,7 @@
 #include "editor/foundation/ini/clsINI.h"
 #include "tests/editor/export/ExportFixture.h"
 #include "tests/platform/media/MovieProbe.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SwfTags.h"
 #include "tests/support/SystemReason.h"
@@ -23,7 +24,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace exporttest {
 namespace {
@@ -393,16 +396,16 @@ TEST_F(ExportTool, AnExportThatCannotStartReportsErrorAndLeavesNothing) {
 }
 
 // A key frame's picture that is gone, or that has changed size since the project was saved: the
-// tool asks nobody and opens no window (there is no display), names the picture as the project
-// names it and ends with 1; nothing is written.
+// tool asks nobody and opens no window (there is no display), names the picture by its whole path
+// as the project names it and ends with 1; nothing is written.
 TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
     const struct {
         const char* picture;
         bool remove;  // else it is written again at another size
         const char* reason;
     } cases[] = {
-        {"b1.png", true, "Error: picture b1.png not found\n"},
-        {"a0.png", false, "Error: picture a0.png has changed size since the project was saved: (64x48) --> (32x24)\n"},
+        {"b1.png", true, "Error: picture %1 not found\n"},
+        {"a0.png", false, "Error: picture %1 has changed size since the project was saved: (64x48) --> (32x24)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -414,7 +417,7 @@ TEST_F(ExportTool, APictureThatIsGoneOrChangedEndsTheRunWithItsName) {
             ASSERT_TRUE(QImage(32, 24, QImage::Format_RGB32).save(picture.NativePath()));
         const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.reason).arg(picture.NativePath()))) << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
     }
 }
@@ -524,7 +527,8 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
         {"a JPEG cut in half", half("JPEG"), QStringLiteral("Premature end of JPEG file"), false},
         {"a PNG cut in half", half("PNG"), QStringLiteral("the file ends before the picture does"), false},
         {"a text", QByteArray("not a picture\n"), QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file"), false},
-        {"an unreadable picture", half("PNG"), testsupport::SystemReason(EACCES), true},
+        // The engine's reader says it in the C library's words, in the user's language.
+        {"an unreadable picture", half("PNG"), QString::fromLocal8Bit(std::strerror(EACCES)), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -534,8 +538,11 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
             QFile out(picture.NativePath());
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(c.bytes) == c.bytes.size());
         }
+        // Root reads it as a user would.
+        std::optional<testsupport::BoundByFileModes> user;
         if (c.locked) {
             ASSERT_TRUE(QFile::setPermissions(picture.NativePath(), {}));
+            user.emplace();
             if (QFile(picture.NativePath()).open(QIODevice::ReadOnly)) {
                 std::cout << "[ SKIPPED  ] " << c.what << ": this user reads past file modes" << std::endl;
                 continue;
@@ -549,6 +556,40 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
             << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
     }
+}
+
+// A project the tool cannot open is told as the editor tells it: the editor's message naming the
+// file, under it the file and the system's reason when there is one, and exit 1; an
+// unreadable project is read as a user's process would, root included. Nothing is written.
+TEST_F(ExportTool, AProjectThatCannotBeOpenedIsToldAsTheEditorTellsIt) {
+    const core::FolderItem locked = Out(QStringLiteral("locked.blp"));
+    ASSERT_TRUE(QFile::copy(Project().NativePath(), locked.NativePath()));
+    const core::FolderItem photo = Out(QStringLiteral("photo.blp"));
+    ASSERT_TRUE(QImage(QSize(16, 12), QImage::Format_RGB32).save(photo.NativePath(), "JPEG"));
+    const QString missing = Out(QStringLiteral("none.blp")).NativePath();
+    const struct {
+        const char* what;
+        QString project;
+        QString said;  // what standard error ends with
+    } cases[] = {
+        {"missing", missing, QStringLiteral("Error: The file \"%1\" does not exist.\n").arg(missing)},
+        {"unreadable", locked.NativePath(),
+         QStringLiteral("Error: The file \"%1\" cannot be opened.\n%1: %2\n")
+             .arg(locked.NativePath(), testsupport::SystemReason(EACCES))},
+        {"a JPEG named as a project", photo.NativePath(),
+         QStringLiteral("Error: The file \"%1\" is not a Blendivore project.\n").arg(photo.NativePath())},
+    };
+    ASSERT_TRUE(QFile::setPermissions(locked.NativePath(), {}));
+    const testsupport::BoundByFileModes user;
+    ASSERT_TRUE(user.Bound());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolRun run = Run({c.project, QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.said)) << run.err.toStdString();
+        EXPECT_FALSE(Out(QStringLiteral("m.gif")).Exists());
+    }
+    QFile::setPermissions(locked.NativePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Installed in the bin/ folder of an application folder, beside the engine library, the tool reads

@@ -334,7 +334,7 @@ TEST_F(FrameSource, WithoutAWindowNobodyIsAskedAndTheReasonIsKept) {
     EXPECT_TRUE(questions->Refusal().isEmpty());
     const core::FolderItem lost(mSandbox.Documents().NativePath() + QStringLiteral("/gone/lost.png"));
     EXPECT_FALSE(frame->LoadSource(lost, false, false, true));
-    EXPECT_EQ(questions->Refusal(), QStringLiteral("picture lost.png not found"));
+    EXPECT_EQ(questions->Refusal(), QStringLiteral("picture %1 not found").arg(lost.NativePath()));
     EXPECT_EQ(frame->File.Name(), QStringLiteral("kept.png"));
 
     Local::PROF->WarningSize({800, 600});
@@ -351,7 +351,8 @@ TEST_F(FrameSource, WithoutAWindowNobodyIsAskedAndTheReasonIsKept) {
     Local::NowFramePack = record;
     EXPECT_FALSE(frame->UnPack(false));
     EXPECT_EQ(questions->Refusal(),
-              QStringLiteral("picture record.png has changed size since the project was saved: (100x100) --> (64x48)"));
+              QStringLiteral("picture %1 has changed size since the project was saved: (100x100) --> (64x48)")
+                  .arg(record->File.NativePath()));
     EXPECT_EQ(record->SourceWidth(), 100);
 
     EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();

@@ -161,7 +161,8 @@ TEST_F(OrientedPicture, APictureThatReallyChangedItsSidesIsStillTold) {
     const core::FolderItem turned = pictures.Tiff(QStringLiteral("turned.tif"), fixtures::Gradient(48, 64), 1);
     EXPECT_FALSE(Unpacked(Record(turned, 64, 48, crop), 0));
     EXPECT_EQ(questions->Refusal(),
-              QStringLiteral("picture turned.tif has changed size since the project was saved: (64x48) --> (48x64)"));
+              QStringLiteral("picture %1 has changed size since the project was saved: (64x48) --> (48x64)")
+                  .arg(turned.NativePath()));
 
     // A JPEG stored 64 x 48 and flipped over (orientation 3) keeps its sides: a record of 48 x 64 is
     // of another picture.
@@ -170,7 +171,8 @@ TEST_F(OrientedPicture, APictureThatReallyChangedItsSidesIsStillTold) {
                         fixtures::WithExifOrientation(fixtures::MakeSampleJpeg(fixtures::Gradient(64, 48)), 3));
     EXPECT_FALSE(Unpacked(Record(flipped, 48, 64, crop), 0));
     EXPECT_EQ(questions->Refusal(),
-              QStringLiteral("picture flipped.jpg has changed size since the project was saved: (48x64) --> (64x48)"));
+              QStringLiteral("picture %1 has changed size since the project was saved: (48x64) --> (64x48)")
+                  .arg(flipped.NativePath()));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The frame tool end to end: two picture files and a dot list in, one rendered frame out as a PNG,
 // read back by ImageMagick.
 #include "tests/support/ExternalTools.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +137,45 @@ TEST_F(MorphFrameTool, RefusesWhatItCannotRender) {
     EXPECT_NE(Run({source, source, Dots("1 1 2\n"), "0.5", out}), 0);
     EXPECT_NE(Run({source, source, dots}), 0);
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A file the tool cannot have is named with the reason, the system's or the decoder's, on one line,
+// and the run ends with 1: a picture that is not there, one it may not read (root reads as a user
+// would), a text under a picture's name, a dot list that is not there, an output in no folder.
+TEST_F(MorphFrameTool, AFileThatCannotBeHadIsNamedWithItsReason) {
+    const std::string source = Picture("s.png", fixtures::Solid(8, 8, 1, 2, 3));
+    const std::string locked = Picture("locked.png", fixtures::Solid(8, 8, 1, 2, 3));
+    const std::string text = dir.File("text.png");
+    std::ofstream(text) << "not a picture\n";
+    const std::string dots = Dots("1 1 2 2\n");
+    const std::string out = dir.File("frame.png");
+    const std::string missing = dir.File("missing.png"), noDots = dir.File("no-dots.txt");
+    const std::string nowhere = dir.File("no-folder/frame.png");
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {"a picture that is not there", {source, missing, dots, "0.5", out}, missing + ": " + std::strerror(ENOENT)},
+        {"an unreadable picture", {locked, source, dots, "0.5", out}, locked + ": " + std::strerror(EACCES)},
+        {"a text under a picture's name", {source, text, dots, "0.5", out},
+         text + ": not a JPEG, PNG, GIF, TIFF, BMP or TGA file"},
+        {"a dot list that is not there", {source, source, noDots, "0.5", out}, noDots + ": " + std::strerror(ENOENT)},
+        {"an output in no folder", {source, source, dots, "0.5", nowhere}, nowhere + ": " + std::strerror(ENOENT)},
+    };
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    const testsupport::BoundByFileModes user;
+    ASSERT_TRUE(user.Bound());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> argv = c.args;
+        argv.insert(argv.begin(), ToolPath());
+        const testsupport::CommandResult r = testsupport::RunCommand(argv);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err, "morph_frame: " + c.said + "\n");
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    chmod(locked.c_str(), 0600);
 }
 
 }  // namespace

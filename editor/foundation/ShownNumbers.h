@@ -1,0 +1,29 @@
+// Numbers as the windows show them: in the user's locale (its decimal sign), without a group
+// separator, so that "1024,5" and "1024.5" keep the length the labels are laid out for. Numbers in
+// files are written in the C locale instead.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace Common {
+
+inline QLocale ShownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// `value` with `decimals` digits after the locale's decimal sign.
+inline QString ShownNumber(double value, int decimals) { return ShownLocale().toString(value, 'f', decimals); }
+
+// A number as typed into a field, for a reader of numbers with a decimal point: the locale's
+// decimal sign becomes the point (a point typed stays one).
+inline QString TypedNumber(const QString& text) {
+    QString t = text;
+    const QString sign = QLocale().decimalPoint();
+    if (sign != QLatin1String(".")) t.replace(sign, QStringLiteral("."));
+    return t;
+}
+
+}  // namespace Common
