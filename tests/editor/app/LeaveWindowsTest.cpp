@@ -57,15 +57,17 @@ bool IsA(const QWidget* w, const char* name) {
     return QString::fromLatin1(w->metaObject()->className()) == wanted || w->objectName() == wanted;
 }
 
-// How the test leaves the window: Escape given to the window, the window system's close, or Escape
-// typed on the X server's keyboard, which reaches whichever window has the keyboard.
-enum class Way { Escape, Close, Typed };
+// How the test leaves the window: Escape given to the window, the window system's close, Escape
+// typed on the X server's keyboard, which reaches whichever window has the keyboard, or the close
+// button of the title bar openbox draws, clicked with the X server's pointer.
+enum class Way { Escape, Close, Typed, Clicked };
 
 const char* Name(Way way) {
     switch (way) {
         case Way::Escape: return "Escape";
         case Way::Close: return "the window system's close";
         case Way::Typed: return "Escape typed with no click";
+        case Way::Clicked: return "the title bar's close clicked";
     }
     return "";
 }
@@ -76,6 +78,8 @@ const char* Name(Way way) {
 void Leave(QWidget* w, Way way) {
     if (way == Way::Typed) {
         EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    } else if (way == Way::Clicked) {
+        EXPECT_TRUE(ClickTitleBarClose(*w)) << "openbox gives the window no frame";
     } else if (way == Way::Escape) {
         // The key goes where the keyboard is in the window, as a key of the keyboard does.
         QWidget* focus = QApplication::focusWidget();
@@ -170,7 +174,7 @@ protected:
                                           .arg(uint(flags), 0, 16);
                 // Typed keys go to the window that has the keyboard: the window manager gives it
                 // to the new window once it has mapped it, which takes a few turns of the loop.
-                if (way == Way::Typed && !w->isActiveWindow() && state->settled < 100) return;
+                if ((way == Way::Typed || way == Way::Clicked) && !w->isActiveWindow() && state->settled < 100) return;
                 if (row.change) {
                     state->changing = true;
                     row.change(w);
@@ -182,7 +186,7 @@ protected:
                     }
                     state->ticks = 0;
                 }
-                if (row.editing && way != Way::Close) {
+                if (row.editing && (way == Way::Escape || way == Way::Typed)) {
                     state->changing = true;
                     Leave(w, way);
                     RunEventsFor(200);
@@ -402,7 +406,7 @@ protected:
                 RunEventsFor(100);
             }
             page = window->NowShowNo;
-            for (int i = 0; c.way == Way::Typed && i < 100 && !window->isActiveWindow(); ++i) RunEventsFor(20);
+            for (int i = 0; (c.way == Way::Typed || c.way == Way::Clicked) && i < 100 && !window->isActiveWindow(); ++i) RunEventsFor(20);
             Leave(window, c.way);
             for (int i = 0; i < 50 && !window->Closed(); ++i) RunEventsFor(20);
             stayed = !window->Closed();
@@ -446,11 +450,37 @@ protected:
     WindowManager manager;
 };
 
-TEST_F(LeaveWindowsTyped, EveryWindowOpenedFromItsMenuTakesTheKeyboard) {
+TEST_F(LeaveWindowsTyped, EveryWindowOpenedFromItsMenuTakesTheKeyboardAndGoesByItsTitleBar) {
     StartWithTwoPictures();
-    for (const Row& row : EveryWindow()) OpenAndLeave(row, Way::Typed);
+    for (const Row& row : EveryWindow())
+        for (Way way : {Way::Typed, Way::Clicked}) OpenAndLeave(row, way);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The first start's set-up under the window manager: it takes the keyboard, and Escape typed with
+// no click or the title bar's close clicked ends it on either page.
+class LeaveSetUpTyped : public LeaveSetUp {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(manager.Start()) << "openbox does not manage the screen";
+        // openbox names itself on the root window before it maps the windows that ask: the set-up,
+        // the program's first window, asks at once.
+        QTest::qWait(1500);
+        LeaveSetUp::SetUp();
+    }
+    void TearDown() override {
+        LeaveSetUp::TearDown();
+        manager.Stop();
+    }
+
+    WindowManager manager;
+};
+
+TEST_P(LeaveSetUpTyped, EndsTheSetUpWithWhatItsPagesShow) { LeaveTheSetUp(); }
+
+INSTANTIATE_TEST_SUITE_P(Pages, LeaveSetUpTyped,
+                         ::testing::Values(SetUpCase{frmConfig::kLanguage, Way::Typed}, SetUpCase{frmConfig::kSkin, Way::Typed},
+                                           SetUpCase{frmConfig::kLanguage, Way::Clicked}, SetUpCase{frmConfig::kSkin, Way::Clicked}));
 
 // The keys pressed on the main window as a user presses them: Alt with Up and Down steps the
 // sequence, Alt with Left and Right the frame; with Ctrl as well they do nothing, and no menu item
