@@ -253,6 +253,14 @@ void frmFaceLib::SetFaceButtons(bool enabled) {
 
 void frmFaceLib::cmdDir_Action(int index) { DoDirAction(index); }
 
+void frmFaceLib::CloseNameField(TextFieldAS* field) {
+    // A hidden field keeps the focus when no other control of the window takes the Tab key: the
+    // keys would go on reaching the hidden field.
+    const bool had = field->hasFocus();
+    field->hide();
+    if (had) (field == txtDirName ? panLibDir : panLib)->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmFaceLib::NameFieldKey(TextFieldAS* field, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -262,7 +270,7 @@ bool frmFaceLib::NameFieldKey(TextFieldAS* field, QEvent* event) {
         return true;
     }
     if (key == Qt::Key_Escape) {
-        field->hide();
+        CloseNameField(field);
         return true;
     }
     return false;

@@ -122,6 +122,9 @@ private:
     bool DirPaneEvent(QEvent* event);
     bool FacePaneEvent(QEvent* event);
     bool NameFieldKey(TextFieldAS* field, QEvent* event);
+    // Ends the editing in a name field: a field that had the keyboard gives it to the pane it lies
+    // over, so that the window's keys (Escape, Delete, F2) reach the window again.
+    void CloseNameField(TextFieldAS* field);
 
     bool mClosed = false;
 };

@@ -143,7 +143,7 @@ void frmFaceLib::DirRename(const QString& name) {
     if (SelectDir <= 0 || SelectDir >= TotalDir) return;
     // The folder keeps its name when the text is its name already.
     if (name == LibDir.at(SelectDir)) {
-        txtDirName->hide();
+        CloseNameField(txtDirName);
         return;
     }
     // Exactly one plain, free name in the library folder; otherwise the editor stays open.
@@ -155,7 +155,7 @@ void frmFaceLib::DirRename(const QString& name) {
     nowPath = target;
     LibDirPreview(SelectDir);
     LocateLibDirs();
-    txtDirName->hide();
+    CloseNameField(txtDirName);
 }
 
 void frmFaceLib::DoDirAction(int32_t action) {

@@ -200,5 +200,5 @@ void frmFaceLib::LibRename(const QString& name) {
     }
     ShowFaceLib(SelectLib - 1, fileName);
     LocateLib();
-    txtLibName->hide();
+    CloseNameField(txtLibName);
 }

@@ -78,7 +78,7 @@ frmConfig::~frmConfig() = default;
 frmConfig::frmConfig(QWidget* parent)
     : UI::FixedDialog(parent, QStringLiteral("frmConfig"), QStringLiteral("Config"), {kWidth, kHeight}) {
     CreateControls();
-    UI::LeaveLike(this, cmdCancel);
+    UI::LeaveLike(this, [this] { reject(); });
     Event_Open();
 }
 

@@ -120,7 +120,8 @@ public:
     void RunExportTest();
 
 protected:
-    // Escape: Cancel when Cancel can be pressed, else nothing.
+    // Escape and the title bar's close: Cancel when Cancel can be pressed, else the page's last
+    // button, which ends the window.
     void reject() override;
     // The keys and the focus of the language and skin pages.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -252,5 +252,22 @@ void frmConfig::cmdCancel_Action() {
 }
 
 void frmConfig::reject() {
-    if (cmdCancel->isVisible() && cmdCancel->isEnabled()) cmdCancel_Action();
+    if (NowShowNo == kPreviewCheck || NowShowNo == kExportCheck) {
+        // The checks' No is an answer, not a way out: leaving a check ends the diagnosis with what
+        // it has found, as Cancel does on its other pages.
+        if (Local::PROF) Local::PROF->Diagnosed(true);
+        CloseWindow();
+        return;
+    }
+    if (cmdCancel->isVisible() && cmdCancel->isEnabled()) {
+        cmdCancel_Action();
+        return;
+    }
+    // A page without Cancel ends as its last button would: the set-up with what its pages show,
+    // the diagnosis with its result so far. Next on the set-up's first page leads to its Finish.
+    for (int step = 0; step < 3 && !mClosed && cmdOK->isVisible() && cmdOK->isEnabled(); ++step) {
+        const int32_t page = NowShowNo;
+        cmdOK_Action();
+        if (NowShowNo == page) break;
+    }
 }

@@ -118,20 +118,7 @@ QString RealDesktop::ShownTitle() const {
 }
 
 void RealDesktop::XCloseByTitleBar() {
-    QWidget& main = *startup->MainWindow();
-    // The frame's borders as openbox gives them: left, right, top (the title bar), bottom.
-    const QString out = Output(QStringLiteral("xprop"),
-                            {QStringLiteral("-id"), QString::number(main.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QStringList parts = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    ASSERT_EQ(parts.size(), 4) << "openbox gives the window no frame: " << out.toStdString();
-    const int right = parts[1].trimmed().toInt(), top = parts[2].trimmed().toInt();
-    // The close button is the title bar's last, at its right end, as high as the bar is.
-    const QRect client = main.geometry();
-    const QPoint button(client.right() + right - top / 2, client.top() - top / 2);
-    EXPECT_TRUE(XDo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(button.x()),
-                     QString::number(button.y())}));
-    RunEventsFor(50);
-    EXPECT_TRUE(XDo({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(ClickTitleBarClose(*startup->MainWindow())) << "openbox gives the main window no frame";
     RunEventsFor(200);
 }
 

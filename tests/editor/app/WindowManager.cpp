@@ -1,7 +1,9 @@
 // Starting and ending openbox for the application tests that need a managed desktop.
 #include "tests/editor/app/WindowManager.h"
 
+#include <QRect>
 #include <QStringList>
+#include <QWidget>
 #include <QTest>
 
 namespace apptest {
@@ -23,6 +25,24 @@ void WindowManager::Stop() {
     if (mProcess.state() == QProcess::NotRunning) return;
     mProcess.terminate();
     mProcess.waitForFinished();
+}
+
+bool ClickTitleBarClose(const QWidget& window) {
+    // The frame's borders as openbox gives them: left, right, top (the title bar), bottom.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.waitForFinished();
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    const QStringList parts = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() != 4) return false;
+    const int right = parts[1].trimmed().toInt(), top = parts[2].trimmed().toInt();
+    if (top <= 0) return false;
+    // The close button is the title bar's last, at its right end, as high as the bar is.
+    const QRect client = window.geometry();
+    const QPoint button(client.right() + right - top / 2, client.top() - top / 2);
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                         QString::number(button.x()), QString::number(button.y()),
+                                                         QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
 }  // namespace apptest

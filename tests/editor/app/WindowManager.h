@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+class QWidget;
+
 namespace apptest {
 
 class WindowManager {
@@ -17,5 +19,9 @@ public:
 private:
     QProcess mProcess;
 };
+
+// The close button of the title bar openbox draws around `window`, clicked with the X server's
+// pointer (xdotool); whether openbox frames the window and the click was made.
+bool ClickTitleBarClose(const QWidget& window);
 
 }  // namespace apptest
