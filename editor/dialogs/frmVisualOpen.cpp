@@ -140,8 +140,8 @@ void frmVisualOpen::InitShow() {
 void frmVisualOpen::InitDir(const core::FolderItem& folder) {
     pProject.clear();
     mFolder = folder;
-    // The title names the folder listed.
-    const QString shown = folder.IsNull() ? QString() : folder.NativePath();
+    // The title names the folder listed, by its own name: a whole path would outgrow the title bar.
+    const QString shown = folder.IsNull() ? QString() : folder.Name();
     setWindowTitle(shown.isEmpty() ? mCaption : mCaption + QStringLiteral(" \u2014 ") + shown);
     Common::MouseWait();
     TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);

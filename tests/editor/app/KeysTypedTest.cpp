@@ -17,6 +17,7 @@
 #include "tests/editor/app/RealDesktop.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ TEST_F(KeysTyped, VisualOpenPicksAndOpensAProjectByKeys) {
     });
     XKeys("ctrl+o");
     RunEventsFor(500);
-    EXPECT_TRUE(title.endsWith(QDir::toNativeSeparators(kSamples))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" \u2014 ") + QFileInfo(kSamples).fileName())) << title.toStdString();
     const QPoint mainCentre = startup->MainWindow()->frameGeometry().center();
     EXPECT_LE((centre - mainCentre).manhattanLength(), 40) << "not centred on the main window";
     EXPECT_EQ(selected, 2);

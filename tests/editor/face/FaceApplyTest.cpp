@@ -11,6 +11,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/KeptPicture.h"
 #include "tests/support/OwnTool.h"
 
 #include <QApplication>
@@ -161,6 +162,8 @@ TEST_F(FaceApply, ApplyAllCannotBeClosedOrCancelledWhileItWrites) {
 }
 
 TEST_F(FaceApply, TheEditViewsShowTheDotsAtOnceAfterApplyAll) {
+    // The kept picture shows the views' zoom in English numbers.
+    const testsupport::KeptLocale english;
     Movie({{QStringLiteral("A"), QStringLiteral("B")}});
     Press(1);
     QApplication::processEvents();

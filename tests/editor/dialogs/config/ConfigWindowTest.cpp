@@ -145,10 +145,10 @@ TEST_F(ConfigWindowTest, EachTaskOpensOnItsPageWithItsButtons) {
     }
 }
 
-TEST_F(ConfigWindowTest, TheFirstRunGoesFromLanguageToSkinAndBackAndCannotBeCancelled) {
+// (Escape and the title bar's close end the first run as its Finish does: the LeaveSetUp cases.)
+TEST_F(ConfigWindowTest, TheFirstRunGoesFromLanguageToSkinAndBackAndHasNoCancel) {
     auto w = Open(0);
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible()) << "Escape left the first run";
+    EXPECT_FALSE(w->cmdCancel->isEnabled());
     w->cmdOK->click();
     EXPECT_EQ(w->NowShowNo, frmConfig::kSkin);
     EXPECT_EQ(w->cmdOK->text(), QLatin1Char('&') + Local::LAN->CommonStr(Resource::LAN_FINISH));
