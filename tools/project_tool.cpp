@@ -15,10 +15,6 @@
 // temporary folder, which are removed again before the tool ends.
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/MainText.h"
-#include "editor/foundation/NeighbourServices.h"
-#include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/settings/ProfilePlaces.h"
-#include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/ProjectContent.h"
 #include "tools/startup/ToolStartup.h"
 
@@ -142,15 +138,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     tools::UseApplicationFolder();
-    Local::PROF = std::make_shared<clsProfile>(ProfilePlaces::OfThisProcess(), clsProfile::NothingMade{});
     // The editor's messages, in the user's language.
-    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
-    try {
-        Local::LAN = std::make_shared<clsLanguage>();
-        Local::LAN->LoadLanguage();
-    } catch (const std::exception&) {
-        Local::LAN.reset();  // messages then name their keys
-    }
+    tools::UseTheUsersLanguage();
 
     ProjectContent project;
     const core::FolderItem in{QFileInfo(args[dump ? 2 : 1]).absoluteFilePath()};

@@ -8,9 +8,7 @@
 #include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/MainText.h"
-#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
-#include "editor/foundation/settings/ProfilePlaces.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
@@ -128,14 +126,7 @@ bool Session::Start(QString& error) {
         return false;
     }
     mParts->gl.MakeCurrent();
-    Local::PROF = std::make_shared<clsProfile>(ProfilePlaces::OfThisProcess(), clsProfile::NothingMade{});
-    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
-    try {
-        Local::LAN = std::make_shared<clsLanguage>();
-        Local::LAN->LoadLanguage();
-    } catch (const std::exception&) {
-        Local::LAN.reset();  // messages then name their keys
-    }
+    tools::UseTheUsersLanguage();
     QString engineError;
     if (!Declares::StartEngine([&](const QString& text) { engineError = text; })) {
         error = QStringLiteral("the engine cannot start (") + library + QStringLiteral("): ") + engineError;

@@ -1,7 +1,12 @@
 // The tools' Qt application and application folder.
 #include "tools/startup/ToolStartup.h"
 
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/ResourcesFolder.h"
+#include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/settings/ProfilePlaces.h"
+#include "editor/foundation/settings/clsProfile.h"
 
 #include <QGuiApplication>
 
@@ -25,6 +30,17 @@ core::FolderItem UseApplicationFolder() {
     const core::FolderItem folder = IsApplicationFolder(own) ? own : own.Child(QStringLiteral(BV_BUILD_APP_FOLDER));
     Local::ApplicationFolder(folder);
     return folder;
+}
+
+void UseTheUsersLanguage() {
+    Local::PROF = std::make_shared<clsProfile>(ProfilePlaces::OfThisProcess(), clsProfile::NothingMade{});
+    Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
+    try {
+        Local::LAN = std::make_shared<clsLanguage>();
+        Local::LAN->LoadLanguage();
+    } catch (const std::exception&) {
+        Local::LAN.reset();  // messages then name their keys
+    }
 }
 
 ToolStartup::ToolStartup(int argc, char** argv, Qt qt) {

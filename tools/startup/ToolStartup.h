@@ -24,6 +24,11 @@ namespace tools {
 // Finds the application folder and points every lookup of the editor's code at it; returns it.
 core::FolderItem UseApplicationFolder();
 
+// The user's settings, read as they are (nothing made), and the editor's texts in the user's
+// language, so that the tool words its messages as the editor does; where no language file can be
+// read, messages name their keys.
+void UseTheUsersLanguage();
+
 class ToolStartup {
 public:
     enum class Qt { Core, Gui };
