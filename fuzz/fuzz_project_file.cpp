@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (movie.SeqTotal < 1 || size_t(movie.SeqTotal) != movie.Seq.size() || !Local::NOWSEQ)
             Fail("an opened movie without its sequences");
     } else if (failKey != QLatin1String("OpenError") && failKey != QLatin1String("VersionError") &&
-               failKey != QLatin1String("FileLost")) {
+               failKey != QLatin1String("FileLost") && failKey != QLatin1String("NotProject")) {
         Fail("an unknown error key");
     }
     if (!reader.unpacked.IsNull()) {
