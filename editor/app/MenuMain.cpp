@@ -7,6 +7,7 @@
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/EditHelp.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalProjectFilter.h"
@@ -290,6 +291,9 @@ void AttachMenuBar() {
         for (QAction* top : bar->actions()) {
             QObject::connect(top->menu(), &QMenu::aboutToShow, bar, [] { Event_EnableMenuItems(); });
         }
+        // Then, with the texts up to date, every item of the menu that opens takes an Alt letter.
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            QObject::connect(menu, &QMenu::aboutToShow, bar, [menu] { Common::GiveMenuAltLetters(menu); });
         return bar;
     };
 }

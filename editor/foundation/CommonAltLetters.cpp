@@ -2,6 +2,7 @@
 #include "editor/foundation/CommonAltLetters.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QWidget>
@@ -78,6 +79,26 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
         given.insert(b->text(), marked);
         b->setText(marked);
         used += AltLetter(marked);
+    }
+}
+
+void GiveMenuAltLetters(QWidget* menu) {
+    if (!menu) return;
+    QList<QAction*> items;
+    for (QAction* item : menu->actions())
+        if (item->isVisible() && !item->isSeparator() && !item->text().isEmpty()) items.append(item);
+    QString used;
+    for (const QAction* item : items)
+        if (const QChar letter = AltLetter(item->text()); !letter.isNull()) used.append(letter);
+    for (QAction* item : items) {
+        if (!AltLetter(item->text()).isNull()) continue;
+        // Where every letter of its text is taken (a long menu, "256 x 256"), the item shares its
+        // first one: the letter then moves between the items that hold it, as the toolkit does.
+        QString marked = WithAltLetter(item->text(), used);
+        if (marked == item->text()) marked = WithAltLetter(item->text(), QString());
+        if (marked == item->text()) continue;
+        used.append(AltLetter(marked));
+        item->setText(marked);
     }
 }
 

@@ -16,6 +16,11 @@ namespace Common {
 // buttons of one text one letter; run again after texts change, it leaves the letters given before.
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first = {});
 
+// Gives every shown item of a menu (or the menu bar) an Alt letter it lacks, a letter no other item
+// of that menu uses where its text has one, else its first; run as the menu opens, after its texts
+// are brought up to date.
+void GiveMenuAltLetters(QWidget* menu);
+
 // The letter a text's "&" marks, lower-cased; a null character when it marks none ("&&" is a
 // plain "&").
 QChar AltLetter(const QString& text);

@@ -10,6 +10,7 @@
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -379,6 +380,37 @@ TEST_F(LeaveWindows, TheTableHoldsEveryMenuItemThatOpensAWindow) {
     std::cout << "[ ITEMS    ] " << items.join(QStringLiteral("; ")).toStdString() << std::endl;
     EXPECT_TRUE(missing.isEmpty()) << "items that open a window and are not in the table:\n"
                                    << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every item a menu shows as it opens has an Alt letter, whatever the language's texts mark; in a
+// menu of up to ten items (the long Sequence and Size menus run out of letters) no two share one.
+// The menu bar's titles too.
+TEST_F(LeaveWindows, EveryMenuItemHasItsOwnAltLetterAsTheMenuOpens) {
+    StartWithTwoPictures();
+    QStringList faults;
+    const auto check = [&](QWidget* menu, const QString& where) {
+        QList<QAction*> items;
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->isVisible() && !item->text().isEmpty()) items << item;
+        QSet<QChar> letters;
+        for (QAction* item : items) {
+            const QChar letter = Common::AltLetter(item->text());
+            if (letter.isNull()) faults << where + QStringLiteral(": no letter in ") + item->text();
+            else if (letters.contains(letter) && items.size() <= 10)
+                faults << where + QStringLiteral(": a second ") + letter + QStringLiteral(" in ") + item->text();
+            letters.insert(letter);
+        }
+    };
+    check(&Bar(), QStringLiteral("menu bar"));
+    std::function<void(QMenu*)> open = [&](QMenu* menu) {
+        emit menu->aboutToShow();  // what the menu does as it opens
+        check(menu, menu->title());
+        for (QAction* item : menu->actions())
+            if (item->menu() && item->isVisible()) open(item->menu());
+    };
+    for (QAction* top : Bar().actions())
+        if (top->menu()) open(top->menu());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The first start's set-up, left on its Language or its Skin page: the start goes on, with the
