@@ -6,6 +6,7 @@
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/LaunchDocuments.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/ProgramVersion.h"
 #include "editor/app/EditorShutdown.h"
 #include "editor/app/MenuVisibility.h"
@@ -60,12 +61,6 @@ void CloseForTheEnd(QWidget* modal) {
     if (!modal) return;
     modal->close();
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
-}
-
-QString MainText(const QString& key, const QString& argument = {}) {
-    if (!Local::LAN) return key;
-    const QString text = Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, argument);
-    return text.isEmpty() ? key : text;
 }
 
 }  // namespace
@@ -182,7 +177,7 @@ int Startup::FailWith(const QString& key, const QString& argument, int code) {
     Common::MouseNormal();
     if (Local::frmSplash) Local::frmSplash->close();
     if (mWindow) mWindow->hide();
-    Common::ErrInfoMsgBox(MainText(key, argument));
+    Common::ErrInfoMsgBox(Common::MainText(key, argument));
     ShutdownEditor(mWindow ? mWindow->P : nullptr);
     delete mWindow;
     return code;

@@ -9,29 +9,29 @@
 
 namespace Common {
 
-QChar AltLetter(const QString& text) {
+namespace {
+
+// Where the "&" that marks a text's letter stands ("&&" is a plain "&"); -1 when none does.
+qsizetype MarkAt(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != QLatin1Char('&')) continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
+        if (text.at(i + 1) != QLatin1Char('&')) return i;
+        ++i;
     }
-    return {};
+    return -1;
+}
+
+}  // namespace
+
+QChar AltLetter(const QString& text) {
+    const qsizetype at = MarkAt(text);
+    return at < 0 ? QChar() : text.at(at + 1).toLower();
 }
 
 // The text without the "&" that marks its letter.
 QString Unmarked(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&')) continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return QString(text).remove(i, 1);
-    }
-    return text;
+    const qsizetype at = MarkAt(text);
+    return at < 0 ? text : QString(text).remove(at, 1);
 }
 
 QString WithAltLetter(const QString& text, const QString& used) {
