@@ -2,6 +2,8 @@
 // resolved, the head with its limits, the play settings and the timer periods.
 #include "player/PackageIndex.h"
 
+#include "editor/foundation/ShownNumbers.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,19 +59,16 @@ std::optional<QString> RefusalOf(clsINI& INI, const PackageHead& head) {
     if (head.TotalFrames < 1) return std::nullopt;
     if (head.TotalFrames > kMaxFrames)
         return QStringLiteral("This player's list.ini declares %1 frames; a player plays at most %2.")
-            .arg(head.TotalFrames)
-            .arg(kMaxFrames);
+            .arg(Common::ShownWhole(head.TotalFrames), Common::ShownWhole(kMaxFrames));
     if (INI.ContentDirect(kMorph, FrameKey(head.TotalFrames)).isEmpty())
         return QStringLiteral("This player's list.ini declares %1 frames but does not list frame %1.")
-            .arg(head.TotalFrames);
+            .arg(Common::ShownWhole(head.TotalFrames));
     const bool sidesFit = head.PW >= 1 && head.PH >= 1 && head.PW <= kMaxPictureSide && head.PH <= kMaxPictureSide;
     if (!sidesFit || head.PW * head.PH > kMaxPictureBytes / 4)
         return QStringLiteral("This player's list.ini gives a frame size of %1 x %2 pixels, which a player cannot "
                               "show: each side must be 1 to %3 pixels, and a frame at most %4 pixels.")
-            .arg(head.PW)
-            .arg(head.PH)
-            .arg(kMaxPictureSide)
-            .arg(kMaxPictureBytes / 4);
+            .arg(Common::ShownWhole(head.PW), Common::ShownWhole(head.PH), Common::ShownWhole(kMaxPictureSide),
+                 Common::ShownWhole(kMaxPictureBytes / 4));
     return std::nullopt;
 }
 
@@ -87,7 +86,7 @@ QStringList RefusedNames(clsINI& INI, const core::FolderItem& folderRes, int64_t
 QString RefusedNamesMessage(const QStringList& keys) {
     constexpr qsizetype kNamed = 5;
     QString list = keys.mid(0, kNamed).join(QStringLiteral(", "));
-    if (keys.size() > kNamed) list += QStringLiteral(" and %1 more").arg(keys.size() - kNamed);
+    if (keys.size() > kNamed) list += QStringLiteral(" and %1 more").arg(Common::ShownWhole(keys.size() - kNamed));
     return QStringLiteral("This player's list.ini names files outside its resources; they were skipped: %1.").arg(list);
 }
 

@@ -15,6 +15,9 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
+  # the player template: run paths of the libraries the package carries, and the pointer-shape
+  # library Qt's X platform opens by name, which the package carries too
+  patchelf libxcursor1
   libzip-dev xdg-utils xdg-user-dirs desktop-file-utils shared-mime-info libglib2.0-bin libfile-mimeinfo-perl gtk-update-icon-cache
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
   gifsicle ffmpeg libxml2-utils
@@ -22,6 +25,8 @@ packages=(
   xvfb xauth x11-utils
   # a window manager and typed keys for trying the program by hand on the virtual screen
   openbox xdotool
+  # the web page export played in a browser, from disk and through a small http server
+  chromium python3
   locales
 )
 locale_line='de_DE.UTF-8 UTF-8'

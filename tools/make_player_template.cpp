@@ -1,14 +1,20 @@
 // Build-time tool: writes the player template Resources/Player.zip, the player application folder
 // BlendivorePlayer.app holding the player executable (mode 0755) and a default index
 // Contents/Resources/list.ini, which the editor unpacks for every player package it writes. Files
-// after --beside go next to the executable, files after --resource into Contents/Resources.
+// after --beside go next to the executable, files after --resource into Contents/Resources; the
+// contents of a folder after --tree go next to the executable with their folders, an executable
+// file keeping its mode 0755.
 //
 //   make_player_template OUTPUT.zip PLAYER_EXECUTABLE [--beside FILE...] [--resource FILE...]
+//                        [--tree FOLDER]
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -50,7 +56,9 @@ bool AddFile(zip_t* archive, const std::string& name, zip_source_t* source, mode
         zip_source_free(source);
         return false;
     }
-    return SetMode(archive, index, S_IFREG | mode);
+    // The fastest deflate: the libraries make up most of the archive and gain little from more.
+    return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) == 0 &&
+           SetMode(archive, index, S_IFREG | mode);
 }
 
 std::string BaseName(const std::string& path) {
@@ -58,11 +66,36 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Every folder and file under `root`, by its path below it, in name order so that the archive is
+// the same from build to build.
+bool AddTree(zip_t* archive, const std::string& bundle, const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> items;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        items.push_back(it->path());
+    if (error) return false;
+    std::sort(items.begin(), items.end());
+    for (const fs::path& item : items) {
+        const std::string name = bundle + fs::relative(item, root).generic_string();
+        struct stat st {};
+        if (lstat(item.c_str(), &st) != 0) return false;
+        if (S_ISDIR(st.st_mode)) {
+            if (!AddFolder(archive, name + "/")) return false;
+        } else if (!S_ISREG(st.st_mode) ||
+                   !AddFile(archive, name, zip_source_file(archive, item.c_str(), 0, -1),
+                            (st.st_mode & 0111) ? 0755 : 0644)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: make_player_template OUTPUT.zip PLAYER_EXECUTABLE [--beside FILE...] [--resource FILE...]\n",
+        std::fputs("usage: make_player_template OUTPUT.zip PLAYER_EXECUTABLE [--beside FILE...] [--resource FILE...] [--tree FOLDER]\n",
                    stderr);
         return 2;
     }
@@ -83,6 +116,11 @@ int main(int argc, char** argv) {
     std::string folder;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--tree") {
+            if (++i >= argc) return Fail(archive, "no folder after --tree");
+            if (!AddTree(archive, bundle, argv[i])) return Fail(archive, std::string("cannot add the folder ") + argv[i]);
+            continue;
+        }
         if (arg == "--beside") folder = bundle;
         else if (arg == "--resource") folder = bundle + "Contents/Resources/";
         else if (folder.empty()) return Fail(archive, "a file before --beside or --resource: " + arg);

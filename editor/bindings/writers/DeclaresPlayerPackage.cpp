@@ -16,9 +16,7 @@
 #include "editor/foundation/WholeFileSave.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -146,9 +144,8 @@ QString OneLine(const QString& text) {
 
 // The package's desktop entry beside its program, runnable as file managers want a launcher to be.
 bool WriteDesktopEntry(const core::FolderItem& target) {
-    const QString package = QFileInfo(target.NativePath()).absoluteFilePath();
-    const QString path = package + QLatin1Char('/') + QLatin1String(kPlayerDesktopEntryName);
-    const QByteArray text = PlayerDesktopEntry(package, OneLine(Common::FileHead(target.Name())));
+    const QString path = target.Child(QLatin1String(kPlayerDesktopEntryName)).NativePath();
+    const QByteArray text = PlayerDesktopEntry(OneLine(Common::FileHead(target.Name())));
     if (!Common::SaveWholeFile(path, text)) return false;
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
@@ -182,13 +179,8 @@ bool libImagePackEXEStart(const core::FolderItem& target, int32_t width, int32_t
 
     // A fresh folder beside the target, removed with whatever it holds at the end: the unpacked
     // template until it is moved, the earlier target after the swap.
-    QTemporaryDir fresh(target.Parent().NativePath() + QStringLiteral("/.BlendivorePackage-XXXXXX"));
-    if (!fresh.isValid()) {
-        NoteExportReason(fresh.errorString());
-        return false;
-    }
-    fresh.setAutoRemove(false);
-    const core::FolderItem freshFolder(fresh.path());
+    const core::FolderItem freshFolder = FreshFolderBeside(target);
+    if (freshFolder.IsNull()) return false;
     struct Cleanup {
         core::FolderItem folder;
         ~Cleanup() { Common::DeleteFolder(folder); }

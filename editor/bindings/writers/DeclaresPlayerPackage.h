@@ -44,8 +44,8 @@ bool libImagePackEXEFrame(int32_t index, const core::FolderItem& file, int32_t m
 // a started package std::logic_error.
 bool libImagePackEXEEnd(const core::FolderItem& target);
 
-// Writes the desktop entry of the package at `target` for the place where it now lies (End writes
-// it; a package moved afterwards needs it again). False when it cannot be written.
+// Writes the desktop entry of the package at `target` (End writes it); the entry starts the player
+// beside it wherever the package is moved. False when it cannot be written.
 bool WriteDesktopEntry(const core::FolderItem& target);
 
 }  // namespace Declares

@@ -30,8 +30,11 @@ QString DesktopExecArgument(const QString& argument) {
     return out + QLatin1Char('"');
 }
 
-QByteArray PlayerDesktopEntry(const QString& package, const QString& name) {
-    const QString program = package + QStringLiteral("/BlendivorePlayer");
+QByteArray PlayerDesktopEntry(const QString& name) {
+    // The shell is given the entry's own path (%k) as its first argument and starts the player in
+    // the entry's folder: no path of the folder the package was written in is kept.
+    const QString script = QStringLiteral("cd -- \"$(dirname -- \"$1\")\" && exec ./BlendivorePlayer");
+    const QString exec = QStringLiteral("sh -c ") + DesktopExecArgument(script) + QStringLiteral(" sh %k");
     // A name is one line of text: line breaks would end the key.
     QString shown = name.simplified();
     if (shown.isEmpty()) shown = QStringLiteral("Blendivore Player");
@@ -41,15 +44,10 @@ QByteArray PlayerDesktopEntry(const QString& package, const QString& name) {
                                         "Name=%1\n"
                                         "Comment=Plays this movie with Blendivore Player\n"
                                         "Icon=%2\n"
-                                        "TryExec=%3\n"
-                                        "Exec=%4\n"
-                                        "Path=%5\n"
+                                        "Exec=%3\n"
                                         "Terminal=false\n"
                                         "Categories=AudioVideo;Video;Player;\n")
-                             .arg(DesktopString(shown),
-                                  DesktopString(package + QStringLiteral("/Contents/Resources/Icon32x32.png")),
-                                  DesktopString(program), DesktopString(DesktopExecArgument(program)),
-                                  DesktopString(package));
+                             .arg(DesktopString(shown), QLatin1String(kPlayerDesktopIcon), DesktopString(exec));
     return text.toUtf8();
 }
 

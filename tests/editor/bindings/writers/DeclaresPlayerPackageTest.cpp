@@ -110,10 +110,28 @@ protected:
         ASSERT_TRUE(Declares::libImagePackEXEEnd(Item(target)));
     }
 
-    // What the template holds, as Tree lists an unpacked package.
+    // What the template holds, as Tree lists an unpacked package: the entries of its archive below
+    // the bundle's folder (the program, its index and icon, its read-me and the libraries it runs on).
     static std::vector<std::string> TemplateTree() {
-        return {"BlendivorePlayer", "Contents", "Contents/Resources", "Contents/Resources/Icon32x32.png",
-                "Contents/Resources/list.ini", "RuntimePackages.txt"};
+        static const std::vector<std::string> tree = [] {
+            const std::string bundle = "BlendivorePlayer.app/";
+            std::vector<std::string> items;
+            int error = 0;
+            zip_t* archive = zip_open(BV_RESOURCES_DIR "/Player.zip", ZIP_RDONLY, &error);
+            EXPECT_NE(archive, nullptr);
+            if (!archive) return items;
+            for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+                std::string name = zip_get_name(archive, zip_uint64_t(i), 0);
+                if (name.rfind(bundle, 0) != 0 || name == bundle) continue;
+                name = name.substr(bundle.size());
+                if (name.back() == '/') name.pop_back();
+                items.push_back(name);
+            }
+            zip_discard(archive);
+            std::sort(items.begin(), items.end());
+            return items;
+        }();
+        return tree;
     }
     // What a finished package holds before its frames: the template and the desktop entry End writes.
     static std::vector<std::string> WrittenTree() { return With(TemplateTree(), {"BlendivorePlayer.desktop"}); }
@@ -502,8 +520,13 @@ TEST_F(PlayerPackageTest, ThePackageCarriesAValidDesktopEntryThatStartsItsOwnPla
         const std::string text = ReadAll(entry);
         const std::string stem = name.substr(0, name.size() - 4);
         EXPECT_NE(text.find("\nName=" + stem + "\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nIcon=" + target + "/Contents/Resources/Icon32x32.png\n"), std::string::npos) << text;
-        EXPECT_TRUE(fs::exists(target + "/Contents/Resources/Icon32x32.png"));
+        // A themed icon, and nothing of the folder the package was written in: the entry works
+        // wherever the package is copied.
+        EXPECT_NE(text.find(std::string("\nIcon=") + Declares::kPlayerDesktopIcon + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find(Out()), std::string::npos) << text;
+        EXPECT_EQ(text.find("\nTryExec="), std::string::npos) << text;
+        EXPECT_EQ(text.find("\nPath="), std::string::npos) << text;
+        EXPECT_NE(text.find(" %k\n"), std::string::npos) << text;
     }
 }
 
