@@ -15,6 +15,9 @@ struct MovieFormat {
     int32_t height = 0;
     int64_t bitRate = 0;     // H.264's average bits a second; ProRes ignores it
     int32_t frameRate = 15;  // frames a second, a hint to the rate control
+    // The index written before the frames when the movie is finished (MPEG-4's "faststart"), so that
+    // a browser starts playing it while it loads; the finish then rewrites the file once.
+    bool indexFirst = false;
 };
 
 // The sound track: AAC at this rate, in stereo.

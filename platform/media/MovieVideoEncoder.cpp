@@ -37,6 +37,10 @@ bool VideoEncoderPresent(MovieVideoCodec codec) {
     return avcodec_find_encoder_by_name(name) != nullptr;
 }
 
+int32_t CodedSide(int32_t side, MovieVideoCodec codec) {
+    return codec == MovieVideoCodec::ProRes4444 ? side : side + (side & 1);
+}
+
 MovieVideoEncoder::~MovieVideoEncoder() {
     sws_freeContext(mScaler);
     av_frame_free(&mSource);
@@ -52,9 +56,9 @@ bool MovieVideoEncoder::Open(const MovieFormat& format, bool globalHeader, std::
         return false;
     }
     const bool proRes = format.codec == MovieVideoCodec::ProRes4444;
-    // 4:2:0 takes even sizes only: an odd side grows by one repeated column or row.
-    mCodedWidth = proRes ? format.width : format.width + (format.width & 1);
-    mCodedHeight = proRes ? format.height : format.height + (format.height & 1);
+    // An odd side of an H.264 movie grows by one repeated column or row.
+    mCodedWidth = CodedSide(format.width, format.codec);
+    mCodedHeight = CodedSide(format.height, format.codec);
     const AVPixelFormat pixelFormat = proRes ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV420P;
 
     const char* encoderName = proRes ? "prores_ks" : "libx264";

@@ -21,6 +21,10 @@ namespace media {
 // ProRes 4444).
 bool VideoEncoderPresent(MovieVideoCodec codec);
 
+// A side of the movie's pictures as the codec writes it: 4:2:0 H.264 takes even sizes only, so an
+// odd side grows by one; ProRes 4444 keeps every size.
+int32_t CodedSide(int32_t side, MovieVideoCodec codec);
+
 class MovieVideoEncoder {
 public:
     MovieVideoEncoder() = default;

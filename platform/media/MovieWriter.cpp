@@ -166,6 +166,13 @@ bool MovieWriter::Open(const std::string& path, const MovieFormat& format, Sound
         return failOpen(FFmpegError("the movie file cannot be created", code), code);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "video_track_timescale", "600", 0);
+    if (format.indexFirst) {
+        // The finish reads the frames back through the file's own name to move the index before them.
+        av_freep(&s.file->url);
+        s.file->url = av_strdup(url.c_str());
+        if (!s.file->url) return failOpen("out of memory");
+        av_dict_set(&options, "movflags", "+faststart", 0);
+    }
     code = avformat_write_header(s.file, &options);
     av_dict_free(&options);
     if (code < 0) return failOpen(FFmpegError("the movie's head cannot be written", code), code);

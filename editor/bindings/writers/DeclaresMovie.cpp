@@ -76,8 +76,15 @@ int32_t FailStart(const QString& reason, int32_t result = 0, const QString& said
     return result;
 }
 
+// ProRes 4444 is written for a QuickTime movie with the movie options on, else H.264.
+bool WritesProRes(const clsProfile& prof) { return prof.MOVFormat() == 0 && prof.MOVOptions(); }
+
+media::MovieVideoCodec CodecOf(bool proRes) {
+    return proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264;
+}
+
 bool FFmpegHasEncoder(bool proRes) {
-    return media::VideoEncoderPresent(proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264);
+    return media::VideoEncoderPresent(CodecOf(proRes));
 }
 
 // The movie's sound as the track takes it; nothing when there is none or it cannot be read (the
@@ -139,28 +146,22 @@ bool AppendFrame(const std::function<bool(EnginePicture&)>& fill,
 
 bool (*MovieEncoderPresent)(bool proRes) = FFmpegHasEncoder;
 
-int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
-                             int32_t rate, int32_t quality) {
-    (void)frameTotal;
-    (void)rate;
+namespace {
+
+// Opens the movie `format` describes (its size from width and height, its bit rate from `quality`).
+int32_t StartMovie(const core::FolderItem& file, int32_t width, int32_t height, int32_t quality, media::MovieFormat format) {
     if (file.IsNull()) throw std::invalid_argument("libMorphSaveMOVStart: no movie file");
     MovieState& m = Movie();
     // A movie left open by an earlier Start is dropped; the sound chosen for this one stays.
     m.fileWriter.reset();
-    if (!Local::PROF) return FailStart(QStringLiteral("no settings"));
     if (width < 1 || height < 1) return FailStart(QStringLiteral("the movie has no pixels"));
-    const clsProfile& prof = *Local::PROF;
-    m.proRes = prof.MOVFormat() == 0 && prof.MOVOptions();
+    m.proRes = format.codec == media::MovieVideoCodec::ProRes4444;
     // The rate of the whole movie: a setting changed while it is written cannot break its times.
-    m.rate = prof.MOVRate();
-
-    media::MovieFormat format;
-    format.container = prof.MOVFormat() == 1 ? media::MovieContainer::Mpeg4 : media::MovieContainer::QuickTime;
-    format.codec = m.proRes ? media::MovieVideoCodec::ProRes4444 : media::MovieVideoCodec::H264;
+    m.rate = std::max(format.frameRate, 1);
+    format.frameRate = m.rate;
     format.width = width;
     format.height = height;
-    format.frameRate = prof.MOVRate();
-    format.bitRate = media::MovieBitRate(width, height, quality, prof.MOVRate());
+    format.bitRate = media::MovieBitRate(width, height, quality, m.rate);
 
     if (!MovieEncoderPresent(m.proRes))
         return FailStart(m.proRes ? QStringLiteral("no encoder prores_ks") : QStringLiteral("no encoder libx264"), -1);
@@ -180,6 +181,33 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
     return 1;
 }
 
+}  // namespace
+
+int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
+                             int32_t rate, int32_t quality) {
+    (void)frameTotal;
+    (void)rate;
+    if (file.IsNull()) throw std::invalid_argument("libMorphSaveMOVStart: no movie file");
+    // A start that fails leaves the writer idle, a movie left open by an earlier Start dropped.
+    if (!Local::PROF) return FailStart(QStringLiteral("no settings"));
+    const clsProfile& prof = *Local::PROF;
+    media::MovieFormat format;
+    format.container = prof.MOVFormat() == 1 ? media::MovieContainer::Mpeg4 : media::MovieContainer::QuickTime;
+    format.codec = CodecOf(WritesProRes(prof));
+    format.frameRate = prof.MOVRate();
+    return StartMovie(file, width, height, quality, format);
+}
+
+int32_t libMorphSaveWebMovieStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t rate,
+                                  int32_t quality) {
+    media::MovieFormat format;
+    format.container = media::MovieContainer::Mpeg4;
+    format.codec = media::MovieVideoCodec::H264;
+    format.frameRate = rate;
+    format.indexFirst = true;
+    return StartMovie(file, width, height, quality, format);
+}
+
 int32_t libImagePackMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
                              int32_t rate, int32_t quality) {
     return libMorphSaveMOVStart(file, width, height, frameTotal, rate, quality);
@@ -193,9 +221,21 @@ bool libMorphSaveMOVFrame() {
                        [](EnginePicture& pic, int32_t w, int32_t h) { libMorphRenderFrameShow(pic, 0, 0, w, h); });
 }
 
+QSize MovieWrittenSize(int32_t width, int32_t height) {
+    const media::MovieVideoCodec codec = CodecOf(Local::PROF && WritesProRes(*Local::PROF));
+    return {media::CodedSide(width, codec), media::CodedSide(height, codec)};
+}
+
 bool libImagePackMOVFrame(const core::FolderItem& file) {
-    return AppendFrame(nullptr,
-                       [&file](EnginePicture& pic, int32_t w, int32_t h) { libImageShow(pic, 0, 0, w, h, file); });
+    // A picture that cannot be read is no frame: the movie is not made of a black one.
+    bool drawn = true;
+    const bool added = AppendFrame(
+        nullptr, [&file, &drawn](EnginePicture& pic, int32_t w, int32_t h) { drawn = libImageShow(pic, 0, 0, w, h, file); });
+    if (added && !drawn) {
+        Movie().error = QStringLiteral("the picture cannot be read");
+        return false;
+    }
+    return added;
 }
 
 bool libImagePackMOVEnd(const core::FolderItem& file, bool abort) {

@@ -5,6 +5,7 @@
 
 #include "platform/framework/FolderItem.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -37,11 +38,21 @@ int32_t libMorphSaveMOVStart(const core::FolderItem& file, int32_t width, int32_
                              int32_t rate, int32_t quality);
 int32_t libImagePackMOVStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t frameTotal,
                              int32_t rate, int32_t quality);
+// The size a movie asked for at width x height is written at with the settings as they stand: an
+// odd side of an H.264 movie grows by one (ProRes keeps every size).
+QSize MovieWrittenSize(int32_t width, int32_t height);
+
+// Opens the movie of a web page as libMorphSaveMOVStart opens a movie, whatever the movie settings
+// say: MPEG-4 with H.264 in 4:2:0 (an odd side grows by one repeated column or row), `rate` frames a
+// second for its frame times, and the index before the frames, so browsers play it as it loads.
+int32_t libMorphSaveWebMovieStart(const core::FolderItem& file, int32_t width, int32_t height, int32_t rate,
+                                  int32_t quality);
 
 // Appends frame avfExportPosition, shown from trunc((600 / MOVRate) x avfExportPosition) / 600 s: the
 // morph view's rendered frame, or the picture file, drawn over the whole movie picture (cleared first:
-// transparent for ProRes, black for H.264). False when no movie is open or the frame could not be
-// encoded or written; a binding failure passes out.
+// transparent for ProRes, black for H.264). False when no movie is open, the picture file could not
+// be read (its reason is the engine's, libImageFileFailure) or the frame could not be encoded or
+// written; a binding failure passes out.
 bool libMorphSaveMOVFrame();
 bool libImagePackMOVFrame(const core::FolderItem& file);
 

@@ -113,4 +113,25 @@ bool MakeSine(const std::string& path, double seconds, int rate, int channels, i
     return RunProgram(argv).exitCode == 0;
 }
 
+std::vector<std::string> TopBoxes(const std::string& path) {
+    std::vector<std::string> boxes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return boxes;
+    unsigned char head[16];
+    long at = 0;
+    while (std::fseek(f, at, SEEK_SET) == 0 && std::fread(head, 1, 8, f) == 8) {
+        uint64_t size = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+        boxes.emplace_back(reinterpret_cast<const char*>(head + 4), 4);
+        if (size == 1) {
+            if (std::fread(head + 8, 1, 8, f) != 8) break;
+            size = 0;
+            for (int i = 8; i < 16; ++i) size = (size << 8) | head[i];
+        }
+        if (size < 8) break;
+        at += long(size);
+    }
+    std::fclose(f);
+    return boxes;
+}
+
 }  // namespace movieprobe

@@ -1,5 +1,5 @@
 // What ffprobe and ffmpeg say about a movie the tests wrote: a stream's fields, the container's
-// brand, the video packets' times and flags, the frames decoded as RGBA, and the loudness of a stretch
+// brand and its top-level boxes, the video packets' times and flags, the frames decoded as RGBA, and the loudness of a stretch
 // of sound (volumedetect). Also sound files made with ffmpeg's generators. Argument vectors only.
 #pragma once
 
@@ -33,6 +33,9 @@ struct Packet {
 };
 // The packets of the first video stream in file order, times in the stream's time base.
 std::vector<Packet> VideoPackets(const std::string& path);
+
+// The top-level boxes of an MPEG-4 or QuickTime file in file order ("ftyp", "moov", "mdat"...).
+std::vector<std::string> TopBoxes(const std::string& path);
 
 // Every video frame as straight RGBA bytes, width x height each.
 std::vector<std::vector<uint8_t>> Frames(const std::string& path, int width, int height);

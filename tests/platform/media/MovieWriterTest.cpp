@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -355,6 +356,28 @@ TEST_F(MovieWriterTest, SoundIsAacStereoAndEndsWithTheMovie) {
         const auto loud = movieprobe::Volume(path, 0.5, 0.4);
         ASSERT_TRUE(loud.has_value());
         EXPECT_GT(loud->mean, -20.0);
+    }
+}
+
+TEST_F(MovieWriterTest, TheIndexComesBeforeTheFramesOnlyWhenAsked) {
+    for (const bool first : {true, false}) {
+        const std::string path = dir.File(first ? "web.mp4" : "plain.mp4");
+        MovieFormat format = H264(MovieContainer::Mpeg4, 33, 25, 50, 10);
+        format.indexFirst = first;
+        MovieWriter writer;
+        ASSERT_TRUE(WriteMovie(writer, path, format, 12, {Noise(33, 25, 5), Noise(33, 25, 6)}, Tone(1.0))) << writer.Error();
+        const std::vector<std::string> boxes = movieprobe::TopBoxes(path);
+        const auto moov = std::find(boxes.begin(), boxes.end(), "moov"), mdat = std::find(boxes.begin(), boxes.end(), "mdat");
+        ASSERT_NE(moov, boxes.end());
+        ASSERT_NE(mdat, boxes.end());
+        EXPECT_EQ(moov < mdat, first);
+        // Moved or not, the movie reads back whole: every frame, the sound, the even size.
+        EXPECT_EQ(movieprobe::VideoPackets(path).size(), 12u);
+        EXPECT_EQ(movieprobe::Stream(path, "a:0")["codec_name"], "aac");
+        auto video = movieprobe::Stream(path, "v:0");
+        EXPECT_EQ(video["pix_fmt"], "yuv420p");
+        EXPECT_EQ(video["width"], "34");
+        EXPECT_EQ(video["height"], "26");
     }
 }
 
