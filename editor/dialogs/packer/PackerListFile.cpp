@@ -87,11 +87,11 @@ QByteArray ListBytes(const std::vector<core::FolderItem>& pictures, const core::
 }
 
 bool WriteList(const core::FolderItem& file, const std::vector<core::FolderItem>& pictures,
-               const core::FolderItem& sound) {
+               const core::FolderItem& sound, QString* reason) {
     if (file.IsNull() || pictures.empty()) return false;
     const QByteArray bytes = ListBytes(pictures, sound);
     if (bytes.isEmpty()) return false;
-    return Common::SaveWholeFile(file.NativePath(), bytes);
+    return Common::SaveWholeFile(file.NativePath(), bytes, reason);
 }
 
 }  // namespace Packer

@@ -44,8 +44,9 @@ ListContent ReadList(const core::FolderItem& file);
 QByteArray ListBytes(const std::vector<core::FolderItem>& pictures, const core::FolderItem& sound);
 
 // Writes the list beside the file and renames it into place: false, with an older file untouched,
-// when a path cannot be written as a line or the file cannot be written.
+// when a path cannot be written as a line or the file cannot be written (then with the system's
+// reason in `reason` when one is asked for).
 bool WriteList(const core::FolderItem& file, const std::vector<core::FolderItem>& pictures,
-               const core::FolderItem& sound);
+               const core::FolderItem& sound, QString* reason = nullptr);
 
 }  // namespace Packer

@@ -3,6 +3,7 @@
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/dialogs/SourceListEditor.h"
+#include "editor/export/clsExport.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -13,15 +14,19 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
+#include "editor/ui/FormatRows.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/WindowLeave.h"
 #include "platform/framework/LeadingNumber.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -47,6 +52,7 @@ frmPacker::Openers& frmPacker::Hooks() {
         Common::SaveFile,
         Common::YesNoMsgBox,
         Common::ErrInfoMsgBox,
+        Common::YesNoCancelMsgBox,
     };
     return openers;
 }
@@ -79,6 +85,14 @@ void frmPacker::CreateControls() {
     lstFile->setFont(UI::SmallFont(lstFile->font()));
     lstFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstFile->setDragEnabled(false);
+    lstFile->installEventFilter(this);
+    mnuSortByName = new QAction(QStringLiteral("Sort by Name"), lstFile);
+    mnuSortByName->setObjectName(QStringLiteral("mnuSortByName"));
+    connect(mnuSortByName, &QAction::triggered, this, [this] {
+        if (!mPacking) mList->DoSortByName();
+    });
+    lstFile->addAction(mnuSortByName);
+    lstFile->setContextMenuPolicy(Qt::ActionsContextMenu);
     lblItem = Place(new QLabel(QStringLiteral("S"), this), QStringLiteral("lblItem"), 165, 315, 49, 16);
     lblItem->setFont(UI::SmallFont(lblItem->font()));
     lblItem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -116,6 +130,7 @@ void frmPacker::CreateControls() {
 
     mList = new SourceListEditor(lstFile, Hooks().ChooseFiles, this);
     mList->Added = [this] {
+        mChanged = true;
         PreviewFile();
         ShowItems();
     };
@@ -142,7 +157,6 @@ void frmPacker::CreateControls() {
 
 void frmPacker::Event_Open() {
     MovieSize = {0, 0};
-    PackSound = {};
     if (Local::LAN) {
         clsLanguage& lan = *Local::LAN;
         setWindowTitle(Lan(QStringLiteral("Caption")));
@@ -156,17 +170,27 @@ void frmPacker::Event_Open() {
         fraPacker[1]->setTitle(Lan(QStringLiteral("Result")));
         for (int j = 0; j < 2; ++j) lblCaption[size_t(j)]->setText(Lan(QStringLiteral("Setting") + QString::number(j)));
         cmdPack->setText(Lan(QStringLiteral("Start")));
-        cmdSound->setText(lan.CommonStr(48) + QStringLiteral("..."));
         cmdCancel->setText(lan.CommonStr(1));
+        const QString sort = Lan(QStringLiteral("SortByName"));
+        if (!sort.isEmpty()) mnuSortByName->setText(sort);
     }
+    SetPackSound({});
     {
         const Local::QuietChange quiet;
         const int32_t total = Local::PROF ? Local::PROF->ExportFormatTotal() : 8;
+        // Pack format k is export format k + 1: a format this system cannot write is greyed, with why.
         for (int32_t k = 1; k <= total - 1; ++k)
-            cboFormat->addItem(Local::LAN ? Local::LAN->CommonStr(k + 33) : QStringLiteral("Format") + QString::number(k));
-        // A stored format of 8 (what the settings make of any value out of range) is the movie's row.
+            UI::AddFormatRow(cboFormat,
+                             Local::LAN ? Local::LAN->CommonStr(k + 33) : QStringLiteral("Format") + QString::number(k),
+                             clsExport::NotWrittenHere(k + 1));
+        UI::WidenFormatList(cboFormat);
+        // A stored format of 8 (what the settings make of any value out of range) is the movie's row;
+        // one that cannot be written is never shown: the first that can is.
         const int32_t stored = Local::PROF ? Local::PROF->PackFormat() : 7;
-        cboFormat->setCurrentIndex(std::clamp(stored, 1, total - 1) - 1);
+        int32_t row = std::clamp(stored, 1, total - 1) - 1;
+        if (!UI::FormatRowEnabled(cboFormat, row))
+            for (row = 0; row + 1 < cboFormat->count() && !UI::FormatRowEnabled(cboFormat, row);) ++row;
+        cboFormat->setCurrentIndex(row);
     }
     P->HasBorder();
     P->Cls();
@@ -185,7 +209,23 @@ void frmPacker::cmdSound_Action() {
     const core::FolderItem folder = Local::PROF ? Local::PROF->StuffPath(6) : core::FolderItem();
     const core::FolderItem chosen =
         Hooks().OpenFile ? Hooks().OpenFile(this, folder, suggested, Common::JoinFilters(filters), title) : core::FolderItem();
-    if (!chosen.IsNull()) PackSound = chosen;
+    if (chosen.IsNull()) return;
+    if (chosen != PackSound) mChanged = true;
+    SetPackSound(chosen);
+}
+
+void frmPacker::SetPackSound(const core::FolderItem& sound) {
+    PackSound = sound;
+    if (sound.IsNull()) {
+        cmdSound->setText(Local::LAN ? Local::LAN->CommonStr(48) + QStringLiteral("...") : QStringLiteral("Sound..."));
+        cmdSound->setToolTip(QString());
+        return;
+    }
+    // The name, shortened in its middle to what the button holds; the whole path in the tooltip.
+    const QString name = QStringLiteral("\u266A ") + sound.Name();
+    const int room = cmdSound->width() - 2 * cmdSound->style()->pixelMetric(QStyle::PM_ButtonMargin) - 4;
+    cmdSound->setText(cmdSound->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+    cmdSound->setToolTip(sound.NativePath());
 }
 
 void frmPacker::txtSize_LostFocus(int32_t index) {
@@ -205,7 +245,7 @@ void frmPacker::txtSize_LostFocus(int32_t index) {
 }
 
 void frmPacker::cmdCancel_Action() {
-    if (mPacking) return;
+    if (mPacking || !ListMayGo()) return;
     Event_Close();
     mClosed = true;
     done(QDialog::Rejected);
@@ -213,6 +253,14 @@ void frmPacker::cmdCancel_Action() {
 
 void frmPacker::Event_Close() {
     if (!PackSound.IsNull() && Local::MORPH) Local::MORPH->DeleteConvWav(PackSound);
+}
+
+bool frmPacker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstFile && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return UI::FixedDialog::eventFilter(watched, event);
 }
 
 void frmPacker::Leave() {

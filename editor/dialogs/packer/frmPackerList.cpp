@@ -8,6 +8,7 @@
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
@@ -68,7 +69,7 @@ void frmPacker::PreviewFile() {
     }
     if (known) {
         P->Print(f.Name(), 0, P->ScaleHeight() - 30, text, true);
-        P->Print(QString::number(width) + QStringLiteral(" x ") + QString::number(height), 0, P->ScaleHeight() - 15,
+        P->Print(Common::ShownWhole(width) + QStringLiteral(" x ") + Common::ShownWhole(height), 0, P->ScaleHeight() - 15,
                  text, true);
         if (!StartPack) {
             MovieSize = {width, height};
@@ -85,8 +86,8 @@ void frmPacker::ShowItems() {
     for (int i = 1; i <= 4; ++i) Common::Enable(*cmdFile[size_t(i)], any && !mPacking, *icons[i]);
     if (TotalFile() != 0) {
         lblItem->setText((Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("PACKER"), QStringLiteral("Count"),
-                                                                QString::number(TotalFile()))
-                                     : QString::number(TotalFile())) +
+                                                                Common::ShownCount(TotalFile()))
+                                     : Common::ShownCount(TotalFile())) +
                          QLatin1Char(' '));
         lblItem->show();
     } else {

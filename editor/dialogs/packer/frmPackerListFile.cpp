@@ -1,11 +1,12 @@
-// The packer's list files: the four list buttons, the reset of the list (offering to save unsaved
-// changes first), and reading and writing ".bll" files.
+// The packer's list files: the four list buttons, the question before an unsaved list goes, the
+// reset of the list, and reading and writing ".bll" files.
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/dialogs/SourceListEditor.h"
 #include "editor/dialogs/packer/PackerListFile.h"
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
@@ -41,7 +42,7 @@ void frmPacker::cmdList_Action(int32_t index) {
         SequenceNew();
         break;
     case 0: {
-        SequenceNew();
+        if (!SequenceNew()) return;
         const core::FolderItem file =
             Hooks().OpenFile ? Hooks().OpenFile(this, ProjectFolder(), QString(), ListFilter(), title) : core::FolderItem();
         if (file.IsNull()) return;
@@ -73,12 +74,21 @@ void frmPacker::cmdList_Action(int32_t index) {
     }
 }
 
-void frmPacker::SequenceNew() {
+bool frmPacker::ListMayGo() {
+    // A list without pictures cannot be saved: nothing of it is kept.
+    if (!mChanged || TotalFile() == 0) return true;
+    const QString name = EditListFile.IsNull() ? QStringLiteral("newbll") : Common::FileName(EditListFile.NativePath());
+    const int32_t answer =
+        Hooks().YesNoCancel ? Hooks().YesNoCancel(Formatted(QStringLiteral("SaveChange"), name), this) : -1;
+    if (answer == 0) return true;
+    if (answer != 1) return false;
+    cmdList_Action(1);
+    return !mChanged;
+}
+
+bool frmPacker::SequenceNew() {
+    if (!ListMayGo()) return false;
     if (!PackSound.IsNull() && Local::MORPH) Local::MORPH->DeleteConvWav(PackSound);
-    if (mChanged) {
-        const QString name = EditListFile.IsNull() ? QStringLiteral("newbll") : Common::FileName(EditListFile.NativePath());
-        if (Hooks().YesNo && Hooks().YesNo(Formatted(QStringLiteral("SaveChange"), name), this)) cmdList_Action(1);
-    }
     mList->SetFiles({});
     ShowItems();
     txtSize[0]->clear();
@@ -86,8 +96,9 @@ void frmPacker::SequenceNew() {
     MovieSize = {0, 0};
     ClearPreview();
     EditListFile = {};
-    PackSound = {};
+    SetPackSound({});
     mChanged = false;
+    return true;
 }
 
 void frmPacker::SequenceOpen(const core::FolderItem& file) {
@@ -96,7 +107,7 @@ void frmPacker::SequenceOpen(const core::FolderItem& file) {
         mList->SetFiles(content.Pictures);
         mChanged = true;
     }
-    if (!content.Sound.IsNull()) PackSound = content.Sound;
+    if (!content.Sound.IsNull()) SetPackSound(content.Sound);
     if (!content.Complete) {
         if (Hooks().ShowError) Hooks().ShowError(Formatted(QStringLiteral("OpenError"), file.NativePath()));
         ShowItems();
@@ -114,8 +125,10 @@ void frmPacker::SequenceOpen(const core::FolderItem& file) {
 }
 
 void frmPacker::SequenceSave(const core::FolderItem& file) {
-    if (!Packer::WriteList(file, FileList(), PackSound)) {
-        if (Hooks().ShowError) Hooks().ShowError(Formatted(QStringLiteral("SaveError"), file.NativePath()));
+    QString reason;
+    if (!Packer::WriteList(file, FileList(), PackSound, &reason)) {
+        if (Hooks().ShowError)
+            Hooks().ShowError(Common::WithFileReason(Formatted(QStringLiteral("SaveError"), file.NativePath()), file.Name(), reason));
         return;
     }
     EditListFile = file;

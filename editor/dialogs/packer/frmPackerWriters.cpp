@@ -1,7 +1,8 @@
 // The packer's five writers. Each asks for its output, writes the rows one a frame through the
 // engine's picture writers, and opens the result when the run completes. A file is written under a
 // hidden name beside the output and takes the output's name only when complete; a player package
-// is made in a fresh folder beside its place and moved there at the end. A stopped or failed run
+// is made in a fresh folder beside its place and moved there at the end. A web page is written with
+// its SWF and the MP4 its video plays, through the export's page writer. A stopped or failed run
 // leaves whatever stood at the output's place as it was.
 #include "editor/dialogs/packer/frmPacker.h"
 
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -66,20 +66,6 @@ void NotePictureUnread(const core::FolderItem& picture) {
         if (reason.isEmpty()) reason = QStringLiteral("the picture cannot be read");
     }
     Declares::NoteExportReason(Common::FileReason(picture.NativePath(), reason));
-}
-
-// A player package that this program wrote: a folder (not a link) holding Contents/Resources/list.ini.
-bool IsPlayerPackage(const core::FolderItem& folder) {
-    const QFileInfo info(folder.NativePath());
-    if (info.isSymLink() || !info.isDir()) return false;
-    const QFileInfo index(folder.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini")).NativePath());
-    return index.isFile() && !index.isSymLink();
-}
-
-// Whether anything stands at the path, a dangling link included.
-bool Taken(const core::FolderItem& item) {
-    const QFileInfo info(item.NativePath());
-    return info.exists() || info.isSymLink();
 }
 
 }  // namespace
@@ -122,14 +108,17 @@ void frmPacker::PackGIF() {
         ShowExportError(output);
     }
     Common::ForceDeleteFile(staged);
+    if (stopped) Stopped(output);
 }
 
 void frmPacker::PackFlash(bool page) {
-    const core::FolderItem chosen = page ? AskOutput(QStringLiteral("pack.html"), 16, 37)
+    const core::FolderItem chosen = page ? AskOutput(QStringLiteral("pack.html"), 16, 37, true)
                                          : AskOutput(QStringLiteral("pack.swf"), 15, 36);
     if (chosen.IsNull()) return;
-    const core::FolderItem movie =
-        page ? chosen.Parent().Child(Common::FilePureName(chosen.Name()) + QStringLiteral(".swf")) : chosen;
+    const QString head = Common::FilePureName(chosen.Name());
+    const core::FolderItem movie = page ? chosen.Parent().Child(head + QStringLiteral(".swf")) : chosen;
+    // The page's video plays this MP4, written with the SWF frame by frame.
+    const core::FolderItem video = page ? chosen.Parent().Child(head + QStringLiteral(".mp4")) : core::FolderItem();
     Common::Wait(0.2f);
     Ui().MouseWait();
     const clsProfile& prof = *Local::PROF;
@@ -148,11 +137,29 @@ void frmPacker::PackFlash(bool page) {
         return;
     }
     Ui().DoEvents();
+    core::FolderItem sound;
     if (!PackSound.IsNull()) {
-        const core::FolderItem sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
+        sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
         const float seconds = float(double(total) / double(std::max(prof.FlashRate(), 1)));
         if (sound.IsNull() || !Declares::libMorphSaveSWFAddSound(sound, seconds, 0, 1))
             Ui().ShowError(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()));
+    }
+    const core::FolderItem staged = Staged(movie);
+    // The page's MP4 while it is open: dropped with its hidden file on every way out but completion.
+    struct PageMovie {
+        bool open = false;
+        ~PageMovie() {
+            if (open && Local::EXPORT) Local::EXPORT->AbortPageMovie();
+        }
+    } pageMovie;
+    if (page) {
+        pageMovie.open = Local::EXPORT && Local::EXPORT->StartPageMovie(video, MovieSize.x(), MovieSize.y(), total, sound, 0,
+                                                                        Declares::kMovieSoundCut);
+        if (!pageMovie.open) {
+            Declares::libImagePackSWFEnd(total, staged, prof.FlashRate(), true);
+            Ui().MouseNormal();
+            return;
+        }
     }
     const SourceList& list = mList->List();
     bool failed = false, stopped = false;
@@ -166,20 +173,44 @@ void frmPacker::PackFlash(bool page) {
             failed = true;
             break;
         }
+        if (page) {
+            // The MP4 has a frame for every row, each picture fitted as the packer's movie fits it.
+            Declares::avfExportPosition = i;
+            if (!Declares::libImagePackMOVFrame(list.File(i))) {
+                if (Declares::LastExportReason().isEmpty()) NotePictureUnread(list.File(i));
+                ShowExportError(video);
+                failed = true;
+                break;
+            }
+        }
         if (!EventsAndGoOn()) {
             stopped = true;
             break;
         }
     }
-    const core::FolderItem staged = Staged(movie);
     QFile::remove(staged.NativePath());
     const bool written = Declares::libImagePackSWFEnd(total, staged, prof.FlashRate(), failed || stopped);
+    // Both movies are complete under their hidden names before either takes its own.
+    const bool videoWritten = page && written && !failed && !stopped && Local::EXPORT->FinishPageMovie();
     Ui().MouseNormal();
     if (!failed && !stopped) {
-        if (written && PutInPlace(staged, movie)) {
-            if (!page) return Finished(movie);
+        if (!written) {
+            ShowExportError(movie);
+        } else if (page && !videoWritten) {
+            ShowExportError(video);
+        } else if (!PutInPlace(staged, movie)) {
+            ShowExportError(movie);
+        } else if (!page) {
+            return Finished(movie);
+        } else {
+            pageMovie.open = false;
+            const core::FolderItem stagedVideo = Local::EXPORT->TakePageMovie();
+            if (!PutInPlace(stagedVideo, video)) {
+                Common::ForceDeleteFile(stagedVideo);
+                return ShowExportError(video);
+            }
             try {
-                Local::EXPORT->ExportHTML(movie, MovieSize.x(), MovieSize.y());
+                Local::EXPORT->ExportHTML(movie, MovieSize.x(), MovieSize.y(), video);
                 return Finished(movie.Parent().Child(Common::FilePureName(movie.Name()) + QStringLiteral(".html")));
             } catch (const std::exception& e) {
                 Declares::NoteExportReason(QString::fromUtf8(e.what()));
@@ -187,39 +218,28 @@ void frmPacker::PackFlash(bool page) {
                 return;
             }
         }
-        ShowExportError(movie);
     }
     Common::ForceDeleteFile(staged);
+    if (stopped) Stopped(chosen);
 }
 
 void frmPacker::PackEXE() {
     const core::FolderItem bundle = AskOutput(QStringLiteral("pack.app"), 18, 39);
     if (bundle.IsNull()) return;
+    if (const QString refusal = Declares::PackageNameRefusal(bundle); !refusal.isEmpty()) return Ui().ShowError(refusal);
     Common::Wait(0.2f);
-    // Only nothing, or an earlier player package, may stand where the package goes.
-    const bool exists = Taken(bundle);
-    if (exists && !IsPlayerPackage(bundle)) {
-        Declares::NoteExportSystemError(EEXIST);
-        return ShowExportError(bundle);
-    }
-    QTemporaryDir fresh(bundle.Parent().NativePath() + QStringLiteral("/.BlendivorePack-XXXXXX"));
-    if (!fresh.isValid()) {
-        Declares::NoteExportReason(fresh.errorString());
-        return ShowExportError(bundle);
-    }
-    fresh.setAutoRemove(false);
-    const core::FolderItem freshFolder(fresh.path());
-    struct Cleanup {
-        core::FolderItem folder;
-        ~Cleanup() { Common::DeleteFolder(folder); }
-    } cleanup{freshFolder};
-    const core::FolderItem staged = freshFolder.Child(bundle.Name());
+    // Only nothing, or an earlier player package, may stand where the package goes; the package is
+    // written whole beside it first.
+    Declares::PackageStage stage;
+    if (!stage.Begin(bundle)) return ShowExportError(bundle);
+    const core::FolderItem staged = stage.Staged();
 
     const clsProfile& prof = *Local::PROF;
     Declares::libMorphSaveSetQuality(prof.JPEGQuality());
     Ui().MouseWait();
     const std::vector<core::FolderItem> files = FileList();
     const int32_t total = int32_t(files.size());
+    bool stopped = false;
     bool ok = Declares::libImagePackEXEStart(staged, MovieSize.x(), MovieSize.y(), total, PackSound);
     if (ok) {
         for (int32_t i = 0; i < total && ok; ++i) {
@@ -230,24 +250,29 @@ void frmPacker::PackEXE() {
                 break;
             }
             if (Packer::EarlierRowHasPath(files, i)) continue;  // the picture is in the package already
+            // The player shows what it can read: a picture that cannot be read is no frame of it.
+            int32_t width = 0, height = 0;
+            if (!Declares::libImageFileInfo(files[size_t(i)], width, height)) {
+                NotePictureUnread(files[size_t(i)]);
+                ok = false;
+                break;
+            }
             if (!Declares::libImagePackEXEFrame(i, files[size_t(i)], 1)) {
                 ok = false;
                 break;
             }
-            if (!EventsAndGoOn()) ok = false;
+            if (!EventsAndGoOn()) {
+                ok = false;
+                stopped = true;
+            }
         }
         ok = Declares::libImagePackEXEEnd(staged) && ok;
     }
     Ui().MouseNormal();
-    if (ok) {
-        errno = 0;
-        if (Declares::MoveIntoPlace(staged, bundle, exists, freshFolder.Child(QStringLiteral(".earlier")), ::renameat2) &&
-            Declares::WriteDesktopEntry(bundle))
-            return Finished(bundle);
-        Declares::NoteExportSystemError(errno);
-    }
+    if (ok && stage.Place()) return Finished(bundle);
     // A stop by the user ends with the message too.
     ShowExportError(bundle);
+    if (stopped) Stopped(bundle);
 }
 
 void frmPacker::PackQT() {
@@ -283,6 +308,7 @@ void frmPacker::PackQT() {
         ShowRow(i);
         Declares::avfExportPosition = i;
         if (!Declares::libImagePackMOVFrame(files[size_t(i)])) {
+            if (Declares::LastExportReason().isEmpty()) NotePictureUnread(files[size_t(i)]);
             ShowExportError(output);
             failed = true;
             break;
@@ -299,4 +325,5 @@ void frmPacker::PackQT() {
         ShowExportError(output);
     }
     Common::ForceDeleteFile(staged);
+    if (stopped) Stopped(output);
 }

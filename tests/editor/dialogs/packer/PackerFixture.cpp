@@ -65,6 +65,10 @@ void PackerFixture::SetUp() {
         return mAnswerYes;
     };
     hooks.ShowError = [this](const QString& text) { mErrors << text; };
+    hooks.YesNoCancel = [this](const QString& text, QWidget*) {
+        mQuestions << text;
+        return mAnswer;
+    };
 }
 
 void PackerFixture::TearDown() {

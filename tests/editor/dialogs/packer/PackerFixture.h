@@ -38,6 +38,17 @@ public:
         if (desktopOpens) ExportUi::AutoOpenFile(file);
     }
     void ShowMovieWriterNotice() override { ++notices; }
+    // The questions whether files beside an output may be replaced, and their answers in turn (none
+    // left: Yes).
+    QStringList questions;
+    std::deque<bool> replaceAnswers;
+    bool AskReplace(QWidget*, const QString& text) override {
+        questions << text;
+        if (replaceAnswers.empty()) return true;
+        const bool answer = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return answer;
+    }
     QStringList suggested;
 };
 
@@ -71,6 +82,7 @@ protected:
     QStringList mSaveSuggested;
     QStringList mQuestions;
     bool mAnswerYes = false;
+    int32_t mAnswer = -1;  // the answer to save questions: 1 yes, 0 no, -1 cancel
     QStringList mErrors;  // the packer's own error boxes
 };
 

@@ -3,7 +3,7 @@
 // sound that cannot be read, a movie writer that cannot start, Stop at a row and a run that fails
 // (a picture it cannot read, a full disk), both with an older output at the same place, a second
 // press, and a close during a run.
-#include "tests/editor/dialogs/packer/PackerFixture.h"
+#include "tests/editor/dialogs/packer/PackerRunFixture.h"
 
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/dialogs/SourceListEditor.h"
@@ -38,81 +38,10 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace packertest {
 namespace {
-
-using testsupport::RunCommand;
-
-enum Row { kAVI = 0, kGIF = 1, kSWF = 2, kHTML = 3, kSCR = 4, kPlayer = 5, kMovie = 6 };
-
-class PackerRun : public PackerFixture {
-protected:
-    void SetUp() override {
-        PackerFixture::SetUp();
-        if (HasFatalFailure()) return;
-        Local::PROF->GIFRate(10);
-        Local::PROF->GIFLooping(true);
-        Local::PROF->GIFTrans(false);
-        Local::PROF->FlashRate(10);
-        Local::PROF->FlashBindURL(false);
-        Local::PROF->MOVRate(10);
-        Local::PROF->MOVFormat(1);
-        Local::PROF->MOVQuality(50);
-        Local::PROF->JPEGQuality(80);
-        mOut = Doc(QStringLiteral("out"));
-        ASSERT_TRUE(QDir().mkpath(mOut.NativePath()));
-    }
-    void TearDown() override {
-        Declares::MovieEncoderPresent = mEncoders;
-        PackerFixture::TearDown();
-    }
-    // A list of pictures in rows, by letter: A red, B blue, C green; 64 x 48.
-    frmPacker& Listed(const QString& letters) {
-        frmPacker& w = Window();
-        std::vector<core::FolderItem> files;
-        for (QChar c : letters) {
-            const QColor colour = c == u'A' ? QColor(Qt::red) : c == u'B' ? QColor(Qt::blue) : QColor(Qt::green);
-            files.push_back(Picture(QString(c) + QStringLiteral(".jpg"), 64, 48, colour));
-        }
-        Add(files);
-        return w;
-    }
-    void Pack(frmPacker& w, int row, const core::FolderItem& output) {
-        w.cboFormat->setCurrentIndex(row);
-        mUi->outputs = {output};
-        QTest::mouseClick(w.cmdPack, Qt::LeftButton);
-    }
-    // Stop pressed as the row is being packed.
-    void StopAt(frmPacker& w, int row) {
-        mUi->onEvents = [&w, row] {
-            if (w.lstFile->currentRow() == row && w.StartPack) QTest::mouseClick(w.cmdPack, Qt::LeftButton);
-        };
-    }
-    // An emptied output folder with an older output at the writer's place, holding "older": a file
-    // (for a page, the movie beside it), or an earlier package; the messages and openings recorded
-    // so far are forgotten. Answers the file that holds it.
-    core::FolderItem OlderOutput(int row, const core::FolderItem& output) {
-        QDir(mOut.NativePath()).removeRecursively();
-        EXPECT_TRUE(QDir().mkpath(mOut.NativePath()));
-        mUi->errors.clear();
-        mUi->opened.clear();
-        core::FolderItem older = row == kHTML ? mOut.Child(Common::FilePureName(output.Name()) + QStringLiteral(".swf")) : output;
-        if (row == kPlayer) {
-            older = output.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini"));
-            EXPECT_TRUE(QDir().mkpath(older.Parent().NativePath()));
-        }
-        QFile f(older.NativePath());
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("older");
-        return older;
-    }
-    QStringList Hidden() const { return QDir(mOut.NativePath()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot); }
-    std::string Out(const QString& name) const { return mOut.Child(name).NativePath().toStdString(); }
-
-    core::FolderItem mOut;
-    bool (*mEncoders)(bool) = Declares::MovieEncoderPresent;
-};
 
 TEST_F(PackerRun, GifMergesRowsOfOneFileIntoLongerFrames) {
     frmPacker& w = Listed(QStringLiteral("AB"));
@@ -174,11 +103,12 @@ TEST_F(PackerRun, HtmlPageWritesTheMovieAndThePageBesideIt) {
     frmPacker& w = Listed(QStringLiteral("AB"));
     Pack(w, kHTML, mOut.Child(QStringLiteral("X.html")));
     EXPECT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'|').toStdString();
-    EXPECT_EQ(Hidden(), (QStringList{QStringLiteral("X.html"), QStringLiteral("X.swf")}));
+    EXPECT_EQ(Hidden(), (QStringList{QStringLiteral("X.html"), QStringLiteral("X.mp4"), QStringLiteral("X.swf")}));
     ASSERT_TRUE(testsupport::ReadSwf(Out(QStringLiteral("X.swf"))));
     QFile page(mOut.Child(QStringLiteral("X.html")).NativePath());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_EQ(page.readAll(), clsExport::HtmlPage(QStringLiteral("X.swf"), 64, 48));
+    EXPECT_EQ(page.readAll(), clsExport::HtmlPage(QStringLiteral("X.swf"), 64, 48, QStringLiteral("X.mp4"), Local::PROF->FlashLooping(),
+                                                  clsExport::PageLanguage(Local::PROF->Language())));
     ASSERT_EQ(mUi->opened.size(), 1u);
     EXPECT_EQ(mUi->opened[0], mOut.Child(QStringLiteral("X.html")));
 }
@@ -288,9 +218,9 @@ TEST_F(PackerRun, AFinishedResultGoesToTheDesktopsOpenerAsItsOneArgument) {
 }
 
 // A run that has written its output says so in the window, over the top of the preview, naming
-// what it wrote (the page for a movie with a web page); a stopped or failed run does not, and the
-// next run takes the note away until it has finished.
-TEST_F(PackerRun, AFinishedRunSaysSoInTheWindowAndAStoppedOneDoesNot) {
+// what it wrote (the page for a movie with a web page); a stopped run says it stopped and what it
+// did not write.
+TEST_F(PackerRun, AFinishedRunSaysSoInTheWindowAndAStoppedOneSaysItStopped) {
     const struct {
         int row;
         const char* name;
@@ -305,11 +235,14 @@ TEST_F(PackerRun, AFinishedRunSaysSoInTheWindowAndAStoppedOneDoesNot) {
         ASSERT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'|').toStdString();
         EXPECT_TRUE(w.lblDone->isVisibleTo(&w));
         EXPECT_EQ(w.lblDone->text(), QStringLiteral("Finished: %1 written").arg(QLatin1String(c.said)));
-        // Stopped after its first picture: the note of the run before goes and does not come back.
+        // Stopped after its first picture: no "Finished", the word that it stopped instead.
         StopAt(w, 1);
-        Pack(w, c.row, mOut.Child(QStringLiteral("stopped.") + QFileInfo(QString::fromLatin1(c.name)).suffix()));
+        const QString stopped = QStringLiteral("stopped.") + QFileInfo(QString::fromLatin1(c.name)).suffix();
+        Pack(w, c.row, mOut.Child(stopped));
         mUi->onEvents = nullptr;
-        EXPECT_FALSE(w.lblDone->isVisibleTo(&w));
+        EXPECT_TRUE(w.lblDone->isVisibleTo(&w));
+        EXPECT_EQ(w.lblDone->text(), QStringLiteral("Stopped: %1 not written").arg(stopped));
+        EXPECT_FALSE(mOut.Child(stopped).Exists());
         mUi->errors.clear();
     }
 }
@@ -377,13 +310,19 @@ TEST_F(PackerRun, ASoundIsPackedWithTheMovie) {
 }
 
 TEST_F(PackerRun, AMovieWriterThatCannotStartShowsTheNotice) {
+    // The movie, and the web page whose video needs the same encoder.
     Declares::MovieEncoderPresent = [](bool) { return false; };
-    frmPacker& w = Listed(QStringLiteral("AB"));
-    Pack(w, kMovie, mOut.Child(QStringLiteral("none.mp4")));
-    EXPECT_EQ(mUi->notices, 1);
-    EXPECT_TRUE(mUi->errors.isEmpty());
-    EXPECT_TRUE(Hidden().isEmpty());
-    EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
+    for (const auto& [row, name] : {std::pair{int(kMovie), "none.mp4"}, std::pair{int(kHTML), "none.html"}}) {
+        SCOPED_TRACE(name);
+        mUi->notices = 0;
+        frmPacker& w = Listed(QStringLiteral("AB"));
+        Pack(w, row, mOut.Child(QString::fromLatin1(name)));
+        EXPECT_EQ(mUi->notices, 1);
+        EXPECT_TRUE(mUi->errors.isEmpty());
+        EXPECT_TRUE(Hidden().isEmpty());
+        EXPECT_TRUE(mUi->opened.empty());
+        EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
+    }
 }
 
 TEST_F(PackerRun, StopRemovesTheNewOutputAndKeepsAnOlderOne) {
@@ -417,8 +356,8 @@ TEST_F(PackerRun, StopRemovesTheNewOutputAndKeepsAnOlderOne) {
 
 TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
     // Each writer made to fail as a user meets it: the middle picture of A B C gone from its folder
-    // after it was listed or damaged (a package copies its pictures unread, so only a missing one
-    // fails it; the movie writer draws a picture it cannot read as a black frame), or a full disk.
+    // after it was listed or damaged, or a full disk. No writer makes a frame of a picture it cannot
+    // read.
     enum Cause { kMissing, kDamaged, kFullDisk };
     const struct {
         int row;
@@ -429,8 +368,8 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
         {kGIF, "o.gif", kMissing, "o.gif"},     {kGIF, "o.gif", kDamaged, "o.gif"},     {kGIF, "o.gif", kFullDisk, "o.gif"},
         {kSWF, "o.swf", kMissing, "o.swf"},     {kSWF, "o.swf", kDamaged, "o.swf"},     {kSWF, "o.swf", kFullDisk, "o.swf"},
         {kHTML, "o.html", kMissing, "o.swf"},   {kHTML, "o.html", kDamaged, "o.swf"},   {kHTML, "o.html", kFullDisk, "o.swf"},
-        {kPlayer, "o.app", kMissing, "o.app"},  {kPlayer, "o.app", kFullDisk, "o.app"},
-        {kMovie, "o.mp4", kFullDisk, "o.mp4"},
+        {kPlayer, "o.app", kMissing, "o.app"},  {kPlayer, "o.app", kDamaged, "o.app"},  {kPlayer, "o.app", kFullDisk, "o.app"},
+        {kMovie, "o.mp4", kMissing, "o.mp4"},   {kMovie, "o.mp4", kDamaged, "o.mp4"},   {kMovie, "o.mp4", kFullDisk, "o.mp4"},
     };
     // Everything under the output folder, an older package's insides included.
     auto tree = [this] {
@@ -481,6 +420,7 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
             << lines[1].toStdString() << " | " << why.toStdString();
         EXPECT_FALSE(w.Packing());
         EXPECT_EQ(w.cmdPack->text(), QStringLiteral("Pack"));
+        EXPECT_FALSE(w.lblDone->isVisibleTo(&w)) << w.lblDone->text().toStdString();
     }
 }
 
@@ -504,6 +444,7 @@ TEST_F(PackerRun, ASecondPressAfterStopNeverStartsARunInsideTheFirst) {
 
 TEST_F(PackerRun, DuringARunOnlyStopWorksAndACloseStopsTheRunFirst) {
     frmPacker& w = Listed(QStringLiteral("ABC"));
+    mAnswer = 0;  // the unsaved list may go
     bool checked = false;
     mUi->onEvents = [&] {
         if (checked) return;
@@ -519,8 +460,24 @@ TEST_F(PackerRun, DuringARunOnlyStopWorksAndACloseStopsTheRunFirst) {
     };
     Pack(w, kGIF, mOut.Child(QStringLiteral("closed.gif")));
     EXPECT_TRUE(checked);
+    EXPECT_EQ(mQuestions.size(), 1) << "the unsaved list is asked about once the run has stopped";
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(Hidden().isEmpty());
+}
+
+TEST_F(PackerRun, ACloseDuringARunKeepsTheUnsavedListWhenTheQuestionIsCancelled) {
+    frmPacker& w = Listed(QStringLiteral("AB"));
+    mAnswer = -1;
+    bool closed = false;
+    mUi->onEvents = [&] {
+        if (std::exchange(closed, true)) return;
+        w.close();
+    };
+    Pack(w, kGIF, mOut.Child(QStringLiteral("kept.gif")));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(w.isVisible()) << "a cancelled question keeps the window and its list";
+    EXPECT_EQ(w.TotalFile(), 2);
 }
 
 TEST_F(PackerRun, RefusedFormatsAndAnEmptyListDoNothing) {

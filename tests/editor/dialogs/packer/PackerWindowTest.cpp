@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,7 +51,8 @@ protected:
 };
 
 TEST_F(PackerWindow, AFreshWindowShowsAnEmptyListAndTheStoredFormat) {
-    for (const auto& [stored, row] : std::vector<std::pair<int, int>>{{3, 2}, {1, 0}, {7, 6}, {8, 6}}) {
+    // A stored format this system cannot write (AVI, screen saver) shows the first that it can.
+    for (const auto& [stored, row] : std::vector<std::pair<int, int>>{{3, 2}, {1, 1}, {5, 1}, {7, 6}, {8, 6}}) {
         Local::PROF->PackFormat(stored);
         frmPacker& w = Window();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Image Sequence Packer"));
@@ -69,6 +71,25 @@ TEST_F(PackerWindow, AFreshWindowShowsAnEmptyListAndTheStoredFormat) {
         EXPECT_FALSE(Local::NoAutoChange);
         EXPECT_TRUE(w.cmdCancel->isDefault());
     }
+}
+
+// AVI and screen savers are listed greyed with why, as in the export's list, and the keys that
+// step through the list pass over them.
+TEST_F(PackerWindow, FormatsThisSystemCannotWriteAreGreyedWithWhy) {
+    Local::PROF->PackFormat(2);
+    frmPacker& w = Window();
+    const auto* rows = qobject_cast<QStandardItemModel*>(w.cboFormat->model());
+    ASSERT_TRUE(rows);
+    for (int row = 0; row < w.cboFormat->count(); ++row)
+        EXPECT_EQ(rows->item(row)->isEnabled(), row != 0 && row != 4) << row;
+    EXPECT_EQ(w.cboFormat->itemText(0), QStringLiteral("AVI Movie \u2014 AVI movies cannot be made on this system"));
+    EXPECT_EQ(w.cboFormat->itemText(4), QStringLiteral("Screen Saver \u2014 Screen savers cannot be made on this system"));
+    w.cboFormat->setFocus();
+    QTest::keyClick(w.cboFormat, Qt::Key_Up);
+    EXPECT_EQ(w.cboFormat->currentIndex(), 1) << "no key reaches AVI";
+    w.cboFormat->setCurrentIndex(3);
+    QTest::keyClick(w.cboFormat, Qt::Key_Down);
+    EXPECT_EQ(w.cboFormat->currentIndex(), 5) << "the screen saver is passed over";
 }
 
 TEST_F(PackerWindow, SizeFieldsTakeTwoTo8192AndHoldTheFocusOtherwise) {
@@ -211,7 +232,7 @@ TEST_F(PackerWindow, SelectedRowsMoveAndDuplicateAsOneBlock) {
     for (const auto& c : cases) {
         frmPacker& w = Window();
         Add(Five());
-        EXPECT_FALSE(w.mChanged) << "adding leaves the changed flag";
+        EXPECT_TRUE(w.mChanged) << "adding marks the list changed";
         Select({1, 3});
         QTest::mouseClick(w.cmdFile[size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(Rows(), c.rows) << c.button;
@@ -221,6 +242,9 @@ TEST_F(PackerWindow, SelectedRowsMoveAndDuplicateAsOneBlock) {
     }
     frmPacker& w = Window();
     Add(Five());
+    mSaveAnswers = {Doc(QStringLiteral("five.bll"))};
+    QTest::mouseClick(w.cmdList[1], Qt::LeftButton);
+    ASSERT_FALSE(w.mChanged);
     Select({0, 2});
     QTest::mouseClick(w.cmdFile[2], Qt::LeftButton);
     EXPECT_EQ(Rows().front(), QStringLiteral("A.png")) << "a block at the top does not move";
@@ -261,7 +285,7 @@ TEST_F(PackerWindow, ListFilesSaveOpenAndAskBeforeANewList) {
     mOpenAnswers = {Tone(QStringLiteral("S.wav"))};
     QTest::mouseClick(w.cmdSound, Qt::LeftButton);
     // New on an unsaved list that never had a file asks about "newbll"; Yes offers "new.bll".
-    mAnswerYes = true;
+    mAnswer = 1;
     const core::FolderItem list = Doc(QStringLiteral("list.bll"));
     mSaveAnswers = {list};
     QTest::mouseClick(w.cmdList[3], Qt::LeftButton);
