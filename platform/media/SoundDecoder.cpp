@@ -3,6 +3,7 @@
 #include "platform/media/SoundDecoder.h"
 
 #include "platform/media/FFmpegQuiet.h"
+#include "platform/media/RiffChunks.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -223,6 +224,8 @@ bool DecodeSound(const std::string& path, const SoundRequest& request, SoundSamp
     if (request.rate < 0 || request.channels < 0 || request.channels > 2) return Fail(error, "bad request");
 
     // Through the file protocol only, so that no name is taken for another protocol ("concat:" ...).
+    std::string damaged;
+    if (!RiffChunksFit(path, &damaged)) return Fail(error, damaged);
     const std::string url = "file:" + path;
     AVFormatContext* opened = nullptr;
     if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) return Fail(error, "cannot open " + path);

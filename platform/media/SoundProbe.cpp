@@ -3,6 +3,7 @@
 
 #include "platform/media/FFmpegErrors.h"
 #include "platform/media/FFmpegQuiet.h"
+#include "platform/media/RiffChunks.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -35,6 +36,8 @@ bool Refuse(std::string* error, const std::string& why) {
 
 bool SoundReadable(const std::string& path, std::string* error) {
     QuietFFmpeg();
+    std::string damaged;
+    if (!RiffChunksFit(path, &damaged)) return Refuse(error, damaged);
     Probe p;
     const std::string url = "file:" + path;
     int code = avformat_open_input(&p.file, url.c_str(), nullptr, nullptr);
