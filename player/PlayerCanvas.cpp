@@ -1,11 +1,13 @@
-// Painting a frame: the picture's area 0, 0, PW, PH scaled to ShowW x ShowH at the canvas's
-// top-left corner. While the frame at the position is not in memory, the frame painted last stays
+// Painting a frame: the whole picture stretched to ShowW x ShowH at the canvas's top-left corner, so
+// that a picture of another size than the package's frame size is drawn at that size, as the packer's
+// movies stretch it. While the frame at the position is not in memory, the frame painted last stays
 // (the frame store keeps it): the canvas is never left blank by a frame that is loading or cannot be
 // shown.
 #include "player/PlayerCanvas.h"
 
 #include "player/PlayerLocal.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +21,7 @@ void PlayerCanvas::paintEvent(QPaintEvent*) {
     if (!picture) return;
     QPainter painter(this);
     const QRect target(0, 0, int(Local::ShowW), int(Local::ShowH));
-    const QRect source(0, 0, int(Local::PW), int(Local::PH));
+    const QRect source = picture->rect();
     if (target.size() != source.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, *picture, source);
 }
@@ -28,5 +30,9 @@ void PlayerCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit MouseDown();
 }
+
+void PlayerCanvas::focusInEvent(QFocusEvent* event) { event->accept(); }
+
+void PlayerCanvas::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 }  // namespace player

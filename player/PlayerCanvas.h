@@ -1,5 +1,5 @@
-// The frame canvas PS of both player windows: paints the current frame at the drawn size from the
-// declared frame area of its picture, and reports mouse presses.
+// The frame canvas PS of both player windows: paints the current frame's whole picture at the drawn
+// size, and reports mouse presses; it takes the keyboard focus without showing it.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +18,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The canvas looks the same with and without the keyboard focus (it draws no focus ring), so
+    // taking or losing the focus paints nothing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace player

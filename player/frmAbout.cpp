@@ -1,13 +1,14 @@
 // The about box's fixed layout, its engraved separator, the link label that opens the web page on
-// the mouse press, and keys that do not close it.
+// the mouse press, and its Close button.
 #include "player/frmAbout.h"
 
+#include "editor/ui/PushButtonCP.h"
 #include "editor/ui/SmallFont.h"
 
 #include "player/PlayerSettings.h"
 
 #include <QDesktopServices>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -72,6 +73,13 @@ frmAbout::frmAbout(QWidget* parent)
     imgIcon->setGeometry(20, 20, 32, 32);
     imgIcon->setFocusPolicy(Qt::NoFocus);
     imgIcon->setPixmap(Icon32x32());
+    // Close, at the bottom right below the copyright line: the default button, so that Return closes
+    // the box as Escape does.
+    cmdClose = new PushButtonCP(QStringLiteral("Close"), this);
+    cmdClose->setGeometry(301, 130, 80, PushButtonCP::kHeight);
+    cmdClose->setFont(small);
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     // Event_Open.
     lblCap[3]->setCursor(Qt::PointingHandCursor);
 }
@@ -92,11 +100,6 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < int(lblCap.size()); ++i)
             if (watched == lblCap[size_t(i)]) return lblCap_MouseDown(i);
     return QDialog::eventFilter(watched, event);
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event) {
-    // Neither Escape nor Return closes the box.
-    event->accept();
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {

@@ -1,12 +1,13 @@
 // The about box frmAbout: the player's icon, name, version, copyright line and a link to the
-// product's web page, which a press on it opens in the browser. Fixed size, closed only by its
-// title bar's close button.
+// product's web page, which a press on it opens in the browser. Fixed size; closed by its Close
+// button (the default, so Return presses it), by Escape and by its title bar's close button.
 #pragma once
 
 #include <QDialog>
 
 #include <array>
 
+class PushButtonCP;
 class QLabel;
 class QWidget;
 
@@ -23,9 +24,9 @@ public:
 
     std::array<QLabel*, 4> lblCap{};
     QLabel* imgIcon = nullptr;
+    PushButtonCP* cmdClose = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -61,7 +61,10 @@ void frmFullScreen::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space: CheckKey(QString(QChar(32))); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: CheckKey(QString(QChar(13))); break;
-        case Qt::Key_Escape: CheckKey(QString(QChar(27))); break;
+        case Qt::Key_Escape:
+        // F11 and F toggle the view in the main window: here they leave it.
+        case Qt::Key_F11:
+        case Qt::Key_F: CheckKey(QString(QChar(27))); break;
         default: CheckKey(event->text()); break;
     }
     event->accept();

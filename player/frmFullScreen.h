@@ -1,6 +1,6 @@
 // The full-screen view frmFullScreen: a borderless black window over the whole screen whose canvas
 // PS shows the frame centred, as large as fits without enlarging it. Space and Return play and
-// pause; Escape or any mouse press leaves the view.
+// pause; Escape, F11, F or any mouse press leaves the view.
 #pragma once
 
 #include <QWidget>

@@ -71,6 +71,7 @@ frmMAIN::frmMAIN(const QString& executable, SoundFactory makeSound)
     BindEvents();
     // AddMenuHandlers: the About item is this window's.
     connect(menu->FileAbout, &QAction::triggered, this, [this] { FileAbout_Action(); });
+    BindPlayMenu(menu);
 }
 
 frmMAIN::~frmMAIN() {
@@ -90,7 +91,8 @@ void frmMAIN::CreateControls() {
 
     PS = new PlayerCanvas(mContent);
     PS->setGeometry(99, 14, 251, 151);
-    PS->setFocusPolicy(Qt::NoFocus);
+    // The frame takes the keyboard focus, by a click or Tab, so that the player's keys reach the window.
+    PS->setFocusPolicy(Qt::StrongFocus);
     PS->hide();
 
     panCont = new QWidget(mContent);
@@ -123,6 +125,7 @@ void frmMAIN::CreateControls() {
         b->setDefault(false);
     }
 
+    setTabOrder(PS, scrSpeed);
     setTabOrder(scrSpeed, chkReverse[0]);
     setTabOrder(chkReverse[0], chkReverse[1]);
     setTabOrder(chkReverse[1], chkFullScreen);

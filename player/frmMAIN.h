@@ -19,6 +19,7 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QSlider;
@@ -28,6 +29,7 @@ class PushButtonCP;
 namespace player {
 
 class FramePrefetch;
+class MenuBar1;
 class PlayerCanvas;
 
 class frmMAIN : public QMainWindow {
@@ -48,20 +50,25 @@ public:
     // when the player ends instead (QuitRequested has been sent).
     bool Event_Open();
 
-    // 32.101: the description and one frame; the play settings; the exit for a broken package.
+    // Start-up: the description and one frame; the play settings; the exit for a broken package.
     void ImportPicRes(bool init);
     void GetDisplaySetting();
     void ErrorQuit();
-    // 32.103: playback.
+    // Playback.
     void StartPlay();
     void SoundPlay();
     void SoundStop();
     void tmrDisplay_Action();
     void tmrInit_Action();
-    // 32.104: layout of the window for its size.
+    // The layout of the window for its size.
     void ResizeForm(bool force);
-    // 32.105: the About menu item's handler; True, the command was handled.
+    // The About menu item's handler; true when the command was handled.
     bool FileAbout_Action();
+    // The Play menu's items and keys: a frame back or on (pausing), a frame by number (as the
+    // position slider shows it), and the full-screen view in or out.
+    void StepFrame(int64_t delta);
+    void ShowFrame(int64_t n);
+    void ToggleFullScreen();
 
     // The exit code once the player has ended.
     int ExitCode() const { return mExitCode; }
@@ -110,12 +117,17 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The content's resizes (Event_Resized and Event_Resizing) lay it out again.
+    // The content's resizes (Event_Resized and Event_Resizing) lay it out again; the keys that a
+    // control with the focus keeps are claimed for it before they reach the Play menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void BindEvents();
+    // The Play menu's items bound to the window, and the controls that keep their own keys watched.
+    void BindPlayMenu(MenuBar1* menu);
+    // True when `control`, with the focus, takes the key itself rather than as the Play menu's.
+    bool KeepsOwnKey(QObject* control, const QKeyEvent& key) const;
     // Places the window at its first size for the screen.
     void PlaceFirst();
     // Ends the player with the exit code after the message.

@@ -1,5 +1,5 @@
-// The main window's layout for its size, its resize and restore events, and the Full Screen box
-// that opens the full-screen view.
+// The main window's layout for its size, its resize and restore events, the Full Screen box that
+// opens the full-screen view, and the keys kept by the control with the focus.
 #include "player/PlayerCanvas.h"
 #include "player/PlayerLocal.h"
 #include "player/frmFullScreen.h"
@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <cmath>
 
@@ -40,6 +41,10 @@ void frmMAIN::ResizeForm(bool force) {
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mContent && event->type() == QEvent::Resize) ResizeForm(false);
+    if (event->type() == QEvent::ShortcutOverride && KeepsOwnKey(watched, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

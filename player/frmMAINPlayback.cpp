@@ -7,6 +7,7 @@
 #include "player/frmFullScreen.h"
 #include "player/frmMAIN.h"
 
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/ui/PushButtonCP.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ void frmMAIN::tmrDisplay_Action() {
     Local::NoAutoChange = true;
     scrP->setValue(int(pos));
     Local::NoAutoChange = false;
-    lblP[0]->setText(QString::number(pos));
+    lblP[0]->setText(Common::ShownWhole(pos));
     lblP[0]->repaint();
     const PlayMove move = NextMove({pos, PlaySteps, AutoLoop, AutoReverse}, TotalFrames);
     if (move.pause) {
@@ -68,7 +69,7 @@ void frmMAIN::PS_MouseDown() { StartPlay(); }
 
 void frmMAIN::scrSpeed_ValueChanged() {
     DisplaySpeed = scrSpeed->value();
-    lblSpeed[2]->setText(QString::number(DisplaySpeed));
+    lblSpeed[2]->setText(Common::ShownWhole(DisplaySpeed));
     lblSpeed[2]->repaint();
     tmrDisplay->setInterval(DisplayPeriod(DisplaySpeed));
     // The loader keeps half the display period, so that it stays ahead at the new speed.
@@ -78,7 +79,7 @@ void frmMAIN::scrSpeed_ValueChanged() {
 void frmMAIN::scrP_ValueChanged() {
     if (Local::NoAutoChange) return;
     Local::CurrentPos = scrP->value();
-    lblP[0]->setText(QString::number(Local::CurrentPos));
+    lblP[0]->setText(Common::ShownWhole(Local::CurrentPos));
     lblP[0]->repaint();
     if (Local::P) Local::P->repaint();
 }

@@ -12,6 +12,7 @@
 #include "player/frmFullScreen.h"
 #include "player/frmMAIN.h"
 
+#include "editor/foundation/ShownNumbers.h"
 #include "editor/ui/PushButtonCP.h"
 #include "player/PlayerCanvas.h"
 
@@ -65,8 +66,8 @@ bool frmMAIN::Event_Open() {
     ImportPicRes(true);
     if (mEnded) return false;
 
-    lblP[0]->setText(QStringLiteral("0"));
-    lblP[1]->setText(QString::number(TotalFrames));
+    lblP[0]->setText(Common::ShownWhole(0));
+    lblP[1]->setText(Common::ShownWhole(TotalFrames));
     Local::NoAutoChange = true;
     scrP->setMaximum(int(TotalFrames));
     scrP->setValue(1);
@@ -78,6 +79,8 @@ bool frmMAIN::Event_Open() {
     PlaceFirst();
     show();
     ResizeForm(true);
+    // The player's keys act from the start, not the speed slider's.
+    PS->setFocus(Qt::OtherFocusReason);
 
     tmrDisplay->setInterval(DisplayPeriod(DisplaySpeed));
     tmrInit->setInterval(LoaderPeriod(DisplaySpeed));
@@ -237,7 +240,7 @@ void frmMAIN::GetDisplaySetting() {
     scrSpeed->setValue(int(DisplaySpeed));
     chkReverse[0]->setChecked(AutoLoop);
     chkReverse[1]->setChecked(AutoReverse);
-    lblSpeed[2]->setText(QString::number(DisplaySpeed));
+    lblSpeed[2]->setText(Common::ShownWhole(DisplaySpeed));
 }
 
 void frmMAIN::ErrorQuit() {

@@ -1,5 +1,6 @@
 // The about box from the button and from the menu, its fixed content, the link that opens the web
-// page on a press, and the File menu with About and Quit (Ctrl+Q closes the player as a close does).
+// page on a press, the box closed by Escape, Return and its Close button, the File menu with About and
+// Quit (Ctrl+Q closes the player as a close does) and the Play menu with its keys.
 #include "tests/player/PlayerWindowFixture.h"
 
 #include "player/MenuBar1.h"
@@ -35,14 +36,17 @@ public slots:
 
 class PlayerAboutTest : public PlayerWindowFixture {};
 
-// What the box shows, then presses on each label, Escape and Return; the box stays open until its
-// close button. The steps run while the opener waits in the box's own loop.
+// What the box shows, then presses on each label, and the way the box is closed. The steps run while
+// the opener waits in the box's own loop.
+enum class CloseBy { Escape, Return, Button };
 struct AboutVisit {
+    CloseBy closeBy = CloseBy::Button;
     bool seen = false;
     QStringList texts;
     QSize size;
     bool iconShown = false;
-    bool openAfterKeys = false;
+    bool openAfterLabels = false;
+    bool closed = false;
     Qt::CursorShape linkCursor = Qt::ArrowCursor;
 };
 
@@ -54,35 +58,47 @@ void VisitAbout(AboutVisit& visit) {
         visit.iconShown = !box->imgIcon->pixmap().isNull();
         visit.linkCursor = box->lblCap[3]->cursor().shape();
         for (int i = 0; i < 4; ++i) QTest::mousePress(box->lblCap[size_t(i)], Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::keyClick(box, Qt::Key_Escape);
-        QTest::keyClick(box, Qt::Key_Return);
-        visit.openAfterKeys = box->isVisible();
-        box->close();
+        visit.openAfterLabels = box->isVisible();
+        switch (visit.closeBy) {
+            case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case CloseBy::Return: QTest::keyClick(box, Qt::Key_Return); break;
+            case CloseBy::Button: QTest::mouseClick(box->cmdClose, Qt::LeftButton); break;
+        }
+        visit.closed = !box->isVisible();
+        // Were it left open, the opener would wait for ever.
+        if (!visit.closed) box->close();
     });
 }
 
 TEST_F(PlayerAboutTest, TheButtonAndTheMenuOpenTheSameBoxWhoseLinkOpensOnThePress) {
     ASSERT_TRUE(Open(CopyRendered()));
     UrlCatcher urls;
-    AboutVisit fromButton, fromMenu;
+    AboutVisit fromButton, fromMenu, fromMenuAgain;
+    fromButton.closeBy = CloseBy::Button;
+    fromMenu.closeBy = CloseBy::Escape;
+    fromMenuAgain.closeBy = CloseBy::Return;
     VisitAbout(fromButton);
     QTest::mouseClick(W().cmdAbout, Qt::LeftButton);
     ASSERT_TRUE(fromButton.seen);
     auto* menu = static_cast<player::MenuBar1*>(W().menuBar());
-    VisitAbout(fromMenu);
-    menu->FileAbout->trigger();
-    ASSERT_TRUE(fromMenu.seen);
+    for (AboutVisit* visit : {&fromMenu, &fromMenuAgain}) {
+        VisitAbout(*visit);
+        menu->FileAbout->trigger();
+        ASSERT_TRUE(visit->seen);
+    }
 
-    for (const AboutVisit* visit : {&fromButton, &fromMenu}) {
+    for (const AboutVisit* visit : {&fromButton, &fromMenu, &fromMenuAgain}) {
+        SCOPED_TRACE(int(visit->closeBy));
         EXPECT_EQ(visit->texts, (QStringList{"Korvenix Blendivore Standalone Player", Program::VersionText(),
                                              player::kCopyrightText, player::kWebAddress}));
         EXPECT_EQ(visit->size, QSize(401, 162));
         EXPECT_TRUE(visit->iconShown);
-        EXPECT_TRUE(visit->openAfterKeys);
+        EXPECT_TRUE(visit->openAfterLabels);
+        EXPECT_TRUE(visit->closed);
         EXPECT_EQ(visit->linkCursor, Qt::PointingHandCursor);
     }
     // Only the link label opened the page, once for each visit.
-    EXPECT_EQ(urls.opened, (QStringList{player::kWebAddress, player::kWebAddress}));
+    EXPECT_EQ(urls.opened, (QStringList{player::kWebAddress, player::kWebAddress, player::kWebAddress}));
     // Playback went on meanwhile.
     EXPECT_TRUE(W().tmrDisplay->isActive());
 }
@@ -91,7 +107,7 @@ TEST_F(PlayerAboutTest, TheFileMenuHoldsAboutAndQuitAndQuitClosesThePlayer) {
     const std::string package = CopyRendered();
     ASSERT_TRUE(Open(package));
     QList<QAction*> top = W().menuBar()->actions();
-    ASSERT_EQ(top.size(), 1);
+    ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top[0]->text(), "&File");
     QList<QAction*> items = top[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
@@ -108,6 +124,37 @@ TEST_F(PlayerAboutTest, TheFileMenuHoldsAboutAndQuitAndQuitClosesThePlayer) {
     EXPECT_FALSE(W().isVisible());
     EXPECT_EQ(Quits(), std::vector<int>{0});
     EXPECT_NE(ReadIndex(package).find("Speed=42\n"), std::string::npos);
+}
+
+// The Play menu names every key of the main window beside its item; the items' shortcuts are those keys.
+TEST_F(PlayerAboutTest, ThePlayMenuShowsEveryKeyBesideItsItem) {
+    ASSERT_TRUE(Open(CopyRendered()));
+    QList<QAction*> top = W().menuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[1]->text(), "&Play");
+    struct Item {
+        const char* text;  // as the menu shows it: the item, a tab, its keys
+        QList<QKeySequence> keys;
+    };
+    const Item items[] = {
+        {"Play or Pause\tSpace, Return", {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {"Previous Frame\tLeft", {QKeySequence(Qt::Key_Left)}},
+        {"Next Frame\tRight", {QKeySequence(Qt::Key_Right)}},
+        {"First Frame\tHome", {QKeySequence(Qt::Key_Home)}},
+        {"Last Frame\tEnd", {QKeySequence(Qt::Key_End)}},
+        {"", {}},  // a separator
+        {"Full Screen\tF11, F", {QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F)}},
+        {"Leave Full Screen\tEsc", {QKeySequence(Qt::Key_Escape)}},
+    };
+    const QList<QAction*> shown = top[1]->menu()->actions();
+    ASSERT_EQ(shown.size(), qsizetype(std::size(items)));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(items[i].text);
+        EXPECT_EQ(shown[i]->isSeparator(), items[i].keys.isEmpty());
+        EXPECT_EQ(shown[i]->text(), QString::fromLatin1(items[i].text));
+        EXPECT_EQ(shown[i]->shortcuts(), items[i].keys);
+        EXPECT_EQ(shown[i]->isEnabled(), true);
+    }
 }
 
 }  // namespace

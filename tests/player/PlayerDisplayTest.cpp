@@ -79,6 +79,60 @@ TEST_F(PlayerDisplayTest, BeforeStartUpEndsResizingLaysNothingOut) {
     EXPECT_EQ(window.PS->geometry(), QRect(99, 14, 251, 151));
 }
 
+// Pictures of another size than the package's frame size are stretched to it: a picture of four
+// coloured quarters fills the canvas with its quarters at the canvas's halves, in the main window and
+// in the full-screen view, whether it is larger or smaller than the frame size.
+TEST_F(PlayerDisplayTest, APictureOfAnotherSizeIsStretchedToTheFrameSize) {
+    const Rgb quarters[2][2] = {{{220, 40, 40}, {40, 200, 40}}, {{40, 40, 220}, {230, 210, 40}}};  // [row][column]
+    struct Case {
+        int w, h;  // the picture's size; the package is 480 x 600, which both views show unscaled
+    };
+    const Case cases[] = {{640, 480}, {200, 150}};
+    fs::create_directories(mDir.File("in"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        QImage picture(c.w, c.h, QImage::Format_RGB32);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const Rgb q = quarters[row][column];
+                for (int y = row * c.h / 2; y < (row + 1) * c.h / 2; ++y)
+                    for (int x = column * c.w / 2; x < (column + 1) * c.w / 2; ++x)
+                        picture.setPixelColor(x, y, QColor(q.r, q.g, q.b));
+            }
+        const std::string file = mDir.File("in/q" + std::to_string(c.w) + ".jpg");
+        ASSERT_TRUE(picture.save(QString::fromStdString(file), "JPEG", 95));
+        const std::string package = Package("q" + std::to_string(c.w) + ".app");
+        ASSERT_TRUE(WritePackedPackage(package, 480, 600, {file}));
+        OpenPaused(package);
+        // Every quarter of the canvas holds its quarter of the picture, sampled away from the seams.
+        auto checkQuarters = [&](player::PlayerCanvas* canvas, QSize size) {
+            ASSERT_EQ(canvas->size(), size);
+            const QImage shown = Grab(canvas);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 2; ++column)
+                    for (const double fy : {0.08, 0.42})
+                        for (const double fx : {0.08, 0.42}) {
+                            const QPoint p(int((column * 0.5 + fx) * size.width()), int((row * 0.5 + fy) * size.height()));
+                            const QColor got = shown.pixelColor(p);
+                            const Rgb want = quarters[row][column];
+                            EXPECT_LE(std::abs(got.red() - want.r) + std::abs(got.green() - want.g) + std::abs(got.blue() - want.b), 30)
+                                << "at " << p.x() << "," << p.y() << ": " << got.name().toStdString();
+                        }
+        };
+        // One frame: the slider cannot move, so the loaded frame is painted here.
+        W().PS->repaint();
+        checkQuarters(W().PS, QSize(480, 600));
+        QTest::mouseClick(W().chkFullScreen, Qt::LeftButton, {}, W().chkFullScreen->rect().center());
+        ASSERT_NE(View(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(View()));
+        checkQuarters(View()->PS, QSize(480, 600));
+        QTest::keyClick(View(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        mWindow.reset();
+        player::Local::Reset();
+    }
+}
+
 TEST_F(PlayerDisplayTest, FullScreenShowsTheFrameCentredOnBlackAndEscapeComesBack) {
     OpenPaused(CopyRendered());
     const QRect mainFrame = W().PS->geometry();
