@@ -3,9 +3,9 @@
 //
 //   project_tool IN OUT      exit 0 when OUT is written; otherwise non-zero, with the message key
 //                            ("FileLost", "OpenError", "VersionError", "NotProject", "SaveError")
-//                            as the last line on standard error. Before it, for IN the editor's
-//                            message (the file named, and under it "IN: reason" when the system or
-//                            the reader gave one), for OUT a line telling why it cannot be saved
+//                            as the last line on standard error. Before it the editor's message on
+//                            one line: the file named (IN, or OUT for SaveError), then ": reason"
+//                            when the system or the reader gave one
 //   project_tool --dump IN   the movie and every sequence with its key frames, dots and lines
 //
 // Files are named through the settings of this user as the editor would name them. OUT is saved
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     std::string openWhy;
     ProjectError error = OpenProjectContent(in, project, true, &openWhy);
     if (error != ProjectError::None) {
-        const QString said = Common::MainFileMessage(ErrorKey(error), in.NativePath(), QString::fromStdString(openWhy));
+        const QString said = Common::MainFileLine(ErrorKey(error), in.NativePath(), QString::fromStdString(openWhy));
         std::fprintf(stderr, "%s\n", said.toUtf8().constData());
     } else {
         if (dump) {
@@ -156,8 +156,10 @@ int main(int argc, char** argv) {
             const core::FolderItem out(QFileInfo(args[2]).absoluteFilePath());
             std::string why;
             error = SaveProjectContent(out, project, &why);
-            if (error != ProjectError::None)
-                std::fprintf(stderr, "project_tool: %s cannot be saved: %s\n", out.NativePath().toUtf8().constData(), why.c_str());
+            if (error != ProjectError::None) {
+                const QString said = Common::MainFileLine(ErrorKey(error), out.NativePath(), QString::fromStdString(why));
+                std::fprintf(stderr, "%s\n", said.toUtf8().constData());
+            }
         }
     }
     RemoveExtraction(project);

@@ -7,6 +7,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/foundation/ShownNumbers.h"
 
 namespace Properties {
 namespace {
@@ -44,30 +45,30 @@ std::vector<Row> ProjectRows() {
     QString effect[9];
     for (int i = 0; i < 9; ++i) effect[i] = lan.CommonStr(Resource::LAN_EFFECT0 + i);
 
-    rows.push_back({movieSize, QString::number(movie.Width()) + QStringLiteral(" x ") + QString::number(movie.Height())});
-    rows.push_back({frameCount, QString::number(movie.Frames())});
+    rows.push_back({movieSize, Common::ShownWhole(movie.Width()) + QStringLiteral(" x ") + Common::ShownWhole(movie.Height())});
+    rows.push_back({frameCount, Common::ShownWhole(movie.Frames())});
     for (int n = 0; n <= 6; ++n) {
         if (!movie.StuffHave(n)) continue;
         const std::shared_ptr<StuffPack> stuff = movie.Stuff(n);
         rows.push_back({effect[n], n == 5 ? Colour(stuff->Para1) : Path(stuff->File)});
     }
     rows.push_back({});
-    rows.push_back({seqTotal, QString::number(movie.SeqTotal)});
+    rows.push_back({seqTotal, Common::ShownCount(movie.SeqTotal)});
 
     CurrentSequenceKept kept(movie, Local::NOWSEQ ? Local::NOWSEQ->Index() : -1);
     for (int32_t i = 0; i < movie.SeqTotal; ++i) {
         movie.SeqSwitchOnly(i);
         rows.push_back({});
-        rows.push_back({lan.GetFormatStr(section, QStringLiteral("SeqNo"), QString::number(i + 1)), QString(), true});
+        rows.push_back({lan.GetFormatStr(section, QStringLiteral("SeqNo"), Common::ShownWhole(i + 1)), QString(), true});
         const std::shared_ptr<clsFrame> source = Local::EF[0], target = Local::EF[1];
         if (source) rows.push_back({image1, Path(source->File)});
         if (target) rows.push_back({image2, Path(target->File)});
         const clsSequence& seq = *Local::NOWSEQ;
-        rows.push_back({seqFrame, QString::number(seq.FullFrames())});
+        rows.push_back({seqFrame, Common::ShownWhole(seq.FullFrames())});
         if (source)
-            rows.push_back({dotCount, QString::number(source->DotCount())});
+            rows.push_back({dotCount, Common::ShownCount(source->DotCount())});
         else if (target)
-            rows.push_back({dotCount, QString::number(target->DotCount())});
+            rows.push_back({dotCount, Common::ShownCount(target->DotCount())});
         for (int n = 0; n <= 7; ++n) {
             if (!seq.SeqStuffHave(n)) continue;
             const std::shared_ptr<StuffPack> stuff = seq.SeqStuff(n);

@@ -1,7 +1,10 @@
 // SourceList: the list edits of a file list box, on the files alone.
 #include "editor/dialogs/SourceList.h"
 
+#include "editor/dialogs/NameOrder.h"
+
 #include <algorithm>
+#include <numeric>
 
 SourceList::Rows SourceList::Normalised(Rows selected) const {
     std::sort(selected.begin(), selected.end());
@@ -95,5 +98,28 @@ std::optional<SourceList::Rows> SourceList::MoveDown(const Rows& given) {
     Gather(mEntries, f, l + 1, unchosen);
     Rows rows;
     for (int32_t r = l + 2 - n; r <= l + 1; ++r) rows.push_back(r);
+    return rows;
+}
+
+std::optional<SourceList::Rows> SourceList::SortByName(const Rows& given) {
+    const Rows selected = Normalised(given);
+    std::vector<int32_t> order(mFiles.size());
+    std::iota(order.begin(), order.end(), 0);
+    const NameOrder names;
+    std::stable_sort(order.begin(), order.end(), [this, &names](int32_t a, int32_t b) {
+        return names.Before(mFiles[size_t(a)].Name(), mFiles[size_t(b)].Name());
+    });
+    if (std::is_sorted(order.begin(), order.end())) return std::nullopt;
+    std::vector<core::FolderItem> files;
+    std::vector<uint64_t> entries;
+    Rows rows;
+    for (int32_t r = 0; r < Total(); ++r) {
+        const int32_t from = order[size_t(r)];
+        files.push_back(mFiles[size_t(from)]);
+        entries.push_back(mEntries[size_t(from)]);
+        if (std::binary_search(selected.begin(), selected.end(), from)) rows.push_back(r);
+    }
+    mFiles = std::move(files);
+    mEntries = std::move(entries);
     return rows;
 }

@@ -1,5 +1,5 @@
 // SourceList: an ordered list of source files and the edits a user makes to it through a list box
-// (add at the end, delete, duplicate, move a selection up or down), without widgets. Rows are
+// (add at the end, delete, duplicate, move a selection up or down, sort by name), without widgets. Rows are
 // 0-based; a selection is the selected rows in ascending order. The new-project wizard and the image
 // packer keep their file lists in one.
 #pragma once
@@ -38,6 +38,9 @@ public:
     // nullopt, nothing moved, when nothing is selected or the block touches that end of the list.
     std::optional<Rows> MoveUp(const Rows& selected);
     std::optional<Rows> MoveDown(const Rows& selected);
+    // The files in the order a file dialog shows their names (NameOrder), equal names keeping their
+    // order; the new rows of the selected entries. nullopt, nothing moved, when the order stays.
+    std::optional<Rows> SortByName(const Rows& selected);
 
     // The selection cleaned: rows inside the list, ascending, each once.
     Rows Normalised(Rows selected) const;

@@ -2,18 +2,18 @@
 // pictures.
 #include "editor/dialogs/SourceListEditor.h"
 
+#include "editor/dialogs/NameOrder.h"
+
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 
-#include <QCollator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -93,6 +93,13 @@ void SourceListEditor::DoMoveDown() {
     }
 }
 
+void SourceListEditor::DoSortByName() {
+    if (const std::optional<SourceList::Rows> rows = mList.SortByName(Selected())) {
+        ShowRows(*rows);
+        if (Moved) Moved();
+    }
+}
+
 void SourceListEditor::SelectAll() {
     const Local::QuietChange quiet;
     for (int32_t r = 0; r < mBox->count(); ++r) mBox->item(r)->setSelected(true);
@@ -127,15 +134,10 @@ std::vector<core::FolderItem> ChooseSourcePictures(QWidget* window, const QStrin
     const QString folder = Local::PROF ? Local::PROF->SourcePath().NativePath() : QString();
     QStringList names = QFileDialog::getOpenFileNames(window, title, Common::NearestFolder(folder),
                                                       Common::GraphFileFilter(editFrames, false));
-    // In the order the dialog shows them, whatever order the dialog hands them over in: by name, the
-    // numbers in them by their value ("Face 2" before "Face 10"). The C locale's collator compares
-    // plain text, numbers and all, so there the names are compared as in English.
-    const QLocale locale;
-    QCollator byName(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-    byName.setNumericMode(true);
-    byName.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&byName](const QString& a, const QString& b) {
-        return byName.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    // In the order the dialog shows them, whatever order the dialog hands them over in.
+    const NameOrder order;
+    std::stable_sort(names.begin(), names.end(), [&order](const QString& a, const QString& b) {
+        return order.Before(QFileInfo(a).fileName(), QFileInfo(b).fileName());
     });
     std::vector<core::FolderItem> files;
     for (const QString& name : names) files.emplace_back(name);

@@ -43,7 +43,7 @@ public:
     std::function<void()> Deleted;
     // After a duplicate.
     std::function<void()> Duplicated;
-    // After a move that moved rows.
+    // After a move or a sort that moved rows.
     std::function<void()> Moved;
     // The user changed the selection (not during a command, not with an empty list).
     std::function<void()> SelectionChanged;
@@ -53,6 +53,9 @@ public:
     void DoDuplicate();
     void DoMoveUp();
     void DoMoveDown();
+    // The rows in the file dialog's order of names (SourceList::SortByName), the selected files
+    // still selected.
+    void DoSortByName();
     // Every row selected; nothing is reported.
     void SelectAll();
     // Files and rows replaced (an opened list), nothing selected.

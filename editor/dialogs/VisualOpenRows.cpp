@@ -42,10 +42,11 @@ int32_t WheelValue(int32_t value, double deltaY, int32_t pageStep, int32_t maxim
     return int32_t(v);
 }
 
-QRect OpenRect(const Local::RECTWH& r, QSize screen, QRect main) {
-    if ((r.x != 0 || r.y != 0) && r.x < screen.width() && r.y < screen.height())
-        return QRect(r.x, r.y, std::clamp(r.w, kMinWidth, kMaxWidth), std::clamp(r.h, kMinHeight, kMaxHeight));
-    QRect centred(QPoint(), QSize(kDefaultWidth, kDefaultHeight));
+QRect OpenRect(const Local::RECTWH& r, QRect main) {
+    const QSize size = r.w > 0 && r.h > 0
+                           ? QSize(std::clamp(r.w, kMinWidth, kMaxWidth), std::clamp(r.h, kMinHeight, kMaxHeight))
+                           : QSize(kDefaultWidth, kDefaultHeight);
+    QRect centred(QPoint(), size);
     centred.moveCenter(main.center());
     return centred;
 }

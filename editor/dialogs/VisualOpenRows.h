@@ -39,10 +39,10 @@ std::optional<int32_t> ScrollToShow(int32_t select, int32_t value, int32_t scale
 // The scroll value after a wheel turn of `deltaY` units (positive scrolls down).
 int32_t WheelValue(int32_t value, double deltaY, int32_t pageStep, int32_t maximum);
 
-// Where the window opens: the stored rectangle when its corner is not (0, 0) and lies on the main
-// screen, its size kept within the window's limits; else the default size centred on `main` (the
-// main window, or the screen without one).
-QRect OpenRect(const Local::RECTWH& stored, QSize screen, QRect main);
+// Where the window opens: centred on `main` (its parent's window, or the screen without one) each
+// time, at the stored size when one is stored, kept within the window's limits, else at the default
+// size.
+QRect OpenRect(const Local::RECTWH& stored, QRect main);
 
 // The controls' places for a client area of W x H.
 struct Layout {

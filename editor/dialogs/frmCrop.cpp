@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -111,11 +112,12 @@ bool frmCrop::AllowOutside() const {
 }
 
 void frmCrop::CreateControls() {
-    panCont = Place(new QWidget(this), QStringLiteral("panCont"), QPoint(0, 0), kPanel.x(), kPanel.y(), kPanelWidth, 544);
-    panCont->setFocusPolicy(Qt::NoFocus);
+    panCont = Place(new UI::ContentScroll(QSize(kPanelWidth, kPanelHeight), this), QStringLiteral("panCont"), QPoint(0, 0),
+                    kPanel.x(), kPanel.y(), kPanelWidth, kPanelHeight);
+    QWidget* panel = panCont->Content();
 
     // Orientation: the rotation switch, the four rotation buttons, the slider, the field, the flips.
-    fraCrop[1] = Place(new QGroupBox(QStringLiteral("O"), panCont), Indexed("fraCrop", 1), kPanel, 393, 129, 156, 186);
+    fraCrop[1] = Place(new QGroupBox(QStringLiteral("O"), panel), Indexed("fraCrop", 1), kPanel, 393, 129, 156, 186);
     QGroupBox* turn = fraCrop[1];
     txtAngle = Place(new TextFieldAS(turn), QStringLiteral("txtAngle"), kGroup[1], 494, 222, 36, 19);
     txtAngle->setAlignment(Qt::AlignCenter);
@@ -143,14 +145,14 @@ void frmCrop::CreateControls() {
     scrAngle->setTickInterval(45);
     scrAngle->setEnabled(false);
 
-    cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), panCont), QStringLiteral("cmdCancel"), kPanel, 432, 529, 78, 20);
-    cmdOK = Place(new PushButtonCP(QStringLiteral("OK"), panCont), QStringLiteral("cmdOK"), kPanel, 432, 501, 78, 20);
+    cmdCancel = Place(new PushButtonCP(QStringLiteral("Cancel"), panel), QStringLiteral("cmdCancel"), kPanel, 432, 529, 78, 20);
+    cmdOK = Place(new PushButtonCP(QStringLiteral("OK"), panel), QStringLiteral("cmdOK"), kPanel, 432, 501, 78, 20);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdCancel->setAutoDefault(false);
 
     // Crop: the aspect preset and its orientation.
-    fraCrop[0] = Place(new QGroupBox(QStringLiteral("C"), panCont), Indexed("fraCrop", 0), kPanel, 393, 14, 156, 111);
+    fraCrop[0] = Place(new QGroupBox(QStringLiteral("C"), panel), Indexed("fraCrop", 0), kPanel, 393, 14, 156, 111);
     QGroupBox* crop = fraCrop[0];
     optAspectScape[1] = Place(new QRadioButton(QStringLiteral("P"), crop), Indexed("optAspectScape", 1), kGroup[0], 402, 100, 131, 16);
     optAspectScape[0] = Place(new QRadioButton(QStringLiteral("L"), crop), Indexed("optAspectScape", 0), kGroup[0], 402, 81, 131, 16);
@@ -163,7 +165,7 @@ void frmCrop::CreateControls() {
     }
 
     // Options: three boxes without captions, their texts in labels that toggle them.
-    fraCrop[2] = Place(new QGroupBox(QStringLiteral("O"), panCont), Indexed("fraCrop", 2), kPanel, 393, 319, 156, 106);
+    fraCrop[2] = Place(new QGroupBox(QStringLiteral("O"), panel), Indexed("fraCrop", 2), kPanel, 393, 319, 156, 106);
     for (int i = 0; i < 3; ++i) {
         chkOption[size_t(i)] = Place(new QCheckBox(fraCrop[2]), Indexed("chkOption", i), kGroup[2], 403, 336 + 28 * i, 19, 24);
     }
@@ -176,7 +178,7 @@ void frmCrop::CreateControls() {
     }
 
     // Size: the source's and the zone's.
-    fraCrop[3] = Place(new QGroupBox(QStringLiteral("S"), panCont), Indexed("fraCrop", 3), kPanel, 393, 429, 156, 62);
+    fraCrop[3] = Place(new QGroupBox(QStringLiteral("S"), panel), Indexed("fraCrop", 3), kPanel, 393, 429, 156, 62);
     QGroupBox* size = fraCrop[3];
     lblSize[4] = Place(new QLabel(QStringLiteral("S"), size), Indexed("lblSize", 4), kGroup[3], 457, 467, 76, 16);
     lblSize[3] = Place(new QLabel(QStringLiteral("S"), size), Indexed("lblSize", 3), kGroup[3], 457, 446, 76, 16);
@@ -280,8 +282,11 @@ bool frmCrop::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCrop::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The panel is anchored to the top and right edges.
-    panCont->move(width() - (kWidth - kPanel.x()), kPanel.y());
+    // The panel is anchored to the top and right edges; a window lower than the panel (a screen
+    // without room for it) scrolls it, the bar beside it.
+    const int high = std::min(kPanelHeight, height() - kPanel.y() - (kHeight - kPanel.y() - kPanelHeight));
+    const int across = panCont->WidthFor(high);
+    panCont->setGeometry(width() - (kWidth - kPanel.x()) - (across - kPanelWidth), kPanel.y(), across, high);
     Guard([this] { Event_Resized(); });
 }
 

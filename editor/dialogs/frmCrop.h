@@ -8,6 +8,7 @@
 #include "editor/dialogs/clsCropView.h"
 #include "editor/foundation/records/LocalCropParam.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/ui/ContentScroll.h"
 
 #include <QDialog>
 
@@ -32,7 +33,7 @@ class frmCrop : public QDialog {
 
 public:
     static constexpr int kWidth = 569, kHeight = 569, kMinWidth = 516, kMinHeight = 569;
-    static constexpr int kPanelWidth = 156;
+    static constexpr int kPanelWidth = 156, kPanelHeight = 544;
 
     // The window built and filled for the key frame of clsEdit::EditIndex (Event_Open); the preview
     // is laid out when it is first shown.
@@ -46,7 +47,7 @@ public:
     static bool ShowModal(QWidget* parent);
 
     // ---- Controls, by name and index.
-    QWidget* panCont = nullptr;
+    UI::ContentScroll* panCont = nullptr;  // the panel of the groups and buttons, at the right
     std::array<QGroupBox*, 4> fraCrop{};
     TextFieldAS* txtAngle = nullptr;
     std::array<QRadioButton*, 4> optRotate{};

@@ -17,6 +17,7 @@
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,8 +36,8 @@ namespace {
 QColor SystemFill(const QWidget* w) { return w->palette().color(QPalette::Window); }
 
 QString SizeText(const Local::EDITRECT& z) {
-    return QString::number(Common::CInt(double(z.x2) - z.x1)) + QStringLiteral(" x ") +
-           QString::number(Common::CInt(double(z.y2) - z.y1));
+    return Common::ShownWhole(Common::CInt(double(z.x2) - z.x1)) + QStringLiteral(" x ") +
+           Common::ShownWhole(Common::CInt(double(z.y2) - z.y1));
 }
 
 // All eight fields equal, the zone's Singles exactly.
@@ -100,7 +101,7 @@ void frmCrop::Event_Open() {
         chkOption[2]->setChecked(Local::PROF->CropShowGhost());
     }
 
-    lblSize[3]->setText(QString::number(View.SourceSize.x) + QStringLiteral(" x ") + QString::number(View.SourceSize.y));
+    lblSize[3]->setText(Common::ShownWhole(View.SourceSize.x) + QStringLiteral(" x ") + Common::ShownWhole(View.SourceSize.y));
     lblSize[4]->setText(SizeText(crop.Zone));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(kWidth, kHeight);
@@ -125,7 +126,7 @@ void frmCrop::Event_Open() {
 
     if (!Local::LAN) throw std::logic_error("the language tables are not open");
     setWindowTitle(Local::LAN->GetFormatStr(QStringLiteral("CROP"), QStringLiteral("Caption"),
-                                            QString::number(Local::EDIT->EditIndex() + 1)));
+                                            Common::ShownWhole(Local::EDIT->EditIndex() + 1)));
     const char* groups[4] = {"Crop", "Orientation", "Options", "Size"};
     for (int i = 0; i < 4; ++i) fraCrop[size_t(i)]->setTitle(Lan(QString::fromLatin1(groups[i])));
     lblSize[0]->setText(Lan(QStringLiteral("Aspect")));
@@ -143,8 +144,9 @@ void frmCrop::Event_Open() {
 }
 
 void frmCrop::InitShowCrop() {
-    const int fitWidth = width() - kPanelWidth - 70, fitHeight = height() - 44;
-    PB->setGeometry(20, 14, std::max(1, width() - kPanelWidth - 60), std::max(1, height() - 34));
+    const int panel = panCont->width();  // wider by its bar when it scrolls
+    const int fitWidth = width() - panel - 70, fitHeight = height() - 44;
+    PB->setGeometry(20, 14, std::max(1, width() - panel - 60), std::max(1, height() - 34));
     PB->HasBorder();
     View.Fit(float(fitWidth), float(fitHeight), PB->width(), PB->height());
     Frame().CropStart(PB->width(), PB->height(), View.ViewScale, View.ViewPos.x1, View.ViewPos.y1, View.ShownWidth(),

@@ -129,6 +129,7 @@ void frmProjectWizard::CreateWelcomeAndTypePages() {
     for (int i = 0; i < 3; ++i) {
         auto* tile = Place(new CanvasAR(page), Indexed("pRecentPrj", i), kPage, 310, 98 + 58 * i, 190, 50);
         tile->setFocusPolicy(Qt::StrongFocus);
+        tile->installEventFilter(this);
         tile->hide();
         connect(tile, &CanvasAR::MouseDown, this, [this, i](int x, int y) { pRecentPrj_MouseDown(i, x, y); });
         pRecentPrj[size_t(i)] = tile;
@@ -285,5 +286,17 @@ void frmProjectWizard::reject() {
 bool frmProjectWizard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtFrame && event->type() == QEvent::KeyPress)
         txtFrame_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    for (int32_t i = 0; i < int32_t(pRecentPrj.size()); ++i) {
+        if (watched != pRecentPrj[size_t(i)]) continue;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                pRecentPrj_KeyDown(i, key->key()))
+                return true;
+        } else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                   pRecentPrj[size_t(i)]->isVisible()) {
+            DrawRecentTile(i, 1);
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }

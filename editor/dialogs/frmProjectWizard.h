@@ -114,6 +114,10 @@ public:
     // ---- Handlers, each set's members reaching one handler with their index (frmProjectWizardCommands.cpp).
     void optWelcome_Action(int32_t index);
     void pRecentPrj_MouseDown(int32_t index, int x, int y);
+    // The recent-project tiles from the keyboard (frmProjectWizardRecent.cpp): the arrows move the
+    // focus between the tiles shown, Space or Return opens the focused one as a press does; True
+    // when the key was the tiles'.
+    bool pRecentPrj_KeyDown(int32_t index, int key);
     void chkDontShowWizard_Action();
     void optType_Action(int32_t index);
     bool lblPrjType_MouseDown(int32_t index, int x, int y);
@@ -144,6 +148,9 @@ private:
     void CreateLaterPages();
     void Event_Open();
     void ShowWelcome();
+    // Draws the recent-project tile `index` in its `status` (ProjectRows::DrawProjectRow) under the
+    // name it shows, framed while it holds the keyboard.
+    void DrawRecentTile(int32_t index, int32_t status);
     void ShowSource(bool type0);
     void ShowEdit(bool type0);
     void ShowMovie();

@@ -16,7 +16,6 @@
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
-#include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -35,10 +34,8 @@ void frmProjectWizard::pRecentPrj_MouseDown(int32_t index, int x, int y) {
     (void)x;
     (void)y;
     if (!Local::PROF) return;
-    CanvasAR* tile = pRecentPrj[size_t(index)];
-    const core::FolderItem file = Local::PROF->FileRecent(index);
-    if (auto g = tile->Graph()) ProjectRows::DrawProjectRow(*g, tile->size(), file, 2, false);
-    tile->Refresh();
+    DrawRecentTile(index, 2);
+    pRecentPrj[size_t(index)]->Refresh();
     Common::Wait(0.2f);
     CloseWindow();
     Common::CleanUI();

@@ -11,6 +11,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -23,8 +24,8 @@ void frmProjectWizard::ShowItems() {
     for (int i = 2; i <= 6; ++i) Common::Enable(*cmdFile[size_t(i)], i == 2 || any, *icons[i - 2]);
     if (TotalFile() != 0) {
         lblItem->setText(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("WIZARD"), QStringLiteral("Count"),
-                                                               QString::number(TotalFile()))
-                                    : QString::number(TotalFile()));
+                                                               Common::ShownCount(TotalFile()))
+                                    : Common::ShownCount(TotalFile()));
         lblItem->show();
     } else {
         lblItem->hide();
@@ -57,7 +58,7 @@ void frmProjectWizard::PreviewFile() {
     P->Refresh();
     lblFileInfo[0]->setText(entry.Name());
     lblFileInfo[0]->setToolTip(entry.NativePath());
-    lblFileInfo[1]->setText(QString::number(width) + QStringLiteral(" x ") + QString::number(height));
+    lblFileInfo[1]->setText(Common::ShownWhole(width) + QStringLiteral(" x ") + Common::ShownWhole(height));
     lblFileInfo[0]->show();
     lblFileInfo[1]->show();
 }

@@ -16,7 +16,6 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
-#include "editor/dialogs/ProjectRowDrawing.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
@@ -149,12 +148,10 @@ void frmProjectWizard::ShowWelcome() {
             any = any || !tile->isHidden();
             continue;
         }
-        tile->AutoRedraw();
         const QString name = next < names.size() ? names[next] : QString();
         ++next;
-        if (auto g = tile->Graph()) ProjectRows::DrawProjectRow(*g, tile->size(), file, 1, false, name);
         tile->setAccessibleName(name);
-        tile->Flush();
+        DrawRecentTile(j, 1);
         tile->show();
         tile->setCursor(Resource::LoadCustomMouseCursor(10));
         any = true;

@@ -109,7 +109,7 @@ void frmVisualOpen::Event_Open() {
     const QWidget* main = Local::Neighbours.frmMAIN.data();
     const QWidget* over = parentWidget() ? parentWidget()->window() : main;
     const QRect around = over ? over->geometry() : QRect(QPoint(), screenSize);
-    setGeometry(OpenRect(stored, screenSize, around));
+    setGeometry(OpenRect(stored, around));
     if (Local::LAN) {
         mCaption = Lan("VISUALOPEN", "Caption");
         cmdFolder->setText(Lan("VISUALOPEN", "Path"));

@@ -38,7 +38,10 @@ void BuildFileTypes() {
     t[12] = {QStringLiteral("Metafile"), Split(".wmf;.emf")};
     const char* outputs[] = {".avi", ".gif", ".swf", ".html", ".scr", ".app", ".mov"};
     for (int k = 13; k <= 19; ++k) t[size_t(k)] = {lan.CommonStr(k + 21), {QString::fromLatin1(outputs[k - 13])}};
-    t[20] = {QStringLiteral("MP4"), {QStringLiteral(".mp4")}};
+    // The movie writer writes a QuickTime or an MPEG-4 file: its save dialog shows both kinds, the
+    // chosen container's extension first (a bare name takes it).
+    t[19].Extensions = QStringList{QStringLiteral(".mov"), QStringLiteral(".mp4")};
+    t[20] = {QStringLiteral("MP4"), {QStringLiteral(".mp4"), QStringLiteral(".mov")}};
     t[21] = {QStringLiteral("3GP"), {QStringLiteral(".3gp")}};
     t[22] = {QStringLiteral("M4V"), {QStringLiteral(".m4v")}};
     t[23] = {QStringLiteral("Audio Files"), Split(".wav;.mp3;.aiff")};

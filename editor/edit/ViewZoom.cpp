@@ -97,7 +97,7 @@ QString ZoomText(float factor) {
 QString PercentText(float fraction) {
     const double v = double(fraction) * 100.0;
     if (!std::isfinite(v)) return QStringLiteral("0%");
-    return QString::number(std::floor(v + 0.5), 'f', 0) + QLatin1Char('%');
+    return Common::ShownNumber(std::floor(v + 0.5), 0) + QLatin1Char('%');
 }
 
 }  // namespace Edit

@@ -8,6 +8,7 @@
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsMovie.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,7 +51,7 @@ void CheckMovieSizeMenu(const clsEdit& edit) {
     if (items.size() < 20) return;
     auto caption = [](int32_t w, int32_t h, int32_t text) {
         const QString label = Local::LAN ? Local::LAN->CommonStr(text) : QString();
-        return QStringLiteral("%1 x %2 (%3)").arg(w).arg(h).arg(label);
+        return QStringLiteral("%1 x %2 (%3)").arg(Common::ShownWhole(w), Common::ShownWhole(h), label);
     };
     const bool one = edit.HasFrame(0), two = edit.HasFrame(1);
     if (one) items[0]->setText(caption(Local::EF[0]->FrameWidth(), Local::EF[0]->FrameHeight(), 29));

@@ -14,6 +14,7 @@
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/UISlider.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void SetLabel(int32_t j, const QString& text) {
 
 void EnableControl(int32_t id) { Edit::Need(Local::uiCont[size_t(id)], "skinned control").Enable(true); }
 
-QString SizeText(int32_t w, int32_t h) { return QStringLiteral("%1x%2").arg(w).arg(h); }
+QString SizeText(int32_t w, int32_t h) { return Common::ShownWhole(w) + QLatin1Char('x') + Common::ShownWhole(h); }
 
 }  // namespace
 
@@ -219,8 +220,8 @@ void clsEdit::LayoutLabels(int32_t n, float factor) {
         SetLabel(9, Edit::ZoomText(seq.ViewScale()) + QLatin1Char('%'));
         const bool whole = movie.SeqTotal > 1 && movie.AutoAll;
         SetLabel(10, Edit::PercentText(whole ? movie.PosPercent() : movie.PosSeqPercent()));
-        SetLabel(11, QString::number(int64_t(movie.PosFrame()) + 1));
-        SetLabel(12, QString::number(movie.AutoAll ? movie.Frames() : seq.FullFrames()));
+        SetLabel(11, Common::ShownWhole(int64_t(movie.PosFrame()) + 1));
+        SetLabel(12, Common::ShownWhole(movie.AutoAll ? movie.Frames() : seq.FullFrames()));
         EnableControl(22);
         EnableControl(23);
         Edit::Need(Local::scrP, "play slider").Enable(true);

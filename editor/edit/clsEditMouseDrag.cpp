@@ -8,6 +8,7 @@
 #include "editor/foundation/CommonValues.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <cmath>
 
@@ -21,12 +22,12 @@ void Label(int32_t i, const QString& text) {
 }
 
 QString Floored(float x, float y) {
-    return QString::number(int64_t(std::floor(double(x)))) + QLatin1Char(',') +
-           QString::number(int64_t(std::floor(double(y))));
+    return Common::ShownWhole(int64_t(std::floor(double(x)))) + QLatin1Char(',') +
+           Common::ShownWhole(int64_t(std::floor(double(y))));
 }
 
 // The number pattern "0%": the factor in whole percent.
-QString Percent(float f) { return QString::number(int64_t(std::llround(double(f) * 100))) + QLatin1Char('%'); }
+QString Percent(float f) { return Common::ShownWhole(int64_t(std::llround(double(f) * 100))) + QLatin1Char('%'); }
 
 float Divide(float a, float b) { return float(double(a) / double(b)); }
 
@@ -165,7 +166,7 @@ void clsEdit::DragHandle(int32_t i, float x, float y) {
             a = float(k);
         }
         const int64_t whole = int64_t(std::llround(double(a)));
-        label = (whole >= 0 ? QStringLiteral("+") : QString()) + QString::number(whole) + QChar(0x00B0);
+        label = (whole >= 0 ? QStringLiteral("+") : QString()) + Common::ShownWhole(whole) + QChar(0x00B0);
         break;
     }
     case Local::TransformSkew: {

@@ -11,6 +11,7 @@
 #include "editor/ui/UICanvas.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UIRouting.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,8 +148,8 @@ void clsEdit::CheckMouseMove(int32_t i, float x, float y) {
     const bool over = !(x < canvas->ScaleLeft || y < canvas->ScaleTop || x > canvas->ScaleLeft + canvas->ScaleWidth ||
                         y > canvas->ScaleTop + canvas->ScaleHeight);
     if (const auto& label = Local::lblEdit[size_t(4 * i + 2)]; label && over)
-        label->Text(QString::number(int64_t(std::floor(double(x)))) + QLatin1Char(',') +
-                    QString::number(int64_t(std::floor(double(y)))));
+        label->Text(Common::ShownWhole(int64_t(std::floor(double(x)))) + QLatin1Char(',') +
+                    Common::ShownWhole(int64_t(std::floor(double(y)))));
     P = canvas;
     Common::CheckKeyMode();
     switch (MouseID) {

@@ -16,6 +16,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/project/file/EditFrameFile.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -102,7 +103,7 @@ void clsEdit::ExportImage(int32_t i) {
     const QString filter = Common::JoinFilters({Local::SaveGraphFilter, Common::DialogFilter(Local::fileTypes[3]),
                                                 Common::DialogFilter(Local::fileTypes[4])});
     const core::FolderItem chosen = Edit::ProjectHost().AskSaveFile(
-        folder, name, filter, Edit::MainText(QStringLiteral("Export"), QString::number(i + 1)));
+        folder, name, filter, Edit::MainText(QStringLiteral("Export"), Common::ShownWhole(i + 1)));
     if (chosen.NativePath().isEmpty()) return;
     ExportEditingFrame(chosen, i);
 }

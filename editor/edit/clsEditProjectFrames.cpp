@@ -13,6 +13,7 @@
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/file/IProjectFile.h"
 #include "editor/ui/UICanvas.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ bool FaceDotsAccepted(int32_t i, const core::FolderItem& file, int32_t faceDots)
     const int32_t there = dots(i) > 0 ? dots(i) : dots(1 - i);
     if (there < 1 || there == faceDots) return true;
     QString text = Edit::MainText(QStringLiteral("FaceDotsDiffer"));
-    text.replace(text.indexOf(QLatin1String("%s")), 2, QString::number(faceDots));
-    text.replace(text.indexOf(QLatin1String("%s")), 2, QString::number(there));
+    text.replace(text.indexOf(QLatin1String("%s")), 2, Common::ShownCount(faceDots));
+    text.replace(text.indexOf(QLatin1String("%s")), 2, Common::ShownCount(there));
     return Edit::ProjectHost().AskYesNo(text);
 }
 
@@ -249,7 +250,7 @@ void clsEdit::LoadSource(int32_t i) {
         folder = Local::PROF->SourcePath();
     }
     const core::FolderItem chosen = Edit::ProjectHost().AskOpenPicture(
-        folder, name, Edit::MainText(QStringLiteral("Import"), QString::number(i + 1)));
+        folder, name, Edit::MainText(QStringLiteral("Import"), Common::ShownWhole(i + 1)));
     if (chosen.NativePath().isEmpty()) return;
     if (Local::PROF) Local::PROF->SourcePath(chosen.Parent());
     SetEditFrame(i, chosen);

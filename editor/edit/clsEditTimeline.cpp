@@ -12,6 +12,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UILabel.h"
 #include "editor/ui/UISlider.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <algorithm>
 
@@ -125,7 +126,7 @@ void clsEdit::Preview() {
     percent.Text(Edit::PercentText(whole ? movie.PosPercent() : movie.PosSeqPercent()));
     UILabel& frame = Edit::Need(Local::lblEdit[11], "frame label");
     frame.Enabled = true;
-    frame.Text(QString::number(int64_t(movie.PosFrame()) + 1));
+    frame.Text(Common::ShownWhole(int64_t(movie.PosFrame()) + 1));
 }
 
 void clsEdit::RecreateAfterLengthChange() {

@@ -7,6 +7,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <utility>
 
@@ -316,8 +317,8 @@ QString clsEditUndo::GetActionStr(int32_t index) const {
     QString s = r.Action >= 0 && r.Action < int32_t(ActionStr.size()) ? ActionStr[size_t(r.Action)] : QString();
     if (r.ActionOn == 0 || r.ActionOn == 1) {
         const QString on = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ActionOn"),
-                                                                  QString::number(r.ActionOn + 1))
-                                      : QString::number(r.ActionOn + 1);
+                                                                  Common::ShownWhole(r.ActionOn + 1))
+                                      : Common::ShownWhole(r.ActionOn + 1);
         s += QStringLiteral(" (") + on + QStringLiteral(")");
     }
     return s;

@@ -7,9 +7,11 @@
 #include "editor/foundation/CommonColors.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/QuietChange.h"
+#include "editor/foundation/ScreenFit.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
+#include "editor/ui/ContentScroll.h"
 #include "editor/ui/DetachChildren.h"
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/WindowLeave.h"
@@ -17,18 +19,57 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+
+#include <algorithm>
 
 using namespace EffectRows;
 using namespace SeqEffect;
 
 EffectWindow::EffectWindow(QWidget* parent, const QString& name, QSize size, const char* what)
-    : QWidget(parent, Qt::Tool), mWhat(what) {
+    : QWidget(parent, Qt::Tool), mWhat(what), mScroll(new UI::ContentScroll(size, this)) {
     setObjectName(name);
+    mScroll->setObjectName(QStringLiteral("panRows"));
     setFixedSize(size);
     UI::LeaveLike(this);
+}
+
+QWidget* EffectWindow::Panel() const { return mScroll->Content(); }
+
+// ---- A screen without room for the whole window.
+
+void EffectWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    mScroll->setGeometry(rect());
+    // Made lower than its rows, the window scrolls them and widens by the bar beside them.
+    if (const int across = mScroll->WidthFor(height()); width() != across) setFixedWidth(across);
+}
+
+void EffectWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepBelowMainMenus();
+}
+
+void EffectWindow::KeepBelowMainMenus() {
+    if (Panel()->height() <= height()) return;
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QMenuBar* bar = main ? main->findChild<QMenuBar*>() : nullptr;
+    if (!bar || !bar->isVisible()) return;
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const QRect outside = Common::FramePlace(this);
+    if (!outside.intersects(menus)) return;
+    const QMargins frame = Common::FrameAllowance(this);
+    const int top = menus.bottom() + 1;
+    const int room = Common::AvailableArea(this).bottom() + 1 - top - frame.top() - frame.bottom();
+    if (room <= 0) return;
+    if (height() > room) {
+        setMinimumHeight(std::min(minimumHeight(), room));
+        resize(width(), room);
+    }
+    Common::PlaceFrame(this, {outside.x(), top});
 }
 
 EffectWindow::~EffectWindow() { UI::DetachChildren(this); }
@@ -51,7 +92,7 @@ QString EffectWindow::CommonText(int32_t index) { return Local::LAN ? Local::LAN
 void EffectWindow::MakeOnBoxes(std::span<QCheckBox*> boxes, std::initializer_list<int> order,
                                std::span<const int> rowTops) {
     for (int i : order) {
-        auto* c = Place(new QCheckBox(this), Indexed("chkTurnOn", i), 20, rowTops[size_t(i)] + 5, 100, 29);
+        auto* c = Place(new QCheckBox(Panel()), Indexed("chkTurnOn", i), 20, rowTops[size_t(i)] + 5, 100, 29);
         c->setFont(SmallFont(c->font()));
         boxes[size_t(i)] = c;
         connect(c, &QCheckBox::toggled, this, [this, i] { Guard([this, i] { chkTurnOn_Action(i); }); });
@@ -62,7 +103,7 @@ void EffectWindow::MakeThumbs(std::span<CanvasAR*> thumbs, std::initializer_list
                               std::span<const int> rowTops) {
     mThumbs = thumbs;
     for (int i : order) {
-        auto* c = Place(new CanvasAR(this), Indexed("pStuff", i), 120, rowTops[size_t(i)], 40, 40);
+        auto* c = Place(new CanvasAR(Panel()), Indexed("pStuff", i), 120, rowTops[size_t(i)], 40, 40);
         c->BackColor(QColor(0, 0, 0));
         c->setFocusPolicy(Qt::NoFocus);
         c->setAcceptDrops(true);
@@ -77,14 +118,14 @@ void EffectWindow::MakeThumbs(std::span<CanvasAR*> thumbs, std::initializer_list
 
 QPushButton* EffectWindow::RowButton(const char* name, int slot, int left, int top, const QImage& icon,
                                      Handler handler) {
-    auto* b = IconButton(this, Indexed(name, slot), left, top, icon);
+    auto* b = IconButton(Panel(), Indexed(name, slot), left, top, icon);
     connect(b, &QPushButton::clicked, this,
             [this, slot, handler] { Guard([this, slot, handler] { (this->*handler)(slot); }); });
     return b;
 }
 
 QCheckBox* EffectWindow::Box(const char* name, int index, QRect place, Handler handler, bool clickOnly) {
-    auto* c = Place(new QCheckBox(QStringLiteral("S"), this), Indexed(name, index), place.left(), place.top(),
+    auto* c = Place(new QCheckBox(QStringLiteral("S"), Panel()), Indexed(name, index), place.left(), place.top(),
                     place.width(), place.height());
     c->setFont(SmallFont(c->font()));
     auto run = [this, index, handler] { Guard([this, index, handler] { (this->*handler)(index); }); };
@@ -97,7 +138,7 @@ QCheckBox* EffectWindow::Box(const char* name, int index, QRect place, Handler h
 
 void EffectWindow::MakeLabels(std::initializer_list<int> order, std::span<const int> blockTops, int height) {
     for (int k : order) {
-        auto* l = Place(new QLabel(QStringLiteral("S"), this), Indexed("lblEffects", k), 263, blockTops[size_t(k)] + 2,
+        auto* l = Place(new QLabel(QStringLiteral("S"), Panel()), Indexed("lblEffects", k), 263, blockTops[size_t(k)] + 2,
                         87, height);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(SmallFont(l->font()));
@@ -107,7 +148,7 @@ void EffectWindow::MakeLabels(std::initializer_list<int> order, std::span<const 
 
 void EffectWindow::MakeSliders(std::initializer_list<int> order, std::span<const int> blockTops, int sliderDown) {
     for (int k : order) {
-        auto* s = Place(new QSlider(Qt::Horizontal, this), Indexed("scrFilter", k), 273,
+        auto* s = Place(new QSlider(Qt::Horizontal, Panel()), Indexed("scrFilter", k), 273,
                         blockTops[size_t(k)] + sliderDown, 118, 19);
         s->setRange(0, kParam[size_t(k)].max);
         s->setSingleStep(1);
@@ -126,7 +167,7 @@ void EffectWindow::MakeFields(std::initializer_list<int> order, std::span<const 
 }
 
 TextFieldAS* EffectWindow::Field(const char* name, int index, QRect place, Handler handler) {
-    auto* t = Place(new TextFieldAS(this), Indexed(name, index), place.left(), place.top(), place.width(),
+    auto* t = Place(new TextFieldAS(Panel()), Indexed(name, index), place.left(), place.top(), place.width(),
                     place.height());
     t->setAlignment(Qt::AlignCenter);
     t->setFont(SmallFont(t->font()));

@@ -26,6 +26,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+namespace UI {
+class ContentScroll;
+}
 
 class EffectWindow : public QWidget {
 public:
@@ -50,7 +53,8 @@ protected:
     using Handler = void (EffectWindow::*)(int);
 
     // A tool window of fixed `size` (its title comes as it opens); `what` names the window in the
-    // warnings of a failed handler.
+    // warnings of a failed handler. Its rows lie on a panel of that size, which scrolls when a
+    // screen without room for the whole window makes it lower.
     EffectWindow(QWidget* parent, const QString& name, QSize size, const char* what);
     // The window's handlers are detached from its controls before they go.
     ~EffectWindow() override;
@@ -121,13 +125,22 @@ protected:
     void CloseOnce();
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // The parent of the rows' controls.
+    QWidget* Panel() const;
 
     bool mClosed = false;
     Qt::MouseButton mPressButton = Qt::NoButton;
 
 private:
     int SlotOfThumb(const QObject* watched) const;
+    // A window lowered to scroll stays above the main window, so it goes below the main menu bar
+    // it would cover, as low as the screen leaves it there.
+    void KeepBelowMainMenus();
 
     const char* mWhat;
+    UI::ContentScroll* mScroll;
     std::span<CanvasAR*> mThumbs;
 };

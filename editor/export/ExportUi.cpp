@@ -7,20 +7,33 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
 
 void ExportUi::ShowError(const QString& text) { Common::ErrInfoMsgBox(text); }
+
+void ExportUi::ShowFileError(const QString& message, const QString& name, const QString& reason) {
+    ShowError(Common::WithFileReason(message, name, reason));
+}
 
 bool ExportUi::AskRetry(const QString& text) { return Common::ErrorMsgBox(text); }
 
 core::FolderItem ExportUi::ChooseOutput(QWidget* parent, const core::FolderItem& folder, const QString& name,
                                         const QString& filter, const QString& title) {
     return Common::SaveFile(parent, folder, name, filter, title);
+}
+
+bool ExportUi::AskReplace(QWidget* parent, const QString& text) {
+    // As the save dialog asks about the file chosen in it.
+    return QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ExportUi::DoEvents() { QCoreApplication::processEvents(); }

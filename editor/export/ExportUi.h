@@ -8,9 +8,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class CanvasAR;
 class QWidget;
+
+// A name on an export's result line and what follows it there (", " between names, ", ... " where
+// names of an image sequence are left out).
+struct ExportResultName {
+    QString name;
+    QString after;
+};
+using ExportResultNames = std::vector<ExportResultName>;
 
 // The export dialog as the exporter sees it during a run (frmExport implements it).
 class ExportDialogLink {
@@ -22,7 +31,7 @@ public:
     virtual CanvasAR* FrameView() = 0;
     virtual void DrawProgress(float fraction) = 0;
     virtual void ExportShowResult(int32_t code) = 0;
-    virtual void ExportShowInfo(const QString& info, int32_t files, int32_t frames, uint64_t bytes, float seconds) = 0;
+    virtual void ExportShowInfo(const ExportResultNames& names, int32_t files, int32_t frames, uint64_t bytes, float seconds) = 0;
     // The dialog's window, the parent of the save dialog.
     virtual QWidget* Window() = 0;
 };
@@ -33,11 +42,16 @@ public:
 
     // A caution box (Common::ErrInfoMsgBox).
     virtual void ShowError(const QString& text);
+    // A caution box of `message` about the file `name`, with the reason on a line under it.
+    virtual void ShowFileError(const QString& message, const QString& name, const QString& reason);
     // Retry or Cancel (Common::ErrorMsgBox); True for Retry.
     virtual bool AskRetry(const QString& text);
     // The save dialog; the empty reference when the user cancels.
     virtual core::FolderItem ChooseOutput(QWidget* parent, const core::FolderItem& folder, const QString& name,
                                           const QString& filter, const QString& title);
+    // A question on `parent` (modal to it) whether files that exist may be replaced, with Yes and No
+    // (the default, also Escape and closing); True only for Yes.
+    virtual bool AskReplace(QWidget* parent, const QString& text);
     // One turn of the event loop.
     virtual void DoEvents();
     // The 0.1 s wait in which pending interface events are handled (Common::CleanUI).

@@ -9,6 +9,7 @@
 // the output's name only when they are complete, so no partial file ever stands under that name.
 #pragma once
 
+#include "editor/bindings/writers/PackagePlacement.h"
 #include "editor/export/ExportUi.h"
 #include "platform/framework/FolderItem.h"
 
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Declares {
 class EnginePicture;
@@ -52,7 +54,9 @@ public:
     virtual core::FolderItem ConvSoundFile(const core::FolderItem& file);
     virtual bool EraseResults();
     virtual bool ExportFrame(const core::FolderItem& file);
-    virtual void ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height);
+    // The page of the SWF movie `swf`; with `video`, the page plays that MP4 and keeps the SWF as
+    // the fallback.
+    virtual void ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height, const core::FolderItem& video = {});
     virtual void ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& file);
     virtual void ExportShowError(const core::FolderItem& file);
     virtual void OpenResults();
@@ -75,17 +79,53 @@ public:
     // its next frame as cancelled (Local::ChooseCancel). Nothing happens while no movie is exported.
     void Cancel();
 
+    // ---- Formats.
+    // Why export format `format` (kImages .. kMovie) cannot be written on this system ("AVI movies
+    // cannot be made on this system"), or "" for one that can: the format lists grey those formats
+    // with the reason beside them, and a run refuses them with the whole message.
+    static QString NotWrittenHere(int32_t format, bool whole = false);
+
     // ---- Names.
     // Frame n (from 1) of an image sequence chosen as `chosen` with `total` frames.
     static QString FrameName(const QString& chosen, int32_t n, int32_t total);
     // The result line of an image sequence's names.
     static QString ImageInfo(const QStringList& names, int32_t total);
+    // The names the result line of an image sequence shows: the first, the second and the last of
+    // `total` frames, ", ... " before the last when frames are left out between.
+    static ExportResultNames ImageNames(const QStringList& names, int32_t total);
+    // Names one after the other with what follows each: the result line as text.
+    static QString ResultLine(const ExportResultNames& names);
+    // The files of an export in `format` to `chosen` that would replace files already there beside it,
+    // which the save dialog has not asked about: the web page's movies, and the page itself when it
+    // was chosen under another extension. Names in the order they are written.
+    static QStringList ExistingBeside(int32_t format, const core::FolderItem& chosen);
     // The hidden name a single-file output is written under until it is complete.
     static QString StagedName(const QString& name);
-    // The page's text for the SWF file name and the size; names are percent-encoded in attributes.
-    static QByteArray HtmlPage(const QString& swfName, int32_t width, int32_t height);
+    // The page's text for the SWF file name and the size, in the language `language` (a BCP 47
+    // tag): a video of the MP4 `videoName` (looping with `loop`) with the SWF inside it, or the SWF
+    // alone when no video is named; names are percent-encoded in attributes.
+    static QByteArray HtmlPage(const QString& swfName, int32_t width, int32_t height, const QString& videoName = {},
+                               bool loop = false, const QString& language = QStringLiteral("en"));
+    // The BCP 47 tag of a language file's name ("English", "Deutsch"); "en" for none or one unknown.
+    static QString PageLanguage(const QString& languageName);
     // The file name as an attribute value: every byte outside unreserved URL characters encoded.
     static QString AttributeName(const QString& fileName);
+
+    // ---- The MP4 a web page's video plays (the export's page and the packer's).
+    // Opens it under the hidden name of `video` beside it: width x height, the SWF's own rate
+    // (clsProfile::FlashRate), the movie quality, and `sound` (none: silent) fitted to the length of
+    // `frames` frames with `fade` and the sound options. The caller sets avfExportPosition and writes
+    // every frame through the movie writer. False when it cannot open: nothing is left on disk and the
+    // user has been told (the movie-writer notice, or the export error naming `video`).
+    bool StartPageMovie(const core::FolderItem& video, int32_t width, int32_t height, int32_t frames,
+                        const core::FolderItem& sound, int32_t fade, int32_t options);
+    // Completes it under its hidden name; false when it could not be finished.
+    bool FinishPageMovie();
+    // The complete movie's hidden file, handed to the caller to give it its name (no longer ours to
+    // remove).
+    core::FolderItem TakePageMovie() { return std::exchange(mStagedVideo, core::FolderItem()); }
+    // Drops it unfinished and removes its hidden file.
+    void AbortPageMovie();
 
 private:
     friend class ExportRunGuard;
@@ -103,6 +143,9 @@ private:
     bool DoExportInit(int32_t format, const core::FolderItem& file);
     void GetSoundFile(core::FolderItem& layerFile, core::FolderItem& writerFile);
     bool ReportStartFailure(const core::FolderItem& file);
+    // The export's web page MP4, written with its SWF frame by frame, with the movie's sound.
+    bool StartPageMovie(const core::FolderItem& video);
+    bool PageMovieFrame(int32_t position);
     // Frames.
     bool DoExportMorph(int32_t format, const core::FolderItem& file, int32_t reverse);
     bool DoExportOneFrame(int32_t format, int32_t position, int32_t count);
@@ -112,7 +155,7 @@ private:
     void DoExportEnd(int32_t format, const core::FolderItem& file);
     void DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index);
     void ExportAbort(bool still);
-    void ExportEnd(const QString& info, int32_t files, int32_t frames, uint64_t bytes, bool still);
+    void ExportEnd(const ExportResultNames& names, int32_t files, int32_t frames, uint64_t bytes, bool still);
     bool FinishStaged(const core::FolderItem& file);
     void DropStaged();
     // Ends a run whose writer could not finish `file`, saying so with the reason.
@@ -151,7 +194,8 @@ private:
     int32_t mTotalResultFrames = 0;
     float mLastPos = -1;
     core::FolderItem mStaged;      // the hidden file a single-file writer writes, until it is complete
-    core::FolderItem mPackage;     // the player package this run made
+    core::FolderItem mStagedVideo;  // the web page's MP4 as it is written, until it is complete
+    std::unique_ptr<Declares::PackageStage> mPackageStage;  // where this run writes its player package
     std::unique_ptr<Declares::EnginePicture> mReadBack;  // where a frame is read back without a view
     bool mRunning = false;
     bool mMovieRun = false;       // the run under way is a movie's, which a cancel request stops

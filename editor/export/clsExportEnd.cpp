@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -45,13 +46,20 @@ uint64_t SizeOf(const core::FolderItem& item) {
 
 }  // namespace
 
-QString clsExport::ImageInfo(const QStringList& names, int32_t total) {
-    if (total < 1 || names.isEmpty()) return QString();
-    if (total == 1) return names.value(0);
-    QString info = names.value(0);
-    info += total > 2 ? QStringLiteral(", ") + names.value(1) + QStringLiteral(", ... ") : QStringLiteral(", ");
-    return info + names.value(total - 1);
+ExportResultNames clsExport::ImageNames(const QStringList& names, int32_t total) {
+    if (total < 1 || names.isEmpty()) return {};
+    if (total == 1) return {{names.value(0), QString()}};
+    if (total == 2) return {{names.value(0), QStringLiteral(", ")}, {names.value(1), QString()}};
+    return {{names.value(0), QStringLiteral(", ")}, {names.value(1), QStringLiteral(", ... ")}, {names.value(total - 1), QString()}};
 }
+
+QString clsExport::ResultLine(const ExportResultNames& names) {
+    QString line;
+    for (const ExportResultName& n : names) line += n.name + n.after;
+    return line;
+}
+
+QString clsExport::ImageInfo(const QStringList& names, int32_t total) { return ResultLine(ImageNames(names, total)); }
 
 bool clsExport::FinishStaged(const core::FolderItem& file) {
     if (mStaged.IsNull()) return true;
@@ -66,9 +74,12 @@ bool clsExport::FinishStaged(const core::FolderItem& file) {
 }
 
 void clsExport::DropStaged() {
-    if (mStaged.IsNull()) return;
-    Common::ForceDeleteFile(mStaged);
-    mStaged = {};
+    mPackageStage.reset();
+    for (core::FolderItem* staged : {&mStaged, &mStagedVideo}) {
+        if (staged->IsNull()) continue;
+        Common::ForceDeleteFile(*staged);
+        *staged = {};
+    }
 }
 
 void clsExport::FailEnd(const core::FolderItem& file) {
@@ -92,7 +103,7 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
         }
         uint64_t sum = 0;
         for (int32_t i = 0; i < total; ++i) sum += SizeOf(Result(i));
-        ExportEnd(ImageInfo(mResultFiles, total), total, total, sum, false);
+        ExportEnd(ImageNames(mResultFiles, total), total, total, sum, false);
         if (!mResultFiles.isEmpty()) Local::PROF->StillImageFormat(Common::FileEXT(mResultFiles.value(0)));
         return;
     }
@@ -105,27 +116,36 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
             return FailEnd(file);
         break;
     case kHTML: {
-        const core::FolderItem swf = Result(1);
+        // Both movies are complete under their hidden names before either takes its own.
+        const core::FolderItem swf = Result(1), video = Result(2);
         mStaged = mExportPath.Child(StagedName(swf.Name()));
-        if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false) || !FinishStaged(swf))
+        if (!Declares::libImagePackSWFEnd(total, mStaged, prof.FlashRate(), false)) {
+            AbortPageMovie();
             return FailEnd(swf);
+        }
+        if (!FinishPageMovie()) return FailEnd(video);
+        if (!FinishStaged(swf)) return FailEnd(swf);
+        mStaged = TakePageMovie();
+        if (!FinishStaged(video)) return FailEnd(video);
         try {
-            ExportHTML(swf, movie.Width(), movie.Height());
+            ExportHTML(swf, movie.Width(), movie.Height(), video);
         } catch (const std::exception& e) {
             Declares::NoteExportReason(QString::fromUtf8(e.what()));
             return FailEnd(Result(0));
         }
-        const uint64_t size = SizeOf(Result(0)) + SizeOf(swf);
-        ExportEnd(mResultFiles.value(0) + QStringLiteral(", ") + mResultFiles.value(1), 2, total, size, false);
+        const uint64_t size = SizeOf(Result(0)) + SizeOf(swf) + SizeOf(video);
+        ExportEnd({{mResultFiles.value(0), QStringLiteral(", ")}, {mResultFiles.value(1), QStringLiteral(", ")}, {mResultFiles.value(2), QString()}},
+                  3, total, size, false);
         return;
     }
     case kPlayer:
-        if (!Declares::libImagePackEXEEnd(file)) {
-            // An unfinished package is of no use: it goes, and only it.
-            if (!mPackage.IsNull()) Common::DeleteFolder(mPackage);
-            mPackage = {};
+        // The whole package takes the target's place, an earlier one going only then; an
+        // unfinished package goes, and only it.
+        if (!mPackageStage || !Declares::libImagePackEXEEnd(mPackageStage->Staged()) || !mPackageStage->Place()) {
+            mPackageStage.reset();
             return FailEnd(file);
         }
+        mPackageStage.reset();
         break;
     case kMovie:
         if (!Declares::libImagePackMOVEnd(file, false) || !FinishStaged(file)) return FailEnd(file);
@@ -139,7 +159,7 @@ void clsExport::DoExportEnd(int32_t format, const core::FolderItem& file) {
     } catch (...) {
         size = 0;
     }
-    ExportEnd(file.Name(), 1, total, size, false);
+    ExportEnd({{file.Name(), QString()}}, 1, total, size, false);
 }
 
 core::FolderItem clsExport::FirstUnwrittenFrame(int32_t last) const {
@@ -159,6 +179,8 @@ void clsExport::DropFramesAfterFailure(int32_t last) {
 
 void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& file, int32_t index) {
     const clsProfile& prof = *Local::PROF;
+    // A page whose MP4 could not take its frame names the MP4.
+    const bool videoFailed = format == kHTML && mErrorCode == kError && !Declares::MovieWriterError().isEmpty();
     switch (format) {
     case kImages:
         // A stop still writes the few frames already handed over, so the files on disk are every frame
@@ -179,12 +201,13 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
         break;
     case kHTML:
         Declares::libImagePackSWFEnd(mTotalResultFrames, Result(1), prof.FlashRate(), true);
+        AbortPageMovie();
         break;
     case kPlayer:
-        // Only the package this run made goes; its index is dropped unwritten.
+        // Only the package this run was writing goes; its index is dropped unwritten, and whatever
+        // stood at the target stays as it was.
         Declares::exeINI.reset();
-        if (!mPackage.IsNull()) Common::DeleteFolder(mPackage);
-        mPackage = {};
+        mPackageStage.reset();
         break;
     case kMovie:
         Declares::libImagePackMOVEnd(file, true);
@@ -194,7 +217,7 @@ void clsExport::DoExportAbortOneFrame(int32_t format, const core::FolderItem& fi
         break;
     }
     // A frame that failed is said, with its reason; a stop is not (an image sequence's was said above).
-    if (mErrorCode == kError && format != kImages) ExportShowError(format == kHTML ? Result(1) : file);
+    if (mErrorCode == kError && format != kImages) ExportShowError(format == kHTML ? Result(videoFailed ? 2 : 1) : file);
 }
 
 void clsExport::ExportAbort(bool still) {
@@ -219,18 +242,18 @@ void clsExport::ExportAbort(bool still) {
     Ui().MouseNormal();
 }
 
-void clsExport::ExportEnd(const QString& info, int32_t files, int32_t frames, uint64_t bytes, bool still) {
+void clsExport::ExportEnd(const ExportResultNames& names, int32_t files, int32_t frames, uint64_t bytes, bool still) {
     const float seconds = float(double(mStart.elapsed()) / 1000.0);
     ExportAbort(still);
-    if (mDialog && Local::ExportWindowLoaded) mDialog->ExportShowInfo(info, files, frames, bytes, seconds);
+    if (mDialog && Local::ExportWindowLoaded) mDialog->ExportShowInfo(names, files, frames, bytes, seconds);
     mExportedFormat = mRunFormat;
     OpenResults();
 }
 
 void clsExport::ExportShowError(const core::FolderItem& file) {
     const QString path = file.NativePath();
-    Ui().ShowError(Common::WithFileReason(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path), path,
-                                          Declares::LastExportReason()));
+    Ui().ShowFileError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path), path,
+                       Declares::LastExportReason());
 }
 
 void clsExport::OpenResults() {

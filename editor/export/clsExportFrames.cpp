@@ -67,7 +67,9 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
                     if (!DoExportOneFrame(format, ExpFullPos + k, 0)) mErrorCode = kError;
                 };
                 if (format == kSWF || format == kHTML) {
+                    // The SWF holds a frame that does not change; the page's MP4 takes every frame.
                     if (!(p == mLastPos && k != T - 1)) plain();
+                    if (format == kHTML && mErrorCode != kError && !PageMovieFrame(ExpFullPos + k)) mErrorCode = kError;
                 } else if (format == kGIF) {
                     const clsSequence& S = *Local::NOWSEQ;
                     const int32_t s0 = S.StayFrames[0], s1 = S.StayFrames[1];

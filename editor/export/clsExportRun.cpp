@@ -7,7 +7,9 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/bindings/writers/PackagePlacement.h"
 #include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
@@ -17,6 +19,7 @@
 #include "editor/ui/MainImageDrawing.h"
 #include "editor/ui/UICanvas.h"
 
+#include <QFileInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -54,6 +57,7 @@ public:
         try {
             mExport.mErrorCode = clsExport::kError;
             if (mExport.mRunFormat == clsExport::kImages) Declares::libMorphSaveBMPQueueEnd(true);
+            if (mExport.mRunFormat == clsExport::kHTML) mExport.AbortPageMovie();
             mExport.DropStaged();
             mExport.ExportAbort(false);
         } catch (...) {
@@ -64,6 +68,19 @@ public:
 private:
     clsExport& mExport;
 };
+
+QStringList clsExport::ExistingBeside(int32_t format, const core::FolderItem& chosen) {
+    if (format != kHTML || chosen.IsNull()) return {};
+    const QString head = Common::FileHead(chosen.Name());
+    QStringList names;
+    for (const char* extension : {".html", ".swf", ".mp4"}) {
+        const QString name = head + QLatin1String(extension);
+        if (name == chosen.Name()) continue;
+        const QFileInfo info(chosen.Parent().Child(name).NativePath());
+        if (info.exists() || info.isSymLink()) names.append(name);
+    }
+    return names;
+}
 
 void clsExport::ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& given) {
     if (!Local::MORPH || !Local::PROF) throw std::logic_error("no movie or settings to export");
@@ -98,17 +115,34 @@ void clsExport::ExportHub(int32_t format, int32_t first, int32_t last, const cor
             const int index = m <= 0 ? 19 : m == 1 ? 20 : m == 2 ? 21 : 22;
             static const QStringList names{QStringLiteral("QuickTime"), QStringLiteral("MP4"), QStringLiteral("3GP"),
                                            QStringLiteral("M4V")};
-            static const QStringList exts{QStringLiteral(".mov"), QStringLiteral(".mp4"), QStringLiteral(".3gp"),
-                                          QStringLiteral(".m4v")};
-            core::FileType type = TypeOr(index, names[index - 19], {exts[index - 19]});
+            static const QList<QStringList> exts{{QStringLiteral(".mov"), QStringLiteral(".mp4")},
+                                                 {QStringLiteral(".mp4"), QStringLiteral(".mov")},
+                                                 {QStringLiteral(".3gp")}, {QStringLiteral(".m4v")}};
+            core::FileType type = TypeOr(index, names[index - 19], exts[index - 19]);
             if (index == 19 && !display.isEmpty()) type.Name = display;
             filter = Common::DialogFilter(type);
             break;
         }
         default: break;
         }
-        file = Ui().ChooseOutput(mDialog ? mDialog->Window() : nullptr, Local::PROF->ExportPath(), name, filter, title);
-        if (file.IsNull()) return;
+        QWidget* parent = mDialog ? mDialog->Window() : nullptr;
+        // Files the run writes beside the chosen one are asked about too; No goes back to the choice,
+        // which shows the name chosen.
+        core::FolderItem folder = Local::PROF->ExportPath();
+        while (true) {
+            file = Ui().ChooseOutput(parent, folder, name, filter, title);
+            if (file.IsNull()) return;
+            const QStringList beside = ExistingBeside(format, file);
+            if (beside.isEmpty() ||
+                Ui().AskReplace(parent, Text(QStringLiteral("MAIN"), QStringLiteral("ExportReplaceBeside"), beside.join(QLatin1Char('\n')))))
+                break;
+            folder = file.Parent();
+            name = file.Name();
+        }
+    }
+    if (format == kPlayer) {
+        const QString refusal = Declares::PackageNameRefusal(file);
+        if (!refusal.isEmpty()) return Ui().ShowError(refusal);
     }
     // The frame count and the end adjustments of the sequences, for the range and the settings of
     // this run.

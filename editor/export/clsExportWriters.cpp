@@ -49,7 +49,8 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
     mResultTotal = 1;
     mResultFiles = QStringList{file.Name()};
     mStaged = {};
-    mPackage = {};
+    mStagedVideo = {};
+    mPackageStage.reset();
     const int32_t total = mTotalResultFrames;
 
     switch (format) {
@@ -84,8 +85,9 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
             const QString head = Common::FileHead(file.Name());
             swf = mExportPath.Child(head + QStringLiteral(".swf"));
             // The page is written under the SWF file's head with ".html", whatever the chosen name.
-            mResultTotal = 2;
-            mResultFiles = QStringList{head + QStringLiteral(".html"), swf.Name()};
+            // The MP4 that browsers play, written with the SWF.
+            mResultTotal = 3;
+            mResultFiles = QStringList{head + QStringLiteral(".html"), swf.Name(), head + QStringLiteral(".mp4")};
         }
         Declares::libMorphSaveSetQuality(prof.JPEGQuality());
         const bool link = prof.FlashBindURL() && !prof.FlashURL().trimmed().isEmpty();
@@ -106,17 +108,24 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
             if (!Declares::libMorphSaveSWFAddSound(sound, seconds, layer->Para1, layer->Para2))
                 Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportSoundError"), layerFile.NativePath()));
         }
+        if (format == kHTML && !StartPageMovie(mExportPath.Child(mResultFiles.value(2)))) {
+            Declares::libImagePackSWFEnd(total, swf, prof.FlashRate(), true);
+            return false;
+        }
         return true;
     }
     case kPlayer: {
         if (!ExportPrepare(1, false)) return false;
-        // The package writer replaces only a plain file or an earlier package at the target, and
-        // leaves anything else alone.
+        // Only a plain file or an earlier package at the target is replaced, and only by a whole
+        // package: it is written in a fresh folder beside the target and takes its place at the end.
+        mPackageStage = std::make_unique<Declares::PackageStage>();
         const core::FolderItem sound = movie.StuffSoundHave() ? movie.Stuff(6)->File : core::FolderItem();
-        if (!Declares::libImagePackEXEStart(file, movie.Width(), movie.Height(), total, sound))
+        if (!mPackageStage->Begin(file) ||
+            !Declares::libImagePackEXEStart(mPackageStage->Staged(), movie.Width(), movie.Height(), total, sound)) {
+            mPackageStage.reset();
             return ReportStartFailure(file);
-        mPackage = file;
-        Declares::libMorphSaveBMPStart(file.NativePath(), prof.Image32Bit());
+        }
+        Declares::libMorphSaveBMPStart(mPackageStage->Staged().NativePath(), prof.Image32Bit());
         Declares::libMorphSaveSetQuality(prof.JPEGQuality());
         return true;
     }

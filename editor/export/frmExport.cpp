@@ -130,7 +130,8 @@ void frmExport::CreateControls() {
         lblSet[size_t(i)] =
             Place(new QLabel(QStringLiteral("S"), this), Indexed("lblSet", i), 516, infoTops[i - 4], 139, i == 7 ? 42 : 16);
         if (i == 7) {
-            lblSet[7]->setWordWrap(true);
+            // Names one a line, each fitted to the line by the result; shown as they are spelt.
+            lblSet[7]->setTextFormat(Qt::PlainText);
             lblSet[7]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
         member(1, lblCap[size_t(i)]);

@@ -9,6 +9,7 @@
 #include "editor/export/ExportUi.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QString>
 
 #include <array>
@@ -71,7 +72,10 @@ public:
     CanvasAR* FrameView() override;
     void DrawProgress(float fraction) override;
     void ExportShowResult(int32_t code) override;
-    void ExportShowInfo(const QString& info, int32_t files, int32_t frames, uint64_t bytes, float seconds) override;
+    void ExportShowInfo(const ExportResultNames& names, int32_t files, int32_t frames, uint64_t bytes, float seconds) override;
+    // The result's names one a line, each with what follows it, each whole or, where `width` pixels
+    // in `metrics` cannot hold it, shortened in the middle so that its start and its extension show.
+    static QString FittedNames(const ExportResultNames& names, const QFontMetrics& metrics, int width);
     QWidget* Window() override { return this; }
 
     // ---- Methods.

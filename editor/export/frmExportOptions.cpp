@@ -211,7 +211,7 @@ void frmExport::ShowMovieSettings() {
         duration = Common::ShownNumber(double(n) / double(rate), 2);
         speed = SingleText(rate);
     }
-    lblSet[1]->setText(Split(QStringLiteral("Setting2"), QString::number(n), QString::number(n)));
+    lblSet[1]->setText(Split(QStringLiteral("Setting2"), Common::ShownWhole(n), Common::ShownWhole(n)));
     lblSet[2]->setText(Split(QStringLiteral("Setting3"), speed, speed));
     lblSet[3]->setText(Split(QStringLiteral("Setting4"), duration, duration));
     cmdOK->setEnabled(n > 0 || mBusy);

@@ -13,10 +13,10 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/ComboVB.h"
+#include "editor/ui/FormatRows.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,7 +26,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStandardItemModel>
 
 #include <cmath>
 
@@ -76,24 +75,10 @@ void frmExport::Event_Open() {
         const char* formatNames[8] = {"Image Sequence", "AVI Movie", "Animated GIF", "Flash Movie", "Flash Movie with Web Page",
                                       "Screen Saver", "Player Application", "QuickTime/MPEG-4 Movie"};
         cboFormat->clear();
-        for (int32_t i = 0; i < p.ExportFormatTotal(); ++i) {
-            const QString name = Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i]));
-            const QString why = NotWrittenHere(i);
-            if (why.isEmpty()) {
-                cboFormat->addItem(name);
-                continue;
-            }
-            // A format this system cannot write is listed greyed, with the reason beside it.
-            cboFormat->addItem(name + QStringLiteral(" \u2014 ") + why);
-            if (auto* rows = qobject_cast<QStandardItemModel*>(cboFormat->model()))
-                if (QStandardItem* row = rows->item(i)) row->setEnabled(false);
-        }
-        // The list opens wide enough for its longest row, the greyed rows' reasons included; the
-        // box itself only ever shows a format that can be chosen.
-        int longest = 0;
-        for (int i = 0; i < cboFormat->count(); ++i)
-            longest = std::max(longest, cboFormat->fontMetrics().horizontalAdvance(cboFormat->itemText(i)));
-        cboFormat->view()->setMinimumWidth(longest + 2 * (cboFormat->view()->frameWidth() + 4) + 16);
+        // A format this system cannot write is listed greyed, with the reason beside it.
+        for (int32_t i = 0; i < p.ExportFormatTotal(); ++i)
+            UI::AddFormatRow(cboFormat, Common(Resource::LAN_FORMAT0 + i, QString::fromLatin1(formatNames[i])), NotWrittenHere(i));
+        UI::WidenFormatList(cboFormat);
         // A format this system cannot write is never the one shown: the first format is, instead.
         if (!NotWrittenHere(std::clamp(p.ExportFormat(), 1, 8) - 1).isEmpty()) p.ExportFormat(1);
         cboFormat->setCurrentIndex(std::clamp(p.ExportFormat(), 1, 8) - 1);
@@ -103,6 +88,7 @@ void frmExport::Event_Open() {
             lblCap[size_t(4 + i)]->setText(Split(QStringLiteral("Export%1").arg(i), QString(), lblCap[size_t(4 + i)]->text()));
             lblSet[size_t(4 + i)]->clear();
         }
+        lblSet[7]->setToolTip(QString());
         cmdOK->setText(Lan(QStringLiteral("Export"), QStringLiteral("Export")));
         cmdFormat->setText(Lan(QStringLiteral("Format"), QStringLiteral("Format...")));
         cmdCancel->setText(Common(Resource::LAN_CLOSE, QStringLiteral("Close")));
@@ -258,15 +244,7 @@ void frmExport::optExportZone_Action(int) {
 
 // ---- The format.
 
-QString frmExport::NotWrittenHere(int row, bool whole) {
-    if (row != 1 && row != 5) return {};
-    const QString key = row == 1 ? QStringLiteral("MacAVIError") : QStringLiteral("ExportSCRError");
-    const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), key, QString()) : key;
-    if (whole) return text;
-    // Beside the format: the message's first sentence, which says why.
-    const qsizetype end = text.indexOf(QStringLiteral(". "));
-    return end < 0 ? text : text.left(end);
-}
+QString frmExport::NotWrittenHere(int row, bool whole) { return clsExport::NotWrittenHere(row + 1, whole); }
 
 void frmExport::cboFormat_Change() {
     if (Local::NoAutoChange) return;
@@ -307,6 +285,7 @@ void frmExport::cmdOK_Action() {
     GetOptions();
     ProgressClear();
     for (int i = 4; i <= 8; ++i) lblSet[size_t(i)]->clear();
+    lblSet[7]->setToolTip(QString());
     cmdOK->setText(Common(Resource::LAN_CANCEL, QStringLiteral("Cancel")));
     cmdOK->repaint();
     SetResultButtonVisible(false);
@@ -339,7 +318,7 @@ void frmExport::DrawProgress(float fraction) {
     QPalette palette = lblPG->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     lblPG->setPalette(palette);
-    lblPG->setText(QString::number(PG->value()) + QLatin1Char('%'));
+    lblPG->setText(Common::ShownWhole(PG->value()) + QLatin1Char('%'));
 }
 
 void frmExport::ProgressClear() {
@@ -378,11 +357,27 @@ QString frmExport::SizeText(uint64_t bytes) {
     return Common::ShownNumber(double(bytes) / 1048576.0, 2) + QStringLiteral("MB");
 }
 
-void frmExport::ExportShowInfo(const QString& info, int32_t files, int32_t frames, uint64_t bytes, float seconds) {
-    const QString values[5] = {QString::number(frames), Common::ShownNumber(double(seconds), 2), QString::number(files), info,
-                               SizeText(bytes)};
+QString frmExport::FittedNames(const ExportResultNames& names, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const ExportResultName& n : names) {
+        // What follows a name ends its line, without the blank before the next name.
+        const QString after = n.after.endsWith(QLatin1Char(' ')) ? n.after.chopped(1) : n.after;
+        lines << metrics.elidedText(n.name, Qt::ElideMiddle, std::max(0, width - metrics.horizontalAdvance(after))) + after;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void frmExport::ExportShowInfo(const ExportResultNames& names, int32_t files, int32_t frames, uint64_t bytes, float seconds) {
+    QLabel* nameLabel = lblSet[7];
+    const QString fitted = FittedNames(names, QFontMetrics(nameLabel->font()), nameLabel->contentsRect().width());
+    const QString values[5] = {Common::ShownWhole(frames), Common::ShownNumber(double(seconds), 2), Common::ShownCount(files),
+                               fitted, SizeText(bytes)};
     for (int i = 0; i <= 4; ++i)
         lblSet[size_t(4 + i)]->setText(Split(QStringLiteral("Export%1").arg(i), values[i], values[i]));
+    // Every name whole in the tip, one a line.
+    QStringList whole;
+    for (const ExportResultName& n : names) whole << n.name + n.after.trimmed();
+    nameLabel->setToolTip(whole.join(QLatin1Char('\n')));
 }
 
 void frmExport::cmdResult_Action(int index) {
@@ -403,6 +398,7 @@ void frmExport::cmdResult_Action(int index) {
             SetResultButtonVisible(false);
             ProgressClear();
             for (int i = 4; i <= 8; ++i) lblSet[size_t(i)]->clear();
+            lblSet[7]->setToolTip(QString());
             cmdOK->setFocus();
         }
         break;

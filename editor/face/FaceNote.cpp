@@ -3,6 +3,7 @@
 
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,7 +25,7 @@ QString FaceNote(const QString& section, const FACEBASE& e) {
     const bool none = e.FaceZone.w < 1;
     if (!none && !e.Guessed) {
         if (e.FaceTotal < 2) return {};
-        const QString count = QString::number(e.FaceTotal);
+        const QString count = Common::ShownCount(e.FaceTotal);
         return Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count;
     }
     const QString name = QFileInfo(e.FileName).fileName();

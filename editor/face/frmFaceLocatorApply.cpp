@@ -19,6 +19,7 @@
 #include "editor/foundation/clsLanguage.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -105,7 +106,7 @@ void frmFaceLocator::cmdApply_Action(int index) {
     mStep->Record(clsEditUndo::kFaceLocatorApply);
     mStep.reset();
     if (refused > 0) {
-        const QString count = QString::number(refused);
+        const QString count = Common::ShownCount(refused);
         Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"),
                                                                     QStringLiteral("TooManyDots"), count)
                                          : count);

@@ -12,6 +12,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -35,7 +36,7 @@ void frmFaceMixer::ShowList() {
     for (int32_t i = 0; i < n; ++i) {
         const MIXSOURCE& m = Mix.SourceData[size_t(i)];
         ShowFrame(i, m.SeqNo, m.FrameNo);
-        lblNo[size_t(i)]->setText(QString::number(i + 1));
+        lblNo[size_t(i)]->setText(Common::ShownWhole(i + 1));
         NameRow(i);
         for (QWidget* w : std::initializer_list<QWidget*>{lblNo[size_t(i)], txtFeature[size_t(i)], scrFeature[size_t(i)],
                                                           chkFeature[size_t(i)], txtShape[size_t(i)], scrShape[size_t(i)],

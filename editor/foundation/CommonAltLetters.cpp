@@ -1,10 +1,11 @@
-// Alt letters given to the buttons of a window that lack one.
+// Alt letters given to the buttons and tab titles of a window that lack one.
 #include "editor/foundation/CommonAltLetters.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QHash>
 #include <QLabel>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace Common {
@@ -53,9 +54,11 @@ QString WithAltLetter(const QString& text, const QString& used) {
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     if (!window) return;
     QList<QAbstractButton*> buttons = first;
+    buttons.removeAll(nullptr);
+    const qsizetype rowEnd = buttons.size();
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!buttons.contains(b)) buttons.append(b);
-    buttons.removeAll(nullptr);
+    const QList<QTabWidget*> tabSets = window->findChildren<QTabWidget*>();
     // Buttons of one text (the same command for each of two pictures) share one letter, which then
     // moves the keyboard between them as the toolkit does with a shared letter.
     QString used;
@@ -71,15 +74,29 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
         const QChar c = AltLetter(l->text());
         if (!c.isNull()) used += c;
     }
-    for (QAbstractButton* b : buttons) {
-        if (b->text().isEmpty() || !AltLetter(b->text()).isNull()) continue;
+    for (const QTabWidget* tabs : tabSets)
+        for (int i = 0; i < tabs->count(); ++i)
+            if (const QChar c = AltLetter(tabs->tabText(i)); !c.isNull()) used += c;
+    const auto giveButton = [&](QAbstractButton* b) {
+        if (b->text().isEmpty() || !AltLetter(b->text()).isNull()) return;
         const auto same = given.constFind(b->text());
         const QString marked = same != given.constEnd() ? *same : WithAltLetter(b->text(), used);
-        if (marked == b->text()) continue;
+        if (marked == b->text()) return;
         given.insert(b->text(), marked);
         b->setText(marked);
         used += AltLetter(marked);
-    }
+    };
+    // The window's own row first, then the tab titles (Alt and the letter switches to the tab),
+    // each its own letter, then the buttons on the pages.
+    for (qsizetype i = 0; i < rowEnd; ++i) giveButton(buttons.at(i));
+    for (QTabWidget* tabs : tabSets)
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString marked = WithAltLetter(tabs->tabText(i), used);
+            if (marked == tabs->tabText(i)) continue;
+            tabs->setTabText(i, marked);
+            used += AltLetter(marked);
+        }
+    for (qsizetype i = rowEnd; i < buttons.size(); ++i) giveButton(buttons.at(i));
 }
 
 void GiveMenuAltLetters(QWidget* menu) {

@@ -1,6 +1,6 @@
-// Alt letters for the buttons of a window: a button whose text has none, as a language's own text
-// or the toolkit's often has not, takes a letter of its text that no other button or labelled
-// field of the window uses yet.
+// Alt letters for the buttons and tab titles of a window: one whose text has none, as a language's
+// own text or the toolkit's often has not, takes a letter of its text that no other button, tab or
+// labelled field of the window uses yet.
 #pragma once
 
 #include <QList>
@@ -11,9 +11,10 @@ class QWidget;
 
 namespace Common {
 
-// Gives every button under `window` (push buttons, check boxes, option buttons) an Alt letter it
-// lacks, the buttons of `first` (the window's own row: OK, Next, Cancel) before the others, and
-// buttons of one text one letter; run again after texts change, it leaves the letters given before.
+// Gives every button under `window` (push buttons, check boxes, option buttons) and every tab title
+// of its tab sets an Alt letter it lacks: the buttons of `first` (the window's own row: OK, Next,
+// Cancel) first, then the tab titles, each its own, then the other buttons, buttons of one text one
+// letter; run again after texts change, it leaves the letters given before.
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first = {});
 
 // Gives every shown item of a menu (or the menu bar) an Alt letter it lacks, a letter no other item

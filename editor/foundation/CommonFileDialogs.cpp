@@ -96,7 +96,11 @@ protected:
         if (mWatching) return;
         mWatching = true;
         // After the toolkit's own look at each change of the name, and whenever it greys the button.
-        if (QLineEdit* field = Field()) connect(field, &QLineEdit::textChanged, this, [this] { KeepAcceptable(); });
+        if (QLineEdit* field = Field())
+            connect(field, &QLineEdit::textChanged, this, [this] {
+                KeepAcceptable();
+                KeepSaveLabelLater();
+            });
         if (QPushButton* button = AcceptButton()) button->installEventFilter(this);
     }
 
@@ -109,6 +113,7 @@ protected:
     void accept() override {
         QLineEdit* field = Field();
         const QString typed = field ? field->text() : QString();
+        if (acceptMode() == AcceptSave && !typed.isEmpty() && AskedToReplace(typed)) return;
         if (!typed.contains(QLatin1Char('"'))) {
             QFileDialog::accept();
             return;
@@ -142,6 +147,32 @@ protected:
     }
 
 private:
+    // Whether the path is a folder named with the chosen type's extension: an output, not a folder to open.
+    bool IsOutputFolder(const QFileInfo& info) const {
+        const QString name = info.fileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        return info.isDir() && dot > 0 && EntryExtensions(selectedNameFilter()).contains(name.mid(dot), Qt::CaseInsensitive);
+    }
+    // The toolkit asks before replacing only a file it sees under the typed name. An output written
+    // under another name (a bare name takes the chosen type's extension) or as a folder (a folder named
+    // with the chosen type's extension is an output, such as a player package, not a folder to open)
+    // is asked about here in the same words. True when the question was put: the dialog then closes on
+    // Yes with that output chosen and stays open on No.
+    bool AskedToReplace(const QString& typed) {
+        const QString typedPath = WholePath(typed);
+        const QString path = WithTypeExtension(typedPath, selectedNameFilter());
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) return false;
+        const bool outputFolder = IsOutputFolder(info);
+        if (info.isDir() && !outputFolder) return false;  // a folder to open
+        if (!outputFolder && path == typedPath && !typed.contains(QLatin1Char('"'))) return false;  // the toolkit asks
+        if (QMessageBox::warning(this, windowTitle(), QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+            chosen = path;
+            QDialog::accept();
+        }
+        return true;
+    }
     QLineEdit* Field() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
     QPushButton* AcceptButton() const {
         auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -149,6 +180,18 @@ private:
     }
     QString WholePath(const QString& typed) const {
         return QDir::cleanPath(QDir(directory().absolutePath()).absoluteFilePath(typed));
+    }
+    // The toolkit names the button Open for a typed folder; for an output folder it still saves.
+    // Done after the toolkit's own update of the button.
+    void KeepSaveLabelLater() {
+        QMetaObject::invokeMethod(this, [this] { KeepSaveLabel(); }, Qt::QueuedConnection);
+    }
+    void KeepSaveLabel() {
+        QPushButton* button = AcceptButton();
+        QLineEdit* field = Field();
+        if (!button || !field || acceptMode() != AcceptSave || field->text().isEmpty()) return;
+        if (IsOutputFolder(QFileInfo(WithTypeExtension(WholePath(field->text()), selectedNameFilter()))))
+            button->setText(QFileDialog::tr("&Save"));
     }
     // The button the toolkit greys for a name it split stays usable when the whole name can be had.
     void KeepAcceptable() {

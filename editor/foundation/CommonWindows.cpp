@@ -41,20 +41,35 @@ protected:
             case QEvent::MouseButtonPress: {
                 auto* e = static_cast<QMouseEvent*>(event);
                 if (mHeight > 0 && e->button() == Qt::LeftButton) {
-                    if (window->windowHandle() && window->windowHandle()->startSystemMove()) return true;
-                    mDragFrom = e->globalPosition().toPoint() - window->frameGeometry().topLeft();
-                    mDragging = true;
+                    // Only a drag moves the window: a click on the background leaves it where it is.
+                    // (A move handed to the window manager at the press itself can begin after a
+                    // quick click's release, and then the window follows the pointer.)
+                    mPressedAt = e->globalPosition().toPoint();
+                    mDragFrom = mPressedAt - window->frameGeometry().topLeft();
+                    mPressed = true;
                     return true;
                 }
                 break;
             }
-            case QEvent::MouseMove:
+            case QEvent::MouseMove: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                if (mPressed && !(e->buttons() & Qt::LeftButton)) mPressed = mDragging = false;
+                if (mPressed && !mDragging &&
+                    (e->globalPosition().toPoint() - mPressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+                    if (window->windowHandle() && window->windowHandle()->startSystemMove()) {
+                        mPressed = false;
+                        return true;
+                    }
+                    mDragging = true;
+                }
                 if (mDragging) {
-                    window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - mDragFrom);
+                    window->move(e->globalPosition().toPoint() - mDragFrom);
                     return true;
                 }
+                if (mPressed) return true;
                 break;
-            case QEvent::MouseButtonRelease: mDragging = false; break;
+            }
+            case QEvent::MouseButtonRelease: mPressed = mDragging = false; break;
             default: break;
         }
         return false;
@@ -67,7 +82,9 @@ private:
     }
 
     int32_t mHeight;
-    bool mDragging = false;
+    bool mPressed = false;   // the left button went down on the background
+    bool mDragging = false;  // ... and the window follows the pointer (no window manager move)
+    QPoint mPressedAt;
     QPoint mDragFrom;
 };
 

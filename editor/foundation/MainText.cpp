@@ -17,4 +17,8 @@ QString MainFileMessage(const QString& key, const QString& file, const QString& 
     return WithFileReason(MainText(key, file), file, reason);
 }
 
+QString MainFileLine(const QString& key, const QString& file, const QString& reason) {
+    return FileReasonLine(MainText(key, file), file, reason);
+}
+
 }  // namespace Common

@@ -25,7 +25,7 @@ QMargins MarginsOf(const QWidget& w) {
 bool Framed(const QWidget& w) { return !MarginsOf(w).isNull(); }
 
 bool Fitted(const QWidget& w) {
-    if (!w.isWindow() || w.isMaximized() || w.isFullScreen()) return false;
+    if (!w.isWindow() || w.isFullScreen()) return false;
     const Qt::WindowType type = w.windowType();
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
 }
@@ -47,6 +47,11 @@ QMargins FrameAllowance(const QWidget* window) {
     return {border, title + border, border, border};
 }
 
+QRect FramePlace(const QWidget* window) {
+    // Until the window manager has framed the window its place is where the frame's corner will go.
+    return Framed(*window) ? window->frameGeometry() : QRect(window->pos(), window->size().grownBy(FrameAllowance(window)));
+}
+
 QSize ScreenRoom(const QWidget* window) {
     const QRect area = AvailableArea(window);
     if (area.isEmpty()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
@@ -61,18 +66,29 @@ void FitOnScreen(QWidget* window) {
     const QSize room = ScreenRoom(window);
     if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
         window->setMinimumSize(window->minimumSize().boundedTo(room));
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room));
+    // A maximised window is given the area by the window manager, which its least size must allow.
+    if (window->isMaximized()) return;
+    if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
     const QRect area = AvailableArea(window);
-    const QMargins m = FrameAllowance(window);
-    const QRect frame = window->geometry().marginsAdded(m);
+    // A window that fits where it was put, framed or not yet, is left there.
+    const QRect frame = FramePlace(window);
     // A window parked out of sight on purpose (the main window during start-up) stays there.
     bool seen = false;
     for (const QScreen* screen : QGuiApplication::screens()) seen = seen || screen->geometry().intersects(frame);
     if (!seen) return;
     const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
     const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top()) window->move(window->x() + left - frame.left(), window->y() + top - frame.top());
+    if (left != frame.left() || top != frame.top()) PlaceFrame(window, {left, top});
+}
+
+void PlaceFrame(QWidget* window, QPoint corner) {
+    // A window made but not yet framed is moved by its inside; before it is made, and once framed,
+    // by its frame's corner.
+    if (!Framed(*window) && window->testAttribute(Qt::WA_WState_Created)) {
+        const QMargins m = FrameAllowance(window);
+        corner += QPoint(m.left(), m.top());
+    }
+    window->move(corner);
 }
 
 bool ScreenFitting::eventFilter(QObject* watched, QEvent* event) {

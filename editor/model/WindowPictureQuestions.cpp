@@ -5,6 +5,7 @@
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
+#include "editor/foundation/ShownNumbers.h"
 
 namespace {
 
@@ -32,6 +33,6 @@ bool WindowPictureQuestions::FitToNewSize(const core::FolderItem& file, const QS
 }
 
 bool WindowPictureQuestions::WorkOnReducedCopy(int32_t width, int32_t height) {
-    return Common::YesNoMsgBox(Text("ResizeImage", QString::number(width) + QStringLiteral(" x ") + QString::number(height)),
+    return Common::YesNoMsgBox(Text("ResizeImage", Common::ShownWhole(width) + QStringLiteral(" x ") + Common::ShownWhole(height)),
                                mWindow.data());
 }

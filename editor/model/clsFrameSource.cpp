@@ -15,6 +15,7 @@
 #include "editor/foundation/LocalFilterKinds.h"
 #include "editor/model/PictureQuestions.h"
 #include "editor/model/StoredSideways.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QFile>
 
@@ -142,10 +143,8 @@ bool clsFrame::UnPack(bool replace) {
         r->mSourceSize = mSourceSize;
     } else if (mSourceSize.x != r->SourceWidth() || mSourceSize.y != r->SourceHeight()) {
         const QString sizes = QStringLiteral("(%1x%2) --> (%3x%4)")
-                                  .arg(r->SourceWidth())
-                                  .arg(r->SourceHeight())
-                                  .arg(mSourceSize.x)
-                                  .arg(mSourceSize.y);
+                                  .arg(Common::ShownWhole(r->SourceWidth()), Common::ShownWhole(r->SourceHeight()),
+                                       Common::ShownWhole(mSourceSize.x), Common::ShownWhole(mSourceSize.y));
         if (!Model::Questions().FitToNewSize(File, sizes)) return false;
         r->SourceWidth(mSourceSize.x);
         r->SourceHeight(mSourceSize.y);

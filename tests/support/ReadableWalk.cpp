@@ -1,7 +1,8 @@
 // The measures of a window's texts: width and height in the control's font against the style's room
 // for the text, the text's box against its window and the other texts, colours against the drawn
 // background; the items of lists and trees against their cells, named pictures by their pixels,
-// controls against the frame around them, and the names of the controls a user sets.
+// controls against the frame around them, and the names of the controls a user sets. A control a
+// scroll area shows only in part is left for the place of the scroll that shows it whole.
 #include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -59,18 +61,38 @@ QString Name(const QWidget* w) {
 }
 
 
+// A control a scroll area that scrolls shows only in part now: its whole is seen, and measured, at
+// another place of the scroll.
+bool CutByScroll(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        const auto* area = qobject_cast<const QScrollArea*>(p);
+        if (!area || (area->verticalScrollBar()->maximum() == 0 && area->horizontalScrollBar()->maximum() == 0)) continue;
+        const QWidget* view = area->viewport();
+        if (!QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+            return true;
+    }
+    return false;
+}
+
 QPalette::ColorGroup Group(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
 
 class Walk {
 public:
-    Walk(QWidget* window, const QString& where) : mWindow(window), mWhere(where), mShot(window->grab().toImage()) {}
+    Walk(QWidget* window, const QString& where) : mWindow(window), mWhere(where), mShot(Shot(window)) {}
+
+    // The window as shown, one picture pixel a device-independent pixel: on a scaled screen the
+    // grab has the screen's pixels and is brought down to the coordinates the controls give.
+    static QImage Shot(QWidget* window) {
+        const QImage shot = window->grab().toImage();
+        return shot.size() == window->size() ? shot : shot.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
 
     QStringList Faults() {
         Title();
         for (QWidget* w : mWindow->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(mWindow) || w->window() != mWindow) continue;
             // a part of the window folded away below its bottom edge is not shown
-            if (!mWindow->rect().intersects(InWindow(w, w->rect()))) continue;
+            if (!mWindow->rect().intersects(InWindow(w, w->rect())) || CutByScroll(w)) continue;
             if (auto* l = qobject_cast<QLabel*>(w)) Label(l);
             else if (auto* b = qobject_cast<QPushButton*>(w)) Push(b);
             else if (auto* c = qobject_cast<QCheckBox*>(w)) Mark(c, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox);

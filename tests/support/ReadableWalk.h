@@ -29,7 +29,8 @@ using Common::ContrastRatio;
 // The colour most pixels of the picture have inside the rectangle, outside `skip`.
 QColor Background(const QImage& shot, QRect r, QRect skip = {});
 
-// The faults of one window as it is shown now, each naming `where`, the control and its text.
+// The faults of one window as it is shown now, each naming `where`, the control and its text; a
+// control that a scroll area which scrolls cuts is not measured (it is, scrolled into sight).
 QStringList UnreadableTexts(QWidget* window, const QString& where);
 // The sliders, spin boxes, fields and combo boxes of the window with no name for a screen reader.
 QStringList UnnamedControls(QWidget* window, const QString& where);

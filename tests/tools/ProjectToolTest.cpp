@@ -249,8 +249,10 @@ TEST_F(ProjectTool, AnOutputThatCannotBeWrittenFailsWithSaveErrorAndLeavesNothin
         const QList<QByteArray> lines = r.err.trimmed().split('\n');
         ASSERT_GE(lines.size(), 2);
         const QByteArray said = lines[lines.size() - 2];
-        EXPECT_TRUE(said.contains(Out(c.out).NativePath().toUtf8() + " cannot be saved")) << said.toStdString();
-        EXPECT_TRUE(said.contains(c.reason.toUtf8())) << said.toStdString() << " | " << c.reason.toStdString();
+        // The editor's message with the reason on its one line.
+        EXPECT_TRUE(said.startsWith("The file \"" + Out(c.out).NativePath().toUtf8() + "\" cannot be saved: "))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(c.reason.toUtf8())) << said.toStdString() << " | " << c.reason.toStdString();
         EXPECT_EQ(FilesIn(Out(c.out).Parent().Name()), before);
         EXPECT_EQ(ReadBytes(Out(c.out)), earlier);
         EXPECT_TRUE(Unpacked().isEmpty()) << Unpacked().join(' ').toStdString();
@@ -308,8 +310,8 @@ TEST_F(ProjectTool, APictureThatCannotBeCarriedIsNamedWithItsReason) {
     }
 }
 
-// A project the tool cannot read is told as the editor tells it: its message naming the file, under
-// it the file and the system's reason when there is one, the key last, a non-zero exit. An
+// A project the tool cannot read is told as the editor tells it: its message naming the file and,
+// on the same line, the system's reason when there is one, the key last, a non-zero exit. An
 // unreadable file is read as a user's process would read it, root included.
 TEST_F(ProjectTool, AProjectThatCannotBeReadIsToldAsTheEditorTellsIt) {
     const core::FolderItem good = Out(Q("good.blp"));
@@ -324,12 +326,12 @@ TEST_F(ProjectTool, AProjectThatCannotBeReadIsToldAsTheEditorTellsIt) {
     const struct {
         const char* what;
         QString in;
-        QStringList lines;  // what standard error ends with
+        QStringList lines;  // all that standard error says
     } cases[] = {
         {"missing", missing, {Q("The file \"%1\" does not exist.").arg(missing), Q("FileLost")}},
         {"unreadable", locked.NativePath(),
-         {Q("The file \"%1\" cannot be opened.").arg(locked.NativePath()),
-          locked.NativePath() + Q(": ") + testsupport::SystemReason(EACCES), Q("OpenError")}},
+         {Q("The file \"%1\" cannot be opened: %2").arg(locked.NativePath(), testsupport::SystemReason(EACCES)),
+          Q("OpenError")}},
         {"a JPEG named as a project", photo.NativePath(),
          {Q("The file \"%1\" is not a Blendivore project.").arg(photo.NativePath()), Q("NotProject")}},
         {"a newer version", newer.NativePath(),
@@ -343,8 +345,8 @@ TEST_F(ProjectTool, AProjectThatCannotBeReadIsToldAsTheEditorTellsIt) {
         SCOPED_TRACE(c.what);
         const Run r = Tool({c.in, Out(Q("x.xml")).NativePath()});
         EXPECT_EQ(r.exitCode, 1);
-        const QStringList said = QString::fromUtf8(r.err).trimmed().split(QLatin1Char('\n'));
-        EXPECT_EQ(said.mid(said.size() - c.lines.size()), c.lines) << r.err.toStdString();
+        // Nothing but the message and the key.
+        EXPECT_EQ(QString::fromUtf8(r.err).trimmed().split(QLatin1Char('\n')), c.lines) << r.err.toStdString();
         EXPECT_FALSE(Out(Q("x.xml")).Exists());
     }
     QFile::setPermissions(locked.NativePath(), QFile::ReadOwner | QFile::WriteOwner);

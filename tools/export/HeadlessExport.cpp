@@ -46,6 +46,10 @@ void CatchInterrupt() {
 
 void ConsoleExportUi::ShowError(const QString& text) { std::fprintf(stderr, "error: %s\n", text.toUtf8().constData()); }
 
+void ConsoleExportUi::ShowFileError(const QString& message, const QString& name, const QString& reason) {
+    ShowError(Common::FileReasonLine(message, name, reason));
+}
+
 bool ConsoleExportUi::AskRetry(const QString& text) {
     ShowError(text);
     return false;
@@ -152,7 +156,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
     clsMovie& movie = *Local::MORPH;
     try {
         if (!file.Exists() || file.IsFolder()) {
-            error = Common::MainFileMessage(QStringLiteral("FileLost"), file.NativePath(), {});
+            error = Common::MainFileLine(QStringLiteral("FileLost"), file.NativePath(), {});
             return false;
         }
         movie.Clear();
@@ -170,7 +174,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
                 else if (!mQuestions.Refusal().isEmpty())
                     mWhy = mQuestions.Refusal();
                 else
-                    mWhy = Common::WithFileReason(QStringLiteral("a key frame's picture cannot be loaded"),
+                    mWhy = Common::FileReasonLine(QStringLiteral("a key frame's picture cannot be loaded"),
                                                   QString::fromUtf8(e.what()),
                                                   KeyFramePictureReason(static_cast<const KeyFramePictureError&>(e)));
             }
@@ -190,7 +194,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         Local::NowFramePack.reset();
         if (!failure.isEmpty()) {
             error = !reader.mWhy.isEmpty() ? reader.mWhy
-                                           : Common::MainFileMessage(failure, file.NativePath(), reader.Failure());
+                                           : Common::MainFileLine(failure, file.NativePath(), reader.Failure());
             return false;
         }
         // The engine's segment for the current sequence, and its in-between frames over it.
@@ -200,7 +204,7 @@ bool Session::Open(const core::FolderItem& file, QString& error) {
         if (Local::EXPORT) Local::EXPORT->ExportFileHead = QFileInfo(file.NativePath()).completeBaseName();
         return true;
     } catch (const std::exception& e) {
-        error = Common::MainFileMessage(QStringLiteral("OpenError"), file.NativePath(), QString::fromUtf8(e.what()));
+        error = Common::MainFileLine(QStringLiteral("OpenError"), file.NativePath(), QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -19,6 +19,8 @@ namespace headless {
 class ConsoleExportUi : public ExportUi {
 public:
     void ShowError(const QString& text) override;
+    // The message and the reason on one line.
+    void ShowFileError(const QString& message, const QString& name, const QString& reason) override;
     bool AskRetry(const QString& text) override;
     core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&,
                                   const QString&) override {

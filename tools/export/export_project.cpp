@@ -12,14 +12,14 @@
 // ticking or unticking that box does; --cancel-after asks
 // to stop after K frames, as a SIGINT at that moment does; --wait-after holds the run after K frames,
 // saying "waiting", until a SIGINT arrives or standard input ends. Progress goes to standard error, then
-// the outcome: exit 0 "Successful", 1 "Error" (with the reason: the editor's message naming PROJECT
-// when it is not there, is no project or cannot be read, with "PROJECT: reason" under it when the
-// system or the reader gave one; "Error: picture PATH not found" when
-// a key frame's picture is missing, "Error: a key frame's picture cannot be loaded" and on the next
-// line "PICTURE: reason" when it is there but cannot be read or decoded ("Premature end of JPEG
-// file", "Permission denied"), "Error: FOLDER: No such file or directory" when OUT's folder is
-// not there; a writer that fails says first, as the export dialog's message does, `error: The export
-// to "FILE" failed.` and on the next line "FILE: reason"), 2 "Cancelled". A single-file output never stands under its name
+// the outcome: exit 0 "Successful", 1 "Error" (with the reason, each message on one line: the
+// editor's message naming PROJECT when it is not there, is no project or cannot be read, with
+// ": reason" after it when the system or the reader gave one; "Error: picture PATH not found" when
+// a key frame's picture is missing, "Error: a key frame's picture cannot be loaded: PICTURE: reason"
+// when it is there but cannot be read or decoded ("Premature end of JPEG file", "Permission
+// denied"), "Error: FOLDER: No such file or directory" when OUT's folder is not there; a writer that
+// fails says first, in the export dialog's words, `error: The export to "FILE" failed: reason`),
+// 2 "Cancelled". A single-file output never stands under its name
 // before it is complete. Nothing ever asks a question or opens a window; no display is needed.
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonNames.h"

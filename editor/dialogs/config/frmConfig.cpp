@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/ConfigRules.h"
 #include "editor/edit/ProjectAside.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/LanguageFiles.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
@@ -43,17 +44,11 @@ template <typename L = QLabel> L* Text(QWidget* page, const char* set, int index
 }  // namespace
 
 const std::array<QString, 28>& frmConfig::LanguageNames() {
-    static const std::array<QString, 28> names{
-        QStringLiteral("English"),   QStringLiteral("French"),     QStringLiteral("German"),
-        QStringLiteral("Italian"),   QStringLiteral("Spanish"),    QStringLiteral("Portuguese"),
-        QStringLiteral("PortugueseStd"), QStringLiteral("Swedish"), QStringLiteral("Dutch"),
-        QStringLiteral("Danish"),    QStringLiteral("Norwegian"),  QStringLiteral("Polish"),
-        QStringLiteral("Hungarian"), QStringLiteral("Turkish"),    QStringLiteral("Chinese"),
-        QStringLiteral("ChineseT"),  QStringLiteral("Japanese"),   QStringLiteral("Korean"),
-        QStringLiteral("Russian"),   QStringLiteral("Lithuanian"), QStringLiteral("Czech"),
-        QStringLiteral("Slovak"),    QStringLiteral("Romanian"),   QStringLiteral("Croatian"),
-        QStringLiteral("Ukrainian"), QStringLiteral("Serbian"),    QStringLiteral("Greek"),
-        QStringLiteral("Hebrew")};
+    static const std::array<QString, 28> names = [] {
+        std::array<QString, 28> all;
+        for (size_t i = 0; i < all.size(); ++i) all[i] = QString::fromLatin1(Local::kLanguageFiles[i].name);
+        return all;
+    }();
     return names;
 }
 

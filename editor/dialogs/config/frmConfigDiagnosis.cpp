@@ -20,11 +20,11 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QElapsedTimer>
 #include <QPalette>
 #include <QFile>
-#include <QLocale>
 
 #include <optional>
 
@@ -36,7 +36,7 @@ QString Lan(const QString& key) { return Local::LAN ? Local::LAN->GetLanStr(kSec
 
 QString Numbered(const QString& prefix, int i) { return Lan(prefix + QString::number(i)); }
 
-QString TwoDecimals(double value) { return QLocale().toString(value, 'f', 2); }
+QString TwoDecimals(double value) { return Common::ShownNumber(value, 2); }
 
 // The test image at its own size in a bordered canvas.
 void ShowTestImage(CanvasAR* canvas) {
@@ -138,8 +138,8 @@ void frmConfig::RunSpeedTest() {
     const int32_t fps = Config::FramesPerSecond(count);
     lblSpeed[5]->setText(Local::LAN ? Local::LAN->GetFormatStr(kSection, Config::AccelerationKey(accelerated, fps), QString())
                                     : QString());
-    SpeedResults = {QString::number(count.frames), TwoDecimals(count.seconds),
-                    TwoDecimals(Config::MillisecondsPerFrame(count)), QString::number(fps),
+    SpeedResults = {Common::ShownWhole(count.frames), TwoDecimals(count.seconds),
+                    TwoDecimals(Config::MillisecondsPerFrame(count)), Common::ShownWhole(fps),
                     Lan(Config::RatingKey(fps))};
     QPalette rating = lblSpeedValue[4]->palette();
     rating.setColor(QPalette::WindowText, Config::RatingColour(fps));

@@ -111,8 +111,7 @@ void clsProfile::ShowMe() {
         else KeepOnScreen(*main);
         // A stored size larger than the screen has room for (the screen or its scale changed) is
         // brought within it, title bar and all; a stored place that fits stays exactly as stored.
-        const QSize room = Common::ScreenRoom(main);
-        if (main->width() > room.width() || main->height() > room.height()) Common::FitOnScreen(main);
+        Common::FitOnScreen(main);
     } else {
         // Maximised at the last exit: centred, so that restoring it lands on the main screen.
         CentreOnMainScreen(*main);

@@ -41,9 +41,11 @@ core::FolderItem Find(const core::FolderItem& named, const core::FolderItem& pro
 }
 
 core::FolderItem Finder::Settle(core::FolderItem& file) {
-    if (mProject.IsNull() || file.IsNull() || file.Exists()) return {};
+    if (mProject.IsNull() || file.IsNull()) return {};
+    // Many records name the same picture: the file system is asked once for each.
     auto found = mFound.constFind(file.NativePath());
-    if (found == mFound.cend()) found = mFound.insert(file.NativePath(), Find(file, mProject));
+    if (found == mFound.cend())
+        found = mFound.insert(file.NativePath(), file.Exists() ? core::FolderItem() : Find(file, mProject));
     if (found->IsNull()) return {};
     return std::exchange(file, *found);
 }

@@ -21,7 +21,7 @@ core::FolderItem FilesFolder(const core::FolderItem& project);
 // "NAME files" folder. Only regular files count; the empty reference when none is there.
 core::FolderItem Find(const core::FolderItem& named, const core::FolderItem& project);
 
-// The files of one read of a project, each missing one looked for once.
+// The files of one read of a project, each checked once and each missing one looked for once.
 class Finder {
 public:
     // `project` none: nothing is looked for.
@@ -32,7 +32,8 @@ public:
 
 private:
     const core::FolderItem mProject;
-    QHash<QString, core::FolderItem> mFound;  // missing file's path -> where it was found, or none
+    // file's path -> where it was found; none for a file that is there or was not found
+    QHash<QString, core::FolderItem> mFound;
 };
 
 }  // namespace MovedPictures

@@ -14,6 +14,7 @@
 #include "editor/ui/UIScroll.h"
 #include "editor/ui/skin/SkinPlacing.h"
 #include "editor/ui/skin/clsSkin.h"
+#include "editor/foundation/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -152,7 +153,7 @@ void clsSkin::ShowFramePage(int32_t top) {
             const int64_t x = FramesViewDX + (i % columns) * int64_t(FramesColWidth);
             if (y + cellH < 1 || y >= Height) continue;
             if (!FrameViewFrame.isNull()) g.drawImage(QPointF(double(x), double(y)), FrameViewFrame);
-            const QString number = QString::number(i + 1);
+            const QString number = Common::ShownWhole(i + 1);
             const double left = double(x) + FramesTextRect.x + (FramesTextRect.w - metrics.horizontalAdvance(number)) / 2.0;
             const double base = double(y) + FramesTextRect.y + (FramesTextRect.h - metrics.height()) / 2.0 + metrics.ascent();
             g.drawText(QPointF(left, base), number);

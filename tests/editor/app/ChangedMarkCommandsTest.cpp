@@ -364,7 +364,9 @@ TEST_P(MarkingCommand, MarksTheSavedProjectAndUndoClearsItOnlyBackAtTheSavedStat
     ExpectMarked(true, "the command");
     // After a command that records no step, Edit > Undo may be greyed as its menu shows it.
     const bool undone = XChoose("mnuEditSub", 0);
-    if (row.recorded) EXPECT_TRUE(undone) << "Edit > Undo is greyed";
+    if (row.recorded) {
+        EXPECT_TRUE(undone) << "Edit > Undo is greyed";
+    }
     RunEventsFor(50);
     ExpectMarked(!row.recorded, "Edit > Undo");
     if (row.recorded) ExpectClosesWithoutAsking();

@@ -57,14 +57,14 @@ inline void TypeFileName(QFileDialog* dialog, const QString& file) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// While it lives, every message box that shows is read into `texts` and closed with its default
-// answer (OK).
+// While it lives, every message box that shows (every one `which` takes, when given) is read into
+// `texts` and closed with its default answer (OK).
 class KeptMessages {
 public:
-    KeptMessages() {
+    explicit KeptMessages(std::function<bool(const QMessageBox&)> which = {}) {
         mTimer.setInterval(20);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] {
-            if (auto* box = VisibleWindow<QMessageBox>()) {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, which] {
+            if (auto* box = VisibleWindow<QMessageBox>(); box && (!which || which(*box))) {
                 texts << box->text();
                 box->accept();
             }

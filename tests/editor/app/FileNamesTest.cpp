@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,12 @@ const char* const kNames[] = {
 void TypeInFocus(QFileDialog* dialog, const QString& path) {
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(field) << "the file dialog has no name field";
+    // The X server makes the dialog active a little later on a busy machine (the dialog before it
+    // may still be going), and only then does the field take the focus.
     dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, 5000)) << "the file dialog was not made active";
     field->setFocus();
-    QApplication::processEvents();
+    for (int i = 0; i < 100 && !field->hasFocus(); ++i) QTest::qWait(20);
     ASSERT_TRUE(field->hasFocus());
     TypeFileName(dialog, path);
 }

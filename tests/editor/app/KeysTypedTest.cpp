@@ -1,8 +1,9 @@
 // The program from the keyboard alone, on a desktop (openbox) with the keys typed as X input
 // (xdotool): the first start's set-up with its skin chosen by the arrows, Visual Open with a project
-// picked and opened by keys, the Add-Ins keys that leave Ctrl+F1 to the desktop's workspaces, the
-// Options tabs turned by Ctrl+Tab, a message box answered by its Alt letter, and the start wizard's
-// welcome page with and without recent projects.
+// picked and opened by keys and where it opens again after being moved, the Add-Ins keys that leave
+// Ctrl+F1 to the desktop's workspaces, the Options tabs turned by Ctrl+Tab and by their Alt letters,
+// a message box answered by its Alt letter, and the start wizard's welcome page with and without
+// recent projects, whose tiles are picked by keys.
 #include "editor/app/frmMain.h"
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmEditOption.h"
@@ -10,6 +11,7 @@
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
@@ -116,6 +118,36 @@ TEST_F(KeysTyped, VisualOpenPicksAndOpensAProjectByKeys) {
     EXPECT_EQ(VisibleWindow<frmVisualOpen>(), nullptr);
 }
 
+// Visual Open moved and made larger, then closed: the next time it opens centred on the main window
+// again, at the size it had.
+TEST_F(KeysTyped, VisualOpenOpensCentredOnTheMainWindowAfterBeingMoved) {
+    StartEmpty();
+    Local::PROF->ProjectPath(core::FolderItem(kSamples));
+    Local::PROF->OpenWindowPos(Local::RECTWH{});
+    std::vector<QRect> shown;
+    const auto open = [&](bool move) {
+        WhenShown<frmVisualOpen>([&](frmVisualOpen* window) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            RunEventsFor(200);
+            shown.push_back(window->frameGeometry());
+            if (move) {
+                window->resize(window->width() + 60, window->height() + 40);
+                window->move(30, 40);
+                RunEventsFor(300);
+            }
+            XKeys("Escape");
+        });
+        XKeys("ctrl+o");
+        RunEventsFor(400);
+    };
+    open(true);
+    open(false);
+    ASSERT_EQ(shown.size(), 2u);
+    const QPoint mainCentre = startup->MainWindow()->frameGeometry().center();
+    EXPECT_LE((shown[1].center() - mainCentre).manhattanLength(), 40) << "not centred on the main window again";
+    EXPECT_EQ(shown[1].size(), shown[0].size() + QSize(60, 40));
+}
+
 // Ctrl+F1 is the desktop's (Xfce's first workspace): it opens nothing; Ctrl+Shift+F1 opens the
 // first add-in, the image viewer.
 TEST_F(KeysTyped, TheAddInsAnswerCtrlShiftF1AndLeaveCtrlF1) {
@@ -148,6 +180,37 @@ TEST_F(KeysTyped, CtrlTabTurnsTheOptionsTabs) {
     XKeys("ctrl+comma");
     RunEventsFor(300);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 1, 0, 3}));
+}
+
+// Every Options tab has an Alt letter of its own, which none of the window's buttons holds, and
+// Alt with it switches to that tab.
+TEST_F(KeysTyped, TheOptionsTabsSwitchByTheirAltLetters) {
+    StartEmpty();
+    QString letters, buttonLetters;
+    std::vector<int> reached;
+    WhenShown<frmEditOption>([&](frmEditOption* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        RunEventsFor(200);
+        for (int i = 0; i < window->tabPage->count(); ++i) letters += Common::AltLetter(window->tabPage->tabText(i));
+        for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            buttonLetters += Common::AltLetter(b->text());
+        // From the last tab back to the first, so that every key moves.
+        for (int i = window->tabPage->count() - 1; i >= 0; --i) {
+            if (letters.at(i).isNull()) continue;
+            XKeys(("alt+" + QString(letters.at(i)).toStdString()).c_str());
+            reached.push_back(window->tabPage->currentIndex());
+        }
+        XKeys("Escape");
+    });
+    XKeys("ctrl+comma");
+    RunEventsFor(300);
+    ASSERT_EQ(letters.size(), 4);
+    for (const QChar letter : letters) {
+        EXPECT_FALSE(letter.isNull()) << "a tab without an Alt letter: " << letters.toStdString();
+        EXPECT_EQ(letters.count(letter), 1) << "a letter given twice: " << letters.toStdString();
+        EXPECT_FALSE(buttonLetters.contains(letter)) << "a tab's letter is a button's: " << buttonLetters.toStdString();
+    }
+    EXPECT_EQ(reached, (std::vector<int>{3, 2, 1, 0}));
 }
 
 // The question of File > Close Project on a changed project, answered No by Alt+N: the project
@@ -204,6 +267,48 @@ TEST_F(KeysTyped, TheWizardSpeaksOfRecentProjectsOnlyBesideThemAndTellsThemApart
     const auto [someLine, someTiles] = welcome();
     EXPECT_TRUE(someLine);
     EXPECT_EQ(someTiles, QStringList({QStringLiteral("faces_years (.xml)"), QStringLiteral("faces_years (.blp)")}));
+}
+
+// The start wizard's recent-project tiles from the keyboard: Tab reaches them, the focused tile is
+// framed, Down moves to the next one, and Return opens its project.
+TEST_F(KeysTyped, TheWizardsRecentProjectsArePickedByKeys) {
+    StartEmpty();
+    for (const char* name : {"Baby Face.blp", "Butterfly.blp", "Cat.blp"})
+        Local::PROF->AddFileRencent(core::FolderItem(kSamples + QLatin1Char('/') + QLatin1String(name)));
+    // The last added stands first.
+    const core::FolderItem second = Local::PROF->FileRecent(1);
+    int reachedBy = -1, afterDown = -1;
+    bool framed = false, unframed = false;
+    WhenShown<frmProjectWizard>([&](frmProjectWizard* wizard) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        RunEventsFor(200);
+        const auto focusedTile = [&] {
+            for (size_t i = 0; i < wizard->pRecentPrj.size(); ++i)
+                if (QApplication::focusWidget() == wizard->pRecentPrj[i]) return int(i);
+            return -1;
+        };
+        for (int tabs = 1; tabs <= 12 && focusedTile() < 0; ++tabs) {
+            XKeys("Tab");
+            if (focusedTile() >= 0) reachedBy = tabs;
+        }
+        ASSERT_EQ(focusedTile(), 0) << "Tab never reached the first tile";
+        const QColor highlight = wizard->palette().color(QPalette::Highlight);
+        const auto frameOf = [&](int i) { return wizard->pRecentPrj[size_t(i)]->Buffer()->pixelColor(0, 24).rgb(); };
+        framed = frameOf(0) == highlight.rgb();
+        XKeys("Down");
+        afterDown = focusedTile();
+        unframed = frameOf(0) != highlight.rgb() && frameOf(1) == highlight.rgb();
+        XKeys("Return");
+        RunEventsFor(600);
+    });
+    XKeys("ctrl+n");
+    RunEventsFor(800);
+    EXPECT_GT(reachedBy, 0);
+    EXPECT_TRUE(framed) << "the tile holding the keyboard is not framed";
+    EXPECT_EQ(afterDown, 1) << "Down did not move to the next tile";
+    EXPECT_TRUE(unframed) << "the frame did not move with the focus";
+    EXPECT_EQ(VisibleWindow<frmProjectWizard>(), nullptr) << "Return did not close the wizard";
+    EXPECT_EQ(Local::EDIT->EditProjectName, second) << "Return did not open the focused tile's project";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Every window of the running editor opened as the user opens it, in English with the packaged DejaVu
 // Sans, in each skin the program ships, chosen through Tools > Choose Skin...: each shown text fits
 // the room its control gives it, stays inside its window, and stands out of what is drawn behind it;
-// check and radio marks stand out too. A fault names the window, the control and its text.
+// check and radio marks stand out too; each window lies on the screen, and a window that scrolls is
+// walked at each part of its scroll. A fault names the window, the control and its text. It runs at
+// scale 1 and at twice the scale (QT_SCALE_FACTOR=2 on 1600x1000).
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/dialogs/OptionTable.h"
 #include "editor/dialogs/config/frmConfig.h"
@@ -43,6 +45,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -209,6 +214,7 @@ protected:
                 std::cout << "[ WALK     ] " << w->metaObject()->className() << std::endl;
                 Walk(w, name);
                 Stacking(w, name);
+                OnScreen(w, name);
                 if (question && answer != QMessageBox::NoButton) {
                     if (QAbstractButton* b = question->button(answer)) {
                         b->click();
@@ -247,6 +253,45 @@ protected:
             }
             tabs->setCurrentIndex(was);
         }
+        // A window lower than its content (a screen without room for it) scrolls it: each part is
+        // brought into sight in turn, half the view at a time, and every control is seen whole once.
+        for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+            QScrollBar* down = area->verticalScrollBar();
+            if (!area->isVisibleTo(window) || !area->widget() || down->maximum() == 0) continue;
+            const int was = down->value(), step = std::max(1, area->viewport()->height() / 2);
+            std::cout << "[ SCROLL   ] " << area->objectName().toStdString() << " up to " << down->maximum() << std::endl;
+            QSet<QWidget*> unseen;
+            for (QWidget* w : area->widget()->findChildren<QWidget*>())
+                if (w->isVisibleTo(window)) unseen.insert(w);
+            const auto look = [&] {
+                const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+                unseen.removeIf([&view](QWidget* w) { return view.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())); });
+            };
+            down->setValue(0);
+            QApplication::processEvents();
+            look();
+            for (int value = step;; value += step) {
+                down->setValue(std::min(value, down->maximum()));
+                QApplication::processEvents();
+                look();
+                faults << UnreadableTexts(window, where + QStringLiteral(" / scrolled down %1").arg(down->value()));
+                if (down->value() >= down->maximum()) break;
+            }
+            for (const QWidget* w : unseen)
+                faults << where + QStringLiteral(": %1 %2 is never shown whole by the scroll")
+                                      .arg(QLatin1String(w->metaObject()->className()), w->objectName());
+            down->setValue(was);
+        }
+    }
+
+    // A window lies whole on its screen's available area, title bar included: at twice the scale
+    // a screen of 1600x1000 has 800x500 for it.
+    void OnScreen(QWidget* w, const QString& where) {
+        const QRect area = w->screen()->availableGeometry(), frame = w->frameGeometry();
+        if (!area.contains(frame))
+            faults << where + QStringLiteral(": the window at %1,%2 %3x%4 leaves the screen's area %5x%6")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(area.width()).arg(area.height());
     }
 
     // A window stays above the others only as a tool window of its own main window does: never
@@ -397,6 +442,21 @@ TEST_P(ReadableWindows, EveryTextFitsAndStandsOutInEveryWindow) {
             if (!save.shown) faults << QStringLiteral("Export: the start button did not ask where to write");
         }
         ResultShown(dialog, Local::EXPORT->ErrorCode() == clsExport::kSuccessful, QStringLiteral("a finished export"));
+        // A web page under a long name: its page and both movies on the result line, every name whole
+        // in the tip.
+        dialog->cboFormat->setCurrentIndex(clsExport::kHTML - 1);
+        {
+            const QString head = QStringLiteral("Klasse 5b \u00d6lm\u00fchle Zeitraffer vom Sommerfest 2026 (Schnitt)");
+            const QString file = QString::fromStdString(data.File("exported")) + QLatin1Char('/') + head + QStringLiteral(".html");
+            Answering<QFileDialog> save([&file](QFileDialog* d) { TypeFileName(d, file); });
+            dialog->cmdOK->click();
+            if (!save.shown) faults << QStringLiteral("Export as a web page: the start button did not ask where to write");
+            const QString tip = dialog->lblSet[7]->toolTip();
+            if (tip != QStringList{head + QStringLiteral(".html,"), head + QStringLiteral(".swf,"), head + QStringLiteral(".mp4")}.join(u'\n'))
+                faults << QStringLiteral("Export as a web page: the result's tip \"%1\" does not name its three files").arg(tip);
+        }
+        ResultShown(dialog, Local::EXPORT->ErrorCode() == clsExport::kSuccessful, QStringLiteral("a finished page export"));
+        dialog->cboFormat->setCurrentIndex(0);
         // A folder that is not there takes no pictures: the run fails.
         auto failing = std::make_shared<NowhereToWrite>(QString::fromStdString(data.File("gone")) + QStringLiteral("/frame.png"));
         Local::EXPORT->SetUi(failing);

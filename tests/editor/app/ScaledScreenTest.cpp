@@ -9,6 +9,7 @@
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/app/WindowManager.h"
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -93,6 +94,27 @@ TEST_F(ScaledScreen, TheMainWindowFitsTheAvailableAreaAsItOpensAndMaximised) {
     RunEventsFor(500);
     faults << Outside(QStringLiteral("restored"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window that opens maximised because the screen has no room for it (as the crop window does for a
+// tall picture) lies whole on the area: its least size gives way to the room as an ordinary
+// window's does.
+TEST_F(ScaledScreen, AWindowMaximisedForWantOfRoomLiesWholeOnTheArea) {
+    StartWithTwoPictures();
+    frmMain* main = startup->MainWindow();
+    RunEventsFor(300);
+    QDialog dialog(main);
+    const QRect area = main->screen()->availableGeometry();
+    dialog.setMinimumSize(area.width() * 2 / 3, area.height() + 69);
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.show();
+    for (int i = 0; i < 50 && !(dialog.isMaximized() && dialog.frameGeometry() != dialog.geometry()); ++i) RunEventsFor(20);
+    RunEventsFor(300);
+    const int rounding = main->devicePixelRatio() > 1 ? 1 : 0;
+    EXPECT_TRUE(area.adjusted(-rounding, -rounding, rounding, rounding).contains(dialog.frameGeometry()))
+        << "the maximised window at " << Text(dialog.frameGeometry()).toStdString() << " leaves the area "
+        << Text(area).toStdString();
+    dialog.close();
 }
 
 }  // namespace

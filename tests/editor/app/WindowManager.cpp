@@ -28,21 +28,31 @@ void WindowManager::Stop() {
 }
 
 bool ClickTitleBarClose(const QWidget& window) {
-    // The frame's borders as openbox gives them: left, right, top (the title bar), bottom.
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
-    xprop.waitForFinished();
-    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
-    const QStringList parts = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The frame's borders as openbox gives them: left, right, top (the title bar), bottom; on a busy
+    // machine openbox may frame a window just shown a little later.
+    QStringList parts;
+    for (int i = 0; i < 60; ++i) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+        xprop.waitForFinished();
+        const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+        parts = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (parts.size() == 4 && parts[2].trimmed().toInt() > 0) break;
+        QTest::qWait(50);
+    }
     if (parts.size() != 4) return false;
     const int right = parts[1].trimmed().toInt(), top = parts[2].trimmed().toInt();
     if (top <= 0) return false;
     // The close button is the title bar's last, at its right end, as high as the bar is.
     const QRect client = window.geometry();
     const QPoint button(client.right() + right - top / 2, client.top() - top / 2);
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                         QString::number(button.x()), QString::number(button.y()),
-                                                         QStringLiteral("click"), QStringLiteral("1")}) == 0;
+    // A move waited for ("--sync") waits for the pointer to arrive, which it never does when it is
+    // there already, as it is after the close of a window of the same place: it first goes just
+    // below the button, unwaited.
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y() + top),
+                              QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(button.x()),
+                              QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
 }  // namespace apptest

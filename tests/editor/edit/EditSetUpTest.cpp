@@ -57,7 +57,8 @@ TEST_F(EditSetUp, TheFileTypeTable) {
     EXPECT_TRUE(t[2].Extensions.contains(QStringLiteral(".ble")));
     EXPECT_TRUE(t[2].Extensions.contains(QStringLiteral(".bld")));
     EXPECT_FALSE(t[1].Extensions.contains(QStringLiteral(".bld")));
-    EXPECT_EQ(t[19].Extensions, QStringList{QStringLiteral(".mov")});
+    // The movie writer writes both kinds, so its save dialog shows both.
+    EXPECT_EQ(t[19].Extensions, (QStringList{QStringLiteral(".mov"), QStringLiteral(".mp4")}));
     for (int k = 13; k <= 19; ++k) EXPECT_EQ(t[size_t(k)].Name, Local::LAN->CommonStr(k + 21)) << k;
     EXPECT_EQ(t[13].Name, QStringLiteral("AVI Movie"));
     EXPECT_EQ(t[27].Name, QStringLiteral("Blendivore Project"));

@@ -177,8 +177,12 @@ TEST_F(MovieEffectWindow, OpensWithTheDefaultsOfAMovieWithoutRecords) {
 
 TEST_F(MovieEffectWindow, TheControlsAreThoseOfTheKeptTable) {
     frmEffect& w = OpenMovie();
+    // The rows lie on a panel at the window's corner, as large as the window on a screen with room.
+    const QWidget* rows = w.chkTurnOn[5]->parentWidget();
+    EXPECT_EQ(rows->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(rows->size(), w.size());
     QStringList dump;
-    for (QObject* child : w.children()) {
+    for (QObject* child : rows->children()) {
         auto* c = qobject_cast<QWidget*>(child);
         if (!c || !c->objectName().contains(u'$')) continue;
         const QStringList name = c->objectName().split(u'$');

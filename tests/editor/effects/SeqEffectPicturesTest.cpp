@@ -1,7 +1,7 @@
 // The sequence effect window's layout and pictures: its controls (name, index, kind and place)
 // against a kept table, the window with every slot filled and a preview with a mask and a light
 // layer against kept pictures, and the preview going back to the plain frame when a layer is
-// switched off or cleared.
+// switched off or cleared; the window lowered by a screen without room for it.
 #include "tests/editor/effects/SeqEffectFixture.h"
 
 #include "editor/dialogs/frmChooseRGBA.h"
@@ -15,11 +15,15 @@
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/KeptPicture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 
 #include <sstream>
 #include <vector>
@@ -45,10 +49,49 @@ void CompareWithKept(const QImage& shot, const QString& name) {
 
 class SeqEffectPictures : public SeqEffectFixture {};
 
+// A screen without room for the whole window lowers it: its rows scroll, the bar beside them and
+// nothing cut across, and the last row's on box comes into sight as the keyboard reaches it; given
+// its height back, the window is as it was.
+TEST_F(SeqEffectPictures, ALoweredWindowScrollsItsRows) {
+    frmCameraEffect& w = Open();
+    QApplication::processEvents();
+    auto* rows = w.findChild<QScrollArea*>(QStringLiteral("panRows"));
+    ASSERT_TRUE(rows);
+    QScrollBar* down = rows->verticalScrollBar();
+    EXPECT_FALSE(down->isVisible());
+    w.setMinimumHeight(300);
+    w.resize(w.width(), 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_EQ(rows->viewport()->size(), QSize(frmCameraEffect::kWidth, 300));
+    EXPECT_EQ(w.width(), frmCameraEffect::kWidth + down->width());
+    EXPECT_EQ(down->maximum(), frmCameraEffect::kHeight - 300);
+    const auto shown = [rows](const QWidget* c) {
+        return QRect(QPoint(0, 0), rows->viewport()->size()).contains(QRect(c->mapTo(rows->viewport(), QPoint(0, 0)), c->size()));
+    };
+    QCheckBox* last = w.chkTurnOn[7];
+    EXPECT_FALSE(shown(last));
+    w.chkTurnOn[6]->setFocus();
+    QTest::keyClick(w.chkTurnOn[6], Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget(), last) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(shown(last)) << "scrolled to " << down->value();
+
+    w.resize(w.width(), frmCameraEffect::kHeight);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(frmCameraEffect::kWidth, frmCameraEffect::kHeight));
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_EQ(rows->widget()->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+}
+
 TEST_F(SeqEffectPictures, TheControlsAreThoseOfTheKeptTable) {
     frmCameraEffect& w = Open();
+    // The rows lie on a panel at the window's corner, as large as the window on a screen with room.
+    const QWidget* rows = w.chkTurnOn[5]->parentWidget();
+    EXPECT_EQ(rows->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(rows->size(), w.size());
     QStringList dump;
-    for (QObject* child : w.children()) {
+    for (QObject* child : rows->children()) {
         auto* c = qobject_cast<QWidget*>(child);
         if (!c || c->objectName().isEmpty() || !c->objectName().contains(u'$')) continue;
         const QStringList name = c->objectName().split(u'$');

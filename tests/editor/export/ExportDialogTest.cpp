@@ -16,6 +16,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/export/ExportFixture.h"
+#include "tests/platform/media/MovieProbe.h"
 #include "tools/export/HeadlessExport.h"
 
 #include <QCheckBox>
@@ -41,12 +42,28 @@ public:
     QStringList errors;
     std::function<void(int)> onFrame;
 
-    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem&, const QString&, const QString&, const QString&) override {
+    QStringList suggested;  // the folder and name each choice opened on
+    core::FolderItem ChooseOutput(QWidget*, const core::FolderItem& folder, const QString& name, const QString&,
+                                  const QString&) override {
         ++chooses;
+        suggested << folder.Child(name).NativePath();
         if (throwOnChoose) throw std::runtime_error("the save dialog went away");
+        if (chooseLimit >= 0 && chooses > chooseLimit) return {};
         return output;
     }
     void ShowError(const QString& text) override { errors << text; }
+    // The answers to the replace questions in turn (No once they run out), and the questions asked.
+    std::vector<bool> replies;
+    QStringList questions;
+    // The number of choices after which the save dialog is cancelled; -1: never.
+    int chooseLimit = -1;
+    bool AskReplace(QWidget*, const QString& text) override {
+        questions << text;
+        if (replies.empty()) return false;
+        const bool yes = replies.front();
+        replies.erase(replies.begin());
+        return yes;
+    }
     void Progress(float fraction) override {
         headless::ConsoleExportUi::Progress(fraction);
         if (onFrame) onFrame(framesHandled);
@@ -55,6 +72,7 @@ public:
 
 class ExportDialog : public ExportSandbox {
 protected:
+    void ExportWithoutTheEncoders();
     void Open(const QByteArray& settings = {}) {
         if (!settings.isEmpty()) ExportSettings(settings);
         const core::FolderItem project = Project();
@@ -295,6 +313,17 @@ TEST_F(ExportDialog, ProgressSizesAndOutcomesAreShownAsTheUserReadsThem) {
                  {0, "0.0KB", "0,0KB"}};
     for (const auto& s : sizes)
         EXPECT_EQ(frmExport::SizeText(s.bytes), QString::fromLatin1(german ? s.german : s.english)) << s.bytes;
+    // The result's whole numbers: frames as a frame number is shown, without a group separator;
+    // files counted as the locale writes a count.
+    mDialog->ExportShowInfo({}, 1234, 12345, 5000000, 2.5f);
+    const struct {
+        int label;  // lblSet
+        const char* english;
+        const char* german;
+    } results[] = {{4, "12345", "12345"}, {5, "2.50", "2,50"}, {6, "1,234", "1.234"}, {8, "4.77MB", "4,77MB"}};
+    for (const auto& r : results)
+        EXPECT_TRUE(mDialog->lblSet[size_t(r.label)]->text().contains(QString::fromLatin1(german ? r.german : r.english)))
+            << r.label << ": " << mDialog->lblSet[size_t(r.label)]->text().toStdString();
     // Cancelled in black, failed in red, done in green, each standing out of the label's ground.
     const struct {
         int code;
@@ -351,6 +380,115 @@ TEST_F(ExportDialog, AnExportRunsFromTheStartButtonAndShowsItsResults) {
     EXPECT_FALSE(Out(QStringLiteral("d.gif")).Exists());
     EXPECT_FALSE(mDialog->cmdResult[0]->isEnabled());
     EXPECT_TRUE(mDialog->lblSet[4]->text().isEmpty());
+}
+
+// The save dialog asks about the page chosen in it; the movies written beside it are asked about
+// after it, and No goes back to the choice.
+TEST_F(ExportDialog, AWebPageAsksBeforeTheMoviesBesideItAreReplaced) {
+    Open("ExportFormat=5\n");
+    mUi->output = Out(QStringLiteral("w.html"));
+    profiletest::WriteFile(Out(QStringLiteral("w.swf")), "an older swf");
+    profiletest::WriteFile(Out(QStringLiteral("w.mp4")), "an older mp4");
+
+    // No, and then the save dialog cancelled: nothing is written, the old files stay as they were.
+    mUi->replies = {false};
+    mUi->chooseLimit = 1;
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(mUi->questions.size(), 1);
+    EXPECT_EQ(mUi->questions[0], QStringLiteral("These files written beside the page already exist:\nw.swf\nw.mp4\nDo you want to replace them?"));
+    EXPECT_EQ(mUi->chooses, 2);
+    // The choice opens again on the name chosen.
+    ASSERT_EQ(mUi->suggested.size(), 2);
+    EXPECT_EQ(mUi->suggested[1], Out(QStringLiteral("w.html")).NativePath());
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("w.mp4"), QStringLiteral("w.swf")}));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("w.swf"))), QByteArray("an older swf"));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("w.mp4"))), QByteArray("an older mp4"));
+
+    // No, the same choice again, and Yes: the page and both movies are written.
+    mUi->questions.clear();
+    mUi->chooses = 0;
+    mUi->chooseLimit = -1;
+    mUi->replies = {false, true};
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(mUi->questions.size(), 2);
+    EXPECT_EQ(mUi->chooses, 2);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("w.html"), QStringLiteral("w.mp4"), QStringLiteral("w.swf")}));
+    EXPECT_TRUE(profiletest::ReadFile(Out(QStringLiteral("w.swf"))).startsWith("FWS"));
+    EXPECT_EQ(movieprobe::Stream(Out(QStringLiteral("w.mp4")).NativePath().toStdString(), "v:0")["codec_name"], "h264");
+    EXPECT_TRUE(mDialog->lblSet[7]->text().contains(QStringLiteral("w.mp4"))) << mDialog->lblSet[7]->text().toStdString();
+}
+
+// The result line of a page export names its three files one a line: whole where they fit, else
+// shortened in the middle so that each name's start and extension show, every name whole in the tip.
+TEST_F(ExportDialog, ThePagesThreeNamesShowWholeOrShortenedInTheMiddle) {
+    Open("ExportFormat=5\n");
+    const struct {
+        const char* head;
+        bool shortened;
+    } cases[] = {{"w", false}, {"Klasse 5b \xc3\x96lm\xc3\xbchle Zeitraffer vom Sommerfest 2026 (Schnitt)", true}};
+    for (const auto& c : cases) {
+        const QString head = QString::fromUtf8(c.head);
+        SCOPED_TRACE(c.head);
+        mUi->output = Out(head + QStringLiteral(".html"));
+        QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+        ASSERT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+        const QLabel* label = mDialog->lblSet[7];
+        const QFontMetrics fm(label->font());
+        const QRect room = label->contentsRect();
+        const QStringList lines = label->text().split(u'\n');
+        const QStringList ends{QStringLiteral(".html,"), QStringLiteral(".swf,"), QStringLiteral(".mp4")};
+        ASSERT_EQ(lines.size(), 3) << label->text().toStdString();
+        EXPECT_LE(fm.boundingRect(room, int(label->alignment()), label->text()).height(), room.height());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_LE(fm.horizontalAdvance(lines[i]), room.width()) << lines[i].toStdString();
+            EXPECT_TRUE(lines[i].endsWith(ends[i])) << lines[i].toStdString();
+            if (c.shortened) {
+                EXPECT_TRUE(lines[i].startsWith(head.left(6))) << lines[i].toStdString();
+                EXPECT_TRUE(lines[i].contains(QChar(0x2026))) << lines[i].toStdString();
+            } else {
+                EXPECT_EQ(lines[i], head + ends[i]);
+            }
+        }
+        EXPECT_EQ(label->toolTip(), head + ends[0] + u'\n' + head + ends[1] + u'\n' + head + ends[2]);
+        // Erase clears the names and their tip.
+        QTest::mouseClick(mDialog->cmdResult[2], Qt::LeftButton);
+        EXPECT_TRUE(label->text().isEmpty());
+        EXPECT_TRUE(label->toolTip().isEmpty());
+    }
+}
+
+// An image sequence shows its first, second and last frame, the frames between left out.
+TEST(ExportResultNames, EachNameIsWholeOrShortenedInTheMiddleOnALineOfItsOwn) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    const QFontMetrics fm(font);
+    const QStringList frames{QStringLiteral("a1.png"), QStringLiteral("a2.png"), QStringLiteral("a3.png")};
+    const QString longName = QStringLiteral("Zeitraffer vom Sommerfest in der \u00d6lm\u00fchle 0001.png");
+    const struct {
+        ExportResultNames names;
+        const char* shown;  // with a width of 1000 px
+    } cases[] = {
+        {clsExport::ImageNames(frames, 1), "a1.png"},
+        {clsExport::ImageNames(frames, 2), "a1.png,\na2.png"},
+        {clsExport::ImageNames(frames, 3), "a1.png,\na2.png, ...\na3.png"},
+        {{{QStringLiteral("p.html"), QStringLiteral(", ")}, {QStringLiteral("p.swf"), QStringLiteral(", ")}, {QStringLiteral("p.mp4"), {}}},
+         "p.html,\np.swf,\np.mp4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frmExport::FittedNames(c.names, fm, 1000), QString::fromUtf8(c.shown));
+    EXPECT_EQ(clsExport::ImageInfo(frames, 3), clsExport::ResultLine(clsExport::ImageNames(frames, 3)));
+    // Too long for its line: the start and the extension stay, and what follows the name.
+    const QString shown =
+        frmExport::FittedNames({{longName, QStringLiteral(", ... ")}, {longName, {}}}, fm, 140);
+    const QStringList lines = shown.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString& line : lines) {
+        EXPECT_LE(fm.horizontalAdvance(line), 140) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Zeit"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QChar(0x2026))) << line.toStdString();
+    }
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".png, ..."))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(".png"))) << lines[1].toStdString();
 }
 
 TEST_F(ExportDialog, ASecondPressStopsTheRunAndAThirdStartsNothing) {
@@ -452,9 +590,9 @@ TEST_F(ExportDialog, AnErrorOutOfTheRunLeavesTheDialogUsable) {
     EXPECT_TRUE(Out(QStringLiteral("again.gif")).Exists());
 }
 
-TEST_F(ExportDialog, WithoutTheSystemsEncodersAMovieExportShowsTheNoticeOnceAndWritesNoMovie) {
-    Open("ExportFormat=8\n");
-    mUi->output = Out(QStringLiteral("m.mp4"));
+// An export started while the system has no H.264 encoder: the notice shows once, nothing fails
+// with an error, no movie is begun and the dialog is idle again; the encoders are back afterwards.
+void ExportDialog::ExportWithoutTheEncoders() {
     struct Restore {
         bool (*saved)(bool) = Declares::MovieEncoderPresent;
         ~Restore() { Declares::MovieEncoderPresent = saved; }
@@ -464,15 +602,28 @@ TEST_F(ExportDialog, WithoutTheSystemsEncodersAMovieExportShowsTheNoticeOnceAndW
     EXPECT_EQ(mUi->notices, 1);
     EXPECT_TRUE(mUi->errors.isEmpty()) << mUi->errors.join(u'\n').toStdString();
     EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kError);
-    EXPECT_FALSE(Out(QStringLiteral("m.mp4")).Exists());
     EXPECT_FALSE(Declares::MovieWriterStarted());
     EXPECT_FALSE(mDialog->Busy());
+}
+
+TEST_F(ExportDialog, WithoutTheSystemsEncodersAMovieExportShowsTheNoticeOnceAndWritesNoMovie) {
+    Open("ExportFormat=8\n");
+    mUi->output = Out(QStringLiteral("m.mp4"));
+    ExportWithoutTheEncoders();
+    EXPECT_FALSE(Out(QStringLiteral("m.mp4")).Exists());
     // With the encoders back the same export writes its movie.
-    Declares::MovieEncoderPresent = restore.saved;
     QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
     EXPECT_EQ(mUi->notices, 1);
     EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
     EXPECT_TRUE(Out(QStringLiteral("m.mp4")).Exists());
+}
+
+// The web page's movie needs the H.264 encoder as well: without it nothing of the page is written.
+TEST_F(ExportDialog, WithoutTheSystemsEncodersAWebPageShowsTheNoticeOnceAndWritesNothing) {
+    Open("ExportFormat=5\n");
+    mUi->output = Out(QStringLiteral("w.html"));
+    ExportWithoutTheEncoders();
+    EXPECT_EQ(OutNames(), QStringList());
 }
 
 TEST_F(ExportDialog, AviAndScreenSaversAreRefusedAtTheStart) {

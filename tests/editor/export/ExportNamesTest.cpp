@@ -3,12 +3,17 @@
 #include "editor/export/clsExport.h"
 #include "editor/foundation/ProgramVersion.h"
 #include "editor/model/PointFile.h"
+#include "tests/editor/export/PageCheck.h"
+#include "tests/support/TempDir.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using exporttest::Html5Fault;
 
 TEST(ExportNames, FramesAreNumberedToTheWidthOfTheTotal) {
     struct Case {
@@ -55,58 +60,139 @@ TEST(ExportNames, DotLinesPutTheDecimalPointsInColumnsSixAndEighteen) {
     EXPECT_EQ(QString::fromLatin1(PointFile::DotLine(12.5f, 3.25f)).lastIndexOf(QLatin1Char('.')), 17);
 }
 
-TEST(ExportHtmlPage, TheClipPageAt320By240) {
-    const QByteArray expected =
+TEST(ExportHtmlPage, TheClipPageAt320By240PlaysTheMp4WithTheSwfInside) {
+    const QByteArray head =
+        "<!DOCTYPE html>\n"
+        "<html lang=\"de\">\n"
         "<head>\n"
-        "<meta name=\"GENERATOR\" content=\"Korvenix Blendivore " + QByteArray(Program::kShortVersion) + "\" > \n"
+        "<meta charset=\"utf-8\">\n"
+        "<meta name=\"generator\" content=\"Korvenix Blendivore " + QByteArray(Program::kShortVersion) + "\">\n"
         "<title>Korvenix Blendivore Flash Movie</title>\n"
         "</head>\n"
         "<body>\n"
-        "<p align=\"center\">\n"
-        "<OBJECT CLASSID=\"CLSID:D27CDB6E-AE6D-11CF-96B8-444553540000\" "
-        "CODEBASE=\"https://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#5,0,0,0\" WIDTH=\"320\" "
-        "HEIGHT=\"240\">\n"
-        "<PARAM NAME=movie VALUE=\"clip.swf\">\n"
-        "<PARAM NAME=quality VALUE=high>\n"
-        "<EMBED SRC=\"clip.swf\" WIDTH=\"320\" HEIGHT=\"240\" TYPE=\"application/x-shockwave-flash\" "
-        "PLUGINSPAGE=\"https://www.macromedia.com/go/getflashplayer\"></EMBED>\n"
-        "</OBJECT>\n"
-        "</p>\n"
-        "</body>\n";
-    EXPECT_EQ(clsExport::HtmlPage(QStringLiteral("clip.swf"), 320, 240), expected);
+        "<p style=\"text-align:center\">\n";
+    const QByteArray object =
+        "<object type=\"application/x-shockwave-flash\" data=\"clip.swf\" width=\"320\" height=\"240\">\n"
+        "<param name=\"movie\" value=\"clip.swf\">\n"
+        "<param name=\"quality\" value=\"high\">\n"
+        "</object>\n";
+    const QByteArray tail = "</p>\n</body>\n</html>\n";
+    const QByteArray video = "<source src=\"clip.mp4\" type=\"video/mp4\">\n" + object + "</video>\n";
+    struct Case {
+        QString video;
+        bool loop;
+        QByteArray page;
+    };
+    const Case cases[] = {
+        {QStringLiteral("clip.mp4"), false, head + "<video width=\"320\" height=\"240\" controls autoplay muted playsinline>\n" + video + tail},
+        {QStringLiteral("clip.mp4"), true, head + "<video width=\"320\" height=\"240\" controls autoplay muted playsinline loop>\n" + video + tail},
+        // The packer's page, which has no MP4 beside it: the SWF alone.
+        {QString(), true, head + object + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.video.toStdString() + (c.loop ? " loop" : ""));
+        const QByteArray page = clsExport::HtmlPage(QStringLiteral("clip.swf"), 320, 240, c.video, c.loop, QStringLiteral("de"));
+        EXPECT_EQ(page, c.page);
+        EXPECT_EQ(Html5Fault(page), QString());
+    }
 }
 
-// Whatever the movie's name, the page names it by a value that stays inside its quotes, adds no
-// markup, is no script address, and decodes back to the name.
+TEST(ExportHtmlPage, TheLanguageIsTheUsersByItsFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "en"},        {"", "en"},           {"Deutsch", "de"},        {"german", "de"},
+        {"Français", "fr"},       {"日本語", "ja"},      {"Elvish", "en"},         {"  Deutsch ", "de"},
+        {"Portuguese", "pt-BR"},  {"PortugueseStd", "pt-PT"}, {"ChineseT", "zh-Hant"}, {"Norwegian", "no"},
+        {"Hebrew", "he"},
+    };
+    for (const auto& [name, tag] : cases) EXPECT_EQ(clsExport::PageLanguage(QString::fromUtf8(name)), QLatin1String(tag)) << name;
+    // A tag that is not one is not written into the page as it stands.
+    const QByteArray page = clsExport::HtmlPage(QStringLiteral("a.swf"), 8, 8, QStringLiteral("a.mp4"), false,
+                                                QStringLiteral("x\" onload=\"y"));
+    EXPECT_TRUE(page.contains("<html lang=\"xonloady\">")) << page.toStdString();
+}
+
+// The files a web page export writes beside the one chosen, which exist already.
+TEST(ExportHtmlPage, TheFilesBesideTheChosenOneThatExistAreNamed) {
+    const testsupport::TempDir dir;
+    const core::FolderItem folder(QString::fromStdString(dir.Path()));
+    for (const char* name : {"a.swf", "b.html", "b.mp4", "c.gif", "c.html", "d.html"}) {
+        QFile f(folder.Child(QString::fromLatin1(name)).NativePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        int32_t format;
+        const char* chosen;
+        QStringList beside;
+    } cases[] = {
+        {clsExport::kHTML, "a.html", {QStringLiteral("a.swf")}},
+        {clsExport::kHTML, "b.htm", {QStringLiteral("b.html"), QStringLiteral("b.mp4")}},
+        {clsExport::kHTML, "d.html", {}},
+        {clsExport::kHTML, "e.html", {}},
+        {clsExport::kGIF, "c.gif", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsExport::ExistingBeside(c.format, folder.Child(QString::fromLatin1(c.chosen))), c.beside) << c.chosen;
+}
+
+// The page check finds what a browser or validator would: each broken page is told.
+TEST(ExportHtmlPage, TheHtml5CheckTellsEachFault) {
+    const QByteArray good = clsExport::HtmlPage(QStringLiteral("a.swf"), 8, 8, QStringLiteral("a.mp4"));
+    ASSERT_EQ(Html5Fault(good), QString());
+    const std::pair<QByteArray, QByteArray> breaks[] = {
+        {"<!DOCTYPE html>\n", ""},
+        {" lang=\"en\"", ""},
+        {"<meta charset=\"utf-8\">\n", ""},
+        {"</video>\n", ""},
+        {"</object>\n</video>", "</video>\n</object>"},
+        {"<title>Korvenix Blendivore Flash Movie</title>\n", ""},
+        {"controls", "controls controls"},
+        {"<param name", "<PARAM name"},
+    };
+    for (const auto& [from, to] : breaks) {
+        QByteArray page = good;
+        page.replace(from, to);
+        ASSERT_NE(page, good) << from.toStdString();
+        EXPECT_NE(Html5Fault(page), QString()) << from.toStdString();
+    }
+}
+
+// Whatever the movies' names, the page names them by values that stay inside their quotes, add no
+// markup, are no script addresses, and decode back to the names.
 TEST(ExportHtmlPage, HostileNamesStayInsideTheirAttributes) {
     const char* names[] = {
-        "x\" onload=\"alert(1).swf",
-        "<script>alert(1)</script>.swf",
-        "javascript:alert(1).swf",
-        "data:text/html,<b>.swf",
-        "a b&amp;c.swf",
-        "it's 'quoted'.swf",
-        "back\\slash %41.swf",
-        "line\nbreak.swf",
-        "Zoë ünïcode 日本.swf",
-        "../up.swf",
+        "x\" onload=\"alert(1)",
+        "<script>alert(1)</script>",
+        "javascript:alert(1)",
+        "data:text/html,<b>",
+        "a b&amp;c",
+        "it's 'quoted'",
+        "back\\slash %41",
+        "line\nbreak",
+        "Zoë ünïcode 日本",
+        "../up",
     };
     for (const char* raw : names) {
-        const QString name = QString::fromUtf8(raw);
+        const QString head = QString::fromUtf8(raw);
         SCOPED_TRACE(raw);
-        const QString value = clsExport::AttributeName(name);
-        for (QChar c : value) {
-            EXPECT_TRUE((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("-._~%").contains(c))
-                << "character " << int(c.unicode());
+        const QString swf = head + QStringLiteral(".swf"), mp4 = head + QStringLiteral(".mp4");
+        for (const QString& name : {swf, mp4}) {
+            const QString value = clsExport::AttributeName(name);
+            for (QChar c : value) {
+                EXPECT_TRUE((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("-._~%").contains(c))
+                    << "character " << int(c.unicode());
+            }
+            EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(value.toLatin1())), name);
+            EXPECT_TRUE(QUrl(value).scheme().isEmpty());
         }
-        EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(value.toLatin1())), name);
-        EXPECT_TRUE(QUrl(value).scheme().isEmpty());
-        const QByteArray page = clsExport::HtmlPage(name, 64, 48);
-        EXPECT_EQ(page.count('\n'), 13);
-        EXPECT_EQ(page.count('<'), 15);  // the tags of the page, no more
-        EXPECT_TRUE(page.contains("VALUE=\"" + value.toLatin1() + "\">"));
-        EXPECT_TRUE(page.contains("SRC=\"" + value.toLatin1() + "\" WIDTH"));
+        const QByteArray page = clsExport::HtmlPage(swf, 64, 48, mp4, true);
+        EXPECT_EQ(page.count('\n'), 19);
+        EXPECT_EQ(page.count('<'), 20);  // the tags of the page, no more
+        EXPECT_EQ(Html5Fault(page), QString());
+        const QByteArray s = clsExport::AttributeName(swf).toLatin1(), v = clsExport::AttributeName(mp4).toLatin1();
+        EXPECT_TRUE(page.contains("data=\"" + s + "\" width")) << page.toStdString();
+        EXPECT_TRUE(page.contains("value=\"" + s + "\">"));
+        EXPECT_TRUE(page.contains("<source src=\"" + v + "\" type"));
     }
 }
 

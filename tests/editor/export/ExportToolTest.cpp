@@ -349,7 +349,7 @@ TEST_F(ExportTool, AWriterThatFailsNamesTheFileAndTheSystemsReason) {
     };
     for (const auto& place : places)
         for (const auto& [format, name] : {std::pair{"images-png", "f.png"}, {"gif", "m.gif"}, {"swf", "m.swf"},
-                                           {"mp4", "m.mp4"}, {"player", "m.app"}}) {
+                                           {"html", "m.html"}, {"mp4", "m.mp4"}, {"player", "m.app"}}) {
             SCOPED_TRACE(std::string(format) + " into " + place.what);
             if (!place.ready) {
                 std::cout << "[ SKIPPED  ] " << place.what << ": not to be had here" << std::endl;
@@ -359,18 +359,16 @@ TEST_F(ExportTool, AWriterThatFailsNamesTheFileAndTheSystemsReason) {
             const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), place.folder + QLatin1Char('/') + QLatin1String(name)});
             EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
             const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            ASSERT_GE(lines.size(), 3) << run.err.toStdString();
+            ASSERT_GE(lines.size(), 2) << run.err.toStdString();
             EXPECT_EQ(lines.last(), QStringLiteral("Error"));
-            // The message's two lines before the outcome: the export that failed, then its file and why.
-            const QString first = lines[lines.size() - 3], second = lines[lines.size() - 2];
-            const qsizetype open = first.indexOf(QLatin1Char('"')), close = first.lastIndexOf(QLatin1Char('"'));
-            ASSERT_TRUE(first.startsWith(QStringLiteral("error: ")) && open >= 0 && close > open) << run.err.toStdString();
-            const QString file = first.mid(open + 1, close - open - 1);
-            EXPECT_TRUE(first.endsWith(QStringLiteral(" failed.")) && file.startsWith(place.folder + QLatin1Char('/')))
-                << run.err.toStdString();
-            EXPECT_TRUE(second.startsWith(file + QStringLiteral(": ")) &&
-                        second.endsWith(QStringLiteral(": ") + testsupport::SystemReason(place.reason)))
-                << run.err.toStdString();
+            // The message's one line before the outcome: the export that failed and why.
+            const QString said = lines[lines.size() - 2];
+            const QString head = QStringLiteral("error: The export to \""), failed = QStringLiteral("\" failed: ");
+            const qsizetype close = said.indexOf(failed);
+            ASSERT_TRUE(said.startsWith(head) && close > head.size()) << run.err.toStdString();
+            const QString file = said.mid(head.size(), close - head.size());
+            EXPECT_TRUE(file.startsWith(place.folder + QLatin1Char('/'))) << run.err.toStdString();
+            EXPECT_TRUE(said.endsWith(testsupport::SystemReason(place.reason))) << run.err.toStdString();
             EXPECT_EQ(QDir(place.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         }
 }
@@ -551,7 +549,7 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
         const ToolRun run = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
         if (c.locked) QFile::setPermissions(picture.NativePath(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: a key frame's picture cannot be loaded\n") +
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("Error: a key frame's picture cannot be loaded: ") +
                                      picture.NativePath() + QStringLiteral(": ") + c.reason + QStringLiteral("\n")))
             << run.err.toStdString();
         EXPECT_EQ(OutNames(), QStringList{});
@@ -559,7 +557,7 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
 }
 
 // A project the tool cannot open is told as the editor tells it: the editor's message naming the
-// file, under it the file and the system's reason when there is one, and exit 1; an
+// file and, on the same line, the system's reason when there is one, and exit 1; an
 // unreadable project is read as a user's process would, root included. Nothing is written.
 TEST_F(ExportTool, AProjectThatCannotBeOpenedIsToldAsTheEditorTellsIt) {
     const core::FolderItem locked = Out(QStringLiteral("locked.blp"));
@@ -574,7 +572,7 @@ TEST_F(ExportTool, AProjectThatCannotBeOpenedIsToldAsTheEditorTellsIt) {
     } cases[] = {
         {"missing", missing, QStringLiteral("Error: The file \"%1\" does not exist.\n").arg(missing)},
         {"unreadable", locked.NativePath(),
-         QStringLiteral("Error: The file \"%1\" cannot be opened.\n%1: %2\n")
+         QStringLiteral("Error: The file \"%1\" cannot be opened: %2\n")
              .arg(locked.NativePath(), testsupport::SystemReason(EACCES))},
         {"a JPEG named as a project", photo.NativePath(),
          QStringLiteral("Error: The file \"%1\" is not a Blendivore project.\n").arg(photo.NativePath())},
@@ -657,8 +655,9 @@ TEST_F(ExportTool, TheHtmlPageStandsBesideItsSwfUnderTheMoviesName) {
     const core::FolderItem project = Project();
     const ToolRun run = Run({project.NativePath(), QStringLiteral("html"), Out(QStringLiteral("clip.html")).NativePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("clip.html"), QStringLiteral("clip.swf")}));
-    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("clip.html"))), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight));
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("clip.html"), QStringLiteral("clip.mp4"), QStringLiteral("clip.swf")}));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("clip.html"))),
+              clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight, QStringLiteral("clip.mp4")));
     EXPECT_TRUE(testsupport::ReadSwf(Path(Out(QStringLiteral("clip.swf")))));
 
     // A hostile name is written as it is, and the page refers to it only percent-encoded.
@@ -667,8 +666,11 @@ TEST_F(ExportTool, TheHtmlPageStandsBesideItsSwfUnderTheMoviesName) {
     ASSERT_EQ(bad.exitCode, 0) << bad.err.toStdString();
     const QByteArray page = profiletest::ReadFile(Out(hostile + QStringLiteral(".html")));
     EXPECT_TRUE(Out(hostile + QStringLiteral(".swf")).Exists());
-    EXPECT_TRUE(page.contains("VALUE=\"x%22%20onload%3D%22alert%281%29%20%3Cb%3E.swf\">")) << page.toStdString();
-    EXPECT_EQ(page.count('"'), clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight).count('"'));
+    EXPECT_TRUE(Out(hostile + QStringLiteral(".mp4")).Exists());
+    EXPECT_TRUE(page.contains("value=\"x%22%20onload%3D%22alert%281%29%20%3Cb%3E.swf\">")) << page.toStdString();
+    EXPECT_TRUE(page.contains("src=\"x%22%20onload%3D%22alert%281%29%20%3Cb%3E.mp4\"")) << page.toStdString();
+    EXPECT_EQ(page.count('"'),
+              clsExport::HtmlPage(QStringLiteral("clip.swf"), kWidth, kHeight, QStringLiteral("clip.mp4")).count('"'));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -103,7 +104,10 @@ TEST(BundleItems, APictureItemIsOneObjectAndAMissingFileIsLookedForAgain) {
     EXPECT_FALSE(ICON_LOCKCLOSE().isNull());
 }
 
-TEST(BundleItems, AByteItemIsTheFilesExactBytesReadOncePerRun) {
+// A byte item is kept for the rest of the process once read, so the items read from a folder of
+// the test's own are read in a process of their own (the test program started again for this one
+// test): the built-in skins stay unread for the tests that read them from the application folder.
+void ReadsByteItemsOncePerRun() {
     testsupport::TempDir dir;
     ResourcesIn in(dir.Path());
     QByteArray bytes;
@@ -121,6 +125,16 @@ TEST(BundleItems, AByteItemIsTheFilesExactBytesReadOncePerRun) {
     // A changed file is not read again.
     WriteBytes(dir.File("Standard.bls"), QByteArray("other"));
     EXPECT_EQ(SKDATA_Standard(), bytes);
+}
+
+TEST(BundleItems, AByteItemIsTheFilesExactBytesReadOncePerRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ReadsByteItemsOncePerRun();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(BundleItems, TheBuiltInSkinsAreByteItemsOfTheApplicationFolder) {

@@ -101,6 +101,31 @@ TEST(CommonWindowStyles, FramelessWindowMovesWhenItsBackgroundIsDragged) {
     EXPECT_EQ(window.pos(), start + QPoint(30, 15));
 }
 
+// A click, or a press that moves less than a drag needs, is no drag: the window stays, and after the
+// release the pointer moves on without it.
+TEST(CommonWindowStyles, AClickOnTheBackgroundLeavesTheWindowWhereItIs) {
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Common::VibrancyWindowStyle(&window, 40);
+    const QPoint start = window.pos();
+    const auto moveTo = [&](QPointF at, Qt::MouseButtons held) {
+        QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    };
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    moveTo(QPointF(80, 30), Qt::NoButton);
+    EXPECT_EQ(window.pos(), start) << "a click moved the window";
+    const int under = QApplication::startDragDistance() - 1;
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    moveTo(QPointF(20 + under, 20), Qt::LeftButton);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(20 + under, 20));
+    moveTo(QPointF(90, 35), Qt::NoButton);
+    EXPECT_EQ(window.pos(), start) << "a press that hardly moved moved the window";
+}
+
 TEST(CommonWindowStyles, VibrancyOverTheWholeWindowKeepsItsFrame) {
     QWidget window;
     window.resize(200, 100);

@@ -3,6 +3,7 @@
 // where they were closed, brought back when their place meets no screen; and the main window
 // placed once at start-up.
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ScreenFit.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 
 #include <QGuiApplication>
@@ -163,6 +164,31 @@ TEST_F(ProfileShowMe, StoredRectangleIsApplied) {
     SetUp();
     Start();
     EXPECT_EQ(main.geometry(), QRect(-1200, 10, 1000, 700));
+}
+
+// Before the window manager frames it, a window's place is its frame's corner: a stored rectangle
+// that fits is applied as it stands even against the screen's top edge, where a frame guessed round
+// the stored inside would reach above the screen.
+TEST_F(ProfileShowMe, StoredRectangleAtTheScreensEdgesIsApplied) {
+    for (const QRect stored : {QRect(0, 0, 1000, 700), QRect(-1280, 0, 1280 - 8, 1024 - 40), QRect(400, 0, 1500, 1000)}) {
+        settings = QStringLiteral("[System]\nWindowStyle=0\nWindowPos=%1,%2,%3,%4\n")
+                       .arg(stored.x()).arg(stored.y()).arg(stored.width()).arg(stored.height()).toUtf8();
+        SetUp();
+        Start();
+        EXPECT_EQ(main.geometry(), stored);
+    }
+}
+
+// A stored size the screen has no room for (its scale or size changed) is brought within the room,
+// its frame on the screen's available area.
+TEST_F(ProfileShowMe, StoredRectangleLargerThanTheScreenIsFitted) {
+    settings = "[System]\nWindowStyle=0\nWindowPos=300,200,2400,1500\n";
+    SetUp();
+    Start();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(main.size(), Common::ScreenRoom(&main));
+    EXPECT_TRUE(area.contains(QRect(main.pos(), main.size().grownBy(Common::FrameAllowance(&main)))))
+        << main.x() << "," << main.y() << " " << main.width() << "x" << main.height();
 }
 
 TEST_F(ProfileShowMe, ZeroWidthIsNotApplied) {
