@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/ui/CanvasAR.h"
@@ -20,15 +21,19 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QDir>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <exception>
+#include <unistd.h>
 
 using namespace ViewerGrid;
 
@@ -223,17 +228,64 @@ void frmImageViewer::panLib_MouseWheel(double delta) {
 
 void frmImageViewer::scrLib_ValueChanged() { LocateLib(); }
 
+namespace {
+
+// Whether a trash folder of the desktop's kind holds `file` now: "$XDG_DATA_HOME/Trash", or a
+// file system's own ".Trash-UID" or ".Trash/UID", each with its "files" and "info".
+bool InATrash(const QString& moved) {
+    const QDir files = QFileInfo(moved).absoluteDir();
+    if (files.dirName() != QLatin1String("files")) return false;
+    QDir trash = files;
+    if (!trash.cdUp() || !trash.exists(QStringLiteral("info"))) return false;
+    const QString uid = QString::number(getuid());
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    if (QFileInfo(trash.absolutePath()) == QFileInfo(home)) return true;
+    if (trash.dirName() == QStringLiteral(".Trash-") + uid) return true;
+    QDir shared = trash;
+    return trash.dirName() == uid && shared.cdUp() && shared.dirName() == QLatin1String(".Trash");
+}
+
+// Moves the file into the desktop's trash. Where no trash can be made the toolkit may put the file
+// into a "files" folder of the working directory instead: such a move is undone, and counts as
+// refused.
+bool MovedToTrash(QFile& file) {
+    const QString path = file.fileName();
+    if (!file.moveToTrash()) return false;
+    const QString moved = file.fileName();
+    if (InATrash(moved)) return true;
+    const QFileInfo stray(moved);
+    QFile::remove(stray.absoluteDir().absoluteFilePath(QStringLiteral("../info/") + stray.fileName() + QStringLiteral(".trashinfo")));
+    QFile::rename(moved, path);
+    file.setFileName(path);
+    return false;
+}
+
+}  // namespace
+
 void frmImageViewer::DeleteSelected() {
-    const QString question = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("VIEWER"), QStringLiteral("Delete")) : QString();
-    if (!Common::YesNoMsgBox(question, this)) return;
     if (SelectLib < 1 || SelectLib > TotalLibFile) return;
     const int32_t i = SelectLib - 1;
     const core::FolderItem file = CellFile(i);
-    // Removed, not moved to the trash; a file that stays keeps its cell, and the user is told.
-    if (!QFile::remove(file.NativePath())) {
-        if (Local::LAN)
-            Common::ErrInfoMsgBox(Local::LAN->GetFormatStr(QStringLiteral("VIEWER"), QStringLiteral("DeleteError"), file.Name()));
-        return;
+    const QString path = file.NativePath();
+    auto text = [&file](const char* key) {
+        return Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("VIEWER"), QLatin1String(key), file.Name()) : file.Name();
+    };
+    if (!Common::YesNoMsgBox(text("Delete"), this)) return;
+    // Into the desktop's trash, where the user can take it back. Where no trash takes it (a file system
+    // without one the user may write), the user is asked again, now for a delete for good.
+    QFile trashed(path);
+    if (!MovedToTrash(trashed)) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+            Common::ErrInfoMsgBox(Common::WithFileReason(text("DeleteError"), file.Name(), Common::SystemReason(ENOENT)));
+            return;
+        }
+        if (!Common::YesNoMsgBox(Common::WithFileReason(text("DeleteForGood"), file.Name(), trashed.errorString()), this))
+            return;
+        QFile gone(path);
+        if (!gone.remove()) {
+            Common::ErrInfoMsgBox(Common::WithFileReason(text("DeleteError"), file.Name(), gone.errorString()));
+            return;
+        }
     }
     LibFile.removeAt(i);
     pLib.erase(pLib.begin() + i);

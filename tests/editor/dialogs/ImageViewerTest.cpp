@@ -11,6 +11,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "tests/editor/dialogs/ViewerFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace viewertest {
 namespace {
@@ -439,51 +442,122 @@ TEST_F(ViewerPane, AHeldPressStartsADragOfTheFileAndAClickDoesNot) {
     EXPECT_EQ(mWindow->SelectLib, 1);
 }
 
-TEST_F(ViewerPane, DeleteAsksRemovesTheFileAndItsCellOrSaysWhyNot) {
+// The answers a test gives to the questions Delete asks, in turn, and the texts they showed.
+struct DeleteAnswers {
+    std::vector<QMessageBox::StandardButton> answers;
+    QStringList texts;
+};
+
+void AnswerInTurn(const std::shared_ptr<DeleteAnswers>& run, size_t at = 0) {
+    if (at >= run->answers.size()) return;
+    WhenShown<QMessageBox>([run, at](QMessageBox* box) {
+        run->texts << box->text();
+        AnswerInTurn(run, at + 1);
+        QAbstractButton* button = box->button(run->answers[at]);
+        if (!button) button = box->buttons().front();
+        button->click();
+    });
+}
+
+QString TrashFolder() { return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash"); }
+
+TEST_F(ViewerPane, DeleteMovesTheNamedFileToTheTrashOrSaysWhyNot) {
     const core::FolderItem folder = Pictures(3);
     OpenOn(folder);
     MakeAllThumbs();
     QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(8 + 104 + 10, 20));
     ASSERT_EQ(mWindow->SelectLib, 2);
-    // No: nothing happens.
-    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    const QString second = folder.Child(QStringLiteral("p01.png")).NativePath();
+    const QByteArray bytes = [&] {
+        QFile f(second);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    // No: nothing happens. The question names the file.
+    auto no = std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::No}, {}});
+    AnswerInTurn(no);
     QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
     EXPECT_EQ(mWindow->TotalLibFile, 3);
-    // Yes: the file and its cell go; the others keep their thumbnails.
+    EXPECT_TRUE(QFile::exists(second));
+    ASSERT_EQ(no->texts.size(), 1);
+    EXPECT_TRUE(no->texts[0].contains(QStringLiteral("\"p01.png\"")) && no->texts[0].contains(QStringLiteral("trash")))
+        << no->texts[0].toStdString();
+    // Yes: the file goes into the desktop's trash, whole and with its record of where it was, and its
+    // cell goes; the others keep their thumbnails.
     const QImage third = mWindow->CellPicture(2);
-    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    auto yes = std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::Yes}, {}});
+    AnswerInTurn(yes);
     QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
-    EXPECT_FALSE(QFile::exists(folder.Child(QStringLiteral("p01.png")).NativePath()));
+    EXPECT_FALSE(QFile::exists(second));
+    QFile kept(TrashFolder() + QStringLiteral("/files/p01.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "the trash does not hold the file";
+    EXPECT_EQ(kept.readAll(), bytes);
+    QFile info(TrashFolder() + QStringLiteral("/info/p01.png.trashinfo"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString record = QString::fromUtf8(info.readAll());
+    EXPECT_TRUE(record.startsWith(QStringLiteral("[Trash Info]"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("Path=") + QString::fromUtf8(QUrl::toPercentEncoding(second, "/"))))
+        << record.toStdString();
     EXPECT_EQ(mWindow->LibFile, (QStringList{QStringLiteral("p00.png"), QStringLiteral("p02.png")}));
     EXPECT_EQ(mWindow->SelectLib, 0);
     EXPECT_EQ(mWindow->CellPicture(1), third);
-    // A file that cannot be deleted keeps its cell, and a message says so.
-    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
-    ASSERT_EQ(mWindow->SelectLib, 1);
-    const QString stuck = folder.Child(QStringLiteral("p00.png")).NativePath();
-    ASSERT_TRUE(QFile::remove(stuck));
-    ASSERT_TRUE(QDir().mkpath(stuck + QStringLiteral("/inside")));  // now a folder with content
-    QString message;
-    WhenShown<QMessageBox>([&message](QMessageBox* box) {
-        box->button(QMessageBox::Yes)->click();
-        WhenShown<QMessageBox>([&message](QMessageBox* error) {
-            message = error->text();
-            error->button(QMessageBox::Ok)->click();
-        });
-    });
-    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
-    EXPECT_EQ(mWindow->TotalLibFile, 2);
-    EXPECT_EQ(mWindow->SelectLib, 1);
-    EXPECT_TRUE(message.contains(QStringLiteral("p00.png"))) << message.toStdString();
     // Deleting the last file leaves an empty pane.
     const core::FolderItem single = Folder(QStringLiteral("single"));
     Picture(single, QStringLiteral("only.png"), 10, 10, Qt::red);
     OpenOn(single);
     QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
-    WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    AnswerInTurn(std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::Yes}, {}}));
     QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
     EXPECT_EQ(mWindow->TotalLibFile, 0);
     EXPECT_FALSE(mWindow->scrLib->isEnabled());
+}
+
+TEST_F(ViewerPane, WhereNoTrashTakesTheFileDeleteAsksAgainForGood) {
+    // The trash cannot be made: a file stands where its folder would be.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(TrashFolder()).path()));
+    QDir(TrashFolder()).removeRecursively();
+    QFile blocker(TrashFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const core::FolderItem folder = Pictures(2);
+    OpenOn(folder);
+    const QString first = folder.Child(QStringLiteral("p00.png")).NativePath();
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
+    ASSERT_EQ(mWindow->SelectLib, 1);
+    // Yes to the trash, then No to the delete for good: the file stays.
+    auto keep = std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::Yes, QMessageBox::No}, {}});
+    AnswerInTurn(keep);
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    ASSERT_EQ(keep->texts.size(), 2) << keep->texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(keep->texts[1].contains(QStringLiteral("\"p00.png\"")) && keep->texts[1].contains(QStringLiteral("for good")))
+        << keep->texts[1].toStdString();
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    // Yes to both: gone for good.
+    AnswerInTurn(std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::Yes, QMessageBox::Yes}, {}}));
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_EQ(mWindow->LibFile, QStringList{QStringLiteral("p01.png")});
+    QFile::remove(TrashFolder());
+}
+
+TEST_F(ViewerPane, AFileThatCannotGoKeepsItsCellAndTheMessageSaysWhy) {
+    const core::FolderItem folder = Pictures(2);
+    OpenOn(folder);
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(10, 20));
+    ASSERT_EQ(mWindow->SelectLib, 1);
+    const QString first = folder.Child(QStringLiteral("p00.png")).NativePath();
+    // In a folder the user may not write: neither the trash nor a delete can take it.
+    testsupport::ReadOnlyFolder locked(folder.NativePath().toStdString());
+    if (testsupport::ReadOnlyFolder::WritesPastModes()) GTEST_SKIP() << "this process writes past file modes";
+    auto run = std::make_shared<DeleteAnswers>(DeleteAnswers{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok}, {}});
+    AnswerInTurn(run);
+    QTest::keyClick(mWindow->panLib, Qt::Key_Delete);
+    ASSERT_EQ(run->texts.size(), 3) << run->texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(run->texts[2].contains(QStringLiteral("\"p00.png\"")) && run->texts[2].contains(QStringLiteral("ermission")))
+        << run->texts[2].toStdString();
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    EXPECT_EQ(mWindow->SelectLib, 1);
 }
 
 TEST_F(ViewerPane, NoEngineLeavesNamesAndTheWalkMovesOn) {
