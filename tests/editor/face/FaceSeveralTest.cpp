@@ -4,6 +4,7 @@
 // a face picked there is fitted then, the note following the pick; and a crowd of more faces than
 // any small fixed list holds, every one of them kept and offered.
 #include "tests/editor/face/FaceLocatorFixture.h"
+#include "tests/editor/face/PortraitMontage.h"
 
 #include "editor/face/Face.h"
 #include "editor/face/FacePickBox.h"
@@ -15,8 +16,6 @@
 #include "editor/ui/PushButtonCP.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,51 +32,6 @@
 
 namespace facetest {
 namespace {
-
-const QString kPortraits = QStringLiteral(BV_TEST_FACES_DIR "/portraits");
-
-// The teacher boxes of the portraits (file name to its square face box, in the photo's pixels).
-std::map<QString, QRectF> TeacherBoxes() {
-    std::map<QString, QRectF> boxes;
-    QFile list(kPortraits + QStringLiteral("/boxes.txt"));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return boxes;
-    while (!list.atEnd()) {
-        const QStringList f = QString::fromLatin1(list.readLine()).simplified().split(QLatin1Char(' '));
-        if (f.size() == 5) boxes[f[0]] = QRectF(f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble());
-    }
-    return boxes;
-}
-
-// One portrait of the montage: its file, the factor it is drawn at and where its top-left corner goes.
-struct Placing {
-    QString file;
-    double scale;
-    QPoint at;
-};
-
-// Draws the portraits on a grey picture of `size`, saves it as `path` and gives each portrait's face
-// box where it landed, in the montage's pixels (empty when the portrait is missing).
-std::vector<QRectF> Montage(const QString& path, QSize size, const std::vector<Placing>& placings) {
-    const std::map<QString, QRectF> teacher = TeacherBoxes();
-    QImage montage(size, QImage::Format_RGB32);
-    montage.fill(qRgb(128, 128, 128));
-    std::vector<QRectF> faces;
-    {
-        QPainter g(&montage);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const Placing& p : placings) {
-            const QImage photo(kPortraits + QLatin1Char('/') + p.file);
-            const auto box = teacher.find(p.file);
-            if (photo.isNull() || box == teacher.end()) return {};
-            g.drawImage(QRectF(p.at, QSizeF(photo.size()) * p.scale), photo);
-            const QRectF b = box->second;
-            faces.emplace_back(p.at.x() + b.x() * p.scale, p.at.y() + b.y() * p.scale, b.width() * p.scale,
-                               b.height() * p.scale);
-        }
-    }
-    if (!montage.save(path)) return {};
-    return faces;
-}
 
 QRectF Box(const Local::RECTWH& r) { return QRectF(r.x, r.y, r.w, r.h); }
 
@@ -106,14 +60,10 @@ protected:
         FaceLocatorFixture::TearDown();
     }
 
-    // Three portraits: a middle-sized one on the left, a small one in the middle and the largest on
-    // the right, so that neither the first found nor the leftmost is the largest by chance.
+    // The three portraits' montage in the sandbox, their face boxes kept in mFaces.
     QString ThreePortraits() {
         const QString path = mSandbox.Documents().Child(QStringLiteral("three portraits.png")).NativePath();
-        mFaces = Montage(path, QSize(710, 440),
-                         {{QStringLiteral("A000014.jpg"), 1.0, QPoint(0, 80)},
-                          {QStringLiteral("A000022.jpg"), 0.55, QPoint(232, 170)},
-                          {QStringLiteral("A000055.jpg"), 1.6, QPoint(350, 0)}});
+        mFaces = facetest::ThreePortraits(path);
         EXPECT_EQ(mFaces.size(), 3u) << "the portraits or their boxes are missing";
         return path;
     }
@@ -258,7 +208,7 @@ TEST_F(SeveralFaces, TheExtractorCropsOnTheLargestOfThreePortraitsAndTheNoteFoll
 // cache, largest first, named by the note and outlined by Choose a Face; the last of them can be
 // taken there.
 TEST_F(SeveralFaces, ACrowdOfMoreThanThirtyTwoFacesKeepsThemAll) {
-    QStringList files = QDir(kPortraits).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    const QStringList files = PortraitFiles(42);
     ASSERT_GE(files.size(), 42);
     std::vector<Placing> placings;
     for (int i = 0; i < 42; ++i) {
