@@ -1,9 +1,10 @@
 // Locating a face as the face locator does when it shows a source it has not seen (detection, the
-// choice among the faces found, the fit, the face picture and the points drawn), on a 12-megapixel
-// photo (4000 x 3000: a portrait of tests/data/faces enlarged onto a wall) beside the same portrait at
-// its own 225 x 275, in the same run, and the ratio. Each case runs on a fresh face cache, five times;
-// the median is quoted. Runs off screen: `build/bench/face_locate_bench`. Goal: at most 0.3 s for the
-// 12-megapixel photo on the development machine.
+// largest of the faces found taken, its fit, the face picture and the points drawn), on a 12-megapixel
+// photo (4000 x 3000: a portrait of tests/data/faces enlarged onto a wall) and on a crowd of 42 copies
+// of the portrait (one fit, however many faces), beside the same portrait at its own 225 x 275, in the
+// same run, and the ratios. Each case runs on a fresh face cache, five times; the median is quoted.
+// Runs off screen: `build/bench/face_locate_bench`. Goals: at most 0.3 s for the 12-megapixel photo on
+// the development machine; the crowd within the time of its detection and one fit, not one fit a face.
 #include "BenchTiming.h"
 #include "bench/BenchSession.h"
 #include "editor/face/Face.h"
@@ -38,8 +39,22 @@ QImage Large(const QImage& portrait) {
     return image;
 }
 
+// Forty-two copies of the portrait at 60 % in seven columns and six rows, each row a little larger
+// than the one above, on a grey wall.
+QImage Crowd(const QImage& portrait) {
+    QImage image(980, 1032, QImage::Format_RGB32);
+    image.fill(qRgb(128, 128, 128));
+    QPainter g(&image);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < 42; ++i) {
+        const double scale = 0.58 + 0.01 * (i / 7);
+        g.drawImage(QRectF(140 * (i % 7), 172 * (i / 7), portrait.width() * scale, portrait.height() * scale), portrait);
+    }
+    return image;
+}
+
 // The milliseconds of each locating of source 1 of a movie of `file`, on a fresh cache each time.
-std::vector<double> Locate(const QString& file, int32_t& faceWidth) {
+std::vector<double> Locate(const QString& file, int32_t& faceWidth, int32_t* faces = nullptr) {
     clsMovie& movie = *Local::MORPH;
     for (int slot = 0; slot < 2; ++slot) {
         auto frame = std::make_shared<clsFrame>();
@@ -63,6 +78,7 @@ std::vector<double> Locate(const QString& file, int32_t& faceWidth) {
         w.JumpToSource();
         runs.push_back(benchtiming::MillisecondsSince(start));
         faceWidth = e.FaceZone.w;
+        if (faces) *faces = e.FaceTotal;
     }
     w.reject();
     return runs;
@@ -85,19 +101,26 @@ int main(int argc, char** argv) {
     }
     const QString largeFile = QString::fromStdString(folder.Path() + "/large.jpg");
     Large(portrait).save(largeFile, "JPEG", 92);
-    int32_t smallFace = 0, largeFace = 0;
+    const QString crowdFile = QString::fromStdString(folder.Path() + "/crowd.png");
+    Crowd(portrait).save(crowdFile, "PNG");
+    int32_t smallFace = 0, largeFace = 0, crowdFace = 0, crowdFaces = 0;
     const std::vector<double> small = Locate(portraitFile, smallFace);
     Face::ClearFaceData();
     const std::vector<double> large = Locate(largeFile, largeFace);
-    if (small.empty() || large.empty()) {
+    Face::ClearFaceData();
+    const std::vector<double> crowd = Locate(crowdFile, crowdFace, &crowdFaces);
+    if (small.empty() || large.empty() || crowd.empty()) {
         std::fprintf(stderr, "face_locate_bench: the locator did not open on the source\n");
         return 1;
     }
-    const double smallMs = benchtiming::Median(small), largeMs = benchtiming::Median(large);
+    const double smallMs = benchtiming::Median(small), largeMs = benchtiming::Median(large),
+                 crowdMs = benchtiming::Median(crowd);
     std::printf("face_locate_bench: the face locator locating a face it has not seen (median of %d)\n", kRuns);
     std::printf("  225x275 portrait:         %8.1f ms  (face box %d px)\n", smallMs, smallFace);
     std::printf("  4000x3000 enlarged copy:  %8.1f ms  (face box %d px)\n", largeMs, largeFace);
+    std::printf("  980x1032 crowd:           %8.1f ms  (%d faces, the largest %d px)\n", crowdMs, crowdFaces, crowdFace);
     std::printf("  ratio 12 MP / 225x275: %.2f; goal: 12 MP at most 300 ms\n", largeMs / smallMs);
+    std::printf("  ratio crowd / 225x275: %.2f\n", crowdMs / smallMs);
     for (auto& s : Local::MORPH->Seq) s->SF = {};
     Local::EF = {};
     Face::ClearFaceData();

@@ -623,7 +623,7 @@ BV_EXPORT int32_t MorphMultiCompose(int64_t keyFrame, float weight, int32_t last
  * FDDetect answer 0 with its outputs untouched, FFSetAndPrepare answer 0 and FFDrawFaceImage draw nothing.
  * FDDetect searches the key frame's picture as it shows (crop, filters and caption) for faces of at least
  * 64 pixels, a picture whose shorter side is above 1024 on a copy whose shorter side is 640, for faces of
- * at least 40 pixels there (a sixteenth of the shorter side); it keeps at most 32 faces, answers their
+ * at least 40 pixels there (a sixteenth of the shorter side); it keeps every face found, answers their
  * number (1 and the best partial box when none is found) and writes the largest box; FDGetFace writes box
  * `index` of the last detection and leaves the outputs alone for an index outside it. FDFound answers how many faces the last FDDetect found: 0 when its one
  * box is the search's best partial candidate, a guess and not a face (and after a null key-frame handle).

@@ -10,12 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Face {
 
 constexpr int32_t kPoints = 112;
 constexpr int32_t kShapeValues = 2 * kPoints;
-constexpr int32_t kMaxFaces = 32;
 
 using Shape = std::array<float, kShapeValues>;  // x of point i at i, y at kPoints + i
 using HeldFlags = std::array<bool, kPoints>;
@@ -32,7 +32,9 @@ struct FACEBASE {
     QByteArray Filter;                // the key frame's filter chain: a filtered picture shows another face
     Local::RECTWH FaceZone;           // the chosen face box in key-frame pixels; w < 1: no usable face
     int32_t FaceTotal = 0;
-    std::array<Local::RECTWH, kMaxFaces> FaceRectList{};  // in source pixels, when FaceTotal > 1
+    // Every face found, in source pixels, largest first (the first is the box detection takes), when
+    // FaceTotal > 1: FaceTotal entries then, none otherwise.
+    std::vector<Local::RECTWH> FaceRectList;
     Shape DotXY{};
     HeldFlags RefineFlags{};
     HeldPositions RefinePositions{};

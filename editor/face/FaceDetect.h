@@ -1,7 +1,7 @@
 // Face detection for a face-cache entry, run once an entry by the face windows: the face box in
-// key-frame pixels (the one face found; of several, the one the shape fits best, with that fit; the
-// search's best guess, marked as such, when it found none), and every face in source pixels when
-// there are several; and the fit of the 112 points.
+// key-frame pixels (the one face found; of several, the largest; the search's best guess, marked as
+// such, when it found none), and every face in source pixels, largest first, when there are several;
+// and the fit of the 112 points, on the one box taken.
 #pragma once
 
 #include "editor/face/FaceBase.h"
@@ -20,8 +20,8 @@ public:
 };
 
 // Detects on the key frame `keyFrame` when the entry has not been through detection yet, with the
-// busy cursor however it ends; marks the entry detected whatever was found, and located when several
-// faces were fitted to choose among them. An engine error leaves the entry undetected.
+// busy cursor however it ends; marks the entry detected whatever was found. Nothing is fitted here,
+// however many faces there are. An engine error leaves the entry undetected.
 void DetectOnce(FACEBASE& e, int64_t keyFrame);
 // Fits the 112 points into the entry's face box on the picture the fitter was last prepared with,
 // when the entry holds no fit yet.

@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Face {
 
 namespace {
@@ -20,13 +23,27 @@ namespace {
 constexpr const char* kPlace = "facePlace";
 }  // namespace
 
+bool OnTheLargest(const FACEBASE& e) {
+    if (e.FaceRectList.empty()) return true;
+    // The largest picked again in Choose a Face comes back through the selector's scale, a few
+    // pixels off: a box that close is still the largest face.
+    const Local::RECTWH& r = e.FaceRectList.front();
+    const int32_t near = std::max(2, r.w / 32);
+    const auto close = [near](int32_t a, int32_t b) { return std::abs(a - b) <= near; };
+    return close(e.FaceZone.x, r.x - e.FrameZone.x) && close(e.FaceZone.y, r.y - e.FrameZone.y) &&
+           close(e.FaceZone.w, r.w) && close(e.FaceZone.h, r.h);
+}
+
 QString FaceNote(const QString& section, const FACEBASE& e) {
     if (!e.Detected) return {};
     const bool none = e.FaceZone.w < 1;
     if (!none && !e.Guessed) {
         if (e.FaceTotal < 2) return {};
+        // The note names the face the points stand on: the largest, which detection takes, or the one
+        // the user chose in its place.
         const QString count = Common::ShownCount(e.FaceTotal);
-        return Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count;
+        const QString key = OnTheLargest(e) ? QStringLiteral("FacesNote") : QStringLiteral("FacesChosenNote");
+        return Local::LAN ? Local::LAN->GetFormatStr(section, key, count) : count;
     }
     const QString name = QFileInfo(e.FileName).fileName();
     const QString key = none ? QStringLiteral("NoFaceNote") : QStringLiteral("GuessNote");

@@ -1,7 +1,8 @@
 // The word a face window gives about the face of the shown source when the detector found none (the
 // box it works on is only the search's best guess, or there is no box at all: the note names the
-// source's file), or found several (it says how many, and that the one fitted best was taken). It
-// says what to do: move the points, or pick the face with the Choose a Face button.
+// source's file), or found several (it says how many, and whether the points stand on the largest,
+// which is taken first, or on the face the user chose). It says what to do: move the points, or pick
+// the face with the Choose a Face button.
 #pragma once
 
 #include "editor/face/FaceBase.h"
@@ -14,9 +15,12 @@ class QWidget;
 
 namespace Face {
 
-// The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote" and
-// "FacesNote"); empty for the one face found, for a face chosen by the user, and for an entry not yet
-// through detection.
+// Whether the entry's face box is the largest face found (the first of its list), as detection
+// leaves it; true without a list.
+bool OnTheLargest(const FACEBASE& e);
+// The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote",
+// "FacesNote" and "FacesChosenNote"); empty for the one face found, for a face the user chose in a
+// picture of one face or none, and for an entry not yet through detection.
 QString FaceNote(const QString& section, const FACEBASE& e);
 // A word-wrapped label for the note on `window` at `place`, hidden until there is a note.
 QLabel* MakeFaceNote(QWidget* window, const QRect& place);

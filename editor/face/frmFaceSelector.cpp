@@ -142,11 +142,13 @@ void frmFaceSelector::InitShow() {
     Box.FaceTotal = 0;
     if (z.FDNo >= 1 && z.FDNo <= Face::FaceDataTotal) {
         const Face::FACEBASE& entry = Face::Entry(z.FDNo);
-        Box.FaceTotal = std::clamp(entry.FaceTotal, 0, Face::kMaxFaces);
+        // Every face found, largest first, as the entry lists them.
+        Box.FaceRect.clear();
+        Box.FaceTotal = std::max(entry.FaceTotal, 0);
         if (Box.FaceTotal > 1) {
-            Box.FaceRect.resize(size_t(Box.FaceTotal));
-            for (int32_t k = 0; k < Box.FaceTotal; ++k)
-                Box.FaceRect[size_t(k)] = Box.ToCanvas(Face::InKeyFrame(entry, entry.FaceRectList[size_t(k)]), s);
+            Box.FaceRect.reserve(entry.FaceRectList.size());
+            for (const Local::RECTWH& r : entry.FaceRectList) Box.FaceRect.push_back(Box.ToCanvas(Face::InKeyFrame(entry, r), s));
+            Box.FaceTotal = int32_t(Box.FaceRect.size());
         }
     }
     Box.AllowOutside = Local::PROF && Local::PROF->CropAllowOutside();

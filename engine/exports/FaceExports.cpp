@@ -6,12 +6,13 @@
 #include "engine/zor/zorDol.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int32_t kMaxFaces = 32;
 constexpr int32_t kMinFaceSize = 64;
 // A picture whose shorter side is at most kWholeSide is searched whole for faces of kMinFaceSize; a
 // larger one on a copy whose shorter side is kReducedSide, for faces of the same share of the shorter
@@ -22,9 +23,10 @@ constexpr int32_t kReducedSide = 640;
 constexpr int32_t kReducedMinFace = kMinFaceSize * kReducedSide / kWholeSide;
 
 ZORdol* ah = nullptr;
-int32_t NoOfFaces = 0;
 int32_t FoundFaces = 0;  // faces the last detection found; 0 when its box is the best partial candidate
-int32_t object_location[kMaxFaces][4] = {};
+// The boxes of the last detection (x, y, width, height), every face found however many: a crowd
+// photo holds hundreds.
+std::vector<std::array<int32_t, 4>> object_location;
 FF_ZOR* ZOR = nullptr;
 
 // The factor that takes a w x h frame to the copy the detector searches.
@@ -75,44 +77,41 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
             k->DrawSourceImage(picture.mContext.get(), 0, 0, dw, dh, 0, 0, float(w), float(h));
             ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, dw, dh, picture.mPitch);
             if (ah) zorDolSearch(ah, &info, minSize, result);
-            n = std::min(result->count, kMaxFaces);
+            n = std::max(result->count, 0);
         }
     }
-    int32_t chosen = 0;
+    size_t chosen = 0;
+    object_location.clear();
     if (n >= 1) {
-        // The face square widened to the box the shape model is placed in.
+        // The face square widened to the box the shape model is placed in; the first of the widest
+        // is the one written.
+        object_location.reserve(size_t(n));
         for (int32_t i = 0; i < n; ++i) {
             const ZORrect box = FaceSearchBox(InFrame(result->faces[i], back));
-            object_location[i][0] = box.x;
-            object_location[i][1] = box.y;
-            object_location[i][2] = box.width;
-            object_location[i][3] = box.height;
-            if (object_location[i][2] > object_location[chosen][2]) chosen = i;
+            object_location.push_back({box.x, box.y, box.width, box.height});
+            if (object_location.back()[2] > object_location[chosen][2]) chosen = object_location.size() - 1;
         }
-        NoOfFaces = n;
         FoundFaces = n;
     } else {
         const ZORrect best = result ? InFrame(result->best, back) : ZORrect{0, 0, 0, 0};
-        object_location[0][0] = best.x;
-        object_location[0][1] = best.y;
-        object_location[0][2] = best.width;
-        object_location[0][3] = best.height;
-        NoOfFaces = 1;
+        object_location.push_back({best.x, best.y, best.width, best.height});
     }
     zorDolResultRelease(&result);
-    if (x) *x = object_location[chosen][0];
-    if (y) *y = object_location[chosen][1];
-    if (width) *width = object_location[chosen][2];
-    if (height) *height = object_location[chosen][3];
-    return NoOfFaces;
+    const std::array<int32_t, 4>& box = object_location[chosen];
+    if (x) *x = box[0];
+    if (y) *y = box[1];
+    if (width) *width = box[2];
+    if (height) *height = box[3];
+    return int32_t(object_location.size());
 }
 
 extern "C" void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
-    if (index < 0 || index >= NoOfFaces) return;
-    if (x) *x = object_location[index][0];
-    if (y) *y = object_location[index][1];
-    if (width) *width = object_location[index][2];
-    if (height) *height = object_location[index][3];
+    if (index < 0 || size_t(index) >= object_location.size()) return;
+    const std::array<int32_t, 4>& box = object_location[size_t(index)];
+    if (x) *x = box[0];
+    if (y) *y = box[1];
+    if (width) *width = box[2];
+    if (height) *height = box[3];
 }
 
 extern "C" int32_t FDFound(void) { return FoundFaces; }

@@ -1,7 +1,9 @@
 // The face locator tried as a new user would, in the running editor on a real X server and the real
 // engine: two generated faces imported as images 1 and 2 through the open dialog, Add-Ins > Face
 // Locator, Apply All, Play and Pause, the play slider clicked at its middle and File > Export Current
-// Frame: in the still, the eyes stand halfway between their places in the two pictures.
+// Frame: in the still, the eyes stand halfway between their places in the two pictures. And a montage
+// of three portraits at different sizes as image 1: the locator takes the largest, says that three
+// were found, and Apply to This puts the points on that face.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/TypedExportOutput.h"
 
@@ -12,6 +14,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/export/ExportUi.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/Face.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -19,12 +22,15 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UISlider.h"
 #include "tests/editor/face/DrawnFace.h"
+#include "tests/editor/face/PortraitMontage.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
+#include <QRectF>
 #include <QImage>
 #include <QPointF>
 #include <QTest>
@@ -197,6 +203,67 @@ TEST_F(FaceLocatorNewUser, TwoFacesAppliedAllMorphWithTheEyesHalfwayBetweenTheir
         }
 
     Local::EXPORT->SetUi(nullptr);
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+TEST_F(FaceLocatorNewUser, OfThreePortraitsTheLargestIsTakenAndItsPointsApplied) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT && Local::MORPH);
+    testsupport::TempDir work;
+    const QString picture = QString::fromStdString(work.File("three portraits.png"));
+    const std::vector<QRectF> faces = facetest::ThreePortraits(picture);
+    ASSERT_EQ(faces.size(), 3u) << "the portraits or their boxes are missing";
+    const QRectF largest = faces[2];
+
+    // Image > Import Image 1..., the montage picked in the open dialog.
+    bool picked = false;
+    WhenShown<QFileDialog>([&picked, picture](QFileDialog* d) {
+        picked = true;
+        d->selectFile(picture);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    App::MenuAction(QStringLiteral("mnuImageSub"), 0);
+    ASSERT_TRUE(picked && Local::EF[0]);
+
+    // Add-Ins > Face Locator: what it shows once the face is fitted, then Apply to This.
+    QRectF taken;
+    int32_t found = 0;
+    QString note;
+    bool applied = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmFaceLocator* w = apptest::VisibleWindow<frmFaceLocator>();
+        if (!w || applied || !w->FaceShown) return;
+        applied = true;
+        const Face::FACEBASE& e = w->Shown();
+        taken = QRectF(e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+        found = e.FaceTotal;
+        note = w->lblFaceNote->isVisible() ? w->lblFaceNote->toolTip() : QString();
+        w->cmdApply[0]->click();
+    });
+    driver.start();
+    App::MenuAction(QStringLiteral("mnuAddInsSub"), 4);
+    driver.stop();
+    ASSERT_TRUE(applied) << "the face locator did not come up with a fitted face";
+    EXPECT_EQ(found, 3);
+    EXPECT_LT(std::hypot(taken.center().x() - largest.center().x(), taken.center().y() - largest.center().y()),
+              largest.width() / 4)
+        << "the box taken is not the largest portrait's";
+    EXPECT_TRUE(note.contains(QStringLiteral("3 faces were found")) && note.contains(QStringLiteral("largest")))
+        << note.toStdString();
+    // The key frame's dots stand on the largest portrait's face.
+    ASSERT_TRUE(Local::EF[0]);
+    const clsFrame& frame = *Local::EF[0];
+    ASSERT_EQ(frame.DotCount(), 112);
+    QPointF mean;
+    for (int32_t i = 0; i < frame.DotCount(); ++i) mean += QPointF(frame.PT[size_t(i)].x, frame.PT[size_t(i)].y);
+    mean /= frame.DotCount();
+    EXPECT_TRUE(largest.contains(mean)) << mean.x() << "," << mean.y();
+
     Local::EDIT->Clear();  // nothing to offer for saving at closing
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }

@@ -8,6 +8,7 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
+#include "editor/face/FaceSelectZone.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <tuple>
 
 namespace facetest {
 namespace {
@@ -314,9 +317,10 @@ TEST_F(FaceLocator, OfTwoFacesOneIsFittedWithoutADialogAndBothBoxesAreKeptInSour
 }
 
 // A photo and, larger beside it, a drawing of a face that the detector takes for one too: of the two
-// faces found the points fit the photo's better, so its face is taken, not the larger box, and the
-// note says that two were found and names the button that picks another.
-TEST_F(FaceLocator, OfTwoFacesTheOneThePointsFitBestIsTakenAndTheNoteSaysSo) {
+// faces found the larger box, the drawing's, is taken and the note says that two were found, that the
+// points stand on the largest, and names the button that picks another. The photo's face, picked
+// there, is fitted then: its pupils land on the photo's, and the note says the face was chosen.
+TEST_F(FaceLocator, OfTwoFacesTheLargerIsTakenAndThePhotoPickedInsteadIsFittedThen) {
     Photo photo;
     ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
     QImage pair(760, 440, QImage::Format_RGB32);
@@ -334,11 +338,33 @@ TEST_F(FaceLocator, OfTwoFacesTheOneThePointsFitBestIsTakenAndTheNoteSaysSo) {
     const Face::FACEBASE& e = w.Shown();
     ASSERT_EQ(e.FaceTotal, 2);
     ASSERT_TRUE(e.Located);
-    Local::RECTWH widest{};
-    for (int32_t i = 0; i < e.FaceTotal; ++i)
-        if (e.FaceRectList[size_t(i)].w > widest.w) widest = e.FaceRectList[size_t(i)];
+    ASSERT_EQ(e.FaceRectList.size(), 2u);
+    const Local::RECTWH widest = e.FaceRectList[0], photoBox = e.FaceRectList[1];
+    ASSERT_GT(widest.w, photoBox.w) << "largest first";
     ASSERT_GT(widest.x + widest.w / 2, 320) << "the larger box is the drawing's";
-    EXPECT_LT(e.FaceZone.x + e.FaceZone.w / 2, 300) << "the photo's face is taken";
+    EXPECT_EQ(std::make_tuple(e.FaceZone.x, e.FaceZone.y, e.FaceZone.w), std::make_tuple(widest.x, widest.y, widest.w))
+        << "the larger face is taken";
+    ASSERT_TRUE(w.lblFaceNote->isVisible());
+    QString note = w.lblFaceNote->toolTip();
+    EXPECT_TRUE(note.contains(QStringLiteral("2 faces were found")) && note.contains(QStringLiteral("largest")) &&
+                note.contains(QStringLiteral("Choose a Face")))
+        << note.toStdString();
+    EXPECT_TRUE(w.cmdFaceSelect->toolTip().contains(QStringLiteral("Choose a Face")))
+        << w.cmdFaceSelect->toolTip().toStdString();
+    // The photo's face taken in Choose a Face.
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<QDialog*>(top); s && s->isVisible() && s != &w) {
+                chosen = true;
+                Face::ChooseFaceZone.Zone = photoBox;
+                s->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+            }
+    });
+    Click(w.cmdFaceSelect);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(e.FaceZone.x, photoBox.x);
+    ASSERT_TRUE(e.Located);
     // The fitted pupils (points 29 and 40), carried into the picture, lie on the photo's annotated
     // ones within a tenth of their distance.
     const double k = e.FaceZone.w / 256.0;
@@ -349,12 +375,9 @@ TEST_F(FaceLocator, OfTwoFacesTheOneThePointsFitBestIsTakenAndTheNoteSaysSo) {
         const QPointF at(e.FaceZone.x + X(e, fitted[p]) * k, e.FaceZone.y + Y(e, fitted[p]) * k);
         EXPECT_LT(std::hypot(at.x() - pupils[p].x(), at.y() - pupils[p].y()), 0.1 * distance) << "pupil " << p;
     }
-    ASSERT_TRUE(w.lblFaceNote->isVisible());
-    const QString note = w.lblFaceNote->text();
-    EXPECT_TRUE(note.contains(QStringLiteral("2 faces were found")) && note.contains(QStringLiteral("Choose a Face")))
+    note = w.lblFaceNote->toolTip();
+    EXPECT_TRUE(note.contains(QStringLiteral("2 faces were found")) && note.contains(QStringLiteral("you chose")))
         << note.toStdString();
-    EXPECT_TRUE(w.cmdFaceSelect->toolTip().contains(QStringLiteral("Choose a Face")))
-        << w.cmdFaceSelect->toolTip().toStdString();
     // One face found says nothing.
     Click(w.cmdPos[1]);
     EXPECT_FALSE(w.lblFaceNote->isVisible());

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -206,6 +207,36 @@ TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
     EXPECT_TRUE(left && right);
     EXPECT_EQ(w, widest);
     EXPECT_GT(x + w / 2, 200);
+}
+
+// Forty-two drawn faces in seven columns and six rows: every face found is kept and given back, far
+// more than a small fixed list would hold, each in a cell of its own.
+TEST_F(FaceEngine, EveryFaceOfACrowdIsKept) {
+    constexpr int kCell = 150, kColumns = 7, kRows = 6;
+    const fixtures::Pixels face = DrawnFace(kCell, kCell / 2, kCell / 2, 50);
+    fixtures::Pixels crowd = fixtures::Solid(kColumns * kCell, kRows * kCell, 150, 135, 120);
+    for (int c = 0; c < kColumns * kRows; ++c)
+        for (int y = 0; y < kCell; ++y)
+            std::copy(face.At(0, y), face.At(0, y) + 4 * kCell, crowd.At((c % kColumns) * kCell, (c / kColumns) * kCell + y));
+    const int64_t h = Load(0, crowd);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    const int32_t n = FDDetect(h, &x, &y, &w, &hh);
+    ASSERT_GT(n, 32);
+    EXPECT_EQ(FDFound(), n);
+    std::set<int> cells;
+    int32_t widest = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t bx = -1, by = -1, bw = 0, bh = 0;
+        FDGetFace(i, &bx, &by, &bw, &bh);
+        ASSERT_GT(bw, 0) << i;
+        widest = std::max(widest, bw);
+        cells.insert((by + bh / 2) / kCell * kColumns + (bx + bw / 2) / kCell);
+    }
+    EXPECT_EQ(int32_t(cells.size()), n) << "one box a face";
+    EXPECT_EQ(w, widest);
+    int32_t past = -7;
+    FDGetFace(n, &past, &past, &past, &past);
+    EXPECT_EQ(past, -7) << "past the last box: nothing written";
 }
 
 TEST_F(FaceEngine, TheSearchPictureIsClearedForEveryBox) {
