@@ -26,7 +26,9 @@
 #include "editor/ui/PushButtonCP.h"
 #include "tests/support/ReadableWalk.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -650,6 +652,58 @@ TEST_F(FaceExtractor, ApplyToAllNamesTheKeyFramesWithoutAFoundFaceAndAsksFirst) 
             EXPECT_NE(record(Now(1, 1)), std::get<3>(before));
         }
         mExtractor.reset();
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
+    }
+}
+
+// While Apply to All looks for the faces of pictures not shown yet, each window shows the busy cursor,
+// selects in its strip the picture being searched and says in its note how far it has come.
+TEST_F(FaceExtractor, ApplyToAllShowsWhichPictureItSearches) {
+    struct Seen {
+        QString note;
+        int selected = 0;
+        bool busy = false;
+    };
+    // Presses Apply to All with a watcher that looks once, at the first repaint of the search.
+    const auto watch = [](QAbstractButton* apply, const std::function<QString()>& note,
+                          const std::function<int()>& selected) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            seen.note = note();
+            seen.selected = selected();
+            seen.busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        apply->click();
+        return seen;
+    };
+    const std::vector<std::array<QString, 2>> movie = {{QStringLiteral("A"), QStringLiteral("B")},
+                                                       {QStringLiteral("F1"), QStringLiteral("F2")}};
+    for (const char* window : {"Face Locator", "Face Extractor"}) {
+        SCOPED_TRACE(window);
+        Movie(movie);
+        Seen seen;
+        if (std::string(window) == "Face Locator") {
+            frmFaceLocator& w = Open();
+            ASSERT_EQ(w.Strip.SelectSource, 1);
+            seen = watch(
+                w.cmdApply[1], [&] { return w.lblFaceNote->isVisible() ? w.lblFaceNote->text() : QString(); },
+                [&] { return w.Strip.SelectSource; });
+            mWindow.reset();
+        } else {
+            frmFaceExtractor& w = OpenExtractor();
+            ASSERT_EQ(w.Strip.SelectSource, 1);
+            seen = watch(
+                w.cmdApply[1], [&] { return w.lblFaceNote->isVisible() ? w.lblFaceNote->text() : QString(); },
+                [&] { return w.Strip.SelectSource; });
+            mExtractor.reset();
+        }
+        // Sources 2 to 4 had not been searched; the first of them is.
+        EXPECT_TRUE(seen.note.contains(QStringLiteral("Looking for faces")) && seen.note.contains(QStringLiteral("1/3")))
+            << seen.note.toStdString();
+        EXPECT_EQ(seen.selected, 2);
+        EXPECT_TRUE(seen.busy);
+        EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor stayed";
         Face::ClearFaceData();
         Local::MORPH->Clear();
     }
