@@ -96,6 +96,7 @@ private:
 
     std::optional<Face::ApplyStep> mStep;  // the running apply's undo step
     std::vector<bool> mApplied;  // sources whose crop went into a key frame during the running apply
+    std::vector<int32_t> mNamed;  // sources without a face that the apply's question named already
 
 protected:
     // The contextual press on the template, the double click on the result view.

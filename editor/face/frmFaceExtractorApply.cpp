@@ -2,7 +2,8 @@
 // fitted eyes) onto the template, its preview in the result view, and Apply One / Apply All, which
 // write the crops into the key frames through the editor's crop change (the dots keep their place on
 // the picture), each as one undo step of the editor, and move the face cache along. A source without
-// a usable face box is left as it was, and the user is told which.
+// a usable face box is left as it was, and the user is told which; a crop on a guessed face is asked
+// about first, Apply All looking for a face on every source before it asks.
 #include "editor/face/frmFaceExtractor.h"
 
 #include "editor/bindings/DeclaresKeyFrame.h"
@@ -10,8 +11,10 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
+#include "editor/face/FaceApplyAsk.h"
 #include "editor/face/FaceApplyStep.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceNote.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/FlagScope.h"
@@ -25,6 +28,7 @@
 #include "editor/ui/PushButtonCP.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStringList>
 #include <QToolButton>
@@ -92,13 +96,11 @@ void frmFaceExtractor::UpdateEntries(const std::vector<bool>& applied) {
 }
 
 void frmFaceExtractor::ReportSkipped() const {
-    if (Skipped.empty()) return;
-    QStringList names;
-    for (int32_t n : Skipped) {
-        const QString file = QFileInfo(Face::Entry(Strip.SourceData.at(size_t(n)).FDNo).FileName).fileName();
-        names << QStringLiteral("\"%1\"").arg(file.isEmpty() ? QString::number(n) : file);
-    }
-    const QString list = names.join(QStringLiteral(", "));
+    std::vector<int32_t> untold;
+    for (int32_t n : Skipped)
+        if (std::find(mNamed.begin(), mNamed.end(), n) == mNamed.end()) untold.push_back(n);
+    if (untold.empty()) return;
+    const QString list = Face::SourcesKeyFrames(Strip, untold);
     Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEEXTRACTOR"), QStringLiteral("NoFace"), list)
                                      : list);
 }
@@ -122,6 +124,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
     };
     Skipped.clear();
+    mNamed.clear();
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
     if (index == 0 && Strip.SelectSource < 1) return;
     if (index == 0 && !ConfirmGuess(Strip.SelectSource)) return;
@@ -148,6 +151,20 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     }
     for (QWidget* w : std::initializer_list<QWidget*>{cmdEdit, cmdPos[0], cmdPos[1], cmdApply[0], cmdApply[1], pClip, pHand})
         w->setEnabled(false);
+    // Sources whose guessed face the user declined to crop on.
+    std::vector<bool> declined(size_t(Strip.SourceTotal) + 1, false);
+    {
+        FlagScope applying(mApplying);
+        Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
+            Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACEEXTRACTOR"), searched, total));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        ShowFaceNote();
+        const Face::Unfound unfound = Face::UnfoundSources(Strip);
+        if (!Face::AskToApplyGuesses(QStringLiteral("FACEEXTRACTOR"), Strip, unfound, this))
+            for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;
+        if (!unfound.Guessed.empty()) mNamed = unfound.None;
+    }
     {
         FlagScope applying(mApplying);
         for (int32_t s = 0; s < movie.SeqTotal; ++s) {
@@ -155,7 +172,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
             QApplication::processEvents();
             edit.SeqJumpTo(s, false);
             for (int32_t f = 0; f <= 1; ++f)
-                if (const int32_t n = slot(s, f); n > 0) ApplyOne(n, f);
+                if (const int32_t n = slot(s, f); n > 0 && !declined[size_t(n)]) ApplyOne(n, f);
             edit.ReinitCreatePreview();
             if (Local::NOWSEQ) Local::NOWSEQ->PushSF();
             if (mClosed) break;

@@ -7,6 +7,7 @@
 
 #include "editor/bindings/EnginePicture.h"
 #include "editor/face/FaceApply.h"
+#include "editor/face/FaceApplyAsk.h"
 #include "editor/face/FaceApplyStep.h"
 #include "editor/face/FaceModelFile.h"
 #include "editor/face/FaceStripWindow.h"
@@ -147,4 +148,7 @@ private:
     // What a write of a face into a key frame of the current sequence came to: counted when refused
     // for want of dot room, noted in the step when written.
     void NoteWrite(Face::ApplyResult result);
+    // Looks for a face on every source not searched yet, the strip and the note following; the
+    // sources where none was found.
+    Face::Unfound FindEveryFace();
 };

@@ -1,14 +1,17 @@
 // The face locator's commands that leave the canvas: choosing another face of the shown source in
 // the face selector; the face-model button, which opens the face model dialog, and the model that
 // dialog left; and Apply/Append, which write the located faces into every key frame showing their
-// source and close the window, as one undo step of the editor. Apply All and Append All let the
-// window repaint between sequences but take no input until they end.
+// source and close the window, as one undo step of the editor. Apply All and Append All first look
+// for a face on every source and ask before they write onto a guess, naming the key frames; they let
+// the window repaint but take no input until they end.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceApply.h"
+#include "editor/face/FaceApplyAsk.h"
+#include "editor/face/FaceNote.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceModel.h"
@@ -77,6 +80,19 @@ void frmFaceLocator::cmdApply_Action(int index) {
         return i < Strip.EFIndex.size() ? Strip.EFIndex[i] : 0;
     };
     mRefused = 0;
+    const bool all = index == 1 || index == 3;
+    // Sources whose guessed face the user declined to write, and sources without a face that no
+    // question has named yet.
+    std::vector<bool> declined(size_t(Strip.SourceTotal) + 1, false);
+    std::vector<int32_t> untold;
+    if (all) {
+        FlagScope applying(mApplying);
+        tmrKey->stop();
+        const Face::Unfound unfound = FindEveryFace();
+        if (!Face::AskToApplyGuesses(QStringLiteral("FACELOCATOR"), Strip, unfound, this))
+            for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;
+        if (unfound.Guessed.empty()) untold = unfound.None;
+    }
     // The writes become one undo step of the editor once the window has closed.
     mStep.emplace(Local::EDIT->Undo, movie);
     {
@@ -97,7 +113,7 @@ void frmFaceLocator::cmdApply_Action(int index) {
                 movie.SeqSwitchOnly(s);
                 movie.SetSegment();
                 for (int32_t k = 0; k <= 1; ++k)
-                    if (const int32_t c = slot(s, k); c > 0) write(c, k);
+                    if (const int32_t c = slot(s, k); c > 0 && !declined[size_t(c)]) write(c, k);
             }
         }
     }
@@ -105,12 +121,26 @@ void frmFaceLocator::cmdApply_Action(int index) {
     done(QDialog::Accepted);
     mStep->Record(clsEditUndo::kFaceLocatorApply);
     mStep.reset();
+    if (!untold.empty()) {
+        const QString names = Face::SourcesKeyFrames(Strip, untold);
+        Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"), QStringLiteral("NoFaceAll"), names)
+                                         : names);
+    }
     if (refused > 0) {
         const QString count = Common::ShownCount(refused);
         Common::ErrInfoMsgBox(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACELOCATOR"),
                                                                     QStringLiteral("TooManyDots"), count)
                                          : count);
     }
+}
+
+Face::Unfound frmFaceLocator::FindEveryFace() {
+    Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
+        Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACELOCATOR"), searched, total));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    ShowFaceNote();
+    return Face::UnfoundSources(Strip);
 }
 
 void frmFaceLocator::cmdFaceModel_Action() {

@@ -358,5 +358,77 @@ TEST_F(FaceApply, AWriteThatWouldPassTheDotLimitIsRefusedWithAMessage) {
     }
 }
 
+
+// Apply to All and Add to All on a portrait and a butterfly the window never showed: a face is looked
+// for on every picture first, and the question names every key frame of the butterfly (only a guess
+// was found there) and of the picture without any face, before anything is written. No puts no face on
+// them (the butterfly beside the portrait holds only the partner dots of the portrait's face, and the
+// one beside the faceless picture stays exactly as it was); Yes puts the guess on them.
+TEST_F(FaceApply, ApplyToAllNamesTheKeyFramesWithoutAFoundFaceAndAsksFirst) {
+    const QString butterfly = QStringLiteral(BV_TEST_FACES_DIR "/negatives/opencv-doc__butterfly.jpg");
+    const QString portrait = QStringLiteral(BV_TEST_FACES_DIR "/portraits/A000014.jpg");
+    const struct {
+        const char* name;
+        int button;  // 1 Apply to All, 3 Add to All
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"apply, no", 1, QMessageBox::No},
+        {"apply, yes", 1, QMessageBox::Yes},
+        {"add, no", 3, QMessageBox::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Movie({{portrait, butterfly}, {QStringLiteral("S"), butterfly}});
+        const QJsonObject before = Dump();
+        frmFaceLocator& w = Open();
+        ASSERT_EQ(w.Strip.SourceTotal, 4);  // the butterfly twice, one face-cache entry
+        ASSERT_EQ(w.Strip.SelectSource, 1);
+        const Face::FACEBASE& moth = Face::Entry(w.Strip.SourceData[2].FDNo);
+        ASSERT_FALSE(moth.Detected) << "the butterfly was shown";
+        const QStringList asked = AnswerMessages(c.answer, [&] { Click(w.cmdApply[size_t(c.button)]); });
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_TRUE(moth.Detected);
+        ASSERT_TRUE(moth.Guessed && moth.FaceZone.w >= 1) << "the search found a face on the butterfly";
+        mWindow.reset();
+        // One question, naming the butterfly's two key frames and the faceless picture's, not the portrait.
+        ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n---\n")).toStdString();
+        const QString& question = asked.front();
+        const QString seq1 = Local::MORPH->Seq[0]->Description, seq2 = Local::MORPH->Seq[1]->Description;
+        EXPECT_TRUE(question.contains(QStringLiteral("\"opencv-doc__butterfly.jpg\" (%1, Image 2; %2, Image 2)").arg(seq1, seq2)))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("\"S.png\" (%1, Image 1)").arg(seq2))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("A000014"))) << question.toStdString();
+        const QJsonObject after = Dump();
+        EXPECT_EQ(Dots(Frame(after, 0, 0)).size(), 112) << "the portrait has its face";
+        if (c.answer == QMessageBox::No) {
+            EXPECT_EQ(Frame(after, 1, 0), Frame(before, 1, 0));
+            EXPECT_EQ(Frame(after, 1, 1), Frame(before, 1, 1)) << "a key frame written after No";
+            EXPECT_EQ(Statuses(Frame(after, 0, 1)), (Counts{0, 0, 112})) << "the portrait's partner dots only";
+        } else {
+            EXPECT_EQ(Statuses(Frame(after, 0, 1)), (Counts{112, 0, 0}));
+            EXPECT_EQ(Statuses(Frame(after, 1, 1)), (Counts{0, 112, 0}));
+            EXPECT_EQ(Statuses(Frame(after, 1, 0)), (Counts{0, 0, 112}));
+        }
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
+    }
+}
+
+// Apply to All where one picture holds no face at all and none only guessed: nothing is asked, the
+// faces are put on the others, and afterwards the user is told which key frames got none.
+TEST_F(FaceApply, ApplyToAllNamesTheKeyFramesWithoutAnyFaceAfterwards) {
+    Movie({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("S"), QStringLiteral("")}});
+    const QJsonObject before = Dump();
+    frmFaceLocator& w = Open();
+    const QStringList told = AnswerMessages(QMessageBox::No, [&] { Click(w.cmdApply[1]); });
+    EXPECT_FALSE(w.isVisible());
+    mWindow.reset();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("\"S.png\" (%1, Image 1)").arg(Local::MORPH->Seq[1]->Description)))
+        << told.front().toStdString();
+    const QJsonObject after = Dump();
+    EXPECT_EQ(Statuses(Frame(after, 0, 0)), (Counts{112, 0, 0}));
+    EXPECT_EQ(Frame(after, 1, 0), Frame(before, 1, 0));
+}
 }  // namespace
 }  // namespace facetest

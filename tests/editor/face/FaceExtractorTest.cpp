@@ -26,7 +26,9 @@
 #include "editor/ui/PushButtonCP.h"
 #include "tests/support/ReadableWalk.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -605,6 +607,105 @@ TEST_F(FaceExtractor, ApplyToThisOnAGuessAsksFirst) {
             EXPECT_EQ(CropOf(Now(0, 0)), before) << "cropped on a guess after No";
         else
             EXPECT_NE(CropOf(Now(0, 0)), before) << "Yes did not crop";
+    }
+}
+
+// Apply to All on a portrait and a butterfly the window never showed: a face is looked for on every
+// picture first, and one question names every key frame of the butterfly (only a guess was found
+// there) and of the picture without any face. No leaves those key frames exactly as they were and
+// crops the portrait; Yes crops the butterfly's too; the faceless picture keeps its crop either way.
+TEST_F(FaceExtractor, ApplyToAllNamesTheKeyFramesWithoutAFoundFaceAndAsksFirst) {
+    const QString butterfly = QStringLiteral(BV_TEST_FACES_DIR "/negatives/opencv-doc__butterfly.jpg");
+    const QString portrait = QStringLiteral(BV_TEST_FACES_DIR "/portraits/A000014.jpg");
+    // What the project keeps of a key frame that a crop changes.
+    const auto record = [](const clsFrame& f) {
+        const Local::CROP_PARAM& c = f.mCrop;
+        return std::make_tuple(c.Zone.x1, c.Zone.y1, c.Zone.x2, c.Zone.y2, c.Rotate, c.Flip, c.Aspect, f.DotCount(),
+                               f.LineCount());
+    };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::No ? "No" : "Yes");
+        Movie({{portrait, butterfly}, {QStringLiteral("S"), butterfly}});
+        const auto before = std::make_tuple(record(Now(0, 0)), record(Now(0, 1)), record(Now(1, 0)),
+                                            record(Now(1, 1)));
+        frmFaceExtractor& w = OpenExtractor();
+        ASSERT_EQ(w.Strip.SourceTotal, 4);  // the butterfly twice, one face-cache entry
+        const Face::FACEBASE& moth = Face::Entry(w.Strip.SourceData[2].FDNo);
+        ASSERT_FALSE(moth.Detected) << "the butterfly was shown";
+        const QStringList asked = AnswerMessages(answer, [&] { w.cmdApply[1]->click(); });
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_TRUE(moth.Guessed && moth.FaceZone.w >= 1) << "the search found a face on the butterfly";
+        ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n---\n")).toStdString();
+        const QString seq1 = Local::MORPH->Seq[0]->Description, seq2 = Local::MORPH->Seq[1]->Description;
+        EXPECT_TRUE(asked.front().contains(
+            QStringLiteral("\"opencv-doc__butterfly.jpg\" (%1, Image 2; %2, Image 2)").arg(seq1, seq2)))
+            << asked.front().toStdString();
+        EXPECT_TRUE(asked.front().contains(QStringLiteral("\"S.png\" (%1, Image 1)").arg(seq2))) << asked.front().toStdString();
+        EXPECT_FALSE(asked.front().contains(QStringLiteral("A000014"))) << asked.front().toStdString();
+        EXPECT_NE(record(Now(0, 0)), std::get<0>(before)) << "the portrait was not cropped";
+        EXPECT_EQ(record(Now(1, 0)), std::get<2>(before)) << "the faceless picture was cropped";
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(record(Now(0, 1)), std::get<1>(before)) << "cropped on a guess after No";
+            EXPECT_EQ(record(Now(1, 1)), std::get<3>(before)) << "cropped on a guess after No";
+        } else {
+            EXPECT_NE(record(Now(0, 1)), std::get<1>(before));
+            EXPECT_NE(record(Now(1, 1)), std::get<3>(before));
+        }
+        mExtractor.reset();
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
+    }
+}
+
+// While Apply to All looks for the faces of pictures not shown yet, each window shows the busy cursor,
+// selects in its strip the picture being searched and says in its note how far it has come.
+TEST_F(FaceExtractor, ApplyToAllShowsWhichPictureItSearches) {
+    struct Seen {
+        QString note;
+        int selected = 0;
+        bool busy = false;
+    };
+    // Presses Apply to All with a watcher that looks once, at the first repaint of the search.
+    const auto watch = [](QAbstractButton* apply, const std::function<QString()>& note,
+                          const std::function<int()>& selected) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            seen.note = note();
+            seen.selected = selected();
+            seen.busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        apply->click();
+        return seen;
+    };
+    const std::vector<std::array<QString, 2>> movie = {{QStringLiteral("A"), QStringLiteral("B")},
+                                                       {QStringLiteral("F1"), QStringLiteral("F2")}};
+    for (const char* window : {"Face Locator", "Face Extractor"}) {
+        SCOPED_TRACE(window);
+        Movie(movie);
+        Seen seen;
+        if (std::string(window) == "Face Locator") {
+            frmFaceLocator& w = Open();
+            ASSERT_EQ(w.Strip.SelectSource, 1);
+            seen = watch(
+                w.cmdApply[1], [&] { return w.lblFaceNote->isVisible() ? w.lblFaceNote->text() : QString(); },
+                [&] { return w.Strip.SelectSource; });
+            mWindow.reset();
+        } else {
+            frmFaceExtractor& w = OpenExtractor();
+            ASSERT_EQ(w.Strip.SelectSource, 1);
+            seen = watch(
+                w.cmdApply[1], [&] { return w.lblFaceNote->isVisible() ? w.lblFaceNote->text() : QString(); },
+                [&] { return w.Strip.SelectSource; });
+            mExtractor.reset();
+        }
+        // Sources 2 to 4 had not been searched; the first of them is.
+        EXPECT_TRUE(seen.note.contains(QStringLiteral("Looking for faces")) && seen.note.contains(QStringLiteral("1/3")))
+            << seen.note.toStdString();
+        EXPECT_EQ(seen.selected, 2);
+        EXPECT_TRUE(seen.busy);
+        EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor stayed";
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -217,6 +218,24 @@ void FaceLocatorFixture::Click(QWidget* w) {
 void FaceLocatorFixture::PressStrip(int x) {
     SendMouse(mWindow->pClip, QEvent::MouseButtonPress, QPoint(x, 30), Qt::LeftButton, Qt::LeftButton);
     SendMouse(mWindow->pClip, QEvent::MouseButtonRelease, QPoint(x, 30), Qt::LeftButton, Qt::NoButton);
+}
+
+QStringList FaceLocatorFixture::AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run) {
+    QStringList texts;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            texts << box->text();
+            if (QAbstractButton* b = box->button(answer)) b->click();
+            else box->accept();
+        }
+    });
+    watcher.start(20);
+    run();
+    watcher.stop();
+    return texts;
 }
 
 QImage FaceLocatorFixture::Shot() const { return mWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32); }

@@ -14,6 +14,8 @@
 #include "tests/support/OffscreenGLHost.h"
 
 #include <QImage>
+#include <QMessageBox>
+#include <QStringList>
 #include <QPointF>
 #include <QPoint>
 #include <QString>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +71,9 @@ protected:
     // A press on the source strip at x (strip drawing coordinates).
     void PressStrip(int x);
     QImage Shot() const;
+    // Runs `run` while every message box that comes up is answered: by `answer` where the box has
+    // that button, else by its default; the texts of the boxes in the order they came.
+    static QStringList AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run);
     // Every channel of every pixel within `tolerance` of the kept picture's (0: the same picture).
     static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1);
 
