@@ -96,16 +96,19 @@ void DrawPersonMouth(QPainter& g, const HeadFrame& f) {
 
 void DrawEyeShadows(QPainter& g, const HeadFrame& f) {
     for (const auto* eye : {&f.p.leftEye, &f.p.rightEye}) {
-        // A soft oval a little above the eye, at least a quarter of the face wide: small eyes
-        // alone are too faint a mark for the detector.
+        // A soft oval a little above the eye, at least a quarter of the face wide: a small eye on
+        // flat skin is too faint a mark for the face detector, which looks for eyes darker than
+        // the cheeks below them and the bridge of the nose between them.
         const QPointF centre = ((*eye)[0] + (*eye)[2]) / 2 + QPointF(0, -0.03 * f.hh);
         const double rx = std::max(std::abs((*eye)[2].x() - (*eye)[0].x()), 0.28 * f.hw);
         const double ry = rx * 0.8;
-        QColor dark = f.h.skin.darker(180);
+        // The skin's own hue, deeper: a shade rather than a grey smudge.
+        const QColor skin = f.h.skin.toHsv();
+        QColor dark = QColor::fromHsv(skin.hsvHue(), std::min(255, skin.hsvSaturation() * 3 / 2), skin.value() * 10 / 18);
         QRadialGradient shade(QPointF(0, 0), 1.0);
-        dark.setAlpha(200);
+        dark.setAlpha(150);
         shade.setColorAt(0, dark);
-        dark.setAlpha(133);
+        dark.setAlpha(100);
         shade.setColorAt(0.6, dark);
         dark.setAlpha(0);
         shade.setColorAt(1, dark);
