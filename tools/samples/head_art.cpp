@@ -129,6 +129,7 @@ void DrawHead(QPainter& g, const HeadShape& h) {
     FillShaded(g, head, h.skin, QPointF(f.cx - 0.25 * f.hw, f.cy - 0.35 * f.hh), f.hh * 1.5);
     if (h.species == Species::Person) {
         DrawCheeks(g, f);
+        DrawEyeShadows(g, f);
         DrawHairFront(g, f);
         DrawPersonNose(g, f);
         DrawPersonMouth(g, f);

@@ -30,6 +30,8 @@ void DrawHairFront(QPainter& g, const HeadFrame& f);
 void DrawPersonNose(QPainter& g, const HeadFrame& f);
 void DrawPersonMouth(QPainter& g, const HeadFrame& f);
 void DrawCheeks(QPainter& g, const HeadFrame& f);
+// The shade round the eyes, under the brows.
+void DrawEyeShadows(QPainter& g, const HeadFrame& f);
 
 // Stripes, spots or a blaze, inside the head's outline.
 void DrawMarkings(QPainter& g, const HeadFrame& f, const QPainterPath& head);

@@ -1,4 +1,4 @@
-// The features only people have: hair, a nose of skin, lips and blushing cheeks.
+// The features only people have: hair, a nose of skin, lips, blushing cheeks and shaded eyes.
 #include "tools/samples/head_parts.h"
 
 #include "tools/samples/paint_helpers.h"
@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace samples {
@@ -39,8 +40,11 @@ void DrawHairFront(QPainter& g, const HeadFrame& f) {
     cap.cubicTo(QPointF(f.cx - 1.15 * f.hw, f.cy - 1.3 * f.hh), QPointF(f.cx + 1.15 * f.hw, f.cy - 1.3 * f.hh),
                 QPointF(f.cx + 1.04 * f.hw, f.cy - 0.05 * f.hh));
     if (f.h.hair == Hair::Short) {
-        cap.quadTo(QPointF(f.cx + 0.9 * f.hw, fringe), QPointF(f.cx + 0.2 * f.hw, fringe - 0.05 * f.hh));
-        cap.quadTo(QPointF(f.cx - 0.5 * f.hw, fringe + 0.02 * f.hh), QPointF(f.cx - 0.9 * f.hw, f.cy - 0.05 * f.hh));
+        // Short hair leaves the forehead open above the brows and the temples beside the eyes: a
+        // face the detector looks for is dark at the eyes and light above and beside them.
+        const double high = f.p.leftBrow[1].y() - 0.18 * f.hh;
+        cap.quadTo(QPointF(f.cx + 0.8 * f.hw, high - 0.2 * f.hh), QPointF(f.cx + 0.2 * f.hw, high - 0.05 * f.hh));
+        cap.quadTo(QPointF(f.cx - 0.5 * f.hw, high), QPointF(f.cx - 0.97 * f.hw, high + 0.1 * f.hh));
     } else {
         // A side parting: the fringe sweeps from the right down over the left temple.
         cap.quadTo(QPointF(f.cx + 0.75 * f.hw, fringe - 0.25 * f.hh), QPointF(f.cx + 0.25 * f.hw, fringe - 0.2 * f.hh));
@@ -87,6 +91,34 @@ void DrawPersonMouth(QPainter& g, const HeadFrame& f) {
         line.moveTo(m[0]);
         line.quadTo(Through(m[0], middle, m[2]), m[2]);
         g.strokePath(line, QPen(f.h.lips.darker(200), 2, Qt::SolidLine, Qt::RoundCap));
+    }
+}
+
+void DrawEyeShadows(QPainter& g, const HeadFrame& f) {
+    for (const auto* eye : {&f.p.leftEye, &f.p.rightEye}) {
+        // A soft oval a little above the eye, at least a quarter of the face wide: a small eye on
+        // flat skin is too faint a mark for the face detector, which looks for eyes darker than
+        // the cheeks below them and the bridge of the nose between them.
+        const QPointF centre = ((*eye)[0] + (*eye)[2]) / 2 + QPointF(0, -0.03 * f.hh);
+        const double rx = std::max(std::abs((*eye)[2].x() - (*eye)[0].x()), 0.28 * f.hw);
+        const double ry = rx * 0.8;
+        // The skin's own hue, deeper: a shade rather than a grey smudge.
+        const QColor skin = f.h.skin.toHsv();
+        QColor dark = QColor::fromHsv(skin.hsvHue(), std::min(255, skin.hsvSaturation() * 3 / 2), skin.value() * 10 / 18);
+        QRadialGradient shade(QPointF(0, 0), 1.0);
+        dark.setAlpha(150);
+        shade.setColorAt(0, dark);
+        dark.setAlpha(100);
+        shade.setColorAt(0.6, dark);
+        dark.setAlpha(0);
+        shade.setColorAt(1, dark);
+        g.save();
+        g.translate(centre);
+        g.scale(rx, ry);
+        g.setPen(Qt::NoPen);
+        g.setBrush(shade);
+        g.drawEllipse(QPointF(0, 0), 1.0, 1.0);
+        g.restore();
     }
 }
 

@@ -1,21 +1,10 @@
 // Sample projects on the real engine (off-screen OpenGL): a morph and a warp sample opened from the
 // built samples folder in the order the project commands follow and rendered at the movie's size.
 // Each end of a sequence shows its key frame's picture, and the middle is neither end.
-#include "editor/bindings/DeclaresBinding.h"
-#include "editor/bindings/DeclaresGraphics.h"
-#include "editor/bindings/DeclaresMorph.h"
-#include "editor/bindings/DeclaresPictureFile.h"
-#include "editor/bindings/EnginePicture.h"
-#include "editor/foundation/LocalGlobals.h"
-#include "editor/model/LiveProject.h"
-#include "editor/model/ModelHost.h"
-#include "editor/model/clsMovie.h"
-#include "tests/editor/bindings/HostSurface.h"
-#include "tests/editor/model/MovieSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
-#include "tests/support/TempDir.h"
+#include "tests/editor/samples/SampleEngineFixture.h"
 
-#include <QDir>
+#include "editor/model/clsMovie.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -24,7 +13,7 @@
 
 namespace {
 
-core::FolderItem BuiltApplication() { return core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)).Parent(); }
+using sampletest::SampleOnEngine;
 
 // The mean difference of two pictures of one size, over every pixel and colour channel (0 to 255).
 double MeanDifference(const QImage& a, const QImage& b) {
@@ -57,84 +46,6 @@ int ChangedPixels(const QImage& a, const QImage& b) {
     }
     return changed;
 }
-
-class SampleOnEngine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(mGL.IsReady()) << mGL.Error();
-        ASSERT_TRUE(mGL.MakeCurrent());
-        Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
-        ASSERT_TRUE(Declares::libGraphInit());
-        mStarted = true;
-        int32_t maxWidth = 0, maxHeight = 0;
-        ASSERT_EQ(Declares::libMorphInit(&mSurface, maxWidth, maxHeight, false, false), 1);
-        const core::FolderItem data(QString::fromStdString(mData.Path()));
-        Local::PROF = std::make_shared<clsProfile>(ProfilePlaces{BuiltApplication(), data, data}, clsProfile::NothingMade{});
-        Model::SetHost(mHost);
-        Local::MORPH = std::make_shared<clsMovie>();
-        Local::MORPH->Clear();
-    }
-
-    void TearDown() override {
-        Local::EF = {};
-        Local::EFNo = {};
-        Local::EFView = {};
-        Local::SourceReplacePath = {};
-        Local::NOWSEQ.reset();
-        Local::MORPH.reset();
-        Local::NowFramePack.reset();
-        Local::PTBuf.clear();
-        Local::CLBuf.clear();
-        Model::SetHost(nullptr);
-        Local::PROF.reset();
-        if (mStarted) {
-            mGL.MakeCurrent();
-            Declares::libMorphEnd();
-            Declares::libGraphQuit();
-        }
-        Declares::EngineLibraryFile(QString());
-    }
-
-    // Opens the sample into the cleared movie with the project commands' reader (pictures loaded
-    // into the engine as they are read), then switches to the stored current sequence.
-    void Open(const QString& name) {
-        const core::FolderItem file = Local::PROF->SamplesPath().Child(name);
-        clsMovie& movie = *Local::MORPH;
-        movie.Clear();
-        struct Reader : LiveProjectReader {
-            using LiveProjectReader::LiveProjectReader;
-            void Head(const HeadPack& head) override { version = head.Version; }
-            int32_t version = 0;
-        } reader(movie, 0);
-        ASSERT_EQ(ReadProject(file, reader), ProjectError::None) << name.toStdString();
-        ASSERT_EQ(reader.version, HeadPack::kWrittenVersion);
-        Local::NowFramePack.reset();
-        movie.SeqSwitch(reader.SavedSequence());
-    }
-
-    // The frame of sequence n at the fraction, rendered off screen at the movie's size.
-    QImage Render(int32_t n, float position) {
-        clsMovie& movie = *Local::MORPH;
-        EXPECT_TRUE(movie.SeqSwitchKernel(n));
-        movie.SetSegment();
-        Local::NOWSEQ->CalcMidFrmaes();
-        EXPECT_TRUE(Declares::libMorphRenderStart(false, movie.Width(), movie.Height(), 1));
-        EXPECT_TRUE(movie.RenderOneFrameKernel(position, position, position, true, true, true, true, true));
-        Declares::EnginePicture picture(movie.Width(), movie.Height());
-        Declares::libImageSetViewHeight(movie.Height());
-        Declares::libMorphRenderFrameShow(picture, 0, 0, movie.Width(), movie.Height());
-        Declares::libMorphRenderEnd();
-        return picture.Image().copy();
-    }
-
-    QImage Picture(int32_t n, int slot) const { return QImage(Local::MORPH->Seq[size_t(n)]->SF[size_t(slot)]->File.NativePath()); }
-
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
-    bool mStarted = false;
-    testsupport::TempDir mData;
-    std::shared_ptr<movietest::RecordingHost> mHost = std::make_shared<movietest::RecordingHost>();
-};
 
 TEST_F(SampleOnEngine, MorphAndWarpSamplesRenderBetweenTheirPictures) {
     const struct {
