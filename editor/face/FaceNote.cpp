@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QVariant>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace Face {
 namespace {
 // The place the window gave the note, kept on the label.
 constexpr const char* kPlace = "facePlace";
+// The highest top edge the note may grow up to, when the window set one.
+constexpr const char* kCeiling = "faceCeiling";
 }  // namespace
 
 bool OnTheLargest(const FACEBASE& e) {
@@ -51,7 +54,7 @@ QString FaceNote(const QString& section, const FACEBASE& e) {
     return Local::LAN->GetFormatStr(section, key, name);
 }
 
-QLabel* MakeFaceNote(QWidget* window, const QRect& place) {
+QLabel* MakeFaceNote(QWidget* window, const QRect& place, int ceiling) {
     auto* label = new QLabel(window);
     label->setObjectName(QStringLiteral("lblFaceNote"));
     label->setGeometry(place);
@@ -64,25 +67,55 @@ QLabel* MakeFaceNote(QWidget* window, const QRect& place) {
     colours.setColor(QPalette::WindowText, QColor(60, 40, 0));
     label->setPalette(colours);
     label->setProperty(kPlace, place);
+    if (ceiling >= 0) label->setProperty(kCeiling, std::min(ceiling, place.top()));
     label->hide();
     return label;
 }
 
-void ShowFaceNote(QLabel* label, const QString& text) {
-    if (!label) return;
-    // A word wider than the note's line (a long file name) is shortened in its middle, the whole
-    // note stays in the tool tip; a note of more lines than its place holds grows upward from the
-    // place's bottom edge, so that no line is lost.
-    const QRect place = label->property(kPlace).toRect().isValid() ? label->property(kPlace).toRect() : label->geometry();
-    label->setGeometry(place);
-    const QFontMetrics fm(label->font());
-    const int room = label->contentsRect().width() - 2 * label->margin();
+namespace {
+// `word` with a break opportunity (a zero-width space) between every two of its characters, so that
+// the label's word wrap can carry a word wider than a line over several lines, whole.
+QString Breakable(const QString& word) {
+    QString out;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (graphemes.toNextBoundary() > 0) {
+        const qsizetype to = graphemes.position();
+        if (!out.isEmpty()) out += QChar(0x200B);
+        out += word.mid(from, to - from);
+        from = to;
+    }
+    return out;
+}
+
+// `text` as the label shows it in lines `room` pixels wide: a word wider than a line breaks between
+// any two of its characters (wrap), or is shortened in its middle to one line (shorten).
+QString NoteWords(const QString& text, const QFont& font, int room, bool shorten) {
+    const QFontMetrics fm(font);
     QStringList words = text.split(QLatin1Char(' '));
     for (QString& word : words)
-        if (fm.horizontalAdvance(word) > room) word = fm.elidedText(word, Qt::ElideMiddle, room);
-    label->setText(words.join(QLatin1Char(' ')));
+        if (fm.horizontalAdvance(word) > room) word = shorten ? fm.elidedText(word, Qt::ElideMiddle, room) : Breakable(word);
+    return words.join(QLatin1Char(' '));
+}
+}  // namespace
+
+void ShowFaceNote(QLabel* label, const QString& text) {
+    if (!label) return;
+    const QRect place = label->property(kPlace).toRect().isValid() ? label->property(kPlace).toRect() : label->geometry();
+    const QVariant ceiling = label->property(kCeiling);
+    label->setGeometry(place);
+    const int room = label->contentsRect().width() - 2 * label->margin();
     label->setToolTip(text);
-    const int need = label->heightForWidth(place.width());
+    // A word wider than the note's line (a long file name) wraps over the lines it takes; the note
+    // grows upward from its place's bottom edge, so that no line is lost, as far as its ceiling.
+    label->setText(NoteWords(text, label->font(), room, false));
+    int need = label->heightForWidth(place.width());
+    if (ceiling.isValid() && place.bottom() + 1 - need < ceiling.toInt()) {
+        // Not even the room up to the ceiling holds it: the long word is shortened in its middle
+        // (the tool tip has the whole note).
+        label->setText(NoteWords(text, label->font(), room, true));
+        need = std::min(label->heightForWidth(place.width()), place.bottom() + 1 - ceiling.toInt());
+    }
     if (need > place.height()) label->setGeometry(place.adjusted(0, place.height() - need, 0, 0));
     label->setVisible(!text.isEmpty());
     if (!text.isEmpty()) label->raise();

@@ -22,11 +22,13 @@ bool OnTheLargest(const FACEBASE& e);
 // "FacesNote" and "FacesChosenNote"); empty for the one face found, for a face the user chose in a
 // picture of one face or none, and for an entry not yet through detection.
 QString FaceNote(const QString& section, const FACEBASE& e);
-// A word-wrapped label for the note on `window` at `place`, hidden until there is a note.
-QLabel* MakeFaceNote(QWidget* window, const QRect& place);
-// Shows `text` on the label, or hides it when the text is empty. A word too long for a line is
-// shortened in its middle (the tool tip has the whole text); a note of more lines than its place
-// holds grows upward, its bottom edge kept.
+// A word-wrapped label for the note on `window` at `place`, hidden until there is a note. A note of
+// more lines than `place` holds grows upward, its bottom edge kept, up to the top edge `ceiling`
+// (none when negative), so that it covers nothing the window shows above.
+QLabel* MakeFaceNote(QWidget* window, const QRect& place, int ceiling = -1);
+// Shows `text` on the label, or hides it when the text is empty. A word too long for a line (a long
+// file name) wraps whole over the lines it needs; only when the room up to the ceiling cannot hold
+// the note that way is it shortened in its middle. The tool tip has the whole text.
 void ShowFaceNote(QLabel* label, const QString& text);
 
 }  // namespace Face

@@ -21,6 +21,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
@@ -82,8 +83,8 @@ void frmFaceExtractor::CreateControls() {
     cmdPos[0] = button("cmdPos0", "Prev", 124, 404, 86);
     cmdPos[1] = button("cmdPos1", "Next", 216, 404, 86);
     cmdCancel = button("cmdCancel", "Cancel", 20, 404, 86);
-    // Along the bottom of the result view, inside its border.
-    lblFaceNote = Face::MakeFaceNote(this, QRect(21, 233, 256, 60));
+    // In a band of its own under the two views, which the window opens when there is a note.
+    lblFaceNote = Face::MakeFaceNote(this, QRect(kNoteLeft, kNoteTop, kNoteWidth, 40));
     setTabOrder(cmdPos[0], cmdPos[1]);
     setTabOrder(cmdPos[1], cmdApply[0]);
     setTabOrder(cmdApply[0], cmdApply[1]);
@@ -184,7 +185,21 @@ void frmFaceExtractor::JumpToSource() {
 
 void frmFaceExtractor::ShowFaceNote() {
     const bool shown = Strip.SelectSource >= 1 && Strip.SelectSource <= Strip.SourceTotal;
-    Face::ShowFaceNote(lblFaceNote, shown ? Face::FaceNote(QStringLiteral("FACEEXTRACTOR"), Face::Entry(FDNo)) : QString());
+    const QString text = shown ? Face::FaceNote(QStringLiteral("FACEEXTRACTOR"), Face::Entry(FDNo)) : QString();
+    Face::ShowFaceNote(lblFaceNote, text);
+    // The note takes a band of its own between the views and the strip, as high as its lines: the
+    // window grows by it and the strip and the buttons move down, so that it covers neither picture.
+    int band = 0;
+    if (!text.isEmpty()) {
+        band = lblFaceNote->heightForWidth(kNoteWidth);
+        lblFaceNote->setGeometry(kNoteLeft, kNoteTop, kNoteWidth, band);
+    }
+    const int shift = band - mNoteBand;
+    if (shift == 0) return;
+    const std::array<QWidget*, 7> below{pClip, scrP, cmdApply[0], cmdApply[1], cmdPos[0], cmdPos[1], cmdCancel};
+    for (QWidget* w : below) w->move(w->x(), w->y() + shift);
+    mNoteBand = band;
+    setFixedHeight(kHeight + band);
 }
 
 void frmFaceExtractor::DoEdit() {

@@ -25,6 +25,8 @@ class frmFaceExtractor : public FaceStripWindow {
 
 public:
     static constexpr int kWidth = 570, kHeight = 444;
+    // The note's band: under the two views (whose bottom is at 294), across the strip's width.
+    static constexpr int kNoteLeft = 20, kNoteTop = 300, kNoteWidth = 529;
     static constexpr const char* kLog = "face extractor";
 
     explicit frmFaceExtractor(QWidget* parent = nullptr);
@@ -39,7 +41,7 @@ public:
     std::array<QLabel*, 2> lblMode{};
     QToolButton* cmdEdit = nullptr;
     PushButtonCP* cmdCancel = nullptr;
-    QLabel* lblFaceNote = nullptr;  // over the result view: the face was not found
+    QLabel* lblFaceNote = nullptr;  // under the views: the face was not found, or several were
 
     // ---- State.
     std::vector<Local::RECTWH> ExtractZone;  // the crop of source k at k, in source pixels; all 0 until shown
@@ -95,6 +97,7 @@ private:
     void ReportSkipped() const;
 
     std::optional<Face::ApplyStep> mStep;  // the running apply's undo step
+    int mNoteBand = 0;  // the height the note's band adds to the window
     std::vector<bool> mApplied;  // sources whose crop went into a key frame during the running apply
     std::vector<int32_t> mNamed;  // sources without a face that the apply's question named already
 

@@ -73,7 +73,9 @@ void frmFaceLocator::CreateControls() {
     cmdFaceModel->setGeometry(20, 400, 24, 24);
     cmdFaceModel->setFocusPolicy(Qt::NoFocus);
     cmdFaceModel->setIcon(QIcon(QPixmap::fromImage(ICON_FACE())));
-    lblFaceNote = Face::MakeFaceNote(this, QRect(480, 244, 114, 176));
+    // Beside the canvas, under the buttons: it grows no higher than its place, so that it covers no
+    // button and never the face.
+    lblFaceNote = Face::MakeFaceNote(this, QRect(480, 240, 124, 184), 240);
     tmrKey = new QTimer(this);
     tmrKey->setInterval(50);
 

@@ -34,7 +34,7 @@ void frmFaceLocator::pHand_MouseDown(int x, int y, bool contextual) {
         dotXYStart = Shown().DotXY;
         mPressFlags = Shown().RefineFlags;
         mPressPositions = Shown().RefinePositions;
-    } else if (View.ViewScale < 1) {
+    } else if (View.CanPan()) {
         DragStart = true;
         MouseID = 3;
         SetCursor(Resource::CURSOR_HANDDRAG);
@@ -117,8 +117,10 @@ void frmFaceLocator::pHand_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         DoZoom(0);
         break;
     case Qt::Key_0:
-        View.ViewScale = 1.0f;
-        DoZoom(-1);
+        // The face box as the source opened, whatever the reach beyond it.
+        View.WholeFace();
+        RefreshViewport();
+        SetCursor(View.CanPan() ? Resource::CURSOR_HAND : Resource::CURSOR_ARROW);
         break;
     default:
         break;
@@ -164,7 +166,7 @@ void frmFaceLocator::PickObjectFromPoint(float x, float y) {
         return;
     }
     if (MouseID == 2) ShowFace();
-    if (View.ViewScale < 1)
+    if (View.CanPan())
         SetCursor(Resource::CURSOR_HAND);
     else
         SetCursor(MoveManualMode ? Resource::CURSOR_ARROW : Resource::CURSOR_ARROWINT);
@@ -200,7 +202,7 @@ void frmFaceLocator::EditMove(float dx, float dy, bool moveOnly) {
 void frmFaceLocator::DoZoom(int32_t direction) {
     View.Zoom(direction);
     RefreshViewport();
-    SetCursor(View.ViewScale < 1 ? Resource::CURSOR_HAND : Resource::CURSOR_ARROW);
+    SetCursor(View.CanPan() ? Resource::CURSOR_HAND : Resource::CURSOR_ARROW);
 }
 
 void frmFaceLocator::DoMove(float& dx, float& dy) {
@@ -218,6 +220,8 @@ void frmFaceLocator::UndoAdd() {
     step.RefinePositions = e.RefinePositions;
     Undo.Add(step);
     SetUndoEnable();
+    // Zooming out and panning reach the points wherever the edit or the fit put them.
+    View.Reach(e.DotXY);
 }
 
 void frmFaceLocator::UndoAction(int32_t n) {
@@ -229,6 +233,7 @@ void frmFaceLocator::UndoAction(int32_t n) {
     e.RefineFlags = step->RefineFlags;
     e.RefinePositions = step->RefinePositions;
     // The points come back where the user looks now: the zoom and the shown square stay.
+    View.Reach(e.DotXY);
     ShowFace();
     SetUndoEnable();
 }

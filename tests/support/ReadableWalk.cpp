@@ -178,8 +178,8 @@ private:
         const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         QSize need = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() : 100000, 100000), flags & ~Qt::AlignVertical_Mask & ~Qt::AlignHorizontal_Mask, text).size();
         if (l->wordWrap()) {
-            // a word longer than the line still runs over
-            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            // a word longer than the line still runs over; a zero-width space lets a line break
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
                 need.setWidth(std::max(need.width(), fm.horizontalAdvance(word)));
         }
         Room(l, text, need, room);

@@ -548,7 +548,9 @@ TEST_F(FaceExtractor, AButterflyIsNoFaceAndBothWindowsSaySo) {
 }
 
 // A picture with a long name and no face: the note of the extractor and of the locator keeps every
-// line inside its box, the name shortened in its middle, and the whole note in its tool tip.
+// line inside its box and the whole note in its tool tip. The extractor's note, free to grow, wraps
+// the name whole; the locator's, in the column beside its canvas, has no room for this one and
+// shortens it in its middle.
 TEST_F(FaceExtractor, TheNoFaceNoteFitsALongNameInBothWindows) {
     const QString cat = QStringLiteral(BV_SAMPLES_DIR "/Cat.jpg");
     if (!QFileInfo::exists(cat)) GTEST_SKIP() << "no samples in " << BV_SAMPLES_DIR;
@@ -557,25 +559,43 @@ TEST_F(FaceExtractor, TheNoFaceNoteFitsALongNameInBothWindows) {
     const QString name = QStringLiteral("Cat_photographed_in_the_garden_on_a_sunny_afternoon_second_take.jpg");
     ASSERT_TRUE(QFile::copy(cat, dir.filePath(name)));
     Movie({{dir.filePath(name), QStringLiteral("B")}});
-    const auto check = [&](QWidget* window, const QLabel* note, const QString& where) {
+    const auto check = [&](QWidget* window, const QLabel* note, const QString& where, bool whole,
+                           std::initializer_list<const QWidget*> pictures) {
         ASSERT_TRUE(note->isVisible()) << where.toStdString();
+        for (const QWidget* picture : pictures)
+            EXPECT_FALSE(note->geometry().intersects(picture->geometry())) << where.toStdString() << ": the note covers " << picture->objectName().toStdString();
         const QStringList faults = testsupport::UnreadableTexts(window, where);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        // the name's two ends, the middle left out
-        EXPECT_TRUE(note->text().contains(QStringLiteral("\"Cat")) && note->text().contains(QStringLiteral("jpg\"")) &&
-                    note->text().contains(QChar(0x2026)) && !note->text().contains(name))
-            << note->text().toStdString();
+        QString shown = note->text();
+        shown.remove(QChar(0x200B));  // where a line may break inside the name
+        if (whole) {
+            EXPECT_TRUE(shown.contains(QLatin1Char('"') + name + QLatin1Char('"'))) << shown.toStdString();
+        } else {
+            // the name's two ends, the middle left out
+            EXPECT_TRUE(shown.contains(QStringLiteral("\"Cat")) && shown.contains(QStringLiteral("jpg\"")) &&
+                        shown.contains(QChar(0x2026)) && !shown.contains(name))
+                << shown.toStdString();
+        }
         EXPECT_TRUE(note->toolTip().contains(name)) << note->toolTip().toStdString();
         EXPECT_TRUE(note->toolTip().contains(QStringLiteral("Choose a Face")));
     };
     frmFaceExtractor& w = OpenExtractor();
     while (w.Strip.SelectSource != 1) w.cmdPos[0]->click();
-    check(&w, w.lblFaceNote, QStringLiteral("Face Extractor"));
+    check(&w, w.lblFaceNote, QStringLiteral("Face Extractor"), true, {w.pHand, w.pResult, w.pClip});
+    // Without a note the window closes the note's band again.
+    const QRect strip = w.pClip->geometry();
+    w.cmdPos[1]->click();
+    EXPECT_FALSE(w.lblFaceNote->isVisible());
+    EXPECT_EQ(w.height(), frmFaceExtractor::kHeight);
+    EXPECT_EQ(w.pClip->geometry(), QRect(20, 307, 529, 89));
+    EXPECT_EQ(w.cmdCancel->geometry().top(), 404);
+    w.cmdPos[0]->click();
+    EXPECT_EQ(w.pClip->geometry(), strip);
     w.reject();
     mExtractor.reset();
     frmFaceLocator& locator = Open();
     while (locator.Strip.SelectSource != 1) Click(locator.cmdPos[0]);
-    check(&locator, locator.lblFaceNote, QStringLiteral("Face Locator"));
+    check(&locator, locator.lblFaceNote, QStringLiteral("Face Locator"), false, {locator.pHand, locator.pClip});
     Close();
 }
 

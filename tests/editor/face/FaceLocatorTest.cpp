@@ -16,8 +16,10 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/face/FaceLocatorFixture.h"
+#include "tests/support/ReadableWalk.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -241,6 +243,114 @@ TEST_F(FaceLocator, APanKeepsTheGrabbedPointUnderThePointer) {
     EXPECT_NEAR(w.View.PScale.left, start.left + 40 / scale, 0.01f);
     EXPECT_NEAR(w.View.PScale.top, start.top + 60 / scale, 0.01f);
     EXPECT_EQ(w.Undo.UndoTotal, 0) << "a pan records nothing";
+}
+
+// A photo whose fitted chin lies below the face box: the opening view ends at the box, a pan reaches
+// past it to the chin and a drag moves it there; zooming out shows every point with room to grab it.
+TEST_F(FaceLocator, EveryPointOfAJawBelowTheBoxCanBeBroughtIntoViewAndDragged) {
+    Movie({{QStringLiteral(BV_TEST_FACES_DIR "/shape/010_03.jpg"), QStringLiteral("A")}});
+    frmFaceLocator& w = Open();
+    Face::FACEBASE& e = w.Shown();
+    ASSERT_TRUE(e.Located);
+    int chin = 0;
+    for (int i = 1; i < Face::kPoints; ++i)
+        if (Y(e, i) > Y(e, chin)) chin = i;
+    ASSERT_GT(Y(e, chin), 256) << "the jaw reaches below the box";
+    const int side = w.pHand->ScaleWidth();
+    // Point i is on the canvas with `room` pixels to spare on every side.
+    const auto inView = [&](int i, int room) {
+        const QPoint p = PointOf(i);
+        return p.x() >= room && p.y() >= room && p.x() < side - room && p.y() < side - room;
+    };
+    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    EXPECT_FALSE(inView(chin, 0));
+
+    // A pan from an empty corner upward moves the view down past the box, as far as the chin and its margin.
+    const QPoint corner(4, side - 4);
+    Move(corner);
+    ASSERT_EQ(w.MouseID, 3) << "nothing under the corner";
+    Press(corner);
+    for (int step = 1; step <= 4; ++step) Drag(corner - QPoint(0, (side - 8) * step / 4));
+    Release(QPoint(4, 4));
+    EXPECT_GT(w.View.PScale.top, 0) << "the pan went on past the box";
+    EXPECT_TRUE(inView(chin, 4)) << "the chin is in view: " << PointOf(chin).y();
+    // There it is dragged by hand: it goes exactly where it is put.
+    HoldAlt(true);
+    const float chinY = Y(e, chin);
+    const QPoint at = PointOf(chin);
+    Move(at);
+    ASSERT_EQ(w.MouseID, 2);
+    DragFromTo(at, at + QPoint(0, 8));
+    HoldAlt(false);
+    EXPECT_NEAR(Y(e, chin), chinY + 8.0f / w.View.SHOW_SCALE, 0.01f);
+    EXPECT_EQ(w.Undo.UndoTotal, 1);
+
+    // Back to the face box, then one step out by the button shows every point with room to grab it;
+    // further steps out change nothing.
+    Key(Qt::Key_0);
+    EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    Click(w.cmdZoom[1]);
+    EXPECT_GT(w.View.ViewScale, 1.0f);
+    // Out by the button until the steps stop: no further than the shape needs.
+    for (int i = 0; i < 4; ++i) Click(w.cmdZoom[1]);
+    EXPECT_LE(w.View.ViewScale, 1.2f + 1e-4f);
+    const Face::ViewRect out = w.View.PScale;
+    Click(w.cmdZoom[1]);
+    EXPECT_EQ(w.View.PScale, out);
+    for (int i = 0; i < Face::kPoints; ++i) EXPECT_TRUE(inView(i, 4)) << "point " << i << " at " << PointOf(i).x() << "," << PointOf(i).y();
+    // A fitting drag of the chin at this view holds it where it is dropped.
+    const QPoint from = PointOf(chin);
+    const float x0 = X(e, chin), y0 = Y(e, chin);
+    Move(from);
+    ASSERT_EQ(w.MouseID, 2);
+    DragFromTo(from, from + QPoint(-6, -10));
+    EXPECT_TRUE(e.RefineFlags[size_t(chin)]);
+    EXPECT_NEAR(X(e, chin), x0 - 6.0f / w.View.SHOW_SCALE, 1.5f);
+    EXPECT_NEAR(Y(e, chin), y0 - 10.0f / w.View.SHOW_SCALE, 1.5f);
+    EXPECT_EQ(w.Undo.UndoTotal, 2);
+    // Undo leaves the view where the user zoomed it.
+    Click(w.cmdUndo[0]);
+    EXPECT_EQ(w.View.PScale, out);
+}
+
+// A picture without a face under a long file name: the note names it whole, wrapped over the lines
+// it needs; a name too long even for that is shortened in its middle, the tool tip whole. Either way
+// every line stays inside the note, beside the canvas and over no button's text.
+TEST_F(FaceLocator, ALongFileNameWrapsWholeInTheNote) {
+    const struct {
+        const char* name;
+        bool whole;
+    } cases[] = {
+        {"opencv-doc__butterfly.jpg", true},
+        {"opencv-doc__butterfly_in_the_garden.jpg", true},
+        {"opencv-doc__butterfly_photographed_in_the_garden_on_a_sunny_afternoon_by_the_pond_at_four.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString file = mSandbox.Documents().Child(name).NativePath();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BV_TEST_FACES_DIR "/negatives/opencv-doc__butterfly.jpg"), file));
+        Movie({{file, QStringLiteral("A")}});
+        frmFaceLocator& w = Open();
+        ASSERT_EQ(w.Strip.SelectSource, 1);
+        ASSERT_TRUE(w.lblFaceNote->isVisible());
+        QString shown = w.lblFaceNote->text();
+        shown.remove(QChar(0x200B));  // where a line may break inside the name
+        EXPECT_EQ(shown.contains(QLatin1Char('"') + name + QLatin1Char('"')), c.whole) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QChar(0x2026)), !c.whole) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Choose a Face"))) << shown.toStdString();
+        EXPECT_TRUE(w.lblFaceNote->toolTip().contains(name));
+        const QRect note = w.lblFaceNote->geometry();
+        EXPECT_GE(note.height(), w.lblFaceNote->heightForWidth(note.width())) << "no line lost";
+        EXPECT_FALSE(note.intersects(w.pHand->geometry())) << "the note covers the canvas";
+        EXPECT_LE(note.bottom(), w.pHand->geometry().bottom());
+        const QStringList faults = testsupport::UnreadableTexts(&w, QStringLiteral("Face Locator"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        Close();
+        // The next case starts on an empty movie.
+        Face::ClearFaceData();
+        Local::MORPH->Clear();
+    }
 }
 
 TEST_F(FaceLocator, UndoAndRedoOfAZoomedEditKeepTheZoom) {
@@ -604,3 +714,4 @@ TEST_F(FaceLocator, AMovieWithoutPicturesOpensWithEditingOff) {
 
 }  // namespace
 }  // namespace facetest
+

@@ -418,6 +418,92 @@ TEST(FaceViewRules, PanStopsAtTheBordersAndReportsTheShiftMade) {
     EXPECT_FLOAT_EQ(dy, -44);
 }
 
+// A shape whose points all stand at (x, y) but one, which stands at (farX, farY).
+Face::Shape ShapeWithOnePointAt(float farX, float farY) {
+    Face::Shape s{};
+    for (int i = 0; i < Face::kPoints; ++i) {
+        s[size_t(i)] = 128;
+        s[size_t(Face::kPoints + i)] = 128;
+    }
+    s[0] = farX;
+    s[size_t(Face::kPoints)] = farY;
+    return s;
+}
+
+TEST(FaceViewRules, TheReachHoldsEveryPointWithItsMargin) {
+    struct Case {
+        const char* name;
+        float x, y;
+        float maxScale;
+    } cases[] = {
+        {"inside the box", 200, 240, 1.0f},        // 240 + 12 stays within 256
+        {"jaw below the box", 130, 300, 1.3f},     // 0 .. 312 needs 312: 1.3 x 256 = 332.8
+        {"past the left edge", -40, 100, 1.3f},    // -52 .. 256
+        {"just past the edge", 250, 128, 1.1f},    // 262 needs 1.1
+        {"a broken fit far off", 1e6f, 128, 10.0f},  // ten boxes at most
+    };
+    for (const Case& c : cases) {
+        Face::FaceView v;
+        v.Reset(408);
+        v.Reach(ShapeWithOnePointAt(c.x, c.y));
+        EXPECT_NEAR(v.MaxScale, c.maxScale, 1e-4) << c.name;
+        EXPECT_NEAR(v.Bounds.width, 256 * v.MaxScale, 1e-3) << c.name;
+        EXPECT_EQ(v.PScale, (Face::ViewRect{0, 0, 256, 256})) << c.name << ": the view stays until zoomed";
+        // The reach holds the face box, and the far point with its margin unless it is absurd.
+        EXPECT_LE(v.Bounds.left, 0) << c.name;
+        EXPECT_LE(v.Bounds.top, 0) << c.name;
+        EXPECT_GE(v.Bounds.left + v.Bounds.width, 256) << c.name;
+        EXPECT_GE(v.Bounds.top + v.Bounds.height, 256) << c.name;
+        if (c.maxScale < 10) {
+            EXPECT_LE(v.Bounds.left, c.x - Face::FaceView::kMargin + 1) << c.name;
+            EXPECT_GE(v.Bounds.left + v.Bounds.width, c.x + Face::FaceView::kMargin - 1) << c.name;
+            EXPECT_GE(v.Bounds.top + v.Bounds.height, c.y + Face::FaceView::kMargin - 1) << c.name;
+        }
+    }
+}
+
+TEST(FaceViewRules, ZoomingOutAndPanningReachAPointBelowTheBox) {
+    Face::FaceView v;
+    v.Reset(408);
+    v.Reach(ShapeWithOnePointAt(130, 300));
+    v.curX = v.curY = 128;
+    // Out from the face box, step by step, up to the square that holds the point, and no further.
+    for (int i = 0; i < 8; ++i) v.Zoom(0);
+    EXPECT_NEAR(v.ViewScale, 1.3f, 1e-4);
+    EXPECT_EQ(v.PScale, v.Bounds);
+    EXPECT_NEAR(v.SHOW_SCALE, 408.0f / (256 * 1.3f), 1e-3);
+    // In again to the box's size: a pan downward goes on past the box's bottom to the point.
+    for (int i = 0; i < 3; ++i) v.Zoom(1);
+    EXPECT_NEAR(v.ViewScale, 1.0f, 1e-4);
+    EXPECT_TRUE(v.CanPan());
+    float dx = 0, dy = -200;
+    v.Move(dx, dy);
+    EXPECT_FLOAT_EQ(v.PScale.top + v.PScale.height, v.Bounds.top + v.Bounds.height);
+    EXPECT_GT(v.PScale.top + v.PScale.height, 300 + Face::FaceView::kMargin - 1);
+    EXPECT_LT(dy, 0);
+    EXPECT_GT(dy, -200) << "only the shift made";
+    // The face box again by the whole-face key, and a new source reaches the box alone.
+    v.WholeFace();
+    EXPECT_EQ(v.PScale, (Face::ViewRect{0, 0, 256, 256}));
+    v.Reset(408);
+    EXPECT_FALSE(v.CanPan());
+    v.Zoom(0);
+    EXPECT_EQ(v.ViewScale, 1.0f);
+}
+
+TEST(FaceViewRules, TheReachOnlyGrowsUntilTheNextSource) {
+    Face::FaceView v;
+    v.Reset(408);
+    v.Reach(ShapeWithOnePointAt(130, 300));
+    const Face::ViewRect grown = v.Bounds;
+    // The jaw point dragged back inside: the square the user may be looking at stays reachable.
+    v.Reach(ShapeWithOnePointAt(130, 200));
+    EXPECT_EQ(v.Bounds, grown);
+    v.Reach(ShapeWithOnePointAt(-60, 300));
+    EXPECT_LE(v.Bounds.left, -60 - Face::FaceView::kMargin + 1);
+    EXPECT_GE(v.Bounds.top + v.Bounds.height, 300 + Face::FaceView::kMargin - 1);
+}
+
 TEST(FaceViewRules, CanvasPixelsMapToFaceUnits) {
     Face::FaceView v;
     v.Reset(512);
