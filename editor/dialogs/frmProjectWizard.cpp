@@ -195,7 +195,7 @@ void frmProjectWizard::CreateSourcePage() {
     QColor band = palette().color(QPalette::Window);
     band.setAlpha(kInfoBandAlpha);
     for (int i = 0; i < 2; ++i) {
-        auto* info = Place(new QLabel(page), Indexed("lblFileInfo", i), kPage, 222, 281 + 16 * i, 257, 16);
+        auto* info = Place(new QLabel(page), Indexed("lblFileInfo", i), kPage, 222, 283 + 16 * i, 257, 16);
         info->setFont(UI::SmallFont(info->font()));
         info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         info->setIndent(4);
