@@ -31,6 +31,8 @@ namespace {
 
 // The page panel's origin: controls on a page are placed at window coordinates.
 constexpr QPoint kPage{20, 72};
+// How much of the photo shows through the band under the file's name and size: a tenth.
+constexpr int kInfoBandAlpha = 230;
 
 using UI::Indexed;
 using UI::Place;
@@ -91,7 +93,18 @@ frmProjectWizard::frmProjectWizard(QWidget* parent)
     Event_Open();
 }
 
-void frmProjectWizard::ShowModal(QWidget* parent) { RunModal<frmProjectWizard>(parent); }
+void frmProjectWizard::ShowModal(QWidget* parent) {
+    frmProjectWizard window(parent);
+    // Hiding a dialog ends its modal loop: after a list build hid the window it is run again, once
+    // for each build, so an application that is quitting (whose loops end at once) is not held.
+    while (!window.Closed()) {
+        window.mModalRun = true;
+        window.mShowAgain = false;
+        window.exec();
+        window.mModalRun = false;
+        if (!window.mShowAgain) break;
+    }
+}
 
 void frmProjectWizard::CreateControls() {
     pWiz = UI::Header(this, kWidth, Qt::black);
@@ -176,11 +189,22 @@ void frmProjectWizard::CreateSourcePage() {
     const QImage* icons[5] = {&ICON_ADD(), &ICON_DEL(), &ICON_MOVEUP(), &ICON_MOVEDOWN(), &ICON_DUPLICATE()};
     for (int i = 2; i <= 6; ++i) cmdFile[size_t(i)] = Bevel(page, i, 38 + 35 * (i - 2), 321, 30, 24, *icons[i - 2]);
     for (int i = 0; i <= 6; ++i) connect(cmdFile[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdFile_Action(i); });
+    // The picture's name and size lie over the lower edge of its thumbnail, on a band of the
+    // window's own colours across the thumbnail's box, so that they read on a dark photo as on a
+    // light one.
+    QColor band = palette().color(QPalette::Window);
+    band.setAlpha(kInfoBandAlpha);
     for (int i = 0; i < 2; ++i) {
-        auto* info = Place(new QLabel(page), Indexed("lblFileInfo", i), kPage, 216, 281 + 16 * i, 212, 16);
+        auto* info = Place(new QLabel(page), Indexed("lblFileInfo", i), kPage, 222, 283 + 16 * i, 257, 16);
         info->setFont(UI::SmallFont(info->font()));
         info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        info->setAttribute(Qt::WA_TranslucentBackground);
+        info->setIndent(4);
+        QPalette colours = info->palette();
+        colours.setColor(QPalette::Window, band);
+        info->setPalette(colours);
+        info->setBackgroundRole(QPalette::Window);
+        info->setForegroundRole(QPalette::WindowText);
+        info->setAutoFillBackground(true);
         info->hide();
         lblFileInfo[size_t(i)] = info;
     }

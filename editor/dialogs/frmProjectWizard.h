@@ -162,4 +162,8 @@ private:
 
     SourceListEditor* mList = nullptr;
     bool mClosed = false;
+    // ShowModal's loop is running the window, and a list build hid it (which ends that loop) and
+    // wants it back, modal again, on the page it left it on.
+    bool mModalRun = false;
+    bool mShowAgain = false;
 };

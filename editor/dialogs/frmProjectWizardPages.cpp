@@ -257,6 +257,10 @@ void frmProjectWizard::SourceListNext() {
         Dialogs::Beep();
         return;
     }
+    // The main window shows the storyboard filling while the window is away. Hiding it ends the
+    // modal loop that runs it: that loop runs it again, modal, once this handler has returned;
+    // shown here instead, it would come back without its loop and close with it.
+    const bool modal = mModalRun;
     hide();
     const Wizard::BuildResult result = Wizard::BuildListProject(NowTask, FileList());
     if (result == Wizard::BuildResult::Failed) {
@@ -266,5 +270,8 @@ void frmProjectWizard::SourceListNext() {
         return;
     }
     ShowWizardPage(Wizard::kMovie);
-    show();
+    if (modal)
+        mShowAgain = true;
+    else
+        show();
 }

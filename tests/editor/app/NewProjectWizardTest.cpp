@@ -2,11 +2,17 @@
 // New Project Wizard, a sequence morph of five portraits added to the source list, Next through the
 // pages to Finish, then Play: the movie holds the four sequences and the play position moves. At
 // the first start the wizard follows the diagnosis and makes the project its pages show; its face
-// locator places the dots and leaves the wizard to its Finish.
+// locator places the dots and leaves the wizard to its Finish. A list morph steps through every
+// page with the wizard back on screen after its build, and names its pictures readably over them.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DiagnosisDriver.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/face/DrawnFace.h"
+#include "tests/support/ReadableWalk.h"
+#include "editor/app/MenuMain.h"
+#include "editor/app/frmMain.h"
+#include "editor/app/frmMainMenus.h"
+#include "editor/foundation/LocalMovieSizes.h"
 #include "editor/app/EditorAttach.h"
 #include "editor/app/EditorProjectAttach.h"
 #include "editor/app/clsSequenceList.h"
@@ -18,13 +24,18 @@
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
@@ -86,6 +97,28 @@ void StartATwoPictureMorph(frmProjectWizard& w, const std::array<QString, 2>& pi
     w.cmdNext->click();  // the pictures are loaded; the edit page
 }
 
+// File > New Project Wizard chosen in the menu bar of the started main window.
+void ChooseNewProjectWizard(App::Startup& startup) {
+    auto* bar = qobject_cast<App::MenuMain*>(startup.MainWindow()->menuBar());
+    QAction* item = bar ? bar->Item(QStringLiteral("mnuFileSub"), 0) : nullptr;
+    ASSERT_TRUE(item) << "no File > New Project Wizard";
+    App::Event_EnableMenuItems();  // as the menu's opening does
+    item->trigger();
+}
+
+// Pictures of one colour made in the sandbox; their files.
+std::vector<core::FolderItem> Plain(const testsupport::TempDir& data, const std::vector<std::pair<QColor, QSize>>& kinds) {
+    std::vector<core::FolderItem> files;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        QImage picture(kinds[i].second, QImage::Format_RGB32);
+        picture.fill(kinds[i].first);
+        const QString path = QString::fromStdString(data.File("plain " + std::to_string(i) + ".png"));
+        picture.save(path, "PNG");
+        files.emplace_back(path);
+    }
+    return files;
+}
+
 // From the first page to the effects page of a list morph of the pictures the wizard was given.
 void GoToTheEffectsPage(frmProjectWizard& w) {
     StartAListMorph(w);
@@ -129,6 +162,108 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
     EXPECT_GT(Local::MORPH->pos(), 0);
     Local::EDIT->MenuPlayFunc(0);  // Pause
     Local::EDIT->Clear();  // nothing to offer for saving at closing
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// A sequence morph of three pictures, a step at a time as the user clicks: after the build the
+// wizard comes back, modal, on the movie page, then the effects and dots pages; the size chosen on
+// the movie page is the size of the movie made.
+TEST_F(NewProjectWizard, TheListWizardShowsEveryPageAndMakesTheMovieOfItsMoviePagesSize) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+
+    const QSize size(400, 300);
+    const std::vector<core::FolderItem> pictures =
+        Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
+    std::vector<int32_t> pages;
+    QString offered;
+    QSize chosen;
+    const auto page = [&](frmProjectWizard& w) { pages.push_back(w.NowShowNo); };
+    const std::vector<WizardStep> steps = {
+        [&](frmProjectWizard& w) { page(w); w.cmdNext->click(); },  // welcome: a new project
+        [&](frmProjectWizard& w) {
+            page(w);
+            w.optType[2]->click();  // a sequence morph of a list
+            w.cmdNext->click();
+        },
+        [&](frmProjectWizard& w) {
+            page(w);
+            w.cmdFile[2]->click();  // add the three pictures
+            w.cmdNext->click();     // the sequences are built
+        },
+        [&](frmProjectWizard& w) {
+            page(w);
+            offered = w.cboSize->currentText();
+            w.cboSize->setCurrentIndex(Local::GetcboSizeIndex(Local::SIZE_320));  // 320 x 240
+            chosen = QSize(Local::MORPH->Width(), Local::MORPH->Height());
+            w.cmdNext->click();
+        },
+        [&](frmProjectWizard& w) { page(w); w.cmdNext->click(); },
+        [&](frmProjectWizard& w) { page(w); w.cmdNext->click(); },  // Finish
+    };
+    const size_t taken = StepThroughWizard(pictures, steps, [this] { ChooseNewProjectWizard(*startup); });
+    RunEventsFor(200);
+    EXPECT_EQ(taken, steps.size()) << "the wizard went away after step " << taken;
+    EXPECT_EQ(pages, (std::vector<int32_t>{::Wizard::kWelcome, ::Wizard::kType, ::Wizard::kSource, ::Wizard::kMovie,
+                                           ::Wizard::kEffect, ::Wizard::kDots}));
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("400 x 300"))) << offered.toStdString();
+    EXPECT_EQ(chosen, QSize(320, 240));
+    EXPECT_EQ(VisibleWindow<frmProjectWizard>(), nullptr) << "Finish did not end the wizard";
+    EXPECT_EQ(Local::MORPH->SeqTotal, 2);
+    EXPECT_EQ(QSize(Local::MORPH->Width(), Local::MORPH->Height()), QSize(320, 240));
+    EXPECT_EQ(Local::MORPH->SizeMode, Local::SIZE_320);
+    EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled()) << "Finish did not start a fresh undo history";
+    Local::EDIT->Clear();
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// The list page names the selected picture and gives its size over the lower edge of its
+// thumbnail: on a band that its text stands out of, over a dark jacket as over a white shirt.
+TEST_F(NewProjectWizard, TheListPageNamesItsPicturesReadablyOverTheirThumbnails) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT);
+
+    // Landscape pictures fill the thumbnail's box from side to side and top to bottom.
+    const QSize size(800, 600);
+    const std::vector<QColor> photos = {QColor(18, 18, 26), QColor(250, 250, 250), QColor(120, 120, 120)};
+    const std::vector<core::FolderItem> pictures =
+        Plain(data, {{photos[0], size}, {photos[1], size}, {photos[2], size}});
+    QStringList faults;
+    const std::vector<WizardStep> steps = {
+        [](frmProjectWizard& w) { StartAListMorph(w); },
+        [&](frmProjectWizard& w) {
+            w.cmdFile[2]->click();  // add the pictures
+            for (int row = 0; row < int(pictures.size()); ++row) {
+                w.lstFile->setCurrentRow(row);
+                QApplication::processEvents();
+                const QImage shot = w.grab().toImage();
+                for (QLabel* info : w.lblFileInfo) {
+                    const QString what = QStringLiteral("photo %1 %2 \"%3\"").arg(photos[size_t(row)].name(), info->objectName(), info->text());
+                    if (!info->isVisible() || info->text().isEmpty()) {
+                        faults << what + QStringLiteral(": not shown");
+                        continue;
+                    }
+                    const QRect band(info->mapTo(&w, QPoint(0, 0)), info->size());
+                    if (!QRect(w.P->mapTo(&w, QPoint(0, 0)), w.P->size()).contains(band))
+                        faults << what + QStringLiteral(": not over the thumbnail");
+                    const QColor text = info->palette().color(QPalette::Active, info->foregroundRole());
+                    const QColor under = testsupport::Background(shot, band);
+                    const double contrast = testsupport::ContrastRatio(text, under);
+                    if (contrast < testsupport::kTextContrast)
+                        faults << what + QStringLiteral(": text %1 on %2, %3:1").arg(text.name(), under.name()).arg(contrast, 0, 'f', 2);
+                }
+            }
+            w.cmdCancel->click();
+        },
+    };
+    const size_t taken = StepThroughWizard(pictures, steps, [this] { ChooseNewProjectWizard(*startup); });
+    RunEventsFor(200);
+    EXPECT_EQ(taken, steps.size());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 

@@ -6,6 +6,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/app/AppSandbox.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -34,6 +35,33 @@ inline bool DriveWizard(const std::vector<core::FolderItem>& files, const std::f
     driver.stop();
     frmProjectWizard::Hooks() = keep;
     return driven;
+}
+
+// Opens the wizard through `open` and runs `steps` one after the other as the user takes them: each
+// when the wizard is on screen as the modal window, with the event loop run between two steps; its
+// file chooser answers `files` meanwhile. The number of steps run: fewer when the wizard went away
+// before the last one.
+using WizardStep = std::function<void(frmProjectWizard&)>;
+inline size_t StepThroughWizard(const std::vector<core::FolderItem>& files, const std::vector<WizardStep>& steps,
+                                const std::function<void()>& open) {
+    const auto keep = frmProjectWizard::Hooks();
+    frmProjectWizard::Hooks().ChooseFiles = [&files](QWidget*) { return files; };
+    size_t done = 0;
+    bool running = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        frmProjectWizard* w = VisibleWindow<frmProjectWizard>();
+        if (!w || running || done == steps.size() || QApplication::activeModalWidget() != w) return;
+        running = true;
+        steps[done++](*w);
+        running = false;
+    });
+    driver.start();
+    open();
+    driver.stop();
+    frmProjectWizard::Hooks() = keep;
+    return done;
 }
 
 // The first clicks of a new list project: past the welcome page, a sequence morph of a list chosen.
