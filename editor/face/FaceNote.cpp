@@ -23,12 +23,17 @@ constexpr const char* kPlace = "facePlace";
 QString FaceNote(const QString& section, const FACEBASE& e) {
     if (!e.Detected) return {};
     const bool none = e.FaceZone.w < 1;
-    if (!none && !e.Guessed) {
-        if (e.FaceTotal < 2) return {};
-        const QString count = Common::ShownCount(e.FaceTotal);
-        return Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count;
-    }
     const QString name = QFileInfo(e.FileName).fileName();
+    if (!none && !e.Guessed) {
+        QStringList said;
+        if (e.FaceTotal >= 2) {
+            const QString count = Common::ShownCount(e.FaceTotal);
+            said << (Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count);
+        }
+        if (e.Located && e.Doubtful)
+            said << (Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("DoubtNote"), name) : name);
+        return said.join(QLatin1Char(' '));
+    }
     const QString key = none ? QStringLiteral("NoFaceNote") : QStringLiteral("GuessNote");
     if (!Local::LAN) return name;
     return Local::LAN->GetFormatStr(section, key, name);

@@ -1,7 +1,8 @@
 // The word a face window gives about the face of the shown source when the detector found none (the
 // box it works on is only the search's best guess, or there is no box at all: the note names the
-// source's file), or found several (it says how many, and that the one fitted best was taken). It
-// says what to do: move the points, or pick the face with the Choose a Face button.
+// source's file), or found several (it says how many, and that the one fitted best was taken), or when
+// the fit of the box taken is in doubt. It says what to do: move the points, or pick the face (and turn
+// its box) with the Choose a Face button.
 #pragma once
 
 #include "editor/face/FaceBase.h"
@@ -14,8 +15,9 @@ class QWidget;
 
 namespace Face {
 
-// The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote" and
-// "FacesNote"); empty for the one face found, for a face chosen by the user, and for an entry not yet
+// The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote", "FacesNote"
+// and "DoubtNote", the last after the count when the fit of the box taken is in doubt); empty for the one
+// face found and fitted well, for a face chosen by the user and fitted well, and for an entry not yet
 // through detection.
 QString FaceNote(const QString& section, const FACEBASE& e);
 // A word-wrapped label for the note on `window` at `place`, hidden until there is a note.
