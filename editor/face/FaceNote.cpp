@@ -31,7 +31,7 @@ QString FaceNote(const QString& section, const FACEBASE& e) {
             said << (Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("FacesNote"), count) : count);
         }
         if (e.Located && e.Doubtful)
-            said << (Local::LAN ? Local::LAN->GetFormatStr(section, QStringLiteral("DoubtNote"), name) : name);
+            said << (Local::LAN ? Local::LAN->GetLanStr(section, QStringLiteral("DoubtNote")) : name);
         return said.join(QLatin1Char(' '));
     }
     const QString key = none ? QStringLiteral("NoFaceNote") : QStringLiteral("GuessNote");
