@@ -643,6 +643,11 @@ BV_EXPORT void FFGetMeanShape(float* points);
 BV_EXPORT void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, const CONNECTLINE* lines);
 BV_EXPORT int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
                                   int32_t sourceHeight);
+/* FFSetAndPrepare with the box turned `degrees` (clockwise on the screen) about its centre: the search
+ * picture shows the box along its turned axes, and the points of FFSearchKernel and FFEditMove (held places
+ * too) stay in the upright box's search-picture coordinates, turned into the search and back. */
+BV_EXPORT int32_t FFSetAndPrepareTurned(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
+                                        int32_t sourceHeight, float degrees);
 BV_EXPORT void FFSearchKernel(float* points);
 /* The error of the last FFSearchKernel's fit, the cost its shape search lowered (each point's distance from
  * the place its own search found, weighted and measured in units of the face's size, with the shape's

@@ -100,8 +100,9 @@ void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount
 }
 
 void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
-                        int32_t sourceHeight) {
-    BV_BIND(FFSetAndPrepare)(keyFrame, sourceX, sourceY, sourceWidth, sourceHeight);
+                        int32_t sourceHeight, float turn) {
+    if (turn == 0) BV_BIND(FFSetAndPrepare)(keyFrame, sourceX, sourceY, sourceWidth, sourceHeight);
+    else BV_BIND(FFSetAndPrepareTurned)(keyFrame, sourceX, sourceY, sourceWidth, sourceHeight, turn);
 }
 
 void libFFSearchKernel(std::vector<float>& shape) {

@@ -75,8 +75,10 @@ void libFFGetMeanShape(std::vector<float>& shape);
 // Lines whose dot indices are not both points 0 to 111 are left out; the engine is told how many remain.
 void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount,
                        const std::vector<Local::CONNECTLINE>& lines);
+// `turn` in degrees, clockwise on the screen: the box is searched along its turned axes and the points
+// come back in the upright box's search picture (export FFSetAndPrepareTurned; FFSetAndPrepare for 0).
 void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
-                        int32_t sourceHeight);
+                        int32_t sourceHeight, float turn = 0);
 void libFFSearchKernel(std::vector<float>& shape);
 // The last search's fit error, lower for a better fit; negative when there was none.
 float libFFFitError();

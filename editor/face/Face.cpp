@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -74,9 +75,14 @@ void InitFaceModel() { TakeModel(DefaultFaceModel()); }
 
 void SendFaceModel() { Declares::libFFSetFaceModel(FaceModelDot, FM_TotalCL, FM_CLBuf); }
 
-void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y) {
+void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y, float turn) {
     std::vector<float> work(MeanShape.begin(), MeanShape.end());
-    Declares::libFFGetInitPos(work, float(size) / 256.0f, 0.0f, float(x), float(y));
+    // Turned about the box's centre: the centre of the search picture lands on it.
+    const double a = double(turn) * 3.14159265358979323846 / 180.0, s = double(size) / 256.0;
+    const double ox = x + size / 2.0 - s * 128.0 * (std::cos(a) - std::sin(a));
+    const double oy = y + size / 2.0 - s * 128.0 * (std::sin(a) + std::cos(a));
+    if (turn == 0) Declares::libFFGetInitPos(work, float(size) / 256.0f, 0.0f, float(x), float(y));
+    else Declares::libFFGetInitPos(work, float(s), float(a), float(ox), float(oy));
     const uint32_t line = Local::PROF ? Local::PROF->DotColor(0) : 0xC000FF00u;
     const uint32_t selected = Local::PROF ? Local::PROF->DotColor(2) : 0xFFFFFFFFu;
     Declares::libFFDrawFace(picture, work, 1.0f, 0.0f, 0.0f, line, selected);

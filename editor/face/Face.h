@@ -46,7 +46,8 @@ void InitFaceModel();
 void SendFaceModel();
 // The mean shape scaled to a size x size square at (x, y) and its model lines drawn on the picture,
 // between the caller's face-drawing begin and end.
-void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y);
+// `turn` turns the guide about the box's centre, degrees clockwise on the screen.
+void DrawFaceInitPose(Declares::EnginePicture& picture, int32_t size, int32_t x, int32_t y, float turn = 0);
 // Reads a face-model file into the live model and hands it to the engine: a null or missing file
 // changes nothing; one that cannot be opened or is no face-model file shows MAIN/"LoadError" with its
 // path and leaves the model and the engine as they were. True when the model was taken.

@@ -31,6 +31,7 @@ struct FACEBASE {
     int32_t Flip = 0;
     QByteArray Filter;                // the key frame's filter chain: a filtered picture shows another face
     Local::RECTWH FaceZone;           // the chosen face box in key-frame pixels; w < 1: no usable face
+    int32_t FaceTurn = 0;             // the box's turn about its centre, degrees clockwise on the screen
     int32_t FaceTotal = 0;
     // Every face found, in source pixels, largest first (the first is the box detection takes), when
     // FaceTotal > 1: FaceTotal entries then, none otherwise.
@@ -41,6 +42,7 @@ struct FACEBASE {
     bool Detected = false;
     bool Guessed = false;             // the face box is the search's best partial candidate, no face found
     bool Located = false;
+    bool Doubtful = false;            // the fit's own error says the points may not sit on a face
 };
 
 }  // namespace Face

@@ -2,6 +2,7 @@
 #include "editor/face/FaceDetect.h"
 
 #include "editor/bindings/DeclaresFace.h"
+#include "editor/face/FaceFitRoad.h"
 #include "editor/face/FacePickBox.h"
 
 #include <QApplication>
@@ -45,12 +46,13 @@ void FitOnce(FACEBASE& e) {
     std::copy_n(work.begin(), kShapeValues, e.DotXY.begin());
     e.RefineFlags.fill(false);
     e.Located = true;
+    NoteFitDoubt(e);
 }
 
 void LocateOnce(FACEBASE& e, int64_t keyFrame) {
     if (e.Located || e.FaceZone.w < 1) return;
     BusyCursor busy;
-    Declares::libFFSetAndPrepare(keyFrame, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+    PrepareFaceFit(e, keyFrame);
     FitOnce(e);
 }
 

@@ -40,15 +40,20 @@ bool OnTheLargest(const FACEBASE& e) {
 QString FaceNote(const QString& section, const FACEBASE& e) {
     if (!e.Detected) return {};
     const bool none = e.FaceZone.w < 1;
-    if (!none && !e.Guessed) {
-        if (e.FaceTotal < 2) return {};
-        // The note names the face the points stand on: the largest, which detection takes, or the one
-        // the user chose in its place.
-        const QString count = Common::ShownCount(e.FaceTotal);
-        const QString key = OnTheLargest(e) ? QStringLiteral("FacesNote") : QStringLiteral("FacesChosenNote");
-        return Local::LAN ? Local::LAN->GetFormatStr(section, key, count) : count;
-    }
     const QString name = QFileInfo(e.FileName).fileName();
+    if (!none && !e.Guessed) {
+        QStringList said;
+        if (e.FaceTotal >= 2) {
+            // The note names the face the points stand on: the largest, which detection takes, or the
+            // one the user chose in its place.
+            const QString count = Common::ShownCount(e.FaceTotal);
+            const QString key = OnTheLargest(e) ? QStringLiteral("FacesNote") : QStringLiteral("FacesChosenNote");
+            said << (Local::LAN ? Local::LAN->GetFormatStr(section, key, count) : count);
+        }
+        if (e.Located && e.Doubtful)
+            said << (Local::LAN ? Local::LAN->GetLanStr(section, QStringLiteral("DoubtNote")) : name);
+        return said.join(QLatin1Char(' '));
+    }
     const QString key = none ? QStringLiteral("NoFaceNote") : QStringLiteral("GuessNote");
     if (!Local::LAN) return name;
     return Local::LAN->GetFormatStr(section, key, name);

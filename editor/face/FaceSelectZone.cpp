@@ -1,6 +1,8 @@
 // The face selector's hand-off record and its picture space.
 #include "editor/face/FaceSelectZone.h"
 
+#include "editor/face/FaceFitRoad.h"
+
 namespace Face {
 
 FACEZONE ChooseFaceZone;
@@ -11,6 +13,7 @@ void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame) {
     z.ViewHeight = e.FrameZone.h;
     z.FDNo = fdNo;
     z.Zone = e.FaceZone;
+    z.Turn = e.FaceTurn;
     z.KFClass = keyFrame;
 }
 
@@ -23,10 +26,13 @@ Local::RECTWH InKeyFrame(const FACEBASE& e, const Local::RECTWH& sourceBox) {
 
 bool TakeChosenFace(FACEBASE& e) {
     const Local::RECTWH was = e.FaceZone;
+    const int32_t turnWas = e.FaceTurn;
     e.FaceZone = ChooseFaceZone.Zone;
+    e.FaceTurn = ClampTurn(ChooseFaceZone.Turn);
     e.Guessed = false;
-    const bool moved = e.FaceZone.x != was.x || e.FaceZone.y != was.y || e.FaceZone.w != was.w || e.FaceZone.h != was.h;
-    if (moved) e.Located = false;
+    const bool moved = e.FaceZone.x != was.x || e.FaceZone.y != was.y || e.FaceZone.w != was.w ||
+                       e.FaceZone.h != was.h || e.FaceTurn != turnWas;
+    if (moved) e.Located = false, e.Doubtful = false;
     return moved;
 }
 

@@ -16,6 +16,7 @@ struct FACEZONE {
     int32_t ViewWidth = 0;   // the picture space, in pixels: the key frame's picture
     int32_t ViewHeight = 0;
     Local::RECTWH Zone;      // the face box in that space
+    int32_t Turn = 0;        // the box's turn about its centre, degrees clockwise on the screen
     int64_t KFClass = 0;     // the engine key frame that draws the picture
     int32_t FDNo = 0;        // the face-cache entry (its FaceTotal and FaceRectList)
 };
@@ -27,8 +28,8 @@ extern FACEZONE ChooseFaceZone;
 void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame);
 // A detected face of the entry's list (source pixels) in its key-frame pixels.
 Local::RECTWH InKeyFrame(const FACEBASE& e, const Local::RECTWH& sourceBox);
-// The entry takes the box the selector left: the user's choice, no longer a guess; a box that moved
-// drops the entry's fit. True when the box moved.
+// The entry takes the box and turn the selector left: the user's choice, no longer a guess; a box that
+// moved or turned drops the entry's fit. True when it did.
 bool TakeChosenFace(FACEBASE& e);
 
 }  // namespace Face

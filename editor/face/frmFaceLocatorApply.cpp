@@ -14,6 +14,7 @@
 #include "editor/face/FaceNote.h"
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSelectZone.h"
+#include "editor/face/FaceFitRoad.h"
 #include "editor/face/frmFaceModel.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -40,7 +41,7 @@ void frmFaceLocator::cmdFaceSelect_Action() {
     const bool moved = Face::TakeChosenFace(e);
     ShowFaceNote();
     if (!moved || e.FaceZone.w < 1) return;
-    Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+    Face::PrepareFaceFit(e, source.KFClass);
     DoFaceLocating();
 }
 

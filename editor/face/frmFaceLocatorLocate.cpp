@@ -8,6 +8,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceDetect.h"
 #include "editor/face/FaceNote.h"
+#include "editor/face/FaceFitRoad.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -39,7 +40,7 @@ void frmFaceLocator::JumpToSource() {
     Face::DetectOnce(e, source.KFClass);
     ShowFaceNote();
     if (e.FaceZone.w >= 1) {
-        Declares::libFFSetAndPrepare(source.KFClass, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
+        Face::PrepareFaceFit(e, source.KFClass);
         DoFaceLocating();
         return;
     }
@@ -73,6 +74,7 @@ void frmFaceLocator::DoFaceLocating() {
     ShowFace();
     MouseID = 3;
     UndoAdd();
+    ShowFaceNote();  // the fit may be in doubt
 }
 
 void frmFaceLocator::RefreshViewport() {

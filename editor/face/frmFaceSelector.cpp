@@ -9,6 +9,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceSelectLayout.h"
 #include "editor/face/FaceSelectZone.h"
+#include "editor/face/FaceFitRoad.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -19,9 +20,16 @@
 #include "editor/ui/WindowLeave.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPolygonF>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -73,6 +81,22 @@ void frmFaceSelector::CreateControls() {
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(2, 28, 100, 20);
     cmdCancel->setAutoDefault(false);
+    // The turn of the box, under the buttons and kept at the top right with them.
+    panTurn = new QWidget(this);
+    panTurn->setObjectName(QStringLiteral("panTurn"));
+    panTurn->setGeometry(678, 80, 104, 44);
+    lblTurn = new QLabel(QStringLiteral("Turn"), panTurn);
+    lblTurn->setObjectName(QStringLiteral("lblTurn"));
+    lblTurn->setGeometry(2, 0, 100, 18);
+    spnTurn = new QSpinBox(panTurn);
+    spnTurn->setObjectName(QStringLiteral("spnTurn"));
+    spnTurn->setGeometry(2, 20, 100, 24);
+    spnTurn->setRange(-Face::kMaxTurn, Face::kMaxTurn);
+    spnTurn->setSingleStep(Face::kTurnStep);
+    spnTurn->setSuffix(QStringLiteral("\u00B0"));
+    spnTurn->setKeyboardTracking(false);
+    lblTurn->setBuddy(spnTurn);
+    spnTurn->installEventFilter(this);
     pHand = new CanvasAR(this);
     pHand->setObjectName(QStringLiteral("pHand"));
     pHand->setGeometry(12, 21, 262, 165);
@@ -83,6 +107,7 @@ void frmFaceSelector::CreateControls() {
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guard([&] { cmdOK_Action(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard([&] { cmdCancel_Action(); }); });
+    connect(spnTurn, &QSpinBox::valueChanged, this, [this](int value) { Guard([&] { TurnBox(value); }); });
     connect(pHand, &CanvasAR::MouseDown, this,
             [this](int x, int y) { Guard([&] { pHand_MouseDown(x, y, mContextPress); }); });
     connect(pHand, &CanvasAR::MouseMove, this, [this](int x, int y) { Guard([&] { pHand_MouseMove(x, y); }); });
@@ -95,11 +120,20 @@ void frmFaceSelector::Event_Open() {
         setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("FACESELECTOR"), QStringLiteral("Caption")));
         cmdOK->setText(Local::LAN->CommonStr(0));
         cmdCancel->setText(Local::LAN->CommonStr(1));
+        lblTurn->setText(Local::LAN->GetLanStr(QStringLiteral("FACESELECTOR"), QStringLiteral("Turn")));
+        const QString tip = Local::LAN->GetLanStr(QStringLiteral("FACESELECTOR"), QStringLiteral("TipTurn"));
+        spnTurn->setToolTip(tip);
+        lblTurn->setToolTip(tip);
     }
     QSize screen(1024, 768);
     if (ScreenSize) screen = ScreenSize();
     else if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
-    const Face::FACEZONE& z = Face::ChooseFaceZone;
+    Face::FACEZONE& z = Face::ChooseFaceZone;
+    z.Turn = Face::ClampTurn(z.Turn);
+    {
+        const QSignalBlocker quiet(spnTurn);
+        spnTurn->setValue(z.Turn);
+    }
     const Face::SelectorOpening o = Face::FaceSelectLayout::Opening(z.ViewWidth, z.ViewHeight, screen);
     mMaximise = o.Maximise;
     resize(o.Size);
@@ -116,6 +150,7 @@ void frmFaceSelector::showEvent(QShowEvent* event) {
 void frmFaceSelector::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     panCont->move(width() - 800 + 678, 20);
+    panTurn->move(width() - 800 + 678, 80);
     Guard([this] { InitShow(); });
 }
 
@@ -169,7 +204,8 @@ void frmFaceSelector::DrawGuide() {
     try {
         Declares::EnginePicture& canvas = *pHand->Handle();
         Declares::libFaceGraphDrawBegin(canvas, pHand->height());
-        Face::DrawFaceInitPose(canvas, Box.EditZone.w, Box.EditZone.x, Box.EditZone.y);
+        Face::DrawFaceInitPose(canvas, Box.EditZone.w, Box.EditZone.x, Box.EditZone.y,
+                               float(Face::ChooseFaceZone.Turn));
         Declares::libFaceGraphDrawEnd(canvas);
     } catch (const std::exception& e) {
         qWarning("face selector: %s", e.what());
@@ -184,8 +220,27 @@ void frmFaceSelector::DrawPickBox() {
         }
     }
     const Local::RECTWH& b = Box.EditZone;
-    pHand->DrawRect(b.x, b.y, b.w, b.h, QColor(0xFF, 0xFF, 0xFF), 0);
-    if (auto g = pHand->Graph()) Local::CropDrawBorder(*g, pHand->OrigiX() + b.x, pHand->OrigiY() + b.y, b.w, b.h);
+    const int32_t turn = Face::ChooseFaceZone.Turn;
+    if (turn == 0) pHand->DrawRect(b.x, b.y, b.w, b.h, QColor(0xFF, 0xFF, 0xFF), 0);
+    if (auto g = pHand->Graph()) {
+        if (turn != 0) {
+            // The box as the face is turned, about its centre; the handles stay on its upright square.
+            const QPointF centre(pHand->OrigiX() + b.x + b.w / 2.0, pHand->OrigiY() + b.y + b.h / 2.0);
+            QTransform t;
+            t.translate(centre.x(), centre.y());
+            t.rotate(turn);
+            t.translate(-b.w / 2.0, -b.h / 2.0);
+            g->setRenderHint(QPainter::Antialiasing);
+            g->setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 0x90), 1, Qt::DashLine));
+            g->drawRect(QRectF(pHand->OrigiX() + b.x, pHand->OrigiY() + b.y, b.w, b.h));
+            g->setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 2));
+            g->drawPolygon(t.map(QPolygonF(QRectF(0, 0, b.w, b.h))));
+            // The turned box's top edge, marked so that its up shows.
+            g->drawLine(t.map(QPointF(b.w / 2.0, 0)), t.map(QPointF(b.w / 2.0, -8)));
+            g->setRenderHint(QPainter::Antialiasing, false);
+        }
+        Local::CropDrawBorder(*g, pHand->OrigiX() + b.x, pHand->OrigiY() + b.y, b.w, b.h);
+    }
     pHand->Refresh();
 }
 
@@ -227,9 +282,38 @@ void frmFaceSelector::cmdCancel_Action() {
     done(QDialog::Rejected);
 }
 
+void frmFaceSelector::TurnBox(int32_t degrees) {
+    Face::FACEZONE& z = Face::ChooseFaceZone;
+    z.Turn = Face::ClampTurn(degrees);
+    if (spnTurn->value() != z.Turn) {
+        const QSignalBlocker quiet(spnTurn);
+        spnTurn->setValue(z.Turn);
+    }
+    DrawAll();
+}
+
+void frmFaceSelector::keyPressEvent(QKeyEvent* event) {
+    // [ turns the box a step anticlockwise, ] a step clockwise, wherever the focus is.
+    if (event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight) {
+        const int32_t step = event->key() == Qt::Key_BracketLeft ? -Face::kTurnStep : Face::kTurnStep;
+        Guard([&] { TurnBox(Face::ChooseFaceZone.Turn + step); });
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmFaceSelector::reject() { cmdCancel_Action(); }
 
 bool frmFaceSelector::eventFilter(QObject* watched, QEvent* event) {
+    // The turn keys reach the window from the turn field and the canvas too.
+    if ((watched == spnTurn || watched == pHand) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_BracketLeft || key->key() == Qt::Key_BracketRight) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (watched == pHand && event->type() == QEvent::MouseButtonPress)
         mContextPress = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     return QDialog::eventFilter(watched, event);

@@ -1,7 +1,9 @@
 // frmFaceSelector: the modal face selector. It shows a source picture scaled into the window, every
 // face detection found in it outlined, and the pick box over the face box of Face::ChooseFaceZone.
-// The user moves or resizes the box, or clicks another face to take it; OK leaves the chosen box in
-// ChooseFaceZone.Zone with Local::ChooseCancel false, Cancel sets ChooseCancel true.
+// The user moves or resizes the box, or clicks another face to take it, and turns it as the face is
+// turned (the Turn field, or the [ and ] keys, 5 degrees a step up to 45 either way); OK leaves the
+// chosen box in ChooseFaceZone.Zone and its turn in ChooseFaceZone.Turn with Local::ChooseCancel
+// false, Cancel sets ChooseCancel true.
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
@@ -15,6 +17,8 @@
 
 class CanvasAR;
 class PushButtonCP;
+class QLabel;
+class QSpinBox;
 
 class frmFaceSelector : public QDialog {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     QWidget* panCont = nullptr;
     PushButtonCP* cmdOK = nullptr;
     PushButtonCP* cmdCancel = nullptr;
+    QWidget* panTurn = nullptr;
+    QLabel* lblTurn = nullptr;
+    QSpinBox* spnTurn = nullptr;  // the box's turn, degrees clockwise on the screen
     CanvasAR* pHand = nullptr;
 
     Face::FacePickBox Box;
@@ -51,12 +58,15 @@ public:
     void pHand_MouseUp(int x, int y);
     void cmdOK_Action();
     void cmdCancel_Action();
+    // Turns the box to `degrees`, brought to a whole step within the range.
+    void TurnBox(int32_t degrees);
 
 public slots:
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -2,8 +2,11 @@
 // 112 face points into a chosen face box and draws and edits them through the one face-fitting object.
 #include "engine/draw/DrawTarget.h"
 #include "engine/face/FaceFitting.h"
+#include "engine/face/TurnedFaceBox.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/zor/zorDol.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <array>
@@ -136,14 +139,36 @@ extern "C" void FFSetFaceModel(const uint8_t* pointKinds, int32_t lineCount, con
 
 extern "C" int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
                                    int32_t sourceHeight) {
+    return FFSetAndPrepareTurned(keyFrame, sourceX, sourceY, sourceWidth, sourceHeight, 0);
+}
+
+extern "C" int32_t FFSetAndPrepareTurned(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
+                                         int32_t sourceHeight, float degrees) {
     if (!ZOR) return 0;
     KeyFrame* k = KeyFrameFromHandle(keyFrame);
     if (!k) return 0;
+    if (!std::isfinite(degrees) || std::fabs(degrees) > 360) degrees = 0;
     // Cleared first, so that no earlier face shows where this box reaches outside the picture.
     MemImage& search = ZOR->ClearedSearchImage();
-    if (search.mContext)
-        k->DrawSourceImage(search.mContext.get(), 0, 0, kFaceSearchSide, kFaceSearchSide, float(sourceX), float(sourceY),
-                           float(sourceWidth), float(sourceHeight));
+    ZOR->SetTurn(degrees);
+    if (degrees == 0) {
+        if (search.mContext)
+            k->DrawSourceImage(search.mContext.get(), 0, 0, kFaceSearchSide, kFaceSearchSide, float(sourceX),
+                               float(sourceY), float(sourceWidth), float(sourceHeight));
+    } else {
+        // The upright square that holds the turned box, one face-space unit a pixel, sampled along the
+        // turned axes.
+        const int32_t side = turnedface::WideSide(degrees);
+        MemImage wide(side, side, 32);
+        if (wide.mContext) {
+            const double kx = double(sourceWidth) / kFaceSearchSide, ky = double(sourceHeight) / kFaceSearchSide;
+            const double cx = sourceX + sourceWidth / 2.0, cy = sourceY + sourceHeight / 2.0;
+            k->DrawSourceImage(wide.mContext.get(), 0, 0, side, side, float(cx - side / 2.0 * kx),
+                               float(cy - side / 2.0 * ky), float(side * kx), float(side * ky));
+            cairo_surface_flush(cairo_get_target(wide.mContext->Cairo()));
+            turnedface::SampleTurned(wide, search, degrees);
+        }
+    }
     return ZOR->SearchPrepare();
 }
 

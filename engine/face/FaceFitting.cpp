@@ -1,6 +1,7 @@
 // FF_ZOR: the face-fitting object (see FaceFitting.h).
 #include "engine/face/FaceFitting.h"
 #include "engine/face/FaceMeanShape.h"
+#include "engine/face/TurnedFaceBox.h"
 
 #include "engine/draw/Graph.h"
 
@@ -129,9 +130,19 @@ void FF_ZOR::SelectMove(float* points, int32_t* held, FPOINT* heldPositions, flo
     }
     held[k] = 1;
     heldPositions[k] = FPOINT{points[k] + dx, points[kApePoints + k] + dy};
-    static_assert(sizeof(FPOINT) == sizeof(ZORpointf));
-    if (zorApeSearch(mApe, 0, held, reinterpret_cast<const ZORpointf*>(heldPositions), mFitPoints) != ZOR_OK) return;
-    for (int32_t i = 0; i < kApePoints; ++i) points[i] = mFitPoints[i].x, points[kApePoints + i] = mFitPoints[i].y;
+    // The held places as the turned search picture shows them.
+    float turned[2 * kApePoints];
+    for (int32_t i = 0; i < kApePoints; ++i) turned[i] = heldPositions[i].x, turned[kApePoints + i] = heldPositions[i].y;
+    if (mTurn != 0) turnedface::TurnPoints(turned, kApePoints, mTurn, kFaceSearchSide, false);
+    ZORpointf heldInSearch[kApePoints];
+    for (int32_t i = 0; i < kApePoints; ++i) heldInSearch[i] = ZORpointf{turned[i], turned[kApePoints + i]};
+    if (zorApeSearch(mApe, 0, held, heldInSearch, mFitPoints) != ZOR_OK) return;
+    CopyFitPoints(points);
+}
+
+void FF_ZOR::CopyFitPoints(float* out) const {
+    for (int32_t i = 0; i < kApePoints; ++i) out[i] = mFitPoints[i].x, out[kApePoints + i] = mFitPoints[i].y;
+    if (mTurn != 0) turnedface::TurnPoints(out, kApePoints, mTurn, kFaceSearchSide, true);
 }
 
 void FF_ZOR::DrawDot(gfx::Context* context, const float* points, int32_t i, int32_t picture, float scale,
@@ -212,7 +223,7 @@ void FF_ZOR::SearchKernel(float* out) {
     if (!out) return;
     mFitError = kNoFitError;
     if (zorApeSearch(mApe, 0, nullptr, nullptr, mFitPoints) == ZOR_OK) mFitError = FinestLevelCost();
-    for (int32_t i = 0; i < kApePoints; ++i) out[i] = mFitPoints[i].x, out[kApePoints + i] = mFitPoints[i].y;
+    CopyFitPoints(out);
 }
 
 float FF_ZOR::FinestLevelCost() {

@@ -64,6 +64,11 @@ public:
     const MemImage& SearchImage() const { return mSearchImage; }
     // The result of placing the mean shape at the start pose (0), 3 without a shape search.
     int32_t SearchPrepare();
+    // The turn (degrees, clockwise on the screen) of the face box the search picture was drawn along:
+    // the searches' points, held positions included, are in the upright box's face space, turned into
+    // the search picture and back. SetTurn comes with the drawing, before SearchPrepare.
+    void SetTurn(float degrees) { mTurn = degrees; }
+    float Turn() const { return mTurn; }
     void SearchKernel(float* out);
     // The error of the last SearchKernel's fit: the cost its finest level left, lower for a shape that
     // agrees better with what the point searches found; kNoFitError before a search, after a prepare
@@ -79,6 +84,7 @@ public:
 
 private:
     float FinestLevelCost();  // uses the search's right-hand side as scratch
+    void CopyFitPoints(float* out) const;  // the last search's points, turned back
     void StrokeLine(gfx::Context* context, const float* points, const CONNECTLINE& line, float scale, float xOffset,
                     float yOffset) const;
     void DrawDot(gfx::Context* context, const float* points, int32_t i, int32_t picture, float scale, float xOffset,
@@ -93,4 +99,5 @@ private:
     FPOINT mInitPoints[kApePoints] = {};
     ZORpointf mFitPoints[kApePoints] = {};
     float mFitError = kNoFitError;
+    float mTurn = 0;
 };

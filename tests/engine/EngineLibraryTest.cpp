@@ -57,7 +57,7 @@ const std::vector<std::string> kExports = {
     "MorphMultiComposeStart", "MorphMultiCalc", "MorphMultiCalcTri", "MorphMultiCompose",
     // face detection and face fitting
     "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FDFound", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
-    "FFSetAndPrepare", "FFSearchKernel", "FFFitError", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
+    "FFSetAndPrepare", "FFSetAndPrepareTurned", "FFSearchKernel", "FFFitError", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
     "FFDrawDots", "FFEditCheck", "FFEditSelectClear", "FFEditSelectSet", "FFEditMove",
 };
 

@@ -220,6 +220,10 @@ TEST_F(FaceBindingTest, DrawingArgumentsPassInOrder) {
     Declares::libFFSetAndPrepare(42, 1, 2, 3, 4);
     EXPECT_EQ(LastInt(0), 42);
     EXPECT_EQ(LastInt(4), 4);
+    Declares::libFFSetAndPrepare(42, 1, 2, 3, 4, -15.0f);
+    EXPECT_EQ(LastName(), "FFSetAndPrepareTurned");
+    EXPECT_EQ(LastInt(4), 4);
+    EXPECT_EQ(LastFloat(0), -15.0f);
     Declares::libFFDrawFaceImage(43, mPic, 1, 2, 3, 4, 0.5f, 1.5f, 2.5f, 3.5f);
     EXPECT_EQ(LastInt(0), 43);
     EXPECT_EQ(LastFloat(3), 3.5f);

@@ -349,6 +349,14 @@ int32_t FFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int3
     return keyFrame != 0;
 }
 
+int32_t FFSetAndPrepareTurned(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int32_t sourceWidth,
+                              int32_t sourceHeight, float degrees) {
+    Logged c("FFSetAndPrepareTurned");
+    c->ints = {keyFrame, sourceX, sourceY, sourceWidth, sourceHeight};
+    c->floats = {degrees};
+    return keyFrame != 0;
+}
+
 // Keeps what it was handed and writes every value plus 1.
 void FFSearchKernel(float* points) {
     Logged c("FFSearchKernel");

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QMouseEvent>
@@ -491,6 +493,34 @@ TEST_F(FaceLocator, OfTwoFacesTheLargerIsTakenAndThePhotoPickedInsteadIsFittedTh
     // One face found says nothing.
     Click(w.cmdPos[1]);
     EXPECT_FALSE(w.lblFaceNote->isVisible());
+}
+
+// Frontal faces fit without doubt: the shape photos and every fourth portrait of the test photos, each
+// shown in turn, are fitted with no doubt and no note.
+TEST_F(FaceLocator, FrontalTestPhotosFitWithoutADoubtNote) {
+    QStringList files;
+    const QDir shape(QStringLiteral(BV_TEST_FACES_DIR "/shape"));
+    for (const QString& f : shape.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) files << shape.filePath(f);
+    const QDir portraits(QStringLiteral(BV_TEST_FACES_DIR "/portraits"));
+    const QStringList all = portraits.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < all.size(); i += 4) files << portraits.filePath(all[i]);
+    if (files.size() % 2) files.removeLast();
+    ASSERT_GE(files.size(), 30);
+    std::vector<std::array<QString, 2>> sequences;
+    for (int i = 0; i < files.size(); i += 2) sequences.push_back({files[i], files[i + 1]});
+    Movie(sequences);
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SourceTotal, files.size());
+    for (int source = 1; source <= w.Strip.SourceTotal; ++source) {
+        if (source > 1) Click(w.cmdPos[1]);
+        ASSERT_EQ(w.Strip.SelectSource, source);
+        const Face::FACEBASE& e = w.Shown();
+        const std::string name = QFileInfo(e.FileName).fileName().toStdString();
+        ASSERT_TRUE(e.Located) << name;
+        EXPECT_FALSE(e.Guessed) << name;
+        EXPECT_FALSE(e.Doubtful) << name;
+        EXPECT_FALSE(w.lblFaceNote->isVisible()) << name << ": " << w.lblFaceNote->text().toStdString();
+    }
 }
 
 TEST_F(FaceLocator, ASourceWithoutAFaceShowsAnEmptyCanvasThatEditsNothing) {

@@ -6,6 +6,7 @@
 
 #include "editor/face/Face.h"
 #include "editor/face/FaceSelectZone.h"
+#include "editor/face/FaceFitRoad.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -18,11 +19,14 @@
 #include <QLabel>
 #include <QLineF>
 #include <QPainter>
+#include <QSpinBox>
+#include <QTransform>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -139,6 +143,185 @@ TEST_F(FaceSelector, CancelAfterADragLeavesTheDraggedZoneForTheCallerToIgnore) {
     EXPECT_FALSE(s->isVisible());
     EXPECT_TRUE(Local::ChooseCancel);
     EXPECT_EQ(Face::ChooseFaceZone.Zone.x, int(235 / 0.928125));
+}
+
+// The box turns by the [ and ] keys, from the canvas and from the turn field, and by the field, in steps
+// of 5 degrees within 45 either way; the turned outline is drawn about the box's centre, and the turn
+// comes back with OK.
+TEST_F(FaceSelector, TheBoxTurnsByKeysAndItsFieldInStepsWithinItsRange) {
+    auto s = Blank(640, 480, Face::Rect(200, 100, 150, 150));
+    ASSERT_NE(s->spnTurn, nullptr);
+    EXPECT_EQ(s->spnTurn->value(), 0);
+    EXPECT_TRUE(s->spnTurn->suffix().contains(QChar(0x00B0)));
+    EXPECT_EQ(s->lblTurn->text(), QStringLiteral("Turn"));
+    EXPECT_TRUE(s->spnTurn->toolTip().contains(QStringLiteral("5 degrees")));
+    EXPECT_GE(s->panTurn->geometry().top(), s->panCont->geometry().bottom()) << "under the buttons";
+    for (int i = 0; i < 4; ++i) QTest::keyClick(s->pHand, Qt::Key_BracketRight);
+    EXPECT_EQ(Face::ChooseFaceZone.Turn, 20);
+    EXPECT_EQ(s->spnTurn->value(), 20);
+    s->spnTurn->setFocus();
+    QTest::keyClick(s->spnTurn, Qt::Key_BracketLeft);
+    EXPECT_EQ(Face::ChooseFaceZone.Turn, 15);
+    QTest::keyClick(s->spnTurn, Qt::Key_Up);
+    EXPECT_EQ(Face::ChooseFaceZone.Turn, 20) << "the field steps by 5 as well";
+    const struct {
+        int set, turn;
+    } cases[] = {{12, 10}, {13, 15}, {-44, -45}, {90, 45}, {-90, -45}};
+    for (const auto& c : cases) {
+        s->spnTurn->setValue(c.set);
+        EXPECT_EQ(Face::ChooseFaceZone.Turn, c.turn) << c.set;
+        EXPECT_EQ(s->spnTurn->value(), c.turn) << c.set;
+    }
+    for (int i = 0; i < 30; ++i) QTest::keyClick(s->pHand, Qt::Key_BracketRight);
+    EXPECT_EQ(Face::ChooseFaceZone.Turn, 45);
+    // At 45 degrees the outline's corners stand on the box's edge middles, half a diagonal out.
+    const Local::RECTWH b = s->Box.EditZone;
+    const QImage shown = *s->pHand->Buffer();
+    const QPointF centre(b.x + b.w / 2.0, b.y + b.h / 2.0);
+    const double reach = b.w / std::sqrt(2.0);
+    auto whiteNear = [&](QPointF at) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(shown.pixel(int(at.x()) + dx + s->pHand->OrigiX(), int(at.y()) + dy + s->pHand->OrigiY())) > 240)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(whiteNear(centre + QPointF(0, -reach + 1)));
+    EXPECT_TRUE(whiteNear(centre + QPointF(reach - 1, 0)));
+    s->cmdOK->click();
+    EXPECT_FALSE(Local::ChooseCancel);
+    EXPECT_EQ(Face::ChooseFaceZone.Turn, 45);
+    EXPECT_EQ(Tuple(Face::ChooseFaceZone.Zone), std::make_tuple(200, 100, 150, 150)) << "turning moves no edge";
+    // A request's turn is shown at opening.
+    Face::ChooseFaceZone.Turn = -20;
+    auto again = std::make_unique<frmFaceSelector>(mMain.get());
+    EXPECT_EQ(again->spnTurn->value(), -20);
+}
+
+// A photo turned 20 degrees: Choose a Face puts the box on the face and turns it by 20 degrees, and the
+// fit that follows lies on the turned face: the fitted pupils, carried into the picture, stand on the
+// turned photo's own within a tenth of their distance, and the fit is not in doubt.
+TEST_F(FaceSelector, ATurnedBoxFitsAPhotoTurnedAsItsFace) {
+    Photo photo;
+    ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
+    constexpr double kTurn = 20;
+    QImage turned(420, 420, QImage::Format_RGB32);
+    turned.fill(qRgb(150, 140, 130));
+    QTransform t;
+    t.translate(210, 210);
+    t.rotate(kTurn);
+    t.translate(-150, -150);
+    {
+        QPainter g(&turned);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.setTransform(t);
+        g.drawImage(0, 0, QImage(photo.path));
+    }
+    const QString file = mSandbox.Documents().Child(QStringLiteral("turned.png")).NativePath();
+    ASSERT_TRUE(turned.save(file));
+    const QPointF pupils[2] = {t.map(photo.pupils[0]), t.map(photo.pupils[1])};
+    const double distance = QLineF(pupils[0], pupils[1]).length();
+    Movie({{file, QStringLiteral("A")}});
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    // The box whose turned mean pupils fall on the photo's: its side from their distance, its centre
+    // from their middle.
+    const int m0 = 29, m1 = 40;
+    const QPointF mean0(Face::MeanShape[m0], Face::MeanShape[Face::kPoints + m0]);
+    const QPointF mean1(Face::MeanShape[m1], Face::MeanShape[Face::kPoints + m1]);
+    const double side = 256.0 * distance / QLineF(mean0, mean1).length();
+    QTransform turn;
+    turn.rotate(kTurn);
+    const QPointF centre = (pupils[0] + pupils[1]) / 2 - turn.map(((mean0 + mean1) / 2 - QPointF(128, 128)) * (side / 256));
+    WithSelector([&](frmFaceSelector& s) {
+        const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
+        const Local::RECTWH b = s.Box.EditZone;
+        // The bottom-right handle makes the box the wanted size, a drag inside puts it on the face.
+        const QPoint corner(b.x + b.w, b.y + b.h), sized(b.x + int(std::lround(side * k)), b.y + b.h);
+        Mouse(s.pHand, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        Mouse(s.pHand, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+        Mouse(s.pHand, QEvent::MouseMove, sized, Qt::NoButton, Qt::LeftButton);
+        Mouse(s.pHand, QEvent::MouseButtonRelease, sized, Qt::LeftButton, Qt::NoButton);
+        const Local::RECTWH r = s.Box.EditZone;
+        const QPoint from(r.x + r.w / 2, r.y + r.h / 2);
+        const QPoint to(s.Box.HandZone.x + int(std::lround(centre.x() * k)), s.Box.HandZone.y + int(std::lround(centre.y() * k)));
+        Mouse(s.pHand, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        Mouse(s.pHand, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(s.pHand, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Mouse(s.pHand, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(s.pHand, Qt::Key_BracketRight);
+        EXPECT_EQ(Face::ChooseFaceZone.Turn, 20);
+        s.cmdOK->click();
+    });
+    const Face::FACEBASE& e = w.Shown();
+    EXPECT_EQ(e.FaceTurn, 20);
+    EXPECT_NEAR(e.FaceZone.w, side, 4);
+    ASSERT_TRUE(e.Located);
+    const double k = e.FaceZone.w / 256.0;
+    const int fitted[2] = {29, 40};
+    for (int p = 0; p < 2; ++p) {
+        const QPointF at(e.FaceZone.x + e.DotXY[size_t(fitted[p])] * k,
+                         e.FaceZone.y + e.DotXY[size_t(Face::kPoints + fitted[p])] * k);
+        EXPECT_LT(QLineF(at, pupils[p]).length(), 0.1 * distance) << "pupil " << p;
+    }
+    EXPECT_FALSE(e.Doubtful);
+    EXPECT_FALSE(w.lblFaceNote->isVisible()) << w.lblFaceNote->text().toStdString();
+    // Opening Choose a Face again shows the turn the box has.
+    WithSelector([](frmFaceSelector& s) { EXPECT_EQ(s.spnTurn->value(), 20); });
+}
+
+// A box moved off the face: the fit that follows is in doubt, and the note says the points may not sit
+// well and names Choose a Face; the box put back on the face fits without doubt and the note goes.
+TEST_F(FaceSelector, ABoxBesideTheFaceFitsWithADoubtNote) {
+    Photo photo;
+    ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 600, mSandbox.Documents().NativePath(), photo));
+    QImage wide(900, 660, QImage::Format_RGB32);
+    wide.fill(qRgb(150, 140, 130));
+    {
+        QPainter g(&wide);
+        g.drawImage(150, 30, QImage(photo.path));
+    }
+    const QString file = mSandbox.Documents().Child(QStringLiteral("wide.png")).NativePath();
+    ASSERT_TRUE(wide.save(file));
+    Movie({{file, QStringLiteral("A")}});
+    frmFaceLocator& w = Open();
+    ASSERT_EQ(w.Strip.SelectSource, 1);
+    ASSERT_TRUE(w.Shown().Located);
+    ASSERT_FALSE(w.Shown().Doubtful);
+    EXPECT_FALSE(w.lblFaceNote->isVisible());
+    const Local::RECTWH found = w.Shown().FaceZone;
+    // Drags the box inside by (dx, dy) picture pixels.
+    auto moveBox = [&](double dx, double dy) {
+        WithSelector([&](frmFaceSelector& s) {
+            const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
+            const Local::RECTWH b = s.Box.EditZone;
+            const QPoint from(b.x + b.w / 2, b.y + b.h / 2);
+            const QPoint to = from + QPoint(int(std::lround(dx * k)), int(std::lround(dy * k)));
+            Mouse(s.pHand, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+            Mouse(s.pHand, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            Mouse(s.pHand, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            Mouse(s.pHand, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+            s.cmdOK->click();
+        });
+    };
+    const struct {
+        const char* where;
+        double dx, dy;
+    } beside[] = {{"the cheek and ear", 0.4, 0}, {"the chin and neck", 0, 0.4}};
+    for (const auto& b : beside) {
+        moveBox(b.dx * found.w, b.dy * found.h);
+        const Face::FACEBASE& e = w.Shown();
+        ASSERT_TRUE(e.Located) << b.where;
+        EXPECT_TRUE(e.Doubtful) << b.where;
+        ASSERT_TRUE(w.lblFaceNote->isVisible()) << b.where;
+        const QString note = w.lblFaceNote->toolTip();
+        EXPECT_TRUE(note.contains(QStringLiteral("may not sit well")) && note.contains(QStringLiteral("Choose a Face")))
+            << note.toStdString();
+        moveBox(found.x - e.FaceZone.x, found.y - e.FaceZone.y);
+        EXPECT_NEAR(w.Shown().FaceZone.x, found.x, 3) << b.where;
+        EXPECT_FALSE(w.Shown().Doubtful) << b.where;
+        EXPECT_FALSE(w.lblFaceNote->isVisible()) << b.where << ": " << w.lblFaceNote->text().toStdString();
+    }
 }
 
 TEST_F(FaceSelector, AnotherOfThreeFacesIsFittedAnewWithOneUndoStep) {

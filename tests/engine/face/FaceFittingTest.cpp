@@ -250,6 +250,69 @@ TEST_F(FaceEngine, TheSearchPictureIsClearedForEveryBox) {
     EXPECT_EQ(keyframeediting::WordAt(search, 250, 128), 0u);
 }
 
+// A turned box shows its picture along the turned axes: a mark above the box's centre stands, in the
+// search picture of the box turned 90 degrees clockwise, left of the centre (what was turned clockwise
+// stands upright), and right of it for the box turned the other way; an unturned box is the plain one.
+TEST_F(FaceEngine, ATurnedBoxShowsItsPictureAlongItsTurnedAxes) {
+    fixtures::Pixels p = fixtures::Solid(200, 200, 250, 250, 250);
+    for (int y = 30; y < 50; ++y)
+        for (int x = 90; x < 110; ++x) p.At(x, y)[0] = 255, p.At(x, y)[1] = 0, p.At(x, y)[2] = 0;
+    const int64_t h = Load(0, p);
+    ASSERT_NE(h, 0);
+    const MemImage& search = FaceFitter()->SearchImage();
+    auto red = [&](int x, int y) {
+        const uint32_t word = keyframeediting::WordAt(search, x, y);
+        return ((word >> 16) & 0xFF) > 200 && ((word >> 8) & 0xFF) < 60;
+    };
+    // The box (0, 0, 200, 200): the mark's centre 60 pixels above the box's, 77 units in face space.
+    ASSERT_EQ(FFSetAndPrepareTurned(h, 0, 0, 200, 200, 0), 0);
+    EXPECT_TRUE(red(128, 51));
+    EXPECT_FALSE(red(51, 128));
+    ASSERT_EQ(FFSetAndPrepareTurned(h, 0, 0, 200, 200, 90), 0);
+    EXPECT_TRUE(red(51, 128));
+    EXPECT_FALSE(red(128, 51));
+    EXPECT_FALSE(red(205, 128));
+    ASSERT_EQ(FFSetAndPrepareTurned(h, 0, 0, 200, 200, -90), 0);
+    EXPECT_TRUE(red(205, 128));
+    EXPECT_FALSE(red(51, 128));
+    // What the turned square takes from outside the picture stays clear.
+    ASSERT_EQ(FFSetAndPrepareTurned(h, 0, 0, 200, 200, 45), 0);
+    EXPECT_EQ(keyframeediting::WordAt(search, 2, 2), 0u);
+    EXPECT_EQ(keyframeediting::WordAt(search, 128, 128) >> 24, 255u);
+}
+
+// The points of a turned box's fit come back in the upright box's face space: the same photo fitted on
+// its found box turned by a small angle ends close to the plain fit, and a point held by a refit lands
+// near its held place there.
+TEST_F(FaceEngine, ATurnedFitsPointsComeBackUpright) {
+    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
+    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
+    ASSERT_NE(h, 0);
+    owned.push_back(h);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    float plain[2 * kApePoints], turned[2 * kApePoints];
+    ASSERT_EQ(FFSetAndPrepare(h, x, y, w, hh), 0);
+    FFSearchKernel(plain);
+    ASSERT_EQ(FFSetAndPrepareTurned(h, x, y, w, hh, 10), 0);
+    FFSearchKernel(turned);
+    EXPECT_GT(FFFitError(), 0.0f);
+    const float pupils = std::hypot(plain[40] - plain[29], plain[kApePoints + 40] - plain[kApePoints + 29]);
+    for (const int i : {29, 40, 60, 80})
+        EXPECT_LT(std::hypot(turned[i] - plain[i], turned[kApePoints + i] - plain[kApePoints + i]), 0.15f * pupils) << i;
+    const int32_t one[1] = {29};
+    FFEditSelectSet(1, one, 0, nullptr);
+    int32_t held[kApePoints] = {};
+    float heldAt[2 * kApePoints] = {};
+    const float bx = turned[29], by = turned[kApePoints + 29];
+    FFEditMove(turned, held, heldAt, 8, 6, 0);
+    ASSERT_EQ(held[29], 1);
+    EXPECT_FLOAT_EQ(heldAt[58], bx + 8);
+    EXPECT_FLOAT_EQ(heldAt[59], by + 6);
+    EXPECT_LT(std::hypot(turned[29] - heldAt[58], turned[kApePoints + 29] - heldAt[59]), 0.5f * 10.0f)
+        << "the refit pulls the point toward its held place, in the upright box's face space";
+}
+
 // ---- selections and moves ----
 
 void Spread(float* points) {
