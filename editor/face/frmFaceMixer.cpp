@@ -3,6 +3,7 @@
 #include "editor/face/frmFaceMixer.h"
 #include "editor/ui/PlaceControl.h"
 
+#include "editor/face/FaceMixKept.h"
 #include "editor/face/FaceMixLayout.h"
 #include "editor/face/FaceMixNote.h"
 #include "editor/face/FaceNote.h"
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -275,6 +277,14 @@ void frmFaceMixer::Event_Open() {
     }
     LibTotal = 0;
     SelectLib = 0;
+    // The mixes kept the last time the mixer was open over as many sources come back to the list.
+    FaceMix::KeptMixes kept = FaceMix::KeptFor(Local::MORPH, SourceTotal());
+    if (!kept.weights.empty()) {
+        LibData = std::move(kept.weights);
+        PL = std::move(kept.pictures);
+        LibTotal = int32_t(LibData.size());
+        ShowThumbs();
+    }
     show();
     Local::FaceMixerVisible = true;
     Composite();
@@ -287,6 +297,13 @@ void frmFaceMixer::closeEvent(QCloseEvent* event) {
 
 void frmFaceMixer::Event_Close() {
     mClosed = true;
+    // The Keep list outlives the window for as long as the project is open.
+    FaceMix::KeptMixes kept;
+    for (int32_t c = 0; c < LibTotal && size_t(c) < LibData.size() && size_t(c) < PL.size(); ++c) {
+        kept.weights.push_back(LibData[size_t(c)]);
+        kept.pictures.push_back(PL[size_t(c)]);
+    }
+    FaceMix::Keep(Local::MORPH, SourceTotal(), std::move(kept));
     if (gMixer == this) gMixer = nullptr;
     const bool wasVisible = Local::FaceMixerVisible;
     Local::FaceMixerVisible = false;

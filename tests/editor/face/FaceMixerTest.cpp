@@ -518,6 +518,83 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     EXPECT_TRUE(w->PL.empty());
 }
 
+// The Keep list outlives a close of the mixer: opened again over the same sources it shows the
+// same mixes with their pictures, a mix chosen from it is the mix kept, and the Save button writes
+// the kept mixes into the face-mix file.
+TEST_F(FaceMixerTest, TheKeepListStaysAcrossACloseOfTheMixerAndItsMixesAreSaved) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(25);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    w->scrFeature[0]->setValue(75);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    ASSERT_EQ(w->LibTotal, 2);
+    const std::vector<std::vector<float>> weights(w->LibData.begin(), w->LibData.begin() + 2);
+    const std::vector<QImage> pictures = w->PL;
+    w->close();
+    QApplication::processEvents();
+    ASSERT_EQ(frmFaceMixer::Instance(), nullptr);
+
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->LibTotal, 2);
+    EXPECT_EQ(std::vector<std::vector<float>>(w->LibData.begin(), w->LibData.begin() + 2), weights);
+    EXPECT_EQ(w->PL, pictures);
+    EXPECT_EQ(w->SelectLib, 0);
+    // The weights start equal again; the first kept mix chosen from the strip is a quarter red.
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("50"));
+    QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(w->SelectLib, 1);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
+    EXPECT_TRUE(Near(PreviewMiddle(), QColor(50, 0, 150), 8));
+
+    const QString folder =
+        DialogFolderAnswering(QStringLiteral("Kept.blx"), [&] { QTest::mouseClick(w->cmdFile[1], Qt::LeftButton); });
+    QFile saved(folder + QStringLiteral("/Kept.blx"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << folder.toStdString();
+    EXPECT_EQ(saved.readAll(), QByteArray("2\n0.2500000,0.5000000\n0.7500000,0.5000000\n2\n"
+                                          "0.2500000,0.5000000\n0.7500000,0.5000000\n"
+                                          "0.7500000,0.5000000\n0.2500000,0.5000000\n"));
+
+    // Cleared, and closed: the next window's list is empty.
+    w->cmdPL_Action(2);
+    w->close();
+    QApplication::processEvents();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LibTotal, 0);
+    EXPECT_TRUE(w->PL.empty());
+}
+
+// Mixes kept over some sources wait for a mixer over as many: one over another number of sources
+// starts with an empty list and leaves the earlier one be.
+TEST_F(FaceMixerTest, KeptMixesComeBackOnlyToAMixerOfAsManySources) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)},
+             {Frame(QStringLiteral("c.png"), blue), Frame(QStringLiteral("b.png"), green)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 3);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    ASSERT_EQ(w->LibTotal, 1);
+    w->close();
+    QApplication::processEvents();
+    // The second sequence's second picture is taken away: two sources.
+    Local::MORPH->Seq[1]->SF[1].reset();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 2);
+    EXPECT_EQ(w->LibTotal, 0);
+    w->close();
+    QApplication::processEvents();
+    Local::MORPH->Seq[1]->SF[1] = Frame(QStringLiteral("b.png"), green);
+    Local::MORPH->Seq[1]->SF[1]->Index(1);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 3);
+    EXPECT_EQ(w->LibTotal, 1);
+}
+
 // ---- Face-mix files.
 
 TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) {
