@@ -9,6 +9,7 @@
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ReadablePalette.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -465,6 +467,70 @@ TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
     QTest::mouseClick(w->cmdAverage, Qt::LeftButton);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[1].Feature, w->Mix.SourceData[2].Feature);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[2].Shape, w->Mix.SourceData[2].Feature);
+}
+
+// The lock boxes of the rows and the shape link: the lock drawn at its picture's own size beside the
+// weight it locks, over no other control, each with a name a screen reader reads and a tool tip, a
+// toggle that reads checked while locked, and pressed through the accessibility interface as by the
+// mouse.
+TEST_F(FaceMixerTest, TheLockTogglesShowTheLockWithANameAndATip) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QSize lock = ICON_LOCKOPEN().deviceIndependentSize().toSize();
+    ASSERT_EQ(lock, QSize(18, 20));
+    struct Box {
+        FaceMixLockBox* box;
+        QWidget* beside;  // the field it locks, or the caption below it
+        const char* name;
+    };
+    const std::vector<Box> boxes = {{w->chkFeature[0], w->txtFeature[0], "Lock Features 1"},
+                                    {w->chkShape[0], w->txtShape[0], "Lock Shape 1"},
+                                    {w->chkFeature[1], w->txtFeature[1], "Lock Features 2"},
+                                    {w->chkShape[1], w->txtShape[1], "Lock Shape 2"},
+                                    {w->chkShapeLink, w->lblCap[1], "Link the shape to the features"}};
+    const QImage shot = w->grab().toImage();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        EXPECT_TRUE(b.box->isVisible());
+        EXPECT_EQ(b.box->size(), lock);
+        const QRect at(b.box->mapTo(w, QPoint(0, 0)), b.box->size());
+        EXPECT_FALSE(at.intersects(QRect(b.beside->mapTo(w, QPoint(0, 0)), b.beside->size())));
+        EXPECT_TRUE(w->rect().contains(at));
+        EXPECT_EQ(b.box->accessibleName(), QString::fromUtf8(b.name));
+        EXPECT_FALSE(b.box->toolTip().isEmpty());
+        // The whole lock shows against the dark panel, its shackle (the box's upper half) as well as
+        // its body: not a squeezed grey dash.
+        const QColor ground = QColor::fromRgb(shot.pixel(at.left() - 1, at.top()));
+        int shackle = 0, body = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (Common::ContrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground) >= 3.0)
+                    ++(y < at.top() + at.height() / 2 ? shackle : body);
+        EXPECT_GE(shackle, 12);
+        EXPECT_GE(body, 60);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.box);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(b.name));
+        EXPECT_TRUE(face->state().checkable);
+        EXPECT_FALSE(face->state().checked);
+    }
+    EXPECT_TRUE(w->chkShapeLink->toolTip().contains(QStringLiteral("shape")));
+    QAccessibleInterface* feature = QAccessible::queryAccessibleInterface(w->chkFeature[0]);
+    ASSERT_TRUE(feature && feature->actionInterface());
+    feature->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->IsLocked(w->chkFeature[0]); }, 2000));
+    EXPECT_TRUE(feature->state().checked);
+    EXPECT_FALSE(w->scrFeature[0]->isEnabled());
+    QTest::mouseClick(w->chkFeature[0], Qt::LeftButton, {}, QPoint(9, 10));
+    EXPECT_FALSE(w->IsLocked(w->chkFeature[0]));
+    EXPECT_FALSE(feature->state().checked);
+    EXPECT_TRUE(w->scrFeature[0]->isEnabled());
+    // The toggle action locks it as a press does, once.
+    feature->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(w->IsLocked(w->chkFeature[0]));
+    EXPECT_TRUE(feature->state().checked);
+    EXPECT_FALSE(w->txtFeature[0]->isEnabled());
 }
 
 // ---- Candidates.
