@@ -66,14 +66,14 @@ bool FaceDotsAccepted(int32_t i, const core::FolderItem& file, int32_t faceDots)
     return Edit::ProjectHost().AskYesNo(text);
 }
 
-// Why an edit-frame file or a face-library item was not loaded: its picture cannot be found (named
-// by the path the file records), or cannot be read; or the file's record is damaged. A question the
-// user answered No needs no word.
+// Why an edit-frame file or a face-library item was not loaded: its picture is not where the file
+// records it (and was not found elsewhere), or cannot be read; or the file's record is damaged. A
+// question the user answered No needs no word.
 void ShowFramePictureFault(const core::FolderItem& file, const core::FolderItem& picture, clsFrame::UnPackFault fault,
                            const QString& reason) {
     switch (fault) {
     case clsFrame::UnPackFault::Picture:
-        if (reason.isEmpty() && !QFileInfo(picture.NativePath()).isFile()) {
+        if (!QFileInfo(picture.NativePath()).isFile()) {
             Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("FramePictureMissing"), picture.NativePath()));
         } else {
             ShowPictureError(picture, reason);
