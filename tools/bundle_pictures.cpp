@@ -533,23 +533,36 @@ void Eye(cairo_t* cr, bool open) {
     }
 }
 
+// The lock's shackle and body, each edged in a light rim so that the dark shackle shows on the dark
+// panels of the tool windows as well as on light ones.
 void Lock(cairo_t* cr, bool closed) {
-    Set(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_new_path(cr);
-    if (closed)
-        cairo_arc(cr, 8, 8, 4.5, M_PI, 2 * M_PI);
-    else
-        cairo_arc(cr, 12, 6, 4.5, M_PI, 2 * M_PI);
-    cairo_stroke(cr);
-    if (closed) {
-        Line(cr, 3.5, 8, 3.5, 10, 2);
-        Line(cr, 12.5, 8, 12.5, 10, 2);
-    } else {
-        Line(cr, 16.5, 6, 16.5, 10, 2);
-    }
-    Set(cr, closed ? kGold : Rgb{0.75, 0.75, 0.70});
+    const Rgb rim{0.93, 0.93, 0.90};
+    const auto shackle = [&](const Rgb& colour, double width) {
+        Set(cr, colour);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_new_path(cr);
+        if (closed) {
+            cairo_arc(cr, 8, 8, 4.5, M_PI, 2 * M_PI);
+            cairo_move_to(cr, 3.5, 8);
+            cairo_line_to(cr, 3.5, 10);
+            cairo_move_to(cr, 12.5, 8);
+            cairo_line_to(cr, 12.5, 10);
+        } else {
+            cairo_arc(cr, 11.5, 6.5, 4.5, M_PI, 2 * M_PI);
+            cairo_move_to(cr, 16, 6.5);
+            cairo_line_to(cr, 16, 10);
+        }
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    };
+    shackle(rim, 3.5);
+    shackle(kInk, 2);
     RoundRect(cr, 1.5, 9.5, 13, 9, 1.5);
+    Set(cr, rim);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke_preserve(cr);
+    Set(cr, closed ? kGold : Rgb{0.75, 0.75, 0.70});
     cairo_fill_preserve(cr);
     Set(cr, kInk);
     cairo_set_line_width(cr, 1);

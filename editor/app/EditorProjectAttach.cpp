@@ -13,6 +13,7 @@
 #include "editor/dialogs/frmMorphType.h"
 #include "editor/dialogs/frmSeqLength.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/FaceMixKept.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/frmExport.h"
 #include "editor/face/frmFaceLib.h"
@@ -87,7 +88,10 @@ public:
         frmSeqLength::CloseOpen();
         frmMorphType::CloseOpen();
     }
-    void CloseFaceMixer() override { frmFaceMixer::CloseOpen(); }
+    void CloseFaceMixer() override {
+        frmFaceMixer::CloseOpen();
+        FaceMix::ForgetKept();
+    }
     void ShowExportWindow() override { frmExport::ShowModal(mWindow); }
     void ShowFaceLibrary() override { frmFaceLib::ShowNewFace(mWindow); }
     bool ExportPreviewFrame() override { return Local::EXPORT && Local::EXPORT->ExportFrame(core::FolderItem()); }

@@ -52,6 +52,8 @@ public:
     // Closes every open tool window of the project (movie effects, curve, camera and track
     // editors, sequence effects, the length and morph-type palettes) and the face mixer.
     virtual void CloseToolWindows() = 0;
+    // The project goes: an open face mixer closes, and the mixes the mixer kept for the project are
+    // forgotten (whether or not a mixer is open); no mixer window is made.
     virtual void CloseFaceMixer() = 0;
 
     // The export window, modal (frmExport::ShowModal); the still export of the preview frame.

@@ -9,6 +9,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/MainText.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/file/IProjectFile.h"
@@ -63,6 +64,28 @@ bool FaceDotsAccepted(int32_t i, const core::FolderItem& file, int32_t faceDots)
     text.replace(text.indexOf(QLatin1String("%s")), 2, Common::ShownCount(faceDots));
     text.replace(text.indexOf(QLatin1String("%s")), 2, Common::ShownCount(there));
     return Edit::ProjectHost().AskYesNo(text);
+}
+
+// Why an edit-frame file or a face-library item was not loaded: its picture is not where the file
+// records it (and was not found elsewhere), or cannot be read; or the file's record is damaged. A
+// question the user answered No needs no word.
+void ShowFramePictureFault(const core::FolderItem& file, const core::FolderItem& picture, clsFrame::UnPackFault fault,
+                           const QString& reason) {
+    switch (fault) {
+    case clsFrame::UnPackFault::Picture:
+        if (!QFileInfo(picture.NativePath()).isFile()) {
+            Edit::ProjectHost().ShowError(Edit::MainText(QStringLiteral("FramePictureMissing"), picture.NativePath()));
+        } else {
+            ShowPictureError(picture, reason);
+        }
+        break;
+    case clsFrame::UnPackFault::Record:
+        ShowImportError(file);
+        break;
+    case clsFrame::UnPackFault::Declined:
+    case clsFrame::UnPackFault::None:
+        break;
+    }
 }
 
 bool SameFile(const core::FolderItem& a, const core::FolderItem& b) {
@@ -164,7 +187,16 @@ bool clsEdit::LoadEditFrameFile(int32_t i, const core::FolderItem& file) {
         Local::EFNo[size_t(i)] = i;
         frame.Index(i);
     }
-    frame.UnPack(had);  // a failure has been told; the load goes on with the frame as it was left
+    const core::FolderItem picture = Local::NowFramePack->File;
+    if (!frame.UnPack(had)) {
+        // Nothing of the file is kept: the image stays as it was (or missing), with no step left for
+        // the load, and the project unchanged. A key frame without its picture is never loaded.
+        const clsFrame::UnPackFault fault = frame.LastUnPackFault();
+        const QString reason = frame.LoadFailure();
+        Undo.Withdraw();
+        ShowFramePictureFault(file, picture, fault, reason);
+        return false;
+    }
     frame.BLEFile(mLastFrameFile);
     frame.ViewScale(Local::NowFrameView.ViewScale);
     frame.ViewMode(Local::NowFrameView.ViewMode);

@@ -151,7 +151,8 @@ void clsEdit::Clear() {
     if (host.ViewMode() != 4) host.ViewMode(0);
     if (Local::SKIN) Local::SKIN->SplitReset();
     host.InitView();
-    if (Local::FaceMixerVisible) project.CloseFaceMixer();
+    // The face mixer goes with the project, and the mixes it kept for it.
+    project.CloseFaceMixer();
     project.WindowTitle(QString::fromLatin1(kProductTitle));
 }
 

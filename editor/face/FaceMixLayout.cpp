@@ -39,4 +39,26 @@ QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch) {
     return QRect(int32_t(std::floor((pitch - w) / 2.0)), int32_t(std::floor((box - h) / 2.0)), w, h);
 }
 
+namespace {
+
+// The weight fields start 79 pixels into the row; a lock stands 2 pixels left of its field.
+constexpr int32_t kFieldLeft = 79, kFieldHeight = 19, kLockGap = 2;
+// The design's link box was 10 x 10 at 57, 133 in the window.
+constexpr int32_t kLinkCentreX = 62, kLinkCentreY = 138;
+
+QSize LockSize(QSize lock) { return lock.isEmpty() ? QSize(10, 10) : lock; }
+
+}  // namespace
+
+QRect LockInRow(int32_t fieldTop, QSize lock) {
+    const QSize size = LockSize(lock);
+    return QRect(kFieldLeft - kLockGap - size.width(), fieldTop + (kFieldHeight - size.height()) / 2, size.width(),
+                 size.height());
+}
+
+QRect ShapeLinkBox(QSize lock) {
+    const QSize size = LockSize(lock);
+    return QRect(kLinkCentreX - size.width() / 2, kLinkCentreY - size.height() / 2, size.width(), size.height());
+}
+
 }  // namespace FaceMix

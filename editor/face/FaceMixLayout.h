@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
@@ -34,5 +35,11 @@ VisibleRows RowsInView(int32_t v, int32_t stripWidth, int32_t pitch, int32_t row
 
 // ShowFrame: a w x h picture fitted into the thumbnail box `box` and centred in a row `pitch` wide.
 QRect ThumbInRow(int32_t w, int32_t h, int32_t box, int32_t pitch);
+
+// The lock boxes at the lock picture's size `lock` (10 x 10 when there is no picture): a row's lock
+// just left of its weight field, whose top is `fieldTop` in the row, and the shape link centred where
+// the captions leave it room, between the Feature and the Shape caption.
+QRect LockInRow(int32_t fieldTop, QSize lock);
+QRect ShapeLinkBox(QSize lock);
 
 }  // namespace FaceMix

@@ -3,6 +3,7 @@
 #include "editor/face/frmFaceMixer.h"
 #include "editor/ui/PlaceControl.h"
 
+#include "editor/face/FaceMixKept.h"
 #include "editor/face/FaceMixLayout.h"
 #include "editor/face/FaceMixNote.h"
 #include "editor/face/FaceNote.h"
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,9 @@ QString Lan(const char* key) {
 using UI::Place;
 
 using UI::Indexed;
+
+// The lock pictures' size, as they are drawn.
+QSize LockPictureSize() { return ICON_LOCKOPEN().deviceIndependentSize().toSize(); }
 
 PushButtonCP* Button(QWidget* parent, const QString& name, int top, const char* text) {
     auto* b = Place(new PushButtonCP(QString::fromLatin1(text), parent), name, 486, top, 100, 20);
@@ -60,23 +65,42 @@ int32_t frmFaceMixer::ScreenWidthOverride = 0;
 
 // ---- The lock box.
 
-FaceMixLockBox::FaceMixLockBox(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+FaceMixLockBox::FaceMixLockBox(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCheckable(true);
+    // The accessibility interface's press clicks the box, and its toggle sets the checked state:
+    // each is a press on the lock.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (MouseDown) MouseDown();
+    });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (!mShowing && on != (mBackdrop == &ICON_LOCKCLOSE()) && MouseDown) MouseDown();
+    });
+}
 
 void FaceMixLockBox::Backdrop(const QImage* picture) {
     mBackdrop = picture;
+    mShowing = true;
+    setChecked(picture == &ICON_LOCKCLOSE());
+    mShowing = false;
     update();
 }
 
 void FaceMixLockBox::paintEvent(QPaintEvent*) {
     if (!mBackdrop || mBackdrop->isNull()) return;
     QPainter p(this);
-    p.drawImage(QRect(0, 0, width(), height()), *mBackdrop);
+    // At its own size, centred: a lock squeezed smaller shows as a grey dash.
+    const QSize size = mBackdrop->deviceIndependentSize().toSize();
+    const QRect box(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    p.drawImage(box, *mBackdrop);
 }
 
 void FaceMixLockBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (MouseDown) MouseDown();
 }
+
+void FaceMixLockBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 // ---- The one window.
 
@@ -160,7 +184,9 @@ void frmFaceMixer::CreateControls() {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(UI::SmallFont(l->font()));
     }
-    chkShapeLink = Place(new FaceMixLockBox(this), QStringLiteral("chkShapeLink"), 57, 133, 10, 10);
+    const QRect link = FaceMix::ShapeLinkBox(LockPictureSize());
+    chkShapeLink = Place(new FaceMixLockBox(this), QStringLiteral("chkShapeLink"), link.x(), link.y(), link.width(),
+                         link.height());
     chkShapeLink->MouseDown = [this] { chkShapeLink_MouseDown(); };
     lblFaceNote = Face::MakeFaceNote(this, QRect(FaceMix::kCandidateLeft, FaceMix::kWindowHeight - 12, 451, 40));
     for (int i = 0; i < 2; ++i) connect(cmdFile[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFile_Action(i); });
@@ -201,7 +227,10 @@ void frmFaceMixer::MakeRow(int32_t i) {
         t->setAttribute(Qt::WA_MacShowFocusRect, false);
         return t;
     };
-    auto lock = [&](const char* name, int top) { return Place(new FaceMixLockBox(panel), Indexed(name, i), 67, top, 10, 10); };
+    auto lock = [&](const char* name, int fieldTop) {
+        const QRect r = FaceMix::LockInRow(fieldTop, LockPictureSize());
+        return Place(new FaceMixLockBox(panel), Indexed(name, i), r.x(), r.y(), r.width(), r.height());
+    };
     scrFeature.push_back(slider("scrFeature", 92));
     txtFeature.push_back(field("txtFeature", 71));
     chkFeature.push_back(lock("chkFeature", 71));
@@ -245,6 +274,8 @@ void frmFaceMixer::Event_Open() {
     cmdFile[1]->setText(Lan("Save"));
     lblCap[0]->setText(Lan("Feature"));
     lblCap[1]->setText(Lan("Shape"));
+    chkShapeLink->setAccessibleName(Lan("LinkName"));
+    chkShapeLink->setToolTip(Lan("LinkTip"));
     // Only the strip's left edge carries the two captions; every row's slider and field is named
     // after its caption and its number, as a screen reader reads them.
     for (size_t i = 0; i < scrFeature.size(); ++i) NameRow(int32_t(i));
@@ -275,6 +306,14 @@ void frmFaceMixer::Event_Open() {
     }
     LibTotal = 0;
     SelectLib = 0;
+    // The mixes kept the last time the mixer was open over as many sources come back to the list.
+    FaceMix::KeptMixes kept = FaceMix::KeptFor(Local::MORPH, SourceTotal());
+    if (!kept.weights.empty()) {
+        LibData = std::move(kept.weights);
+        PL = std::move(kept.pictures);
+        LibTotal = int32_t(LibData.size());
+        ShowThumbs();
+    }
     show();
     Local::FaceMixerVisible = true;
     Composite();
@@ -287,6 +326,13 @@ void frmFaceMixer::closeEvent(QCloseEvent* event) {
 
 void frmFaceMixer::Event_Close() {
     mClosed = true;
+    // The Keep list outlives the window for as long as the project is open.
+    FaceMix::KeptMixes kept;
+    for (int32_t c = 0; c < LibTotal && size_t(c) < LibData.size() && size_t(c) < PL.size(); ++c) {
+        kept.weights.push_back(LibData[size_t(c)]);
+        kept.pictures.push_back(PL[size_t(c)]);
+    }
+    FaceMix::Keep(Local::MORPH, SourceTotal(), std::move(kept));
     if (gMixer == this) gMixer = nullptr;
     const bool wasVisible = Local::FaceMixerVisible;
     Local::FaceMixerVisible = false;

@@ -8,6 +8,7 @@
 #include "editor/face/FaceMixSources.h"
 #include "editor/face/ThumbStrip.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
 
@@ -28,8 +29,10 @@ namespace core {
 class FolderItem;
 }
 
-// A 10 x 10 lock box: its only state is the picture it shows, the closed or the open lock.
-class FaceMixLockBox : public QWidget {
+// A lock box: its only state is the picture it shows, the closed or the open lock, drawn at the
+// picture's own size. It acts on the press; to a screen reader it is a toggle that reads checked
+// while it shows the closed lock, and its press action presses it.
+class FaceMixLockBox : public QAbstractButton {
 public:
     explicit FaceMixLockBox(QWidget* parent);
     const QImage* Backdrop() const { return mBackdrop; }
@@ -39,9 +42,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The state follows the picture only.
+    void nextCheckState() override {}
 
 private:
     const QImage* mBackdrop = nullptr;
+    bool mShowing = false;  // the state is being set to the picture's
 };
 
 class frmFaceMixer : public QWidget {

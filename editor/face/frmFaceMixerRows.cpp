@@ -7,6 +7,7 @@
 #include "editor/face/FaceMixWeights.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -28,6 +29,15 @@ void frmFaceMixer::NameRow(int32_t i) {
         w->setAccessibleName(name(lblCap[0]));
     for (QWidget* w : {static_cast<QWidget*>(scrShape[size_t(i)]), static_cast<QWidget*>(txtShape[size_t(i)])})
         w->setAccessibleName(name(lblCap[1]));
+    // The two lock boxes: "Lock Features 1", "Lock Shape 1", each with what a lock does.
+    const auto lock = [&](FaceMixLockBox* box, const QLabel* caption) {
+        box->setAccessibleName(Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("FACEMIXER"), QStringLiteral("LockName"),
+                                                                     name(caption))
+                                          : name(caption));
+        box->setToolTip(Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("FACEMIXER"), QStringLiteral("LockTip")) : QString());
+    };
+    lock(chkFeature[size_t(i)], lblCap[0]);
+    lock(chkShape[size_t(i)], lblCap[1]);
 }
 
 void frmFaceMixer::ShowList() {

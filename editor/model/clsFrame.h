@@ -67,6 +67,11 @@ public:
     // the user, asked for a file in place of a missing one, chose none.
     const QString& LoadFailure() const { return mLoadFailure; }
     bool UnPack(bool replace);
+    // Why the last UnPack came to nothing: its picture was not loaded (LoadFailure says why, empty
+    // when it could not be found and the user looked for none), the user would not fit the record
+    // to the picture's new size, or the record's dots do not fit in a key frame.
+    enum class UnPackFault { None, Picture, Declined, Record };
+    UnPackFault LastUnPackFault() const { return mUnPackFault; }
     bool RecreateFrame();
     // Video sources do not exist here: false, nothing changes.
     bool LoadAVIFrame(int32_t frame);
@@ -201,6 +206,7 @@ public:
 
 private:
     QString mLoadFailure;
+    UnPackFault mUnPackFault = UnPackFault::None;
     void AppendDot(float x, float y, uint8_t status);
     bool RoomForDots(int64_t more) const { return int64_t(TotalPT) + more <= Local::kMaxDots; }
     void ResetTransformState();

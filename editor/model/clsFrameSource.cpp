@@ -130,10 +130,13 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
 }
 
 bool clsFrame::UnPack(bool replace) {
+    mUnPackFault = UnPackFault::Record;
     const std::shared_ptr<FramePack> r = Local::NowFramePack;
     if (!r) return false;
     File = r->File;
+    mUnPackFault = UnPackFault::Picture;
     if (!LoadSource(File, replace, false, true)) return false;
+    mUnPackFault = UnPackFault::Declined;
     const bool storedSideways = mSourceSize.x != mSourceSize.y && mSourceSize.x == r->SourceHeight() &&
                                 mSourceSize.y == r->SourceWidth();
     const int orientation = storedSideways ? Model::SidewaysOrientation(File) : 0;
@@ -149,6 +152,7 @@ bool clsFrame::UnPack(bool replace) {
         r->SourceWidth(mSourceSize.x);
         r->SourceHeight(mSourceSize.y);
     }
+    mUnPackFault = UnPackFault::Record;
     mCrop = r->mCrop;
     mFilter = r->mFilter;
     Local::RepairFilterChain(mFilter);
@@ -164,6 +168,7 @@ bool clsFrame::UnPack(bool replace) {
     FilterTrans();
     CaptionTrans();
     CreateFrame();
+    mUnPackFault = UnPackFault::None;
     return true;
 }
 

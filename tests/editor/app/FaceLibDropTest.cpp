@@ -18,6 +18,10 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -32,6 +36,7 @@
 #include <QThread>
 
 #include <string>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -184,6 +189,95 @@ TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
     EXPECT_FLOAT_EQ(Local::EF[0]->PT[4].x, 260);
     EXPECT_FALSE(dropAnswering(true).isEmpty());
     EXPECT_EQ(Local::EF[0]->DotCount(), 3) << "Yes loads the face";
+    library->close();
+    Local::EDIT->Clear();
+}
+
+// A face whose photo has moved since it was saved to the library, dropped on image 2: the editor
+// asks whether to look for the photo, and No refuses the face with a message that names the photo
+// where the face expected it. Neither image changes, no undo step is left and the project stays
+// unchanged; an image that had no picture stays without one, never an empty key frame.
+using FaceLibDropPhotoGone = AppSandbox;
+
+TEST_F(FaceLibDropPhotoGone, NoRefusesTheFaceNamingThePhotoAndChangesNothing) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    frmMain* window = startup->MainWindow();
+    ASSERT_TRUE(window);
+    testsupport::TempDir work;
+    const QString photo = PlainPhoto(work, "gone.png");
+    const QString other = PlainPhoto(work, "other.png");
+    ASSERT_FALSE(photo.isEmpty() || other.isEmpty());
+    ASSERT_TRUE(Local::EDIT->SetEditFrame(0, core::FolderItem(photo)));
+    clsFrame& one = *Local::EF[0];
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(one.DotAdd(40.0f + 60 * i, 50.0f + 30 * i, Local::Unpaired));
+    one.DotRefresh();
+    Local::EDIT->ExportFaceLib(0);
+    frmFaceLib* library = frmFaceLib::Instance();
+    ASSERT_TRUE(library);
+    QTest::keyClick(library->txtLibName, Qt::Key_Escape);
+    QMimeData carried;
+    carried.setUrls({QUrl::fromLocalFile(Local::PROF->FaceLibPath().Child(QStringLiteral("gone.blb")).NativePath())});
+    // The photo goes to another folder, away from the project and the folders it is looked for in.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work.File("moved"))));
+    ASSERT_TRUE(QFile::rename(photo, QString::fromStdString(work.File("moved/gone.png"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work.File("project"))));
+    const core::FolderItem project(QString::fromStdString(work.File("project/kept.blp")));
+
+    // Each box the drop brings up is answered No, or closed; their texts are kept.
+    const auto dropAnswering = [&] {
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && !box->property("answered").toBool()) {
+                    box->setProperty("answered", true);
+                    shown << box->text();
+                    if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+                    else box->accept();
+                }
+        });
+        answer.start();
+        EXPECT_TRUE(DropOnEditView(1, carried));
+        RunEventsFor(200);
+        answer.stop();
+        return shown;
+    };
+    const auto expectRefused = [&](const QStringList& shown) {
+        ASSERT_EQ(shown.size(), 2) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(shown[0].contains(photo)) << shown[0].toStdString();  // look for it?
+        EXPECT_TRUE(shown[1].contains(photo)) << shown[1].toStdString();  // not loaded
+        EXPECT_FALSE(Local::EDIT->EditChange);
+        EXPECT_FALSE(window->isWindowModified());
+    };
+
+    // Image 2 with a picture of its own, the project saved: the face leaves both images as they were.
+    ASSERT_TRUE(Local::EDIT->SetEditFrame(1, core::FolderItem(other)));
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    ASSERT_FALSE(Local::EDIT->EditChange);
+    const int32_t steps = Local::EDIT->Undo.Position();
+    const std::vector<Local::KEYPOINT> twoDots(Local::EF[1]->PT.begin(), Local::EF[1]->PT.begin() + Local::EF[1]->DotCount());
+    expectRefused(dropAnswering());
+    ASSERT_TRUE(Local::EF[1]);
+    EXPECT_EQ(Local::EF[1]->File.NativePath(), other);
+    ASSERT_EQ(Local::EF[1]->DotCount(), int32_t(twoDots.size()));
+    for (size_t k = 0; k < twoDots.size(); ++k) {
+        EXPECT_FLOAT_EQ(Local::EF[1]->PT[k].x, twoDots[k].x);
+        EXPECT_FLOAT_EQ(Local::EF[1]->PT[k].y, twoDots[k].y);
+    }
+    EXPECT_EQ(Local::EF[1]->FrameWidth(), 320);
+    EXPECT_EQ(Local::EF[1]->FrameHeight(), 240);
+    EXPECT_EQ(Local::EF[0]->DotCount(), 3);
+    EXPECT_EQ(Local::EDIT->Undo.Position(), steps);
+
+    // Image 2 without a picture: it stays without one.
+    Local::EDIT->MenuEditFunc(0);  // Edit > Undo takes image 2's picture away again
+    ASSERT_FALSE(Local::EF[1]);
+    ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+    expectRefused(dropAnswering());
+    EXPECT_FALSE(Local::EF[1]);
     library->close();
     Local::EDIT->Clear();
 }

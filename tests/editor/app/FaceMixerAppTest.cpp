@@ -11,9 +11,12 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
+#include "editor/ui/PushButtonCP.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
@@ -101,6 +104,63 @@ TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceI
     RunEventsFor(100);
     const QImage after = window->P->grabFramebuffer();
     EXPECT_TRUE(Near(after.pixel(after.width() / 2, after.height() / 2), red, 3));
+}
+
+// The Keep list in the running editor: a mix kept, the mixer closed and opened again from the
+// Add-Ins menu, and the kept mix is still in its list; the project reset (a new project) takes the
+// kept mixes with the project, and the mixer over the next project's pictures starts with none.
+TEST_F(FaceMixerApp, KeptMixesStayWhileTheProjectIsOpenAndGoWithIt) {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(startup->MainWindow());
+    testsupport::TempDir pictures;
+    auto picture = [&](const char* name, QColor colour) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString file = QString::fromStdString(pictures.File(name));
+        EXPECT_TRUE(image.save(file, "PNG"));
+        return core::FolderItem(file);
+    };
+    const auto load = [&] {
+        ASSERT_TRUE(Local::EDIT->SetEditFrame(0, picture("red.png", QColor(200, 0, 0))));
+        ASSERT_TRUE(Local::EDIT->SetEditFrame(1, picture("blue.png", QColor(0, 0, 200))));
+        RunEventsFor(100);
+    };
+    const auto reopen = [&] {
+        if (frmFaceMixer* open = frmFaceMixer::Instance()) open->close();
+        RunEventsFor(50);
+        EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+        Local::EDIT->MenuAddinFunc(5);  // Add-Ins > Face Mixer
+        RunEventsFor(50);
+        return frmFaceMixer::Instance();
+    };
+    load();
+    frmFaceMixer* mixer = reopen();
+    ASSERT_TRUE(mixer);
+    ASSERT_EQ(mixer->SourceTotal(), 2);
+    mixer->scrFeature[0]->setValue(100);
+    mixer->cmdPL[0]->click();
+    ASSERT_EQ(mixer->LibTotal, 1);
+    const QImage kept = mixer->PL[0];
+    EXPECT_TRUE(Near(kept.pixel(kept.width() / 2, kept.height() / 2), QColor(200, 0, 0), 8));
+
+    mixer = reopen();
+    ASSERT_TRUE(mixer);
+    ASSERT_EQ(mixer->LibTotal, 1);
+    EXPECT_EQ(mixer->PL[0], kept);
+    EXPECT_FLOAT_EQ(mixer->LibData[0][0], 1.0f);
+
+    Local::EDIT->Clear();
+    RunEventsFor(50);
+    EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
+    load();
+    mixer = reopen();
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(mixer->LibTotal, 0);
+    mixer->close();
+    RunEventsFor(50);
+    Local::EDIT->Clear();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/face/frmFaceMixer.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/ReadablePalette.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -467,6 +469,70 @@ TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
     EXPECT_FLOAT_EQ(w->Mix.SourceData[2].Shape, w->Mix.SourceData[2].Feature);
 }
 
+// The lock boxes of the rows and the shape link: the lock drawn at its picture's own size beside the
+// weight it locks, over no other control, each with a name a screen reader reads and a tool tip, a
+// toggle that reads checked while locked, and pressed through the accessibility interface as by the
+// mouse.
+TEST_F(FaceMixerTest, TheLockTogglesShowTheLockWithANameAndATip) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QSize lock = ICON_LOCKOPEN().deviceIndependentSize().toSize();
+    ASSERT_EQ(lock, QSize(18, 20));
+    struct Box {
+        FaceMixLockBox* box;
+        QWidget* beside;  // the field it locks, or the caption below it
+        const char* name;
+    };
+    const std::vector<Box> boxes = {{w->chkFeature[0], w->txtFeature[0], "Lock Features 1"},
+                                    {w->chkShape[0], w->txtShape[0], "Lock Shape 1"},
+                                    {w->chkFeature[1], w->txtFeature[1], "Lock Features 2"},
+                                    {w->chkShape[1], w->txtShape[1], "Lock Shape 2"},
+                                    {w->chkShapeLink, w->lblCap[1], "Link the shape to the features"}};
+    const QImage shot = w->grab().toImage();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        EXPECT_TRUE(b.box->isVisible());
+        EXPECT_EQ(b.box->size(), lock);
+        const QRect at(b.box->mapTo(w, QPoint(0, 0)), b.box->size());
+        EXPECT_FALSE(at.intersects(QRect(b.beside->mapTo(w, QPoint(0, 0)), b.beside->size())));
+        EXPECT_TRUE(w->rect().contains(at));
+        EXPECT_EQ(b.box->accessibleName(), QString::fromUtf8(b.name));
+        EXPECT_FALSE(b.box->toolTip().isEmpty());
+        // The whole lock shows against the dark panel, its shackle (the box's upper half) as well as
+        // its body: not a squeezed grey dash.
+        const QColor ground = QColor::fromRgb(shot.pixel(at.left() - 1, at.top()));
+        int shackle = 0, body = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (Common::ContrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground) >= 3.0)
+                    ++(y < at.top() + at.height() / 2 ? shackle : body);
+        EXPECT_GE(shackle, 12);
+        EXPECT_GE(body, 60);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b.box);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(b.name));
+        EXPECT_TRUE(face->state().checkable);
+        EXPECT_FALSE(face->state().checked);
+    }
+    EXPECT_TRUE(w->chkShapeLink->toolTip().contains(QStringLiteral("shape")));
+    QAccessibleInterface* feature = QAccessible::queryAccessibleInterface(w->chkFeature[0]);
+    ASSERT_TRUE(feature && feature->actionInterface());
+    feature->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->IsLocked(w->chkFeature[0]); }, 2000));
+    EXPECT_TRUE(feature->state().checked);
+    EXPECT_FALSE(w->scrFeature[0]->isEnabled());
+    QTest::mouseClick(w->chkFeature[0], Qt::LeftButton, {}, QPoint(9, 10));
+    EXPECT_FALSE(w->IsLocked(w->chkFeature[0]));
+    EXPECT_FALSE(feature->state().checked);
+    EXPECT_TRUE(w->scrFeature[0]->isEnabled());
+    // The toggle action locks it as a press does, once.
+    feature->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(w->IsLocked(w->chkFeature[0]));
+    EXPECT_TRUE(feature->state().checked);
+    EXPECT_FALSE(w->txtFeature[0]->isEnabled());
+}
+
 // ---- Candidates.
 
 TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
@@ -516,6 +582,83 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     EXPECT_EQ(w->LibTotal, 0);
     EXPECT_TRUE(w->LibData.empty());
     EXPECT_TRUE(w->PL.empty());
+}
+
+// The Keep list outlives a close of the mixer: opened again over the same sources it shows the
+// same mixes with their pictures, a mix chosen from it is the mix kept, and the Save button writes
+// the kept mixes into the face-mix file.
+TEST_F(FaceMixerTest, TheKeepListStaysAcrossACloseOfTheMixerAndItsMixesAreSaved) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->scrFeature[0]->setValue(25);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    w->scrFeature[0]->setValue(75);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    ASSERT_EQ(w->LibTotal, 2);
+    const std::vector<std::vector<float>> weights(w->LibData.begin(), w->LibData.begin() + 2);
+    const std::vector<QImage> pictures = w->PL;
+    w->close();
+    QApplication::processEvents();
+    ASSERT_EQ(frmFaceMixer::Instance(), nullptr);
+
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->LibTotal, 2);
+    EXPECT_EQ(std::vector<std::vector<float>>(w->LibData.begin(), w->LibData.begin() + 2), weights);
+    EXPECT_EQ(w->PL, pictures);
+    EXPECT_EQ(w->SelectLib, 0);
+    // The weights start equal again; the first kept mix chosen from the strip is a quarter red.
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("50"));
+    QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(w->SelectLib, 1);
+    EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
+    EXPECT_TRUE(Near(PreviewMiddle(), QColor(50, 0, 150), 8));
+
+    const QString folder =
+        DialogFolderAnswering(QStringLiteral("Kept.blx"), [&] { QTest::mouseClick(w->cmdFile[1], Qt::LeftButton); });
+    QFile saved(folder + QStringLiteral("/Kept.blx"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << folder.toStdString();
+    EXPECT_EQ(saved.readAll(), QByteArray("2\n0.2500000,0.5000000\n0.7500000,0.5000000\n2\n"
+                                          "0.2500000,0.5000000\n0.7500000,0.5000000\n"
+                                          "0.7500000,0.5000000\n0.2500000,0.5000000\n"));
+
+    // Cleared, and closed: the next window's list is empty.
+    w->cmdPL_Action(2);
+    w->close();
+    QApplication::processEvents();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LibTotal, 0);
+    EXPECT_TRUE(w->PL.empty());
+}
+
+// Mixes kept over some sources wait for a mixer over as many: one over another number of sources
+// starts with an empty list and leaves the earlier one be.
+TEST_F(FaceMixerTest, KeptMixesComeBackOnlyToAMixerOfAsManySources) {
+    Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)},
+             {Frame(QStringLiteral("c.png"), blue), Frame(QStringLiteral("b.png"), green)}});
+    frmFaceMixer* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 3);
+    QTest::mouseClick(w->cmdPL[0], Qt::LeftButton);
+    ASSERT_EQ(w->LibTotal, 1);
+    w->close();
+    QApplication::processEvents();
+    // The second sequence's second picture is taken away: two sources.
+    Local::MORPH->Seq[1]->SF[1].reset();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 2);
+    EXPECT_EQ(w->LibTotal, 0);
+    w->close();
+    QApplication::processEvents();
+    Local::MORPH->Seq[1]->SF[1] = Frame(QStringLiteral("b.png"), green);
+    Local::MORPH->Seq[1]->SF[1]->Index(1);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SourceTotal(), 3);
+    EXPECT_EQ(w->LibTotal, 1);
 }
 
 // ---- Face-mix files.
