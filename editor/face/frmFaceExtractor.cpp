@@ -68,10 +68,10 @@ void frmFaceExtractor::CreateControls() {
     pHand->installEventFilter(this);
     pResult = canvas("pResult", 20, 36, 258, 258);
     pResult->installEventFilter(this);
-    CreateStrip(QRect(20, 307, 529, 89), QRect(22, 378, 525, 17));
-    cmdApply[1] = button("cmdApply1", "Apply All", 434, 404, 114);
+    CreateStrip(QRect(20, 307 + kNoteBand, 529, 89), QRect(22, 378 + kNoteBand, 525, 17));
+    cmdApply[1] = button("cmdApply1", "Apply All", 434, 404 + kNoteBand, 114);
     cmdApply[1]->setDefault(true);
-    cmdApply[0] = button("cmdApply0", "Apply One", 314, 404, 114);
+    cmdApply[0] = button("cmdApply0", "Apply One", 314, 404 + kNoteBand, 114);
     lblMode[1] = label("lblMode1", "Extracting Template", 290, 16);
     lblMode[0] = label("lblMode0", "Extracting Result", 20, 16);
     cmdEdit = new QToolButton(this);
@@ -79,11 +79,11 @@ void frmFaceExtractor::CreateControls() {
     cmdEdit->setGeometry(256, 8, 24, 24);
     cmdEdit->setFocusPolicy(Qt::NoFocus);
     cmdEdit->setIcon(QIcon(QPixmap::fromImage(ICON_POS())));
-    cmdPos[0] = button("cmdPos0", "Prev", 124, 404, 86);
-    cmdPos[1] = button("cmdPos1", "Next", 216, 404, 86);
-    cmdCancel = button("cmdCancel", "Cancel", 20, 404, 86);
-    // Along the bottom of the result view, inside its border.
-    lblFaceNote = Face::MakeFaceNote(this, QRect(21, 233, 256, 60));
+    cmdPos[0] = button("cmdPos0", "Prev", 124, 404 + kNoteBand, 86);
+    cmdPos[1] = button("cmdPos1", "Next", 216, 404 + kNoteBand, 86);
+    cmdCancel = button("cmdCancel", "Cancel", 20, 404 + kNoteBand, 86);
+    // In a band of its own below the two views: the note never covers the crop it speaks of.
+    lblFaceNote = Face::MakeFaceNote(this, QRect(20, 299, 529, kNoteBand - 4));
     setTabOrder(cmdPos[0], cmdPos[1]);
     setTabOrder(cmdPos[1], cmdApply[0]);
     setTabOrder(cmdApply[0], cmdApply[1]);
