@@ -50,6 +50,9 @@ inline bool UsableZone(const Local::RECTWH& z) { return z.w >= 1 && z.h >= 1; }
 // measured from the new crop corner, and the entry knows the new crop.
 void ExtractUpdateEntry(FACEBASE& e, const Local::RECTWH& z);
 
+// Size modes whose size the key frames' pictures give: Same as Image 1, Same as Image 2, Average.
+inline bool SizeFollowsPictures(int32_t mode) { return mode >= 0 && mode <= 2; }
+
 // The first sequence that can show source `source` (sources are numbered in movie order).
 inline int32_t ExtractFirstSequence(int32_t source) { return source < 1 ? 0 : (source - 1) / 2; }
 

@@ -91,6 +91,18 @@ private:
     void NoteSkipped(int32_t source);
     // True unless the source's face box is only a guess and the user declines to crop on it.
     bool ConfirmGuess(int32_t source);
+    // The crop zone of source `source` as an apply would write it (its faces found first when that
+    // has not happened); empty without a usable face box.
+    Local::RECTWH CropZoneOf(int32_t source);
+    // The size the movie would have after Apply One (0) or Apply All (1) while its size follows its
+    // pictures; nothing when it does not.
+    std::optional<Local::POINTAPI> MovieSizeAfter(int index);
+    // Before the apply: when the crops would change the movie's size, asks whether the movie keeps
+    // it (it becomes the custom size) or follows the pictures. False when the user cancels.
+    bool AskMovieSize(int index);
+    // After the apply, back on the opening's sequence: a size that follows the pictures is the one
+    // this sequence's pictures give.
+    void FollowPictures();
     // Puts the history kept before the apply back and adds the apply to it as one step.
     void RecordStep();
     // Names the sources that the apply left alone for want of a face.

@@ -128,6 +128,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
     if (index == 0 && Strip.SelectSource < 1) return;
     if (index == 0 && !ConfirmGuess(Strip.SelectSource)) return;
+    if (!AskMovieSize(index)) return;
     // One undo step of the editor for the whole apply.
     mStep.emplace(edit.Undo, movie);
     if (index == 0) {
@@ -145,6 +146,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
         UpdateEntries(mApplied);
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
+        FollowPictures();
         RecordStep();
         ReportSkipped();
         return;
@@ -183,6 +185,7 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     Common::CleanUI();
     if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
     edit.SeqJumpTo(OldSeqPos, false);
+    FollowPictures();
     RecordStep();
     ReportSkipped();
 }

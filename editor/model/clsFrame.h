@@ -155,6 +155,8 @@ public:
     void CropShow(Declares::EnginePicture& target, int32_t width, int32_t height, float zoom, float left, float top,
                   bool ghost);
     void CropEnd();
+    // The face extractor's crop: the dots move with the picture by (dx, dy), and those the new frame
+    // leaves outside go, with their partners in the other key frame, whatever the crop setting says.
     void ExtractorChange(float dx, float dy);
     void FilterPrepare() const;
     void FilterSet();
@@ -211,6 +213,8 @@ private:
     bool RoomForDots(int64_t more) const { return int64_t(TotalPT) + more <= Local::kMaxDots; }
     void ResetTransformState();
     void CheckCropDeleteDots();
+    // Deletes the dots outside the frame, and the dots of the same numbers in the other edit frame.
+    void DeleteDotsOutside();
     void CheckLineConnectedTo(int32_t dot, std::vector<int32_t>& dots, int32_t fromLine);
     void LineReplace(int32_t count);
     // Drops the lines whose ends are not dots of the frame, keeping the others in their order.

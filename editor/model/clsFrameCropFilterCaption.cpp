@@ -34,6 +34,10 @@ void clsFrame::CropChange() {
 void clsFrame::CheckCropDeleteDots() {
     if (!Local::PROF) throw std::logic_error("the settings are not open");
     if (!Local::PROF->CropDeleteOutside()) return;
+    DeleteDotsOutside();
+}
+
+void clsFrame::DeleteDotsOutside() {
     const float w = mCrop.Zone.x2 - mCrop.Zone.x1;
     const float h = mCrop.Zone.y2 - mCrop.Zone.y1;
     std::vector<int32_t> outside;
@@ -71,7 +75,8 @@ void clsFrame::ExtractorChange(float dx, float dy) {
         PT[size_t(i)].x += dx;
         PT[size_t(i)].y += dy;
     }
-    if (TotalPT > 0) CheckCropDeleteDots();
+    // A dot outside the frame marks nothing the key frame shows.
+    if (TotalPT > 0) DeleteDotsOutside();
 }
 
 void clsFrame::FilterPrepare() const { Local::EditFilter = mFilter; }

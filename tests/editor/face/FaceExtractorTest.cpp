@@ -60,7 +60,21 @@ std::tuple<int, int, int, int> CropOf(const clsFrame& f) {
 
 class FaceExtractor : public FaceLocatorFixture {
 protected:
+    void SetUp() override {
+        FaceLocatorFixture::SetUp();
+        // Where the movie's size follows its pictures, an apply asks first; unless a test answers
+        // itself, the size follows the pictures, as it did before the question.
+        QObject::connect(&mSizeQuestion, &QTimer::timeout, [this] {
+            if (!mFollowPictures) return;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && box->text().contains(QStringLiteral("Movie > Size")))
+                    if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        });
+        mSizeQuestion.start(10);
+    }
     void TearDown() override {
+        mSizeQuestion.stop();
         mExtractor.reset();
         FaceLocatorFixture::TearDown();
     }
@@ -117,6 +131,23 @@ protected:
         watcher.stop();
         return message;
     }
+    // Answers every message box that shows while `run` runs with the button `answer`, keeping its text.
+    template <typename F> QString Answering(QMessageBox::StandardButton answer, F&& run) {
+        QString message;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    message += box->text();
+                    if (QAbstractButton* b = box->button(answer)) b->click();
+                    else box->accept();
+                }
+        });
+        watcher.start(20);
+        run();
+        watcher.stop();
+        return message;
+    }
     // The face the detector finds in key frame (seq, frame) now, in movie pixels.
     std::tuple<double, double, double> FaceInMovie(int seq, int frame) {
         const clsFrame& f = KeyFrame(seq, frame);
@@ -133,6 +164,8 @@ protected:
     }
 
     std::unique_ptr<frmFaceExtractor> mExtractor;
+    QTimer mSizeQuestion;
+    bool mFollowPictures = true;
 };
 
 TEST_F(FaceExtractor, OpensOnACentredTemplateAndPreviewsTheFirstSourceCropped) {
@@ -895,6 +928,7 @@ TEST_F(FaceExtractor, ApplyOneOnAFacelessSourceChangesNothingAndNamesIt) {
 }
 
 TEST_F(FaceExtractor, CancelDuringApplyAllFinishesTheRunningSequenceThenStops) {
+    Local::MORPH->SizeMode = 9;  // a size of its own: no question before the run
     Movie({{QStringLiteral("F1"), QStringLiteral("F2")}, {QStringLiteral("F3"), QStringLiteral("F4")},
            {QStringLiteral("F5"), QStringLiteral("F6")}});
     frmFaceExtractor& w = OpenExtractor();
@@ -1005,6 +1039,99 @@ TEST_F(FaceExtractor, AddInsFaceExtractorOpensOnlyWithAPreview) {
     Local::EDIT->MenuAddinFunc(3);
     EXPECT_EQ(sources, 2);
     Edit::CommandHooks() = Edit::EditCommandHooks();
+}
+
+
+// A 600 x 600 movie whose size follows image 1, of photos of three sizes: a 600 x 600 photo, two
+// small 225 x 275 portraits, and a photo set past the top-left corner of a wider picture, so that its
+// face stands near the edge. Apply to All asks before the crops change the movie's size, and the
+// movie ends at the size the answer gives.
+TEST_F(FaceExtractor, ApplyToAllKeepsOrFollowsTheMovieSizeAsTheUserAnswers) {
+    const QString shape = QStringLiteral(BV_TEST_FACES_DIR "/shape/"), portraits = QStringLiteral(BV_TEST_FACES_DIR "/portraits/");
+    QImage corner(520, 400, QImage::Format_RGB32);
+    corner.fill(QColor(90, 110, 90));
+    {
+        QPainter p(&corner);
+        p.drawImage(-170, -150, QImage(shape + QStringLiteral("010_03.jpg")));
+    }
+    const QString edge = mSandbox.Documents().NativePath() + QStringLiteral("/corner.png");
+    ASSERT_TRUE(corner.save(edge));
+    const std::vector<std::array<QString, 2>> movie = {{shape + QStringLiteral("006_03.jpg"), portraits + QStringLiteral("A000014.jpg")},
+                                                       {edge, portraits + QStringLiteral("A000055.jpg")}};
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        int mode;           // the size mode afterwards
+        bool cropped;       // the key frames took the crops
+        bool keptSize;      // the movie stays 600 x 600
+    } cases[] = {{"keep", QMessageBox::Yes, 3, true, true},
+                 {"follow", QMessageBox::No, 0, true, false},
+                 {"cancel", QMessageBox::Cancel, 0, false, true}};
+    mFollowPictures = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Local::MORPH->SizeMode = 0;
+        Movie(movie);
+        ASSERT_EQ(Local::MORPH->Width(), 600);
+        ASSERT_EQ(Local::MORPH->Height(), 600);
+        std::tuple<int, int, int, int> before[4];
+        for (int i = 0; i < 4; ++i) before[i] = CropOf(KeyFrame(i / 2, i % 2));
+        frmFaceExtractor& w = OpenExtractor();
+        ASSERT_EQ(w.Strip.SourceTotal, 4);
+        const QString message = Answering(c.answer, [&] { w.cmdApply[1]->click(); });
+        EXPECT_TRUE(message.contains(QStringLiteral("Same as Image 1"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("from 600 x 600 to "))) << message.toStdString();
+        EXPECT_EQ(Local::MORPH->SizeMode, c.mode);
+        if (!c.cropped) {
+            EXPECT_FALSE(w.Closed()) << "Cancel leaves the window open";
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(CropOf(Now(i / 2, i % 2)), before[i]) << i;
+            EXPECT_EQ(Local::MORPH->Width(), 600);
+            w.reject();
+            EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+            mExtractor.reset();
+            Local::EDIT->Clear();
+            continue;
+        }
+        ASSERT_TRUE(w.Closed());
+        EXPECT_EQ(Local::NOWSEQ->Index(), 0);
+        // Every crop has the template's (the movie's) proportions, the small portraits' too.
+        for (int i = 0; i < 4; ++i) {
+            const clsFrame& f = Now(i / 2, i % 2);
+            EXPECT_NE(CropOf(f), before[i]) << i;
+            EXPECT_NEAR(f.FrameWidth(), f.FrameHeight(), 1) << i;
+        }
+        const clsFrame& first = Now(0, 0);
+        if (c.keptSize) {
+            EXPECT_EQ(Local::MORPH->Width(), 600);
+            EXPECT_EQ(Local::MORPH->Height(), 600);
+        } else {
+            // The size follows image 1 of the sequence the user is on, as Movie > Size says.
+            EXPECT_EQ(Local::MORPH->Width(), first.FrameWidth());
+            EXPECT_EQ(Local::MORPH->Height(), first.FrameHeight());
+        }
+        // The face near the edge: its crop reaches past the picture's top-left corner, and the part
+        // past the edge is transparent: the view's transparency backdrop (neutral greys) shows there.
+        const clsFrame& near = Now(1, 0);
+        ASSERT_LT(near.FramePosX(), 0);
+        const int W = Local::MORPH->Width(), H = Local::MORPH->Height();
+        Declares::EnginePicture render(W, H);
+        render.Image().fill(Qt::black);
+        Declares::libImageSetViewHeight(H);
+        Local::MORPH->SeqShowFrame(render, 0, 0, W, H, 1, 0);
+        const QImage& r = render.Image();
+        const double k = double(near.FrameWidth()) / W;
+        const int past = int(-near.FramePosX() / k);  // movie pixels left of the picture
+        ASSERT_GE(past, 4);
+        for (int y : {H / 4, H / 2, 3 * H / 4}) {
+            const QRgb p = r.pixel(past / 2, y);
+            EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 150) << "past the edge at " << y;
+        }
+        // Beside it, the composed picture's own backdrop (90, 110, 90), which is no grey.
+        const QRgb on = r.pixel(past + 2, 3 * H / 4);
+        EXPECT_NE(qRed(on), qGreen(on)) << "on the picture";
+        mExtractor.reset();
+        Local::EDIT->Clear();
+    }
 }
 
 }  // namespace

@@ -381,12 +381,14 @@ TEST_F(FrameSource, DotsFollowTheCropAndLeaveWithIt) {
     EXPECT_EQ(other->TotalPT, 2);
     EXPECT_EQ(other->PT[1].x, 2);
 
-    // With the setting off, dots outside stay.
+    // The face extractor's crop drops the dots it leaves outside even with the setting off: they
+    // would mark nothing the key frame shows.
     Local::PROF->CropDeleteOutside(false);
     auto kept = SizedFrame(10, 10);
-    AddDots(*kept, {{-5, -5}});
+    AddDots(*kept, {{-5, -5}, {5, 5}});
     kept->ExtractorChange(0, 0);
-    EXPECT_EQ(kept->TotalPT, 1);
+    ASSERT_EQ(kept->TotalPT, 1);
+    EXPECT_EQ(kept->PT[0].x, 5);
     Local::PROF->CropDeleteOutside(true);
 
     // The edges stay; just beyond them goes.
