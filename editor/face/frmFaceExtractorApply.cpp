@@ -128,10 +128,10 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     mApplied.assign(size_t(Strip.SourceTotal) + 1, false);
     if (index == 0 && Strip.SelectSource < 1) return;
     if (index == 0 && !ConfirmGuess(Strip.SelectSource)) return;
-    if (!AskMovieSize(index)) return;
-    // One undo step of the editor for the whole apply.
-    mStep.emplace(edit.Undo, movie);
     if (index == 0) {
+        if (!AskMovieSize(index)) return;
+        // One undo step of the editor for the whole apply.
+        mStep.emplace(edit.Undo, movie);
         const int32_t selected = Strip.SelectSource;
         {
             FlagScope applying(mApplying);
@@ -167,6 +167,14 @@ void frmFaceExtractor::cmdApply_Action(int index) {
             for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;
         if (!unfound.Guessed.empty()) mNamed = unfound.None;
     }
+    // The movie's size is asked about once every face is known, since the crops decide it; Cancel
+    // leaves the window as it was.
+    if (!AskMovieSize(index)) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdEdit, cmdPos[0], cmdPos[1], cmdApply[0], cmdApply[1], pClip, pHand})
+            w->setEnabled(true);
+        return;
+    }
+    mStep.emplace(edit.Undo, movie);
     {
         FlagScope applying(mApplying);
         for (int32_t s = 0; s < movie.SeqTotal; ++s) {
