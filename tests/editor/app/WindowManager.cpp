@@ -27,6 +27,28 @@ void WindowManager::Stop() {
     mProcess.waitForFinished();
 }
 
+namespace {
+
+// The window's place on the screen as the X server has it now (xwininfo's absolute upper-left
+// corner and size); invalid when it cannot be read.
+QRect ServerGeometry(const QWidget& window) {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+    xwininfo.waitForFinished();
+    int x = 0, y = 0, w = -1, h = -1, found = 0;
+    for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (key == QLatin1String("Absolute upper-left X")) x = value.toInt(), ++found;
+        else if (key == QLatin1String("Absolute upper-left Y")) y = value.toInt(), ++found;
+        else if (key == QLatin1String("Width")) w = value.toInt(), ++found;
+        else if (key == QLatin1String("Height")) h = value.toInt(), ++found;
+    }
+    return found == 4 ? QRect(x, y, w, h) : QRect();
+}
+
+}  // namespace
+
 bool ClickTitleBarClose(const QWidget& window) {
     // The frame's borders as openbox gives them: left, right, top (the title bar), bottom; on a busy
     // machine openbox may frame a window just shown a little later.
@@ -43,8 +65,18 @@ bool ClickTitleBarClose(const QWidget& window) {
     if (parts.size() != 4) return false;
     const int right = parts[1].trimmed().toInt(), top = parts[2].trimmed().toInt();
     if (top <= 0) return false;
+    // Where the window is on the screen, as the X server has it: the toolkit learns of a move by the
+    // window manager only later, and on a busy machine openbox may still be placing a window just
+    // shown. The place counts once two looks a little apart agree.
+    QRect client;
+    for (int i = 0; i < 40; ++i) {
+        const QRect now = ServerGeometry(window);
+        if (now.isValid() && now == client) break;
+        client = now;
+        QTest::qWait(50);
+    }
+    if (!client.isValid()) client = window.geometry();
     // The close button is the title bar's last, at its right end, as high as the bar is.
-    const QRect client = window.geometry();
     const QPoint button(client.right() + right - top / 2, client.top() - top / 2);
     // A move waited for ("--sync") waits for the pointer to arrive, which it never does when it is
     // there already, as it is after the close of a window of the same place: it first goes just
