@@ -133,10 +133,7 @@ bool DecodePictureForBox(Bytes data, int boxWidth, int boxHeight, Decoded& out) 
         DecodeEmbeddedThumbnail(data, out)) {
         const int tw = cairo_image_surface_get_width(out.surface.get());
         const int th = cairo_image_surface_get_height(out.surface.get());
-        // The thumbnail must hold the picture shrunk into the box without being enlarged.
-        const double fit = std::min({1.0, double(boxWidth) / double(width), double(boxHeight) / double(height)});
-        const bool enough = tw + 1 >= std::floor(double(width) * fit) && th + 1 >= std::floor(double(height) * fit);
-        if (SameProportions(tw, th, width, height) && enough) {
+        if (SameProportions(tw, th, width, height)) {
             out.storedWidth = width;
             out.storedHeight = height;
             return true;

@@ -44,8 +44,7 @@ bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 
 // The first picture of the data, for drawing small into a box of that size: a JPEG's embedded
 // thumbnail where it shows the picture as it stands (the picture's proportions once both are
-// upright, at least as many pixels as the picture shrunk into the box, and a file that is not cut
-// short), else DecodePictureToFit. `out.storedWidth` and `out.storedHeight` always give the size of
+// upright, and a file that is not cut short), else DecodePictureToFit. `out.storedWidth` and `out.storedHeight` always give the size of
 // the upright picture itself, never the thumbnail's.
 bool DecodePictureForBox(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 

@@ -69,13 +69,13 @@ TEST(PowerImage, ForADrawBoxAFittingEmbeddedThumbnailComesFirstThenAReducedDecod
         int width, height;  // what is decoded
         int storedWidth, storedHeight;
     } cases[] = {
-        // The embedded thumbnail where it holds enough pixels for the box, with the picture's size.
+        // The embedded thumbnail of the picture's shape, whatever the box, with the picture's size.
         {"exif.jpg", {94, 68}, 160, 120, 640, 480},
-        {"exif.jpg", {160, 160}, 160, 120, 640, 480},
+        {"exif.jpg", {320, 240}, 160, 120, 640, 480},
         {"turned.jpg", {94, 68}, 160, 120, 640, 480},
-        // Too small for the box, or of another shape: the picture itself, reduced.
-        {"exif.jpg", {320, 240}, 320, 240, 640, 480},
+        // One of another shape: the picture itself, reduced.
         {"stale.jpg", {94, 68}, 160, 120, 640, 480},
+        {"stale.jpg", {320, 240}, 320, 240, 640, 480},
         // No thumbnail: the smallest reduction that still holds the picture shrunk into the box
         // (91 x 68 needs a quarter; an eighth, 80 x 60, would be too small).
         {"plain.jpg", {94, 68}, 160, 120, 640, 480},
