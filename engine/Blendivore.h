@@ -449,8 +449,9 @@ BV_EXPORT int32_t ImagePackSWFEnd(int32_t frameCount, const char* outputPath, in
  * clear the reason is forgotten after it was handed out. */
 BV_EXPORT int32_t ExportLastError(char* text, int32_t capacity, int32_t* systemError, int32_t clear);
 
-/* Picture files: size and alpha (reserved: always 0), a thumbnail (the file's embedded one when it has
- * one) fitted without enlarging and centred in a box, with the checkerboard under a picture with alpha,
+/* Picture files: size and alpha (reserved: always 0), a thumbnail (the file's embedded one where it shows
+ * the picture at its proportions, upright) fitted without enlarging and centred in a box, with the size of
+ * the upright picture itself, with the checkerboard under a picture with alpha,
  * and a picture stretched into a rectangle; boxes in top-left coordinates (ImageSetViewHeight). 0 and no
  * output written when the file cannot be read. ImageFileResize writes a copy fitted into the limits (never
  * enlarged; the size written back into them, even when writing then fails): JPEG at quality 85 for the

@@ -1,5 +1,6 @@
 // Fuzzes picture decoding with colour management: any bytes decode to a whole picture (and its EXIF
-// thumbnail, and the picture reduced for a small box) or to none with the reason why, and an
+// thumbnail, the picture reduced for a small box, and the two chosen between for a cell with the
+// picture's own size) or to none with the reason why, and an
 // embedded colour profile, whatever its bytes, is applied or ignored. The profile is also taken
 // alone, over a small picture, as the decoders hand it to Little CMS.
 #include "platform/imageio/ColourProfile.h"
@@ -21,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     imageio::Decoded thumbnail;
     imageio::DecodeEmbeddedThumbnail(imageio::Bytes(data, size), thumbnail);
+    imageio::Decoded forBox;
+    if (imageio::DecodePictureForBox(imageio::Bytes(data, size), 94, 68, forBox)) {
+        if (!forBox.surface || forBox.storedWidth <= 0 || forBox.storedHeight <= 0) std::abort();
+    } else if (forBox.failure.empty()) {
+        std::abort();
+    }
+    int width = 0, height = 0;
+    if (imageio::JpegUprightSize(imageio::Bytes(data, size), width, height) && (width <= 0 || height <= 0)) std::abort();
     imageio::Decoded reduced;
     if (imageio::DecodePictureToFit(imageio::Bytes(data, size), 13, 9, reduced)) {
         volatile uint32_t first = imageio::SurfaceRow(reduced.surface.get(), 0)[0];

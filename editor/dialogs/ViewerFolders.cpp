@@ -1,9 +1,14 @@
 // The image viewer's folders.
 #include "editor/dialogs/ViewerFolders.h"
 
+#include "editor/foundation/FileReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <dirent.h>
 
 namespace ViewerFolders {
 
@@ -70,6 +75,15 @@ std::vector<FolderRow> ChildFolders(const QString& folder) {
         rows.push_back({entry.fileName(), entry.absoluteFilePath()});
     }
     return rows;
+}
+
+QString FolderFailure(const QString& folder) {
+    if (folder.isEmpty()) return Common::SystemReason(ENOENT);
+    // QDir lists an unreadable folder as an empty one: the system is asked itself.
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries) return Common::SystemReason(errno);
+    ::closedir(entries);
+    return {};
 }
 
 QStringList PathComponents(const QString& path, const std::vector<FolderRow>& volumes) {

@@ -25,6 +25,9 @@ std::vector<FolderRow> Volumes(const QString& mountsFile = MountsFile());
 // The folder's subfolders in name order: no hidden folder, no link, nothing that is not a folder.
 // An unreadable folder has none.
 std::vector<FolderRow> ChildFolders(const QString& folder);
+// Why the folder's entries cannot be listed, in the system's words ("Permission denied", "No such
+// file or directory"); empty when they can.
+QString FolderFailure(const QString& folder);
 // The row names that lead from a volume to the folder: the deepest volume that holds it, then
 // each folder name below it (an empty last name after a trailing "/"). None for an empty path or
 // one outside every volume.

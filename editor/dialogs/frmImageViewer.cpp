@@ -19,6 +19,8 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -111,6 +113,10 @@ void frmImageViewer::CreateControls() {
     scrLib->hide();
     scrLib->installEventFilter(this);
     connect(scrLib, &QScrollBar::valueChanged, this, &frmImageViewer::scrLib_ValueChanged);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(UI::SmallFont(lblStatus->font()));
+    lblStatus->setGeometry(212, 382, 488, 16);
     tmrRefresh = new QTimer(this);
     tmrRefresh->setInterval(10);
     connect(tmrRefresh, &QTimer::timeout, this, &frmImageViewer::tmrRefresh_Action);
@@ -263,6 +269,7 @@ bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {
             panLib_MouseWheel(-wheel->angleDelta().y() / 120.0);
             return true;
         }
+        if (event->type() == QEvent::ToolTip) return panLib_ToolTip(static_cast<QHelpEvent*>(event)->pos());
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             DeleteSelected();
             return false;

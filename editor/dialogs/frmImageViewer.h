@@ -21,6 +21,7 @@
 
 class CanvasAR;
 class QDrag;
+class QLabel;
 class QScrollBar;
 class QTimer;
 class QTreeWidget;
@@ -44,6 +45,9 @@ public:
     CanvasAR* panLib = nullptr;
     QScrollBar* scrLib = nullptr;
     QTimer* tmrRefresh = nullptr;
+    // The line under the pane: the selected cell's whole name with its size or why it cannot be
+    // shown, or why the folder cannot be read.
+    QLabel* lblStatus = nullptr;
 
     core::FolderItem nowPath;
     bool FormLoaded = false;
@@ -55,6 +59,14 @@ public:
     ViewerGrid::ThumbWalk Walk;
     const QImage& CellPicture(int32_t i) const { return pLib.at(size_t(i))->Image(); }
     int32_t Columns() const;
+    // Why the folder shown cannot be read (the pane then says so); empty when it could.
+    QString FolderFailure;
+    // A cell's size text once its thumbnail was made, and why it cannot be shown once that was
+    // tried and failed (both empty before).
+    const QString& CellSize(int32_t i) const { return mSizes.at(size_t(i)); }
+    const QString& CellFailure(int32_t i) const { return mFailures.at(size_t(i)); }
+    // The cell's tool tip: the whole name, then its size or why it cannot be shown.
+    QString CellToolTip(int32_t i) const;
 
     void ChangeLib();
     void InitShow();
@@ -85,14 +97,21 @@ private:
     void InitShowOneThumb(int32_t i, const QString& name);
     void ShowOneThumb(int32_t i);
     void LocateOneThumb(int32_t i);
+    void MarkFailed(int32_t i, const QString& reason);
+    void ShowStatus();
+    void PlaceStatus();
+    void DrawFolderFailure();
+    bool panLib_ToolTip(const QPoint& at);
     void panLib_MouseDown(int x, int y);
     void panLib_MouseWheel(double delta);
     void scrLib_ValueChanged();
     core::FolderItem CellFile(int32_t i) const { return nowPath.Child(LibFile.at(i)); }
 
     std::vector<std::unique_ptr<Declares::EnginePicture>> pLib;
+    std::vector<QString> mSizes, mFailures;
     std::vector<QTreeWidgetItem*> mRowsToSearch;
     int32_t SplitX = 0;
     int32_t SplitW = 0;
     bool mClosed = false;
+    bool mFolderGone = false;  // the folder shown vanished during a tick
 };

@@ -1,10 +1,13 @@
 // The image viewer's thumbnail pane: loading a folder's pictures as placeholders, making one
-// thumbnail per timer tick through the engine, drawing the cells in view, selecting, the wheel,
-// dragging a cell out as a file URL and deleting the selected file.
+// thumbnail per timer tick through the engine, marking the cells that cannot be shown with why,
+// saying so when the folder cannot be read, the cells' tool tips and the status line, drawing the
+// cells in view, selecting, the wheel, dragging a cell out as a file URL and deleting the selected
+// file.
 #include "editor/dialogs/frmImageViewer.h"
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/dialogs/ViewerFolders.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -21,6 +24,9 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainterPath>
 #include <QDir>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -28,6 +34,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QTimer>
 #include <QUrl>
 
@@ -57,6 +64,26 @@ void DrawText(QPainter& g, int x, int baseline, int width, const QString& text) 
     g.drawText(QPoint(x, baseline), metrics.elidedText(text, Qt::ElideRight, width));
 }
 
+// A language text of the viewer with the name put in, the English one without tables.
+QString ViewerText(const char* key, const QString& name, const char* english) {
+    if (Local::LAN) return Local::LAN->GetFormatStr(QStringLiteral("VIEWER"), QLatin1String(key), name);
+    return QString::fromLatin1(english).arg(name);
+}
+
+// The mark of a cell that cannot be shown, where its placeholder icon was: an amber warning sign.
+void DrawFailureMark(QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath sign;
+    sign.moveTo(48, 22);
+    sign.lineTo(64, 52);
+    sign.lineTo(32, 52);
+    sign.closeSubpath();
+    g.fillPath(sign, QColor(0xF0, 0xB0, 0x20));
+    g.setPen(QPen(QColor(0x30, 0x20, 0x00), 3, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(48, 31), QPointF(48, 42));
+    g.drawPoint(QPointF(48, 47.5));
+}
+
 }  // namespace
 
 int32_t frmImageViewer::Columns() const { return ViewerGrid::Columns(panLib->ScaleWidth(), scrLib->width()); }
@@ -64,15 +91,24 @@ int32_t frmImageViewer::Columns() const { return ViewerGrid::Columns(panLib->Sca
 void frmImageViewer::ChangeLib() {
     SelectLib = 0;
     pLib.clear();
+    mSizes.clear();
+    mFailures.clear();
     Walk.Reset(0);
     TotalLibFile = 0;
-    try {
-        TotalLibFile = Common::GetFileList(nowPath, kPictureTypes, LibFile);
-    } catch (const std::exception&) {
-        LibFile.clear();
+    LibFile.clear();
+    // A folder that cannot be listed would look empty: the pane says why instead.
+    FolderFailure = ViewerFolders::FolderFailure(nowPath.NativePath());
+    if (FolderFailure.isEmpty()) {
+        try {
+            TotalLibFile = Common::GetFileList(nowPath, kPictureTypes, LibFile);
+        } catch (const std::exception&) {
+            LibFile.clear();
+        }
     }
     if (TotalLibFile >= 1) {
         Walk.Reset(TotalLibFile);
+        mSizes.assign(size_t(TotalLibFile), QString());
+        mFailures.assign(size_t(TotalLibFile), QString());
         for (int32_t i = 0; i < TotalLibFile; ++i) {
             pLib.push_back(std::make_unique<Declares::EnginePicture>(kCellWidth, kCellHeight));
             pLib.back()->Image().fill(Qt::transparent);
@@ -80,6 +116,7 @@ void frmImageViewer::ChangeLib() {
         }
     }
     ShowThumbs();
+    ShowStatus();
     tmrRefresh->start();
 }
 
@@ -102,13 +139,66 @@ void frmImageViewer::InitShow() {
                         scrLib->width(), panLib->height() - 2 * panLib->OrigiY());
     scrLib->show();
     scrLib->raise();
+    PlaceStatus();
     ShowThumbs();
+}
+
+void frmImageViewer::PlaceStatus() {
+    // In the margin under the pane.
+    lblStatus->setGeometry(panLib->x(), panLib->y() + panLib->height() + 2, panLib->width(), 16);
+    ShowStatus();
+}
+
+void frmImageViewer::ShowStatus() {
+    QString text;
+    if (!FolderFailure.isEmpty()) {
+        text = Common::FileReason(nowPath.Name(), FolderFailure);
+    } else if (SelectLib >= 1 && SelectLib <= TotalLibFile) {
+        const int32_t i = SelectLib - 1;
+        const QString& failure = mFailures[size_t(i)];
+        const QString& size = mSizes[size_t(i)];
+        text = Common::FileReason(LibFile.at(i), !failure.isEmpty() ? failure : size);
+    }
+    lblStatus->setToolTip(text);
+    lblStatus->setText(lblStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(lblStatus->width(), 0)));
+}
+
+QString frmImageViewer::CellToolTip(int32_t i) const {
+    if (i < 0 || i >= TotalLibFile) return {};
+    const QString& failure = mFailures[size_t(i)];
+    if (!failure.isEmpty())
+        return ViewerText("CannotShow", LibFile.at(i), "\"%1\" cannot be shown.") + u'\n' + failure;
+    const QString& size = mSizes[size_t(i)];
+    return size.isEmpty() ? LibFile.at(i) : LibFile.at(i) + u'\n' + size;
+}
+
+bool frmImageViewer::panLib_ToolTip(const QPoint& at) {
+    const std::optional<int32_t> hit = CellAt(at.x() - 2, at.y() - 2, scrLib->value(), Columns(), TotalLibFile);
+    if (!hit) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(panLib->mapToGlobal(at), CellToolTip(*hit), panLib);
+    return true;
+}
+
+void frmImageViewer::DrawFolderFailure() {
+    auto g = panLib->Graph();
+    if (!g) return;
+    g->setFont(UI::SmallFont(QApplication::font()));
+    g->setPen(TextColour());
+    const QString text =
+        ViewerText("FolderUnreadable", nowPath.Name(), "The folder \"%1\" cannot be read.") + u'\n' + FolderFailure;
+    const QRect box(panLib->OrigiX() + 12, panLib->OrigiY() + 12, std::max(panLib->ScaleWidth() - kBarWidth - 24, 1),
+                    std::max(panLib->ScaleHeight() - 24, 1));
+    g->drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 void frmImageViewer::ShowThumbs() {
     if (TotalLibFile == 0) {
         scrLib->setEnabled(false);
         panLib->Cls();
+        if (!FolderFailure.isEmpty()) DrawFolderFailure();
         panLib->Refresh();
         return;
     }
@@ -149,12 +239,30 @@ void frmImageViewer::tmrRefresh_Action() {
     const std::optional<int32_t> i = Walk.Tick();
     if (!i) return;
     ShowOneThumb(*i);
+    if (mFolderGone) {
+        mFolderGone = false;
+        ChangeLib();
+        return;
+    }
     LocateOneThumb(*i);
 }
 
 void frmImageViewer::ShowOneThumb(int32_t i) {
     const core::FolderItem file = CellFile(i);
-    if (!file.Exists() || !RegularFile(file)) return;
+    if (!file.Exists()) {
+        // Gone since the folder was listed; when the folder went with it, it is loaded again, so
+        // that the pane says why it cannot be read.
+        if (!ViewerFolders::FolderFailure(nowPath.NativePath()).isEmpty()) {
+            mFolderGone = true;
+            return;
+        }
+        MarkFailed(i, Common::SystemReason(ENOENT));
+        return;
+    }
+    if (!RegularFile(file)) {
+        MarkFailed(i, ViewerText("NotAFile", file.Name(), "not a regular file"));
+        return;
+    }
     Declares::EnginePicture& cell = *pLib[size_t(i)];
     {
         QPainter g(&cell.Image());
@@ -163,15 +271,35 @@ void frmImageViewer::ShowOneThumb(int32_t i) {
     }
     int32_t width = 0, height = 0;
     bool ok = false;
+    QString failure;
     try {
         Declares::libImageSetViewHeight(kCellHeight);
         ok = Declares::libImageShowThumb(cell, 1, 1, 94, 68, file, width, height);
-    } catch (const std::exception&) {
-        ok = false;  // no engine: the cell keeps its name
+        if (!ok) failure = Declares::libImageFileFailure();
+    } catch (const std::exception& e) {
+        ok = false;  // no engine: the cell keeps its name, and says why
+        failure = QString::fromUtf8(e.what());
     }
-    if (!ok) return;
+    if (!ok) {
+        MarkFailed(i, failure.isEmpty() ? ViewerText("Unreadable", file.Name(), "not a picture this program can read")
+                                        : failure);
+        return;
+    }
+    mSizes[size_t(i)] = QString::number(width) + QStringLiteral(" x ") + QString::number(height);
     QPainter g(&cell.Image());
-    DrawText(g, 3, 95, 92, QString::number(width) + QStringLiteral(" x ") + QString::number(height));
+    DrawText(g, 3, 95, 92, mSizes[size_t(i)]);
+    if (SelectLib == i + 1) ShowStatus();
+}
+
+void frmImageViewer::MarkFailed(int32_t i, const QString& reason) {
+    mFailures[size_t(i)] = reason;
+    QImage& cell = pLib[size_t(i)]->Image();
+    QPainter g(&cell);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(QRect(1, 1, 94, 68), Qt::transparent);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawFailureMark(g);
+    if (SelectLib == i + 1) ShowStatus();
 }
 
 void frmImageViewer::LocateOneThumb(int32_t i) {
@@ -196,6 +324,7 @@ void frmImageViewer::panLib_MouseDown(int x, int y) {
     const int32_t i = *hit;
     SelectLib = i + 1;
     LocateLib();
+    ShowStatus();
     if (Common::WaitToMouseUp(0.2f)) return;
     if (i >= TotalLibFile) return;  // the folder changed while the button was held
     const QPoint at = CellPos(i, cols, s);
@@ -289,8 +418,11 @@ void frmImageViewer::DeleteSelected() {
     }
     LibFile.removeAt(i);
     pLib.erase(pLib.begin() + i);
+    mSizes.erase(mSizes.begin() + i);
+    mFailures.erase(mFailures.begin() + i);
     Walk.Remove(i);
     --TotalLibFile;
     SelectLib = 0;
     ShowThumbs();
+    ShowStatus();
 }

@@ -72,6 +72,13 @@ extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, i
     if (pictureHeight) *pictureHeight = picture.mStoredHeight;
     int32_t w = picture.mStoredWidth, h = picture.mStoredHeight;
     CalcBestWH(&w, &h, boxWidth, boxHeight);
+    // An embedded thumbnail smaller than the box would take the picture is drawn at its own size,
+    // never enlarged.
+    if (w > picture.mWidth || h > picture.mHeight) {
+        w = picture.mWidth;
+        h = picture.mHeight;
+        CalcBestWH(&w, &h, boxWidth, boxHeight);
+    }
     const int32_t left = x + (boxWidth - w) / 2, top = y + (boxHeight - h) / 2;
     const int32_t bottom = CurrentViewHeight - top - h;
     if (picture.mHasAlpha) DrawAlphaBack(c, left, bottom, w, h);

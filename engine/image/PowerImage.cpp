@@ -70,10 +70,7 @@ PowerImage::PowerImage(const char* url, DrawBox box) {
         Remember(*this);
         return;
     }
-    if (imageio::DecodeEmbeddedThumbnail(bytes, d)) {
-        d.storedWidth = gfx::ImageWidth(d.surface.get());
-        d.storedHeight = gfx::ImageHeight(d.surface.get());
-    } else if (!imageio::DecodePictureToFit(bytes, box.width, box.height, d)) {
+    if (!imageio::DecodePictureForBox(bytes, box.width, box.height, d)) {
         mFailure = std::move(d.failure);
         Remember(*this);
         return;

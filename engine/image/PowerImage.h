@@ -14,10 +14,10 @@ class PowerImage {
 public:
     // A picture file named by a "file://" URL.
     explicit PowerImage(const char* url);
-    // The same, for drawing into a box of that size: the file's embedded thumbnail when it has one,
-    // else the picture, decoded reduced where the format can and the box needs fewer pixels.
-    // mStoredWidth and mStoredHeight give the size the file stores (of the thumbnail, when that was
-    // taken).
+    // The same, for drawing into a box of that size: the file's embedded thumbnail where it shows
+    // the picture as it stands (imageio::DecodePictureForBox), else the picture, decoded reduced
+    // where the format can and the box needs fewer pixels. mStoredWidth and mStoredHeight give the
+    // size of the upright picture the file stores, whichever was decoded.
     struct DrawBox {
         int32_t width, height;
     };

@@ -157,6 +157,21 @@ bool ReadProfileOnly(JpegJob& job, Bytes data) {
     return jpeg_read_icc_profile(&cinfo, &job.profile, &job.profileSize) != 0;
 }
 
+// Reads the header alone, for the picture's size. No object with a destructor may live in this frame.
+bool ReadHeaderOnly(JpegJob& job, Bytes data) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = FailDecoding;
+    job.err.pub.emit_message = OnMessage;
+    job.err.pub.output_message = PrintNothing;
+    if (setjmp(job.err.jump)) return false;
+
+    jpeg_create_decompress(&cinfo);
+    job.created = true;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    return jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
+}
+
 // Decodes every row straight into the surface and reads on to the end of the picture, so a file
 // that stops just short of it fails too. No object with a destructor may live in this frame.
 bool ReadRows(JpegJob& job) {
@@ -289,6 +304,28 @@ bool DecodeJpeg(Bytes data, Decoded& out) { return DecodeJpegInto(data, 0, 0, ou
 
 bool DecodeJpegToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     return DecodeJpegInto(data, boxWidth, boxHeight, out);
+}
+
+bool JpegUprightSize(Bytes data, int& width, int& height) {
+    width = height = 0;
+    if (data.empty() || data.size() > ULONG_MAX) return false;
+    JpegJob job;
+    const bool ok = ReadHeaderOnly(job, data) && job.cinfo.image_width > 0 && job.cinfo.image_height > 0 &&
+                    FitsPixelLimit(job.cinfo.image_width, job.cinfo.image_height);
+    const int stored[2] = {int(job.cinfo.image_width), int(job.cinfo.image_height)};
+    if (job.created) jpeg_destroy_decompress(&job.cinfo);
+    if (!ok) return false;
+    const bool swaps = OrientationSwapsSides(ExifOrientation(data));
+    width = swaps ? stored[1] : stored[0];
+    height = swaps ? stored[0] : stored[1];
+    return true;
+}
+
+bool JpegEndsWhole(Bytes data) {
+    // Padding after the end marker (zeros, or fill bytes) is allowed; anything else is taken as cut.
+    size_t end = data.size();
+    while (end > 2 && data[end - 1] == 0x00) --end;
+    return end >= 4 && data[end - 2] == 0xFF && data[end - 1] == 0xD9;
 }
 
 std::vector<uint8_t> JpegIccProfile(Bytes data) {

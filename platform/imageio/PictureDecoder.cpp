@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,6 +118,28 @@ bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     }
     if (!DecodeJpegToFit(data, boxWidth, boxHeight, out) || !out.surface) return Failed(out, out.failure);
     return true;
+}
+
+bool SameProportions(int tw, int th, int w, int h) {
+    if (tw <= 0 || th <= 0 || w <= 0 || h <= 0) return false;
+    const double ratio = double(w) / double(h);
+    return std::abs(double(th) - double(tw) / ratio) <= 1.0 || std::abs(double(tw) - double(th) * ratio) <= 1.0;
+}
+
+bool DecodePictureForBox(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
+    out = Decoded{};
+    int width = 0, height = 0;
+    if (SniffFormat(data) == PictureFormat::Jpeg && JpegUprightSize(data, width, height) && JpegEndsWhole(data) &&
+        DecodeEmbeddedThumbnail(data, out)) {
+        const int tw = cairo_image_surface_get_width(out.surface.get());
+        const int th = cairo_image_surface_get_height(out.surface.get());
+        if (SameProportions(tw, th, width, height)) {
+            out.storedWidth = width;
+            out.storedHeight = height;
+            return true;
+        }
+    }
+    return DecodePictureToFit(data, boxWidth, boxHeight, out);
 }
 
 bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out) {

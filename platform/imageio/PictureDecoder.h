@@ -42,11 +42,28 @@ bool DecodePicture(Bytes data, Decoded& out);
 // fit the box (its stored size in `out.storedWidth` and `out.storedHeight`); other formats whole.
 bool DecodePictureToFit(Bytes data, int boxWidth, int boxHeight, Decoded& out);
 
+// The first picture of the data, for drawing small into a box of that size: a JPEG's embedded
+// thumbnail where it shows the picture as it stands (the picture's proportions once both are
+// upright, and a file that is not cut short), else DecodePictureToFit. `out.storedWidth` and `out.storedHeight` always give the size of
+// the upright picture itself, never the thumbnail's.
+bool DecodePictureForBox(Bytes data, int boxWidth, int boxHeight, Decoded& out);
+
+// Whether a thumbnail of tw x th shows a picture of w x h at its proportions: either side of the
+// thumbnail within a pixel of the picture shrunk to the thumbnail's other side.
+bool SameProportions(int tw, int th, int w, int h);
+
 // The picture a file embeds as its thumbnail (the EXIF thumbnail of a JPEG). False when it has none.
 // A thumbnail without a colour profile of its own is in the colours of the file's profile, and is
 // converted to sRGB with it; one without an orientation of its own is turned upright as the file's
 // orientation says.
 bool DecodeEmbeddedThumbnail(Bytes data, Decoded& out);
+
+// The size of a JPEG's picture as it stands upright (its sides swapped when the EXIF orientation
+// turns it on its side), read from the header alone; false when the header cannot be read.
+bool JpegUprightSize(Bytes jpeg, int& width, int& height);
+// Whether a JPEG's data ends with the end-of-picture marker (zero padding after it allowed), as a
+// file that was cut short does not.
+bool JpegEndsWhole(Bytes jpeg);
 
 // The ICC profile in a JPEG's header; empty when there is none or its chunks do not add up.
 std::vector<uint8_t> JpegIccProfile(Bytes jpeg);

@@ -1,7 +1,8 @@
 // The image viewer off screen on generated folders, with thumbnails from the real engine: where the
 // window opens, the tree unfolded down to the saved folder, hidden folders and links left out, the
 // splitter's limits, closing; the pane's grid, listing, hit tests, the thumbnail walk, a held press
-// starting a drag, deleting; and the window against its kept picture.
+// starting a drag, deleting; cells that tell the picture's own size, upright, and mark what cannot
+// be shown with why; a folder that cannot be read; and the window against its kept picture.
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/dialogs/ViewerFolders.h"
 #include "editor/dialogs/ViewerGrid.h"
@@ -12,21 +13,29 @@
 #include "tests/editor/dialogs/ViewerFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/fixtures/JpegFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -377,12 +386,14 @@ TEST_F(ViewerPane, PicturesAreFittedAndCentredInTheirBox) {
                 if (qAlpha(image.pixel(x, y)) != 0) return true;
         return false;
     };
-    // The size line under the name for readable pictures, the name alone for the broken one.
+    // The size line under the name for readable pictures; the broken one has its name, no size, and
+    // its mark in the box where the placeholder icon was.
     EXPECT_TRUE(drawn(wide, QRect(3, 85, 60, 12)));
     const QImage broken = mWindow->CellPicture(2);
     EXPECT_TRUE(drawn(broken, QRect(3, 71, 80, 12)));
     EXPECT_FALSE(drawn(broken, QRect(0, 85, 96, 13)));
-    EXPECT_FALSE(drawn(broken, QRect(1, 1, 94, 68)));
+    EXPECT_TRUE(drawn(broken, QRect(32, 21, 33, 32)));
+    EXPECT_FALSE(drawn(broken, QRect(1, 1, 94, 18)));
     EXPECT_TRUE(mWindow->Walk.Tried(2));
 }
 
@@ -566,6 +577,203 @@ TEST_F(ViewerPane, NoEngineLeavesNamesAndTheWalkMovesOn) {
     MakeAllThumbs();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(mWindow->Walk.Tried(i));
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+}
+
+// ---- What each cell tells: the picture's own size, upright, its thumbnail, or a mark and why not.
+
+// A picture of four coloured quarters, upright: which quarter lands where shows how it was turned.
+const QColor kQuarter[4] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 40, 220), QColor(230, 220, 30)};
+
+fixtures::Pixels Quarters(int w, int h, const QColor (&colours)[4] = kQuarter) {
+    fixtures::Pixels p;
+    p.width = w;
+    p.height = h;
+    p.rgba.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor& c = colours[(y >= h / 2 ? 2 : 0) + (x >= w / 2 ? 1 : 0)];
+            uint8_t* px = p.At(x, y);
+            px[0] = uint8_t(c.red());
+            px[1] = uint8_t(c.green());
+            px[2] = uint8_t(c.blue());
+            px[3] = 255;
+        }
+    return p;
+}
+
+// The camera's way: the stored picture, its orientation, and a 160-pixel preview of the stored rows.
+std::vector<uint8_t> CameraJpeg(const fixtures::Pixels& upright, int orientation, const fixtures::Pixels& preview) {
+    const std::vector<uint8_t> stored = fixtures::MakeSampleJpeg(fixtures::StoredForOrientation(upright, orientation));
+    return fixtures::WithExifThumbnail(stored, fixtures::MakeSampleJpeg(fixtures::StoredForOrientation(preview, orientation)),
+                                       false, fixtures::ExifFault::None, orientation);
+}
+
+bool Near(QColor a, QColor b, int tolerance = 40) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The mark's amber, inside its sign.
+bool Marked(const QImage& cell) { return cell.pixelColor(40, 49) == QColor(0xF0, 0xB0, 0x20); }
+
+class ViewerCells : public ViewerPane {
+protected:
+    QString ToolTipAt(int cell) {
+        const QPoint at = PaneAt(8 + (cell % mWindow->Columns()) * 104 + 40, 8 + (cell / mWindow->Columns()) * 106 + 40);
+        QHelpEvent help(QEvent::ToolTip, at, mWindow->panLib->mapToGlobal(at));
+        QApplication::sendEvent(mWindow->panLib, &help);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    }
+};
+
+TEST_F(ViewerCells, EachCellShowsThePictureUprightWithItsOwnSizeOrAMarkAndWhy) {
+    const core::FolderItem folder = Folder(QStringLiteral("camera"));
+    const QColor stranger[4] = {QColor(200, 0, 200), QColor(200, 0, 200), QColor(200, 0, 200), QColor(200, 0, 200)};
+    struct Case {
+        QString name;
+        std::vector<uint8_t> bytes;
+        QString size;     // empty: the cell cannot be shown
+        QString failure;  // what its reason says
+        bool locked = false;
+    };
+    std::vector<Case> cases;
+    // A phone's photos, each stored turned as its orientation says, with no preview: 60 x 40 upright.
+    for (int o = 1; o <= 8; ++o)
+        cases.push_back({QStringLiteral("o%1.jpg").arg(o),
+                         fixtures::WithExifOrientation(fixtures::MakeSampleJpeg(fixtures::StoredForOrientation(Quarters(60, 40), o)), o),
+                         QStringLiteral("60 x 40"), {}});
+    // A camera's photo whose preview matches it, upright and on its side.
+    cases.push_back({QStringLiteral("camera.jpg"), CameraJpeg(Quarters(4000, 3000), 1, Quarters(160, 120)),
+                     QStringLiteral("4000 x 3000"), {}});
+    cases.push_back({QStringLiteral("camera-turned.jpg"), CameraJpeg(Quarters(1200, 1600), 6, Quarters(120, 160)),
+                     QStringLiteral("1200 x 1600"), {}});
+    // Previews left over from before the picture was turned or cut to another shape: someone else.
+    cases.push_back({QStringLiteral("stale-turned.jpg"),
+                     fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(Quarters(1600, 1200)),
+                                                 fixtures::MakeSampleJpeg(Quarters(120, 160, stranger)), false),
+                     QStringLiteral("1600 x 1200"), {}});
+    cases.push_back({QStringLiteral("stale-wide.jpg"),
+                     fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(Quarters(1600, 1200)),
+                                                 fixtures::MakeSampleJpeg(Quarters(160, 90, stranger)), true),
+                     QStringLiteral("1600 x 1200"), {}});
+    // What cannot be shown, preview or not.
+    std::vector<uint8_t> cut = CameraJpeg(Quarters(1600, 1200), 1, Quarters(160, 120));
+    cut.resize(cut.size() * 2 / 3);
+    cases.push_back({QStringLiteral("cut.jpg"), cut, {}, QStringLiteral("Premature end")});
+    cases.push_back({QStringLiteral("empty.jpg"), {}, {}, QStringLiteral("empty")});
+    const std::string text = "Dear diary, today I took no pictures.\n";
+    cases.push_back({QStringLiteral("text.jpg"), std::vector<uint8_t>(text.begin(), text.end()), {}, QStringLiteral("not a JPEG")});
+    cases.push_back({QStringLiteral("locked.jpg"), fixtures::MakeSampleJpeg(Quarters(60, 40)), {},
+                     QString::fromLocal8Bit(std::strerror(EACCES)), true});  // the engine's words, as the system gives them
+    for (const Case& c : cases) fixtures::WriteFile(folder.Child(c.name).NativePath().toStdString(), c.bytes);
+    ASSERT_EQ(::chmod(folder.Child(QStringLiteral("locked.jpg")).NativePath().toUtf8().constData(), 0), 0);
+    // Root reads it as a user would.
+    const testsupport::BoundByFileModes user;
+    OpenOn(folder);
+    mWindow->resize(1200, 800);
+    QApplication::processEvents();
+    MakeAllThumbs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const int i = int(mWindow->LibFile.indexOf(c.name));
+        ASSERT_GE(i, 0);
+        const QImage cell = mWindow->CellPicture(i);
+        const QString tip = ToolTipAt(i);
+        EXPECT_TRUE(tip.startsWith(c.name) || tip.contains(u'"' + c.name + u'"')) << tip.toStdString();
+        if (c.locked && !user.Bound()) continue;  // this user reads past file modes
+        EXPECT_EQ(mWindow->CellSize(i), c.size);
+        if (c.size.isEmpty()) {
+            EXPECT_TRUE(Marked(cell));
+            EXPECT_TRUE(mWindow->CellFailure(i).contains(c.failure)) << mWindow->CellFailure(i).toStdString();
+            EXPECT_TRUE(tip.contains(mWindow->CellFailure(i))) << tip.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(mWindow->CellFailure(i).isEmpty()) << mWindow->CellFailure(i).toStdString();
+        EXPECT_FALSE(Marked(cell));
+        EXPECT_TRUE(tip.contains(c.size)) << tip.toStdString();
+        // The picture fitted into the 94 x 68 box and centred; each quarter where it stands upright.
+        const QStringList wh = c.size.split(QStringLiteral(" x "));
+        int w = wh[0].toInt(), h = wh[1].toInt();
+        const double fit = std::min({1.0, 94.0 / w, 68.0 / h});
+        w = int(w * fit);
+        h = int(h * fit);
+        const int left = 1 + (94 - w) / 2, top = 1 + (68 - h) / 2;
+        for (int q = 0; q < 4; ++q) {
+            const QPoint at(left + w / 4 + (q % 2) * w / 2, top + h / 4 + (q / 2) * h / 2);
+            EXPECT_TRUE(Near(cell.pixelColor(at), kQuarter[q]))
+                << "quarter " << q << " at " << at.x() << "," << at.y() << " is " << cell.pixelColor(at).name().toStdString();
+        }
+    }
+    // The status line under the pane names the selected cell and says why it cannot be shown.
+    const int cutAt = int(mWindow->LibFile.indexOf(QStringLiteral("cut.jpg")));
+    const int cols = mWindow->Columns();
+    QTest::mouseClick(mWindow->panLib, Qt::LeftButton, {}, PaneAt(8 + (cutAt % cols) * 104 + 20, 8 + (cutAt / cols) * 106 + 20));
+    ASSERT_EQ(mWindow->SelectLib, cutAt + 1);
+    EXPECT_TRUE(mWindow->lblStatus->text().contains(QStringLiteral("cut.jpg")) &&
+                mWindow->lblStatus->text().contains(QStringLiteral("Premature end")))
+        << mWindow->lblStatus->text().toStdString();
+    EXPECT_TRUE(mWindow->lblStatus->isVisible());
+    EXPECT_GE(mWindow->lblStatus->y(), mWindow->panLib->y() + mWindow->panLib->height());
+    EXPECT_LE(mWindow->lblStatus->y() + mWindow->lblStatus->height(), mWindow->height());
+    ::chmod(folder.Child(QStringLiteral("locked.jpg")).NativePath().toUtf8().constData(), 0600);
+}
+
+TEST_F(ViewerCells, ALongNameIsCutInTheCellAndWholeInItsToolTip) {
+    const core::FolderItem folder = Folder(QStringLiteral("long"));
+    const QString name = QStringLiteral("Summer holiday at the lake with grandmother and the dogs, day three.png");
+    Picture(folder, name, 40, 30, Qt::darkCyan);
+    Picture(folder, QStringLiteral("short.png"), 40, 30, Qt::darkCyan);
+    OpenOn(folder);
+    MakeAllThumbs();
+    EXPECT_EQ(ToolTipAt(0), name + QStringLiteral("\n40 x 30"));
+    EXPECT_EQ(ToolTipAt(1), QStringLiteral("short.png\n40 x 30"));
+}
+
+TEST_F(ViewerCells, AFolderThatCannotBeReadOrVanishedSaysSoInThePane) {
+    const core::FolderItem locked = Folder(QStringLiteral("locked"));
+    Picture(locked, QStringLiteral("a.png"), 40, 30, Qt::red);
+    const core::FolderItem going = Folder(QStringLiteral("going"));
+    for (int n = 0; n < 3; ++n) Picture(going, QStringLiteral("g%1.png").arg(n), 40, 30, Qt::green);
+    auto paneText = [&] {
+        // Anything drawn on the pane's background is the message.
+        const QImage pane = mWindow->panLib->grab().toImage();
+        const QRgb back = pane.pixel(pane.width() / 2, pane.height() - 5);
+        int drawn = 0;
+        for (int y = 10; y < 60; ++y)
+            for (int x = 10; x < pane.width() - 30; ++x) drawn += pane.pixel(x, y) != back ? 1 : 0;
+        return drawn;
+    };
+    {
+        ASSERT_EQ(::chmod(locked.NativePath().toUtf8().constData(), 0), 0);
+        const testsupport::BoundByFileModes user;
+        if (user.Bound()) {
+            OpenOn(locked);
+            EXPECT_EQ(mWindow->TotalLibFile, 0);
+            EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("Permission denied")))
+                << mWindow->FolderFailure.toStdString();
+            EXPECT_GT(paneText(), 20);
+            EXPECT_TRUE(mWindow->lblStatus->text().contains(QStringLiteral("Permission denied")))
+                << mWindow->lblStatus->text().toStdString();
+        }
+        ::chmod(locked.NativePath().toUtf8().constData(), 0700);
+    }
+    // Gone while it is shown: the next thumbnail finds it missing and the pane says so.
+    OpenOn(going);
+    mWindow->tmrRefresh->stop();
+    ASSERT_EQ(mWindow->TotalLibFile, 3);
+    EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
+    ASSERT_TRUE(QDir(going.NativePath()).removeRecursively());
+    MakeAllThumbs();
+    EXPECT_EQ(mWindow->TotalLibFile, 0);
+    EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("No such file"))) << mWindow->FolderFailure.toStdString();
+    EXPECT_GT(paneText(), 20);
+    // A readable folder chosen again shows its cells and no message.
+    OpenOn(locked);
+    EXPECT_EQ(mWindow->TotalLibFile, 1);
+    EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
+    EXPECT_TRUE(mWindow->lblStatus->text().isEmpty());
 }
 
 TEST_F(ViewerPane, GoldenWindowOnAFolder) {

@@ -44,11 +44,20 @@ TEST(PowerImage, AlphaFollowsThePixelFormat) {
     EXPECT_TRUE(png.mHasAlpha);
 }
 
-TEST(PowerImage, ForADrawBoxTheEmbeddedThumbnailComesFirstThenAReducedDecode) {
+TEST(PowerImage, ForADrawBoxAFittingEmbeddedThumbnailComesFirstThenAReducedDecode) {
     testsupport::TempDir dir;
     auto thumb = fixtures::MakeSampleJpeg(fixtures::Gradient(160, 120));
     auto full = fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)), thumb, false);
     fixtures::WriteFile(dir.File("exif.jpg"), full);
+    // A thumbnail of another shape is left over from before the picture was turned or cut.
+    fixtures::WriteFile(dir.File("stale.jpg"),
+                        fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)),
+                                                    fixtures::MakeSampleJpeg(fixtures::Gradient(120, 160)), false));
+    // On its side: the stored 480 x 640 rows and their 120 x 160 thumbnail stand 640 x 480.
+    fixtures::WriteFile(dir.File("turned.jpg"),
+                        fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Gradient(480, 640)),
+                                                    fixtures::MakeSampleJpeg(fixtures::Gradient(120, 160)), false,
+                                                    fixtures::ExifFault::None, 6));
     fixtures::WriteFile(dir.File("plain.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(640, 480)));
     fixtures::WriteFile(dir.File("plain.png"), fixtures::MakeSamplePng(fixtures::Gradient(640, 480)));
     PowerImage whole(dir.FileURL("exif.jpg").c_str());
@@ -60,8 +69,13 @@ TEST(PowerImage, ForADrawBoxTheEmbeddedThumbnailComesFirstThenAReducedDecode) {
         int width, height;  // what is decoded
         int storedWidth, storedHeight;
     } cases[] = {
-        // The embedded thumbnail, whatever the box.
-        {"exif.jpg", {94, 68}, 160, 120, 160, 120},
+        // The embedded thumbnail of the picture's shape, whatever the box, with the picture's size.
+        {"exif.jpg", {94, 68}, 160, 120, 640, 480},
+        {"exif.jpg", {320, 240}, 160, 120, 640, 480},
+        {"turned.jpg", {94, 68}, 160, 120, 640, 480},
+        // One of another shape: the picture itself, reduced.
+        {"stale.jpg", {94, 68}, 160, 120, 640, 480},
+        {"stale.jpg", {320, 240}, 320, 240, 640, 480},
         // No thumbnail: the smallest reduction that still holds the picture shrunk into the box
         // (91 x 68 needs a quarter; an eighth, 80 x 60, would be too small).
         {"plain.jpg", {94, 68}, 160, 120, 640, 480},
@@ -150,8 +164,13 @@ TEST(PowerImage, UnreadableSourcesFail) {
     testsupport::TempDir dir;
     fixtures::WriteFile(dir.File("text.png"), std::vector<uint8_t>(100, 'x'));
     fixtures::WriteFile(dir.File("empty.png"), {});
+    // A camera's photo cut short keeps its header and its thumbnail, and still is no picture.
+    auto camera = fixtures::WithExifThumbnail(fixtures::MakeSampleJpeg(fixtures::Noise(640, 480)),
+                                              fixtures::MakeSampleJpeg(fixtures::Gradient(160, 120)), false);
+    camera.resize(camera.size() * 3 / 4);
+    fixtures::WriteFile(dir.File("cut.jpg"), camera);
     const std::string urls[] = {
-        dir.FileURL("missing.png"), dir.FileURL("text.png"), dir.FileURL("empty.png"), dir.FileURL(""),
+        dir.FileURL("missing.png"), dir.FileURL("text.png"), dir.FileURL("empty.png"), dir.FileURL("cut.jpg"), dir.FileURL(""),
         "http://example.invalid/a.png", dir.File("text.png"), "not a url",
     };
     for (const std::string& url : urls) {

@@ -106,7 +106,8 @@ TEST_F(PictureFile, ThumbnailTakesTheEmbeddedOne) {
     fixtures::WriteFile(dir.File("e.jpg"), fixtures::WithExifThumbnail(full, thumb, false));
     int32_t pw = 0, ph = 0;
     ASSERT_EQ(ImageShowThumb(&target, 0, 0, 300, 300, dir.FileURL("e.jpg").c_str(), &pw, &ph), 1);
-    EXPECT_EQ(std::make_pair(pw, ph), std::make_pair(160, 120));
+    // Drawn at its own size, never enlarged; the size given is the picture's.
+    EXPECT_EQ(std::make_pair(pw, ph), std::make_pair(640, 480));
     EXPECT_EQ(target.Painted(), std::vector<int>({70, 90, 160, 120}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(PictureFile, APhonesPhotoIsUprightInItsSizeThumbnailAndCopy) {
 
     Target target(300, 300);
     ASSERT_EQ(ImageShowThumb(&target, 0, 0, 300, 300, url.c_str(), &w, &h), 1);
-    EXPECT_EQ(std::make_pair(w, h), std::make_pair(120, 160));
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(480, 640));
     EXPECT_EQ(target.Painted(), std::vector<int>({90, 70, 120, 160}));
     const uint32_t topRight = target.At(90 + 116, 73);
     EXPECT_GT(int(topRight >> 16 & 0xFF), 200);
