@@ -63,6 +63,13 @@ void CloseForTheEnd(QWidget* modal) {
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
 }
 
+// A language file missing or damaged is told before anything else shows; the texts come from the
+// built-in English meanwhile.
+void TellLanguageDamage() {
+    if (!Local::LAN) return;
+    for (const QString& message : Local::LAN->TakeUntoldDamage()) Common::ErrInfoMsgBox(message);
+}
+
 }  // namespace
 
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -245,6 +252,7 @@ int Startup::Steps() {
     if (Local::PROF->Language().isEmpty()) {
         Local::ConfigTask = 0;
         Local::LAN->CheckLanguage();
+        TellLanguageDamage();
         if (Hooks().ConfigFirstRun) {
             Hooks().ConfigFirstRun();
             Common::CleanUI();
@@ -257,6 +265,7 @@ int Startup::Steps() {
         }
     } else {
         Local::LAN->CheckLanguage();
+        TellLanguageDamage();
     }
     // 9. The screen check.
     QScreen* screen = QGuiApplication::primaryScreen();

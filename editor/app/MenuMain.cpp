@@ -11,6 +11,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalProjectFilter.h"
+#include "editor/foundation/BuiltInEnglish.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 
 #include <array>
+#include <utility>
 #include <stdexcept>
 
 namespace App {
@@ -122,6 +124,35 @@ QString MenuMain::QtShortcut(const QString& shortcut) {
 
 namespace {
 
+// The key of the language text that captions the node built next under `parent` (null: a top
+// menu), the same key the language tables caption it by later; empty for a node that no text
+// captions (the recent projects, the samples).
+QString CaptionKey(const MenuMain& bar, const QAction* parent) {
+    const QString menu = QStringLiteral("Menu");
+    if (!parent) return menu + QString::number(bar.actions().size() + 1);
+    const int32_t at = int32_t(parent->menu()->actions().size());
+    const qsizetype top = bar.actions().indexOf(const_cast<QAction*>(parent));
+    if (top >= 0) return clsLanguage::MenuItemKey(menu + QString::number(top + 1), at);
+    static const std::pair<const char*, const char*> kSubmenus[] = {
+        {"mnuFileOpenSamples", "Menu106"}, {"mnuEditTrasform", "Menu210"},
+        {"mnuMovieMovieSize", "Menu600"}, {"mnuMovieProjectType", "Menu607"}};
+    for (const auto& [name, prefix] : kSubmenus)
+        if (parent->objectName() == QLatin1String(name)) return clsLanguage::MenuItemKey(QLatin1String(prefix), at);
+    if (parent->objectName() == QLatin1String("mnuFileOpenRecent") && at == 11) return QStringLiteral("Menu10500");
+    return {};
+}
+
+// The node's caption: the built-in English text of its key, as the language tables caption it,
+// else (no text captions it) the table's.
+QString Caption(const MenuMain& bar, const QAction* parent, const Node& node) {
+    if (node.kind == Kind::Separator) return {};
+    const QString key = CaptionKey(bar, parent);
+    QString text = key.isEmpty() ? QString() : Local::BuiltInText(QStringLiteral("Menu"), key);
+    // The clear-recent item takes its text whole; every other caption loses its "(&X)" mark.
+    if (key != QLatin1String("Menu10500")) text = clsLanguage::RemoveMenuShortcut(text);
+    return text.isEmpty() ? QString::fromUtf8(node.caption) : text;
+}
+
 // Builds one node: its item, its properties, then appends it to the parent found by names.
 void Build(MenuMain& bar, const Node& node) {
     QAction* parent = nullptr;
@@ -132,7 +163,7 @@ void Build(MenuMain& bar, const Node& node) {
             if (!parent || !parent->menu()) throw std::logic_error("menu parent not found");
         }
     }
-    const QString caption = QString::fromUtf8(node.caption);
+    const QString caption = Caption(bar, parent, node);
     QAction* item = nullptr;
     if (node.kind == Kind::Top || node.kind == Kind::Parent) {
         auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent->menu()) : &bar);

@@ -13,7 +13,7 @@ struct Node {
     Kind kind;
     const char* name;
     int32_t index;  // -1: not a member of an item array
-    const char* caption;
+    const char* caption;  // for a node no language text captions; "" where the built-in English does
     const char* shortcut;
     bool autoEnabled;
     bool visible;

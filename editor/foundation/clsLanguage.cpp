@@ -2,6 +2,9 @@
 // lookup.
 #include "editor/foundation/clsLanguage.h"
 
+#include "editor/foundation/BuiltInEnglish.h"
+#include "editor/foundation/FileReason.h"
+
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -10,9 +13,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMenuBar>
+
+#include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -123,7 +130,36 @@ void clsLanguage::CheckLanguage() {
     }
     if (!LanExist(language)) SetLanguageSetting(kEnglish);
     InitCommon();
+    NoteDamage(mLanguagePath.Child(kEnglish + kExtension), EnglishFile(), true);
+    if (LanguageSetting() != kEnglish && INI) NoteDamage(INI->FileInfo(), *INI, false);
 }
+
+void clsLanguage::NoteDamage(const core::FolderItem& file, clsINI& table, bool english) {
+    const QString path = file.NativePath();
+    if (file.IsNull() || mToldFiles.contains(path)) return;
+    bool damaged = true;
+    QString reason;
+    if (!file.Exists()) {
+        reason = Common::SystemReason(ENOENT);
+    } else if (table.ReadFailed()) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) reason = f.errorString();
+    } else if (table.ContentDirect(QStringLiteral("DESC"), QStringLiteral("Name")).isEmpty()) {
+        reason = GetFormatStr(kSectionMain, QStringLiteral("LanguageErr2"), {});
+    } else {
+        int32_t lacking = 0;
+        if (english)
+            for (const auto& [section, key] : Local::BuiltInEnglish().Keys())
+                if (table.ContentDirect(section, key).isEmpty()) ++lacking;
+        damaged = lacking > 0;
+        reason = GetFormatStr(kSectionMain, QStringLiteral("LanguageErr3"), QString::number(lacking));
+    }
+    if (!damaged) return;
+    mToldFiles.append(path);
+    mUntold.append(Common::WithFileReason(GetFormatStr(kSectionMain, QStringLiteral("LanguageErr1"), path), path, reason));
+}
+
+QStringList clsLanguage::TakeUntoldDamage() { return std::exchange(mUntold, {}); }
 
 void clsLanguage::InitCommon() {
     INI = std::make_unique<clsINI>(LanguageFile(LanguageSetting()));
@@ -138,9 +174,16 @@ QString clsLanguage::CommonStr(int32_t index) const {
     return mstrCommon[index];
 }
 
-QString clsLanguage::GetFromEnglish(const QString& section, const QString& key) {
+clsINI& clsLanguage::EnglishFile() {
     if (!mEnglish) mEnglish = std::make_unique<clsINI>(mLanguagePath.Child(kEnglish + kExtension));
-    return mEnglish->ContentDirect(section, key);
+    return *mEnglish;
+}
+
+QString clsLanguage::GetFromEnglish(const QString& section, const QString& key) {
+    // The shipped file, and where it lacks the text (missing, damaged or cut short), the English
+    // built into the program.
+    const QString text = EnglishFile().ContentDirect(section, key);
+    return text.isEmpty() ? Local::BuiltInText(section, key) : text;
 }
 
 QString clsLanguage::Lookup(const QString& section, const QString& key) {
@@ -168,6 +211,7 @@ QString clsLanguage::SplitStr(const QString& section, const QString& key, const 
 }
 
 bool clsLanguage::LanExist(const QString& name) const {
+    if (name == kEnglish) return true;
     const core::FolderItem file = LanguageFile(name);
     return !file.IsNull() && QFileInfo(file.NativePath()).isFile();
 }

@@ -60,7 +60,7 @@ public:
     // the table when no table is loaded yet.
     virtual QString GetLanStr(const QString& section, const QString& key);
     // Whether the language's file, name + ".lng", is a file of the language folder. The name is a
-    // plain file name: one holding "/" names no file.
+    // plain file name: one holding "/" names no file. English is always there: it is built in.
     virtual bool LanExist(const QString& name) const;
     virtual int32_t LanguageFileTotal() const;
     // Loads the table of the language setting and puts its texts into the menu bar, the skinned
@@ -69,6 +69,11 @@ public:
     // One of two variants of a text separated by "\t": the first with an empty argument, else the
     // second (the whole text without a separator) with the argument in place of its first "%s".
     virtual QString SplitStr(const QString& section, const QString& key, const QString& argument);
+
+    // The messages about the language files that CheckLanguage found missing or damaged ("English.lng"
+    // and the chosen one), each file's told once: the texts are read from the built-in English in
+    // their place. The caller shows them.
+    QStringList TakeUntoldDamage();
 
     // The names of the usable languages (file names without ".lng"), in name order.
     const QStringList& Languages() const { return mstrINI; }
@@ -92,6 +97,10 @@ public:
 
 private:
     QString GetFromEnglish(const QString& section, const QString& key);
+    // Notes the file when it is missing, cannot be read, holds no language or (English) lacks texts
+    // of the built-in English, unless it was told before.
+    void NoteDamage(const core::FolderItem& file, clsINI& table, bool english);
+    clsINI& EnglishFile();
     // The table's text, else English's.
     QString Lookup(const QString& section, const QString& key);
     void InitCommon();
@@ -106,4 +115,6 @@ private:
     QStringList mstrINI;
     // "English.lng", read on the first fallback and kept: it does not change while the editor runs.
     std::unique_ptr<clsINI> mEnglish;
+    QStringList mToldFiles;
+    QStringList mUntold;
 };

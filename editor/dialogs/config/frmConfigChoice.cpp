@@ -5,6 +5,7 @@
 #include "editor/dialogs/config/frmConfig.h"
 
 #include "editor/edit/EditHelp.h"
+#include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonPictures.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -145,6 +146,8 @@ void frmConfig::pLan_Click(int32_t index) {
     if (Local::PROF) Local::PROF->Language(pLan[size_t(index)]->toolTip());
     if (Local::LAN) Local::LAN->CheckLanguage();
     ShowConfigPage(kLanguage);
+    if (Local::LAN)
+        for (const QString& message : Local::LAN->TakeUntoldDamage()) Common::ErrInfoMsgBox(message);
     cmdOK->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,15 @@ clsINI::clsINI(const core::FolderItem& file) : mFileInfo(file) {
         mReadFailed = true;
         return;
     }
+    LoadText(std::move(bytes));
+}
+
+clsINI::clsINI(Text text) {
+    INI_Data.emplace();
+    LoadText(text.bytes.toByteArray());
+}
+
+void clsINI::LoadText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
     QString section;
@@ -121,6 +131,13 @@ bool clsINI::Content(const QString& text) {
     if (key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('['))) return false;
     Store(m_sSection, m_sKey, text);
     return true;
+}
+
+QList<std::pair<QString, QString>> clsINI::Keys() const {
+    QList<std::pair<QString, QString>> keys;
+    if (INI_Data)
+        for (const auto& [folded, e] : *INI_Data) keys.append({e.section, e.key});
+    return keys;
 }
 
 bool clsINI::Save() const {

@@ -7,12 +7,15 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 class clsINI : public clsPreferences {
 public:
@@ -24,6 +27,11 @@ public:
     // Loads the region at `offset`: an Int32 little-endian byte count N, then N bytes of lines each
     // ended by a NUL byte. Reading stops at the block's end; Save writes nothing for such a store.
     clsINI(const core::MemoryBlock& block, int32_t offset);
+    // INI text held in memory (UTF-8, as a file holds it). Save writes nothing for such a store.
+    struct Text {
+        QByteArrayView bytes;
+    };
+    explicit clsINI(Text text);
 
     QString Content() const override;
     // Refuses (false, nothing changed) an entry that the file could not give back as the same
@@ -45,6 +53,8 @@ public:
     bool ReadFailed() const { return mReadFailed; }
     // The number of entries.
     qsizetype Count() const { return INI_Data ? qsizetype(INI_Data->size()) : 0; }
+    // The section and key of every entry, in the sorted order Save writes them.
+    QList<std::pair<QString, QString>> Keys() const;
 
 private:
     // One entry: its section and key as last assigned (trimmed), and its text.
@@ -54,6 +64,7 @@ private:
         QString value;
     };
 
+    void LoadText(QByteArray bytes);
     void LoadLine(QStringView line, QString& section);
     void Store(const QString& section, const QString& key, const QString& value);
     const Entry* Find() const;

@@ -85,7 +85,7 @@ TEST_F(LanguageLoad, TopMenuTitlesLoseTheirShortcutMarks) {
     EXPECT_EQ(mTops[0]->title(), QStringLiteral("Datei"));
     EXPECT_EQ(mTops[1]->title(), QStringLiteral("Bearbeiten"));  // the last of two lines wins
     EXPECT_EQ(mTops[2]->title(), QStringLiteral("&View"));       // English, German has none
-    EXPECT_EQ(mTops[3]->title(), QStringLiteral("Image"));       // in neither file: kept
+    EXPECT_EQ(mTops[3]->title(), QStringLiteral("&Image"));      // in neither file: built in
     EXPECT_EQ(mBar.actions().size(), 10);                        // menus stay in place
     EXPECT_EQ(mBar.actions()[0]->menu(), mTops[0]);
 }
@@ -96,14 +96,22 @@ TEST_F(LanguageLoad, MenuItemsByPositionWithEnglishFallback) {
     EXPECT_EQ(file[0]->text(), QStringLiteral("New Project"));  // English
     EXPECT_EQ(file[1]->text(), QStringLiteral("Schließen"));    // German, mark removed
     EXPECT_TRUE(file[2]->isSeparator());
-    EXPECT_EQ(file[3]->text(), QStringLiteral("built 3"));      // no key: unchanged
+    EXPECT_EQ(file[3]->text(), QStringLiteral("Visual Open Project..."));  // in neither file: built in
+    mTops[0]->addAction(QStringLiteral("built 4"));
+    mTops[0]->addAction(QStringLiteral("built 5"));
+    mTops[0]->addAction(QStringLiteral("built 6"));
+    mTops[0]->addAction(QStringLiteral("built 7"));
+    mTops[0]->addAction(QStringLiteral("built 8"));
+    Load("German");
+    EXPECT_EQ(mTops[0]->actions()[8]->text(), QStringLiteral("built 8"));  // no key anywhere: unchanged
     EXPECT_EQ(mTops[1]->actions()[0]->text(), QStringLiteral("Undo"));
 }
 
 TEST_F(LanguageLoad, SubmenusAndTheRecentFilesItem) {
     Load("German");
     EXPECT_EQ(mSamples.actions()[0]->text(), QStringLiteral("Morph"));
-    EXPECT_EQ(mSamples.actions()[1]->text(), QStringLiteral("sample 1"));
+    EXPECT_EQ(mSamples.actions()[1]->text(), QStringLiteral("Long Morph"));  // built in
+    EXPECT_EQ(mSamples.actions()[2]->text(), QStringLiteral("sample 2"));    // no key anywhere
     EXPECT_EQ(mSamples.actions()[3]->text(), QStringLiteral("Verzerren"));
     EXPECT_EQ(mProjectType.actions()[0]->text(), QStringLiteral("Sequence Morph"));
     EXPECT_EQ(mProjectType.actions()[1]->text(), QStringLiteral("Ebenen"));
@@ -119,7 +127,7 @@ TEST_F(LanguageLoad, TooltipsOfEveryControlWithAKey) {
     EXPECT_EQ(mTooltips.at(0), QStringLiteral("Load image 1"));
     EXPECT_EQ(mTooltips.at(87), QStringLiteral("Move the list"));
     EXPECT_EQ(mTooltips.at(66), QStringLiteral("Frames"));
-    EXPECT_EQ(mTooltips.at(9), QString());  // in neither file: cleared
+    EXPECT_EQ(mTooltips.at(9), QStringLiteral("Add dots"));  // in neither file: built in
     EXPECT_EQ(mTooltips.count(54), 0u);     // labels have no tooltip
 }
 
@@ -132,10 +140,9 @@ TEST_F(LanguageLoad, FileTypeNamesKeepTheBuiltNameWhenNoTextExistsExceptFrameAnd
     Load("German");
     for (int i : {0, 1, 2}) EXPECT_EQ(Local::fileTypes[i].Name, QStringLiteral("Alle Bilder")) << i;
     EXPECT_EQ(Local::fileTypes[27].Name, QStringLiteral("Blendivore Project"));
-    EXPECT_EQ(Local::fileTypes[28].Name, QStringLiteral("built 28"));
-    // The edit-frame and dot-data types follow the language file like the others, an empty text
-    // giving an empty name.
-    EXPECT_EQ(Local::fileTypes[3].Name, QString());
+    // In neither file: the built-in English names them.
+    EXPECT_EQ(Local::fileTypes[28].Name, QStringLiteral("Blendivore XML Project"));
+    EXPECT_EQ(Local::fileTypes[3].Name, QStringLiteral("Edit Frame"));
     EXPECT_EQ(Local::fileTypes[4].Name, QStringLiteral("Dot Data"));
     EXPECT_EQ(Local::fileTypes[5].Name, QStringLiteral("built 5"));
 }

@@ -157,7 +157,7 @@ TEST_F(LanguageTables, GetLanStrBeforeAnyLanguageReadsEnglish) {
     EXPECT_EQ(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Both")), QStringLiteral("English both"));
 }
 
-TEST_F(LanguageTables, MissingEnglishFileLeavesOnlyTheLanguagesOwnTexts) {
+TEST_F(LanguageTables, MissingEnglishFileLeavesTheBuiltInEnglishBehindTheLanguage) {
     testsupport::TempDir other;
     {
         QFile f(QString::fromStdString(other.File("German.lng")));
@@ -168,8 +168,11 @@ TEST_F(LanguageTables, MissingEnglishFileLeavesOnlyTheLanguagesOwnTexts) {
     clsLanguage lan(core::FolderItem(QString::fromStdString(other.Path())));
     lan.CheckLanguage();
     EXPECT_EQ(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Both")), QStringLiteral("Deutsch beide"));
-    EXPECT_EQ(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("OnlyEnglish")), QString());
-    EXPECT_EQ(lan.CommonStr(Resource::LAN_CANCEL), QString());
+    EXPECT_EQ(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("OnlyEnglish")), QString());  // not shipped
+    // The shipped English, built into the program, stands in for the missing file.
+    EXPECT_EQ(lan.CommonStr(Resource::LAN_CANCEL), QStringLiteral("Cancel"));
+    EXPECT_EQ(lan.GetLanStr(QStringLiteral("MAIN"), QStringLiteral("InitErr1")),
+              QStringLiteral("Blendivore needs a screen at least 800 pixels wide."));
 }
 
 struct FormatCase {
@@ -251,7 +254,7 @@ TEST_F(LanguageTables, CommonTextsComeFromTheLanguageThenEnglish) {
     EXPECT_EQ(lan->CommonStr(Resource::LAN_CANCEL), QStringLiteral("Cancel"));  // German lacks it
     EXPECT_EQ(lan->CommonStr(Resource::LAN_FORMAT0 + 1), QStringLiteral("AVI-Film"));  // key Format1
     EXPECT_EQ(lan->CommonStr(Resource::LAN_CAP3), QStringLiteral("Preview"));
-    EXPECT_EQ(lan->CommonStr(Resource::LAN_APPLY), QString());  // in neither file
+    EXPECT_EQ(lan->CommonStr(Resource::LAN_APPLY), QStringLiteral("Apply"));  // in neither file: built in
     for (int32_t i : {16, 20, 24, -1, 54, 1000}) EXPECT_EQ(lan->CommonStr(i), QString()) << i;
 }
 
