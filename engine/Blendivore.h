@@ -455,7 +455,8 @@ BV_EXPORT int32_t ExportLastError(char* text, int32_t capacity, int32_t* systemE
  * and a picture stretched into a rectangle; boxes in top-left coordinates (ImageSetViewHeight). 0 and no
  * output written when the file cannot be read. ImageFileResize writes a copy fitted into the limits (never
  * enlarged; the size written back into them, even when writing then fails): JPEG at quality 85 for the
- * format "jpg" exactly, else PNG keeping the picture's alpha. */
+ * format "jpg" exactly, else PNG keeping the picture's alpha. ImageFileResizedSize gives, without a file,
+ * the size ImageFileResize makes of a width x height picture with those limits. */
 BV_EXPORT int32_t ImageFileInfo(const char* url, int32_t* width, int32_t* height);
 BV_EXPORT int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint8_t* hasAlpha,
                                     int32_t* reserved);
@@ -465,6 +466,7 @@ BV_EXPORT int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_t
                             const char* url);
 BV_EXPORT int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
                                   int32_t* maxWidth, int32_t* maxHeight);
+BV_EXPORT void ImageFileResizedSize(int32_t width, int32_t height, int32_t* maxWidth, int32_t* maxHeight);
 /* The picture files key frames are about to load, in the order of their loads (an open names each key
  * frame's file as it reads the record): the first load of a named file decodes it together with the
  * next few named ones on the engine's worker threads, which ImageFileFullInfo and KeyFrameSetSource then

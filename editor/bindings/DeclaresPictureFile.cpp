@@ -37,6 +37,11 @@ bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& 
     return Truth(resize(from.constData(), to.constData(), kind.constData(), &width, &height));
 }
 
+void libImageFileResizedSize(int32_t width, int32_t height, int32_t& maxWidth, int32_t& maxHeight) {
+    auto resized = BV_BIND(ImageFileResizedSize);
+    resized(width, height, &maxWidth, &maxHeight);
+}
+
 QString libImageFileFailure() {
     auto failure = BV_BIND(ImageFileFailure);
     QByteArray text(256, '\0');

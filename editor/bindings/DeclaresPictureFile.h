@@ -26,6 +26,9 @@ void libImageFilesComingDone();
 // format "jpg" exactly, PNG otherwise.
 bool libImageFileResize(const core::FolderItem& source, const core::FolderItem& destination, const QString& format,
                         int32_t& width, int32_t& height);
+// The size libImageFileResize gives a width x height picture with the limits maxWidth x maxHeight,
+// written into them, without reading or writing a file.
+void libImageFileResizedSize(int32_t width, int32_t height, int32_t& maxWidth, int32_t& maxHeight);
 // Why the last picture file the engine read could not be had, in the system's or the decoder's
 // words; empty when it was read.
 QString libImageFileFailure();

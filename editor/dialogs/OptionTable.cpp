@@ -14,7 +14,7 @@ FieldRule FieldRuleOf(int32_t field, int32_t maxWidth, int32_t maxHeight) {
     case 2: return {2, 999, -1};
     case 3: return {1, 60, 1};
     case 4:
-    case 5: return {64, std::nullopt, -1};
+    case 5: return {64, kLongestPictureSide, -1};
     case 6:
     case 7: return {64, 512, 0};
     case 8: return {64, 512, 2};
@@ -26,6 +26,15 @@ FieldRule FieldRuleOf(int32_t field, int32_t maxWidth, int32_t maxHeight) {
 }
 
 int32_t FieldNumber(const QString& text) { return core::ValInteger32(text); }
+
+Common::WholeRange RangeOf(int32_t field, int32_t maxWidth, int32_t maxHeight) {
+    const FieldRule rule = FieldRuleOf(field, maxWidth, maxHeight);
+    return {rule.min, rule.max};
+}
+
+std::optional<int32_t> TakenNumber(int32_t field, const QString& text, int32_t maxWidth, int32_t maxHeight) {
+    return Common::WholeNumberIn(text, RangeOf(field, maxWidth, maxHeight));
+}
 
 int32_t CheckedNumber(int32_t field, int32_t value, int32_t maxWidth, int32_t maxHeight) {
     const FieldRule rule = FieldRuleOf(field, maxWidth, maxHeight);

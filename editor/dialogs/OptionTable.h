@@ -2,6 +2,8 @@
 // coupled sliders, the dot-style pick by position, and the values Reset puts into the window.
 #pragma once
 
+#include "editor/foundation/WholeNumbers.h"
+
 #include <QString>
 
 #include <array>
@@ -14,6 +16,9 @@ namespace EditOptions {
 // ---- The number fields
 constexpr int kFields = 12;
 
+// The longest side of a picture the engine reads (Cairo's limit): a larger size limit never warns.
+constexpr int32_t kLongestPictureSide = 32767;
+
 // A field's range check and the slider that mirrors it (none for -1).
 struct FieldRule {
     int32_t min;
@@ -22,12 +27,18 @@ struct FieldRule {
 };
 
 // The rule of field i (0 to 11). Fields 0 and 1 are bounded by the largest movie the engine can
-// render, handed in.
+// render, handed in; the source size limit (4 and 5) by the longest side a picture can have.
 FieldRule FieldRuleOf(int32_t field, int32_t maxWidth, int32_t maxHeight);
 
 // The number a field holds: the leading number of its text (0 when it starts with none), truncated
 // toward zero to 32 bits.
 int32_t FieldNumber(const QString& text);
+
+// The numbers field i takes, as its range check has them.
+Common::WholeRange RangeOf(int32_t field, int32_t maxWidth, int32_t maxHeight);
+// The number field i takes from this text: a whole number in its range; nothing for any other text,
+// which the field refuses.
+std::optional<int32_t> TakenNumber(int32_t field, const QString& text, int32_t maxWidth, int32_t maxHeight);
 
 // The number clipped to the field's range: below the lower bound it becomes the bound, then above
 // the upper bound (where there is one) that bound.

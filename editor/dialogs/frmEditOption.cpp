@@ -2,6 +2,9 @@
 // handlers and focus order. Every control lies in the window's own coordinates; a tab shows its
 // controls and hides the others.
 #include "editor/dialogs/frmEditOption.h"
+
+#include "editor/dialogs/OptionTable.h"
+#include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/PlaceControl.h"
 #include "editor/ui/DetachChildren.h"
 
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <vector>
@@ -25,7 +29,7 @@ using UI::Place;
 using UI::Indexed;
 
 // The controls of each tab, shown while it is selected.
-const char* kTabControls = "bvTab";
+const char* kTabControls = frmEditOption::kFieldTab;
 
 }  // namespace
 
@@ -192,6 +196,22 @@ void frmEditOption::CreateControls() {
     tabPage->setCurrentIndex(0);
     showTab(0);
     SetTabOrders();
+    FitFieldsToTheirNumbers();
+}
+
+void frmEditOption::FitFieldsToTheirNumbers() {
+    for (int i = 0; i < EditOptions::kFields; ++i) {
+        TextFieldAS* t = txtOption[size_t(i)];
+        const EditOptions::FieldRule rule = EditOptions::FieldRuleOf(i, Local::MAX_WIDTH, Local::MAX_HEIGHT);
+        if (!rule.max) continue;
+        // The text, 2 pixels each side of it, and the frame.
+        const int frame = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+        const int needed = t->fontMetrics().horizontalAdvance(QString::number(*rule.max)) + 4 + 2 * frame;
+        if (t->width() >= needed) continue;
+        // A field left of an "x" grows to the left, the others to the right.
+        const int grow = needed - t->width();
+        t->setGeometry(i == 0 || i == 4 || i == 6 ? t->x() - grow : t->x(), t->y(), needed, t->height());
+    }
 }
 
 void frmEditOption::SetTabOrders() {

@@ -85,6 +85,11 @@ public:
     void cmdCancel_Action();
 
     void CheckTxtOption(int32_t index);
+    // Whether field i takes its text (a whole number in its range); when not, the user stays in the
+    // field and a note there says its range.
+    bool FieldTakes(int32_t index);
+    // The name of the property that holds the tab a control stands on.
+    static constexpr const char* kFieldTab = "bvTab";
     void ApplyChange();
 
     // The values Apply would write, read from the controls and working copies.
@@ -99,10 +104,14 @@ private:
     void MakeCheck(int index, QWidget* tab, int left, int top, int width, const QString& caption);
     void MakeSlider(int index, QWidget* tab, int left, int top, int min, int max, int value, int page);
     void SetTabOrders();
+    // Each field wide enough to show the largest number it takes.
+    void FitFieldsToTheirNumbers();
     void Event_Open();
     void Captions();
-    // Runs the range check of fields 0 to 10, in that order.
-    void CheckFields();
+    // Before OK and Apply: every field must take its text (else the user is kept in the first that
+    // does not, and the result is false); then the range check of each field, in order.
+    bool CheckFields();
 
     bool mClosing = false;
+    bool mReturningFocus = false;  // a refused field takes the focus back
 };

@@ -93,14 +93,14 @@ void frmEditOption::ApplyChange() {
 }
 
 void frmEditOption::cmdApply_Action() {
-    // The range checks OK runs, so that no typed value outside its range reaches the settings.
-    CheckFields();
+    // What is written is what the fields show: nothing while a field refuses its text.
+    if (!CheckFields()) return;
     ApplyChange();
     cmdApply->setEnabled(false);
 }
 
 void frmEditOption::cmdOK_Action() {
-    CheckFields();
+    if (!CheckFields()) return;
     ApplyChange();
     mClosing = true;
     accept();

@@ -8,6 +8,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/LocalMovieSizes.h"
 #include "editor/foundation/QuietChange.h"
+#include "editor/ui/FieldNote.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace EditOptions;
 
@@ -64,8 +66,19 @@ void frmEditOption::scrOption_ValueChanged(int32_t index) {
 }
 
 void frmEditOption::txtOption_LostFocus(int32_t index) {
-    if (mClosing) return;
-    CheckTxtOption(index);
+    if (mClosing || mReturningFocus) return;
+    if (FieldTakes(index)) CheckTxtOption(index);
+}
+
+bool frmEditOption::FieldTakes(int32_t index) {
+    TextFieldAS* field = txtOption[size_t(index)];
+    if (TakenNumber(index, field->text(), Local::MAX_WIDTH, Local::MAX_HEIGHT)) {
+        UI::FieldTaken(field);
+        return true;
+    }
+    // The user stays in the field, told what it takes; nothing is changed behind the user's back.
+    UI::KeepInField(field, Common::WholeRangeNote(RangeOf(index, Local::MAX_WIDTH, Local::MAX_HEIGHT)), mReturningFocus);
+    return false;
 }
 
 void frmEditOption::CheckTxtOption(int32_t index) {
@@ -77,8 +90,21 @@ void frmEditOption::CheckTxtOption(int32_t index) {
     txtOption[size_t(index)]->setText(Number(v));
 }
 
-void frmEditOption::CheckFields() {
-    for (int32_t i = 0; i <= 10; ++i) {
+bool frmEditOption::CheckFields() {
+    // Every field must take its text before anything is written: the one the user is in first, then
+    // the others in order. A refused one is shown on its tab with the user in it.
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < kFields; ++i)
+        if (txtOption[size_t(i)]->hasFocus()) order.push_back(i);
+    for (int32_t i = 0; i < kFields; ++i) order.push_back(i);
+    for (int32_t i : order) {
+        if (TakenNumber(i, txtOption[size_t(i)]->text(), Local::MAX_WIDTH, Local::MAX_HEIGHT)) continue;
+        tabPage->setCurrentIndex(txtOption[size_t(i)]->property(kFieldTab).toInt());
+        FieldTakes(i);
+        return false;
+    }
+    for (int32_t i = 0; i < kFields; ++i) {
+        UI::FieldTaken(txtOption[size_t(i)]);
         // The thumbnail slider stands for the width: a height already in its range keeps its own
         // value here, so that OK does not make a thumbnail size square that the user left alone.
         if (i == 7) {
@@ -90,6 +116,7 @@ void frmEditOption::CheckFields() {
         }
         CheckTxtOption(i);
     }
+    return true;
 }
 
 void frmEditOption::cmdReset_Action() {

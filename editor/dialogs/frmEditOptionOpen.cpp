@@ -90,6 +90,14 @@ void frmEditOption::Event_Open() {
         txtOption[9]->setText(Number(GridSpace));
         txtOption[10]->setText(Number(SubGrid));
 
+        // A stored number outside its field's range (a setting from an older version) shows as the
+        // number the field takes, which OK and Apply then store.
+        for (int32_t i = 0; i < kFields; ++i) {
+            const QString text = txtOption[size_t(i)]->text();
+            if (!TakenNumber(i, text, Local::MAX_WIDTH, Local::MAX_HEIGHT))
+                txtOption[size_t(i)]->setText(Number(CheckedNumber(i, FieldNumber(text), Local::MAX_WIDTH, Local::MAX_HEIGHT)));
+        }
+
         Captions();
         // Left to right: Apply, Reset, Cancel, OK.
         cmdApply->move(69, 280);

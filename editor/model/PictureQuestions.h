@@ -22,8 +22,10 @@ public:
     // The picture `file` is not of the size the project recorded (`sizes` reads
     // "(w x h) --> (w x h)"): whether to fit the project to the picture.
     virtual bool FitToNewSize(const core::FolderItem& file, const QString& sizes) = 0;
-    // The picture is width x height, larger than the limit: whether to work on a reduced copy of it.
-    virtual bool WorkOnReducedCopy(int32_t width, int32_t height) = 0;
+    // The picture is width x height, larger than the limit: whether to work on a reduced copy of it,
+    // the file `copy` of copyWidth x copyHeight pixels, which a Yes writes.
+    virtual bool WorkOnReducedCopy(int32_t width, int32_t height, const core::FolderItem& copy, int32_t copyWidth,
+                                   int32_t copyHeight) = 0;
 };
 
 namespace Model {

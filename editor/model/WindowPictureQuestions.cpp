@@ -3,9 +3,14 @@
 
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/FilledText.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/ShownNumbers.h"
+
+#include <QStringList>
+
+#include <iterator>
 
 namespace {
 
@@ -32,7 +37,13 @@ bool WindowPictureQuestions::FitToNewSize(const core::FolderItem& file, const QS
     return Common::YesNoMsgBox(Text("SizeError", file.NativePath() + QLatin1Char('\n') + sizes), mWindow.data());
 }
 
-bool WindowPictureQuestions::WorkOnReducedCopy(int32_t width, int32_t height) {
-    return Common::YesNoMsgBox(Text("ResizeImage", Common::ShownWhole(width) + QStringLiteral(" x ") + Common::ShownWhole(height)),
-                               mWindow.data());
+bool WindowPictureQuestions::WorkOnReducedCopy(int32_t width, int32_t height, const core::FolderItem& copy,
+                                               int32_t copyWidth, int32_t copyHeight) {
+    const auto size = [](int32_t w, int32_t h) { return Common::ShownWhole(w) + QStringLiteral(" x ") + Common::ShownWhole(h); };
+    // The question says what a Yes writes, and where, before it is written.
+    const QString values[] = {size(width, height), size(copyWidth, copyHeight), copy.Name(), copy.Parent().NativePath()};
+    const QString text = Local::LAN ? Common::Filled(Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ResizeImage"), {}),
+                                                     {values[0], values[1], values[2], values[3]})
+                                    : QStringList(std::begin(values), std::end(values)).join(QLatin1Char('\n'));
+    return Common::YesNoMsgBox(text, mWindow.data());
 }

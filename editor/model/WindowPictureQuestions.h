@@ -15,7 +15,8 @@ public:
     bool LookForMissing(const core::FolderItem& file) override;
     core::FolderItem ChooseInPlaceOf(const core::FolderItem& file) override;
     bool FitToNewSize(const core::FolderItem& file, const QString& sizes) override;
-    bool WorkOnReducedCopy(int32_t width, int32_t height) override;
+    bool WorkOnReducedCopy(int32_t width, int32_t height, const core::FolderItem& copy, int32_t copyWidth,
+                           int32_t copyHeight) override;
 
 private:
     QPointer<QWidget> mWindow;

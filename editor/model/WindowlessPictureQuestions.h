@@ -10,7 +10,7 @@ public:
     bool LookForMissing(const core::FolderItem& file) override;
     core::FolderItem ChooseInPlaceOf(const core::FolderItem&) override { return {}; }
     bool FitToNewSize(const core::FolderItem& file, const QString& sizes) override;
-    bool WorkOnReducedCopy(int32_t, int32_t) override { return false; }
+    bool WorkOnReducedCopy(int32_t, int32_t, const core::FolderItem&, int32_t, int32_t) override { return false; }
 
     // Why the last key frame gave up ("picture NAME not found", NAME the file name the project
     // gives); empty while none has.

@@ -27,15 +27,28 @@
 
 namespace {
 
-// A new, empty file for the reduced copy beside the picture: head + "_s" + n + "." + extension for
-// the first n from 1 to 1000 whose name is free. Made exclusively, so no file is ever replaced;
-// the empty reference when every name is taken or none can be made.
-core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString& extension) {
+// The reduced copy's name beside the picture: head + "_s" + n + "." + extension, n from 1 to 1000.
+core::FolderItem CopyName(const core::FolderItem& picture, const QString& extension, int n) {
     QString head, ignored;
     Common::GetNameFromString(picture.Name(), head, ignored);
-    const core::FolderItem folder = picture.Parent();
+    return picture.Parent().Child(head + QStringLiteral("_s") + QString::number(n) + QLatin1Char('.') + extension);
+}
+
+// The first n from 1 to 1000 whose copy name is free, for the question to name; 0 when all are taken.
+int FreeCopyNumber(const core::FolderItem& picture, const QString& extension) {
     for (int n = 1; n <= 1000; ++n) {
-        const core::FolderItem copy = folder.Child(head + QStringLiteral("_s") + QString::number(n) + QLatin1Char('.') + extension);
+        const QFileInfo copy(CopyName(picture, extension, n).NativePath());
+        if (!copy.exists() && !copy.isSymLink()) return n;  // a dangling link takes its name too
+    }
+    return 0;
+}
+
+// A new, empty file for the reduced copy: the first free name from number `from` on (the one the
+// question named, unless something took it since). Made exclusively, so no file is ever replaced;
+// the empty reference when every name is taken or none can be made.
+core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString& extension, int from) {
+    for (int n = from; n >= 1 && n <= 1000; ++n) {
+        const core::FolderItem copy = CopyName(picture, extension, n);
         const int fd = ::open(copy.EncodedPath().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);
@@ -76,22 +89,29 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
     mAVIFrames = frames;
 
     const Local::POINTAPI limit = Local::PROF ? Local::PROF->WarningSize() : Local::POINTAPI{};
-    if (checkSize && Local::PROF && (limit.x < w || limit.y < h) &&
-        Model::Questions().WorkOnReducedCopy(w, h)) {
-        const core::FolderItem copy = ReservedCopyName(g, alpha ? QStringLiteral("png") : QStringLiteral("jpg"));
-        if (!copy.IsNull()) {
-            Common::MouseWait();
-            int32_t cw = limit.x, ch = limit.y;
-            if (Declares::libImageFileResize(g, copy, alpha ? QStringLiteral("png") : QStringLiteral("jpg"), cw, ch)) {
-                g = copy;
-                w = cw;
-                h = ch;
-            } else {
-                QFile::remove(copy.NativePath());
+    if (checkSize && Local::PROF && (limit.x < w || limit.y < h)) {
+        const QString extension = alpha ? QStringLiteral("png") : QStringLiteral("jpg");
+        // The question names the copy a Yes writes: its file, its folder and its size.
+        const int n = FreeCopyNumber(g, extension);
+        int32_t cw = limit.x, ch = limit.y;
+        Declares::libImageFileResizedSize(w, h, cw, ch);
+        if (Model::Questions().WorkOnReducedCopy(w, h, CopyName(g, extension, n > 0 ? n : 1), cw, ch)) {
+            const core::FolderItem copy = n > 0 ? ReservedCopyName(g, extension, n) : core::FolderItem();
+            if (!copy.IsNull()) {
+                Common::MouseWait();
+                cw = limit.x;
+                ch = limit.y;
+                if (Declares::libImageFileResize(g, copy, extension, cw, ch)) {
+                    g = copy;
+                    w = cw;
+                    h = ch;
+                } else {
+                    QFile::remove(copy.NativePath());
+                }
+                Common::MouseNormal();
             }
-            Common::MouseNormal();
+            resetCrop = true;
         }
-        resetCrop = true;
     }
 
     const float oldX1 = mCrop.Zone.x1, oldY1 = mCrop.Zone.y1;

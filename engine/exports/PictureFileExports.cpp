@@ -98,21 +98,27 @@ extern "C" int32_t ImageShow(BVDrawTarget* context, int32_t x, int32_t y, int32_
     return 1;
 }
 
+extern "C" void ImageFileResizedSize(int32_t width, int32_t height, int32_t* maxWidth, int32_t* maxHeight) {
+    if (!maxWidth || !maxHeight) return;
+    int32_t w = width, h = height;
+    CalcBestWH(&w, &h, *maxWidth, *maxHeight);
+    // A long thin picture keeps at least one pixel across rather than vanishing.
+    if (*maxWidth >= 1 && *maxHeight >= 1) {
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+    }
+    *maxWidth = w;
+    *maxHeight = h;
+}
+
 extern "C" int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
                                    int32_t* maxWidth, int32_t* maxHeight) {
     if (!maxWidth || !maxHeight || !format) return 0;
     try {
         PowerImage picture(sourceUrl);
         if (picture.mFailed) return 0;
-        int32_t w = picture.mWidth, h = picture.mHeight;
-        CalcBestWH(&w, &h, *maxWidth, *maxHeight);
-        // A long thin picture keeps at least one pixel across rather than vanishing.
-        if (*maxWidth >= 1 && *maxHeight >= 1) {
-            w = std::max(w, 1);
-            h = std::max(h, 1);
-        }
-        *maxWidth = w;
-        *maxHeight = h;
+        ImageFileResizedSize(picture.mWidth, picture.mHeight, maxWidth, maxHeight);
+        const int32_t w = *maxWidth, h = *maxHeight;
         const bool alpha = picture.mHasAlpha;
         // Cairo's "good" filter averages every source pixel when it shrinks; its "best" gives nothing
         // visible more here and takes some seventy times as long on a large photograph.

@@ -41,7 +41,7 @@ const std::vector<std::string> kExports = {
     "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
     "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "ExportLastError",
-    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileComing",
+    "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileResizedSize", "ImageFileComing",
     "ImageFilesComingDone", "ImageFileFailure",
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphRenderFrameRead", "MorphInitFrameView",

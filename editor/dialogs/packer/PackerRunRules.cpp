@@ -5,17 +5,7 @@
 
 namespace Packer {
 
-std::optional<int32_t> WholeSize(const QString& text) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 5) return std::nullopt;
-    int32_t value = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < kSmallestSide || value > kLargestSide) return std::nullopt;
-    return value;
-}
+std::optional<int32_t> WholeSize(const QString& text) { return Common::WholeNumberIn(text, kSideRange); }
 
 std::optional<int64_t> SecondsLeft(int64_t elapsedMs, int32_t done, int32_t total) {
     if (done < 1 || total < done) return std::nullopt;

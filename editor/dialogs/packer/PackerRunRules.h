@@ -2,6 +2,8 @@
 // time a run has left by the pace of its rows so far.
 #pragma once
 
+#include "editor/foundation/WholeNumbers.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 namespace Packer {
 
 constexpr int32_t kSmallestSide = 2, kLargestSide = 8192;
+inline const Common::WholeRange kSideRange{kSmallestSide, kLargestSide};
 
 // The size a field's text gives: a whole number of 2 to 8192 in decimal digits, blanks around it
 // allowed; nothing for any other text (a fraction, letters, a sign, a number out of range).

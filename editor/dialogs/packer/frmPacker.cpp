@@ -3,6 +3,7 @@
 #include "editor/dialogs/packer/frmPacker.h"
 
 #include "editor/dialogs/SourceListEditor.h"
+#include "editor/dialogs/packer/PackerRunRules.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/BundleItems.h"
 #include "editor/foundation/CommonFileDialogs.h"
@@ -14,6 +15,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
+#include "editor/ui/FieldNote.h"
 #include "editor/ui/FormatRows.h"
 #include "editor/ui/SmallFont.h"
 #include "editor/ui/TextFieldAS.h"
@@ -233,15 +235,13 @@ void frmPacker::txtSize_LostFocus(int32_t index) {
     TextFieldAS* field = txtSize[size_t(index)];
     // The number at the start of the text, truncated toward zero; none gives 0.
     const int32_t v = core::ValInteger32(field->text());
-    if (v >= 2 && v <= 8192) {
+    if (v >= Packer::kSmallestSide && v <= Packer::kLargestSide) {
         (index == 0 ? MovieSize.rx() : MovieSize.ry()) = int(v);
+        UI::FieldTaken(field);
         return;
     }
-    // The focus goes back to this field. The other field loses it on the way without being
-    // checked: two fields of wrong sizes would otherwise hand the focus to each other for ever.
-    mReturningFocus = true;
-    field->setFocus(Qt::OtherFocusReason);
-    mReturningFocus = false;
+    // The user stays in this field, told what it takes.
+    UI::KeepInField(field, Common::WholeRangeNote(Packer::kSideRange), mReturningFocus);
 }
 
 void frmPacker::cmdCancel_Action() {

@@ -10,12 +10,14 @@
 #include "editor/dialogs/packer/PackerRunRules.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonFileDialogs.h"
+#include "editor/foundation/FilledText.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ShownNumbers.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/ui/FieldNote.h"
 #include "editor/ui/TextFieldAS.h"
 
 #include <QComboBox>
@@ -28,19 +30,9 @@
 #include <optional>
 #include <utility>
 
-namespace {
+using Common::Filled;
 
-// The text with its "%s" filled in order.
-QString Filled(QString text, std::initializer_list<QString> values) {
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = text.indexOf(QLatin1String("%s"), from);
-        if (at < 0) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
-}
+namespace {
 
 // The note over the preview, on top, with the file it is about as its tip.
 void Note(QLabel* label, const QString& text, const QString& tip) {
@@ -147,6 +139,7 @@ bool frmPacker::SizesAccepted() {
         TextFieldAS* field = txtSize[size_t(i)];
         if (const std::optional<int32_t> side = Packer::WholeSize(field->text())) {
             sides[i] = *side;
+            UI::FieldTaken(field);
             continue;
         }
         const QString name = i == 0 ? Text(QStringLiteral("Width"), QStringLiteral("width"))
@@ -156,10 +149,7 @@ bool frmPacker::SizesAccepted() {
                                           QStringLiteral("The %s \"%s\" is not a whole number from 2 to 8192.")),
                                      {name, field->text()}));
         // The field takes the focus without the other one's check on the way.
-        mReturningFocus = true;
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-        mReturningFocus = false;
+        UI::KeepInField(field, Common::WholeRangeNote(Packer::kSideRange), mReturningFocus);
         return false;
     }
     MovieSize = {sides[0], sides[1]};

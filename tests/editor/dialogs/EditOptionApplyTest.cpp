@@ -12,6 +12,7 @@
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/dialogs/EditOptionFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
@@ -185,7 +186,7 @@ TEST_F(EditOptionApply, EveryOptionSurvivesARestart) {
         {"memory", toggle(4), "Edit", "MemoryProtect", "", ticked(4, false), {{S::chkOption, 4}}},
         {"autosave", toggle(5), "Edit", "AutoRecover", "", ticked(5, false), {{S::chkOption, 5}}},
         {"custom width", field(0, "720"), "Movie", "CustomSize", "720,100", text(0, "720"), {{S::txtOption, 0}}},
-        {"custom height", field(1, "9000"), "Movie", "CustomSize", "100,2160", text(1, "2160"), {{S::txtOption, 1}}},
+        {"custom height", field(1, "2000"), "Movie", "CustomSize", "100,2000", text(1, "2000"), {{S::txtOption, 1}}},
         {"frames", field(2, "48"), "Movie", "DefaultFrames", "48", text(2, "48"), {{S::txtOption, 2}}},
         {"preview rate", field(3, "30"), "Movie", "PreviewRate", "30", text(3, "30"), {{S::txtOption, 3}, {S::scrOption, 1}}},
         {"limit width", field(4, "4000"), "Edit", "WarningSize", "4000,768", text(4, "4000"), {{S::txtOption, 4}}},
@@ -262,20 +263,20 @@ TEST_F(EditOptionApply, ColoursSurviveARestart) {
     }
 }
 
-TEST_F(EditOptionApply, AValueTypedOutOfRangeAndAppliedIsStoredClamped) {
+TEST_F(EditOptionApply, AValueTypedOutOfRangeIsNeverStored) {
+    const int32_t frames = Local::PROF->DefaultFrames(), height = Local::PROF->CustomSize().y;
     Open();
     W->tabPage->setCurrentIndex(2);
     TypeInto(W->txtOption[2], QStringLiteral("5000"));
     QTest::keyClick(W->txtOption[2], Qt::Key_Return);  // OK, the field still focused
-    Restart();
-    EXPECT_EQ(mSandbox.EntryOnDisk(QStringLiteral("Movie"), QStringLiteral("DefaultFrames")), QStringLiteral("999"));
-    Open();
-    W->tabPage->setCurrentIndex(2);
-    TypeInto(W->txtOption[1], QStringLiteral("-3"));
+    EXPECT_TRUE(W->isVisible());
+    TypeInto(W->txtOption[1], QStringLiteral("-3"));  // the frames field keeps the user
+    EXPECT_EQ(QApplication::focusWidget(), W->txtOption[2]);
     W->cmdApply_Action();
     W->close();
     Restart();
-    EXPECT_EQ(int32_t(Local::PROF->CustomSize().y), 1);
+    EXPECT_EQ(Local::PROF->DefaultFrames(), frames);
+    EXPECT_EQ(int32_t(Local::PROF->CustomSize().y), height);
 }
 
 TEST_F(EditOptionApply, ANewUserChangesThePairedDotsAndFindsThemAfterARestart) {

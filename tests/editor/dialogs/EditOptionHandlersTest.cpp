@@ -6,6 +6,8 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
+#include "editor/dialogs/OptionTable.h"
+#include "editor/ui/FieldNote.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/dialogs/EditOptionFixture.h"
 
@@ -14,7 +16,9 @@
 #include <QComboBox>
 #include <QSlider>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <vector>
 
@@ -70,22 +74,128 @@ TEST_F(EditOptionHandlers, TheChooserSetsTheSwatchEvenToTheSameColour) {
     EXPECT_EQ(Local::PROF->TrackColor(5), 0xFF828282u);
 }
 
-TEST_F(EditOptionHandlers, LeftFieldsAreClippedWithoutAMessage) {
-    Open();
+// What each setting behind a field holds.
+int32_t Stored(int field) {
+    const clsProfile& p = *Local::PROF;
+    switch (field) {
+    case 0: return p.CustomSize().x;
+    case 1: return p.CustomSize().y;
+    case 2: return p.DefaultFrames();
+    case 3: return p.PreviewRate();
+    case 4: return p.WarningSize().x;
+    case 5: return p.WarningSize().y;
+    case 6: return p.FrameShowSize().x;
+    case 7: return p.FrameShowSize().y;
+    case 8: return p.MemoryReserve();
+    case 9: return p.GridEvery();
+    case 10: return p.GridSubdivisions();
+    default: return p.AutoSaveEvery();
+    }
+}
+
+// Every field, typed in range, below, above, with letters and empty, then left and OK pressed: a
+// number it takes is shown and is what OK stores; any other text keeps the user in the field with
+// its range said there, and OK writes nothing and leaves the window open.
+TEST_F(EditOptionHandlers, EachFieldTakesItsRangeAndSaysItWhereTyped) {
     const struct {
         int field;
-        const char* typed;
-        const char* shown;
-    } table[] = {
-        {2, "abc", "2"},     {2, "5000", "999"}, {2, "12.9", "12"}, {0, "-5", "1"},   {0, "90000", "4096"},
-        {4, "10", "64"},     {5, "100000", "100000"}, {9, "0", "1"}, {10, "500", "100"}, {3, "99", "60"},
+        const char* inRange;
+        const char* below;
+        const char* above;
+        const char* note;
+    } fields[] = {
+        {0, "1920", "0", "4097", "Type a whole number from 1 to 4096."},
+        {1, "1080", "0", "2161", "Type a whole number from 1 to 2160."},
+        {2, "30", "1", "1000", "Type a whole number from 2 to 999."},
+        {3, "24", "0", "61", "Type a whole number from 1 to 60."},
+        {4, "2000", "63", "32768", "Type a whole number from 64 to 32767."},
+        {5, "1500", "63", "99999", "Type a whole number from 64 to 32767."},
+        {6, "200", "63", "513", "Type a whole number from 64 to 512."},
+        {7, "300", "63", "513", "Type a whole number from 64 to 512."},
+        {8, "256", "63", "513", "Type a whole number from 64 to 512."},
+        {9, "40", "0", "1001", "Type a whole number from 1 to 1000."},
+        {10, "4", "0", "101", "Type a whole number from 1 to 100."},
+        {11, "5", "0", "11", "Type a whole number from 1 to 10."},
     };
-    for (const auto& c : table) {
-        SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
-        EXPECT_EQ(FieldAfter(c.field, QString::fromLatin1(c.typed)), QString::fromLatin1(c.shown));
+    for (const auto& f : fields) {
+        for (const char* typed : {f.inRange, f.below, f.above, "abc", "", "12.5"}) {
+            const QString text = QString::fromLatin1(typed);
+            SCOPED_TRACE(std::to_string(f.field) + " '" + typed + "'");
+            const int32_t before = Stored(f.field);
+            Open();
+            TextFieldAS* field = W->txtOption[size_t(f.field)];
+            const QString shown = FieldAfter(f.field, text);
+            QTest::mouseClick(W->cmdOK, Qt::LeftButton);
+            if (typed == f.inRange) {
+                EXPECT_EQ(shown, text);
+                EXPECT_TRUE(UI::FieldNoteOf(field).isEmpty());
+                EXPECT_FALSE(W->isVisible());
+                EXPECT_EQ(Stored(f.field), text.toInt());
+                continue;
+            }
+            EXPECT_EQ(shown, text);  // nothing changed behind the user's back
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(field->selectedText(), text);
+            EXPECT_EQ(UI::FieldNoteOf(field), QString::fromLatin1(f.note));
+            EXPECT_EQ(field->toolTip(), QString::fromLatin1(f.note));
+            EXPECT_TRUE(W->isVisible());
+            EXPECT_EQ(Stored(f.field), before);
+        }
     }
-    EXPECT_EQ(W->scrOption[1]->value(), 60);
-    EXPECT_FALSE(W->cmdApply->isEnabled());
+}
+
+// The note comes up under the field, and goes once the field takes a number.
+TEST_F(EditOptionHandlers, ARefusedFieldShowsItsNoteUntilItTakesANumber) {
+    Open();
+    W->tabPage->setCurrentIndex(2);
+    TextFieldAS* frames = W->txtOption[2];
+    TypeField(2, QStringLiteral("5000"));
+    QApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Type a whole number from 2 to 999."));
+    EXPECT_EQ(QApplication::focusWidget(), frames);
+    // Another field refusing its text is not checked until OK.
+    W->txtOption[0]->setText(QStringLiteral("abc"));
+    EXPECT_EQ(FieldAfter(2, QStringLiteral(" 45 ")), QStringLiteral("45"));
+    EXPECT_TRUE(UI::FieldNoteOf(frames).isEmpty());
+    EXPECT_TRUE(frames->toolTip().isEmpty());
+    // OK with the custom width still refused shows it and stores nothing.
+    const int32_t frames0 = Local::PROF->DefaultFrames();
+    W->tabPage->setCurrentIndex(0);
+    QTest::mouseClick(W->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_EQ(W->tabPage->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), W->txtOption[0]);
+    EXPECT_EQ(Local::PROF->DefaultFrames(), frames0);
+    // Cancel still closes the window with a field refused.
+    QTest::mouseClick(W->cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(W->isVisible());
+}
+
+// A stored number its field does not take (from an older version) shows as the number the field
+// takes, and that is what OK stores.
+TEST_F(EditOptionHandlers, AStoredNumberOutOfRangeShowsAsTheNumberTaken) {
+    Local::PROF->WarningSize({99999, 768});
+    Open();
+    EXPECT_EQ(W->txtOption[4]->text(), QStringLiteral("32767"));
+    QTest::mouseClick(W->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(W->isVisible());
+    EXPECT_EQ(int32_t(Local::PROF->WarningSize().x), 32767);
+}
+
+// Every field shows the whole of the largest number it takes.
+TEST_F(EditOptionHandlers, EachFieldShowsTheLargestNumberItTakes) {
+    Open();
+    for (int i = 0; i < EditOptions::kFields; ++i) {
+        TextFieldAS* field = W->txtOption[size_t(i)];
+        const EditOptions::FieldRule rule = EditOptions::FieldRuleOf(i, Local::MAX_WIDTH, Local::MAX_HEIGHT);
+        ASSERT_TRUE(rule.max.has_value()) << i;
+        const QString widest = QString::number(*rule.max);
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        // QLineEdit keeps 2 pixels on each side of its text inside the frame.
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(widest) + 4 + 2 * frame, field->width())
+            << i << " " << widest.toStdString();
+    }
 }
 
 TEST_F(EditOptionHandlers, TheThumbnailFieldsAndSliderMoveTogether) {
@@ -156,21 +266,47 @@ TEST_F(EditOptionHandlers, TheTabKeyFollowsEachTabsOrder) {
     }
 }
 
-TEST_F(EditOptionHandlers, OkChecksTheFocusedFieldButNotTheAutosaveOne) {
+// OK and Apply with the user still in a field: its number is what they store, the autosave
+// interval's too; a text it refuses stops them, and nothing is written.
+TEST_F(EditOptionHandlers, OkAndApplyStoreWhatTheFocusedFieldShows) {
     Local::PROF->AutoSaveEvery(3);
+    const int32_t frames = Local::PROF->DefaultFrames();
     Open();
     W->tabPage->setCurrentIndex(2);
     TypeInto(W->txtOption[2], QStringLiteral("0"));
     QTest::keyClick(W->txtOption[2], Qt::Key_Return);
+    EXPECT_TRUE(W->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), W->txtOption[2]);
+    EXPECT_EQ(Local::PROF->DefaultFrames(), frames);
+    TypeInto(W->txtOption[2], QStringLiteral("40"));
+    QTest::keyClick(W->txtOption[2], Qt::Key_Return);
     EXPECT_FALSE(W->isVisible());
-    EXPECT_EQ(Local::PROF->DefaultFrames(), 2);
+    EXPECT_EQ(Local::PROF->DefaultFrames(), 40);
 
     Open();
     W->tabPage->setCurrentIndex(3);
     TypeInto(W->txtOption[11], QStringLiteral("99"));
     QTest::keyClick(W->txtOption[11], Qt::Key_Return);
-    EXPECT_FALSE(W->isVisible());
+    EXPECT_TRUE(W->isVisible());
     EXPECT_EQ(Local::PROF->AutoSaveEvery(), 3);
+    TypeInto(W->txtOption[11], QStringLiteral("7"));
+    QTest::keyClick(W->txtOption[11], Qt::Key_Return);
+    EXPECT_FALSE(W->isVisible());
+    EXPECT_EQ(Local::PROF->AutoSaveEvery(), 7);
+
+    Open();
+    W->tabPage->setCurrentIndex(2);
+    TypeInto(W->txtOption[2], QStringLiteral("5000"));
+    W->cmdApply->setEnabled(true);
+    W->cmdApply_Action();  // as the button does, with the field still holding the focus
+    EXPECT_EQ(Local::PROF->DefaultFrames(), 40);
+    EXPECT_EQ(W->txtOption[2]->text(), QStringLiteral("5000"));
+    EXPECT_TRUE(W->cmdApply->isEnabled());
+    TypeInto(W->txtOption[2], QStringLiteral("999"));
+    W->cmdApply_Action();
+    EXPECT_EQ(Local::PROF->DefaultFrames(), 999);
+    EXPECT_FALSE(W->cmdApply->isEnabled());
+    EXPECT_TRUE(W->isVisible());
 }
 
 TEST_F(EditOptionHandlers, OkKeepsAThumbnailSizeTheUserLeftAlone) {
@@ -179,27 +315,13 @@ TEST_F(EditOptionHandlers, OkKeepsAThumbnailSizeTheUserLeftAlone) {
     QTest::mouseClick(W->cmdOK, Qt::LeftButton);
     EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 200);
     EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), 150);
-    // A height out of its range is checked as on leaving the field: the slider takes it to both.
+    // A height in range typed and still focused is stored as typed, the width kept.
     Open();
     W->tabPage->setCurrentIndex(1);
-    TypeInto(W->txtOption[7], QStringLiteral("900"));
+    TypeInto(W->txtOption[7], QStringLiteral("180"));
     W->cmdApply_Action();
-    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 512);
-    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), 512);
-}
-
-TEST_F(EditOptionHandlers, ApplyChecksTheFocusedFieldFirst) {
-    Open();
-    W->tabPage->setCurrentIndex(2);
-    TypeInto(W->txtOption[2], QStringLiteral("5000"));
-    W->cmdApply_Action();  // as the button does, with the field still holding the focus
-    EXPECT_EQ(Local::PROF->DefaultFrames(), 999);
-    EXPECT_EQ(W->txtOption[2]->text(), QStringLiteral("999"));
-    EXPECT_FALSE(W->cmdApply->isEnabled());
-    EXPECT_TRUE(W->isVisible());
-    TypeInto(W->txtOption[0], QStringLiteral("-20"));
-    W->cmdApply_Action();
-    EXPECT_EQ(int32_t(Local::PROF->CustomSize().x), 1);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().x), 200);
+    EXPECT_EQ(int32_t(Local::PROF->FrameShowSize().y), 180);
 }
 
 TEST_F(EditOptionHandlers, ResetThenCancelWritesNothing) {

@@ -32,7 +32,7 @@ TEST(OptionRules, FieldsAreClippedToTheirRanges) {
         int32_t checked;
     } table[] = {
         {2, "abc", 2},       {2, "5000", 999},   {2, "12.9", 12},   {2, "0", 2},         {0, "-5", 1},
-        {0, "99999", 4096},  {1, "99999", 2160}, {4, "10", 64},     {5, "100000", 100000}, {6, "300", 300},
+        {0, "99999", 4096},  {1, "99999", 2160}, {4, "10", 64},     {5, "100000", 32767}, {6, "300", 300},
         {7, "600", 512},     {3, "0", 1},        {3, "61", 60},     {8, "1", 64},        {9, "1001", 1000},
         {10, "0", 1},        {10, "101", 100},   {11, "99", 10},    {9, " 40px", 40},
     };
@@ -40,6 +40,25 @@ TEST(OptionRules, FieldsAreClippedToTheirRanges) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
         EXPECT_EQ(CheckedNumber(c.field, FieldNumber(QString::fromLatin1(c.text)), 4096, 2160), c.checked);
     }
+}
+
+// What a field takes: a whole number of its range in digits, blanks around allowed; nothing else.
+TEST(OptionRules, FieldsTakeOnlyWholeNumbersOfTheirRange) {
+    const struct {
+        int32_t field;
+        const char* text;
+        std::optional<int32_t> taken;
+    } table[] = {
+        {2, " 42 ", 42},  {2, "2", 2},          {2, "999", 999},     {2, "12.9", {}},   {2, "-5", {}},
+        {2, "+5", {}},    {2, "", {}},          {2, "abc", {}},      {9, "40px", {}},   {4, "32767", 32767},
+        {5, "32768", {}}, {5, "4294967360", {}}, {0, "4096", 4096},  {1, "2161", {}},   {11, "10", 10},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(std::to_string(c.field) + " '" + c.text + "'");
+        EXPECT_EQ(TakenNumber(c.field, QString::fromLatin1(c.text), 4096, 2160), c.taken);
+    }
+    EXPECT_EQ(Common::WholeRangeNote(RangeOf(2, 4096, 2160)), QStringLiteral("Type a whole number from 2 to 999."));
+    EXPECT_EQ(Common::WholeRangeNote({64, std::nullopt}), QStringLiteral("Type a whole number of 64 or more."));
 }
 
 TEST(OptionRules, SlidersFeedTheirFields) {

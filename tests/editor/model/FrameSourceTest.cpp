@@ -220,6 +220,10 @@ TEST_F(FrameSource, LargePicturesOfferAReducedCopy) {
         AnswerNextQuestion(question, true);
         ASSERT_TRUE(frame->LoadSource(picture, false, true, false)) << c.name;
         EXPECT_TRUE(question.contains(QStringLiteral("%1 x %2").arg(c.w).arg(c.h))) << question.toStdString();
+        // Before Yes, the question names the copy it makes: its file, its folder and its size.
+        EXPECT_TRUE(question.contains(QString::fromLatin1(c.copy))) << question.toStdString();
+        EXPECT_TRUE(question.contains(mSandbox.Documents().NativePath())) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("%1 x %2").arg(c.cw).arg(c.ch))) << question.toStdString();
         EXPECT_EQ(frame->File, mSandbox.Documents().Child(QString::fromLatin1(c.copy))) << c.name;
         EXPECT_EQ(frame->SourceWidth(), c.cw);
         EXPECT_EQ(frame->SourceHeight(), c.ch);
@@ -237,14 +241,18 @@ TEST_F(FrameSource, LargePicturesOfferAReducedCopy) {
     QString question;
     AnswerNextQuestion(question, true);
     ASSERT_TRUE(again->LoadSource(mSandbox.Documents().Child(QStringLiteral("wide.png")), false, true, false));
+    EXPECT_TRUE(question.contains(QStringLiteral("wide_s3.jpg"))) << question.toStdString();
     EXPECT_EQ(again->File.Name(), QStringLiteral("wide_s3.jpg"));
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll().toStdString(), before);
 
-    // No keeps the whole picture; a picture of exactly the warning size is not offered.
+    // No keeps the whole picture and writes nothing; a picture of exactly the warning size is not
+    // offered.
     AnswerNextQuestion(question, false);
     ASSERT_TRUE(again->LoadSource(mSandbox.Documents().Child(QStringLiteral("wide.png")), false, true, false));
+    EXPECT_TRUE(question.contains(QStringLiteral("wide_s4.jpg"))) << question.toStdString();
     EXPECT_EQ(again->SourceWidth(), 1600);
+    EXPECT_FALSE(mSandbox.Documents().Child(QStringLiteral("wide_s4.jpg")).Exists());
     ASSERT_TRUE(again->LoadSource(Picture(QStringLiteral("exact.png"), 800, 600), false, true, false));
     EXPECT_EQ(again->File.Name(), QStringLiteral("exact.png"));
 }

@@ -1,0 +1,74 @@
+// A picture larger than the options' limit loaded into the running editor: before anything is
+// written, its question on the main window names the smaller copy a Yes makes (its file, its folder
+// and its size); No writes nothing, Yes writes that very file of that size and works on it.
+#include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/clsFrame.h"
+#include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/DialogDrivers.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+namespace apptest {
+namespace {
+
+class ReducedCopyQuestion : public AppSandbox {
+protected:
+    void SetUp() override {
+        AppSandbox::SetUp();
+        StartOnTwoPicturesIn(Folder());
+        Local::PROF->WarningSize({800, 600});
+        QImage photo(1600, 1000, QImage::Format_RGB32);
+        photo.fill(QColor(200, 150, 90));
+        ASSERT_TRUE(photo.save(Photo(), "PNG"));
+    }
+
+    QString Folder() const { return QString::fromStdString(data.File("photos")); }
+    QString Photo() const { return Folder() + QStringLiteral("/holiday.png"); }
+
+    // The photo dropped on edit view `view`, the question answered Yes or No; its text.
+    QString DropAnswering(int view, bool yes) {
+        QString asked;
+        Answering<QMessageBox> answer([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QMimeData carried;
+        carried.setUrls({QUrl::fromLocalFile(Photo())});
+        EXPECT_TRUE(DropOnEditView(view, carried));
+        RunEventsFor(300);
+        EXPECT_TRUE(answer.shown) << "no question";
+        return asked;
+    }
+};
+
+TEST_F(ReducedCopyQuestion, TheQuestionNamesTheCopyAndYesWritesJustThat) {
+    const QString copy = Folder() + QStringLiteral("/holiday_s1.jpg");
+    const QString expected = QStringLiteral(
+                                 "This picture is 1600 x 1000 pixels, larger than the limit set in the options.\n"
+                                 "Work on a smaller copy of it? Yes writes a copy of 800 x 500 pixels named \"holiday_s1.jpg\" "
+                                 "in the folder %1.")
+                                 .arg(QDir::toNativeSeparators(Folder()));
+
+    EXPECT_EQ(DropAnswering(0, false), expected);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->File.NativePath(), Photo());
+
+    EXPECT_EQ(DropAnswering(1, true), expected);
+    ASSERT_TRUE(Local::EF[1]);
+    EXPECT_EQ(Local::EF[1]->File.NativePath(), copy);
+    EXPECT_EQ(QImageReader(copy).size(), QSize(800, 500));
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("holiday.png"),
+                           QStringLiteral("holiday_s1.jpg")}));
+}
+
+}  // namespace
+}  // namespace apptest
