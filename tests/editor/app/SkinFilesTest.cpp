@@ -87,7 +87,9 @@ TEST_P(DamagedSkinAtStart, TheStartEndsOnScreenWithTheMessageOverItAndTheShipped
     ASSERT_FALSE(standard.isEmpty());
     const QString skin = QString::fromStdString(data.File("skins/Mine.bls"));
     const QByteArray bytes = damage.make(standard);
-    if (std::string(damage.name) != "ZeroBytes") ASSERT_FALSE(bytes.isEmpty());
+    if (std::string(damage.name) != "ZeroBytes") {
+        ASSERT_FALSE(bytes.isEmpty());
+    }
     Write(skin, bytes);
     QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
     std::ofstream(SettingsFile()) << "[System]\nLanguage=English\nDiagnosed=1\nDontShowWizard=1\nSkin="
@@ -145,13 +147,13 @@ TEST_P(DamagedSkinAtStart, TheStartEndsOnScreenWithTheMessageOverItAndTheShipped
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, DamagedSkinAtStart, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 // ---- An imported skin.
 
 class ImportedSkin : public ProgramWiring {
 protected:
-    // Tools > Choose Skin...: `look` at the window, then `act`, then OK.
+    // Tools > Choose Skin...: `act` on the window, then OK.
     void OnChooseSkin(const std::function<void(frmConfig&)>& act) {
         Answering<frmConfig> answer([&act](frmConfig* w) {
             act(*w);
@@ -173,7 +175,7 @@ TEST_F(ImportedSkin, IsCopiedListedTickedAndChosenAgainAfterItsFileMoved) {
     // Tools > Import Skin File...: the dialog starts in the documents folder.
     QString startedIn;
     {
-        KeptMessages messages;
+        KeptMessages told;
         Answering<QFileDialog> pick([&](QFileDialog* d) {
             startedIn = d->directory().absolutePath();
             TypeFileName(d, original);
@@ -181,7 +183,7 @@ TEST_F(ImportedSkin, IsCopiedListedTickedAndChosenAgainAfterItsFileMoved) {
         Choose("mnuToolsSub", 4);
         RunEventsFor(300);
         ASSERT_TRUE(pick.shown);
-        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(told.texts.isEmpty()) << told.texts.join(QStringLiteral("; ")).toStdString();
     }
     EXPECT_EQ(startedIn, QDir(QString::fromStdString(DocumentsFolder())).absolutePath());
     const QString copy = QString::fromStdString(data.File("Korvenix Blendivore/Skin/Fancy.bls"));
