@@ -184,6 +184,7 @@ int Startup::FailWith(const QString& key, const QString& argument, int code) {
     Common::MouseNormal();
     if (Local::frmSplash) Local::frmSplash->close();
     if (mWindow) mWindow->hide();
+    Common::ShowHeldNotes(nullptr);
     Common::ErrInfoMsgBox(Common::MainText(key, argument));
     ShutdownEditor(mWindow ? mWindow->P : nullptr);
     delete mWindow;
@@ -273,6 +274,13 @@ int Startup::Steps() {
         return FailWith(QStringLiteral("InitErr1"), {}, kExitScreen);
     // 10 to 12. The splash, the start time, the version line.
     Common::MouseWait();
+    // From here until the splash has gone, a note (a damaged skin or language file) waits for the
+    // main window instead of showing beneath the splash, which stays above every other window.
+    Common::HoldNotes(true);
+    // A failure shows what was held before its own message.
+    struct NotesReleased {
+        ~NotesReleased() { Common::HoldNotes(false); }
+    } notesReleased;
     CallBack::LoadSplash();
     QCoreApplication::processEvents();
     CallBack::InitSub1();
@@ -337,6 +345,9 @@ int Startup::Steps() {
     window->raise();
     window->activateWindow();
     window->PB->setFocus();
+    Common::MouseNormal();
+    Common::ShowHeldNotes(window);
+    Common::MouseWait();
     MenuCheckVisible(window->menuBar());
     const core::FolderItem temporary = Common::TemporaryFolder();
     bool recovering = false;

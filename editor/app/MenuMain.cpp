@@ -286,12 +286,12 @@ void AttachMenuBar() {
         const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("Save")) : QString();
         return Common::SaveFileOfType(Local::Neighbours.frmMAIN, folder, name, Local::GetProjectFileFilter(), title);
     };
-    // The skin package a user imports, from the settings folder.
+    // The skin package a user imports, browsed for from the documents folder.
     Edit::CommandHooks().ChooseSkinFile = [] {
         const QString type = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("SkinType")) : QString();
         const QString title = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("MAIN"), QStringLiteral("ImportSkin")) : QString();
         const core::FileType skins{type, {QStringLiteral("bls")}};
-        return Common::OpenFile(Local::Neighbours.frmMAIN, Local::PROF ? Local::PROF->SystemPath() : core::FolderItem(), {},
+        return Common::OpenFile(Local::Neighbours.frmMAIN, Local::PROF ? Local::PROF->DocumentsPath() : core::FolderItem(), {},
                                 Common::DialogFilter(skins), title);
     };
     // Web pages and the help page go to the desktop's opener, which says why when nothing opens them.

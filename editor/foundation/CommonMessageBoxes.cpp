@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace Common {
 
 namespace {
@@ -41,13 +44,32 @@ QAbstractButton* Ask(QMessageBox& box, QPushButton* byDefault, QPushButton* onEs
     return box.clickedButton();
 }
 
-void Note(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString(), text, QMessageBox::NoButton);
+struct HeldNote {
+    QMessageBox::Icon icon;
+    QString text;
+};
+bool gHolding = false;
+std::vector<HeldNote> gHeld;
+
+void Note(QMessageBox::Icon icon, const QString& text, QWidget* over = nullptr) {
+    if (gHolding) {
+        gHeld.push_back({icon, text});
+        return;
+    }
+    QMessageBox box(icon, QString(), text, QMessageBox::NoButton, over);
     SetTitle(box, Resource::LAN_INFOTITLE);
     Ask(box, AddButton(box, QMessageBox::Ok, -1), nullptr, nullptr);
 }
 
 }  // namespace
+
+void HoldNotes(bool hold) { gHolding = hold; }
+
+void ShowHeldNotes(QWidget* over) {
+    gHolding = false;
+    const std::vector<HeldNote> held = std::exchange(gHeld, {});
+    for (const HeldNote& note : held) Note(note.icon, note.text, over);
+}
 
 void InfoMsgBox(const QString& text) { Note(QMessageBox::Information, text); }
 

@@ -13,6 +13,11 @@ namespace Common {
 void InfoMsgBox(const QString& text);
 // The editor's error report: a caution with one OK button, modal to the application.
 void ErrInfoMsgBox(const QString& text);
+// While the start-up's splash is up the two notes above are held back, not shown beneath it: held
+// from HoldNotes(true), then shown in their order by ShowHeldNotes on `over` (the main window, once
+// it is on screen), which ends the hold.
+void HoldNotes(bool hold);
+void ShowHeldNotes(QWidget* over);
 // A warning after a beep, with Retry and Cancel (the default); True when Retry is chosen.
 bool ErrorMsgBox(const QString& text);
 // A question on the window (modal to it) with "Yes" (the default) and "No"; True only for "Yes".

@@ -13,6 +13,7 @@
 #include "editor/ui/TextFieldAS.h"
 #include "editor/ui/WindowLeave.h"
 
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
 
@@ -146,6 +147,11 @@ void frmConfig::CreateLanguageAndSkinPages() {
         connect(name, &ConfigLabel::MouseUp, this, [this, i](int x, int y) { lblSkinType_MouseUp(i, x, y); });
         lblSkinType[size_t(i)] = name;
     }
+    lstSkins = Place(new QListWidget(page), QStringLiteral("lstSkins"), kPage, 20, 272, 280, 74);
+    lstSkins->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSkins->hide();
+    connect(lstSkins, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { CheckImportedSkin(lstSkins->row(item)); });
     MakePagesListen();
 }
 

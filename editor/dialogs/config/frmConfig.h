@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ struct ProjectAside;
 class PushButtonCP;
 class TextFieldAS;
 class QSlider;
+class QListWidget;
 
 // The language and skin lines: their press and release are reported and taken.
 using ConfigLabel = PressLabel;
@@ -73,6 +75,9 @@ public:
     std::array<ConfigLabel*, 4> lblSkin{};
     std::array<CanvasAR*, 3> pSkin{};
     std::array<ConfigLabel*, 3> lblSkinType{};
+    // The skins the user imported, by name, the current one ticked; hidden when there are none.
+    QListWidget* lstSkins = nullptr;
+    QStringList ImportedSkinPaths;
     std::array<QLabel*, 3> lblPreview{};
     std::array<QLabel*, 3> lblPreviewYN{};
     CanvasAR* pPreview = nullptr;
@@ -110,6 +115,9 @@ public:
     void pSkin_Click(int32_t index);
     void lblSkinType_MouseUp(int32_t index, int32_t x, int32_t y);
     void CheckSkin(int32_t index);
+    // The list of imported skins filled and marked; a click on row `row` chooses that skin.
+    void ShowImportedSkins();
+    void CheckImportedSkin(int32_t row);
     void scrColor_ValueChanged(int32_t index);
     void txtColor_LostFocus(int32_t index);
     void ShowColorDemo();

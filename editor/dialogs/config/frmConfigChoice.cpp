@@ -15,6 +15,12 @@
 #include "editor/ui/CustomMouseCursor.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "editor/ui/skin/SkinBundle.h"
+#include "editor/ui/skin/SkinImports.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -128,6 +134,38 @@ void frmConfig::ShowSkins() {
         tile->Flush();
     }
     Colour(lblSkin[3], LinkColour());
+    ShowImportedSkins();
+}
+
+void frmConfig::ShowImportedSkins() {
+    const QString now = Local::PROF ? Local::PROF->NowSkin() : QString();
+    ImportedSkinPaths.clear();
+    if (Local::PROF)
+        for (const core::FolderItem& skin : Skin::ImportedSkins(Local::PROF->SkinPath()))
+            ImportedSkinPaths << skin.NativePath();
+    // A skin the settings name from elsewhere (kept by an earlier version) is listed too.
+    if (Skin::BuiltInName(now).isEmpty() && !now.isEmpty() && !ImportedSkinPaths.contains(now) && QFileInfo::exists(now))
+        ImportedSkinPaths << now;
+    const QSignalBlocker quiet(lstSkins);
+    lstSkins->clear();
+    for (const QString& path : ImportedSkinPaths) {
+        auto* item = new QListWidgetItem(QFileInfo(path).completeBaseName(), lstSkins);
+        item->setToolTip(path);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        const bool current = path == now;
+        item->setCheckState(current ? Qt::Checked : Qt::Unchecked);
+        item->setSelected(current);
+        if (current) lstSkins->setCurrentItem(item);
+    }
+    lstSkins->setVisible(!ImportedSkinPaths.isEmpty());
+}
+
+void frmConfig::CheckImportedSkin(int32_t row) {
+    if (row < 0 || row >= ImportedSkinPaths.size()) return;
+    NowSkin = 0;
+    if (Local::PROF) Local::PROF->NowSkin(ImportedSkinPaths[row]);
+    ShowSkins();
+    cmdOK->setFocus();
 }
 
 bool frmConfig::lblLan_MouseDown(int32_t index, int32_t, int32_t) {

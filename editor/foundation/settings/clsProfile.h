@@ -278,6 +278,10 @@ public:
 
     // ---- Data folders and portable file references.
     const core::FolderItem& SystemPath() const { return mSystemPath; }
+    // The desktop's documents folder, where a user's browsing starts.
+    const core::FolderItem& DocumentsPath() const { return mDocumentsPath; }
+    // The copies of the skins the user imported: "Skin" in the settings folder.
+    core::FolderItem SkinPath() const { return mUserPath.IsNull() ? core::FolderItem() : mUserPath.Child(QStringLiteral("Skin")); }
     // Where the user's own files go by default: "Blendivore" in the desktop's documents folder,
     // holding Project, Export, Curve and FaceLib. The settings file and the temporary folders stay
     // in the settings folder under the XDG data folder.

@@ -1,6 +1,7 @@
 // Reading, checking and writing skin packages.
 #include "editor/ui/skin/SkinPackage.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace Skin {
@@ -46,6 +47,21 @@ std::optional<Package> Package::Read(QByteArray bytes, QString* reason) {
     package.mBlock = core::MemoryBlock(std::move(bytes));
     package.mBlock.LittleEndian(true);
     return package;
+}
+
+std::optional<Package> Package::ReadFile(const QString& path, QString* reason) {
+    QFile file(path);
+    auto refuse = [reason](const QString& why) -> std::optional<Package> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    if (file.size() > kMaxPackageBytes)
+        return refuse(QStringLiteral("the package is larger than %1 bytes").arg(kMaxPackageBytes));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
+    if (bytes.isEmpty()) return refuse(QStringLiteral("the file is empty"));
+    return Read(std::move(bytes), reason);
 }
 
 std::optional<int32_t> Package::Offset(const QString& name) const {

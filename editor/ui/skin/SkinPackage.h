@@ -35,6 +35,9 @@ public:
     // entry's name, size field or data runs past the end, a size is negative, the package is larger
     // than kMaxPackageBytes, or it has no "skin" entry.
     static std::optional<Package> Read(QByteArray bytes, QString* reason);
+    // The package of a file, or nothing with the reason: the system's when the file cannot be
+    // read, "the file is empty", or Read's.
+    static std::optional<Package> ReadFile(const QString& path, QString* reason);
 
     // The whole package, little-endian, for the settings store that reads the "skin" entry.
     const core::MemoryBlock& Block() const { return mBlock; }

@@ -5,6 +5,7 @@
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UIMainCanvas.h"
@@ -14,6 +15,8 @@
 #include "editor/ui/skin/SkinFolder.h"
 
 #include <QFile>
+
+#include <utility>
 
 namespace {
 clsSkin* gCurrent = nullptr;
@@ -51,10 +54,9 @@ void clsSkin::Construct() {
         ExtractSkin();
         return;
     }
-    if (!ImportSkin(core::FolderItem(now))) {
-        if (Local::PROF) Local::PROF->NowSkin(QStringLiteral("Standard"));
-        ExtractSkin();
-    }
+    // A user package that is gone gives way to Standard quietly, one that cannot be used with its
+    // reason; either way the start goes on with the shipped skin.
+    ExtractSkin();
 }
 
 bool clsSkin::LoadDebugFolder() {
@@ -81,19 +83,63 @@ bool clsSkin::TakePackage(QByteArray bytes, const QString& name) {
 void clsSkin::ExtractSkin() {
     const QString now = Local::PROF ? Local::PROF->NowSkin() : QStringLiteral("Standard");
     const QString builtIn = Skin::BuiltInName(now);
-    // Any other name is the user package already in memory, indexed when it was read.
-    if (builtIn.isEmpty()) return;
-    TakePackage(Skin::SKDATA(builtIn), builtIn + QStringLiteral(".bls"));
+    if (builtIn.isEmpty()) {
+        // The user package already in memory, indexed when it was read.
+        if (!mPackageFile.isEmpty() && now == mPackageFile) return;
+        const core::FolderItem file(now);
+        if (file.IsNull() || !file.Exists()) {
+            if (Local::PROF) Local::PROF->NowSkin(QStringLiteral("Standard"));
+            ExtractSkin();
+            return;
+        }
+        QString reason;
+        if (!TakeUserPackage(file.NativePath(), &reason)) FallBackToStandard(file.NativePath(), reason);
+        return;
+    }
+    if (TakePackage(Skin::SKDATA(builtIn), builtIn + QStringLiteral(".bls"))) mPackageFile.clear();
 }
 
 bool clsSkin::ImportSkin(const core::FolderItem& file) {
     if (file.IsNull() || !file.Exists()) return false;
-    QFile stream(file.NativePath());
-    if (!stream.open(QIODevice::ReadOnly) || stream.size() > Skin::kMaxPackageBytes) {
-        ReportSkinError(file.Name());
-        return false;
-    }
-    return TakePackage(stream.readAll(), file.Name());
+    QString reason;
+    if (TakeUserPackage(file.NativePath(), &reason)) return true;
+    ReportSkinFile(QStringLiteral("SkinErr2"), file.NativePath(), reason);
+    return false;
+}
+
+bool clsSkin::TakeUserPackage(const QString& path, QString* reason) {
+    std::optional<Skin::Package> package = Skin::Package::ReadFile(path, reason);
+    if (!package) return false;
+    mSkinData = std::move(*package);
+    mPackageFile = path;
+    return true;
+}
+
+void clsSkin::FallBackToStandard(const QString& file, const QString& reason) {
+    ReportSkinFile(QStringLiteral("SkinErr3"), file, reason);
+    if (Local::PROF) Local::PROF->NowSkin(QStringLiteral("Standard"));
+    if (TakePackage(Skin::SKDATA(QStringLiteral("Standard")), QStringLiteral("Standard.bls"))) mPackageFile.clear();
+}
+
+bool clsSkin::FallBackFromPictureFaults() {
+    if (mPictureFaults.isEmpty()) return false;
+    const QStringList faults = std::exchange(mPictureFaults, {});
+    QString reason = QStringLiteral("the picture \"%1\" is missing or cannot be read").arg(faults.first());
+    if (faults.size() > 1) reason += QStringLiteral(" (and %1 more)").arg(faults.size() - 1);
+    FallBackToStandard(mPackageFile, reason);
+    mPackageFile.clear();
+    FaceGraphClear();
+    OpenSettings();
+    ReadFaceData();
+    InitControls();
+    ReadViewData();
+    INI.reset();
+    mPictureFaults.clear();
+    return true;
+}
+
+void clsSkin::ReportSkinFile(const QString& key, const QString& file, const QString& reason) {
+    Common::ErrInfoMsgBox(Common::MainFileMessage(key, file, reason));
 }
 
 void clsSkin::OpenSettings() {
@@ -102,6 +148,8 @@ void clsSkin::OpenSettings() {
 }
 
 void clsSkin::InitSkin() {
+    // At the first reading a user's package whose pictures are not all there is not used.
+    mCollectFaults = !mPackageFile.isEmpty();
     OpenSettings();
     ReadFaceData();
     InitControls();
@@ -110,6 +158,8 @@ void clsSkin::InitSkin() {
     mViewMode = 0;
     ReadViewData();
     INI.reset();
+    mCollectFaults = false;
+    FallBackFromPictureFaults();
 }
 
 void clsSkin::UpdateSkin() {

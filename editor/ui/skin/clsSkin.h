@@ -50,13 +50,17 @@ public:
     // ---- Loading (the first reading, a change of skin or colours, an import)
     // First reading of settings and pictures; both panels shown, view mode 0.
     virtual void InitSkin();
-    // Loads the built-in package that NowSkin names; any other name keeps the package in memory. A
-    // built-in package that is missing or damaged is refused with MAIN/"SkinErr1" and the package in
-    // memory stays.
+    // Loads the built-in package that NowSkin names. Any other name is a user package's path: the
+    // package in memory when it is that file, else the file is read; one that is gone or cannot be
+    // used (MAIN/"SkinErr3" with the file and the reason) gives way to Standard, NowSkin with it.
+    // A built-in package that is missing or damaged is refused with MAIN/"SkinErr1" and the package
+    // in memory stays.
     virtual void ExtractSkin();
-    // Loads a user package: False when there is no such file, and False after MAIN/"SkinErr1" when
-    // it cannot be read or is damaged; the package in memory then stays.
+    // Loads a user package: False when there is no such file, and False after MAIN/"SkinErr2" with
+    // the file and the reason when it cannot be read or is damaged; the package in memory then stays.
     virtual bool ImportSkin(const core::FolderItem& file);
+    // The user package in memory (its native path), empty for a built-in one.
+    const QString& PackageFile() const { return mPackageFile; }
     // Re-reads settings and pictures of the package in memory and lays the window out again.
     virtual void UpdateSkin();
 
@@ -196,6 +200,9 @@ protected:
     // Tells the user that a skin entry cannot be used: MAIN/"SkinErr1" with the entry's name in a
     // modal box. Tools replace it to collect the names.
     virtual void ReportSkinError(const QString& name);
+    // Tells the user that a skin file cannot be used: the language message `key` about the file,
+    // then the file and the reason.
+    virtual void ReportSkinFile(const QString& key, const QString& file, const QString& reason);
     // Empties the picture list.
     void FaceGraphClear();
     // Adds one picture by entry name, with the fallback names of edit window 2, the preview and
@@ -264,7 +271,19 @@ private:
     // Takes a package read from `bytes`, or reports `name` and keeps the current one.
     bool TakePackage(QByteArray bytes, const QString& name);
 
+    // Reads the user package `path` into memory; False with the reason when it cannot be used.
+    bool TakeUserPackage(const QString& path, QString* reason);
+    // The built-in Standard in place of a user package that cannot be used, after the message.
+    void FallBackToStandard(const QString& file, const QString& reason);
+    // At the first reading, a user package whose pictures are missing or do not decode gives way to
+    // Standard once its settings were read: one message, then the settings and pictures read again.
+    // False when every picture was there.
+    bool FallBackFromPictureFaults();
+
     Skin::Package mSkinData;
+    QString mPackageFile;          // the user package in memory, empty for a built-in one
+    bool mCollectFaults = false;   // pictures that cannot be added are kept in mPictureFaults
+    QStringList mPictureFaults;    // pictures of a user package that could not be added
 };
 
 namespace Skin {

@@ -50,7 +50,11 @@ void clsSkin::FaceGraphAdd(const QString& name) {
     }
     if (mSkinData.Contains(used)) picture = Skin::DecodePicture(mSkinData.Data(used), &reason);
     if (picture.isNull()) {
-        ReportSkinError(used);
+        // A user's package with a picture missing is not used at all: its faults are told once.
+        if (mCollectFaults)
+            mPictureFaults << used;
+        else
+            ReportSkinError(used);
     } else if (!mDontUseHue && Local::PROF) {
         auto hue = [](int32_t i) { return std::clamp(Local::PROF->SkinHue(i), -100, 100); };
         Skin::Tint(picture, hue(0), hue(1), hue(2));

@@ -486,7 +486,10 @@ TEST_F(EditCommands, SkinImportKeepsTheSkinWhenCancelledAndResetsTheTintWhenDone
     const core::FolderItem package(QStringLiteral(BV_RESOURCES_DIR "/Standard.bls"));
     Edit::CommandHooks().ChooseSkinFile = [package] { return package; };
     Edit().MenuToolFunc(4);
-    EXPECT_EQ(Local::PROF->NowSkin(), package.NativePath());  // the full path, not the name
+    // The full path of its copy in the user's skin folder, not the name or the file chosen.
+    const core::FolderItem copy = Local::PROF->SkinPath().Child(QStringLiteral("Standard.bls"));
+    EXPECT_EQ(Local::PROF->NowSkin(), copy.NativePath());
+    EXPECT_TRUE(copy.Exists());
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Local::PROF->SkinHue(i), 0);
 
     Edit().SelectSkin(QStringLiteral("Standard"));

@@ -32,6 +32,10 @@ public:
 
 protected:
     void ReportSkinError(const QString& name) override { reported << name; }
+    // A skin file that cannot be used is recorded by its file name.
+    void ReportSkinFile(const QString&, const QString& file, const QString&) override {
+        reported << file.section(QLatin1Char('/'), -1);
+    }
 };
 
 // Entry bytes of a PNG picture.
