@@ -96,12 +96,15 @@ void frmEditOption::cmdApply_Action() {
     // The range checks OK runs, so that no typed value outside its range reaches the settings.
     CheckFields();
     ApplyChange();
+    // What the user confirmed is kept at once, not only at the end.
+    Local::PROF->Keep();
     cmdApply->setEnabled(false);
 }
 
 void frmEditOption::cmdOK_Action() {
     CheckFields();
     ApplyChange();
+    Local::PROF->Keep();
     mClosing = true;
     accept();
 }

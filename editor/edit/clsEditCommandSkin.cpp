@@ -19,6 +19,8 @@ bool clsEdit::LoadSkin(core::FolderItem file) {
     OldViewZone = Local::EFView;
     Local::SKIN->UpdateSkin();
     Local::PROF->NowSkin(file.NativePath());
+    // A skin chosen is a setting confirmed: kept at once.
+    Local::PROF->Keep();
     return true;
 }
 
