@@ -34,8 +34,9 @@ std::optional<QString> Damage(const QString& path) {
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     // An empty file holds no settings to lose: it reads as the defaults.
     if (bytes.isEmpty()) return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
+    // A byte-order mark, as some editors write one, is no part of the first line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
     if (utf8.hasError() || bytes.contains('\0')) return Common::MainText(QStringLiteral("SettingsNotText"));
     QList<QStringView> lines = QStringView(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // Every file the program writes ends its last line; one that stops inside a line was cut short
