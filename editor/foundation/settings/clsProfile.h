@@ -1,5 +1,6 @@
 // The user settings: every preference of the editor with its default and range, read from the
-// settings file when the object is made and written back by WriteBack at exit; also the data
+// settings file when the object is made (a damaged file put aside first) and written back by
+// WriteBack at exit and by Keep whenever the user confirms a change; also the data
 // folders, portable file references, recent files and window positions. One object, in Local::PROF.
 #pragma once
 
