@@ -238,6 +238,7 @@ int Startup::Steps() {
     // 6 to 8. The settings, and the language on the first run.
     Common::MouseNormal();
     Local::PROF = std::make_shared<clsProfile>();
+    Local::PROF->Tell = [](const QString& message) { Common::ErrInfoMsgBox(message); };
     Local::Neighbours.GetLanguage = [] { return Local::PROF ? Local::PROF->Language() : QString(); };
     Local::Neighbours.SetLanguage = [](const QString& name) {
         if (Local::PROF) Local::PROF->Language(name);
@@ -250,6 +251,11 @@ int Startup::Steps() {
     Local::PROF->ProjectOpen = [](const core::FolderItem& file, bool append) {
         if (Hooks().ProjectOpen) Hooks().ProjectOpen(file, append);
     };
+    // A damaged settings file was put aside: the user learns why the set-up comes again. A file
+    // that cannot be read is told before anything else too.
+    if (const auto& aside = Local::PROF->SetAside())
+        Common::ErrInfoMsgBox(Common::MainFileMessage(QStringLiteral("SettingsDamaged"), aside->KeptAs, aside->Why));
+    Local::PROF->TellTrouble();
     if (Local::PROF->Language().isEmpty()) {
         Local::ConfigTask = 0;
         Local::LAN->CheckLanguage();
@@ -261,7 +267,7 @@ int Startup::Steps() {
         // The session ended while the set-up window was up: nothing else is started.
         if (mEndRequested) {
             Common::MouseNormal();
-            ShutdownEditor(nullptr);
+            ShutdownEditor(nullptr, false);
             return kExitDone;
         }
     } else {

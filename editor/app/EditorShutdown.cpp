@@ -25,7 +25,7 @@ using Common::Guarded;
 
 }  // namespace
 
-bool ShutdownEditor(Declares::PreviewSurface* surface) {
+bool ShutdownEditor(Declares::PreviewSurface* surface, bool tell) {
     Guarded([] { Local::EDIT.reset(); });
     Guarded([] { Local::SEQLIST.reset(); });
     Guarded([] {
@@ -55,6 +55,10 @@ bool ShutdownEditor(Declares::PreviewSurface* surface) {
     bool written = true;
     if (Local::PROF) {
         written = Local::PROF->WriteBack();
+        if (!written) {
+            if (!tell) Local::PROF->Tell = nullptr;
+            Local::PROF->TellTrouble();
+        }
         Local::PROF.reset();
     }
     Local::LAN.reset();

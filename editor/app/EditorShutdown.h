@@ -12,7 +12,9 @@ namespace App {
 // surface's context current, when there is one, as the engine's morph view ends on it),
 // Local.EXPORT and Local.SKIN, ends the engine's graphics, writes the settings back and releases
 // Local.PROF, then Local.LAN. Objects that were never made are skipped; a missing engine library
-// stops nothing. True when the settings were written (or there were none to write).
-bool ShutdownEditor(Declares::PreviewSurface* surface);
+// stops nothing. True when the settings were written (or there were none to write). Settings that
+// could not be written are told, once a run, unless `tell` is false (the session is ending and
+// nobody would answer): the standard error has it then.
+bool ShutdownEditor(Declares::PreviewSurface* surface, bool tell = true);
 
 }  // namespace App

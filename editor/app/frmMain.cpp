@@ -188,6 +188,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Event_Close() {
     mShutDown = true;
     for (QTimer* timer : {&tmrAutoSave, &tmrPlay, &tmrFlash, &tmrKey}) timer->stop();
-    App::ShutdownEditor(P);
+    App::ShutdownEditor(P, mCloseKind != CloseKind::SessionEnd);
     QCoreApplication::exit(0);
 }

@@ -96,12 +96,15 @@ void frmEditOption::cmdApply_Action() {
     // What is written is what the fields show: nothing while a field refuses its text.
     if (!CheckFields()) return;
     ApplyChange();
+    // What the user confirmed is kept at once, not only at the end.
+    Local::PROF->Keep();
     cmdApply->setEnabled(false);
 }
 
 void frmEditOption::cmdOK_Action() {
     if (!CheckFields()) return;
     ApplyChange();
+    Local::PROF->Keep();
     mClosing = true;
     accept();
 }

@@ -33,6 +33,8 @@ bool clsEdit::LoadSkin(core::FolderItem file) {
     OldViewZone = Local::EFView;
     Local::PROF->NowSkin(kept.NativePath());
     Local::SKIN->UpdateSkin();
+    // A skin chosen is a setting confirmed: kept at once.
+    Local::PROF->Keep();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A folder nothing can be written into while an UnwritableFolder lives: immutable when running as
-// root (who may write anywhere else), else without write permission. Undone when it goes.
+// root (who may write anywhere else), else without write permission. Undone when it goes. A file
+// given in place of the folder is locked alike: it can be read, not written, replaced or removed.
 #pragma once
 
 #include <fcntl.h>
@@ -19,12 +20,12 @@ public:
             mImmutable = SetImmutable(true);
             mReady = mImmutable;
         } else {
-            mReady = chmod(mFolder.c_str(), 0555) == 0;
+            mReady = chmod(mFolder.c_str(), IsFolder() ? 0555 : 0444) == 0;
         }
     }
     ~UnwritableFolder() {
         if (mImmutable) SetImmutable(false);
-        else if (mReady) chmod(mFolder.c_str(), 0755);
+        else if (mReady) chmod(mFolder.c_str(), IsFolder() ? 0755 : 0644);
     }
     UnwritableFolder(const UnwritableFolder&) = delete;
     UnwritableFolder& operator=(const UnwritableFolder&) = delete;
@@ -33,8 +34,12 @@ public:
     bool Ready() const { return mReady; }
 
 private:
+    bool IsFolder() const {
+        struct stat info{};
+        return stat(mFolder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
     bool SetImmutable(bool on) const {
-        const int fd = open(mFolder.c_str(), O_RDONLY | O_DIRECTORY);
+        const int fd = open(mFolder.c_str(), O_RDONLY);
         if (fd < 0) return false;
         int flags = 0;
         bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;

@@ -7,6 +7,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LanguageFiles.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/DialogControls.h"
 #include "editor/ui/SmallFont.h"
@@ -65,6 +66,9 @@ void frmConfig::ShowModal(QWidget* parent) {
         if (!window.Closed()) window.exec();
         aside = std::move(window.mAside);
     }
+    // The end of the set-up or of the diagnosis, a language or a skin chosen: what the window
+    // settled is kept at once, not only at the end.
+    if (Local::PROF) Local::PROF->Keep();
     // The sample goes once the window has, and the user's project is back as it was.
     if (aside && Local::EDIT) Local::EDIT->ProjectGiveBack(*aside);
 }

@@ -58,11 +58,13 @@ clsINI::clsINI(const core::FolderItem& file) : mFileInfo(file) {
     QFile f(file.NativePath());
     if (!f.open(QIODevice::ReadOnly)) {
         mReadFailed = true;
+        mReadReason = f.errorString();
         return;
     }
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         mReadFailed = true;
+        mReadReason = f.errorString();
         return;
     }
     LoadText(std::move(bytes));
@@ -140,8 +142,13 @@ QList<std::pair<QString, QString>> clsINI::Keys() const {
     return keys;
 }
 
-bool clsINI::Save() const {
-    if (!INI_Data || mFileInfo.IsNull() || mReadFailed) return false;
+bool clsINI::Save(QString* reason) const {
+    const auto refuse = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (!INI_Data || mFileInfo.IsNull()) return refuse(QStringLiteral("no settings file"));
+    if (mReadFailed) return refuse(QStringLiteral("it could not be read, so it is not written over"));
     QByteArray out;
     const Entry* previous = nullptr;
     for (const auto& [folded, e] : *INI_Data) {
@@ -155,10 +162,11 @@ bool clsINI::Save() const {
     // Unbuffered, so that every failed or short write shows here: QSaveFile commits a file whose
     // buffered flush failed, or whose write came up short, as if all were well.
     QSaveFile f(mFileInfo.NativePath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refuse(f.errorString());
     if (f.write(out) != out.size()) {
+        const QString why = f.errorString();
         f.cancelWriting();
-        return false;
+        return refuse(why);
     }
-    return f.commit();
+    return f.commit() || refuse(f.errorString());
 }

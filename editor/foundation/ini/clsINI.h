@@ -41,8 +41,8 @@ public:
     // Rewrites the file with every entry, sorted by section and key, through a temporary file that
     // replaces the old one only when everything was written. False when nothing was saved: a store
     // without a file, one whose file could not be read, or any failure to write; the old file then
-    // stays as it was.
-    bool Save() const;
+    // stays as it was, and `reason` (when asked for) says why in the system's words.
+    bool Save(QString* reason = nullptr) const;
 
     // The store key of a section and key: trimmed section, "/", trimmed key.
     static QString Real_Key(const QString& section, const QString& key);
@@ -51,6 +51,8 @@ public:
     const core::FolderItem& FileInfo() const { return mFileInfo; }
     // True when the file existed but could not be read.
     bool ReadFailed() const { return mReadFailed; }
+    // Why it could not be read, in the system's words.
+    const QString& ReadReason() const { return mReadReason; }
     // The number of entries.
     qsizetype Count() const { return INI_Data ? qsizetype(INI_Data->size()) : 0; }
     // The section and key of every entry, in the sorted order Save writes them.
@@ -73,4 +75,5 @@ private:
     // Keyed by the case-folded store key, so that iteration is the case-blind sorted order.
     std::optional<std::map<QString, Entry>> INI_Data;
     bool mReadFailed = false;
+    QString mReadReason;
 };

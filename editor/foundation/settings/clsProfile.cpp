@@ -4,10 +4,14 @@
 #include "editor/foundation/settings/clsProfile.h"
 
 #include "editor/foundation/CommonValues.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/settings/ProfileValueKinds.h"
+#include "editor/foundation/settings/SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -39,9 +43,13 @@ clsProfile::clsProfile(const ProfilePlaces& places) {
     SetPlaces(places);
     if (!mUserPath.IsNull() && !mUserPath.Exists()) QDir().mkpath(mUserPath.NativePath());
     const core::FolderItem file = mUserPath.Child(ProfileNames::SettingsFile);
+    SetAsideDamaged(file);
     if (!file.IsNull() && !file.Exists())
         CopyDefaultFile(mSystemPath.Child(ProfileNames::Resources).Child(ProfileNames::SettingsFile), file);
-    mReg = std::make_unique<clsINI>(file);
+    // A damaged file that could not be put aside is neither read as settings nor written over.
+    mReg = std::make_unique<clsINI>(mTrouble ? core::FolderItem() : file);
+    if (mReg->ReadFailed())
+        mTrouble = Common::MainFileMessage(QStringLiteral("SettingsUnreadable"), file.NativePath(), mReg->ReadReason());
     mMakeFolders = true;
     MakeFolderPath(mFaceLibPath);
     MakeFolder(mTempPath);
@@ -54,6 +62,20 @@ clsProfile::clsProfile(const ProfilePlaces& places, NothingMade) {
     const core::FolderItem file = mUserPath.Child(ProfileNames::SettingsFile);
     mReg = std::make_unique<clsINI>(file.Exists() ? file : core::FolderItem());
     ReadEveryKey();
+}
+
+void clsProfile::SetAsideDamaged(const core::FolderItem& file) {
+    if (file.IsNull()) return;
+    const QString path = file.NativePath();
+    const std::optional<QString> why = SettingsFile::Damage(path);
+    if (!why) return;
+    const QString keptAs = SettingsFile::SetAsideName(path);
+    if (!keptAs.isEmpty() && QFile::rename(path, keptAs)) {
+        mSetAside = SetAsideFile{keptAs, *why};
+        return;
+    }
+    // It stays where it is, and is neither read as settings nor written over.
+    mTrouble = Common::MainFileMessage(QStringLiteral("SettingsUnreadable"), path, *why);
 }
 
 void clsProfile::SetPlaces(const ProfilePlaces& places) {
@@ -103,7 +125,29 @@ bool clsProfile::WriteBack() {
         if (const std::optional<QString> text = key.Text(*this))
             stored = mReg->ContentDirect(key.Section, key.Key, *text) && stored;
     }
-    return mReg->Save() && stored;
+    return SaveStore() && stored;
+}
+
+bool clsProfile::SaveStore() {
+    QString reason;
+    if (mReg->Save(&reason)) return true;
+    // The latest failure is the one told; a file that could not be read says so instead.
+    if (!mTold && !mReg->FileInfo().IsNull() && !mReg->ReadFailed())
+        mTrouble = Common::MainFileMessage(QStringLiteral("SettingsUnwritable"), mReg->FileInfo().NativePath(), reason);
+    return false;
+}
+
+bool clsProfile::Keep() {
+    const bool written = WriteBack();
+    if (!written) TellTrouble();
+    return written;
+}
+
+void clsProfile::TellTrouble() {
+    if (mTold || !mTrouble) return;
+    mTold = true;
+    std::fprintf(stderr, "Blendivore: %s\n", qPrintable(QString(*mTrouble).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    if (Tell) Tell(*mTrouble);
 }
 
 bool clsProfile::WriteDefaultFile(const core::FolderItem& file) {
@@ -117,7 +161,7 @@ bool clsProfile::WriteDefaultFile(const core::FolderItem& file) {
 }
 
 void clsProfile::WriteAtOnce(const QString& section, const QString& key, const QString& text) {
-    if (mReg->ContentDirect(section, key, text)) mReg->Save();
+    if (mReg->ContentDirect(section, key, text)) SaveStore();
 }
 
 void clsProfile::MainWindow(QWidget* window) { mMainWindow = window; }

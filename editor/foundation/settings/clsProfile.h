@@ -1,5 +1,6 @@
 // The user settings: every preference of the editor with its default and range, read from the
-// settings file when the object is made and written back by WriteBack at exit; also the data
+// settings file when the object is made (a damaged file put aside first) and written back by
+// WriteBack at exit and by Keep whenever the user confirms a change; also the data
 // folders, portable file references, recent files and window positions. One object, in Local::PROF.
 #pragma once
 
@@ -50,8 +51,30 @@ public:
 
     // The write-back at exit: every key written at exit goes into the store, then the store is
     // saved. False when an entry was refused or the file could not be written (the old file then
-    // stays whole).
+    // stays whole); the trouble is then kept for TellTrouble.
     bool WriteBack();
+    // The settings the user has just confirmed (Options OK or Apply, the end of the set-up or of
+    // the diagnosis, a skin chosen): written back at once as at exit, so that a kill, a crash or
+    // a power cut later keeps them. A failure is told (TellTrouble).
+    bool Keep();
+
+    // ---- The settings file's troubles, each told once a run.
+    // A settings file (or a folder in its place) that could not be taken as settings, found when
+    // the object was made: the name it is kept under now, and why it was put aside. A fresh file
+    // took its place.
+    struct SetAsideFile {
+        QString KeptAs;
+        QString Why;
+    };
+    const std::optional<SetAsideFile>& SetAside() const { return mSetAside; }
+    // How a trouble reaches the user: the program's message box. Unset (the headless tools), a
+    // line on the standard error.
+    std::function<void(const QString& message)> Tell;
+    // Tells the first trouble of the run, unless one has been told already: the file that could
+    // not be read (or put aside), or the write that failed, with the file and the system's reason.
+    void TellTrouble();
+    // True while a trouble waits to be told.
+    bool HasTrouble() const { return !mTold && mTrouble.has_value(); }
 
     // Every key of the settings file, section by section, in reading order.
     static const std::vector<ProfileKey>& Catalogue();
@@ -359,6 +382,10 @@ private:
 
     // Stores a text written at once and saves the store.
     void WriteAtOnce(const QString& section, const QString& key, const QString& text);
+    // Saves the store; a failure is kept for TellTrouble.
+    bool SaveStore();
+    // Puts a damaged settings file aside (SetAside), or keeps the trouble when it cannot be.
+    void SetAsideDamaged(const core::FolderItem& file);
     void LetWindowPos(Local::POINTAPI& field, const QString& key, const QWidget& window);
     void SetSeqWindowPosition(QWidget& window, const Local::POINTAPI& position) const;
     // The folder a folder key names when its text is an absolute path, else its default.
@@ -381,6 +408,9 @@ private:
     core::FolderItem mDocumentsPath;
     core::FolderItem mUserFilesPath;
     bool mMakeFolders = false;  // only the profile of the program makes folders
+    std::optional<SetAsideFile> mSetAside;
+    std::optional<QString> mTrouble;  // the message of the first trouble of the run
+    bool mTold = false;
 
     // System.
     int32_t mWindowState = 0;
