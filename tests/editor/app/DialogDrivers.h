@@ -5,6 +5,7 @@
 
 #include "editor/dialogs/frmCrop.h"
 #include "editor/export/frmExport.h"
+#include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/ui/ComboVB.h"
 #include "editor/ui/PushButtonCP.h"
@@ -112,8 +113,25 @@ template <typename W> bool DriveFaceWindow(const std::function<void(W&)>& step, 
         step(*w);
     });
     driver.start();
+    // The extractor's question whether the movie keeps its size (Yes, No, Cancel, on the window) is
+    // answered No: the size follows the pictures, as the apply did before it asked. (A timer of its
+    // own: the driver's is still in its step while the question waits.)
+    QTimer answers;
+    if constexpr (std::is_same_v<W, frmFaceExtractor>) {
+        answers.setInterval(20);
+        QObject::connect(&answers, &QTimer::timeout, [] {
+            W* w = VisibleWindow<W>();
+            if (!w) return;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && box->parentWidget() == w && box->button(QMessageBox::Cancel))
+                    if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        });
+        answers.start();
+    }
     open();
     driver.stop();
+    answers.stop();
     return done;
 }
 
