@@ -11,8 +11,6 @@
 #include "engine/zor/zorApeModel.h"
 #include "tools/facedata/FaceData.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -25,24 +23,7 @@ namespace {
 using benchtiming::Clock;
 using benchtiming::Seconds;
 
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, 1);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
-};
+using facedata::QuietStdout;
 
 struct Errors {
     double total = 0;

@@ -15,7 +15,6 @@
 #include "tools/facedata/FaceData.h"
 
 #include <cairo.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,25 +26,7 @@
 
 namespace {
 
-// The detector and the search print trace lines on standard output.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, 1);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
-};
+using facedata::QuietStdout;
 
 std::string FileURL(const std::string& path) { return "file://" + path; }
 

@@ -19,8 +19,6 @@
 
 #include <Eigen/Dense>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -53,24 +51,7 @@ uint64_t SplitMix(uint64_t& s) {
 double Uniform(uint64_t& s) { return double(SplitMix(s) >> 11) / double(1ull << 53); }
 int UniformInt(uint64_t& s, int low, int high) { return low + int(SplitMix(s) % uint64_t(high - low + 1)); }
 
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, 1);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
-};
+using facedata::QuietStdout;
 
 void ParallelFor(int jobs, int threads, const std::function<void(int)>& work) {
     std::atomic<int> next{0};

@@ -4,7 +4,9 @@
 #include "engine/zor/zorDol.h"
 #include "engine/zor/zorImage.h"
 
+#include <fcntl.h>
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csetjmp>
@@ -13,6 +15,20 @@
 #include <sstream>
 
 namespace facedata {
+
+QuietStdout::QuietStdout() {
+    std::fflush(stdout);
+    mSaved = dup(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(null);
+}
+
+QuietStdout::~QuietStdout() {
+    std::fflush(stdout);
+    dup2(mSaved, 1);
+    close(mSaved);
+}
 
 const Region kRegions[6] = {{"jaw", 0, 18},   {"eyes", 19, 40}, {"brows", 41, 56},
                             {"lips", 57, 76}, {"nose", 77, 92}, {"head outline", 93, 111}};

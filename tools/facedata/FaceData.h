@@ -13,6 +13,19 @@
 
 namespace facedata {
 
+// While it lives, standard output goes to /dev/null: the detector and the shape search print trace
+// lines there, which would bury a tool's own table.
+class QuietStdout {
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int mSaved;
+};
+
 constexpr int kAnnotated = 189;
 constexpr int kModel = 112;
 
