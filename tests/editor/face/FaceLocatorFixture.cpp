@@ -3,6 +3,8 @@
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInProjectHost.h"
 #include "tests/editor/face/FaceLocatorFixture.h"
+#include "editor/ui/PushButtonCP.h"
+#include "editor/face/frmFaceSelector.h"
 
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
@@ -41,6 +43,22 @@
 #include <cmath>
 
 namespace facetest {
+
+void WithFaceSelector(QAbstractButton* button, const std::function<void(frmFaceSelector&)>& work) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) {
+                seen = true;
+                QApplication::processEvents();
+                work(*s);
+                if (s->isVisible()) s->cmdCancel->click();
+            }
+    });
+    button->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen) << "Choose a Face did not open";
+}
 
 bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
     const QString base = QStringLiteral(BV_TEST_FACES_DIR "/shape/") + name;

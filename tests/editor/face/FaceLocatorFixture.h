@@ -28,7 +28,14 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
+class frmFaceSelector;
+
 namespace facetest {
+
+// Presses `button` (a face window's Choose a Face) and runs `work` on the selector while it shows;
+// Cancel unless `work` closed it. Fails the test when no selector came.
+void WithFaceSelector(QAbstractButton* button, const std::function<void(frmFaceSelector&)>& work);
 
 // A test photo of the shape evaluation list, resized at run time into `folder` so that its longer
 // side is `side` pixels, with its two pupils (image-left first) read from its annotation and scaled

@@ -71,19 +71,7 @@ protected:
     }
     // Presses the locator's face button and runs `work` on the selector while it is open.
     void WithSelector(const std::function<void(frmFaceSelector&)>& work) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) {
-                    seen = true;
-                    QApplication::processEvents();
-                    work(*s);
-                    if (s->isVisible()) s->cmdCancel->click();
-                }
-        });
-        mWindow->cmdFaceSelect->click();
-        QApplication::processEvents();
-        EXPECT_TRUE(seen);
+        WithFaceSelector(mWindow->cmdFaceSelect, work);
     }
 };
 

@@ -68,24 +68,6 @@ protected:
         return path;
     }
 
-    // Presses `button` (the window's Choose a Face) and runs `work` on the selector while it shows;
-    // Cancel unless `work` closed it.
-    void WithSelector(QAbstractButton* button, const std::function<void(frmFaceSelector&)>& work) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* s = qobject_cast<frmFaceSelector*>(top); s && s->isVisible()) {
-                    seen = true;
-                    QApplication::processEvents();
-                    work(*s);
-                    if (s->isVisible()) s->cmdCancel->click();
-                }
-        });
-        button->click();
-        QApplication::processEvents();
-        EXPECT_TRUE(seen) << "Choose a Face did not open";
-    }
-
     // A press and release on the selector's canvas at the centre of `face` (picture pixels).
     static void PickIn(frmFaceSelector& s, const QRectF& face) {
         const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
@@ -144,7 +126,7 @@ TEST_F(SeveralFaces, TheLocatorTakesTheLargestOfThreePortraitsAndTheNoteFollowsA
     EXPECT_FALSE(note.contains(QStringLiteral("fit best"))) << note.toStdString();
 
     // Choose a Face outlines all three, largest first, its box on the largest; the small one picked.
-    WithSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
+    WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
         const std::vector<QRectF> outlines = Outlines(s);
         ASSERT_EQ(outlines.size(), 3u);
         EXPECT_TRUE(IsTheFace(outlines[0], largest));
@@ -164,7 +146,7 @@ TEST_F(SeveralFaces, TheLocatorTakesTheLargestOfThreePortraitsAndTheNoteFollowsA
     EXPECT_EQ(e.FaceTotal, 3) << "the list stays as found";
 
     // The largest picked again: the note says so again.
-    WithSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
+    WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
         PickIn(s, largest);
         s.cmdOK->click();
     });
@@ -191,7 +173,7 @@ TEST_F(SeveralFaces, TheExtractorCropsOnTheLargestOfThreePortraitsAndTheNoteFoll
     QString note = w.lblFaceNote->toolTip();
     EXPECT_TRUE(note.contains(QStringLiteral("3 faces were found")) && note.contains(QStringLiteral("largest")))
         << note.toStdString();
-    WithSelector(w.cmdEdit, [&](frmFaceSelector& s) {
+    WithFaceSelector(w.cmdEdit, [&](frmFaceSelector& s) {
         ASSERT_EQ(s.Box.FaceRect.size(), 3u);
         PickIn(s, small);
         s.cmdOK->click();
@@ -246,7 +228,7 @@ TEST_F(SeveralFaces, ACrowdOfMoreThanThirtyTwoFacesKeepsThemAll) {
     EXPECT_TRUE(note.contains(QString::number(e.FaceTotal) + QStringLiteral(" faces were found"))) << note.toStdString();
     // Choose a Face outlines every one; a portrait listed past the 32nd is picked and taken.
     const Local::RECTWH last = e.FaceRectList[lastPortrait];
-    WithSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
+    WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
         EXPECT_EQ(s.Box.FaceRect.size(), size_t(e.FaceTotal));
         PickIn(s, Box(last));
         s.cmdOK->click();
