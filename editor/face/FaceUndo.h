@@ -15,6 +15,7 @@ struct FaceUndoData {
     Shape DotXY{};
     HeldFlags RefineFlags{};
     HeldPositions RefinePositions{};
+    bool Doubtful = false;  // the fit's doubt, which the user's own edits of the points end
 };
 
 class FaceUndoList {

@@ -82,6 +82,8 @@ public:
     void PickObjectFromPoint(float x, float y);
     bool EditCheck(float x, float y, float tolerance);
     void EditMove(float dx, float dy, bool moveOnly);
+    // After the user moved points: the fit's doubt ends, and its note with it.
+    void EditedByHand();
     void DoZoom(int32_t direction);
     void DoMove(float& dx, float& dy);
     void UndoAdd();

@@ -73,6 +73,7 @@ void frmFaceLocator::pHand_MouseUp(int x, int y) {
     DragStart = false;
     if (!dragged || MouseID != 2) return;
     if (MoveManualMode) {
+        EditedByHand();
         UndoAdd();
         return;
     }
@@ -85,6 +86,7 @@ void frmFaceLocator::pHand_MouseUp(int x, int y) {
     }
     EditMove(dx, dy, false);
     ShowFace();
+    EditedByHand();
     UndoAdd();
 }
 
@@ -199,6 +201,15 @@ void frmFaceLocator::EditMove(float dx, float dy, bool moveOnly) {
     std::copy_n(held.begin(), Face::kShapeValues, e.RefinePositions.begin());
 }
 
+void frmFaceLocator::EditedByHand() {
+    // The doubt was the automatic fit's; points the user placed are the user's to judge. Undo back to
+    // the fit brings the doubt and its note back.
+    Face::FACEBASE& e = Shown();
+    if (!e.Doubtful) return;
+    e.Doubtful = false;
+    ShowFaceNote();
+}
+
 void frmFaceLocator::DoZoom(int32_t direction) {
     View.Zoom(direction);
     RefreshViewport();
@@ -218,6 +229,7 @@ void frmFaceLocator::UndoAdd() {
     step.DotXY = e.DotXY;
     step.RefineFlags = e.RefineFlags;
     step.RefinePositions = e.RefinePositions;
+    step.Doubtful = e.Doubtful;
     Undo.Add(step);
     SetUndoEnable();
     // Zooming out and panning reach the points wherever the edit or the fit put them.
@@ -232,6 +244,8 @@ void frmFaceLocator::UndoAction(int32_t n) {
     e.DotXY = step->DotXY;
     e.RefineFlags = step->RefineFlags;
     e.RefinePositions = step->RefinePositions;
+    e.Doubtful = step->Doubtful;
+    ShowFaceNote();
     // The points come back where the user looks now: the zoom and the shown square stay.
     View.Reach(e.DotXY);
     ShowFace();
