@@ -36,6 +36,9 @@ struct FACEBASE {
     // Every face found, in source pixels, largest first (the first is the box detection takes), when
     // FaceTotal > 1: FaceTotal entries then, none otherwise.
     std::vector<Local::RECTWH> FaceRectList;
+    // Which face of the list the box is: 0 the largest, as detection takes it, another when the user
+    // chose it in Choose a Face, -1 for a box the user moved or sized there.
+    int32_t ChosenFace = 0;
     Shape DotXY{};
     HeldFlags RefineFlags{};
     HeldPositions RefinePositions{};

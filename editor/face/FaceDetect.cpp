@@ -25,6 +25,7 @@ void DetectOnce(FACEBASE& e, int64_t keyFrame) {
     e.FaceTotal = std::max(total, 0);
     e.FaceZone = Rect(x, y, w, h);  // the largest face: the others wait until the user picks one
     e.FaceRectList.clear();
+    e.ChosenFace = 0;
     if (e.FaceTotal > 1) {
         e.FaceRectList.reserve(size_t(e.FaceTotal));
         for (int32_t i = 0; i < e.FaceTotal; ++i) {

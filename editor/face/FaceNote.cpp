@@ -15,7 +15,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Face {
 
@@ -26,16 +25,7 @@ constexpr const char* kPlace = "facePlace";
 constexpr const char* kCeiling = "faceCeiling";
 }  // namespace
 
-bool OnTheLargest(const FACEBASE& e) {
-    if (e.FaceRectList.empty()) return true;
-    // The largest picked again in Choose a Face comes back through the selector's scale, a few
-    // pixels off: a box that close is still the largest face.
-    const Local::RECTWH& r = e.FaceRectList.front();
-    const int32_t near = std::max(2, r.w / 32);
-    const auto close = [near](int32_t a, int32_t b) { return std::abs(a - b) <= near; };
-    return close(e.FaceZone.x, r.x - e.FrameZone.x) && close(e.FaceZone.y, r.y - e.FrameZone.y) &&
-           close(e.FaceZone.w, r.w) && close(e.FaceZone.h, r.h);
-}
+bool OnTheLargest(const FACEBASE& e) { return e.FaceRectList.empty() || e.ChosenFace == 0; }
 
 QString FaceNote(const QString& section, const FACEBASE& e) {
     if (!e.Detected) return {};

@@ -17,7 +17,7 @@ class QWidget;
 namespace Face {
 
 // Whether the entry's face box is the largest face found (the first of its list), as detection
-// leaves it; true without a list.
+// leaves it or as the user picked it again in Choose a Face; true without a list.
 bool OnTheLargest(const FACEBASE& e);
 // The note from section `section` of the language tables (keys "GuessNote", "NoFaceNote",
 // "FacesNote", "FacesChosenNote" and "DoubtNote", the last after the count when the fit of the box

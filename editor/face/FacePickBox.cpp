@@ -100,18 +100,19 @@ void FacePickBox::Press(int32_t x, int32_t y, bool contextual) {
         my2 = EditZone.y + EditZone.h;
     } else if (PickMode >= 10 && mRules.PickFaces) {
         const size_t k = size_t(PickMode - 10);
-        if (k < FaceRect.size()) EditZone = FaceRect[k];
+        if (k < FaceRect.size()) EditZone = FaceRect[k], PickedFace = int32_t(k);
     }
 }
 
 bool FacePickBox::Drag(int32_t x, int32_t y) {
     if (mContextGesture) return false;
-    if (PickMode >= 1 && PickMode <= 8) {
-        DragHandle(x, y);
-        return true;
-    }
-    if (PickMode == 9) {
-        DragMove(x, y);
+    if (PickMode >= 1 && PickMode <= 9) {
+        const Local::RECTWH was = EditZone;
+        if (PickMode == 9)
+            DragMove(x, y);
+        else
+            DragHandle(x, y);
+        if (EditZone.x != was.x || EditZone.y != was.y || EditZone.w != was.w || EditZone.h != was.h) PickedFace = -1;
         return true;
     }
     return mRules.RefreshOnOtherDrag;

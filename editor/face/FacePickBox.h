@@ -69,6 +69,9 @@ public:
     // Detected faces in canvas pixels; only shown and picked when FaceTotal > 1.
     std::vector<Local::RECTWH> FaceRect;
     int32_t FaceTotal = 0;
+    // Which of FaceRect the box is: the face last taken by a press, kept until a handle or a move
+    // drag changes the box (-1 then: a box of the user's own).
+    int32_t PickedFace = -1;
     // A moved box may leave the hand zone (the crop setting that allows it).
     bool AllowOutside = false;
 

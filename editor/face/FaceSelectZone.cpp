@@ -14,6 +14,7 @@ void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame) {
     z.FDNo = fdNo;
     z.Zone = e.FaceZone;
     z.Turn = e.FaceTurn;
+    z.Face = e.ChosenFace;
     z.KFClass = keyFrame;
 }
 
@@ -30,6 +31,7 @@ bool TakeChosenFace(FACEBASE& e) {
     e.FaceZone = ChooseFaceZone.Zone;
     e.FaceTurn = ClampTurn(ChooseFaceZone.Turn);
     e.Guessed = false;
+    e.ChosenFace = ChooseFaceZone.Face;
     const bool moved = e.FaceZone.x != was.x || e.FaceZone.y != was.y || e.FaceZone.w != was.w ||
                        e.FaceZone.h != was.h || e.FaceTurn != turnWas;
     if (moved) e.Located = false, e.Doubtful = false;

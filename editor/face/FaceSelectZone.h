@@ -19,6 +19,7 @@ struct FACEZONE {
     int32_t Turn = 0;        // the box's turn about its centre, degrees clockwise on the screen
     int64_t KFClass = 0;     // the engine key frame that draws the picture
     int32_t FDNo = 0;        // the face-cache entry (its FaceTotal and FaceRectList)
+    int32_t Face = 0;        // which of the entry's faces the box is (FACEBASE::ChosenFace)
 };
 
 extern FACEZONE ChooseFaceZone;

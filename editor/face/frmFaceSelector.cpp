@@ -35,6 +35,11 @@
 
 #include <exception>
 
+namespace {
+// The least side of a face box, in picture pixels.
+constexpr int32_t kLeastFaceBox = 64;
+}  // namespace
+
 std::function<QSize()> frmFaceSelector::ScreenSize;
 
 template <typename F> void frmFaceSelector::Guard(F&& handler) {
@@ -188,6 +193,7 @@ void frmFaceSelector::InitShow() {
     }
     Box.AllowOutside = Local::PROF && Local::PROF->CropAllowOutside();
     Box.EditZone = Box.ToCanvas(z.Zone, s);
+    Box.PickedFace = z.Face;
     Box.InitBlockPickPoint();
     DrawAll();
 }
@@ -248,8 +254,18 @@ void frmFaceSelector::RefreshCrop() {
     Face::FACEZONE& z = Face::ChooseFaceZone;
     const float s = Face::FacePickBox::Scale(Box.HandZone.w, z.ViewWidth);
     if (s <= 0.0f) return;
-    Box.GrowToMinimum(s, 64);
+    Box.GrowToMinimum(s, kLeastFaceBox);
     z.Zone = Box.ToModel(s);
+    z.Face = Box.PickedFace;
+    // A face taken from the list goes back as detection found it, not through the canvas's scale
+    // (a pixel or two off), unless it is below the box's least size.
+    if (z.Face >= 0 && z.FDNo >= 1 && z.FDNo <= Face::FaceDataTotal) {
+        const Face::FACEBASE& entry = Face::Entry(z.FDNo);
+        if (size_t(z.Face) < entry.FaceRectList.size()) {
+            const Local::RECTWH found = Face::InKeyFrame(entry, entry.FaceRectList[size_t(z.Face)]);
+            if (found.w >= kLeastFaceBox && found.h >= kLeastFaceBox) z.Zone = found;
+        }
+    }
     DrawAll();
 }
 

@@ -60,6 +60,26 @@ void WithFaceSelector(QAbstractButton* button, const std::function<void(frmFaceS
     EXPECT_TRUE(seen) << "Choose a Face did not open";
 }
 
+namespace {
+void SelectorMouse(frmFaceSelector& s, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), s.pHand->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(s.pHand, &event);
+}
+}  // namespace
+
+void ClickInSelector(frmFaceSelector& s, QPoint at) {
+    SelectorMouse(s, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    SelectorMouse(s, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SelectorMouse(s, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void DragInSelector(frmFaceSelector& s, QPoint from, QPoint to) {
+    SelectorMouse(s, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SelectorMouse(s, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SelectorMouse(s, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SelectorMouse(s, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo) {
     const QString base = QStringLiteral(BV_TEST_FACES_DIR "/shape/") + name;
     QImage image(base + QStringLiteral(".jpg"));

@@ -36,6 +36,10 @@ namespace facetest {
 // Presses `button` (a face window's Choose a Face) and runs `work` on the selector while it shows;
 // Cancel unless `work` closed it. Fails the test when no selector came.
 void WithFaceSelector(QAbstractButton* button, const std::function<void(frmFaceSelector&)>& work);
+// On the selector's canvas (its drawing coordinates): a hover, press and release at `at`, as a click
+// that takes a listed face or stays on the box; and a press at `from`, one move to `to` and a release.
+void ClickInSelector(frmFaceSelector& s, QPoint at);
+void DragInSelector(frmFaceSelector& s, QPoint from, QPoint to);
 
 // A test photo of the shape evaluation list, resized at run time into `folder` so that its longer
 // side is `side` pixels, with its two pupils (image-left first) read from its annotation and scaled

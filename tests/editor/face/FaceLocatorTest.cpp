@@ -9,6 +9,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceSelectZone.h"
+#include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -463,18 +464,12 @@ TEST_F(FaceLocator, OfTwoFacesTheLargerIsTakenAndThePhotoPickedInsteadIsFittedTh
         << note.toStdString();
     EXPECT_TRUE(w.cmdFaceSelect->toolTip().contains(QStringLiteral("Choose a Face")))
         << w.cmdFaceSelect->toolTip().toStdString();
-    // The photo's face taken in Choose a Face.
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<QDialog*>(top); s && s->isVisible() && s != &w) {
-                chosen = true;
-                Face::ChooseFaceZone.Zone = photoBox;
-                s->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
-            }
+    // The photo's face taken in Choose a Face, by a click on its outline.
+    WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
+        const Local::RECTWH r = s.Box.ToCanvas(photoBox, Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth));
+        ClickInSelector(s, QPoint(r.x + r.w / 2, r.y + r.h / 2));
+        s.cmdOK->click();
     });
-    Click(w.cmdFaceSelect);
-    ASSERT_TRUE(chosen);
     ASSERT_EQ(e.FaceZone.x, photoBox.x);
     ASSERT_TRUE(e.Located);
     // The fitted pupils (points 29 and 40), carried into the picture, lie on the photo's annotated

@@ -40,13 +40,6 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::
     QApplication::sendEvent(w, &event);
 }
 
-// A press and release at p on the selector's canvas, after a hover there.
-void ClickAt(frmFaceSelector& s, QPoint p) {
-    Mouse(s.pHand, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    Mouse(s.pHand, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    Mouse(s.pHand, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-
 class FaceSelector : public FaceLocatorFixture {
 protected:
     void SetUp() override {
@@ -112,7 +105,7 @@ TEST_F(FaceSelector, OkAtOnceGivesTheZoneBackAndAClickInsideGoesThroughTheScale)
     EXPECT_EQ(Tuple(Face::ChooseFaceZone.Zone), std::make_tuple(200, 100, 150, 150));
 
     s = Blank(640, 480, Face::Rect(200, 100, 150, 150));
-    ClickAt(*s, QPoint(250, 150));
+    ClickInSelector(*s, QPoint(250, 150));
     QTest::keyClick(s->pHand, Qt::Key_Return);
     EXPECT_FALSE(s->isVisible());
     EXPECT_FALSE(Local::ChooseCancel);
@@ -122,10 +115,7 @@ TEST_F(FaceSelector, OkAtOnceGivesTheZoneBackAndAClickInsideGoesThroughTheScale)
 TEST_F(FaceSelector, CancelAfterADragLeavesTheDraggedZoneForTheCallerToIgnore) {
     auto s = Blank(640, 480, Face::Rect(200, 100, 150, 150));
     const QPoint from(250, 150), to(300, 180);
-    Mouse(s->pHand, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-    Mouse(s->pHand, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    Mouse(s->pHand, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    Mouse(s->pHand, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    DragInSelector(*s, from, to);
     EXPECT_EQ(Tuple(s->Box.EditZone), std::make_tuple(240, 127, 139, 139));
     QTest::keyClick(s->pHand, Qt::Key_Escape);
     EXPECT_FALSE(s->isVisible());
@@ -226,17 +216,11 @@ TEST_F(FaceSelector, ATurnedBoxFitsAPhotoTurnedAsItsFace) {
         const Local::RECTWH b = s.Box.EditZone;
         // The bottom-right handle makes the box the wanted size, a drag inside puts it on the face.
         const QPoint corner(b.x + b.w, b.y + b.h), sized(b.x + int(std::lround(side * k)), b.y + b.h);
-        Mouse(s.pHand, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
-        Mouse(s.pHand, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
-        Mouse(s.pHand, QEvent::MouseMove, sized, Qt::NoButton, Qt::LeftButton);
-        Mouse(s.pHand, QEvent::MouseButtonRelease, sized, Qt::LeftButton, Qt::NoButton);
+        DragInSelector(s, corner, sized);
         const Local::RECTWH r = s.Box.EditZone;
         const QPoint from(r.x + r.w / 2, r.y + r.h / 2);
         const QPoint to(s.Box.HandZone.x + int(std::lround(centre.x() * k)), s.Box.HandZone.y + int(std::lround(centre.y() * k)));
-        Mouse(s.pHand, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-        Mouse(s.pHand, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        Mouse(s.pHand, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        Mouse(s.pHand, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        DragInSelector(s, from, to);
         for (int i = 0; i < 4; ++i) QTest::keyClick(s.pHand, Qt::Key_BracketRight);
         EXPECT_EQ(Face::ChooseFaceZone.Turn, 20);
         s.cmdOK->click();
@@ -285,10 +269,7 @@ TEST_F(FaceSelector, ABoxBesideTheFaceFitsWithADoubtNote) {
             const Local::RECTWH b = s.Box.EditZone;
             const QPoint from(b.x + b.w / 2, b.y + b.h / 2);
             const QPoint to = from + QPoint(int(std::lround(dx * k)), int(std::lround(dy * k)));
-            Mouse(s.pHand, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-            Mouse(s.pHand, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-            Mouse(s.pHand, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-            Mouse(s.pHand, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+            DragInSelector(s, from, to);
             s.cmdOK->click();
         });
     };
@@ -305,6 +286,18 @@ TEST_F(FaceSelector, ABoxBesideTheFaceFitsWithADoubtNote) {
         const QString note = w.lblFaceNote->toolTip();
         EXPECT_TRUE(note.contains(QStringLiteral("may not sit well")) && note.contains(QStringLiteral("Choose a Face")))
             << note.toStdString();
+        // A point the user drags is the user's to judge: the doubt and its note go; undo brings the
+        // fitted points back, and their doubt with them.
+        const QPoint from = PointOf(29);
+        DragFromTo(from, from + QPoint(10, 6));
+        EXPECT_FALSE(w.Shown().Doubtful) << b.where;
+        EXPECT_FALSE(w.lblFaceNote->isVisible()) << b.where;
+        Key(Qt::Key_Z);
+        EXPECT_TRUE(w.Shown().Doubtful) << b.where;
+        EXPECT_TRUE(w.lblFaceNote->isVisible()) << b.where;
+        Key(Qt::Key_Y);
+        EXPECT_FALSE(w.lblFaceNote->isVisible()) << b.where;
+        Key(Qt::Key_Z);
         moveBox(found.x - e.FaceZone.x, found.y - e.FaceZone.y);
         EXPECT_NEAR(w.Shown().FaceZone.x, found.x, 3) << b.where;
         EXPECT_FALSE(w.Shown().Doubtful) << b.where;
@@ -328,7 +321,7 @@ TEST_F(FaceSelector, AnotherOfThreeFacesIsFittedAnewWithOneUndoStep) {
         EXPECT_EQ(s.Box.FaceTotal, 3);
         CompareWithKept(s.grab().toImage().convertToFormat(QImage::Format_ARGB32), QStringLiteral("FaceSelectorThreeFaces"));
         const Local::RECTWH r = s.Box.ToCanvas(other, Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth));
-        ClickAt(s, QPoint(r.x + r.w / 2, r.y + r.h / 2));
+        ClickInSelector(s, QPoint(r.x + r.w / 2, r.y + r.h / 2));
         EXPECT_EQ(s.Box.EditZone.x, r.x);
         s.cmdOK->click();
     });

@@ -71,14 +71,7 @@ protected:
     // A press and release on the selector's canvas at the centre of `face` (picture pixels).
     static void PickIn(frmFaceSelector& s, const QRectF& face) {
         const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
-        const QPoint p(int(s.Box.HandZone.x + face.center().x() * k), int(s.Box.HandZone.y + face.center().y() * k));
-        for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
-                                          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
-                                          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
-            QMouseEvent event(type, QPointF(p), s.pHand->mapToGlobal(QPointF(p)), button, Qt::MouseButtons(held),
-                              Qt::NoModifier);
-            QApplication::sendEvent(s.pHand, &event);
-        }
+        ClickInSelector(s, QPoint(int(s.Box.HandZone.x + face.center().x() * k), int(s.Box.HandZone.y + face.center().y() * k)));
     }
 
     // The selector's outlines, back in picture pixels.
@@ -153,6 +146,17 @@ TEST_F(SeveralFaces, TheLocatorTakesTheLargestOfThreePortraitsAndTheNoteFollowsA
     EXPECT_TRUE(largest.contains(PointsCentre(e)));
     note = w.lblFaceNote->toolTip();
     EXPECT_TRUE(note.contains(QStringLiteral("largest"))) << note.toStdString();
+
+    // The largest's box moved a few pixels by hand is the user's own box, no longer the largest found.
+    WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
+        const Local::RECTWH& b = s.Box.EditZone;
+        const QPoint middle(b.x + b.w / 2, b.y + b.h / 2);
+        DragInSelector(s, middle, middle + QPoint(3, 0));
+        s.cmdOK->click();
+    });
+    note = w.lblFaceNote->toolTip();
+    EXPECT_TRUE(note.contains(QStringLiteral("you chose"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("largest"))) << note.toStdString();
     Close();
 }
 
