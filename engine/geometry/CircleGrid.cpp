@@ -31,7 +31,7 @@ void geometry::CircleGrid::Reset(double x0, double y0, double x1, double y1, int
     for (size_t c = 0; c < count; ++c) mCells[c].clear();
     mWide.clear();
     // Generations go on from call to call: the entries of earlier calls are gone with the cells.
-    if (mGeneration.size() < size_t(slots)) mGeneration.resize(size_t(slots), 0);
+    if (mSlot.size() < size_t(slots)) mSlot.resize(size_t(slots));
 }
 
 int32_t geometry::CircleGrid::CellX(double x) const {
@@ -50,7 +50,11 @@ int32_t geometry::CircleGrid::CellY(double y) const {
 
 void geometry::CircleGrid::Add(int32_t slot, const Circle& c) {
     if (!c.valid) return;
-    const Entry e{c, slot, mGeneration[size_t(slot)]};
+    Slot& filed = mSlot[size_t(slot)];
+    filed.xc = c.xc;
+    filed.yc = c.yc;
+    filed.r2 = c.r2;
+    const Entry e{slot, filed.generation};
     // The circle test holds a point when its rounded squared distance is at most r2: such a point
     // lies within r of the centre up to a few units of rounding, far less than this margin.
     const double r = std::sqrt(c.r2);

@@ -20,7 +20,7 @@ public:
     void Reset(double x0, double y0, double x1, double y1, int32_t cells, int32_t slots);
     // Files the triangle of `slot` by its circle; a circle that holds no point is not filed.
     void Add(int32_t slot, const Circle& c);
-    void Remove(int32_t slot) { ++mGeneration[size_t(slot)]; }
+    void Remove(int32_t slot) { ++mSlot[size_t(slot)].generation; }
 
     // Calls hit(slot) for each filed triangle whose circle holds (x, y). `hit` must not add or
     // remove triangles.
@@ -31,7 +31,6 @@ public:
 
 private:
     struct Entry {
-        Circle circle;
         int32_t slot;
         uint32_t generation;
     };
@@ -46,7 +45,7 @@ private:
         }
         list.push_back(e);
     }
-    bool Live(Entry e) const { return mGeneration[size_t(e.slot)] == e.generation; }
+    bool Live(Entry e) const { return mSlot[size_t(e.slot)].generation == e.generation; }
 
     // Calls hit for the live entries of the list whose circles hold the point; drops removed ones.
     template <typename Hit> void Visit(std::vector<Entry>& list, double x, double y, Hit& hit) {
@@ -54,7 +53,8 @@ private:
         for (const Entry& e : list) {
             if (!Live(e)) continue;
             if (&e != kept) *kept = e;
-            if (Holds(kept->circle, x, y)) hit(kept->slot);
+            const Slot& c = mSlot[size_t(e.slot)];
+            if (WithinCircle(c.xc, c.yc, c.r2, x, y)) hit(e.slot);
             ++kept;
         }
         list.resize(size_t(kept - list.data()));
@@ -64,7 +64,13 @@ private:
     int32_t mColumns = 1, mRows = 1;
     std::vector<std::vector<Entry>> mCells;
     std::vector<Entry> mWide;  // circles too big (or too odd) for the cells: tested at every point
-    std::vector<uint32_t> mGeneration;
+    // The circle of the triangle in each slot (only valid circles are filed), and how often the slot
+    // was emptied: an entry of an earlier triangle in the slot has an older generation.
+    struct Slot {
+        double xc = 0, yc = 0, r2 = 0;
+        uint32_t generation = 0;
+    };
+    std::vector<Slot> mSlot;
 };
 
 }  // namespace geometry

@@ -19,8 +19,8 @@ namespace {
 using geometry::Circle;
 
 constexpr double kCornerOffset = 1e-4;
-// About this many points share a cell of the circle grid: a typical circle then covers two to four.
-constexpr int32_t kPointsPerCell = 8;
+// About this many points share a cell of the circle grid: most circles then lie in one to four.
+constexpr int32_t kPointsPerCell = 16;
 
 // An edge of a struck triangle, from a to b, as one word; a struck-out edge is kStruckOut, which no
 // edge between two points equals.
