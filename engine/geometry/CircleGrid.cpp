@@ -30,6 +30,7 @@ void geometry::CircleGrid::Reset(double x0, double y0, double x1, double y1, int
     if (mCells.size() < count) mCells.resize(count);
     for (size_t c = 0; c < count; ++c) mCells[c].clear();
     mWide.clear();
+    mWideRemoved = 0;
     // Generations go on from call to call: the entries of earlier calls are gone with the cells.
     if (mSlot.size() < size_t(slots)) mSlot.resize(size_t(slots));
 }
@@ -54,6 +55,7 @@ void geometry::CircleGrid::Add(int32_t slot, const Circle& c) {
     filed.xc = c.xc;
     filed.yc = c.yc;
     filed.r2 = c.r2;
+    filed.wide = false;
     const Entry e{slot, filed.generation};
     // The circle test holds a point when its rounded squared distance is at most r2: such a point
     // lies within r of the centre up to a few units of rounding, far less than this margin.
@@ -61,13 +63,15 @@ void geometry::CircleGrid::Add(int32_t slot, const Circle& c) {
     const double margin = 1e-9 * (r + std::fabs(c.xc) + std::fabs(c.yc)) + 1e-12;
     const double reach = r + margin;
     if (!std::isfinite(reach) || !std::isfinite(c.xc) || !std::isfinite(c.yc)) {
-        Push(mWide, e);
+        filed.wide = true;
+        mWide.push_back(WideEntry{e, c.xc, c.yc, c.r2});
         return;
     }
     const int32_t left = CellX(c.xc - reach), right = CellX(c.xc + reach);
     const int32_t top = CellY(c.yc - reach), bottom = CellY(c.yc + reach);
     if (int64_t(right - left + 1) * int64_t(bottom - top + 1) > kMostCellsFiled) {
-        Push(mWide, e);
+        filed.wide = true;
+        mWide.push_back(WideEntry{e, c.xc, c.yc, c.r2});
         return;
     }
     for (int32_t y = top; y <= bottom; ++y)
