@@ -1,5 +1,5 @@
-// The circle grid: square cells about as many as the dots, circles' boxes widened a little past
-// what rounding in the circle test could reach.
+// The circle grid: square cells over the dots (as many as the caller asks), circles' boxes widened a
+// little past what rounding in the circle test could reach.
 #include "engine/geometry/CircleGrid.h"
 
 #include <algorithm>
@@ -50,12 +50,12 @@ int32_t geometry::CircleGrid::CellY(double y) const {
 }
 
 void geometry::CircleGrid::Add(int32_t slot, const Circle& c) {
-    if (!c.valid) return;
     Slot& filed = mSlot[size_t(slot)];
+    filed.wide = false;
+    if (!c.valid) return;
     filed.xc = c.xc;
     filed.yc = c.yc;
     filed.r2 = c.r2;
-    filed.wide = false;
     const Entry e{slot, filed.generation};
     // The circle test holds a point when its rounded squared distance is at most r2: such a point
     // lies within r of the centre up to a few units of rounding, far less than this margin.

@@ -11,8 +11,9 @@
 
 namespace geometry {
 
-// Triangles are named by slots (0 to slots - 1); a slot is taken again after Remove. Every triangle
-// whose circle holds a point is among those ForEachNear gives for it; the caller runs the test.
+// Triangles are named by slots (0 to slots - 1); a slot is taken again after Remove. For a point,
+// ForEachHolding gives every filed triangle whose circle holds it by the circle test (Holds), each
+// once: the cells only spare it the triangles whose circles lie far away.
 class CircleGrid {
 public:
     // An empty grid of about `cells` cells over the box x0..x1, y0..y1; a point outside the box
@@ -52,10 +53,10 @@ private:
 
     int32_t CellX(double x) const;
     int32_t CellY(double y) const;
-    template <typename E> void Push(std::vector<E>& list, const E& e) {
+    void Push(std::vector<Entry>& list, Entry e) {
         // A cell no point reaches keeps the entries of removed triangles: drop them before it grows.
         if (list.size() == list.capacity() && !list.empty()) {
-            std::erase_if(list, [this](const E& old) { return !Live(old); });
+            std::erase_if(list, [this](Entry old) { return !Live(old); });
             if (list.size() * 2 > list.capacity()) list.reserve(list.capacity() * 2);
         }
         list.push_back(e);
