@@ -1,7 +1,7 @@
-// The mesh is the one the whole-list walk builds, triangle for triangle and in the same list order,
+// The mesh is the one the whole-list walk builds, triangle for triangle and in the same list order:
 // on dot sets full of ties (grids and circles of cocircular dots, lines, repeated dots, dots on the
-// frame and its corners), on random and clustered sets up to the largest, on face points, and on
-// lists the test cannot hold sensibly (not-a-number, infinite and huge coordinates).
+// frame and its corners), on random and clustered sets up to the largest, on face points and the
+// sample projects' dots, and on lists no caller should make (not-a-number, infinite, huge).
 #include "engine/geometry/Triangle.h"
 #include "tests/engine/geometry/TriangulateReference.h"
 
@@ -16,6 +16,7 @@
 #include <numbers>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,25 @@ DotSet FacePoints(const std::string& name, float scale) {
         s.h = std::max(s.h, float(std::ceil(y * scale)) + 20);
     }
     return s;
+}
+
+// The sample projects' key frames and their halfway positions, from the file of their dots.
+std::vector<DotSet> SampleDots() {
+    std::vector<DotSet> sets;
+    std::ifstream in(std::string(BV_TEST_MESH_DIR) + "/sample-dots.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        DotSet s{"sample_", 480, 600, {}};
+        std::string name;
+        words >> name;
+        s.name += name;
+        float x = 0, y = 0;
+        while (words >> x >> y) s.dots.push_back({x, y});
+        sets.push_back(s);
+    }
+    return sets;
 }
 
 DotSet Listed(std::string name, float w, float h, std::vector<FPOINT> dots) { return {std::move(name), w, h, std::move(dots)}; }
@@ -164,6 +184,8 @@ std::vector<DotSet> DotSets() {
         faces.h = 1100;
         sets.push_back(faces);
     }
+    const std::vector<DotSet> samples = SampleDots();
+    sets.insert(sets.end(), samples.begin(), samples.end());
     return sets;
 }
 
@@ -190,7 +212,8 @@ class SameMesh : public ::testing::TestWithParam<DotSet> {};
 
 TEST_P(SameMesh, AsTheWholeListWalkInTheSameOrder) {
     const DotSet& set = GetParam();
-    ASSERT_FALSE(set.name.rfind("face_", 0) == 0 && set.dots.empty()) << "face points not read";
+    ASSERT_FALSE((set.name.rfind("face_", 0) == 0 || set.name.rfind("sample_", 0) == 0) && set.dots.empty())
+        << "dots not read";
     for (int32_t removeCorners : {0, 1}) {
         SCOPED_TRACE(removeCorners ? "corners removed" : "corners kept");
         const Result want = Triangulated(set, removeCorners, TriangulateByWholeListWalk);
