@@ -64,7 +64,6 @@ void InsertedBox(const FPOINT* points, int32_t first, int32_t n, double box[4]) 
     if (box[1] > box[3]) box[1] = box[3] = 0;
 }
 
-
 // Takes the struck triangles (r.hit, ascending positions) out of the list as the whole-list walk
 // does: from the front, the last triangle moved into each struck one's place and that place tested
 // again. Their edges go to r.edges in the order the walk meets them; the result is their number, or
