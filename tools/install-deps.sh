@@ -20,6 +20,8 @@ packages=(
   patchelf libxcursor1
   libzip-dev xdg-utils xdg-user-dirs desktop-file-utils shared-mime-info libglib2.0-bin libfile-mimeinfo-perl gtk-update-icon-cache
   libeigen3-dev libxml2-dev opencv-data libopencv-dev libqhull-dev
+  # CGAL's Delaunay triangulation, a reference of the mesh benchmark
+  libcgal-dev
   gifsicle ffmpeg libxml2-utils
   clang libclang-rt-14-dev
   xvfb xauth x11-utils
