@@ -8,13 +8,20 @@
 // few rounds: opened through the editor's own open (LiveProjectReader::Open into the live movie, the
 // pictures into the engine on an off-screen context), saved from the live movie as the editor saves,
 // and set against the floor: reading the file's bytes and decoding its distinct pictures, each once,
-// alone. Printed: the medians, open and save over the floor, and the peak memory of the open and of
-// the save against the size of its decoded distinct pictures.
-//   project_open_bench [rounds [sequences ...]]
+// on as many threads as the open decodes on. Then opened as the user waits for it: the program
+// started in a child process as main() starts it, File > Open Project until the main window has
+// painted the project's title and storyboard (BenchWindowOpen.h). The sequences carry the zoom and
+// view settings the editor saves with a sequence. Printed: the medians, open and save over the
+// floor, the window's open over the reader's open and over the floor, and the peak memory of the
+// open and of the save against the size of its decoded distinct pictures.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" project_open_bench [rounds [sequences ...]]
+// (without an X server the window's open runs on Qt's off-screen platform)
 //   project_open_bench --make FOLDER SEQUENCES   only writes FOLDER/project.xml and FOLDER/project.blp
 //                                                (its photos in FOLDER/photos), to try in the editor
 #include "BenchMemory.h"
 #include "BenchTiming.h"
+#include "BenchWindowOpen.h"
+#include "engine/keyframe/ComingPictures.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/LiveProject.h"
 #include "editor/model/PictureQuestions.h"
@@ -35,11 +42,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
@@ -50,6 +59,10 @@ extern char** environ;
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080, kPictures = 101, kDots = 60;
+// What the editor saves of a 1920x1080 picture fitted into its views (the two key frames', the
+// preview's, in the window of a first start), and its magnifier's value.
+constexpr float kFitScales[3] = {0.165625f, 0.165625f, 0.171296f};
+constexpr int32_t kMagnifier = 10;
 using benchtiming::Clock;
 using benchtiming::Seconds;
 
@@ -82,6 +95,15 @@ std::unique_ptr<FramePack> KeyFrame(const core::FolderItem& file, int seed) {
     return f;
 }
 
+// The views a sequence saved by the editor keeps: both key frames and the preview at best fit,
+// each showing its whole picture.
+void EditorViews(SequencePack& seq) {
+    constexpr int32_t kBestFit = 11;
+    seq.EditViewMode = {kBestFit, kBestFit, kBestFit};
+    seq.EditViewScale = {kFitScales[0], kFitScales[1], kFitScales[2]};
+    for (Local::RECTWH& zone : seq.EditZone) zone = {0, 0, kWidth, kHeight};
+}
+
 // Sequence k shows photos 2k and 2k + 1 (modulo their count).
 ProjectContent Project(const std::vector<core::FolderItem>& pictures, int sequences) {
     ProjectContent p;
@@ -90,11 +112,13 @@ ProjectContent Project(const std::vector<core::FolderItem>& pictures, int sequen
     p.Movie.Width(kWidth);
     p.Movie.Height(kHeight);
     p.Movie.SeqTotal = sequences;
+    p.Movie.mpMag = kMagnifier;
     for (int k = 0; k < sequences; ++k) {
         auto seq = std::make_unique<StoredSequence>();
         seq->Visible = true;
         seq->mFrames = 30;
         seq->Description = QStringLiteral("Sequence %1").arg(k + 1);
+        EditorViews(*seq);
         for (int i = 0; i < 2; ++i) seq->Frames[size_t(i)] = KeyFrame(pictures[size_t((2 * k + i) % int(pictures.size()))], k);
         p.Sequences.push_back(std::move(seq));
     }
@@ -141,6 +165,30 @@ bool MakeInChild(const char* self, const QString& base, int sequences) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Reads and decodes each picture once, on as many threads at once as an open decodes on; false
+// when one failed.
+bool DecodeAll(const std::set<QString>& pictures) {
+    const std::vector<QString> files(pictures.begin(), pictures.end());
+    const int threads = std::max(1, std::min<int>(int(comingpictures::kBatch), int(std::thread::hardware_concurrency())));
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (size_t i = next++; i < files.size() && !failed; i = next++) {
+            std::vector<uint8_t> encoded;
+            imageio::Decoded decoded;
+            if (!imageio::ReadFileBytes(files[i].toStdString(), encoded) || !imageio::DecodePicture(encoded, decoded)) {
+                std::printf("failed: decoding %s\n", files[i].toUtf8().constData());
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return !failed;
+}
+
 struct Figures {
     std::vector<double> open, save, floor, peak, rise, savePeak, saveRise;
 };
@@ -148,6 +196,8 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (benchwindow::IsChild(argc, argv)) return benchwindow::RunChild(argc, argv);
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool make = argc == 4 && std::strcmp(argv[1], "--make") == 0;
@@ -170,12 +220,14 @@ int main(int argc, char** argv) {
     Model::SetQuestions(std::make_shared<WindowlessPictureQuestions>());
     const QString kept = make ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : QString();
     if (!make) std::printf("%d distinct %dx%d photos; medians of %d rounds\n", kPictures, kWidth, kHeight, rounds);
-    // peak: the process's largest resident size during the open; rise: over what it held before;
-    // pics: the decoded distinct pictures; over: the peak over them; save pk and save rise: the same
-    // for the save, which starts with the open's pictures held.
+    // window s: the open through the main window; win/open: over the reader's open; win/fl: over
+    // the floor. peak: the process's largest resident size during the open; rise: over what it held
+    // before; pics: the decoded distinct pictures; over: the peak over them; save pk and save rise:
+    // the same for the save, which starts with the open's pictures held.
     if (!make)
-        std::printf("%-6s %-4s %9s %8s %8s %8s %7s %7s %9s %9s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s", "open s",
-                    "save s", "open/fl", "save/fl", "peak MiB", "rise MiB", "pics MiB", "over MiB", "save pk", "save rise");
+        std::printf("%-6s %-4s %9s %8s %8s %8s %8s %7s %7s %8s %7s %9s %9s %9s %9s %9s %9s\n", "seqs", "form", "bytes", "floor s",
+                    "open s", "window s", "save s", "open/fl", "save/fl", "win/open", "win/fl", "peak MiB", "rise MiB",
+                    "pics MiB", "over MiB", "save pk", "save rise");
 
     for (int count : counts) {
         const QString base = make ? kept : root + QStringLiteral("/p%1").arg(count);
@@ -251,26 +303,27 @@ int main(int argc, char** argv) {
                 start = Clock::now();
                 QFile in(file.NativePath());
                 if (!in.open(QIODevice::ReadOnly) || in.readAll().size() != in.size()) return 1;
-                double bytes = 0;
-                for (const QString& picture : distinct) {
-                    std::vector<uint8_t> encoded;
-                    imageio::Decoded decoded;
-                    if (!imageio::ReadFileBytes(picture.toStdString(), encoded) || !imageio::DecodePicture(encoded, decoded)) {
-                        std::printf("failed: decoding %s\n", picture.toUtf8().constData());
-                        return 1;
-                    }
-                    bytes += 4.0 * kWidth * kHeight;
-                }
+                if (!DecodeAll(distinct)) return 1;
                 f.floor.push_back(Seconds(start));
+                const double bytes = 4.0 * kWidth * kHeight * double(distinct.size());
                 picturesMiB = bytes / (1024.0 * 1024.0);
             }
             const double floor = benchtiming::Median(f.floor), open = benchtiming::Median(f.open),
                          save = benchtiming::Median(f.save), peak = benchtiming::Median(f.peak),
                          rise = benchtiming::Median(f.rise), savePeak = benchtiming::Median(f.savePeak),
                          saveRise = benchtiming::Median(f.saveRise);
-            std::printf("%-6d %-4s %9lld %8.2f %8.2f %8.2f %7.2f %7.2f %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f\n", count,
-                        isXml ? "xml" : "blp", (long long)QFileInfo(file.NativePath()).size(), floor, open, save, open / floor,
-                        save / floor, peak, rise, picturesMiB, peak - picturesMiB, savePeak, saveRise);
+            // The same file opened as the user waits for it, in a process that has held nothing else.
+            const std::vector<double> windowOpens =
+                benchwindow::OpensInChild(argv[0], file.NativePath(), count, rounds, base + QStringLiteral("/window.txt"), platform);
+            if (windowOpens.empty()) {
+                std::printf("failed: opening %s through the main window\n", file.NativePath().toUtf8().constData());
+                return 1;
+            }
+            const double window = benchtiming::Median(windowOpens);
+            std::printf("%-6d %-4s %9lld %8.2f %8.2f %8.2f %8.2f %7.2f %7.2f %8.2f %7.2f %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f\n",
+                        count, isXml ? "xml" : "blp", (long long)QFileInfo(file.NativePath()).size(), floor, open, window, save,
+                        open / floor, save / floor, window / open, window / floor, peak, rise, picturesMiB, peak - picturesMiB,
+                        savePeak, saveRise);
             std::fflush(stdout);
         }
     }

@@ -156,7 +156,7 @@ void clsSequenceList::CheckMouseDrag(int32_t x, int32_t y) {
                 break;
             }
         }
-        panel.OverPicture(pSeqRow.at(size_t(DownIndex))->Image(), x - DragX, y - DragY, DragRect.x, DragRect.y,
+        panel.OverPicture(Row(DownIndex).Image(), x - DragX, y - DragY, DragRect.x, DragRect.y,
                           DragRect.w, DragRect.h, 128);
         Bar().Draw();
         panel.Refresh();
@@ -167,7 +167,7 @@ void clsSequenceList::CheckMouseDrag(int32_t x, int32_t y) {
             panel.DrawLineDirect(-1.0f, ly, float(panel.Width - 1), ly, skin.SeqColor(2), 2);
             DropIn = true;
         }
-        panel.OverPicture(pSeqRow.at(size_t(DownIndex))->Image(), 0, y - DragY, 0, 0, DragRect.w, DragRect.h, 128);
+        panel.OverPicture(Row(DownIndex).Image(), 0, y - DragY, 0, 0, DragRect.w, DragRect.h, 128);
         panel.Refresh();
     }
 }

@@ -63,7 +63,8 @@ void clsSequenceList::ThumbRect(int32_t r, int32_t k, int32_t& left, int32_t& to
 
 void clsSequenceList::SeqDrawOneList(int32_t n, int32_t sel) {
     clsMovie& movie = Movie();
-    if (n < 0 || n >= int32_t(pSeqRow.size()) || !pSeqRow[size_t(n)]) throw std::out_of_range("storyboard row");
+    if (n < 0 || n >= int32_t(pSeqRow.size())) throw std::out_of_range("storyboard row");
+    if (!pSeqRow[size_t(n)]) pSeqRow[size_t(n)] = std::make_unique<Declares::EnginePicture>(PanelWidth(), H);
     const bool selected = sel == -1 ? n == Current() : sel != 0;
     clsSkin& skin = TheSkin();
     Declares::EnginePicture& picture = *pSeqRow[size_t(n)];
@@ -106,22 +107,25 @@ void clsSequenceList::SeqDrawOneList(int32_t n, int32_t sel) {
     pSeqSelected[size_t(n)] = selected;
 }
 
+Declares::EnginePicture& clsSequenceList::Row(int32_t n) {
+    if (n < 0 || n >= int32_t(pSeqRow.size())) throw std::out_of_range("storyboard row");
+    if (!pSeqRow[size_t(n)]) SeqDrawOneList(n, -1);
+    return *pSeqRow[size_t(n)];
+}
+
 void clsSequenceList::SeqShowOneList(int32_t n) {
-    Panel().DrawPictureDirect(pSeqRow.at(size_t(n))->Image(), 0, n * H - Bar().Value());
+    Panel().DrawPictureDirect(Row(n).Image(), 0, n * H - Bar().Value());
 }
 
 void clsSequenceList::SeqShowList() {
-    if (pSeqTotal > 0) pSeqRow.clear();
+    // Every row is drawn again, each when it is first shown: a long list costs no more than the
+    // rows in view.
     const int32_t count = Movie().SeqTotal;
     pSeqRow.clear();
     pSeqSelected.clear();
     if (count >= 1) {
         pSeqRow.resize(size_t(count));
         pSeqSelected.assign(size_t(count), false);
-        for (int32_t i = 0; i < count; ++i) {
-            pSeqRow[size_t(i)] = std::make_unique<Declares::EnginePicture>(PanelWidth(), H);
-            SeqDrawOneList(i, -1);
-        }
     }
     pSeqTotal = count;
     SeqWindowShow();
@@ -131,8 +135,8 @@ void clsSequenceList::SeqAppendList(int32_t n) {
     if (n < 0) return;
     pSeqRow.resize(size_t(n) + 1);
     pSeqSelected.resize(size_t(n) + 1, false);
-    if (!pSeqRow[size_t(n)]) pSeqRow[size_t(n)] = std::make_unique<Declares::EnginePicture>(PanelWidth(), H);
-    SeqDrawOneList(n, -1);
+    // Drawn again when it is shown.
+    pSeqRow[size_t(n)].reset();
     if (!Visible) return;
     UICanvas& panel = Panel();
     UIScroll& bar = Bar();
@@ -146,9 +150,13 @@ void clsSequenceList::SeqAppendList(int32_t n) {
     }
     panel.Visible = true;
     panel.Enabled = true;
+    // While a long open goes on, the rows so far show now and then, not once a row: the whole
+    // window's repaint would cost more than reading the sequence.
+    if (n > 0 && mShown.isValid() && mShown.elapsed() < kProgressMs) return;
     SeqLocateList();
     InvalidateWindow();
     QCoreApplication::processEvents();
+    mShown.start();
 }
 
 void clsSequenceList::SeqWindowShow() {
@@ -198,9 +206,13 @@ void clsSequenceList::SeqLocateList() {
     const int32_t last = std::min(int32_t(std::trunc(double(V + Hp) / H)), T - 1);
     panel.Cls();
     for (int32_t i = 0; i < T; ++i) {
-        const bool current = i == c;
-        if (current != pSeqSelected[size_t(i)]) SeqDrawOneList(i, -1);
-        if (i >= first && i <= last) SeqShowOneList(i);
+        // A row out of view whose selection changed is drawn again when it is shown.
+        const bool shown = i >= first && i <= last;
+        if (pSeqRow[size_t(i)] && (i == c) != pSeqSelected[size_t(i)]) {
+            if (shown) SeqDrawOneList(i, -1);
+            else pSeqRow[size_t(i)].reset();
+        }
+        if (shown) SeqShowOneList(i);
     }
     bar.Draw();
     panel.Refresh();

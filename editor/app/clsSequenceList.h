@@ -9,6 +9,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/foundation/records/LocalRects.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 
@@ -46,10 +47,16 @@ public:
     // The strip is shown in the main window.
     bool Visible = false;
 
-    // The row picture of sequence n (tests and the drag image).
-    const QImage& RowPicture(int32_t n) const { return pSeqRow.at(size_t(n))->Image(); }
+    // The row picture of sequence n (tests and the drag image), drawn when it was not yet.
+    const QImage& RowPicture(int32_t n) { return Row(n).Image(); }
     int32_t RowCount() const { return int32_t(pSeqRow.size()); }
-    bool RowSelected(int32_t n) const { return pSeqSelected.at(size_t(n)); }
+    // Whether row n is drawn selected (drawn when it was not yet).
+    bool RowSelected(int32_t n) {
+        Row(n);
+        return pSeqSelected.at(size_t(n));
+    }
+    // Whether row n's picture is drawn and kept (rows are drawn when first shown).
+    bool RowDrawn(int32_t n) const { return n >= 0 && n < RowCount() && pSeqRow[size_t(n)] != nullptr; }
     int32_t DownZone() const { return DownIcon; }
     bool Dragging() const { return DragStart; }
     bool DropTarget() const { return DropIn; }
@@ -66,6 +73,11 @@ public:
     static void SetKeySample(KeySample sample);
 
 protected:
+    // How often, at most, the rows appended so far are shown while a project opens.
+    static constexpr int kProgressMs = 250;
+
+    // Row picture n, drawn first when it is not drawn yet.
+    Declares::EnginePicture& Row(int32_t n);
     void SeqShowOneList(int32_t n);
     // The thumbnail rectangle of key frame k in row r, row-local.
     void ThumbRect(int32_t r, int32_t k, int32_t& left, int32_t& top, int32_t& w, int32_t& h) const;
@@ -86,6 +98,7 @@ protected:
     std::vector<std::unique_ptr<Declares::EnginePicture>> pSeqRow;
     std::vector<bool> pSeqSelected;
     int32_t pSeqTotal = 0;
+    QElapsedTimer mShown;  // since the rows were last shown while appending
 };
 
 namespace App {
