@@ -65,13 +65,20 @@ protected:
         // Where the movie's size follows its pictures, an apply asks first; unless a test answers
         // itself, the size follows the pictures, as it did before the question.
         QObject::connect(&mSizeQuestion, &QTimer::timeout, [this] {
-            if (!mFollowPictures) return;
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->text().contains(QStringLiteral("Movie > Size")))
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && SizeQuestionLeftToUs(*box))
                     if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
         });
         mSizeQuestion.start(10);
+    }
+    // The movie-size question, while this fixture answers it.
+    bool SizeQuestionLeftToUs(const QMessageBox& box) const {
+        return mFollowPictures && box.text().contains(QStringLiteral("Movie > Size"));
+    }
+    // The locator fixture's, but the size question stays the fixture's own (the two watchers would
+    // otherwise race for it).
+    QStringList AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run) {
+        return FaceLocatorFixture::AnswerMessages(answer, run, [this](const QMessageBox& box) { return SizeQuestionLeftToUs(box); });
     }
     void TearDown() override {
         mSizeQuestion.stop();
@@ -121,7 +128,7 @@ protected:
         QTimer watcher;
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && !SizeQuestionLeftToUs(*box)) {
                     message += box->text();
                     box->accept();
                 }
@@ -137,7 +144,7 @@ protected:
         QTimer watcher;
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && !SizeQuestionLeftToUs(*box)) {
                     message += box->text();
                     if (QAbstractButton* b = box->button(answer)) b->click();
                     else box->accept();
@@ -647,7 +654,7 @@ TEST_F(FaceExtractor, ApplyToThisOnAGuessAsksFirst) {
         QTimer watcher;
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->button(answer)) return;
+            if (!box || !box->button(answer) || SizeQuestionLeftToUs(*box)) return;
             asked = box->text();
             box->button(answer)->click();
         });

@@ -258,13 +258,14 @@ void FaceLocatorFixture::PressStrip(int x) {
     SendMouse(mWindow->pClip, QEvent::MouseButtonRelease, QPoint(x, 30), Qt::LeftButton, Qt::NoButton);
 }
 
-QStringList FaceLocatorFixture::AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run) {
+QStringList FaceLocatorFixture::AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run,
+                                               const std::function<bool(const QMessageBox&)>& leave) {
     QStringList texts;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(top);
-            if (!box || !box->isVisible()) continue;
+            if (!box || !box->isVisible() || (leave && leave(*box))) continue;
             texts << box->text();
             if (QAbstractButton* b = box->button(answer)) b->click();
             else box->accept();

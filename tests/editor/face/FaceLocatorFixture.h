@@ -84,7 +84,9 @@ protected:
     QImage Shot() const;
     // Runs `run` while every message box that comes up is answered: by `answer` where the box has
     // that button, else by its default; the texts of the boxes in the order they came.
-    static QStringList AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run);
+    // Boxes for which `leave` is true are left to whoever else answers them, and not listed.
+    static QStringList AnswerMessages(QMessageBox::StandardButton answer, const std::function<void()>& run,
+                                      const std::function<bool(const QMessageBox&)>& leave = {});
     // Every channel of every pixel within `tolerance` of the kept picture's (0: the same picture).
     static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1);
 
