@@ -359,8 +359,8 @@ bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {
             return panLib_DoubleClick(int(at.x()) - 2, int(at.y()) - 2);
         }
     } else if (watched == txtPath && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        ShowPathOf(nowPath);  // the typing given up
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && txtPath->isModified()) {
+        ShowPathOf(nowPath);  // the typing given up; another Escape leaves the window
         return true;
     } else if (watched == scrLib && event->type() == QEvent::MouseButtonPress) {
         scrLib->setFocus();

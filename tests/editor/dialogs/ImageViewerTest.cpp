@@ -1044,7 +1044,7 @@ TEST_F(ViewerFixture, ThePathBarShowsTheFolderAndTakesATypedOne) {
         QString typed;
         QString reason;
     } bad[] = {{missing, QStringLiteral("No such file")},
-               {mHome.Child(QStringLiteral("plain.txt")).NativePath(), QStringLiteral("Not a directory")},
+               {mHome.Child(QStringLiteral("plain.txt")).NativePath(), QString::fromLocal8Bit(std::strerror(ENOTDIR))},
                {QStringLiteral("   "), QStringLiteral("No such file")}};
     for (const auto& c : bad) {
         type(c.typed);
@@ -1073,6 +1073,10 @@ TEST_F(ViewerFixture, ThePathBarShowsTheFolderAndTakesATypedOne) {
     type(QStringLiteral("/"));
     EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("/"));
     EXPECT_EQ(mWindow->nowPath, core::FolderItem(QStringLiteral("/")));
+    // With nothing typed to give up, Escape in the bar leaves the window, as anywhere in it.
+    mWindow->txtPath->setFocus();
+    QTest::keyClick(mWindow->txtPath, Qt::Key_Escape);
+    EXPECT_FALSE(mWindow->isVisible());
 }
 
 TEST_F(ViewerFixture, TheTreeKeepsItsWidthAndShowsADeepFolder) {
