@@ -3,6 +3,7 @@
 #include "editor/app/EditorWiring.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/app/frmMainInput.h"
 #include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/frmCaption.h"
 #include "editor/dialogs/frmCrop.h"
@@ -142,6 +143,10 @@ void FillCommandHooks() {
     frmProjectWizard::Hooks().ShowMovieEffects = [](QWidget* wizard) { frmEffect::ShowOver(wizard, MainWindow()); };
     frmProjectWizard::Hooks().CloseMovieEffects = [] { frmEffect::CloseOpen(); };
     hooks.Windows[{MenuAddin, 0}] = [] { frmImageViewer::ShowPalette(MainWindow()); };
+    // Return or a double-click in the viewer: into the edit view last worked in, as a drop there.
+    frmImageViewer::LoadPicture() = [](const core::FolderItem& file) {
+        if (Local::EDIT) DropOnEditView(Local::EDIT->EditIndex(), file.NativePath());
+    };
     hooks.Windows[{MenuAddin, 1}] = [] { frmPacker::ShowModal(MainWindow()); };
 
     hooks.Windows[{MenuAddin, 3}] = [] { frmFaceExtractor::ShowModal(MainWindow()); };

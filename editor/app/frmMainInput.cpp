@@ -55,8 +55,8 @@ bool MainCanvas::PB_DragOver(int32_t x, int32_t y, bool carriesFile) {
 }
 
 void MainCanvas::PB_DropObject(const QString& firstFile) {
-    if (firstFile.isEmpty() || (DragOverIndex != 1 && DragOverIndex != 2)) return;
-    App::Call(App::Commands().SetEditFrame, DragOverIndex - 1, core::FolderItem(firstFile));
+    if (DragOverIndex != 1 && DragOverIndex != 2) return;
+    App::DropOnEditView(DragOverIndex - 1, firstFile);
 }
 
 void MainCanvas::dragEnterEvent(QDragEnterEvent* event) {
@@ -112,6 +112,11 @@ bool ToolKeysLive() {
 int32_t RoundDown16(int32_t v) { return v >= 0 ? v / 16 * 16 : -((-v + 15) / 16 * 16); }
 
 }  // namespace
+
+void DropOnEditView(int32_t view, const QString& file) {
+    if (file.isEmpty() || view < 0 || view > 1 || !Local::SKIN || !Local::SKIN->ESVisible()) return;
+    Call(Commands().SetEditFrame, view, core::FolderItem(file));
+}
 
 QString KeyText(const QKeyEvent& event) {
     const QString text = event.text();

@@ -40,6 +40,10 @@ namespace App {
 // key typed with Ctrl the key's own character ("e" for Ctrl+E, upper case with Shift).
 QString KeyText(const QKeyEvent& event);
 
+// A file dropped on edit view `view` (0 or 1) while the edit views show: loaded into that image.
+// The drop on the canvas and the image viewer's load both come here.
+void DropOnEditView(int32_t view, const QString& file);
+
 // frmMAIN.PB_KeyDown and PB_KeyUp. `command` is the Ctrl (Command) key's state with the key.
 // The key down answers False always (the key is never consumed).
 bool PB_KeyDown(const QString& key, bool command);

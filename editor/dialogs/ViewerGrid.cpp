@@ -60,11 +60,22 @@ std::optional<int32_t> SplitterWidth(int32_t startWidth, int32_t dx, int32_t win
     return w;
 }
 
-QRect OpenRect(const Local::RECTWH& r, const QRect& main) {
+QRect OpenRect(const Local::RECTWH& r, const QRect& main, const QRect& views, const QRect& room) {
     if (r.w != 0 && r.h != 0) return QRect(r.x, r.y, std::max(r.w, kMinWidth), std::max(r.h, kMinHeight));
-    const int32_t left = int32_t(std::trunc(main.x() + main.width() / 2.0 - kDefaultWidth / 2.0));
-    const int32_t top = int32_t(std::trunc(main.y() + main.height() / 2.0 - kDefaultHeight / 2.0));
-    return QRect(left, top, kDefaultWidth, kDefaultHeight);
+    const int32_t w = kDefaultWidth, h = kDefaultHeight;
+    const int32_t left = int32_t(std::trunc(main.x() + main.width() / 2.0 - w / 2.0));
+    const int32_t top = int32_t(std::trunc(main.y() + main.height() / 2.0 - h / 2.0));
+    if (room.isEmpty()) return QRect(left, top, w, h);
+    auto within = [](int32_t v, int32_t low, int32_t high) { return std::max(low, std::min(v, high)); };
+    const int32_t roomRight = room.x() + room.width(), roomBottom = room.y() + room.height();
+    const int32_t besideTop = within(main.y(), room.y(), roomBottom - h);
+    if (main.x() + main.width() + w <= roomRight) return QRect(main.x() + main.width(), besideTop, w, h);
+    if (main.x() - w >= room.x()) return QRect(main.x() - w, besideTop, w, h);
+    const QRect avoid = views.isEmpty() ? main : views;
+    const int32_t across = within(int32_t(std::trunc(avoid.x() + avoid.width() / 2.0 - w / 2.0)), room.x(), roomRight - w);
+    if (avoid.y() + avoid.height() + h <= roomBottom) return QRect(across, avoid.y() + avoid.height(), w, h);
+    if (avoid.y() - h >= room.y()) return QRect(across, avoid.y() - h, w, h);
+    return QRect(across, roomBottom - h, w, h);
 }
 
 void ThumbWalk::Reset(int32_t total) {

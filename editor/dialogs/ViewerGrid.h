@@ -19,6 +19,9 @@ constexpr int32_t kPitchX = 104, kPitchY = 106, kMargin = 8;
 constexpr int32_t kBarWidth = 17;
 constexpr int32_t kDefaultWidth = 720, kDefaultHeight = 400, kMinWidth = 600, kMinHeight = 240;
 constexpr int32_t kMinListWidth = 150, kMinRoomRight = 250;
+constexpr int32_t kListWidth = 182;
+// The path bar across the top, the list and the pane below it, 20 pixels left free at the bottom.
+constexpr int32_t kPathTop = 8, kPathHeight = 22, kViewsTop = 36, kBottomMargin = 20;
 
 // The columns that fit a drawable width beside the scroll bar; 0 or less when none does.
 int32_t Columns(int32_t scaleWidth, int32_t barWidth = kBarWidth);
@@ -48,9 +51,12 @@ int32_t WheelValue(int32_t value, double delta, int32_t lineStep, int32_t maximu
 // The list's new width for a splitter drag of dx pixels, or none when it would leave the limits
 // (the drag is then ignored, not clamped).
 std::optional<int32_t> SplitterWidth(int32_t startWidth, int32_t dx, int32_t windowWidth);
-// Where the window opens: the stored rectangle when it has a size, else the default size centred
-// on the main window.
-QRect OpenRect(const Local::RECTWH& stored, const QRect& mainWindow);
+// Where the window opens: the stored rectangle when it has a size, else the default size where it
+// leaves the edit views in sight: beside the main window when the screen's room `room` has space
+// there, else below or above the edit views `views` (the main window when empty), else at the foot
+// of the room. Without a room, centred on the main window.
+QRect OpenRect(const Local::RECTWH& stored, const QRect& mainWindow, const QRect& views = QRect(),
+               const QRect& room = QRect());
 
 // The walk of the thumbnail timer over the cells: each tick looks at one cell, makes it when it
 // has not been tried, and moves on, wrapping round; a redraw restarts it at the first cell in view.

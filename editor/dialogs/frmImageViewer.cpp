@@ -3,6 +3,8 @@
 #include "editor/dialogs/frmImageViewer.h"
 
 #include "editor/dialogs/ViewerFolders.h"
+#include "editor/dialogs/ViewerWatch.h"
+#include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -15,16 +17,22 @@
 #include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDrag>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace ViewerGrid;
 
@@ -40,14 +48,38 @@ QIcon FolderIcon(const QString& path) {
     return icons.icon(QFileInfo(path));
 }
 
-// The list's place at the window's height: 14 from the top, 20 from the bottom.
-int32_t ListHeight(int32_t windowHeight) { return windowHeight - 34; }
+// The list's height at the window's height: below the path bar, 20 from the bottom.
+int32_t ListHeight(int32_t windowHeight) { return windowHeight - kViewsTop - kBottomMargin; }
+
+// The edit views on the screen, from the layout pass; empty before it.
+QRect EditViews(const QWidget* main) {
+    QRect views;
+    if (!main || !Local::EDIT) return views;
+    const QPoint origin = main->geometry().topLeft();
+    for (size_t i = 0; i < 2; ++i) {
+        const Local::RECTWH& r = Local::EDIT->EFWin[i];
+        if (r.w > 0 && r.h > 0) views |= QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+    }
+    return views;
+}
+
+// The room of the screen the main window is on.
+QRect ScreenRoom(const QWidget* main) {
+    const QScreen* screen = main ? QGuiApplication::screenAt(main->geometry().center()) : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 }  // namespace
 
 std::function<void(QDrag*)>& frmImageViewer::RunDrag() {
     static std::function<void(QDrag*)> run = [](QDrag* drag) { drag->exec(Qt::CopyAction); };
     return run;
+}
+
+std::function<void(const core::FolderItem&)>& frmImageViewer::LoadPicture() {
+    static std::function<void(const core::FolderItem&)> load;
+    return load;
 }
 
 frmImageViewer* frmImageViewer::Instance() { return TheViewer().data(); }
@@ -79,11 +111,13 @@ frmImageViewer::~frmImageViewer() = default;
 void frmImageViewer::CreateControls() {
     lstDir = new QTreeWidget(this);
     lstDir->setObjectName(QStringLiteral("lstDir"));
-    lstDir->setGeometry(20, 14, 182, 366);
+    lstDir->setGeometry(20, kViewsTop, kListWidth, kDefaultHeight - kViewsTop - kBottomMargin);
     lstDir->setColumnCount(2);
     lstDir->setColumnHidden(1, true);
     lstDir->setHeaderHidden(true);
-    lstDir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Deep folders stand far to the right: the list scrolls sideways to them.
+    lstDir->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstDir->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstDir->setSelectionMode(QAbstractItemView::SingleSelection);
     lstDir->setFont(UI::SmallFont(lstDir->font()));
     lstDir->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -94,11 +128,11 @@ void frmImageViewer::CreateControls() {
     connect(lstDir, &QTreeWidget::itemSelectionChanged, this, &frmImageViewer::lstDir_Change);
     pSplit = new QWidget(this);
     pSplit->setObjectName(QStringLiteral("pSplit"));
-    pSplit->setGeometry(202, 14, 10, 366);
+    pSplit->setGeometry(20 + kListWidth, kViewsTop, 10, kDefaultHeight - kViewsTop - kBottomMargin);
     pSplit->installEventFilter(this);
     panLib = new CanvasAR(this);
     panLib->setObjectName(QStringLiteral("panLib"));
-    panLib->setGeometry(212, 14, 488, 366);
+    panLib->setGeometry(30 + kListWidth, kViewsTop, kDefaultWidth - 50 - kListWidth, kDefaultHeight - kViewsTop - kBottomMargin);
     panLib->setFocusPolicy(Qt::ClickFocus);
     panLib->installEventFilter(this);
     connect(panLib, &CanvasAR::MouseDown, this, &frmImageViewer::panLib_MouseDown);
@@ -117,6 +151,14 @@ void frmImageViewer::CreateControls() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setFont(UI::SmallFont(lblStatus->font()));
     lblStatus->setGeometry(212, 382, 488, 16);
+    txtPath = new QLineEdit(this);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setFont(UI::SmallFont(txtPath->font()));
+    txtPath->setClearButtonEnabled(false);
+    connect(txtPath, &QLineEdit::returnPressed, this, &frmImageViewer::txtPath_Return);
+    txtPath->installEventFilter(this);
+    mWatch = new ViewerWatch(this);
+    connect(mWatch, &ViewerWatch::Changed, this, &frmImageViewer::ReadFolderAgain);
     tmrRefresh = new QTimer(this);
     tmrRefresh->setInterval(10);
     connect(tmrRefresh, &QTimer::timeout, this, &frmImageViewer::tmrRefresh_Action);
@@ -129,7 +171,14 @@ void frmImageViewer::Event_Open() {
     if (Local::LAN) setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("VIEWER"), QStringLiteral("Caption")));
     const Local::RECTWH stored = Local::PROF ? Local::PROF->ViewerPos() : Local::RECTWH{};
     const QWidget* main = Local::Neighbours.frmMAIN.data();
-    setGeometry(OpenRect(stored, main ? main->geometry() : QRect(0, 0, kDefaultWidth, kDefaultHeight)));
+    setGeometry(OpenRect(stored, main ? main->geometry() : QRect(0, 0, kDefaultWidth, kDefaultHeight), EditViews(main),
+                         main ? ScreenRoom(main) : QRect()));
+    // The list's width as the user left it, where the window still has room for the pane.
+    const int32_t listWidth = Local::PROF ? Local::PROF->ViewerTreeWidth() : 0;
+    if (listWidth > 0 && SplitterWidth(listWidth, 0, width())) {
+        lstDir->resize(listWidth, lstDir->height());
+        pSplit->move(lstDir->x() + lstDir->width(), pSplit->y());
+    }
     Common::SetHUDScroll(scrLib);
     Common::SetHUDScroll(lstDir);
     // Every row on the list's grey.
@@ -139,11 +188,14 @@ void frmImageViewer::Event_Open() {
     lstDir->setPalette(grey);
     lstDir->resize(lstDir->width(), ListHeight(height()));
     pSplit->resize(pSplit->width(), ListHeight(height()));
+    PlacePathBar();
     ListVolumes();
     pSplit->setCursor(Resource::LoadCustomMouseCursor(Resource::CURSOR_SPLITH));
     InitShow();
     RestoreFolder();
     FormLoaded = true;
+    // Once the window is shown and the list has its final size.
+    QTimer::singleShot(0, this, [this] { ScrollTreeTo(lstDir->currentItem()); });
 }
 
 QTreeWidgetItem* frmImageViewer::AddRow(QTreeWidgetItem* parent, const QString& name, const QString& path) {
@@ -165,11 +217,17 @@ void frmImageViewer::ListVolumes() {
 
 void frmImageViewer::RestoreFolder() {
     if (!Local::PROF || Local::PROF->ViewerPath().IsNull()) return;
+    if (QTreeWidgetItem* found = RevealFolder(Local::PROF->ViewerPath().NativePath())) lstDir->setCurrentItem(found);
+}
+
+QTreeWidgetItem* frmImageViewer::RevealFolder(const QString& path) {
+    mRowsToSearch.clear();
+    for (int i = 0; i < lstDir->topLevelItemCount(); ++i) mRowsToSearch.push_back(lstDir->topLevelItem(i));
     std::vector<ViewerFolders::FolderRow> volumes;
     for (int i = 0; i < lstDir->topLevelItemCount(); ++i)
         volumes.push_back({lstDir->topLevelItem(i)->text(0), lstDir->topLevelItem(i)->text(1)});
     QTreeWidgetItem* found = nullptr;
-    for (const QString& component : ViewerFolders::PathComponents(Local::PROF->ViewerPath().NativePath(), volumes)) {
+    for (const QString& component : ViewerFolders::PathComponents(path, volumes)) {
         if (component.isEmpty()) continue;
         // The same name first; another letter case only when no row has it exactly.
         QTreeWidgetItem* match = nullptr;
@@ -183,10 +241,23 @@ void frmImageViewer::RestoreFolder() {
         if (match->isExpanded()) lstDir_ExpandRow(match);
         else match->setExpanded(true);
     }
-    if (found) {
-        lstDir->setCurrentItem(found);
-        lstDir->scrollToItem(found);
-    }
+    return found;
+}
+
+void frmImageViewer::ScrollTreeTo(QTreeWidgetItem* item) {
+    if (!item) return;
+    // The column's width and the scroll range follow the rows just unfolded.
+    lstDir->resizeColumnToContents(0);
+    lstDir->doItemsLayout();
+    lstDir->scrollToItem(item);
+    // Sideways too: the row's name, past its indentation, is what must show.
+    QScrollBar* across = lstDir->horizontalScrollBar();
+    const QRect row = lstDir->visualItemRect(item);
+    const int32_t room = lstDir->viewport()->width();
+    const int32_t nameLeft = row.left() + across->value() - lstDir->indentation();
+    const int32_t nameRight = row.left() + across->value() + lstDir->fontMetrics().horizontalAdvance(item->text(0)) + 24;
+    if (nameLeft < across->value() || nameRight > across->value() + room)
+        across->setValue(std::max(0, std::min(nameLeft, nameRight - room)));
 }
 
 void frmImageViewer::lstDir_ExpandRow(QTreeWidgetItem* item) {
@@ -215,6 +286,7 @@ void frmImageViewer::lstDir_Change() {
     if (!item->isExpanded()) item->setExpanded(true);
     nowPath = core::FolderItem(RowPath(item));
     ChangeLib();
+    ScrollTreeTo(item);
 }
 
 void frmImageViewer::pSplit_MouseDown(int globalX) {
@@ -234,6 +306,7 @@ void frmImageViewer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     lstDir->resize(lstDir->width(), ListHeight(height()));
     pSplit->resize(pSplit->width(), ListHeight(height()));
+    PlacePathBar();
     if (FormLoaded) InitShow();
 }
 
@@ -247,6 +320,7 @@ void frmImageViewer::closeEvent(QCloseEvent* event) {
         r.h = g.height();
         Local::PROF->ViewerPos(r);
         if (!nowPath.IsNull()) Local::PROF->ViewerPath(nowPath);
+        Local::PROF->ViewerTreeWidth(lstDir->width());
     }
     mClosed = true;
     tmrRefresh->stop();
@@ -274,6 +348,20 @@ bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {
             DeleteSelected();
             return false;
         }
+        if (event->type() == QEvent::KeyPress) return panLib_KeyDown(*static_cast<QKeyEvent*>(event));
+        // The pane's keys are its own, not the main window's shortcuts of the same keys.
+        if (event->type() == QEvent::ShortcutOverride && PaneKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            return panLib_DoubleClick(int(at.x()) - 2, int(at.y()) - 2);
+        }
+    } else if (watched == txtPath && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && txtPath->isModified()) {
+        ShowPathOf(nowPath);  // the typing given up; another Escape leaves the window
+        return true;
     } else if (watched == scrLib && event->type() == QEvent::MouseButtonPress) {
         scrLib->setFocus();
     }

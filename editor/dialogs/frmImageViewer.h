@@ -2,8 +2,10 @@
 // their folders (read one level at a time), a splitter, and a pane of the chosen folder's pictures
 // as cells: placeholders first, then one engine thumbnail per 10 ms tick starting with the cells in
 // view. A cell is selected by a press, dragged out as a file URL when held, and deleted with the
-// Delete key after a question. One window at a time; it keeps its rectangle and folder in the
-// settings.
+// Delete key after a question. The keys move the selection and Return or a double-click loads the
+// selected picture into the edit view last worked in; a path bar shows the folder and takes a typed
+// one; the folder shown is watched, so that its changes show at once. One window at a time; it
+// keeps its rectangle, the tree's width and the folder in the settings.
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
@@ -21,6 +23,9 @@
 
 class CanvasAR;
 class QDrag;
+class QKeyEvent;
+class QLineEdit;
+class ViewerWatch;
 class QLabel;
 class QScrollBar;
 class QTimer;
@@ -39,6 +44,8 @@ public:
     static frmImageViewer* Instance();
     // Runs a drag of a cell; replaceable so that tests can take the drag's data.
     static std::function<void(QDrag*)>& RunDrag();
+    // Loads a picture into the edit view last worked in, as a drop there does; the editor fills it.
+    static std::function<void(const core::FolderItem&)>& LoadPicture();
 
     QTreeWidget* lstDir = nullptr;
     QWidget* pSplit = nullptr;
@@ -48,6 +55,9 @@ public:
     // The line under the pane: the selected cell's whole name with its size or why it cannot be
     // shown, or why the folder cannot be read.
     QLabel* lblStatus = nullptr;
+    // The folder shown, as a path the user may type or paste another into.
+    QLineEdit* txtPath = nullptr;
+    ViewerWatch* mWatch = nullptr;
 
     core::FolderItem nowPath;
     bool FormLoaded = false;
@@ -74,6 +84,19 @@ public:
     void LocateLib();
     void tmrRefresh_Action();
     void DeleteSelected();
+    // The pane's keys (frmImageViewerKeys.cpp): true when the key was the pane's.
+    bool panLib_KeyDown(const QKeyEvent& key);
+    static bool PaneKey(const QKeyEvent& key);
+    // Selects cell i and scrolls it into view.
+    void SelectCell(int32_t i);
+    // The selected picture into the edit view last worked in.
+    void LoadSelected();
+    // The folder shown read again, keeping the selected name and the pane's place.
+    void ReadFolderAgain();
+    // The path bar (frmImageViewerPath.cpp): the folder typed there shown, unfolded in the tree; a
+    // folder that does not exist or cannot be read is told and the pane keeps what it showed.
+    bool ShowTypedFolder(const QString& typed);
+    QString PathFailure;  // why the folder typed last could not be shown; empty when it could
     // The tree: the rows' paths, and the item of a row.
     QString RowPath(const QTreeWidgetItem* item) const;
 
@@ -84,6 +107,16 @@ protected:
 
 private:
     void CreateControls();
+    void PlacePathBar();
+    // The path bar and the watch follow the folder just loaded.
+    void FolderShown();
+    void ShowPathOf(const core::FolderItem& folder);
+    void txtPath_Return();
+    // Unfolds the tree down to the folder and returns its deepest row on the way.
+    QTreeWidgetItem* RevealFolder(const QString& path);
+    void ScrollTreeTo(QTreeWidgetItem* item);
+    // The shown folder's rows in the tree brought in line with its subfolders.
+    void SyncChildRows();
     void Event_Open();
     void ListVolumes();
     void RestoreFolder();
@@ -105,6 +138,7 @@ private:
     void panLib_MouseDown(int x, int y);
     void panLib_MouseWheel(double delta);
     void scrLib_ValueChanged();
+    bool panLib_DoubleClick(int x, int y);
     core::FolderItem CellFile(int32_t i) const { return nowPath.Child(LibFile.at(i)); }
 
     std::vector<std::unique_ptr<Declares::EnginePicture>> pLib;
@@ -114,4 +148,7 @@ private:
     int32_t SplitW = 0;
     bool mClosed = false;
     bool mFolderGone = false;  // the folder shown vanished during a tick
+    int32_t mTopCell = 0;      // the first cell of the row at the pane's top when last drawn
+    QString mTyped;            // the start of a name typed so far
+    qint64 mTypedAt = 0;       // when its last letter came, in ms since the epoch
 };

@@ -8,6 +8,7 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/dialogs/ViewerFolders.h"
+#include "editor/dialogs/ViewerKeys.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonMessageBoxes.h"
@@ -90,6 +91,7 @@ int32_t frmImageViewer::Columns() const { return ViewerGrid::Columns(panLib->Sca
 
 void frmImageViewer::ChangeLib() {
     SelectLib = 0;
+    mTopCell = 0;
     pLib.clear();
     mSizes.clear();
     mFailures.clear();
@@ -117,6 +119,7 @@ void frmImageViewer::ChangeLib() {
     }
     ShowThumbs();
     ShowStatus();
+    FolderShown();
     tmrRefresh->start();
 }
 
@@ -132,7 +135,7 @@ void frmImageViewer::InitShowOneThumb(int32_t i, const QString& name) {
 
 void frmImageViewer::InitShow() {
     const int32_t left = pSplit->x() + pSplit->width();
-    panLib->setGeometry(left, 14, width() - left - 20, height() - 14 - 20);
+    panLib->setGeometry(left, kViewsTop, width() - left - 20, height() - kViewsTop - kBottomMargin);
     panLib->BackColor(palette().color(QPalette::Window));
     panLib->HasBorder();
     scrLib->setGeometry(panLib->x() + panLib->width() - scrLib->width() - panLib->OrigiX(), panLib->y() + panLib->OrigiY(),
@@ -202,16 +205,22 @@ void frmImageViewer::ShowThumbs() {
         panLib->Refresh();
         return;
     }
-    const ScrollSetup setup = ScrollFor(TotalLibFile, Columns(), panLib->ScaleHeight());
+    const int32_t cols = Columns();
+    const ScrollSetup setup = ScrollFor(TotalLibFile, cols, panLib->ScaleHeight());
     const QSignalBlocker quiet(scrLib);
     if (!setup.enabled) {
         scrLib->setValue(0);
         scrLib->setEnabled(false);
     } else {
+        // The pane keeps its place: the row that was at the top stays there, and the selected
+        // cell stays in view.
+        int32_t value = ViewerKeys::ValueWithRowOnTop(mTopCell, cols, setup.maximum);
+        if (SelectLib >= 1 && SelectLib <= TotalLibFile)
+            value = ViewerKeys::ValueShowing(SelectLib - 1, cols, value, panLib->ScaleHeight(), setup.maximum);
         scrLib->setPageStep(setup.pageStep);
         scrLib->setSingleStep(kPitchY);
         scrLib->setMaximum(setup.maximum);
-        scrLib->setValue(0);
+        scrLib->setValue(value);
         scrLib->setEnabled(true);
     }
     LocateLib();
@@ -221,6 +230,12 @@ void frmImageViewer::LocateLib() {
     const int32_t cols = Columns();
     const int32_t s = scrLib->value();
     const Span span = CellsInView(s, panLib->ScaleHeight(), cols, TotalLibFile);
+    // The cell that keeps the pane's place stays while its row is at the top: columns that change
+    // and change back bring the same cells back.
+    if (cols >= 1) {
+        const int32_t top = ViewerKeys::TopCell(s, cols, TotalLibFile);
+        if (mTopCell >= TotalLibFile || mTopCell / cols * cols != top) mTopCell = top;
+    }
     panLib->Cls();
     for (int32_t i = span.first; i <= span.last; ++i) {
         const QPoint at = CellPos(i, cols, s);

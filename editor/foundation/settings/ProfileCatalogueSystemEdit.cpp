@@ -39,6 +39,8 @@ void clsProfile::CatalogueSystem(std::vector<ProfileKey>& keys) {
                         p.mViewerPath = p.StoredFolder(r.Content(), p.mDocumentsPath);
                     },
                     [](const clsProfile& p) { return FolderText(p.mViewerPath); }});
+    keys.push_back(NumberKey(s, QStringLiteral("ViewerTreeWidth"), &clsProfile::mViewerTreeWidth, 0, 32000, 0,
+                             ProfileWritten::AtOnce));
     keys.push_back(RectKey(s, QStringLiteral("FaceLibPos"), &clsProfile::mFaceLibPos));
     keys.push_back(FlagKey(s, QStringLiteral("DebugSkin"), &clsProfile::mDebugSkin, ProfileWritten::Never));
     keys.push_back(TextKey(s, QStringLiteral("Skin"), &clsProfile::mNowSkin, QStringLiteral("Standard")));

@@ -182,6 +182,11 @@ void clsProfile::ViewerPath(const core::FolderItem& folder) {
     WriteAtOnce(QStringLiteral("System"), QStringLiteral("ViewerPath"), folder.NativePath());
 }
 
+void clsProfile::ViewerTreeWidth(int32_t width) {
+    mViewerTreeWidth = width;
+    WriteAtOnce(QStringLiteral("System"), QStringLiteral("ViewerTreeWidth"), QString::number(width));
+}
+
 void clsProfile::FaceLibPos(const Local::RECTWH& rect) {
     mFaceLibPos = rect;
     WriteAtOnce(QStringLiteral("System"), QStringLiteral("FaceLibPos"), ProfileKinds::RectText(rect));

@@ -106,6 +106,9 @@ public:
     void ViewerPos(const Local::RECTWH& rect);  // at once
     const core::FolderItem& ViewerPath() const { return mViewerPath; }
     void ViewerPath(const core::FolderItem& folder);  // at once; the empty reference is ignored
+    // The width of the viewer's folder list; 0 when none was stored.
+    int32_t ViewerTreeWidth() const { return mViewerTreeWidth; }
+    void ViewerTreeWidth(int32_t width);  // at once
     const Local::RECTWH& FaceLibPos() const { return mFaceLibPos; }
     void FaceLibPos(const Local::RECTWH& rect);  // at once
     bool DebugSkin() const { return mDebugSkin; }
@@ -417,6 +420,7 @@ private:
     Local::RECTWH mWindowPos{};
     Local::RECTWH mViewerPos{};
     core::FolderItem mViewerPath;
+    int32_t mViewerTreeWidth = 0;
     Local::RECTWH mFaceLibPos{};
     bool mDebugSkin = false;
     QString mNowSkin = QStringLiteral("Standard");

@@ -6,6 +6,8 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/dialogs/ViewerFolders.h"
 #include "editor/dialogs/ViewerGrid.h"
+#include "editor/dialogs/ViewerKeys.h"
+#include "editor/dialogs/ViewerWatch.h"
 #include "editor/dialogs/frmImageViewer.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -19,6 +21,9 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -103,6 +108,57 @@ TEST(ViewerNumbers, WheelSplitterAndPlace) {
     Local::RECTWH stored;
     stored.x = 30, stored.y = 40, stored.w = 800, stored.h = 500;
     EXPECT_EQ(OpenRect(stored, QRect()), QRect(30, 40, 800, 500));
+    EXPECT_EQ(OpenRect(stored, QRect(0, 0, 1920, 1080), QRect(10, 10, 900, 500), QRect(0, 0, 1920, 1080)),
+              QRect(30, 40, 800, 500));
+}
+
+TEST(ViewerNumbers, TheFirstStartKeepsTheEditViewsInSight) {
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        QRect main, views, expected;
+        const char* where;
+    } cases[] = {
+        {{100, 50, 1000, 700}, {}, {1100, 50, 720, 400}, "beside, on the right"},
+        {{900, 50, 1000, 700}, {}, {180, 50, 720, 400}, "beside, on the left"},
+        {{100, 900, 1000, 700}, {}, {1100, 680, 720, 400}, "beside, lifted into the screen"},
+        {{0, 0, 1920, 1080}, {100, 80, 1700, 560}, {590, 640, 720, 400}, "under the edit views"},
+        {{0, 0, 1920, 1080}, {100, 500, 1700, 560}, {590, 100, 720, 400}, "above the edit views"},
+        {{0, 0, 1920, 1080}, {0, 300, 1920, 700}, {600, 680, 720, 400}, "at the foot of the screen"},
+        {{0, 0, 1920, 1080}, {1800, 80, 100, 900}, {1200, 680, 720, 400}, "kept inside the screen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenRect(Local::RECTWH{}, c.main, c.views, screen), c.expected) << c.where;
+}
+
+TEST(ViewerNumbers, TheKeysMoveThroughTheGrid) {
+    using ViewerKeys::Move;
+    // 10 cells in 4 columns: rows 0-3, 4-7 and 8-9; a page is 2 rows.
+    const struct {
+        Move move;
+        int from, to;
+    } cases[] = {
+        {Move::Right, -1, 0}, {Move::Down, -1, 0},  {Move::End, -1, 9},   {Move::Left, 0, 0},    {Move::Right, 3, 4},
+        {Move::Right, 9, 9},  {Move::Left, 4, 3},   {Move::Up, 2, 2},     {Move::Up, 6, 2},      {Move::Down, 1, 5},
+        {Move::Down, 6, 9} /* into the shorter last row */,               {Move::Down, 9, 9},    {Move::Down, 8, 8},
+        {Move::PageDown, 1, 9}, {Move::PageDown, 0, 8}, {Move::PageDown, 3, 9}, {Move::PageUp, 9, 1}, {Move::PageUp, 5, 1},
+        {Move::Home, 7, 0},   {Move::End, 2, 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewerKeys::MoveTo(c.move, c.from, 4, 10, 2).value_or(-2), c.to) << int(c.move) << " from " << c.from;
+    EXPECT_FALSE(ViewerKeys::MoveTo(Move::Right, -1, 4, 0, 2));
+    EXPECT_FALSE(ViewerKeys::MoveTo(Move::Right, 0, 0, 10, 2));
+    const QStringList names{"Apple.png", "avocado.png", "banana.png", "Blueberry.png"};
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "a", 0), 0);
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "A", 1), 1);
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "bl", 0), 3);
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "a", 2), 0);  // wraps round
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "a", 4), 0);
+    EXPECT_EQ(ViewerKeys::TypedMatch(names, "cherry", 0), -1);
+    // A cell shown whole with as little scrolling as needed, in a pane 300 high.
+    EXPECT_EQ(ViewerKeys::ValueShowing(0, 4, 0, 300, 500), 0);
+    EXPECT_EQ(ViewerKeys::ValueShowing(8, 4, 0, 300, 500), 3 * 106 + 8 - 300);
+    EXPECT_EQ(ViewerKeys::ValueShowing(4, 4, 400, 300, 500), 106);
+    EXPECT_EQ(ViewerKeys::ValueShowing(4, 4, 50, 300, 500), 50);
 }
 
 TEST(ViewerNumbers, TheWalkTriesEachCellOnceAndWraps) {
@@ -151,13 +207,18 @@ TEST(ViewerNumbers, MountedMediaFromTheMountTable) {
 
 // ---- The window and its tree.
 
-TEST_F(ViewerFixture, TheFirstStartIsCentredOnTheMainWindow) {
+TEST_F(ViewerFixture, TheFirstStartLeavesTheMainWindowInSight) {
+    // The main window fills the screen: no room beside it, none below or above it; the viewer goes
+    // to the foot of the screen, not over the middle of the main window.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    mMain->setGeometry(room);
     Open();
-    EXPECT_EQ(mWindow->geometry(), QRect(252, 284, 720, 400));
-    EXPECT_EQ(mWindow->lstDir->geometry(), QRect(20, 14, 182, 366));
-    EXPECT_EQ(mWindow->pSplit->geometry(), QRect(202, 14, 10, 366));
-    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 488, 366));
-    EXPECT_EQ(mWindow->scrLib->geometry(), QRect(682, 15, 17, 364));
+    EXPECT_EQ(mWindow->geometry(), QRect(room.x() + (room.width() - 720) / 2, room.y() + room.height() - 400, 720, 400));
+    EXPECT_EQ(mWindow->txtPath->geometry(), QRect(20, 8, 680, 22));
+    EXPECT_EQ(mWindow->lstDir->geometry(), QRect(20, 36, 182, 344));
+    EXPECT_EQ(mWindow->pSplit->geometry(), QRect(202, 36, 10, 344));
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 36, 488, 344));
+    EXPECT_EQ(mWindow->scrLib->geometry(), QRect(682, 37, 17, 342));
     EXPECT_EQ(mWindow->lstDir->topLevelItemCount(), 2);  // the root and the home folder
     EXPECT_EQ(mWindow->lstDir->topLevelItem(1)->text(0), QStringLiteral("home"));
 }
@@ -285,14 +346,14 @@ TEST_F(ViewerFixture, ResizeEventsBeforeTheOpenHandlerDoNothing) {
     EXPECT_TRUE(mWindow->FormLoaded);
     mWindow->resize(900, 500);
     QApplication::processEvents();
-    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 900 - 212 - 20, 500 - 34));
-    EXPECT_EQ(mWindow->lstDir->height(), 466);
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 36, 900 - 212 - 20, 500 - 56));
+    EXPECT_EQ(mWindow->lstDir->height(), 444);
     // A window not yet loaded ignores them.
     frmImageViewer* second = mWindow;
     second->FormLoaded = false;
     second->resize(800, 450);
     QApplication::processEvents();
-    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 14, 900 - 212 - 20, 500 - 34));
+    EXPECT_EQ(mWindow->panLib->geometry(), QRect(212, 36, 900 - 212 - 20, 500 - 56));
     second->FormLoaded = true;
 }
 
@@ -319,19 +380,54 @@ TEST_F(ViewerPane, FourColumnsOfTenFilesAndTheBar) {
     OpenOn(Pictures(10));
     EXPECT_EQ(mWindow->Columns(), 4);
     EXPECT_EQ(mWindow->TotalLibFile, 10);
-    EXPECT_FALSE(mWindow->scrLib->isEnabled());  // 364 inside: 326 fits
+    EXPECT_FALSE(mWindow->scrLib->isEnabled());  // 342 inside: 326 fits
     mWindow->resize(720, 300);
     QApplication::processEvents();
     const int inner = mWindow->panLib->ScaleHeight();
-    EXPECT_EQ(inner, 300 - 34 - 2);
+    EXPECT_EQ(inner, 300 - 56 - 2);
     EXPECT_TRUE(mWindow->scrLib->isEnabled());
     EXPECT_EQ(mWindow->scrLib->maximum(), 326 - inner);
     EXPECT_EQ(mWindow->scrLib->pageStep(), inner);
     EXPECT_EQ(mWindow->scrLib->singleStep(), 106);
-    // Scrolled to the bottom, a resize scrolls back to the top.
-    mWindow->scrLib->setValue(mWindow->scrLib->maximum());
-    mWindow->resize(730, 300);
+}
+
+TEST_F(ViewerPane, AResizeKeepsThePanesPlace) {
+    OpenOn(Pictures(120));  // 30 rows of 4
+    auto topCell = [&] { return mWindow->scrLib->value() / 106 * mWindow->Columns(); };
+    auto inView = [&](int cell) {
+        const QPoint at = CellPos(cell, mWindow->Columns(), mWindow->scrLib->value());
+        return at.y() >= 0 && at.y() + 98 <= mWindow->panLib->ScaleHeight();
+    };
+    // Scrolled to row 20: narrower (3 columns) and wider (6), the cell at the top stays at the top.
+    mWindow->scrLib->setValue(20 * 106);
+    ASSERT_EQ(topCell(), 80);
+    for (int w : {620, 860, 720}) {
+        mWindow->resize(w, 400);
+        QApplication::processEvents();
+        SCOPED_TRACE(w);
+        EXPECT_GT(mWindow->scrLib->value(), 0);
+        const int cols = mWindow->Columns();
+        EXPECT_EQ(topCell(), 80 / cols * cols);
+        EXPECT_TRUE(inView(80));
+    }
+    // A selected cell stays in view, through the resize and a move of the splitter.
+    QTest::keyClick(mWindow->panLib, Qt::Key_End);
+    ASSERT_EQ(mWindow->SelectLib, 120);
+    mWindow->resize(900, 300);
     QApplication::processEvents();
+    EXPECT_TRUE(inView(119));
+    QTest::mousePress(mWindow->pSplit, Qt::LeftButton, {}, QPoint(5, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(105, 50), mWindow->pSplit->mapToGlobal(QPointF(105, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mWindow->pSplit, &move);
+    QTest::mouseRelease(mWindow->pSplit, Qt::LeftButton, {}, QPoint(105, 50));
+    ASSERT_EQ(mWindow->lstDir->width(), 282);
+    EXPECT_TRUE(inView(119));
+    // Another folder starts at its top.
+    const core::FolderItem other = Folder(QStringLiteral("other"));
+    for (int i = 0; i < 40; ++i) Picture(other, QStringLiteral("o%1.png").arg(i, 2, 10, QLatin1Char('0')), 20, 20, Qt::gray);
+    ASSERT_TRUE(mWindow->ShowTypedFolder(other.NativePath()));
+    EXPECT_EQ(mWindow->TotalLibFile, 40);
     EXPECT_EQ(mWindow->scrLib->value(), 0);
 }
 
@@ -774,6 +870,249 @@ TEST_F(ViewerCells, AFolderThatCannotBeReadOrVanishedSaysSoInThePane) {
     EXPECT_EQ(mWindow->TotalLibFile, 1);
     EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
     EXPECT_TRUE(mWindow->lblStatus->text().isEmpty());
+}
+
+
+// ---- The pane from the keyboard, the path bar, the tree's width and depth, the watch on the folder.
+
+// Whether cell i is drawn whole in the pane.
+bool InView(const frmImageViewer& w, int i) {
+    const QPoint at = CellPos(i, w.Columns(), w.scrLib->value());
+    return at.y() >= 0 && at.y() + 98 <= w.panLib->ScaleHeight();
+}
+
+TEST_F(ViewerPane, TheKeysMoveTheSelectionAndKeepItInView) {
+    OpenOn(Pictures(30));  // 4 columns, 3 rows to a page
+    ASSERT_EQ(mWindow->Columns(), 4);
+    ASSERT_EQ(mWindow->panLib->ScaleHeight() / 106, 3);
+    mWindow->panLib->setFocus();
+    const struct {
+        Qt::Key key;
+        int selected;
+    } cases[] = {
+        {Qt::Key_Right, 1},    {Qt::Key_Right, 2},  {Qt::Key_Down, 6},  {Qt::Key_Left, 5}, {Qt::Key_Up, 1},
+        {Qt::Key_Up, 1},       {Qt::Key_PageDown, 13}, {Qt::Key_PageDown, 25}, {Qt::Key_Down, 29},
+        {Qt::Key_Down, 29},    {Qt::Key_End, 30},   {Qt::Key_PageUp, 18}, {Qt::Key_Home, 1},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(mWindow->panLib, c.key);
+        SCOPED_TRACE(QTest::toString(c.key));
+        EXPECT_EQ(mWindow->SelectLib, c.selected);
+        EXPECT_TRUE(InView(*mWindow, mWindow->SelectLib - 1)) << "scrolled to " << mWindow->scrLib->value();
+    }
+    // The status line names the cell the keys chose.
+    QTest::keyClick(mWindow->panLib, Qt::Key_End);
+    EXPECT_TRUE(mWindow->lblStatus->text().contains(QStringLiteral("p29.png"))) << mWindow->lblStatus->text().toStdString();
+    EXPECT_EQ(mWindow->scrLib->value(), mWindow->scrLib->maximum());
+    // Typing the start of a name.
+    QTest::keyClicks(mWindow->panLib, QStringLiteral("p1"));
+    EXPECT_EQ(mWindow->SelectLib, 11);  // p10.png
+    EXPECT_TRUE(InView(*mWindow, 10));
+}
+
+TEST_F(ViewerPane, TypingTheStartOfANameSelectsIt) {
+    const core::FolderItem folder = Folder(QStringLiteral("fruit"));
+    for (const char* name : {"Apple.png", "avocado.png", "banana.png", "blueberry.png", "cherry.png"})
+        Picture(folder, QString::fromLatin1(name), 20, 20, Qt::darkGreen);
+    OpenOn(folder);
+    mWindow->panLib->setFocus();
+    const struct {
+        QString typed;
+        bool pauseBefore;
+        int selected;
+    } cases[] = {
+        {"b", false, 3},           // banana
+        {"l", false, 4},           // "bl": blueberry
+        {"a", true, 1},            // a new name after a pause: apple, round from the end
+        {"a", false, 2},           // the same letter again: the next that starts with it, in any case
+        {"a", false, 1},           // and round again
+        {"x", true, 1},            // nothing starts so: the selection stays
+        {"C", true, 5},            // the letter case aside
+    };
+    for (const auto& c : cases) {
+        if (c.pauseBefore) QTest::qWait(1100);
+        QTest::keyClicks(mWindow->panLib, c.typed);
+        EXPECT_EQ(mWindow->SelectLib, c.selected) << c.typed.toStdString();
+    }
+}
+
+TEST_F(ViewerPane, TheMainWindowsShortcutsLeaveThePanesKeys) {
+    // F5 and the letters are menu shortcuts of the main window too; in the pane they are the pane's.
+    OpenOn(Pictures(3));
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_Right, Qt::Key_Return, Qt::Key_P, Qt::Key_Delete}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, key == Qt::Key_P ? QStringLiteral("p") : QString());
+        override.ignore();
+        QApplication::sendEvent(mWindow->panLib, &override);
+        EXPECT_TRUE(override.isAccepted()) << QTest::toString(key);
+    }
+    QKeyEvent command(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    command.ignore();
+    QApplication::sendEvent(mWindow->panLib, &command);
+    EXPECT_FALSE(command.isAccepted());  // Ctrl+S stays the main window's
+}
+
+TEST_F(ViewerPane, FilesMadeRenamedAndRemovedShowAtOnce) {
+    const core::FolderItem folder = Pictures(3);
+    OpenOn(folder);
+    ASSERT_EQ(mWindow->mWatch->Watched(), folder.NativePath());
+    // p01 selected; the changes keep it selected by its name.
+    mWindow->SelectCell(1);
+    Picture(folder, QStringLiteral("new.png"), 20, 20, Qt::yellow);
+    QTRY_VERIFY_WITH_TIMEOUT(mWindow->LibFile.contains(QStringLiteral("new.png")), 5000);
+    EXPECT_EQ(mWindow->TotalLibFile, 4);
+    ASSERT_GE(mWindow->SelectLib, 1);
+    EXPECT_EQ(mWindow->LibFile.at(mWindow->SelectLib - 1), QStringLiteral("p01.png"));
+    ASSERT_TRUE(QFile::rename(folder.Child(QStringLiteral("p00.png")).NativePath(), folder.Child(QStringLiteral("renamed.png")).NativePath()));
+    QTRY_VERIFY_WITH_TIMEOUT(mWindow->LibFile.contains(QStringLiteral("renamed.png")), 5000);
+    EXPECT_FALSE(mWindow->LibFile.contains(QStringLiteral("p00.png")));
+    ASSERT_TRUE(QFile::remove(folder.Child(QStringLiteral("p02.png")).NativePath()));
+    QTRY_VERIFY_WITH_TIMEOUT(!mWindow->LibFile.contains(QStringLiteral("p02.png")), 5000);
+    EXPECT_EQ(mWindow->TotalLibFile, 3);
+    EXPECT_EQ(mWindow->LibFile.at(mWindow->SelectLib - 1), QStringLiteral("p01.png"));
+    // The thumbnails are made again for what is there now.
+    MakeAllThumbs();
+    const int at = int(mWindow->LibFile.indexOf(QStringLiteral("new.png")));
+    EXPECT_EQ(mWindow->CellSize(at), QStringLiteral("20 x 20"));
+    // A folder made there, and one removed, show in the tree under the folder shown.
+    QTreeWidgetItem* row = mWindow->lstDir->currentItem();
+    ASSERT_EQ(mWindow->RowPath(row), folder.NativePath());
+    ASSERT_EQ(row->childCount(), 0);
+    Folder(QStringLiteral("pics/Album"));
+    QTRY_COMPARE_WITH_TIMEOUT(row->childCount(), 1, 5000);
+    EXPECT_EQ(row->child(0)->text(0), QStringLiteral("Album"));
+    ASSERT_TRUE(QDir(folder.Child(QStringLiteral("Album")).NativePath()).removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(row->childCount(), 0, 5000);
+    // The folder itself going: the pane says so.
+    ASSERT_TRUE(QDir(folder.NativePath()).removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(mWindow->TotalLibFile, 0, 5000);
+    EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("No such file"))) << mWindow->FolderFailure.toStdString();
+}
+
+TEST_F(ViewerPane, F5ReadsTheFolderAgain) {
+    const core::FolderItem folder = Pictures(2);
+    OpenOn(folder);
+    mWindow->mWatch->Watch(QString());  // no watch: only the key reads the folder
+    mWindow->SelectCell(1);
+    Picture(folder, QStringLiteral("a-first.png"), 20, 20, Qt::yellow);
+    QTest::qWait(300);
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    QTest::keyClick(mWindow->panLib, Qt::Key_F5);
+    EXPECT_EQ(mWindow->LibFile, (QStringList{"a-first.png", "p00.png", "p01.png"}));
+    EXPECT_EQ(mWindow->SelectLib, 3);  // still p01
+    EXPECT_EQ(mWindow->mWatch->Watched(), folder.NativePath());
+}
+
+TEST_F(ViewerFixture, ThePathBarShowsTheFolderAndTakesATypedOne) {
+    const core::FolderItem first = Folder(QStringLiteral("first"));
+    Picture(first, QStringLiteral("one.png"), 20, 20, Qt::red);
+    const core::FolderItem second = Folder(QStringLiteral("second/deeper"));
+    Picture(second, QStringLiteral("a.png"), 20, 20, Qt::red);
+    Picture(second, QStringLiteral("b.png"), 20, 20, Qt::red);
+    const core::FolderItem hidden = Folder(QStringLiteral(".hidden"));
+    Picture(hidden, QStringLiteral("h.png"), 20, 20, Qt::red);
+    Write(mHome.Child(QStringLiteral("plain.txt")), "x");
+    const core::FolderItem locked = Folder(QStringLiteral("locked"));
+    Local::PROF->ViewerPath(first);
+    Open();
+    // Under the home folder with "~" for it; the whole path in the tool tip.
+    EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("~/first"));
+    EXPECT_EQ(mWindow->txtPath->toolTip(), first.NativePath());
+    auto type = [&](const QString& text) {
+        mWindow->txtPath->setFocus();
+        mWindow->txtPath->selectAll();
+        QTest::keyClicks(mWindow->txtPath, text);
+        QTest::keyClick(mWindow->txtPath, Qt::Key_Return);
+    };
+    // A good folder: shown, unfolded and chosen in the tree, the pane taking the keys.
+    type(second.NativePath());
+    EXPECT_EQ(mWindow->nowPath, second);
+    EXPECT_EQ(mWindow->TotalLibFile, 2);
+    ASSERT_NE(mWindow->lstDir->currentItem(), nullptr);
+    EXPECT_EQ(mWindow->RowPath(mWindow->lstDir->currentItem()), second.NativePath());
+    EXPECT_TRUE(mWindow->panLib->hasFocus());
+    EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("~/second/deeper"));
+    // Pasted as a URL, and with "~" for the home folder, and a folder the tree leaves out.
+    type(QUrl::fromLocalFile(first.NativePath()).toString());
+    EXPECT_EQ(mWindow->nowPath, first);
+    type(QStringLiteral("~/.hidden/"));
+    EXPECT_EQ(mWindow->nowPath, hidden);
+    EXPECT_EQ(mWindow->LibFile, QStringList{"h.png"});
+    EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("~/.hidden"));
+    // Bad ones: told under the pane, the pane keeps what it showed, the typing stays to be mended.
+    const QString missing = mHome.NativePath() + QStringLiteral("/no such folder");
+    const struct {
+        QString typed;
+        QString reason;
+    } bad[] = {{missing, QStringLiteral("No such file")},
+               {mHome.Child(QStringLiteral("plain.txt")).NativePath(), QString::fromLocal8Bit(std::strerror(ENOTDIR))},
+               {QStringLiteral("   "), QStringLiteral("No such file")}};
+    for (const auto& c : bad) {
+        type(c.typed);
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(mWindow->nowPath, hidden);
+        EXPECT_EQ(mWindow->TotalLibFile, 1);
+        EXPECT_TRUE(mWindow->PathFailure.contains(c.reason)) << mWindow->PathFailure.toStdString();
+        EXPECT_TRUE(mWindow->lblStatus->text().contains(c.reason)) << mWindow->lblStatus->text().toStdString();
+        EXPECT_EQ(mWindow->txtPath->text(), c.typed);
+    }
+    // Escape gives the typing up.
+    QTest::keyClick(mWindow->txtPath, Qt::Key_Escape);
+    EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("~/.hidden"));
+    // A folder that cannot be read.
+    ASSERT_EQ(::chmod(locked.NativePath().toUtf8().constData(), 0), 0);
+    {
+        const testsupport::BoundByFileModes user;
+        if (user.Bound()) {
+            type(locked.NativePath());
+            EXPECT_EQ(mWindow->nowPath, hidden);
+            EXPECT_TRUE(mWindow->PathFailure.contains(QStringLiteral("Permission denied"))) << mWindow->PathFailure.toStdString();
+        }
+    }
+    ::chmod(locked.NativePath().toUtf8().constData(), 0700);
+    // Outside the home folder the path stands whole.
+    type(QStringLiteral("/"));
+    EXPECT_EQ(mWindow->txtPath->text(), QStringLiteral("/"));
+    EXPECT_EQ(mWindow->nowPath, core::FolderItem(QStringLiteral("/")));
+    // With nothing typed to give up, Escape in the bar leaves the window, as anywhere in it.
+    mWindow->txtPath->setFocus();
+    QTest::keyClick(mWindow->txtPath, Qt::Key_Escape);
+    EXPECT_FALSE(mWindow->isVisible());
+}
+
+TEST_F(ViewerFixture, TheTreeKeepsItsWidthAndShowsADeepFolder) {
+    QString relative;
+    for (int level = 1; level <= 9; ++level) relative += QStringLiteral("level %1 of the folders/").arg(level);
+    const core::FolderItem deep = Folder(relative.chopped(1));
+    Local::PROF->ViewerPath(deep);
+    Open();
+    QTreeWidgetItem* row = mWindow->lstDir->currentItem();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(mWindow->RowPath(row), deep.NativePath());
+    // The row's name is in sight: the list has scrolled sideways to it.
+    QScrollBar* across = mWindow->lstDir->horizontalScrollBar();
+    EXPECT_GT(across->maximum(), 0);
+    EXPECT_GT(across->value(), 0);
+    const QRect name = mWindow->lstDir->visualItemRect(row);
+    EXPECT_GE(name.left(), 0);
+    EXPECT_LT(name.left() + 40, mWindow->lstDir->viewport()->width());
+    // Its width, moved with the splitter, is kept for the next window.
+    QTest::mousePress(mWindow->pSplit, Qt::LeftButton, {}, QPoint(5, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(73, 50), mWindow->pSplit->mapToGlobal(QPointF(73, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mWindow->pSplit, &move);
+    QTest::mouseRelease(mWindow->pSplit, Qt::LeftButton, {}, QPoint(73, 50));
+    ASSERT_EQ(mWindow->lstDir->width(), 250);
+    mWindow->close();
+    EXPECT_EQ(Local::PROF->ViewerTreeWidth(), 250);
+    Open();
+    EXPECT_EQ(mWindow->lstDir->width(), 250);
+    EXPECT_EQ(mWindow->pSplit->x(), 270);
+    EXPECT_EQ(mWindow->panLib->x(), 280);
+    // A stored width the window has no room for gives the list its usual width.
+    mWindow->close();
+    Local::PROF->ViewerTreeWidth(5000);
+    Open();
+    EXPECT_EQ(mWindow->lstDir->width(), 182);
 }
 
 TEST_F(ViewerPane, GoldenWindowOnAFolder) {
