@@ -20,7 +20,9 @@ struct RectSums {
     int64_t Feature(int32_t i) const { return zor::FeatureSum(in, c->features[i].rects, c->features[i].count); }
     // Classifier i's table entry for the window's value v.
     float Value(int32_t i, float v) const { return c->table[size_t(i) * size_t(c->bins) + size_t(Binned(c, i, v))]; }
-    static int32_t Binned(const ZORnestcas* c, int32_t i, float v) { return zor::Bin(v, c->min[i], c->max[i], c->scale[i], c->bins); }
+    static int32_t Binned(const ZORnestcas* c, int32_t i, float v) {
+        return zor::Bin(v, c->min[i], c->max[i], c->scale[i], c->bins);
+    }
 };
 
 // The sums of a window, from prepared offsets on integral images of either width, and the

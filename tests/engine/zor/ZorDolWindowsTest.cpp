@@ -103,7 +103,8 @@ TEST(ZorDolWindows, TheSearchsEvaluationDecidesAndScoresAsTheCascadeRunner) {
         cv::Mat photo = cv::imread(dir + file, cv::IMREAD_GRAYSCALE);
         ASSERT_FALSE(photo.empty()) << file;
         ZORarr* grey = zorMakeArr(photo.cols, photo.rows, ZOR_C1B8);
-        for (int y = 0; y < photo.rows; ++y) std::memcpy(grey->data + size_t(y) * size_t(grey->stride), photo.ptr(y), size_t(photo.cols));
+        for (int y = 0; y < photo.rows; ++y)
+            std::memcpy(grey->data + size_t(y) * size_t(grey->stride), photo.ptr(y), size_t(photo.cols));
         CompareOnPicture(dol, grey, file, &tally);
         zorFreeArr(&grey);
     }
