@@ -90,7 +90,14 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
     if (!work.offsets) return ZOR_NO_MEMORY;
 
     const int32_t window = cascade->window;
+    // 32-bit integral images where the cascade's sums fit them (the built-in one's do): half the
+    // memory the windows read, the same sums.
+    const bool narrow = zor::NestCasFitsInt32(cascade);
+    const int32_t code = narrow ? ZOR_C1I32 : ZOR_C1I64;
     std::vector<ZORrect> hits;
+    std::vector<zor::NestCasFirst> firsts;
+    zor::NestCasOffsets prepared{};
+    prepared.classifiers = work.offsets;
     int32_t bestDepth = -1;
     float bestScore = 0;
     ZORrect best{0, 0, 0, 0};
@@ -102,24 +109,35 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
         if (rw < window || rh < window) continue;
         work.FreeScale();
         work.reduced = zorMakeArr(rw, rh, ZOR_C1B8);
-        work.integral = zorMakeArr(rw + 1, rh + 1, ZOR_C1I64);
-        work.squared = zorMakeArr(rw + 1, rh + 1, ZOR_C1I64);
+        work.integral = zorMakeArr(rw + 1, rh + 1, code);
+        work.squared = zorMakeArr(rw + 1, rh + 1, code);
         if (!work.reduced || !work.integral || !work.squared) return ZOR_NO_MEMORY;
         zor::DolReduce(work.grey, work.reduced);
-        zorIntegImageC1I64(work.reduced, work.integral);
-        zorIntegImageC1I64SQ(work.reduced, work.squared);
-        zor::NestCasOffsets prepared{};
-        prepared.classifiers = work.offsets;
-        zor::PrepareNestCasOffsets(&prepared, cascade, size_t(work.integral->stride) / sizeof(int64_t));
+        if (narrow) {
+            zorIntegImageC1I32(work.reduced, work.integral);
+            zorIntegImageC1I32SQ(work.reduced, work.squared);
+        } else {
+            zorIntegImageC1I64(work.reduced, work.integral);
+            zorIntegImageC1I64SQ(work.reduced, work.squared);
+        }
+        const size_t elements = size_t(work.integral->stride) / (narrow ? sizeof(int32_t) : sizeof(int64_t));
+        if (!prepared.cascade) zor::PrepareNestCasOffsets(&prepared, cascade, elements);
+        else zor::SetNestCasOffsetsStride(&prepared, elements);
         const float f = scale.s;
+        // Each row's first layer is run on all its windows at once; the rest one window at a time.
+        const int32_t across = (rw - window) / scale.step + 1;
+        firsts.resize(size_t(across));
         for (int32_t y = 0; y <= rh - window; y += scale.step) {
+            zor::RunNestCasFirstLayer(&prepared, work.integral, work.squared, 0, y, scale.step, across, firsts.data());
             for (int32_t x = 0; x <= rw - window; x += scale.step) {
                 float score = 0;
                 int32_t depth = 0;
                 bool flat = false;
                 const ZORrect at{int32_t(std::lrint(float(x) * f)), int32_t(std::lrint(float(y) * f)), scale.side,
                                  scale.side};
-                if (zor::RunNestCasOffsets(&prepared, work.integral, work.squared, x, y, &score, &depth, &flat)) {
+                const zor::NestCasFirst& first = firsts[size_t(x / scale.step)];
+                if (zor::RunNestCasOffsetsAfter(&prepared, work.integral, work.squared, x, y, first, &score, &depth,
+                                                &flat)) {
                     hits.push_back(at);
                     continue;
                 }

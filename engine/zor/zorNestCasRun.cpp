@@ -6,12 +6,9 @@
 #include "engine/zor/zorNestCasOffsets.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
-
-// Windows whose normalisation box varies by at most 10 grey levels (1/sigma at least 0.1 of a pixel)
-// are rejected before any classifier: no face is that flat, and their values would be noise.
-constexpr double kFlatLimit = 0.1 * kZorCascadeValueScale;
 
 // The sums of a window, from the cascade's rectangles on integral images of either width.
 template <typename Sum>
@@ -21,14 +18,24 @@ struct RectSums {
     int64_t Box() const { return in.Box(c->box); }
     int64_t BoxSquares() const { return sq.Box(c->box); }
     int64_t Feature(int32_t i) const { return zor::FeatureSum(in, c->features[i].rects, c->features[i].count); }
+    // Classifier i's table entry for the window's value v.
+    float Value(int32_t i, float v) const { return c->table[size_t(i) * size_t(c->bins) + size_t(Binned(c, i, v))]; }
+    static int32_t Binned(const ZORnestcas* c, int32_t i, float v) {
+        return zor::Bin(v, c->min[i], c->max[i], c->scale[i], c->bins);
+    }
 };
 
-// The sums of a window, from prepared offsets on 64-bit integral images.
+// The sums of a window, from prepared offsets on integral images of either width, and the
+// classifiers' entries from their steps where they have one.
+template <typename Sum>
 struct OffsetSums {
     const zor::NestCasOffsets* o;
-    const int64_t* in;
-    const int64_t* sq;
-    static int64_t Corners(const int64_t* p, const ptrdiff_t* k) { return p[k[3]] - p[k[1]] - p[k[2]] + p[k[0]]; }
+    const Sum* in;
+    const Sum* sq;
+    static int64_t Corners(const Sum* p, const ptrdiff_t* k) {
+        using Unsigned = std::make_unsigned_t<Sum>;
+        return int64_t(Sum(Unsigned(p[k[3]]) - Unsigned(p[k[1]]) - Unsigned(p[k[2]]) + Unsigned(p[k[0]])));
+    }
     int64_t Box() const { return Corners(in, o->box); }
     int64_t BoxSquares() const { return Corners(sq, o->box); }
     int64_t Feature(int32_t i) const {
@@ -37,23 +44,34 @@ struct OffsetSums {
         for (int32_t r = 0; r < f.count; ++r) s += int64_t(f.weights[r]) * Corners(in, f.corners[r]);
         return s;
     }
+    float Value(int32_t i, float v) const {
+        const zor::NestCasOffsets::Classifier& f = o->classifiers[i];
+        // Indexed rather than chosen, so that no branch waits on the comparison, which goes either
+        // way from one window to the next.
+        if (f.step) return f.values[v >= f.threshold ? 1 : 0];
+        const ZORnestcas* c = o->cascade;
+        return c->table[size_t(i) * size_t(c->bins) + size_t(RectSums<int64_t>::Binned(c, i, v))];
+    }
 };
 
-// The layers a window passes, or -1 when it is too flat to be run at all.
+// The window's 1/sigma in the cascade's value scale, or false when it is too flat to be run.
 template <typename Sums>
-int32_t Evaluate(const ZORnestcas* c, const Sums& sums, double* score) {
+bool Contrast(const ZORnestcas* c, const Sums& sums, float* inverse) {
     const double area = double(int64_t(c->box[2]) + 1) * double(int64_t(c->box[3]) + 1);
     const double s = double(sums.Box()), q = double(sums.BoxSquares());
     const double spread = area * q - s * s;  // area^2 times the variance
-    *score = 0;
-    if (!(spread > 0)) return -1;
-    const float inverse = float(kZorCascadeValueScale / std::sqrt(spread));
-    if (!(area * double(inverse) < kFlatLimit)) return -1;
+    if (!(spread > 0)) return false;
+    *inverse = float(kZorCascadeValueScale / std::sqrt(spread));
+    return area * double(*inverse) < zor::kNestCasFlatLimit;
+}
 
+// The layers a window passes, going on from layer `from` with the score the layers before it gave.
+template <typename Sums>
+int32_t Layers(const ZORnestcas* c, const Sums& sums, float inverse, int32_t from, double sum, double* score) {
     const int32_t bins = c->bins;
     int32_t i = 0;
-    double sum = 0;
-    for (int32_t k = 0; k < c->layers; ++k) {
+    for (int32_t k = 0; k < from; ++k) i += c->counts[k];
+    for (int32_t k = from; k < c->layers; ++k) {
         const int32_t end = i + c->counts[k];
         if (k > 0) {
             // The nested classifier: the previous layer's score, binned, starts this layer.
@@ -62,12 +80,50 @@ int32_t Evaluate(const ZORnestcas* c, const Sums& sums, double* score) {
         }
         for (; i < end; ++i) {
             const float v = float(sums.Feature(i)) * inverse;
-            sum += double(c->table[size_t(i) * size_t(bins) + size_t(zor::Bin(v, c->min[i], c->max[i], c->scale[i], bins))]);
+            sum += double(sums.Value(i, v));
         }
         *score = sum;
         if (double(c->thresholds[k]) > sum) return k;
     }
     return c->layers;
+}
+
+// The layers a window passes, or -1 when it is too flat to be run at all.
+template <typename Sums>
+int32_t Evaluate(const ZORnestcas* c, const Sums& sums, double* score) {
+    *score = 0;
+    float inverse = 0;
+    if (!Contrast(c, sums, &inverse)) return -1;
+    return Layers(c, sums, inverse, 0, 0.0, score);
+}
+
+// A window's first layer (the first classifiers of a cascade, up to its first threshold).
+template <typename Sums>
+zor::NestCasFirst FirstLayer(const ZORnestcas* c, const Sums& sums) {
+    zor::NestCasFirst first{0, 0, zor::NestCasFirst::kFlat};
+    if (!Contrast(c, sums, &first.inverse)) return first;
+    double sum = 0;
+    for (int32_t i = 0; i < c->counts[0]; ++i) sum += double(sums.Value(i, float(sums.Feature(i)) * first.inverse));
+    first.sum = sum;
+    first.state = double(c->thresholds[0]) > sum ? zor::NestCasFirst::kRejected : zor::NestCasFirst::kPassed;
+    return first;
+}
+
+// Calls run with the window's sums on the integral images' width; false for other type codes.
+template <typename Run>
+bool WithOffsetSums(const zor::NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x, int32_t y,
+                    Run run) {
+    if (integral->code == ZOR_C1I32 && squared->code == ZOR_C1I32) {
+        const zor::IntegralAt<int32_t> in(integral, x, y), sq(squared, x, y);
+        run(OffsetSums<int32_t>{o, in.origin, sq.origin});
+        return true;
+    }
+    if (integral->code == ZOR_C1I64 && squared->code == ZOR_C1I64) {
+        const zor::IntegralAt<int64_t> in(integral, x, y), sq(squared, x, y);
+        run(OffsetSums<int64_t>{o, in.origin, sq.origin});
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,6 +162,17 @@ void CornersOf(const int32_t* r, size_t stride, ptrdiff_t* k) {
 
 void PrepareNestCasOffsets(NestCasOffsets* o, const ZORnestcas* c, size_t stride) {
     o->cascade = c;
+    for (int32_t i = 0; i < c->total; ++i) {
+        NestCasOffsets::Classifier& p = o->classifiers[i];
+        p.step = NestCasStep(c, i, &p.threshold, &p.values[0], &p.values[1]);
+    }
+    o->narrowFirst = NestCasFitsInt32(c);
+    for (int32_t i = 0; i < c->counts[0] && i < c->total; ++i) o->narrowFirst = o->narrowFirst && o->classifiers[i].step;
+    SetNestCasOffsetsStride(o, stride);
+}
+
+void SetNestCasOffsetsStride(NestCasOffsets* o, size_t stride) {
+    const ZORnestcas* c = o->cascade;
     CornersOf(c->box, stride, o->box);
     for (int32_t i = 0; i < c->total; ++i) {
         const ZORhaar& f = c->features[i];
@@ -120,13 +187,53 @@ void PrepareNestCasOffsets(NestCasOffsets* o, const ZORnestcas* c, size_t stride
 
 int32_t RunNestCasOffsets(const NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x, int32_t y,
                           float* score, int32_t* depth, bool* flat) {
-    const IntegralAt<int64_t> in(integral, x, y), sq(squared, x, y);
-    double sum = 0;
-    const int32_t reached = Evaluate(o->cascade, OffsetSums{o, in.origin, sq.origin}, &sum);
+    NestCasFirst first{0, 0, NestCasFirst::kFlat};
+    WithOffsetSums(o, integral, squared, x, y, [&](const auto& sums) { first = FirstLayer(o->cascade, sums); });
+    return RunNestCasOffsetsAfter(o, integral, squared, x, y, first, score, depth, flat);
+}
+
+void RunNestCasFirstLayerScalar(const NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x,
+                                int32_t y, int32_t step, int32_t n, NestCasFirst* out) {
+    for (int32_t j = 0; j < n; ++j, x += step) {
+        out[j] = NestCasFirst{0, 0, NestCasFirst::kFlat};
+        WithOffsetSums(o, integral, squared, x, y, [&](const auto& sums) { out[j] = FirstLayer(o->cascade, sums); });
+    }
+}
+
+int32_t RunNestCasOffsetsAfter(const NestCasOffsets* o, const ZORarr* integral, const ZORarr* squared, int32_t x,
+                               int32_t y, const NestCasFirst& first, float* score, int32_t* depth, bool* flat) {
+    double sum = first.state == NestCasFirst::kFlat ? 0.0 : first.sum;
+    int32_t reached = -1;
+    if (first.state == NestCasFirst::kRejected) {
+        reached = 0;
+    } else if (first.state == NestCasFirst::kPassed) {
+        WithOffsetSums(o, integral, squared, x, y, [&](const auto& sums) {
+            reached = Layers(o->cascade, sums, first.inverse, 1, first.sum, &sum);
+        });
+    }
     *score = float(sum);
     *depth = reached < 0 ? 0 : reached;
     if (flat) *flat = reached < 0;
     return reached == o->cascade->layers ? 1 : 0;
+}
+
+bool NestCasFitsInt32(const ZORnestcas* c) {
+    constexpr int64_t kLimit = int64_t(1) << 31;
+    auto area = [](const int32_t* r) { return (int64_t(r[2]) + 1) * (int64_t(r[3]) + 1); };
+    if (c->box[2] < 0 || c->box[3] < 0 || area(c->box) > kLimit / (255 * 255)) return false;
+    for (int32_t i = 0; i < c->total; ++i) {
+        const ZORhaar& f = c->features[i];
+        if (f.count < 0 || f.count > 4) return false;
+        int64_t bound = 0;
+        for (int32_t r = 0; r < f.count; ++r) {
+            const int32_t* q = f.rects[r];
+            if (q[2] < -1 || q[3] < -1 || q[2] >= c->window || q[3] >= c->window) return false;
+            const int64_t weight = q[4] < 0 ? -int64_t(q[4]) : int64_t(q[4]);
+            bound += weight * area(q) * 255;
+            if (bound >= kLimit) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace zor
