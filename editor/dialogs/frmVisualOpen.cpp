@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
@@ -140,8 +141,8 @@ void frmVisualOpen::InitShow() {
 void frmVisualOpen::InitDir(const core::FolderItem& folder) {
     pProject.clear();
     mFolder = folder;
-    // The title names the folder listed, by its own name: a whole path would outgrow the title bar.
-    const QString shown = folder.IsNull() ? QString() : folder.Name();
+    // The title names the folder listed by its whole path, as the folder dialog shows it.
+    const QString shown = folder.IsNull() ? QString() : folder.NativePath();
     setWindowTitle(shown.isEmpty() ? mCaption : mCaption + QStringLiteral(" \u2014 ") + shown);
     Common::MouseWait();
     TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);
@@ -160,17 +161,39 @@ void frmVisualOpen::DrawRow(int32_t i, int32_t state) {
     QImage& row = pProject[size_t(i)];
     QPainter g(&row);
     const core::FolderItem file = ProjectFile(i);
-    if (!ProjectRows::DrawProjectRow(g, row.size(), file, state, state == 1)) {
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("OpenError"),
-                                                                   file.Name())
-                                        : file.Name();
-        ProjectRows::DrawRowMessage(g, row.size(), text);
+    QString failure;
+    if (!ProjectRows::DrawProjectRow(g, row.size(), file, state, state == 1, QString(), &failure)) {
+        // The row says what an open of the file would say, the reason with it.
+        if (failure.isEmpty()) failure = Common::MainText(QStringLiteral("OpenError"), file.Name());
+        ProjectRows::DrawRowMessage(g, row.size(), failure);
     }
+    mRowMessages[size_t(i)] = failure;
+}
+
+QString frmVisualOpen::RowMessage(int32_t i) const {
+    return i >= 0 && size_t(i) < mRowMessages.size() ? mRowMessages[size_t(i)] : QString();
+}
+
+void frmVisualOpen::DrawEmptyFolder() {
+    QImage notice(std::max(panProject->ScaleWidth() - scrProject->width() - 2, 1), std::max(panProject->ScaleHeight() - 2, 1),
+                  QImage::Format_ARGB32_Premultiplied);
+    notice.fill(Qt::transparent);
+    {
+        QPainter g(&notice);
+        g.setPen(palette().color(QPalette::Text));
+        g.setFont(font());
+        const QString path = mFolder.IsNull() ? QString() : mFolder.NativePath();
+        g.drawText(notice.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWrapAnywhere,
+                   Lan("VISUALOPEN", "Empty") + QStringLiteral("\n") + path);
+    }
+    panProject->DrawPicture(notice, 1, 1, 0, 0);
 }
 
 void frmVisualOpen::ShowProjectList() {
     if (TotalProject == 0) {
+        mRowMessages.clear();
         panProject->Cls();
+        DrawEmptyFolder();
         panProject->Flush();
         {
             const Local::QuietChange quiet;
@@ -183,6 +206,7 @@ void frmVisualOpen::ShowProjectList() {
     }
     PSW = panProject->ScaleWidth() - scrProject->width() - 2;
     pProject.assign(size_t(TotalProject), QImage());
+    mRowMessages.assign(size_t(TotalProject), QString());
     for (int32_t i = 0; i < TotalProject; ++i) {
         pProject[size_t(i)] = QImage(std::max(PSW, 1), kRowHeight, QImage::Format_ARGB32_Premultiplied);
         pProject[size_t(i)].fill(Qt::transparent);
