@@ -31,6 +31,7 @@
 #include "editor/ui/skin/clsSkin.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -61,6 +62,19 @@ void CloseForTheEnd(QWidget* modal) {
     if (!modal) return;
     modal->close();
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+}
+
+// A later start whose documents the running editor did not take says so, on stderr and in a window
+// the user sees, in the built-in English: this start reads no settings and so knows no language.
+void TellNotAnswering(const QStringList& documents) {
+    QStringList names;
+    for (const QString& document : documents)
+        if (!document.isEmpty()) names << QFileInfo(document).absoluteFilePath();
+    clsLanguage lan;
+    const QString text = lan.GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("NotAnswering"),
+                                          names.join(QStringLiteral("\", \"")));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    Common::ErrInfoMsgBox(text);
 }
 
 // A language file missing or damaged is told before anything else shows; the texts come from the
@@ -210,7 +224,7 @@ int Startup::Steps() {
         case SingleInstance::Claim::Running: {
             if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
             if (mDocuments.isEmpty()) return kExitDone;
-            std::fprintf(stderr, "Blendivore is running but did not take the documents to open.\n");
+            TellNotAnswering(mDocuments);
             return kExitHandOff;
         }
         case SingleInstance::Claim::Failed:
