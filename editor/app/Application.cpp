@@ -10,6 +10,7 @@
 #include "editor/foundation/ProgramVersion.h"
 #include "editor/app/EditorShutdown.h"
 #include "editor/app/MenuVisibility.h"
+#include "editor/app/SkinOffer.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
@@ -190,6 +191,10 @@ void Startup::TakeHanded() {
         if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) continue;
         if (launch.Project.isEmpty() && CallBack::StartupDone) BringForward(true);
         if (!launch.EditFiles.isEmpty()) LoadEditFiles(launch.EditFiles);
+        if (!launch.Skin.isEmpty()) {
+            if (CallBack::StartupDone) OfferSkin(core::FolderItem(launch.Skin), mWindow);
+            else mSkinFile = launch.Skin;
+        }
     }
     mTakingHanded = false;
 }
@@ -240,6 +245,7 @@ int Startup::Steps() {
     const LaunchDocuments launch = SortLaunchDocuments(mDocuments);
     if (!launch.Project.isEmpty()) Local::OpenProjectFile = core::FolderItem(launch.Project);
     mEditFiles = launch.EditFiles;
+    mSkinFile = launch.Skin;
     WatchSessionSignals();
 
     // 2 to 4. The version text and the language tables.
@@ -390,13 +396,16 @@ int Startup::Steps() {
     Common::MouseNormal();
     const QStringList editFiles = std::exchange(mEditFiles, {});
     if (!mEndRequested) LoadEditFiles(editFiles);
+    // A skin given at launch is asked about once the window shows.
+    const QString skinFile = std::exchange(mSkinFile, {});
+    if (!mEndRequested && !skinFile.isEmpty()) OfferSkin(core::FolderItem(skinFile), mWindow);
     if (mEndRequested) {
         window->RequestClose(frmMain::CloseKind::SessionEnd);
         return kExitDone;
     }
     CheckUpdate();
     // Pictures given at launch are work begun: neither the diagnosis nor the wizard comes over them.
-    if (!recorded && editFiles.isEmpty()) {
+    if (!recorded && editFiles.isEmpty() && skinFile.isEmpty()) {
         if (!Local::PROF->Diagnosed() && Hooks().ConfigDiagnosis) {
             Local::ConfigTask = 4;
             Hooks().ConfigDiagnosis();

@@ -88,6 +88,7 @@ private:
 
     QStringList mDocuments;
     QStringList mEditFiles;  // kept until the end of start-up
+    QString mSkinFile;       // a skin package given, asked about at the end of start-up
     std::unique_ptr<SingleInstance> mInstance;
     QPointer<frmMain> mWindow;
     QSocketNotifier* mSignals = nullptr;
