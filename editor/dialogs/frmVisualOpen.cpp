@@ -21,6 +21,7 @@
 
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,16 +67,20 @@ void frmVisualOpen::ShowModal(QWidget* parent) {
 }
 
 void frmVisualOpen::CreateControls() {
+    lblFolder = new QLabel(this);
+    lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setGeometry(20, 10, 379, kPathHeight);
+    lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panProject = new CanvasAR(this);
     panProject->setObjectName(QStringLiteral("panProject"));
-    panProject->setGeometry(20, 14, 379, 354);
+    panProject->setGeometry(20, 14 + kPathHeight, 379, 354);
     // The rows take the keyboard when there are some: the arrows pick, Return opens.
     panProject->setFocusPolicy(Qt::NoFocus);
     panProject->installEventFilter(this);
     connect(panProject, &CanvasAR::MouseDown, this, &frmVisualOpen::panProject_MouseDown);
     scrProject = new QScrollBar(Qt::Vertical, this);
     scrProject->setObjectName(QStringLiteral("scrProject"));
-    scrProject->setGeometry(381, 15, 17, 346);
+    scrProject->setGeometry(381, 15 + kPathHeight, 17, 346);
     scrProject->setRange(0, 100);
     scrProject->setSingleStep(16);
     scrProject->setPageStep(64);
@@ -84,17 +89,17 @@ void frmVisualOpen::CreateControls() {
     connect(scrProject, &QScrollBar::valueChanged, this, &frmVisualOpen::scrProject_ValueChanged);
     cmdFolder = new PushButtonCP(QStringLiteral("Project Path..."), this);
     cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
-    cmdFolder->setGeometry(20, 380, 160, 20);
+    cmdFolder->setGeometry(20, 380 + kPathHeight, 160, 20);
     cmdFolder->setAutoDefault(false);
     connect(cmdFolder, &QPushButton::clicked, this, &frmVisualOpen::cmdFolder_Action);
     cmdOK = new PushButtonCP(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(192, 380, 100, 20);
+    cmdOK->setGeometry(192, 380 + kPathHeight, 100, 20);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmVisualOpen::Finish);
     cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(299, 380, 100, 20);
+    cmdCancel->setGeometry(299, 380 + kPathHeight, 100, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     UI::LeaveLike(this, cmdCancel);
@@ -126,6 +131,7 @@ void frmVisualOpen::Event_Open() {
 void frmVisualOpen::InitShow() {
     mLaidOut = size();
     const Layout l = LayoutFor(width(), height());
+    lblFolder->setGeometry(l.lblFolder);
     panProject->setGeometry(l.panProject);
     panProject->HasBorder();
     panProject->Cls();
@@ -141,9 +147,11 @@ void frmVisualOpen::InitShow() {
 void frmVisualOpen::InitDir(const core::FolderItem& folder) {
     pProject.clear();
     mFolder = folder;
-    // The title names the folder listed by its whole path, as the folder dialog shows it.
-    const QString shown = folder.IsNull() ? QString() : folder.NativePath();
+    // The title names the folder listed, by its own name: a whole path would outgrow the title bar.
+    // The line above the rows gives the whole path.
+    const QString shown = folder.IsNull() ? QString() : folder.Name();
     setWindowTitle(shown.isEmpty() ? mCaption : mCaption + QStringLiteral(" \u2014 ") + shown);
+    ShowFolderPath();
     Common::MouseWait();
     TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);
     // A re-read that finds fewer projects leaves no selection pointing past the list.
@@ -168,6 +176,12 @@ void frmVisualOpen::DrawRow(int32_t i, int32_t state) {
         ProjectRows::DrawRowMessage(g, row.size(), failure);
     }
     mRowMessages[size_t(i)] = failure;
+}
+
+void frmVisualOpen::ShowFolderPath() {
+    const QString path = mFolder.IsNull() ? QString() : mFolder.NativePath();
+    lblFolder->setText(lblFolder->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(lblFolder->width(), 1)));
+    lblFolder->setToolTip(path);
 }
 
 QString frmVisualOpen::RowMessage(int32_t i) const {

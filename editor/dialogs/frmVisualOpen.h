@@ -1,6 +1,7 @@
 // frmVisualOpen: the project files of the project folder as a column of rows, each with the
 // project's name and its stored thumbnail; a row is selected by a press or the arrow keys and opened
-// by a double click, Return or OK; the title names the folder listed by its path (an empty one says so in the list), and the folder button lists (and
+// by a double click, Return or OK; the title names the folder listed and a line above the rows gives its path (an empty one says so
+// in the list), and the folder button lists (and
 // keeps in the settings) another folder. Created anew at every showing; only its rectangle and the
 // folder outlive it.
 #pragma once
@@ -17,6 +18,7 @@
 
 class CanvasAR;
 class PushButtonCP;
+class QLabel;
 class QScrollBar;
 
 class frmVisualOpen : public QDialog {
@@ -31,6 +33,7 @@ public:
     // cancelled; replaceable so that tests can answer it.
     static std::function<core::FolderItem(QWidget*, const QString&, const core::FolderItem&)>& ChooseFolder();
 
+    QLabel* lblFolder = nullptr;  // the path of the folder listed
     CanvasAR* panProject = nullptr;
     QScrollBar* scrProject = nullptr;
     PushButtonCP* cmdFolder = nullptr;
@@ -64,6 +67,8 @@ private:
     void LocateProjectList();
     // An empty folder: the canvas says that it holds no projects, and names the folder.
     void DrawEmptyFolder();
+    // The path line: the folder's path, shortened in the middle to the line's width.
+    void ShowFolderPath();
     // Draws row i into its picture: state 1 normal, 2 selected.
     void DrawRow(int32_t i, int32_t state);
     void panProject_MouseDown(int x, int y);
