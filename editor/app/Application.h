@@ -68,7 +68,7 @@ public:
 
     // How long a later start waits for the running editor to take its documents; when it does not
     // take them, the later start says so in a window, naming them, and withdraws its request.
-    int HandOffTimeoutMs = 4000;
+    int HandOffTimeoutMs = 3500;
     // How often documents handed over while a window holds the user look again.
     int HandedWaitMs = 100;
 

@@ -196,9 +196,7 @@ void frmVisualOpen::DrawEmptyFolder() {
         QPainter g(&notice);
         g.setPen(palette().color(QPalette::Text));
         g.setFont(font());
-        const QString path = mFolder.IsNull() ? QString() : mFolder.NativePath();
-        g.drawText(notice.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWrapAnywhere,
-                   Lan("VISUALOPEN", "Empty") + QStringLiteral("\n") + path);
+        g.drawText(notice.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, Lan("VISUALOPEN", "Empty"));
     }
     panProject->DrawPicture(notice, 1, 1, 0, 0);
 }

@@ -65,7 +65,7 @@ private:
     void InitDir(const core::FolderItem& folder);
     void ShowProjectList();
     void LocateProjectList();
-    // An empty folder: the canvas says that it holds no projects, and names the folder.
+    // An empty folder: the canvas says that it holds no projects (the line above names the folder).
     void DrawEmptyFolder();
     // The path line: the folder's path, shortened in the middle to the line's width.
     void ShowFolderPath();
