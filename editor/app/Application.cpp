@@ -10,6 +10,7 @@
 #include "editor/foundation/ProgramVersion.h"
 #include "editor/app/EditorShutdown.h"
 #include "editor/app/MenuVisibility.h"
+#include "editor/app/SkinOffer.h"
 #include "editor/app/SplashWindow.h"
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
@@ -31,6 +32,7 @@
 #include "editor/ui/skin/clsSkin.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -61,6 +63,19 @@ void CloseForTheEnd(QWidget* modal) {
     if (!modal) return;
     modal->close();
     if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
+}
+
+// A later start whose documents the running editor did not take says so, on stderr and in a window
+// the user sees, in the built-in English: this start reads no settings and so knows no language.
+void TellNotAnswering(const QStringList& documents) {
+    QStringList names;
+    for (const QString& document : documents)
+        if (!document.isEmpty()) names << QFileInfo(document).absoluteFilePath();
+    clsLanguage lan;
+    const QString text = lan.GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("NotAnswering"),
+                                          names.join(QStringLiteral("\", \"")));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    Common::ErrInfoMsgBox(text);
 }
 
 // A language file missing or damaged is told before anything else shows; the texts come from the
@@ -176,6 +191,10 @@ void Startup::TakeHanded() {
         if (!launch.Project.isEmpty() && !OpenDocument(core::FolderItem(launch.Project))) continue;
         if (launch.Project.isEmpty() && CallBack::StartupDone) BringForward(true);
         if (!launch.EditFiles.isEmpty()) LoadEditFiles(launch.EditFiles);
+        if (!launch.Skin.isEmpty()) {
+            if (CallBack::StartupDone) OfferSkin(core::FolderItem(launch.Skin), mWindow);
+            else mSkinFile = launch.Skin;
+        }
     }
     mTakingHanded = false;
 }
@@ -210,7 +229,7 @@ int Startup::Steps() {
         case SingleInstance::Claim::Running: {
             if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
             if (mDocuments.isEmpty()) return kExitDone;
-            std::fprintf(stderr, "Blendivore is running but did not take the documents to open.\n");
+            TellNotAnswering(mDocuments);
             return kExitHandOff;
         }
         case SingleInstance::Claim::Failed:
@@ -226,6 +245,7 @@ int Startup::Steps() {
     const LaunchDocuments launch = SortLaunchDocuments(mDocuments);
     if (!launch.Project.isEmpty()) Local::OpenProjectFile = core::FolderItem(launch.Project);
     mEditFiles = launch.EditFiles;
+    mSkinFile = launch.Skin;
     WatchSessionSignals();
 
     // 2 to 4. The version text and the language tables.
@@ -376,13 +396,16 @@ int Startup::Steps() {
     Common::MouseNormal();
     const QStringList editFiles = std::exchange(mEditFiles, {});
     if (!mEndRequested) LoadEditFiles(editFiles);
+    // A skin given at launch is asked about once the window shows.
+    const QString skinFile = std::exchange(mSkinFile, {});
+    if (!mEndRequested && !skinFile.isEmpty()) OfferSkin(core::FolderItem(skinFile), mWindow);
     if (mEndRequested) {
         window->RequestClose(frmMain::CloseKind::SessionEnd);
         return kExitDone;
     }
     CheckUpdate();
     // Pictures given at launch are work begun: neither the diagnosis nor the wizard comes over them.
-    if (!recorded && editFiles.isEmpty()) {
+    if (!recorded && editFiles.isEmpty() && skinFile.isEmpty()) {
         if (!Local::PROF->Diagnosed() && Hooks().ConfigDiagnosis) {
             Local::ConfigTask = 4;
             Hooks().ConfigDiagnosis();

@@ -66,8 +66,9 @@ public:
     // writes the autosave alone.)
     void EndSession();
 
-    // How long a later start waits for the running editor to take its documents.
-    int HandOffTimeoutMs = 20000;
+    // How long a later start waits for the running editor to take its documents; when it does not
+    // take them, the later start says so in a window, naming them, and withdraws its request.
+    int HandOffTimeoutMs = 3500;
     // How often documents handed over while a window holds the user look again.
     int HandedWaitMs = 100;
 
@@ -87,6 +88,7 @@ private:
 
     QStringList mDocuments;
     QStringList mEditFiles;  // kept until the end of start-up
+    QString mSkinFile;       // a skin package given, asked about at the end of start-up
     std::unique_ptr<SingleInstance> mInstance;
     QPointer<frmMain> mWindow;
     QSocketNotifier* mSignals = nullptr;

@@ -187,7 +187,7 @@ void WireEditorCommands() {
         if (Local::EDIT) Local::EDIT->LoadSource(i);
     };
     commands.SetEditFrame = [](int32_t i, const core::FolderItem& file) {
-        if (Local::EDIT && !file.NativePath().isEmpty()) Local::EDIT->SetEditFrame(i, file);
+        if (Local::EDIT && !file.NativePath().isEmpty()) Local::EDIT->SetGivenEditFrame(i, file);
     };
     commands.ShowCrop = [] { frmCrop::ShowModal(MainWindow()); };
     commands.ShowFilter = [] { OpenFilter(0); };

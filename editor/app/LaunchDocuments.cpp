@@ -26,6 +26,8 @@ LaunchDocuments SortLaunchDocuments(const QStringList& files) {
         const QString extension = Extension(path);
         if (extension == QLatin1String("blp") || extension == QLatin1String("xml")) {
             sorted.Project = path;
+        } else if (extension == QLatin1String("bls")) {
+            sorted.Skin = path;
         } else if (sorted.EditFiles.size() < kEditViews) {
             sorted.EditFiles << path;
         }

@@ -14,6 +14,9 @@ struct LaunchDocuments {
     // Pictures, edit-frame, face-library and dot-data files: the first is loaded into image 1 and
     // the second into image 2, as a drop on each edit view would load it; any further ones are left.
     QStringList EditFiles;
+    // A skin package (".bls"): offered to the user as the skin to use, never loaded as a picture;
+    // the last one named wins. Empty when none was named.
+    QString Skin;
 };
 
 // Sorts the files by their extension, as the editor tells every file kind (the text after the last

@@ -19,13 +19,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace App {
 
 namespace {
 
 const QByteArray kGreeting = QByteArrayLiteral("BLENDIVORE-OPEN 1\n");
+// The running editor's answer that it can take the documents, and the later start's word that it
+// still waits for them: only then are they taken. A later start that gave up has closed its end, so
+// a request the running editor reads late (it was stopped, or busy) is dropped, not opened.
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+const QByteArray kConfirm = QByteArrayLiteral("GO\n");
 constexpr qint64 kMaxMessage = 1 << 20;
 
 // The room a local socket's path has, less its terminating NUL.
@@ -98,24 +103,36 @@ void SingleInstance::Serve() {
     while (QLocalSocket* socket = mServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer] {
+        // The documents of a request answered and not yet confirmed.
+        auto answered = std::make_shared<std::optional<QStringList>>();
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer, answered] {
             buffer->append(socket->readAll());
             if (buffer->size() > kMaxMessage) {
                 socket->abort();
                 return;
             }
+            if (*answered) {
+                if (buffer->size() < kConfirm.size()) return;
+                const bool go = buffer->startsWith(kConfirm);
+                const QStringList documents = std::move(**answered);
+                answered->reset();
+                buffer->clear();
+                socket->disconnectFromServer();
+                if (go && mReceived) mReceived(documents);
+                return;
+            }
             // The message ends with an empty line.
             if (!buffer->endsWith("\n\n")) return;
             bool valid = false;
-            const QStringList documents = ParseMessage(*buffer, &valid);
+            QStringList documents = ParseMessage(*buffer, &valid);
             buffer->clear();
-            if (!valid) {
+            if (!valid || socket->state() != QLocalSocket::ConnectedState) {
                 socket->abort();
                 return;
             }
+            *answered = std::move(documents);
             socket->write(kAnswer);
             socket->flush();
-            if (mReceived) mReceived(documents);
         });
     }
 }
@@ -167,8 +184,16 @@ bool SingleInstance::HandOff(const QStringList& documents, int timeoutMs) {
             if (!socket.waitForReadyRead(int(std::max<qint64>(1, timeoutMs - clock.elapsed())))) break;
             answer += socket.readAll();
         }
+        // Given up, the request is withdrawn: the socket closes unconfirmed.
+        if (answer != kAnswer || clock.elapsed() >= timeoutMs) {
+            socket.abort();
+            return false;
+        }
+        socket.write(kConfirm);
+        const bool sent = socket.waitForBytesWritten(1000) || socket.bytesToWrite() == 0;
         socket.disconnectFromServer();
-        return answer == kAnswer;
+        if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
+        return sent;
     }
     return false;
 }

@@ -36,10 +36,11 @@ public:
     // (absolute paths, in order; possibly none) to `received`. False when the socket cannot be made.
     bool Listen(std::function<void(const QStringList& documents)> received);
 
-    // A later start: gives the documents to the running editor and waits for it to confirm, at
+    // A later start: gives the documents to the running editor and waits for it to answer, at
     // most `timeoutMs` milliseconds (the running editor may be in a step of its start-up that
-    // handles no events). Relative paths are made absolute against the current folder. False when
-    // nobody took them.
+    // handles no events), then confirms. Relative paths are made absolute against the current
+    // folder. False when nobody took them; the request is then withdrawn, so that an editor that
+    // reads it later (it was stopped or hung meanwhile) drops it instead of opening the documents.
     bool HandOff(const QStringList& documents, int timeoutMs);
 
     QString LockFile() const { return mLockFile; }

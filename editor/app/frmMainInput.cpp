@@ -2,6 +2,7 @@
 #include "editor/app/frmMainInput.h"
 
 #include "editor/app/EditorCommands.h"
+#include "editor/app/SkinOffer.h"
 #include "editor/app/frmMainButtons.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/CommonInput.h"
@@ -21,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -48,13 +50,20 @@ using Common::Guarded;
 
 MainCanvas::MainCanvas(QWidget* parent) : UIMainCanvas(parent) { setAcceptDrops(false); }
 
-bool MainCanvas::PB_DragOver(int32_t x, int32_t y, bool carriesFile) {
-    if (!Local::SKIN || !Local::SKIN->ESVisible() || !carriesFile) return true;
+bool MainCanvas::PB_DragOver(int32_t x, int32_t y, const QString& file) {
+    // A skin package is taken anywhere on the window: it is offered as the skin, not as a picture.
+    if (App::IsSkinPackage(file)) return false;
+    if (!Local::SKIN || !Local::SKIN->ESVisible() || file.isEmpty()) return true;
     DragOverIndex = App::CheckInEditWin(x, y);
     return DragOverIndex != 1 && DragOverIndex != 2;
 }
 
 void MainCanvas::PB_DropObject(const QString& firstFile) {
+    if (App::IsSkinPackage(firstFile)) {
+        // Asked once the drop is over: the drag's source is not kept waiting under the question.
+        QTimer::singleShot(0, this, [this, firstFile] { Guarded([&] { App::OfferSkin(core::FolderItem(firstFile), window()); }); });
+        return;
+    }
     if (DragOverIndex != 1 && DragOverIndex != 2) return;
     App::DropOnEditView(DragOverIndex - 1, firstFile);
 }
@@ -62,7 +71,7 @@ void MainCanvas::PB_DropObject(const QString& firstFile) {
 void MainCanvas::dragEnterEvent(QDragEnterEvent* event) {
     const QPoint p = event->position().toPoint();
     bool refused = true;
-    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), !FirstFile(event->mimeData()).isEmpty()); });
+    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), FirstFile(event->mimeData())); });
     // Accept the drag as a whole; whether it may fall here is decided at each move.
     if (!FirstFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
     else event->ignore();
@@ -72,7 +81,7 @@ void MainCanvas::dragEnterEvent(QDragEnterEvent* event) {
 void MainCanvas::dragMoveEvent(QDragMoveEvent* event) {
     const QPoint p = event->position().toPoint();
     bool refused = true;
-    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), !FirstFile(event->mimeData()).isEmpty()); });
+    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), FirstFile(event->mimeData())); });
     if (refused) event->ignore();
     else event->acceptProposedAction();
 }
@@ -81,7 +90,7 @@ void MainCanvas::dropEvent(QDropEvent* event) {
     const QPoint p = event->position().toPoint();
     const QString file = FirstFile(event->mimeData());
     bool refused = true;
-    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), !file.isEmpty()); });
+    Guarded([&] { refused = PB_DragOver(p.x(), p.y(), file); });
     if (refused) {
         event->ignore();
         return;

@@ -21,9 +21,11 @@ public:
     using UIMainCanvas::PB_MouseDrag;
     using UIMainCanvas::PB_MouseMove;
     using UIMainCanvas::PB_MouseUp;
-    // True refuses the drop here.
-    bool PB_DragOver(int32_t x, int32_t y, bool carriesFile);
-    // The first of the dropped files goes to the edit view under the drag.
+    // True refuses the drop of `file` (the first file dragged; empty for none) here. A skin package
+    // is taken anywhere, other files over the edit views only.
+    bool PB_DragOver(int32_t x, int32_t y, const QString& file);
+    // The first of the dropped files goes to the edit view under the drag; a skin package is offered
+    // as the skin.
     void PB_DropObject(const QString& firstFile);
 
 protected:

@@ -4,6 +4,7 @@
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LocalDrawing.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/project/file/ProjectOrder.h"
 #include "editor/ui/SmallFont.h"
@@ -42,7 +43,8 @@ void DrawRowMessage(QPainter& g, QSize target, const QString& text) {
 }
 
 bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar,
-                    const QString& name) {
+                    const QString& name, QString* failure) {
+    if (failure) failure->clear();
     const int32_t w = target.width(), h = target.height();
     g.save();
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -55,11 +57,13 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
     const double textHeight = std::trunc(metrics.height());
     g.drawText(QPointF(2, textHeight), name.isEmpty() ? Common::FilePureName(file.Name()) : name);
     std::optional<QByteArray> thumb;
-    const ProjectError error = ReadProjectThumb(file, thumb);
+    QString reason;
+    const ProjectError error = ReadProjectThumb(file, thumb, &reason);
     if (error == ProjectError::VersionError || error == ProjectError::NotProject) {
         DrawRowMessage(g, target, RowMessage(error, file.Name()));
     } else if (error != ProjectError::None) {
         // A row whose file cannot be read keeps what is drawn so far.
+        if (failure) *failure = Common::MainFileLine(ErrorKey(error), file.Name(), reason);
         g.restore();
         return false;
     } else if (thumb) {

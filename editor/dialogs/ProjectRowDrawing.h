@@ -18,8 +18,10 @@ namespace ProjectRows {
 // out. A file that cannot be read shows its name and no more, and the answer is False; nothing is
 // reported.
 // `name`, when given, is drawn in place of the file's name (a text that tells same-named files apart).
+// `failure`, when given, takes for a file that cannot be read the message an open of it gives, with
+// the reason, on one line ("The file "NAME" cannot be opened: reason"); it is emptied otherwise.
 bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int32_t status, bool noBar,
-                    const QString& name = QString());
+                    const QString& name = QString(), QString* failure = nullptr);
 // A message in the text colour where the thumbnail goes: from x 24 under the name, wrapped to the
 // width left.
 void DrawRowMessage(QPainter& g, QSize target, const QString& text);

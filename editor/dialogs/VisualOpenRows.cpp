@@ -55,9 +55,11 @@ Layout LayoutFor(int32_t width, int32_t height) {
     constexpr int32_t left = 20, top = 14, buttonHeight = 20, barWidth = 17, origin = 1;
     Layout l;
     const int32_t panWidth = width - 2 * left;
-    const int32_t panHeight = height - 3 * top - buttonHeight;
-    l.panProject = QRect(left, top, panWidth, panHeight);
-    l.scrProject = QRect(left + panWidth - barWidth - origin, top + origin, barWidth, panHeight - 2 * origin);
+    const int32_t panTop = top + kPathHeight;
+    const int32_t panHeight = height - 3 * top - buttonHeight - kPathHeight;
+    l.lblFolder = QRect(left, top - 4, panWidth, kPathHeight);
+    l.panProject = QRect(left, panTop, panWidth, panHeight);
+    l.scrProject = QRect(left + panWidth - barWidth - origin, panTop + origin, barWidth, panHeight - 2 * origin);
     const int32_t buttonTop = height - 20 - buttonHeight;
     const int32_t cancelLeft = width - left - 106 - 100;
     l.cmdCancel = QRect(cancelLeft, buttonTop, 100, buttonHeight);

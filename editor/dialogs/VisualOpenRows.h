@@ -15,7 +15,10 @@ namespace VisualOpenRows {
 
 constexpr int32_t kRowHeight = 50;
 constexpr int32_t kRowPitch = 52;
-constexpr int32_t kDefaultWidth = 419, kDefaultHeight = 420;
+// The folder's path stands in a line of this height above the rows; the default window is that much
+// higher than the rows and buttons alone need, so that the rows keep their room.
+constexpr int32_t kPathHeight = 20;
+constexpr int32_t kDefaultWidth = 419, kDefaultHeight = 420 + kPathHeight;
 constexpr int32_t kMinWidth = 419, kMaxWidth = 600, kMinHeight = 200, kMaxHeight = 32000;
 
 // The scroll bar's maximum for `total` rows in a drawable area `scaleHeight` high; 0 when they fit
@@ -46,7 +49,7 @@ QRect OpenRect(const Local::RECTWH& stored, QRect main);
 
 // The controls' places for a client area of W x H.
 struct Layout {
-    QRect panProject, scrProject, cmdFolder, cmdOK, cmdCancel;
+    QRect lblFolder, panProject, scrProject, cmdFolder, cmdOK, cmdCancel;
 };
 Layout LayoutFor(int32_t width, int32_t height);
 

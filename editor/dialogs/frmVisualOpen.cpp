@@ -9,6 +9,7 @@
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/QuietChange.h"
 #include "editor/foundation/clsLanguage.h"
@@ -20,6 +21,7 @@
 
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,16 +67,20 @@ void frmVisualOpen::ShowModal(QWidget* parent) {
 }
 
 void frmVisualOpen::CreateControls() {
+    lblFolder = new QLabel(this);
+    lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setGeometry(20, 10, 379, kPathHeight);
+    lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panProject = new CanvasAR(this);
     panProject->setObjectName(QStringLiteral("panProject"));
-    panProject->setGeometry(20, 14, 379, 354);
+    panProject->setGeometry(20, 14 + kPathHeight, 379, 354);
     // The rows take the keyboard when there are some: the arrows pick, Return opens.
     panProject->setFocusPolicy(Qt::NoFocus);
     panProject->installEventFilter(this);
     connect(panProject, &CanvasAR::MouseDown, this, &frmVisualOpen::panProject_MouseDown);
     scrProject = new QScrollBar(Qt::Vertical, this);
     scrProject->setObjectName(QStringLiteral("scrProject"));
-    scrProject->setGeometry(381, 15, 17, 346);
+    scrProject->setGeometry(381, 15 + kPathHeight, 17, 346);
     scrProject->setRange(0, 100);
     scrProject->setSingleStep(16);
     scrProject->setPageStep(64);
@@ -83,17 +89,17 @@ void frmVisualOpen::CreateControls() {
     connect(scrProject, &QScrollBar::valueChanged, this, &frmVisualOpen::scrProject_ValueChanged);
     cmdFolder = new PushButtonCP(QStringLiteral("Project Path..."), this);
     cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
-    cmdFolder->setGeometry(20, 380, 160, 20);
+    cmdFolder->setGeometry(20, 380 + kPathHeight, 160, 20);
     cmdFolder->setAutoDefault(false);
     connect(cmdFolder, &QPushButton::clicked, this, &frmVisualOpen::cmdFolder_Action);
     cmdOK = new PushButtonCP(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(192, 380, 100, 20);
+    cmdOK->setGeometry(192, 380 + kPathHeight, 100, 20);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmVisualOpen::Finish);
     cmdCancel = new PushButtonCP(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(299, 380, 100, 20);
+    cmdCancel->setGeometry(299, 380 + kPathHeight, 100, 20);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     UI::LeaveLike(this, cmdCancel);
@@ -125,6 +131,7 @@ void frmVisualOpen::Event_Open() {
 void frmVisualOpen::InitShow() {
     mLaidOut = size();
     const Layout l = LayoutFor(width(), height());
+    lblFolder->setGeometry(l.lblFolder);
     panProject->setGeometry(l.panProject);
     panProject->HasBorder();
     panProject->Cls();
@@ -141,8 +148,10 @@ void frmVisualOpen::InitDir(const core::FolderItem& folder) {
     pProject.clear();
     mFolder = folder;
     // The title names the folder listed, by its own name: a whole path would outgrow the title bar.
+    // The line above the rows gives the whole path.
     const QString shown = folder.IsNull() ? QString() : folder.Name();
     setWindowTitle(shown.isEmpty() ? mCaption : mCaption + QStringLiteral(" \u2014 ") + shown);
+    ShowFolderPath();
     Common::MouseWait();
     TotalProject = Common::GetFileList(folder, QStringLiteral("blp;xml"), ProjectList);
     // A re-read that finds fewer projects leaves no selection pointing past the list.
@@ -160,17 +169,43 @@ void frmVisualOpen::DrawRow(int32_t i, int32_t state) {
     QImage& row = pProject[size_t(i)];
     QPainter g(&row);
     const core::FolderItem file = ProjectFile(i);
-    if (!ProjectRows::DrawProjectRow(g, row.size(), file, state, state == 1)) {
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("OpenError"),
-                                                                   file.Name())
-                                        : file.Name();
-        ProjectRows::DrawRowMessage(g, row.size(), text);
+    QString failure;
+    if (!ProjectRows::DrawProjectRow(g, row.size(), file, state, state == 1, QString(), &failure)) {
+        // The row says what an open of the file would say, the reason with it.
+        if (failure.isEmpty()) failure = Common::MainText(QStringLiteral("OpenError"), file.Name());
+        ProjectRows::DrawRowMessage(g, row.size(), failure);
     }
+    mRowMessages[size_t(i)] = failure;
+}
+
+void frmVisualOpen::ShowFolderPath() {
+    const QString path = mFolder.IsNull() ? QString() : mFolder.NativePath();
+    lblFolder->setText(lblFolder->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(lblFolder->width(), 1)));
+    lblFolder->setToolTip(path);
+}
+
+QString frmVisualOpen::RowMessage(int32_t i) const {
+    return i >= 0 && size_t(i) < mRowMessages.size() ? mRowMessages[size_t(i)] : QString();
+}
+
+void frmVisualOpen::DrawEmptyFolder() {
+    QImage notice(std::max(panProject->ScaleWidth() - scrProject->width() - 2, 1), std::max(panProject->ScaleHeight() - 2, 1),
+                  QImage::Format_ARGB32_Premultiplied);
+    notice.fill(Qt::transparent);
+    {
+        QPainter g(&notice);
+        g.setPen(palette().color(QPalette::Text));
+        g.setFont(font());
+        g.drawText(notice.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, Lan("VISUALOPEN", "Empty"));
+    }
+    panProject->DrawPicture(notice, 1, 1, 0, 0);
 }
 
 void frmVisualOpen::ShowProjectList() {
     if (TotalProject == 0) {
+        mRowMessages.clear();
         panProject->Cls();
+        DrawEmptyFolder();
         panProject->Flush();
         {
             const Local::QuietChange quiet;
@@ -183,6 +218,7 @@ void frmVisualOpen::ShowProjectList() {
     }
     PSW = panProject->ScaleWidth() - scrProject->width() - 2;
     pProject.assign(size_t(TotalProject), QImage());
+    mRowMessages.assign(size_t(TotalProject), QString());
     for (int32_t i = 0; i < TotalProject; ++i) {
         pProject[size_t(i)] = QImage(std::max(PSW, 1), kRowHeight, QImage::Format_ARGB32_Premultiplied);
         pProject[size_t(i)].fill(Qt::transparent);

@@ -365,6 +365,9 @@ public:
     // dot-data file ("bld"), by the extension in any letter case. True when the image was loaded;
     // every failure has been shown.
     bool SetEditFrame(int32_t i, const core::FolderItem& file);
+    // The same for a file given from outside (a drop on an edit view, the desktop, a later start):
+    // a picture that is not there is told once, with the reason, and not looked for.
+    bool SetGivenEditFrame(int32_t i, const core::FolderItem& file);
     // Reads an edit-frame file or face-library item into Local::NowFramePack and NowFrameView and
     // answers the picture its record names; the empty reference when the file is not found (also
     // by name in the project folder or the folder of replaced sources), too old or damaged.

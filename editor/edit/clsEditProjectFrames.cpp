@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <stdexcept>
 
 namespace {
@@ -88,11 +92,31 @@ void ShowFramePictureFault(const core::FolderItem& file, const core::FolderItem&
     }
 }
 
+// Why a picture given by its path is not there (the system's word: no such file, a folder on the
+// way renamed or closed to the user); empty when it is.
+QString MissingReason(const core::FolderItem& file) {
+    struct stat st{};
+    if (::stat(QFile::encodeName(file.NativePath()).constData(), &st) == 0) return {};
+    return qt_error_string(errno);
+}
+
 bool SameFile(const core::FolderItem& a, const core::FolderItem& b) {
     return !a.NativePath().isEmpty() && a.NativePath() == b.NativePath();
 }
 
 }  // namespace
+
+bool clsEdit::SetGivenEditFrame(int32_t i, const core::FolderItem& file) {
+    // A picture given by its path that is not there (dragged from a folder since renamed, a stale
+    // path) is no project's picture to look for elsewhere: it is told once, with the reason.
+    if (!file.NativePath().isEmpty() && KindOf(file) == FrameFileKind::Picture) {
+        if (const QString missing = MissingReason(file); !missing.isEmpty()) {
+            ShowPictureError(file, missing);
+            return false;
+        }
+    }
+    return SetEditFrame(i, file);
+}
 
 bool clsEdit::SetEditFrame(int32_t i, const core::FolderItem& file) {
     if (i < 0 || i > 1) throw std::out_of_range("image index");

@@ -117,8 +117,9 @@ void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, Pr
     copies.Keep();
 }
 
-ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb) {
+ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb, QString* reason) {
     thumb.reset();
+    if (reason) reason->clear();
     if (file.IsNull() || !file.Exists()) return ProjectError::FileLost;
     try {
         HeadPack head;
@@ -128,8 +129,9 @@ ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteA
         thumb = io->ReadThumb();
         io->Close();
         return ProjectError::None;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         thumb.reset();
+        if (reason) *reason = QString::fromUtf8(error.what());
         return ProjectError::OpenError;
     }
 }

@@ -86,5 +86,7 @@ void WriteProject(IProjectFile& io, const core::FolderItem& file, ProjectSource&
 // folders are gone; the copies stay only when the file is written.
 void WriteProjectKeepingFiles(IProjectFile& io, const core::FolderItem& file, ProjectSource& source);
 // The thumbnail of a version-11 project: none for none; VersionError for other versions, NotProject
-// for a file that is no project.
-ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb);
+// for a file that is no project. `reason`, when given, takes what the reader said of a file it could
+// not read (the reason an open of the same file gives).
+ProjectError ReadProjectThumb(const core::FolderItem& file, std::optional<QByteArray>& thumb,
+                              QString* reason = nullptr);

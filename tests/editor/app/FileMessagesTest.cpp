@@ -6,6 +6,7 @@
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/model/clsFrame.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -210,6 +211,24 @@ TEST_F(FileMessages, AFileThatIsNoProjectIsToldAsNotAProject) {
 // A picture cut in half, a text file named as a picture or a picture nobody may read, dropped on an
 // edit view or named by a project that is opened: the message names the file and, on a line of its
 // own, says why in the decoder's or the system's words.
+// A picture whose folder was renamed after it was dragged (from the Image Viewer, a file manager
+// that shows the old folder still): one message, naming the file and the system's reason, and the
+// image keeps its picture; no question to look for a picture no project names.
+TEST_F(FileMessages, APictureDroppedFromARenamedFolderIsToldOnceWithTheReason) {
+    const QString folder = Folder() + QStringLiteral("/shots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/face.png");
+    QImage face(80, 60, QImage::Format_RGB32);
+    face.fill(Qt::darkRed);
+    ASSERT_TRUE(face.save(path));
+    ASSERT_TRUE(QDir().rename(folder, Folder() + QStringLiteral("/shots renamed")));
+    const core::FolderItem before = Local::EF[0]->File;
+    const QStringList said = DropOnFirstImage(path);
+    ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("The file \"%1\" cannot be loaded.\n%1: %2").arg(path, testsupport::SystemReason(ENOENT)));
+    EXPECT_EQ(Local::EF[0]->File, before);
+}
+
 TEST_F(FileMessages, APictureThatCannotBeLoadedNamesTheFileAndTheDecodersReason) {
     const QString project = Folder() + QStringLiteral("/names b.blp");
     const QString b = Folder() + QStringLiteral("/b.png");

@@ -1,5 +1,5 @@
 // The files the editor is started with, sorted into the project to open and the files for the two
-// edit views by their extension.
+// edit views, and a skin package to offer, by their extension.
 #include "editor/app/LaunchDocuments.h"
 
 #include <QDir>
@@ -13,6 +13,7 @@ TEST(LaunchDocuments, ProjectsAndEditFilesAreToldApartByTheirExtensionInAnyCase)
         QStringList files;
         QString project;
         QStringList editFiles;
+        QString skin;
     };
     const Case cases[] = {
         {{}, {}, {}},
@@ -27,11 +28,15 @@ TEST(LaunchDocuments, ProjectsAndEditFilesAreToldApartByTheirExtensionInAnyCase)
         {{"/p.blp/readme"}, {}, {"/p.blp/readme"}},
         {{"/p/archive.blp.jpg", "/p/x.jpg.blp"}, "/p/x.jpg.blp", {"/p/archive.blp.jpg"}},
         {{"", "/p/a.blb"}, {}, {"/p/a.blb"}},
+        // A skin package is no picture: it takes no edit view, and the last one named is offered.
+        {{"/p/a.bls", "/p/b.png", "/p/Blue.BLS"}, {}, {"/p/b.png"}, "/p/Blue.BLS"},
+        {{"/p/a.png", "/p/b.png", "/p/c.bls"}, {}, {"/p/a.png", "/p/b.png"}, "/p/c.bls"},
     };
     for (const Case& c : cases) {
         const App::LaunchDocuments sorted = App::SortLaunchDocuments(c.files);
         EXPECT_EQ(sorted.Project, c.project) << c.files.join(' ').toStdString();
         EXPECT_EQ(sorted.EditFiles, c.editFiles) << c.files.join(' ').toStdString();
+        EXPECT_EQ(sorted.Skin, c.skin) << c.files.join(' ').toStdString();
     }
 }
 

@@ -111,6 +111,27 @@ TEST(SingleInstance, NobodyListeningEndsTheHandOffAfterItsTime) {
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
+// A running editor that handles no events while a later start waits (stopped, or hung) reads the
+// request only after the later start gave up: the withdrawn request opens nothing, and the next one
+// is taken as usual.
+TEST(SingleInstance, ARequestGivenUpOnIsNotTakenLater) {
+    testsupport::TempDir dir;
+    App::SingleInstance running(Folder(dir));
+    ASSERT_EQ(running.TryClaim(), App::SingleInstance::Claim::First);
+    std::vector<QStringList> received;
+    ASSERT_TRUE(running.Listen([&](const QStringList& documents) { received.push_back(documents); }));
+    App::SingleInstance later(Folder(dir));
+    // No events run on this thread meanwhile: the running side is as good as stopped.
+    EXPECT_FALSE(later.HandOff({QStringLiteral("/given/up.blp")}, 300));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(received.empty()) << received.front().join(u' ').toStdString();
+    EXPECT_TRUE(HandOffServed(later, {QStringLiteral("/taken.blp")}));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], QStringList{QStringLiteral("/taken.blp")});
+}
+
 TEST(SingleInstance, ATooLongSocketPathMovesToTheRuntimeFolder) {
     testsupport::TempDir runtime;
     chmod(runtime.Path().c_str(), 0700);
@@ -220,19 +241,33 @@ TEST_F(HandOffTest, ALaterStartEndsWithZeroOnceTheRunningEditorTookItsDocument) 
     while (status < 0 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     later.join();
     EXPECT_EQ(status, App::kExitDone);
+    // The later start ends once it has confirmed; the running editor takes the document as the
+    // confirmation reaches it.
+    while (opened.empty() && clock.elapsed() < 12000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(opened, std::vector<std::string>{"/q/doc.blp"});
     EXPECT_FALSE(QApplication::topLevelWidgets().isEmpty());
 }
 
 TEST_F(HandOffTest, ALaterStartWhoseDocumentNobodyTookEndsWithAFailure) {
+    RunTheQuitOut();  // the window the later start shows runs a loop of its own
     App::SingleInstance holder{core::FolderItem(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")))};
     QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore/Temporary")));
     ASSERT_EQ(holder.TryClaim(), App::SingleInstance::Claim::First);  // a hung editor: holds, never answers
     for (const bool withDocument : {true, false}) {
         App::Startup later(withDocument ? QStringList{QStringLiteral("/q/doc.blp")} : QStringList{});
         later.HandOffTimeoutMs = 300;
+        // With a document, the user is told in a window that names it; without one, nothing is lost.
+        KeptMessages told;
         EXPECT_EQ(later.Start(), withDocument ? App::kExitHandOff : App::kExitDone);
         EXPECT_FALSE(Local::PROF) << "a later start went on starting";
+        if (withDocument) {
+            ASSERT_EQ(told.texts.size(), 1) << told.texts.join(u'|').toStdString();
+            EXPECT_TRUE(told.texts[0].startsWith(QStringLiteral("Blendivore is already running but does not answer")))
+                << told.texts[0].toStdString();
+            EXPECT_TRUE(told.texts[0].contains(QStringLiteral("\"/q/doc.blp\""))) << told.texts[0].toStdString();
+        } else {
+            EXPECT_TRUE(told.texts.isEmpty()) << told.texts.join(u'|').toStdString();
+        }
     }
 }
 
