@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 using namespace ViewerGrid;
@@ -117,15 +116,14 @@ void frmImageViewer::CreateControls() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setFont(UI::SmallFont(lblStatus->font()));
     lblStatus->setGeometry(212, 382, 488, 16);
-    tmrRefresh = new QTimer(this);
-    tmrRefresh->setInterval(10);
-    connect(tmrRefresh, &QTimer::timeout, this, &frmImageViewer::tmrRefresh_Action);
+    // The last child, so that it goes after the pictures when the window does.
+    Thumbs = new ViewerThumbJobs(this);
+    connect(Thumbs, &ViewerThumbJobs::Arrived, this, &frmImageViewer::ThumbsArrived);
 }
 
 void frmImageViewer::Event_Open() {
     Common::SetHUDStyle(this, true);
     setMinimumSize(kMinWidth, kMinHeight);
-    tmrRefresh->stop();
     if (Local::LAN) setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("VIEWER"), QStringLiteral("Caption")));
     const Local::RECTWH stored = Local::PROF ? Local::PROF->ViewerPos() : Local::RECTWH{};
     const QWidget* main = Local::Neighbours.frmMAIN.data();
@@ -249,7 +247,8 @@ void frmImageViewer::closeEvent(QCloseEvent* event) {
         if (!nowPath.IsNull()) Local::PROF->ViewerPath(nowPath);
     }
     mClosed = true;
-    tmrRefresh->stop();
+    // What is still to come is dropped; a picture being decoded ends on its thread, unwaited for.
+    Thumbs->Stop();
     QWidget::closeEvent(event);
 }
 

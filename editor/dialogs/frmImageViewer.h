@@ -1,13 +1,14 @@
 // frmImageViewer: the floating picture browser beside the main window. A tree of the volumes and
 // their folders (read one level at a time), a splitter, and a pane of the chosen folder's pictures
-// as cells: placeholders first, then one engine thumbnail per 10 ms tick starting with the cells in
-// view. A cell is selected by a press, dragged out as a file URL when held, and deleted with the
-// Delete key after a question. One window at a time; it keeps its rectangle and folder in the
-// settings.
+// as cells: placeholders first, then the engine's thumbnails, made beside the window starting with
+// the cells in view. A cell is selected by a press, dragged out as a file URL when held, and deleted
+// with the Delete key after a question. One window at a time; it keeps its rectangle and folder in
+// the settings.
 #pragma once
 
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/ViewerGrid.h"
+#include "editor/dialogs/ViewerThumbJobs.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QPointer>
@@ -21,10 +22,11 @@
 
 class CanvasAR;
 class QDrag;
+class QIcon;
 class QLabel;
 class QScrollBar;
-class QTimer;
 class QTreeWidget;
+class ViewerThumbJobs;
 class QTreeWidgetItem;
 
 class frmImageViewer : public QWidget {
@@ -44,7 +46,8 @@ public:
     QWidget* pSplit = nullptr;
     CanvasAR* panLib = nullptr;
     QScrollBar* scrLib = nullptr;
-    QTimer* tmrRefresh = nullptr;
+    // The thumbnails being made beside the window; their results come back as they are made.
+    ViewerThumbJobs* Thumbs = nullptr;
     // The line under the pane: the selected cell's whole name with its size or why it cannot be
     // shown, or why the folder cannot be read.
     QLabel* lblStatus = nullptr;
@@ -56,7 +59,6 @@ public:
     int32_t TotalLibFile = 0;
     QStringList LibFile;
     int32_t SelectLib = 0;  // the selected cell + 1; 0 none
-    ViewerGrid::ThumbWalk Walk;
     const QImage& CellPicture(int32_t i) const { return pLib.at(size_t(i))->Image(); }
     int32_t Columns() const;
     // Why the folder shown cannot be read (the pane then says so); empty when it could.
@@ -65,6 +67,10 @@ public:
     // tried and failed (both empty before).
     const QString& CellSize(int32_t i) const { return mSizes.at(size_t(i)); }
     const QString& CellFailure(int32_t i) const { return mFailures.at(size_t(i)); }
+    // Whether the cell's thumbnail is still to come (neither made nor failed).
+    bool CellPending(int32_t i) const { return CellSize(i).isEmpty() && CellFailure(i).isEmpty(); }
+    // The cells whose thumbnails are still to come.
+    int32_t ThumbsLeft() const { return mThumbsLeft; }
     // The cell's tool tip: the whole name, then its size or why it cannot be shown.
     QString CellToolTip(int32_t i) const;
 
@@ -72,10 +78,15 @@ public:
     void InitShow();
     void ShowThumbs();
     void LocateLib();
-    void tmrRefresh_Action();
+    // Takes the thumbnails made since the last call into their cells.
+    void ThumbsArrived();
     void DeleteSelected();
     // The tree: the rows' paths, and the item of a row.
     QString RowPath(const QTreeWidgetItem* item) const;
+
+signals:
+    // After a loading (made 0) and whenever thumbnails arrived: made of total cells are done.
+    void ThumbsMade(int32_t made, int32_t total);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,8 +105,9 @@ private:
     void pSplit_MouseDown(int globalX);
     void pSplit_MouseDrag(int globalX);
 
-    void InitShowOneThumb(int32_t i, const QString& name);
-    void ShowOneThumb(int32_t i);
+    void InitShowOneThumb(int32_t i, const QIcon& icon);
+    void ShowOneThumb(int32_t i, const ViewerThumbs::Made& made);
+    void ShowThumbsLeft();
     void LocateOneThumb(int32_t i);
     void MarkFailed(int32_t i, const QString& reason);
     void ShowStatus();
@@ -113,5 +125,6 @@ private:
     int32_t SplitX = 0;
     int32_t SplitW = 0;
     bool mClosed = false;
-    bool mFolderGone = false;  // the folder shown vanished during a tick
+    bool mFolderGone = false;  // the folder shown vanished while its thumbnails were made
+    int32_t mThumbsLeft = 0;
 };
