@@ -10,15 +10,17 @@
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/dialogs/ViewerThumbJobs.h"
 #include "editor/dialogs/frmImageViewer.h"
+#include "editor/foundation/ResourcesFolder.h"
 #include "editor/ui/CanvasAR.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,10 +61,11 @@ protected:
     }
 };
 
+// The event loop for `ms` milliseconds, sleeping while nothing comes.
 void RunEvents(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Posts a key every 10 ms while `going` holds (at least `least` keys), each answered before the next.
@@ -75,7 +78,7 @@ std::vector<double> Answers(frmImageViewer& viewer, const std::function<bool()>&
         answers.waiting = true;
         QCoreApplication::postEvent(viewer.panLib, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
         ++posted;
-        while (answers.waiting) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (answers.waiting) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         RunEvents(10);
         if (posted > 100000) break;
     }
@@ -98,7 +101,7 @@ frmImageViewer* OpenOn(const QString& folder) {
 void CloseAndSettle(frmImageViewer* viewer) {
     QPointer<frmImageViewer> gone = viewer;
     viewer->close();
-    while (gone) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (gone) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     while (!ViewerThumbs::Idle()) RunEvents(10);
     RunEvents(50);
 }
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
+    Local::ResourcesFolder(core::FolderItem(QStringLiteral(BV_RESOURCES_DIR)));
     Declares::libImageSetViewHeight(0);  // the engine loaded, as in the running editor
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
     QPointer<frmImageViewer> gone = viewer;
     viewer->close();
     const double closeMs = benchtiming::MillisecondsSince(closing);
-    while (gone) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (gone) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     while (!ViewerThumbs::Idle()) RunEvents(10);
 
     std::printf("viewer_answer_bench: %d pictures of 64x48 made in %.2f s (%d of %d)\n", count, madeIn, made, count);

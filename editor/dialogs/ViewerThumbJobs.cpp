@@ -170,7 +170,14 @@ bool ViewerThumbs::Idle() {
 
 ViewerThumbJobs::ViewerThumbJobs(QObject* parent) : QObject(parent) {}
 
-ViewerThumbJobs::~ViewerThumbJobs() { Stop(); }
+ViewerThumbJobs::~ViewerThumbJobs() {
+    Stop();
+    // The window's pictures went before its last child: now the memory they took can go back too.
+    Pool& pool = ThePool();
+    const std::lock_guard<std::mutex> hold(pool.lock);
+    pool.giveBack = true;
+    Spawn(pool, 1);
+}
 
 void ViewerThumbJobs::Start(const QStringList& paths) {
     Stop();
@@ -232,11 +239,20 @@ void ViewerThumbJobs::Remove(int32_t cell) {
         if (m.cell > cell) --m.cell;
 }
 
-std::vector<Made> ViewerThumbJobs::Take() {
+std::vector<Made> ViewerThumbJobs::Take(size_t most) {
     std::vector<Made> taken;
     if (!mQueue) return taken;
     const std::lock_guard<std::mutex> hold(ThePool().lock);
-    taken.swap(mQueue->arrived);
-    mQueue->wakePosted = false;
+    std::vector<Made>& arrived = mQueue->arrived;
+    if (arrived.size() <= most) {
+        taken.swap(arrived);
+        mQueue->wakePosted = false;
+        return taken;
+    }
+    // The rest waits for the next turn of the event loop, so that a key or a close that came in
+    // between is answered first.
+    taken.assign(std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.begin() + long(most)));
+    arrived.erase(arrived.begin(), arrived.begin() + long(most));
+    QMetaObject::invokeMethod(this, [this] { emit Arrived(); }, Qt::QueuedConnection);
     return taken;
 }

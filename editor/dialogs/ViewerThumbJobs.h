@@ -59,8 +59,9 @@ public:
     int32_t First() const { return mFirst; }
     // Cell `cell` is gone: the cells after it move up one.
     void Remove(int32_t cell);
-    // The results that arrived since the last take.
-    std::vector<ViewerThumbs::Made> Take();
+    // At most `most` of the results that arrived, the earliest first; when more are left, Arrived
+    // comes again once the events waiting before it were answered.
+    std::vector<ViewerThumbs::Made> Take(size_t most = 64);
 
     // A loading's cells as the pool's threads share them.
     struct Queue;

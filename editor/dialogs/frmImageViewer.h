@@ -6,11 +6,13 @@
 // the settings.
 #pragma once
 
-#include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/ViewerGrid.h"
 #include "editor/dialogs/ViewerThumbJobs.h"
 #include "platform/framework/FolderItem.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -22,7 +24,6 @@
 
 class CanvasAR;
 class QDrag;
-class QIcon;
 class QLabel;
 class QScrollBar;
 class QTreeWidget;
@@ -59,7 +60,7 @@ public:
     int32_t TotalLibFile = 0;
     QStringList LibFile;
     int32_t SelectLib = 0;  // the selected cell + 1; 0 none
-    const QImage& CellPicture(int32_t i) const { return pLib.at(size_t(i))->Image(); }
+    const QImage& CellPicture(int32_t i) { return Cell(i); }
     int32_t Columns() const;
     // Why the folder shown cannot be read (the pane then says so); empty when it could.
     QString FolderFailure;
@@ -105,7 +106,8 @@ private:
     void pSplit_MouseDown(int globalX);
     void pSplit_MouseDrag(int globalX);
 
-    void InitShowOneThumb(int32_t i, const QIcon& icon);
+    QImage& Cell(int32_t i);
+    void InitShowOneThumb(QImage& cell, int32_t i);
     void ShowOneThumb(int32_t i, const ViewerThumbs::Made& made);
     void ShowThumbsLeft();
     void LocateOneThumb(int32_t i);
@@ -119,7 +121,9 @@ private:
     void scrLib_ValueChanged();
     core::FolderItem CellFile(int32_t i) const { return nowPath.Child(LibFile.at(i)); }
 
-    std::vector<std::unique_ptr<Declares::EnginePicture>> pLib;
+    // The cells' pictures, each made when first drawn or when its thumbnail comes (null before).
+    std::vector<QImage> pLib;
+    QHash<QString, QIcon> mIcons;  // the file types' icons, by extension
     std::vector<QString> mSizes, mFailures;
     std::vector<QTreeWidgetItem*> mRowsToSearch;
     int32_t SplitX = 0;

@@ -5,8 +5,6 @@
 // file.
 #include "editor/dialogs/frmImageViewer.h"
 
-#include "editor/bindings/DeclaresBinding.h"
-#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/dialogs/ViewerFolders.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonFolders.h"
@@ -114,6 +112,7 @@ void frmImageViewer::ChangeLib() {
     Thumbs->Stop();
     SelectLib = 0;
     pLib.clear();
+    mIcons.clear();
     mSizes.clear();
     mFailures.clear();
     mThumbsLeft = 0;
@@ -133,23 +132,27 @@ void frmImageViewer::ChangeLib() {
         mSizes.assign(size_t(TotalLibFile), QString());
         mFailures.assign(size_t(TotalLibFile), QString());
         mThumbsLeft = TotalLibFile;
-        QHash<QString, QIcon> icons;
-        for (int32_t i = 0; i < TotalLibFile; ++i) {
-            pLib.push_back(std::make_unique<Declares::EnginePicture>(kCellWidth, kCellHeight));
-            paths << CellFile(i).NativePath();
-            InitShowOneThumb(i, TypeIcon(QFileInfo(paths.back()), icons));
-        }
+        // The cells' pictures are made as they are needed: listing thousands of files stays quick.
+        pLib.resize(size_t(TotalLibFile));
+        paths.reserve(TotalLibFile);
+        for (int32_t i = 0; i < TotalLibFile; ++i) paths << CellFile(i).NativePath();
     }
     ShowThumbs();
     Thumbs->Start(paths);
     ShowThumbsLeft();
 }
 
-void frmImageViewer::InitShowOneThumb(int32_t i, const QIcon& icon) {
-    QImage& cell = pLib[size_t(i)]->Image();
+QImage& frmImageViewer::Cell(int32_t i) {
+    QImage& cell = pLib.at(size_t(i));
+    if (cell.isNull()) InitShowOneThumb(cell, i);
+    return cell;
+}
+
+void frmImageViewer::InitShowOneThumb(QImage& cell, int32_t i) {
+    cell = QImage(kCellWidth, kCellHeight, QImage::Format_ARGB32_Premultiplied);
     cell.fill(Qt::transparent);
     QPainter g(&cell);
-    DrawPendingBox(g, icon);
+    DrawPendingBox(g, TypeIcon(QFileInfo(CellFile(i).NativePath()), mIcons));
     DrawText(g, 3, 82, 92, LibFile.at(i));
 }
 
@@ -264,7 +267,7 @@ void frmImageViewer::LocateLib() {
         const QPoint at = CellPos(i, cols, s);
         if (SelectLib >= 1 && SelectLib == i + 1)
             panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
-        panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+        panLib->DrawPicture(Cell(i), at.x(), at.y(), 0, 0);
     }
     // The thumbnails still to come are made from the first cell in view on.
     if (cols >= 1) Thumbs->StartAt(span.first);
@@ -312,7 +315,7 @@ void frmImageViewer::ShowOneThumb(int32_t i, const ViewerThumbs::Made& made) {
     case Outcome::Drawn:
         break;
     }
-    QImage& cell = pLib[size_t(i)]->Image();
+    QImage& cell = Cell(i);
     mSizes[size_t(i)] = QString::number(made.width) + QStringLiteral(" x ") + QString::number(made.height);
     QPainter g(&cell);
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -324,7 +327,7 @@ void frmImageViewer::ShowOneThumb(int32_t i, const ViewerThumbs::Made& made) {
 
 void frmImageViewer::MarkFailed(int32_t i, const QString& reason) {
     mFailures[size_t(i)] = reason;
-    QImage& cell = pLib[size_t(i)]->Image();
+    QImage& cell = Cell(i);
     QPainter g(&cell);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.fillRect(QRect(1, 1, 94, 68), Qt::transparent);
@@ -342,7 +345,7 @@ void frmImageViewer::LocateOneThumb(int32_t i) {
     // ClearRect counts from the buffer's corner, the drawing calls from inside the frame.
     panLib->ClearRect(at.x() + panLib->OrigiX(), at.y() + panLib->OrigiY(), kCellWidth, kCellHeight);
     if (SelectLib == i + 1) panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
-    panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+    panLib->DrawPicture(Cell(i), at.x(), at.y(), 0, 0);
     panLib->RefreshBlock(at.x(), at.y(), kCellWidth, kCellHeight);
 }
 
@@ -365,7 +368,7 @@ void frmImageViewer::panLib_MouseDown(int x, int y) {
     {
         QPainter g(&picture);
         g.setOpacity(0.8);
-        g.drawImage(0, 0, pLib[size_t(i)]->Image());
+        g.drawImage(0, 0, Cell(i));
     }
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(CellFile(i).NativePath())});

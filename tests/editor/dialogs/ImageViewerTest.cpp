@@ -767,11 +767,12 @@ TEST_F(ViewerCells, AFolderThatCannotBeReadOrVanishedSaysSoInThePane) {
     EXPECT_EQ(mWindow->TotalLibFile, 0);
     EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("No such file"))) << mWindow->FolderFailure.toStdString();
     EXPECT_GT(paneText(), 20);
-    // A readable folder chosen again shows its cells and no message.
+    // A readable folder chosen again shows its cells and, once they are made, no message.
     OpenOn(locked);
     EXPECT_EQ(mWindow->TotalLibFile, 1);
     EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
-    EXPECT_TRUE(mWindow->lblStatus->text().isEmpty());
+    MakeAllThumbs();
+    EXPECT_TRUE(mWindow->lblStatus->text().isEmpty()) << mWindow->lblStatus->text().toStdString();
 }
 
 TEST_F(ViewerPane, GoldenWindowOnAFolder) {
