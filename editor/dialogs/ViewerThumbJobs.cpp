@@ -69,7 +69,7 @@ struct Pool {
     std::vector<std::shared_ptr<ViewerThumbJobs::Queue>> queues;  // those with cells left, newest last
     int threads = 0;        // started and not yet ended
     int running = 0;        // of them, those decoding
-    bool giveBack = false;  // jobs were stopped: the memory goes back once none runs
+    bool giveBack = false;  // pictures were decoded or jobs stopped: the memory goes back once none runs
 };
 
 // Never destroyed: a thread may still be decoding when the program ends.
@@ -129,6 +129,9 @@ void Serve() {
         Made made = ViewerThumbs::MakeOne(path);
         hold.lock();
         --pool.running;
+        // A large picture's memory stays with the engine for the next: once no thread has more to
+        // make, it goes back.
+        pool.giveBack = true;
         std::erase(queue->running, &cell);
         if (queue->notify && cell >= 0) {
             made.cell = cell;
