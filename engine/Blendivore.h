@@ -4,7 +4,10 @@
  * How to call
  * - Plain C functions under plain names. The editor looks each one up by name in Blendivore.so at the
  *   moment of the call. Everything is called on one thread (the editor's user-interface thread), one
- *   call at a time; no export blocks on anything but its own work.
+ *   call at a time; no export blocks on anything but its own work. The exception: ImageSetViewHeight,
+ *   ImageShowThumb, ImageFileFailure, DrawTargetRelease and ImageReleaseIdleMemory may be called on
+ *   other threads too, at the same time as each other and as the rest, each thread with targets of
+ *   its own.
  * - Arguments are int32, float32, pointers to the packed little-endian records below, 64-bit key-frame
  *   handles, drawing targets (BVDrawTarget*) and files as NUL-terminated UTF-8 "file://" URL strings.
  *   A flag is an int32 of which only the lowest bit counts.
@@ -29,7 +32,7 @@
  *   in place.
  * - Drawing on a target uses bottom-left coordinates with y upward, unless an export says otherwise;
  *   rectangles given in the editor's top-left coordinates are flipped with the height set by
- *   ImageSetViewHeight.
+ *   ImageSetViewHeight on the calling thread.
  *
  * OpenGL
  * - Exports that draw with OpenGL draw on the context that is current when they are called; the
@@ -482,6 +485,11 @@ BV_EXPORT void ImageFilesComingDone(void);
  * cut to fit `size` bytes with its NUL; the answer is the whole text's byte count without the NUL,
  * 0 when that picture was read. */
 BV_EXPORT int32_t ImageFileFailure(char* text, int32_t size);
+
+/* Gives back to the system the memory the engine keeps for the next large pictures it decodes (the
+ * blocks of pictures let go), and the allocator's free pages: for a caller that has let go of many
+ * pictures and will not decode more for a while. */
+BV_EXPORT void ImageReleaseIdleMemory(void);
 
 /* ---- Filters, crop editing and the key frame's previews ---- */
 

@@ -73,4 +73,6 @@ void libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int3
     libImageShowThumb(pic, x, y, w, h, file, width, height);
 }
 
+void libImageReleaseIdleMemory() { BV_BIND(ImageReleaseIdleMemory)(); }
+
 }  // namespace Declares

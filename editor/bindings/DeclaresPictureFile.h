@@ -37,5 +37,8 @@ bool libImageShow(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h
 bool libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file,
                        int32_t& width, int32_t& height);
 void libImageShowThumb(EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h, const core::FolderItem& file);
+// The memory the engine keeps for the next large pictures, and the allocator's free pages, given
+// back to the system.
+void libImageReleaseIdleMemory();
 
 }  // namespace Declares

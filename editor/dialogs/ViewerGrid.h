@@ -1,6 +1,6 @@
 // The numbers of the image viewer without widgets: the thumbnail pane's grid of 96 x 98 cells every
 // 104 x 106 pixels, its scroll range, the cells in view and under a press, the wheel, the walk that
-// makes one thumbnail per tick, the splitter's limits and where the window opens.
+// hands the thumbnails out, the splitter's limits and where the window opens.
 #pragma once
 
 #include "editor/foundation/records/LocalRects.h"
@@ -58,14 +58,14 @@ std::optional<int32_t> SplitterWidth(int32_t startWidth, int32_t dx, int32_t win
 QRect OpenRect(const Local::RECTWH& stored, const QRect& mainWindow, const QRect& views = QRect(),
                const QRect& room = QRect());
 
-// The walk of the thumbnail timer over the cells: each tick looks at one cell, makes it when it
+// The walk of the thumbnail jobs over the cells: each step looks at one cell, hands it out when it
 // has not been tried, and moves on, wrapping round; a redraw restarts it at the first cell in view.
 class ThumbWalk {
 public:
     void Reset(int32_t total);
     void StartAt(int32_t first);
     void Remove(int32_t i);
-    // The cell to make on this tick, already marked tried (a cell that fails is never tried again
+    // The cell to make at this step, already marked tried (a cell that fails is never tried again
     // in this loading), or none.
     std::optional<int32_t> Tick();
     int32_t Start() const { return mStart; }

@@ -159,15 +159,14 @@ void frmImageViewer::CreateControls() {
     txtPath->installEventFilter(this);
     mWatch = new ViewerWatch(this);
     connect(mWatch, &ViewerWatch::Changed, this, &frmImageViewer::ReadFolderAgain);
-    tmrRefresh = new QTimer(this);
-    tmrRefresh->setInterval(10);
-    connect(tmrRefresh, &QTimer::timeout, this, &frmImageViewer::tmrRefresh_Action);
+    // The last child, so that it goes after the pictures when the window does.
+    Thumbs = new ViewerThumbJobs(this);
+    connect(Thumbs, &ViewerThumbJobs::Arrived, this, &frmImageViewer::ThumbsArrived);
 }
 
 void frmImageViewer::Event_Open() {
     Common::SetHUDStyle(this, true);
     setMinimumSize(kMinWidth, kMinHeight);
-    tmrRefresh->stop();
     if (Local::LAN) setWindowTitle(Local::LAN->GetLanStr(QStringLiteral("VIEWER"), QStringLiteral("Caption")));
     const Local::RECTWH stored = Local::PROF ? Local::PROF->ViewerPos() : Local::RECTWH{};
     const QWidget* main = Local::Neighbours.frmMAIN.data();
@@ -323,7 +322,8 @@ void frmImageViewer::closeEvent(QCloseEvent* event) {
         Local::PROF->ViewerTreeWidth(lstDir->width());
     }
     mClosed = true;
-    tmrRefresh->stop();
+    // What is still to come is dropped; a picture being decoded ends on its thread, unwaited for.
+    Thumbs->Stop();
     QWidget::closeEvent(event);
 }
 

@@ -1,17 +1,20 @@
 // frmImageViewer: the floating picture browser beside the main window. A tree of the volumes and
 // their folders (read one level at a time), a splitter, and a pane of the chosen folder's pictures
-// as cells: placeholders first, then one engine thumbnail per 10 ms tick starting with the cells in
-// view. A cell is selected by a press, dragged out as a file URL when held, and deleted with the
-// Delete key after a question. The keys move the selection and Return or a double-click loads the
-// selected picture into the edit view last worked in; a path bar shows the folder and takes a typed
-// one; the folder shown is watched, so that its changes show at once. One window at a time; it
-// keeps its rectangle, the tree's width and the folder in the settings.
+// as cells: placeholders first, then the engine's thumbnails, made beside the window starting with
+// the cells in view. A cell is selected by a press, dragged out as a file URL when held, and deleted
+// with the Delete key after a question. The keys move the selection and Return or a double-click
+// loads the selected picture into the edit view last worked in; a path bar shows the folder and takes
+// a typed one; the folder shown is watched, so that its changes show at once. One window at a time;
+// it keeps its rectangle, the tree's width and the folder in the settings.
 #pragma once
 
-#include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/ViewerGrid.h"
+#include "editor/dialogs/ViewerThumbJobs.h"
 #include "platform/framework/FolderItem.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -28,8 +31,8 @@ class QLineEdit;
 class ViewerWatch;
 class QLabel;
 class QScrollBar;
-class QTimer;
 class QTreeWidget;
+class ViewerThumbJobs;
 class QTreeWidgetItem;
 
 class frmImageViewer : public QWidget {
@@ -51,7 +54,8 @@ public:
     QWidget* pSplit = nullptr;
     CanvasAR* panLib = nullptr;
     QScrollBar* scrLib = nullptr;
-    QTimer* tmrRefresh = nullptr;
+    // The thumbnails being made beside the window; their results come back as they are made.
+    ViewerThumbJobs* Thumbs = nullptr;
     // The line under the pane: the selected cell's whole name with its size or why it cannot be
     // shown, or why the folder cannot be read.
     QLabel* lblStatus = nullptr;
@@ -66,8 +70,7 @@ public:
     int32_t TotalLibFile = 0;
     QStringList LibFile;
     int32_t SelectLib = 0;  // the selected cell + 1; 0 none
-    ViewerGrid::ThumbWalk Walk;
-    const QImage& CellPicture(int32_t i) const { return pLib.at(size_t(i))->Image(); }
+    const QImage& CellPicture(int32_t i) { return Cell(i); }
     int32_t Columns() const;
     // Why the folder shown cannot be read (the pane then says so); empty when it could.
     QString FolderFailure;
@@ -75,6 +78,10 @@ public:
     // tried and failed (both empty before).
     const QString& CellSize(int32_t i) const { return mSizes.at(size_t(i)); }
     const QString& CellFailure(int32_t i) const { return mFailures.at(size_t(i)); }
+    // Whether the cell's thumbnail is still to come (neither made nor failed).
+    bool CellPending(int32_t i) const { return CellSize(i).isEmpty() && CellFailure(i).isEmpty(); }
+    // The cells whose thumbnails are still to come.
+    int32_t ThumbsLeft() const { return mThumbsLeft; }
     // The cell's tool tip: the whole name, then its size or why it cannot be shown.
     QString CellToolTip(int32_t i) const;
 
@@ -82,7 +89,8 @@ public:
     void InitShow();
     void ShowThumbs();
     void LocateLib();
-    void tmrRefresh_Action();
+    // Takes the thumbnails made since the last call into their cells.
+    void ThumbsArrived();
     void DeleteSelected();
     // The pane's keys (frmImageViewerKeys.cpp): true when the key was the pane's.
     bool panLib_KeyDown(const QKeyEvent& key);
@@ -99,6 +107,10 @@ public:
     QString PathFailure;  // why the folder typed last could not be shown; empty when it could
     // The tree: the rows' paths, and the item of a row.
     QString RowPath(const QTreeWidgetItem* item) const;
+
+signals:
+    // After a loading (made 0) and whenever thumbnails arrived: made of total cells are done.
+    void ThumbsMade(int32_t made, int32_t total);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -127,8 +139,10 @@ private:
     void pSplit_MouseDown(int globalX);
     void pSplit_MouseDrag(int globalX);
 
-    void InitShowOneThumb(int32_t i, const QString& name);
-    void ShowOneThumb(int32_t i);
+    QImage& Cell(int32_t i);
+    void InitShowOneThumb(QImage& cell, int32_t i);
+    void ShowOneThumb(int32_t i, const ViewerThumbs::Made& made);
+    void ShowThumbsLeft();
     void LocateOneThumb(int32_t i);
     void MarkFailed(int32_t i, const QString& reason);
     void ShowStatus();
@@ -141,13 +155,16 @@ private:
     bool panLib_DoubleClick(int x, int y);
     core::FolderItem CellFile(int32_t i) const { return nowPath.Child(LibFile.at(i)); }
 
-    std::vector<std::unique_ptr<Declares::EnginePicture>> pLib;
+    // The cells' pictures, each made when first drawn or when its thumbnail comes (null before).
+    std::vector<QImage> pLib;
+    QHash<QString, QIcon> mIcons;  // the file types' icons, by extension
     std::vector<QString> mSizes, mFailures;
     std::vector<QTreeWidgetItem*> mRowsToSearch;
     int32_t SplitX = 0;
     int32_t SplitW = 0;
     bool mClosed = false;
-    bool mFolderGone = false;  // the folder shown vanished during a tick
+    bool mFolderGone = false;  // the folder shown vanished while its thumbnails were made
+    int32_t mThumbsLeft = 0;
     int32_t mTopCell = 0;      // the first cell of the row at the pane's top when last drawn
     QString mTyped;            // the start of a name typed so far
     qint64 mTypedAt = 0;       // when its last letter came, in ms since the epoch

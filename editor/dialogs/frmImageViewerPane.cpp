@@ -1,12 +1,10 @@
-// The image viewer's thumbnail pane: loading a folder's pictures as placeholders, making one
-// thumbnail per timer tick through the engine, marking the cells that cannot be shown with why,
+// The image viewer's thumbnail pane: loading a folder's pictures as placeholders, taking in the
+// thumbnails made beside the window, marking the cells that cannot be shown with why,
 // saying so when the folder cannot be read, the cells' tool tips and the status line, drawing the
 // cells in view, selecting, the wheel, dragging a cell out as a file URL and deleting the selected
 // file.
 #include "editor/dialogs/frmImageViewer.h"
 
-#include "editor/bindings/DeclaresBinding.h"
-#include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/dialogs/ViewerFolders.h"
 #include "editor/dialogs/ViewerKeys.h"
 #include "editor/foundation/CommonWindows.h"
@@ -24,6 +22,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
@@ -36,7 +35,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QToolTip>
-#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -53,10 +51,6 @@ const QString kPictureTypes = QStringLiteral(".jpg;.jpeg;.jpe;.bmp;.dib;.png;.gi
 QColor TextColour() { return Common::DarkPalette().color(QPalette::WindowText); }
 QColor SelectionColour() { return QApplication::palette().color(QPalette::Highlight); }
 
-// Only a regular file (or a link to one) is ever handed to a reader: a FIFO or a device named like
-// a picture would block or never end.
-bool RegularFile(const core::FolderItem& file) { return QFileInfo(file.NativePath()).isFile(); }
-
 // Text whose baseline is at y.
 void DrawText(QPainter& g, int x, int baseline, int width, const QString& text) {
     g.setPen(TextColour());
@@ -69,6 +63,31 @@ void DrawText(QPainter& g, int x, int baseline, int width, const QString& text) 
 QString ViewerText(const char* key, const QString& name, const char* english) {
     if (Local::LAN) return Local::LAN->GetFormatStr(QStringLiteral("VIEWER"), QLatin1String(key), name);
     return QString::fromLatin1(english).arg(name);
+}
+
+// A cell whose thumbnail is still to come: its file's icon, faded, in a dashed frame where the
+// picture will be, so that it looks unlike a cell that was tried and failed.
+void DrawPendingBox(QPainter& g, const QIcon& icon) {
+    g.setRenderHint(QPainter::Antialiasing, false);
+    QColor frame = TextColour();
+    frame.setAlpha(110);
+    g.setPen(QPen(frame, 1, Qt::DashLine));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRect(ViewerThumbs::kBoxLeft + 2, ViewerThumbs::kBoxTop + 2, ViewerThumbs::kBoxWidth - 5,
+                     ViewerThumbs::kBoxHeight - 5));
+    if (icon.isNull()) return;
+    g.setOpacity(0.45);
+    icon.paint(&g, QRect(32, 21, 32, 32));
+    g.setOpacity(1.0);
+}
+
+// A file type's icon, looked up once per loading for each extension: a folder of thousands of
+// pictures holds few kinds.
+QIcon TypeIcon(const QFileInfo& file, QHash<QString, QIcon>& known) {
+    const QString kind = file.suffix().toLower();
+    if (const auto at = known.constFind(kind); at != known.constEnd()) return *at;
+    static QFileIconProvider icons;
+    return known.insert(kind, icons.icon(file)).value();
 }
 
 // The mark of a cell that cannot be shown, where its placeholder icon was: an amber warning sign.
@@ -90,12 +109,15 @@ void DrawFailureMark(QPainter& g) {
 int32_t frmImageViewer::Columns() const { return ViewerGrid::Columns(panLib->ScaleWidth(), scrLib->width()); }
 
 void frmImageViewer::ChangeLib() {
+    // What the folder shown before still had to come is dropped.
+    Thumbs->Stop();
     SelectLib = 0;
     mTopCell = 0;
     pLib.clear();
+    mIcons.clear();
     mSizes.clear();
     mFailures.clear();
-    Walk.Reset(0);
+    mThumbsLeft = 0;
     TotalLibFile = 0;
     LibFile.clear();
     // A folder that cannot be listed would look empty: the pane says why instead.
@@ -107,30 +129,42 @@ void frmImageViewer::ChangeLib() {
             LibFile.clear();
         }
     }
+    QStringList paths;
     if (TotalLibFile >= 1) {
-        Walk.Reset(TotalLibFile);
         mSizes.assign(size_t(TotalLibFile), QString());
         mFailures.assign(size_t(TotalLibFile), QString());
-        for (int32_t i = 0; i < TotalLibFile; ++i) {
-            pLib.push_back(std::make_unique<Declares::EnginePicture>(kCellWidth, kCellHeight));
-            pLib.back()->Image().fill(Qt::transparent);
-            InitShowOneThumb(i, LibFile.at(i));
-        }
+        mThumbsLeft = TotalLibFile;
+        // The cells' pictures are made as they are needed: listing thousands of files stays quick.
+        pLib.resize(size_t(TotalLibFile));
+        paths.reserve(TotalLibFile);
+        for (int32_t i = 0; i < TotalLibFile; ++i) paths << CellFile(i).NativePath();
     }
     ShowThumbs();
-    ShowStatus();
     FolderShown();
-    tmrRefresh->start();
+    Thumbs->Start(paths);
+    ShowThumbsLeft();
 }
 
-void frmImageViewer::InitShowOneThumb(int32_t i, const QString& name) {
-    QImage& cell = pLib[size_t(i)]->Image();
+QImage& frmImageViewer::Cell(int32_t i) {
+    QImage& cell = pLib.at(size_t(i));
+    if (cell.isNull()) InitShowOneThumb(cell, i);
+    return cell;
+}
+
+void frmImageViewer::InitShowOneThumb(QImage& cell, int32_t i) {
+    cell = QImage(kCellWidth, kCellHeight, QImage::Format_ARGB32_Premultiplied);
     cell.fill(Qt::transparent);
     QPainter g(&cell);
-    static QFileIconProvider icons;
-    const QIcon icon = icons.icon(QFileInfo(nowPath.Child(name).NativePath()));
-    if (!icon.isNull()) icon.paint(&g, QRect(32, 21, 32, 32));
-    DrawText(g, 3, 82, 92, name);
+    DrawPendingBox(g, TypeIcon(QFileInfo(CellFile(i).NativePath()), mIcons));
+    DrawText(g, 3, 82, 92, LibFile.at(i));
+}
+
+void frmImageViewer::ShowThumbsLeft() {
+    // The pane's pointer says it is busy while thumbnails are to come.
+    if (mThumbsLeft > 0) panLib->setCursor(Qt::BusyCursor);
+    else panLib->unsetCursor();
+    ShowStatus();
+    emit ThumbsMade(TotalLibFile - mThumbsLeft, TotalLibFile);
 }
 
 void frmImageViewer::InitShow() {
@@ -161,6 +195,13 @@ void frmImageViewer::ShowStatus() {
         const QString& failure = mFailures[size_t(i)];
         const QString& size = mSizes[size_t(i)];
         text = Common::FileReason(LibFile.at(i), !failure.isEmpty() ? failure : size);
+    }
+    if (mThumbsLeft > 0) {
+        // While thumbnails are made, how far they are comes first.
+        const QString count = QString::number(TotalLibFile - mThumbsLeft) + QStringLiteral(" of ") +
+                              QString::number(TotalLibFile);
+        const QString making = ViewerText("Making", count, "Making thumbnails: %1");
+        text = text.isEmpty() ? making : making + QStringLiteral("  \u2022  ") + text;
     }
     lblStatus->setToolTip(text);
     lblStatus->setText(lblStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(lblStatus->width(), 0)));
@@ -241,74 +282,67 @@ void frmImageViewer::LocateLib() {
         const QPoint at = CellPos(i, cols, s);
         if (SelectLib >= 1 && SelectLib == i + 1)
             panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
-        panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+        panLib->DrawPicture(Cell(i), at.x(), at.y(), 0, 0);
     }
-    if (cols >= 1) Walk.StartAt(span.first);
+    // The thumbnails still to come are made from the first cell in view on.
+    if (cols >= 1) Thumbs->StartAt(span.first);
     panLib->Flush();
 }
 
-void frmImageViewer::tmrRefresh_Action() {
-    if (TotalLibFile == 0) return;
-    // The cell is marked tried before the engine is asked, so a file that cannot be read, or an
-    // engine that cannot be reached, never makes the walk stop on it.
-    const std::optional<int32_t> i = Walk.Tick();
-    if (!i) return;
-    ShowOneThumb(*i);
-    if (mFolderGone) {
-        mFolderGone = false;
-        ChangeLib();
-        return;
+void frmImageViewer::ThumbsArrived() {
+    std::vector<ViewerThumbs::Made> arrived = Thumbs->Take();
+    if (arrived.empty()) return;
+    for (const ViewerThumbs::Made& made : arrived) {
+        if (made.cell < 0 || made.cell >= TotalLibFile || !CellPending(made.cell)) continue;
+        ShowOneThumb(made.cell, made);
+        if (mFolderGone) {
+            // The folder went: loaded again, the pane says why it cannot be read.
+            mFolderGone = false;
+            ChangeLib();
+            return;
+        }
+        --mThumbsLeft;
+        LocateOneThumb(made.cell);
     }
-    LocateOneThumb(*i);
+    ShowThumbsLeft();
 }
 
-void frmImageViewer::ShowOneThumb(int32_t i) {
+void frmImageViewer::ShowOneThumb(int32_t i, const ViewerThumbs::Made& made) {
+    using Outcome = ViewerThumbs::Made::Outcome;
     const core::FolderItem file = CellFile(i);
-    if (!file.Exists()) {
-        // Gone since the folder was listed; when the folder went with it, it is loaded again, so
-        // that the pane says why it cannot be read.
+    switch (made.outcome) {
+    case Outcome::Missing:
+        // Gone since the folder was listed; when the folder went with it, it is loaded again.
         if (!ViewerFolders::FolderFailure(nowPath.NativePath()).isEmpty()) {
             mFolderGone = true;
             return;
         }
         MarkFailed(i, Common::SystemReason(ENOENT));
         return;
-    }
-    if (!RegularFile(file)) {
+    case Outcome::NotAFile:
         MarkFailed(i, ViewerText("NotAFile", file.Name(), "not a regular file"));
         return;
-    }
-    Declares::EnginePicture& cell = *pLib[size_t(i)];
-    {
-        QPainter g(&cell.Image());
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        g.fillRect(QRect(1, 1, 94, 68), Qt::transparent);
-    }
-    int32_t width = 0, height = 0;
-    bool ok = false;
-    QString failure;
-    try {
-        Declares::libImageSetViewHeight(kCellHeight);
-        ok = Declares::libImageShowThumb(cell, 1, 1, 94, 68, file, width, height);
-        if (!ok) failure = Declares::libImageFileFailure();
-    } catch (const std::exception& e) {
-        ok = false;  // no engine: the cell keeps its name, and says why
-        failure = QString::fromUtf8(e.what());
-    }
-    if (!ok) {
-        MarkFailed(i, failure.isEmpty() ? ViewerText("Unreadable", file.Name(), "not a picture this program can read")
-                                        : failure);
+    case Outcome::Unreadable:
+        MarkFailed(i, made.failure.isEmpty()
+                          ? ViewerText("Unreadable", file.Name(), "not a picture this program can read")
+                          : made.failure);
         return;
+    case Outcome::Drawn:
+        break;
     }
-    mSizes[size_t(i)] = QString::number(width) + QStringLiteral(" x ") + QString::number(height);
-    QPainter g(&cell.Image());
+    QImage& cell = Cell(i);
+    mSizes[size_t(i)] = QString::number(made.width) + QStringLiteral(" x ") + QString::number(made.height);
+    QPainter g(&cell);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(ViewerThumbs::kBoxLeft, ViewerThumbs::kBoxTop, made.box);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     DrawText(g, 3, 95, 92, mSizes[size_t(i)]);
     if (SelectLib == i + 1) ShowStatus();
 }
 
 void frmImageViewer::MarkFailed(int32_t i, const QString& reason) {
     mFailures[size_t(i)] = reason;
-    QImage& cell = pLib[size_t(i)]->Image();
+    QImage& cell = Cell(i);
     QPainter g(&cell);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.fillRect(QRect(1, 1, 94, 68), Qt::transparent);
@@ -326,7 +360,7 @@ void frmImageViewer::LocateOneThumb(int32_t i) {
     // ClearRect counts from the buffer's corner, the drawing calls from inside the frame.
     panLib->ClearRect(at.x() + panLib->OrigiX(), at.y() + panLib->OrigiY(), kCellWidth, kCellHeight);
     if (SelectLib == i + 1) panLib->FillRoundRect(at.x() - 2, at.y() - 2, 100, 102, 13, SelectionColour());
-    panLib->DrawPicture(pLib[size_t(i)]->Image(), at.x(), at.y(), 0, 0);
+    panLib->DrawPicture(Cell(i), at.x(), at.y(), 0, 0);
     panLib->RefreshBlock(at.x(), at.y(), kCellWidth, kCellHeight);
 }
 
@@ -349,7 +383,7 @@ void frmImageViewer::panLib_MouseDown(int x, int y) {
     {
         QPainter g(&picture);
         g.setOpacity(0.8);
-        g.drawImage(0, 0, pLib[size_t(i)]->Image());
+        g.drawImage(0, 0, Cell(i));
     }
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(CellFile(i).NativePath())});
@@ -431,13 +465,15 @@ void frmImageViewer::DeleteSelected() {
             return;
         }
     }
+    const bool pending = CellPending(i);
     LibFile.removeAt(i);
     pLib.erase(pLib.begin() + i);
     mSizes.erase(mSizes.begin() + i);
     mFailures.erase(mFailures.begin() + i);
-    Walk.Remove(i);
+    Thumbs->Remove(i);
+    if (pending) --mThumbsLeft;
     --TotalLibFile;
     SelectLib = 0;
     ShowThumbs();
-    ShowStatus();
+    ShowThumbsLeft();
 }

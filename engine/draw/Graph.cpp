@@ -18,7 +18,7 @@ int32_t DotMultiColor = 0;
 uint32_t TrackColor[7] = {};
 int32_t GridEvery = 0;
 int32_t GridSubdivisions = 0;
-int32_t CurrentViewHeight = 0;
+thread_local int32_t CurrentViewHeight = 0;
 
 namespace {
 

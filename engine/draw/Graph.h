@@ -19,7 +19,9 @@ extern int32_t DotMultiColor;
 extern uint32_t TrackColor[7];
 extern int32_t GridEvery;
 extern int32_t GridSubdivisions;
-extern int32_t CurrentViewHeight;
+// The height set by ImageSetViewHeight on the calling thread: thumbnails are drawn on threads of
+// their own while the editor's thread draws with heights of its own.
+extern thread_local int32_t CurrentViewHeight;
 
 // The engine's own forms of the drawing exports, on its own contexts and images.
 void CGContextSetLineColor(gfx::Context* context, uint32_t colour);

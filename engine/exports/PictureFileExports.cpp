@@ -9,10 +9,12 @@
 #include "engine/keyframe/FrameShare.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
+#include "platform/imageio/PixelBlocks.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 
 extern "C" int32_t ImageFileInfo(const char* url, int32_t* width, int32_t* height) {
@@ -60,6 +62,11 @@ extern "C" int32_t ImageFileFailure(char* text, int32_t size) {
         text[kept] = '\0';
     }
     return int32_t(std::min<size_t>(failure.size(), INT32_MAX));
+}
+
+extern "C" void ImageReleaseIdleMemory(void) {
+    imageio::ReleaseIdlePixelBlocks();
+    malloc_trim(0);
 }
 
 extern "C" int32_t ImageShowThumb(BVDrawTarget* context, int32_t x, int32_t y, int32_t boxWidth, int32_t boxHeight,

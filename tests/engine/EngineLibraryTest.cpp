@@ -42,7 +42,7 @@ const std::vector<std::string> kExports = {
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
     "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "ExportLastError",
     "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileResizedSize", "ImageFileComing",
-    "ImageFilesComingDone", "ImageFileFailure",
+    "ImageFilesComingDone", "ImageFileFailure", "ImageReleaseIdleMemory",
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphRenderFrameRead", "MorphInitFrameView",
     "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",

@@ -52,11 +52,11 @@ TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(viewer->isVisible());
     ASSERT_EQ(viewer->TotalLibFile, 1);
-    // The thumbnail is made on the timer; a busy machine may take a while.
+    // The thumbnail is made beside the window; a busy machine may take a while.
     QElapsedTimer waited;
     waited.start();
-    while (!viewer->Walk.Tried(0) && waited.elapsed() < 10000) RunEventsFor(20);
-    ASSERT_TRUE(viewer->Walk.Tried(0));
+    while (viewer->CellPending(0) && waited.elapsed() < 10000) RunEventsFor(20);
+    ASSERT_FALSE(viewer->CellPending(0));
 
     // The cell held down past 0.2 s: its drag starts and carries the file.
     QMimeData carried;

@@ -205,6 +205,7 @@ int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* height, uint
 
 void ImageFileComing(const char* url) { Begin("ImageFileComing").texts = {url}; }
 void ImageFilesComingDone() { Begin("ImageFilesComingDone"); }
+void ImageReleaseIdleMemory() { Begin("ImageReleaseIdleMemory"); }
 int32_t ImageFileFailure(char* text, int32_t size) {
     Begin("ImageFileFailure");
     static const std::string failure = "the recording engine reads no pictures";

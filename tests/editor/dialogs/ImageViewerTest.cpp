@@ -238,7 +238,8 @@ TEST_F(ViewerFixture, AFolderFourLevelsDownReopensUnfoldedAndSelected) {
     EXPECT_EQ(depth, 4);  // d under c, b, a and the home folder
     EXPECT_EQ(mWindow->nowPath, deep);
     EXPECT_EQ(mWindow->TotalLibFile, 1);
-    EXPECT_TRUE(mWindow->tmrRefresh->isActive());
+    MakeAllThumbs();
+    EXPECT_EQ(mWindow->CellSize(0), QStringLiteral("20 x 10"));
     EXPECT_EQ(selected->parent()->childCount(), 1);
     EXPECT_EQ(selected->parent()->parent()->childCount(), 2);  // c and other
     // Closing keeps the folder; a new window comes back to it.
@@ -334,7 +335,6 @@ TEST_F(ViewerFixture, ClosingStoresTheRectangleAndTheFolderShown) {
     const Local::RECTWH r = Local::PROF->ViewerPos();
     EXPECT_EQ(QRect(r.x, r.y, r.w, r.h), shown);
     EXPECT_EQ(shown.size(), QSize(720, 400));
-    EXPECT_FALSE(mWindow->tmrRefresh->isActive());
     // Reopened at the stored rectangle.
     Open();
     EXPECT_EQ(mWindow->geometry(), shown);
@@ -490,26 +490,17 @@ TEST_F(ViewerPane, PicturesAreFittedAndCentredInTheirBox) {
     EXPECT_FALSE(drawn(broken, QRect(0, 85, 96, 13)));
     EXPECT_TRUE(drawn(broken, QRect(32, 21, 33, 32)));
     EXPECT_FALSE(drawn(broken, QRect(1, 1, 94, 18)));
-    EXPECT_TRUE(mWindow->Walk.Tried(2));
+    EXPECT_FALSE(mWindow->CellPending(2));
 }
 
 TEST_F(ViewerPane, ScrollingMovesTheWalkToTheFirstCellInView) {
     OpenOn(Pictures(30));
-    mWindow->tmrRefresh->stop();
     ASSERT_TRUE(mWindow->scrLib->isEnabled());
-    // A tick or two may have run while the window showed: they began at the top.
-    auto tried = [&] {
-        int n = 0;
-        for (int i = 0; i < 30; ++i) n += mWindow->Walk.Tried(i) ? 1 : 0;
-        return n;
-    };
-    const int before = tried();
-    ASSERT_LT(before, 8);
+    EXPECT_EQ(mWindow->Thumbs->First(), 0);
     mWindow->scrLib->setValue(2 * 106 + 8);
-    EXPECT_EQ(mWindow->Walk.Start(), 8);
-    mWindow->tmrRefresh_Action();
-    EXPECT_TRUE(mWindow->Walk.Tried(8));
-    EXPECT_EQ(tried(), before + 1);
+    EXPECT_EQ(mWindow->Thumbs->First(), 8);
+    MakeAllThumbs();
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(mWindow->CellPending(i)) << i;
     // The wheel moves by a sixth of a row per notch.
     const QPoint at(50, 50);
     QWheelEvent notch(QPointF(at), QPointF(mWindow->panLib->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -668,10 +659,13 @@ TEST_F(ViewerPane, AFileThatCannotGoKeepsItsCellAndTheMessageSaysWhy) {
 }
 
 TEST_F(ViewerPane, NoEngineLeavesNamesAndTheWalkMovesOn) {
-    OpenOn(Pictures(3));
     Declares::EngineLibraryFile(QString::fromStdString(mDir.File("missing/Blendivore.so")));
+    OpenOn(Pictures(3));
     MakeAllThumbs();
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(mWindow->Walk.Tried(i));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(mWindow->CellPending(i));
+        EXPECT_TRUE(mWindow->CellFailure(i).contains(QStringLiteral("Blendivore.so"))) << mWindow->CellFailure(i).toStdString();
+    }
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
 }
 
@@ -831,6 +825,11 @@ TEST_F(ViewerCells, AFolderThatCannotBeReadOrVanishedSaysSoInThePane) {
     const core::FolderItem locked = Folder(QStringLiteral("locked"));
     Picture(locked, QStringLiteral("a.png"), 40, 30, Qt::red);
     const core::FolderItem going = Folder(QStringLiteral("going"));
+    // Large pictures first: while the pool decodes them, the small ones after them are still to come.
+    const core::FolderItem large = LargePng(going, QStringLiteral("a0.png"), 5000, 4000);
+    for (int n = 1; n < 4; ++n)
+        ASSERT_EQ(::link(large.NativePath().toUtf8().constData(),
+                         going.Child(QStringLiteral("a%1.png").arg(n)).NativePath().toUtf8().constData()), 0);
     for (int n = 0; n < 3; ++n) Picture(going, QStringLiteral("g%1.png").arg(n), 40, 30, Qt::green);
     auto paneText = [&] {
         // Anything drawn on the pane's background is the message.
@@ -857,19 +856,19 @@ TEST_F(ViewerCells, AFolderThatCannotBeReadOrVanishedSaysSoInThePane) {
     }
     // Gone while it is shown: the next thumbnail finds it missing and the pane says so.
     OpenOn(going);
-    mWindow->tmrRefresh->stop();
-    ASSERT_EQ(mWindow->TotalLibFile, 3);
+    ASSERT_EQ(mWindow->TotalLibFile, 7);
     EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
     ASSERT_TRUE(QDir(going.NativePath()).removeRecursively());
     MakeAllThumbs();
     EXPECT_EQ(mWindow->TotalLibFile, 0);
     EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("No such file"))) << mWindow->FolderFailure.toStdString();
     EXPECT_GT(paneText(), 20);
-    // A readable folder chosen again shows its cells and no message.
+    // A readable folder chosen again shows its cells and, once they are made, no message.
     OpenOn(locked);
     EXPECT_EQ(mWindow->TotalLibFile, 1);
     EXPECT_TRUE(mWindow->FolderFailure.isEmpty());
-    EXPECT_TRUE(mWindow->lblStatus->text().isEmpty());
+    MakeAllThumbs();
+    EXPECT_TRUE(mWindow->lblStatus->text().isEmpty()) << mWindow->lblStatus->text().toStdString();
 }
 
 

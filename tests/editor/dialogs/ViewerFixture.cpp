@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTimer>
@@ -82,9 +83,23 @@ frmImageViewer& ViewerFixture::Open() {
 }
 
 void ViewerFixture::MakeAllThumbs() {
-    mWindow->tmrRefresh->stop();
-    for (int n = 0; n < 2 * mWindow->TotalLibFile + 2; ++n) mWindow->tmrRefresh_Action();
+    // The thumbnails come in through the event loop as the pool makes them; a stuck pool ends the
+    // wait after a minute, and the test then fails on the cells still to come.
+    QElapsedTimer waited;
+    waited.start();
+    while (mWindow->ThumbsLeft() > 0 && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(mWindow->ThumbsLeft(), 0) << "thumbnails still to come";
     QApplication::processEvents();
+}
+
+core::FolderItem ViewerFixture::LargePng(const core::FolderItem& folder, const QString& name, int w, int h) {
+    // One colour compresses to little and writes fast; the engine still decodes every pixel.
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 60));
+    const core::FolderItem file = folder.Child(name);
+    EXPECT_TRUE(image.save(file.NativePath(), "PNG", 90)) << name.toStdString();
+    return file;
 }
 
 void ViewerFixture::CompareWithGolden(const QString& name) {

@@ -30,8 +30,10 @@ protected:
     void Write(const core::FolderItem& file, const QByteArray& bytes);
     // The window made and shown as the Add-Ins command does.
     frmImageViewer& Open();
-    // Timer ticks run by hand until every cell was tried.
+    // The event loop run until every cell's thumbnail came in.
     void MakeAllThumbs();
+    // A w x h PNG of one colour: small on disk, slow to decode when large.
+    core::FolderItem LargePng(const core::FolderItem& folder, const QString& name, int w, int h);
     // The whole window compared with dialogs/golden/<name>.png.
     void CompareWithGolden(const QString& name);
 

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,6 +173,41 @@ TEST_F(PictureFile, NothingIsDrawnForAnUnreadableFileOrTarget) {
     std::string p = Png("p.png", Solid(4, 4, 1, 2, 3, 255));
     EXPECT_EQ(ImageShowThumb(nullptr, 0, 0, 50, 50, p.c_str(), &pw, &ph), 0);
     EXPECT_EQ(ImageShow(nullptr, 0, 0, 50, 50, p.c_str()), 0);
+}
+
+TEST_F(PictureFile, ThumbnailsOnSeveralThreadsAtOnceEachLandInTheirOwnBox) {
+    // Each thread draws into a target of a height of its own, so that a view height shared between
+    // threads would put thumbnails at another thread's place; and each has a file of its own, the
+    // last of them unreadable, whose reason stays with that thread.
+    constexpr int kThreads = 6, kRounds = 40;
+    const std::string jpeg = Jpeg("j.jpg", Solid(320, 160, 0, 200, 0, 255));
+    const std::string png = Png("p.png", Solid(160, 320, 0, 0, 220, 255));
+    fixtures::WriteFile(dir.File("bad.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+    const std::string bad = dir.FileURL("bad.png");
+    std::vector<std::string> faults(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            const int height = 100 + 37 * t;
+            const std::string& url = t == kThreads - 1 ? bad : (t % 2 ? png : jpeg);
+            for (int round = 0; round < kRounds && faults[t].empty(); ++round) {
+                Target target(120, height);  // sets this thread's view height
+                int32_t pw = 0, ph = 0;
+                const int32_t ok = ImageShowThumb(&target, 10, 20, 100, 50, url.c_str(), &pw, &ph);
+                char why[128] = {};
+                const int32_t length = ImageFileFailure(why, sizeof why);
+                if (&url == &bad) {
+                    if (ok != 0 || length == 0) faults[t] = "the unreadable file was drawn or gave no reason";
+                    continue;
+                }
+                const std::vector<int> expected = t % 2 ? std::vector<int>{47, 20, 25, 50} : std::vector<int>{10, 20, 100, 50};
+                if (ok != 1 || length != 0 || target.Painted() != expected)
+                    faults[t] = "round " + std::to_string(round) + ": drawn at " + std::to_string(target.Painted()[0]) + "," +
+                                std::to_string(target.Painted()[1]) + " reason \"" + why + "\"";
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(faults[t], "") << "thread " << t;
 }
 
 TEST_F(PictureFile, ResizedCopiesFitTheLimitsWithoutEnlarging) {
