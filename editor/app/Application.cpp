@@ -293,8 +293,10 @@ int Startup::Steps() {
     CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
     Local::frmSplash->Update();
 
-    // 13. The main window, finished and parked out of sight before any event is handled. Every
-    // window fits the screen's available area as it is shown, however large the screen's scale.
+    // 13. The main window, finished and parked out of sight before any event is handled: not shown
+    // until it has its place, since a window manager may pull a window mapped off the screen partly
+    // back into it. Every window fits the screen's available area as it is shown, however large the
+    // screen's scale.
     static QPointer<Common::ScreenFitting> fitting;
     if (!fitting) qApp->installEventFilter(fitting = new Common::ScreenFitting(qApp));
     frmMain* window = new frmMain();
@@ -308,7 +310,6 @@ int Startup::Steps() {
     Local::PROF->MainWindow(window);
     window->Load();
     window->move(-window->width() - 100, window->y());
-    window->show();
 
     // 14. The long-lived objects, in their order.
     Local::SKIN = std::make_shared<clsSkin>();
@@ -338,6 +339,7 @@ int Startup::Steps() {
         const QRect area = screen->availableGeometry();
         window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
     }
+    window->show();
     QCoreApplication::processEvents();
     if (Hooks().EditClear) {
         Hooks().EditClear();
