@@ -42,10 +42,7 @@ bool Prune(File& file) {
     return file.builds.empty();
 }
 
-}  // namespace
-
-namespace {
-
+// The identities of the files an open named, by URL, until it is over.
 struct Named {
     std::mutex lock;
     std::map<std::string, std::string> identities;  // by URL
