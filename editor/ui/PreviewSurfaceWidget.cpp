@@ -54,8 +54,6 @@ bool PreviewSurfaceWidget::IsCurrent() const {
 }
 
 bool PreviewSurfaceWidget::MakeCurrent() {
-    // The context draws off screen: a surface asked for it before its window shows makes it here.
-    if (!mContext) MakeContext();
     if (!mContext || !mContext->makeCurrent(mOffscreen.get())) return false;
     return BindFramebuffer();
 }

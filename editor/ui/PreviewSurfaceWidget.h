@@ -42,11 +42,10 @@ public:
     // Whether the frame the widget shows is the one drawn last.
     bool ShowsLastFrame() const { return !mReadback || !mReadback->Waiting(); }
 
-    // The context's format, to be set before the widget is first shown or made current.
+    // The context's format, to be set before the widget is first shown.
     void setFormat(const QSurfaceFormat& format) { mFormat = format; }
     QSurfaceFormat format() const { return mFormat; }
-    // Whether the widget has its context (made when it is first shown or made current, whichever
-    // comes first, on a platform with OpenGL).
+    // Whether the widget has its context (made when it is first shown, on a platform with OpenGL).
     bool isValid() const { return mContext != nullptr; }
     QOpenGLContext* context() const { return mContext.get(); }
     // The frame drawn last, as the engine drew it into the framebuffer; null without a context.

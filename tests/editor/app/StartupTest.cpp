@@ -325,11 +325,13 @@ TEST_F(StartupTest, ClosingTheWindowShutsDownInOrderAndWritesTheSettings) {
     EXPECT_NE(settings.find(line), std::string::npos) << settings.substr(0, 400);
 }
 
-// The main window is first shown where it is to be: never parked off the screen, where a window
-// manager pulls a window part of the way back in and leaves a strip of it at the screen's edge
-// until start-up places it; with nothing stored it comes in the middle, with a place stored there.
-TEST_F(StartupTest, TheMainWindowIsFirstShownInItsPlaceOnTheScreen) {
+// The main window is first shown whole on the screen, beneath the splash: never parked off the
+// screen, where a window manager pulls a window part of the way back in and leaves a strip of it at
+// the screen's edge until start-up places it. With nothing stored it stays in the middle; with a
+// place stored it goes there.
+TEST_F(StartupTest, TheMainWindowIsFirstShownWholeOnTheScreenBeneathTheSplash) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* what;
         std::string stored;
@@ -364,10 +366,12 @@ TEST_F(StartupTest, TheMainWindowIsFirstShownInItsPlaceOnTheScreen) {
         const QRect& at = *first.shown;
         EXPECT_TRUE(screen.contains(at.topLeft()) && screen.contains(at.bottomRight()))
             << "first shown at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        frmMain* window = startup->MainWindow();
         if (c.place) {
-            EXPECT_EQ(startup->MainWindow()->pos(), *c.place);
+            EXPECT_EQ(window->pos(), *c.place);
         } else {
-            EXPECT_NEAR(at.center().x(), screen.center().x(), 2);
+            EXPECT_NEAR(window->frameGeometry().center().x(), area.center().x(), 2);
+            EXPECT_NEAR(window->frameGeometry().center().y(), area.center().y(), 2);
         }
         EXPECT_TRUE(Close(frmMain::CloseKind::Quit));
         RunTheQuitOut();
