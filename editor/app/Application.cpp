@@ -1,6 +1,6 @@
-// The start-up sequence, step by step; the main window is made at step 13 and shown at its stored
-// place at step 16.4. Every failure closes the splash and the half-made window, shuts down what
-// exists and answers a non-zero exit status after its message.
+// The start-up sequence, step by step; the main window is made at step 13, shown beneath the splash,
+// and placed at its stored place at step 16.4. Every failure closes the splash and the half-made
+// window, shuts down what exists and answers a non-zero exit status after its message.
 #include "editor/app/Application.h"
 
 #include "editor/app/EditorCommands.h"
@@ -313,8 +313,12 @@ int Startup::Steps() {
     CallBack::DrawLayeredSplashBox(Local::REAL_VERSION);
     Local::frmSplash->Update();
 
-    // 13. The main window, finished and parked out of sight before any event is handled. Every
-    // window fits the screen's available area as it is shown, however large the screen's scale.
+    // 13. The main window, finished and shown before any event is handled, in the middle of the
+    // screen's available area beneath the splash, which stays above every other window, until step
+    // 16.4 places it: a window parked off the screen is pulled partly back in by window managers,
+    // which left a strip of it at the screen's edge. Shown, it is framed by the time it is fitted
+    // and placed. Every window fits the screen's available area as it is shown, however large the
+    // screen's scale.
     static QPointer<Common::ScreenFitting> fitting;
     if (!fitting) qApp->installEventFilter(fitting = new Common::ScreenFitting(qApp));
     frmMain* window = new frmMain();
@@ -327,7 +331,8 @@ int Startup::Steps() {
     UI::Neighbours.txtFrames = window->txtFrames;
     Local::PROF->MainWindow(window);
     window->Load();
-    window->move(-window->width() - 100, window->y());
+    const QRect middle = screen->availableGeometry();
+    window->move(middle.x() + (middle.width() - window->width()) / 2, middle.y() + (middle.height() - window->height()) / 2);
     window->show();
 
     // 14. The long-lived objects, in their order.

@@ -29,9 +29,9 @@ float SplashWaitSeconds(float elapsed);
 // The screen check: a main screen narrower than 800 pixels cannot hold the window.
 inline bool ScreenWideEnough(int32_t width) { return width >= 800; }
 
-// Whether the main window, at `frame`, still lies where the start-up parked it, out of sight: its
-// top-left corner is on none of the screens (a window manager may have pulled a parked window part
-// of the way in). A window whose corner is on a screen stays where the user left it.
+// Whether the main window, at `frame`, lies out of sight once it is placed: its top-left corner is
+// on none of the screens (a window manager may have pulled such a window part of the way in). A
+// window whose corner is on a screen stays where the user left it.
 bool OutOfSight(const QRect& frame, const QList<QRect>& screens);
 
 // The overlay's place on a screen of that size: the truncated half of each difference.

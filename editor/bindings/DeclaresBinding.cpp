@@ -97,7 +97,7 @@ void RethrowCallbackError() {
 QString LinkName(const core::FolderItem& file) {
     if (file.IsNull()) return {};
     QString path = QFileInfo(file.NativePath()).absoluteFilePath();
-    if (QFileInfo(path).isDir() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    if (core::FolderItem(path).IsFolder() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
     return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded));
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <mutex>
 
-#include <QFile>
+#include <QByteArray>
+#include <QList>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,11 +31,25 @@ int64_t Kilobytes(QStringView text, QStringView field) {
     return -1;
 }
 
+// The text of a small file of the kernel's (under /proc), read to its end; empty when it cannot be
+// read. Read with the plain calls: a file object asks the file system about the file as well.
+QByteArray KernelText(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray text;
+    char part[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, part, sizeof part);
+        if (got <= 0) break;
+        text.append(part, qsizetype(got));
+    }
+    ::close(fd);
+    return text;
+}
+
 // This process's resident size now, in kilobytes (/proc/self/statm); 0 when it cannot be read.
 int64_t ResidentKb() {
-    QFile file(QStringLiteral("/proc/self/statm"));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = file.readAll().split(' ');
+    const QList<QByteArray> fields = KernelText("/proc/self/statm").split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
@@ -59,9 +75,9 @@ int64_t MemoryFromMeminfo(const QString& meminfo, int64_t pageSize) {
 }
 
 int64_t MemoryAvail() {
-    QFile file(QStringLiteral("/proc/meminfo"));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return MemoryFromMeminfo(QString::fromLatin1(file.readAll()), sysconf(_SC_PAGESIZE));
+    const QByteArray meminfo = KernelText("/proc/meminfo");
+    if (meminfo.isEmpty()) return 0;
+    return MemoryFromMeminfo(QString::fromLatin1(meminfo), sysconf(_SC_PAGESIZE));
 }
 
 std::optional<int64_t> MemoryStillFree(const MemoryReading& reading, int64_t peakResidentKb,

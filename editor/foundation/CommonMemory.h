@@ -26,7 +26,7 @@ struct MemoryReading {
 };
 
 // How long a reading is trusted for what other processes may take meanwhile.
-constexpr std::chrono::milliseconds kMemoryReadingLife{100};
+constexpr std::chrono::milliseconds kMemoryReadingLife{1000};
 
 // The free memory a reading still vouches for at `now`, when this process's resident size has
 // peaked at `peakResidentKb` since: the free memory then less all the process may have taken since
@@ -36,7 +36,8 @@ std::optional<int64_t> MemoryStillFree(const MemoryReading& reading, int64_t pea
 
 // Whether more than `reserveMb` megabytes are free. The last reading answers while it vouches for
 // more than that; otherwise /proc/meminfo is read again, so a guard that asks for every sequence
-// it loads reads the kernel's figures only when memory may have run short, or every so often.
+// it loads reads the kernel's figures at most once a second while memory is plentiful, and at
+// every ask only while it may have run short (when what was let go must be seen).
 bool MemoryAbove(int64_t reserveMb);
 
 }  // namespace Common

@@ -8,6 +8,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
+#include "platform/framework/SeenFiles.h"
 
 void LiveProjectReader::Movie(const MoviePack& record) {
     mMovie.UnPack(record, mStart);
@@ -78,6 +79,8 @@ QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int3
     struct ComingDone {
         ~ComingDone() { Declares::libImageFilesComingDone(); }
     } done;
+    // The key frames' pictures are asked about once a distinct file, not once a key frame.
+    const core::SeenFilesHeld seen;
     const ProjectError error = ReadProject(file, *this);
     if (error != ProjectError::None) return ErrorKey(error);
     mMovie.SeqTotal = mSequenceEnd;

@@ -44,13 +44,18 @@ extern "C" int32_t ImageFileFullInfo(const char* url, int32_t* width, int32_t* h
     return 1;
 }
 
+// Until ImageFilesComingDone a named file is taken to stay as it was when named: the loads of its key
+// frames do not ask the file system about it again.
 extern "C" void ImageFileComing(const char* url) {
-    const std::string identity = frameshare::FileIdentity(url);
+    const std::string identity = frameshare::NameIdentity(url);
     frameshare::Facts known;
     if (!frameshare::FindFacts(identity, known)) comingpictures::Name(identity, url);
 }
 
-extern "C" void ImageFilesComingDone() { comingpictures::Forget(); }
+extern "C" void ImageFilesComingDone() {
+    comingpictures::Forget();
+    frameshare::ForgetNamedIdentities();
+}
 
 extern "C" int32_t ImageFileFailure(char* text, int32_t size) {
     const std::string& failure = PowerImage::LastFileFailure();

@@ -42,9 +42,18 @@ bool Prune(File& file) {
     return file.builds.empty();
 }
 
-}  // namespace
+// The identities of the files an open named, by URL, until it is over.
+struct Named {
+    std::mutex lock;
+    std::map<std::string, std::string> identities;  // by URL
+};
 
-std::string FileIdentity(const char* url) {
+Named& NamedFiles() {
+    static Named n;
+    return n;
+}
+
+std::string AskIdentity(const char* url) {
     std::string path;
     struct stat s {};
     if (!url || !imageio::PathFromFileURL(url, path) || ::stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return {};
@@ -55,6 +64,36 @@ std::string FileIdentity(const char* url) {
     path.push_back('\0');
     path.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     return path;
+}
+
+}  // namespace
+
+std::string FileIdentity(const char* url) {
+    if (!url) return {};
+    {
+        Named& n = NamedFiles();
+        const std::lock_guard<std::mutex> hold(n.lock);
+        if (!n.identities.empty()) {
+            const auto at = n.identities.find(url);
+            if (at != n.identities.end()) return at->second;
+        }
+    }
+    return AskIdentity(url);
+}
+
+std::string NameIdentity(const char* url) {
+    std::string identity = FileIdentity(url);
+    if (identity.empty()) return identity;
+    Named& n = NamedFiles();
+    const std::lock_guard<std::mutex> hold(n.lock);
+    n.identities.emplace(url, identity);
+    return identity;
+}
+
+void ForgetNamedIdentities() {
+    Named& n = NamedFiles();
+    const std::lock_guard<std::mutex> hold(n.lock);
+    n.identities.clear();
 }
 
 bool FindFacts(const std::string& identity, Facts& facts) {

@@ -18,8 +18,15 @@
 
 namespace frameshare {
 
-// The identity of the file a "file://" URL names; "" when it cannot be asked.
+// The identity of the file a "file://" URL names; "" when it cannot be asked. While an open names
+// the files its key frames show, the identity of a named file is the one it had when it was named.
 std::string FileIdentity(const char* url);
+// An open names the file a "file://" URL names (ImageFileComing): its identity, asked here, stands
+// for the file until ForgetNamedIdentities, so that an open asks the file system once per distinct
+// file, however many key frames show it. An identity that cannot be asked is asked again each time.
+std::string NameIdentity(const char* url);
+// The open is over (ImageFilesComingDone): identities are asked of the file system again.
+void ForgetNamedIdentities();
 
 struct Facts {
     int32_t width = 0, height = 0;

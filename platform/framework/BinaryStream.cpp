@@ -13,6 +13,9 @@ namespace {
 
 // The most a read from a sequential device allocates ahead of the bytes it has been given.
 constexpr qint64 kSequentialChunk = 64 * 1024;
+// A skip up to this size is read through the device's buffer (Qt's is 16 KiB), which takes no system
+// call within the buffer and one read past it; a longer one seeks.
+constexpr qint64 kSkipByReading = 16 * 1024;
 
 }  // namespace
 
@@ -84,11 +87,18 @@ QByteArray BinaryStream::Read(qint64 count) {
 
 void BinaryStream::Skip(qint64 count) {
     CheckLeft(count);
-    if (!mDevice.isSequential()) {
+    if (!mDevice.isSequential() && count > kSkipByReading) {
         if (!mDevice.seek(mDevice.pos() + count)) throw StreamError("the data cannot be read");
         return;
     }
-    Read(count);
+    // A seek of a file, however short, asks the system to move its position and throws the buffer
+    // away: a field passed over is read through the buffer instead.
+    char passed[4096];
+    for (qint64 left = count; left > 0;) {
+        const qint64 part = std::min<qint64>(left, sizeof passed);
+        ReadExactly(passed, part);
+        left -= part;
+    }
 }
 
 void BinaryStream::WriteUInt8(uint8_t value) { WriteNumber(value); }

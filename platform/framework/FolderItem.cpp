@@ -1,5 +1,8 @@
-// Folder items over QFileInfo: path arithmetic on cleaned paths, existence from the file system.
+// Folder items over QFileInfo: path arithmetic on cleaned paths, existence from the file system or
+// from what an open saw of the path (SeenFiles.h).
 #include "platform/framework/FolderItem.h"
+
+#include "platform/framework/SeenFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +16,9 @@ QByteArray FolderItem::EncodedPath() const { return QFile::encodeName(mPath); }
 
 QString FolderItem::Name() const { return QFileInfo(mPath).fileName(); }
 
-bool FolderItem::Exists() const { return !IsNull() && QFileInfo::exists(mPath); }
+bool FolderItem::Exists() const { return KindOfPath(mPath) != PathKind::Missing; }
 
-bool FolderItem::IsFolder() const { return !IsNull() && QFileInfo(mPath).isDir(); }
+bool FolderItem::IsFolder() const { return KindOfPath(mPath) == PathKind::Folder; }
 
 FolderItem FolderItem::Parent() const {
     if (IsNull() || mPath == QLatin1String("/")) return {};

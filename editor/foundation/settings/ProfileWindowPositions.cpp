@@ -105,9 +105,10 @@ void clsProfile::ShowMe() {
             main->move(mWindowPos.x, mWindowPos.y);
             main->resize(mWindowPos.w, mWindowPos.h);
         }
-        // Nothing stored leaves it where start-up hid it, so it is centred; so is a rectangle that
-        // meets no screen any more.
-        if (main->x() == -main->width() - 100) CentreOnMainScreen(*main);
+        // Nothing stored (or a window still parked out of sight) is centred at the size it has now;
+        // so is a rectangle that meets no screen any more.
+        const bool stored = mWindowPos.w != 0 && mWindowPos.h != 0;
+        if (!stored || main->x() == -main->width() - 100) CentreOnMainScreen(*main);
         else KeepOnScreen(*main);
         // A stored size larger than the screen has room for (the screen or its scale changed) is
         // brought within it, title bar and all; a stored place that fits stays exactly as stored.

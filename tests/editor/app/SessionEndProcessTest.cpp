@@ -51,7 +51,7 @@ bool Keys(const std::vector<std::string>& keys) {
 }
 
 // The visible windows of process `pid` whose title matches `title` (a regular expression), each in
-// sight: not parked off the screen, as the main window lies until start-up places it.
+// sight: its corner on the screen.
 std::vector<std::string> WindowsOf(pid_t pid, const std::string& title) {
     std::vector<std::string> shown;
     const testsupport::CommandResult found =

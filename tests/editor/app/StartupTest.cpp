@@ -32,6 +32,7 @@
 #include <QFile>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace apptest {
@@ -322,6 +323,59 @@ TEST_F(StartupTest, ClosingTheWindowShutsDownInOrderAndWritesTheSettings) {
     const std::string settings = ReadText(SettingsFile());
     const std::string line = "WindowPos=" + std::to_string(place.x()) + "," + std::to_string(place.y()) + ",800,600";
     EXPECT_NE(settings.find(line), std::string::npos) << settings.substr(0, 400);
+}
+
+// The main window is first shown whole on the screen, beneath the splash: never parked off the
+// screen, where a window manager pulls a window part of the way back in and leaves a strip of it at
+// the screen's edge until start-up places it. With nothing stored it stays in the middle; with a
+// place stored it goes there.
+TEST_F(StartupTest, TheMainWindowIsFirstShownWholeOnTheScreenBeneathTheSplash) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        std::string stored;
+        std::optional<QPoint> place;
+    } table[] = {
+        {"nothing stored", "", std::nullopt},
+        {"a place stored", "WindowPos=120,90,800,600\n", QPoint(120, 90)},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        UseRealEngine();
+        AnswerTheSetUp(Wizard::Declined);
+        std::ofstream(SettingsFile(), std::ios::app) << c.stored;
+        struct FirstShow : QObject {
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* window = qobject_cast<frmMain*>(watched);
+                if (window && event->type() == QEvent::Show && !shown) {
+                    shown = window->geometry();
+                    splashUp = Local::frmSplash && Local::frmSplash->isVisible();
+                }
+                return false;
+            }
+            std::optional<QRect> shown;
+            bool splashUp = false;
+        } first;
+        qApp->installEventFilter(&first);
+        const int status = Start();
+        qApp->removeEventFilter(&first);
+        ASSERT_EQ(status, -1) << messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(first.shown);
+        EXPECT_TRUE(first.splashUp) << "shown only after the splash";
+        const QRect& at = *first.shown;
+        EXPECT_TRUE(screen.contains(at.topLeft()) && screen.contains(at.bottomRight()))
+            << "first shown at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        frmMain* window = startup->MainWindow();
+        if (c.place) {
+            EXPECT_EQ(window->pos(), *c.place);
+        } else {
+            EXPECT_NEAR(window->frameGeometry().center().x(), area.center().x(), 2);
+            EXPECT_NEAR(window->frameGeometry().center().y(), area.center().y(), 2);
+        }
+        EXPECT_TRUE(Close(frmMain::CloseKind::Quit));
+        RunTheQuitOut();
+    }
 }
 
 TEST_F(StartupTest, CancelInTheSaveQuestionKeepsTheWindowWhetherClosedOrQuitting) {

@@ -5,6 +5,7 @@
 #include "engine/Blendivore.h"
 #include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/FrameShare.h"
+#include "tests/support/FileSystemCalls.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"
 #include "tests/support/fixtures/JpegFixture.h"
@@ -126,6 +127,28 @@ TEST_F(ComingPictures, ALoadTellsWhyItsPictureWasRefusedOnTheLoadingThread) {
     ASSERT_GT(ImageFileFailure(batched, int32_t(sizeof batched)), 0);
     EXPECT_STREQ(batched, alone);
     ImageFilesComingDone();
+}
+
+// A file an open names stands as it was named until the open is over: its key frames' loads ask
+// the file system nothing more about it. A file not named is asked about at every load, and once
+// the open is over, so is the named one.
+TEST_F(ComingPictures, AFileAnOpenNamedKeepsItsIdentityUntilTheOpenEnds) {
+    const std::string a = Picture(0), b = Picture(1);
+    const std::string named = Identity(a), other = Identity(b);
+    ASSERT_FALSE(named.empty());
+    ImageFileComing(a.c_str());
+    // Both written again, larger.
+    fixtures::WriteFile(dir.File("p0.png"), fixtures::MakeSamplePng(fixtures::Gradient(40, 6)));
+    fixtures::WriteFile(dir.File("p1.jpg"), fixtures::MakeSampleJpeg(fixtures::Gradient(40, 6)));
+    {
+        const testsupport::FileSystemCalls calls;
+        for (int load = 0; load < 5; ++load) EXPECT_EQ(Identity(a), named) << load;
+        EXPECT_EQ(calls.StatsOf(dir.File("p0.png")), 0);
+        EXPECT_NE(Identity(b), other);
+        EXPECT_EQ(calls.StatsOf(dir.File("p1.jpg")), 1);
+    }
+    ImageFilesComingDone();
+    EXPECT_NE(Identity(a), named);
 }
 
 TEST_F(ComingPictures, ANamedFileTellsTheFactsOfTheFile) {

@@ -1,6 +1,7 @@
 // The checked binary stream: little-endian numbers, and reads past the end refused before anything
 // is taken or allocated, on a buffer, a file on disk and a pipe.
 #include "platform/framework/BinaryStream.h"
+#include "tests/support/FileSystemCalls.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -86,6 +87,74 @@ TEST(BinaryStream, AFileCutShortIsRefusedAtTheFieldItCuts) {
     EXPECT_EQ(stream.Read(3), QByteArray("\x01\x02\x03", 3));
     EXPECT_TRUE(stream.AtEnd());
     EXPECT_EQ(StreamErrorOf([&] { stream.ReadUInt8(); }), "the data ends early");
+}
+
+// A file of `size` bytes, byte i holding i modulo 251, in `dir`; open for reading.
+void WriteCounting(const QString& path, qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i) bytes[i] = char(i % 251);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), size);
+}
+
+// A skip lands where it says, whether it stays within the file's buffer, ends at its edge, crosses
+// it or passes over several buffers; a short one costs no seek.
+TEST(BinaryStream, ASkipLandsWhereItSaysAcrossTheFilesBuffer) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("numbers.bin"));
+    WriteCounting(path, 100000);
+    constexpr qint64 kBuffer = 16 * 1024;  // Qt's buffer of a file
+    const struct {
+        qint64 from, count;
+        bool seeks;
+    } table[] = {
+        {0, 0, false},
+        {0, 1, false},
+        {10, 4, false},
+        {kBuffer - 5, 4, false},          // ends right before the buffer's edge
+        {kBuffer - 5, 5, false},          // ends at the edge
+        {kBuffer - 5, 9, false},          // crosses it
+        {kBuffer, 3, false},              // starts at it
+        {100, kBuffer, false},            // the longest skip read through
+        {100, kBuffer + 1, true},         // the shortest that seeks
+        {kBuffer - 1, 3 * kBuffer, true}, // over several buffers
+        {0, 99999, true},                 // to the last byte
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " skipping " << c.count);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        core::BinaryStream stream(file);
+        if (c.from > 0) {
+            ASSERT_EQ(stream.Read(c.from).size(), c.from);
+        }
+        const testsupport::FileSystemCalls calls;
+        stream.Skip(c.count);
+        EXPECT_EQ(calls.Seeks() > 0, c.seeks);
+        EXPECT_EQ(stream.Position(), c.from + c.count);
+        EXPECT_EQ(stream.ReadUInt8(), uint8_t((c.from + c.count) % 251));
+    }
+}
+
+// Reading a file of small fields and gaps, as the project reader does, moves its position only
+// by reading.
+TEST(BinaryStream, FieldsPassedOverCostNoSeek) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("fields.bin"));
+    WriteCounting(path, 100000);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    core::BinaryStream stream(file);
+    const testsupport::FileSystemCalls calls;
+    for (qint64 at = 0; at + 8 <= 100000; at += 8) {
+        stream.Skip(7);
+        ASSERT_EQ(stream.ReadUInt8(), uint8_t((at + 7) % 251)) << at;
+    }
+    EXPECT_EQ(calls.Seeks(), 0);
+    EXPECT_EQ(StreamErrorOf([&] { stream.Skip(1); }), "the data ends early");
 }
 
 // What the stream writes counts in what is left to read after it.

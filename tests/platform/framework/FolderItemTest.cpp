@@ -2,7 +2,12 @@
 // file system; the empty reference.
 #include "platform/framework/FolderItem.h"
 
+#include "platform/framework/SeenFiles.h"
+#include "tests/support/FileSystemCalls.h"
 #include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +43,45 @@ TEST(FolderItem, ExistenceAndKind) {
     const FolderItem missing = folder.Child(QStringLiteral("missing.ini"));
     EXPECT_FALSE(missing.Exists());
     EXPECT_FALSE(missing.IsFolder());
+}
+
+// While an open holds what it saw, a file or folder found there is not asked about again; a path
+// found missing is, so a file that comes meanwhile is seen. Once the open is over, every ask goes to
+// the file system again.
+TEST(FolderItem, WhileSeenFilesAreHeldWhatWasFoundIsNotAskedAgain) {
+    testsupport::TempDir dir;
+    const std::string file = dir.File("a.png"), folder = dir.File("b");
+    const FolderItem a(QString::fromStdString(file)), b(QString::fromStdString(folder));
+    const testsupport::FileSystemCalls calls;
+    {
+        const core::SeenFilesHeld seen;
+        EXPECT_FALSE(a.Exists());
+        const int missing = calls.StatsOf(file);
+        EXPECT_GT(missing, 0);
+        EXPECT_FALSE(a.Exists());
+        EXPECT_GT(calls.StatsOf(file), missing) << "a missing file was not asked about again";
+        ASSERT_TRUE(QFile(QString::fromStdString(file)).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+        EXPECT_TRUE(a.Exists());
+        EXPECT_TRUE(b.IsFolder());
+        const int fileAsked = calls.StatsOf(file), folderAsked = calls.StatsOf(folder);
+        {
+            const core::SeenFilesHeld inner;  // an open within the open keeps what the outer one saw
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(a.Exists());
+            EXPECT_FALSE(a.IsFolder());
+            EXPECT_TRUE(b.Exists());
+            EXPECT_TRUE(b.IsFolder());
+        }
+        EXPECT_EQ(calls.StatsOf(file), fileAsked);
+        EXPECT_EQ(calls.StatsOf(folder), folderAsked);
+    }
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(file)));
+    EXPECT_FALSE(a.Exists());
+    const int before = calls.StatsOf(folder);
+    EXPECT_TRUE(b.IsFolder());
+    EXPECT_GT(calls.StatsOf(folder), before);
 }
 
 }  // namespace
