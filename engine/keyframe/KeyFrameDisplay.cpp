@@ -50,19 +50,30 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     const float viewHeight = float(CurrentViewHeight);
     gfx::Context& c = *context;
 
-    c.SaveGState();
-    c.ClipToRect({double(clipX), double(viewHeight) - (double(clipY) + clipH), double(clipW), double(clipH)});
+    const gfx::Rect clip{double(clipX), double(viewHeight) - (double(clipY) + clipH), double(clipW), double(clipH)};
     if (mHasAlpha) {
         // The checkerboard under the whole frame at the view's scale.
+        c.SaveGState();
+        c.ClipToRect(clip);
         const float top = float(dy) - ky * sy;
         DrawAlphaBack(&c, Trunc(float(dx) - kx * sx), Trunc(viewHeight - (top + fh * ky)), Trunc(fw * kx),
                       Trunc(fh * ky));
+        c.RestoreGState();
     }
-    if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) c.SetInterpolationQuality(gfx::Interpolation::High);
     const float tx = float(mTextureWidth) / fw, ty = float(mTextureHeight) / fh;
-    CGContextDrawSubImage(&c, mTextureImage->Handle(), float(dx), viewHeight - float(dy + dh), float(dw), float(dh),
-                          tx * sx, ty * sy, tx * sw, ty * sh);
-    c.RestoreGState();
+    if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) {
+        // Scaled down with the wide filter, which weighs many of the picture's pixels for each of
+        // the view's: drawn on all cores.
+        CGContextDrawSubImageInBands(c, clip, gfx::Interpolation::High, mTextureImage->Handle(), float(dx),
+                                     viewHeight - float(dy + dh), float(dw), float(dh), tx * sx, ty * sy, tx * sw,
+                                     ty * sh);
+    } else {
+        c.SaveGState();
+        c.ClipToRect(clip);
+        CGContextDrawSubImage(&c, mTextureImage->Handle(), float(dx), viewHeight - float(dy + dh), float(dw),
+                              float(dh), tx * sx, ty * sy, tx * sw, ty * sh);
+        c.RestoreGState();
+    }
 
     // The overlays, in view coordinates (y downward).
     c.SaveGState();
