@@ -63,10 +63,16 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     const float tx = float(mTextureWidth) / fw, ty = float(mTextureHeight) / fh;
     if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) {
         // Scaled down with the wide filter, which weighs many of the picture's pixels for each of
-        // the view's: drawn on all cores.
-        CGContextDrawSubImageInBands(c, clip, gfx::Interpolation::High, mTextureImage->Handle(), float(dx),
-                                     viewHeight - float(dy + dh), float(dw), float(dh), tx * sx, ty * sy, tx * sw,
-                                     ty * sh);
+        // the view's: from the texture picture halved as often as keeps it above the view's size
+        // (kept for the next draws), on all cores.
+        const double scale = std::min(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
+        int32_t times = 0;
+        while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+        MemImage& picture = TextureHalved(times);
+        const float kx = float(picture.mWidth) / float(mTextureWidth), ky = float(picture.mHeight) / float(mTextureHeight);
+        CGContextDrawSubImageInBands(c, clip, gfx::Interpolation::High, picture.Handle(), float(dx),
+                                     viewHeight - float(dy + dh), float(dw), float(dh), kx * tx * sx, ky * ty * sy,
+                                     kx * tx * sw, ky * ty * sh);
     } else {
         c.SaveGState();
         c.ClipToRect(clip);
