@@ -2,7 +2,7 @@
 // the dialog (each turns the zone, pushes the crop to the key frame and the engine, rebuilds the
 // engine's crop preview at the new angle and redraws the canvas), beside 180 redraws of the crop
 // preview at a fixed angle (the engine's CropShow into the same canvas) in the same run, and the
-// ratio: what a slider step costs over a plain redraw. Runs off screen on the EGL test host:
+// ratio: what a slider step costs over a plain redraw. Runs off screen on the EGL host:
 // `QT_QPA_PLATFORM=offscreen build/bench/crop_rotate_bench`.
 #include "BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"

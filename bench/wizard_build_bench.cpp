@@ -3,7 +3,7 @@
 // frames), beside loading the same 198 pictures into key frames through the engine alone in the same
 // run, and the ratio: what the build adds over the picture loads it cannot avoid. Also the peak memory
 // of each (the resident size's high-water mark, started afresh before each) and the time spent in the
-// kernel. Runs off screen on the EGL test host:
+// kernel. Runs off screen on the EGL host:
 // `QT_QPA_PLATFORM=offscreen build/bench/wizard_build_bench [count]`.
 #include "BenchMemory.h"
 #include "BenchTiming.h"

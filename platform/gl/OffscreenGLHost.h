@@ -1,5 +1,6 @@
-// An OpenGL context for programs and tests without a display: EGL on Mesa's surfaceless platform, desktop
-// OpenGL in the compatibility profile, made current on construction, and framebuffers to draw in.
+// An OpenGL context for the programs and tests without a display: EGL on Mesa's surfaceless
+// platform, desktop OpenGL in the compatibility profile, made current on construction, and
+// framebuffers to draw in.
 #pragma once
 
 #include <cstdint>
