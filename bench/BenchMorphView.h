@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Blendivore.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <cstdio>
 
@@ -11,7 +11,7 @@ namespace benchstart {
 
 // Makes the morph view on the host's context and, for a width and height above 0, starts off-screen
 // rendering at that size; false, with the reason printed, when either cannot start.
-inline bool StartMorphView(testsupport::OffscreenGLHost& host, int width = 0, int height = 0) {
+inline bool StartMorphView(gl::OffscreenGLHost& host, int width = 0, int height = 0) {
     if (!host.IsReady()) {
         std::fprintf(stderr, "no OpenGL context: %s\n", host.Error().c_str());
         return false;

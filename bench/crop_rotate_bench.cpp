@@ -2,13 +2,13 @@
 // the dialog (each turns the zone, pushes the crop to the key frame and the engine, rebuilds the
 // engine's crop preview at the new angle and redraws the canvas), beside 180 redraws of the crop
 // preview at a fixed angle (the engine's CropShow into the same canvas) in the same run, and the
-// ratio: what a slider step costs over a plain redraw. Runs off screen on the EGL test host:
+// ratio: what a slider step costs over a plain redraw. Runs off screen on the EGL host:
 // `QT_QPA_PLATFORM=offscreen build/bench/crop_rotate_bench`.
 #include "BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/bindings/PreviewSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "editor/dialogs/frmCrop.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -21,7 +21,7 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
 
@@ -39,18 +39,6 @@ namespace {
 constexpr int kWidth = 6000, kHeight = 4000, kSteps = 180;
 using benchtiming::Clock;
 using benchtiming::MillisecondsSince;
-
-class HostSurface : public Declares::PreviewSurface {
-public:
-    explicit HostSurface(testsupport::OffscreenGLHost& host) : mHost(host) {}
-    int64_t ContextHandle() const override { return reinterpret_cast<int64_t>(mHost.Context()); }
-    bool IsCurrent() const override { return mHost.IsCurrent(); }
-    bool MakeCurrent() override { return mHost.MakeCurrent(); }
-    void DoneCurrent() override { eglMakeCurrent(mHost.Display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-private:
-    testsupport::OffscreenGLHost& mHost;
-};
 
 // A photograph-like field: smooth gradients with a few hard edges.
 core::FolderItem Picture(const QDir& dir) {
@@ -72,12 +60,12 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     QDir dir(data.path());
-    testsupport::OffscreenGLHost gl;
+    gl::OffscreenGLHost gl;
     if (!gl.IsReady() || !gl.MakeCurrent()) {
         std::fprintf(stderr, "crop_rotate_bench: no off-screen OpenGL: %s\n", gl.Error().c_str());
         return 1;
     }
-    HostSurface surface(gl);
+    Declares::OffscreenPreviewSurface surface(gl);
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     int32_t maxWidth = 0, maxHeight = 0;
     if (!Declares::libGraphInit() || Declares::libMorphInit(&surface, maxWidth, maxHeight, false, false) != 1) {

@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
         Timed render, encode, exported;
         Timed loaded[2];        // beside busy threads in this process, beside a busy program
         Timed renderLoaded[2];  // rendering alone beside the same loads
-        std::vector<double> ratios, loadRatios[2], renderLoadRatios[2];
+        std::vector<double> ratios, boundRatios, loadRatios[2], renderLoadRatios[2];
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             const benchothers::Others encodeOthers;
@@ -306,6 +306,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ratios.push_back(exported.seconds.back() / std::max(render.seconds.back(), encode.seconds.back()));
+            // The least the export can take: the longer half alone, or both halves' processor time
+            // spread over every core, whichever is more.
+            const double bound = std::max({render.seconds.back(), encode.seconds.back(),
+                                           (render.cpu.back() + encode.cpu.back()) / cores});
+            boundRatios.push_back(exported.seconds.back() / bound);
 
             for (int kind = 0; kind < 2; ++kind) {
                 if (!(loads & (1 << kind))) continue;
@@ -350,6 +355,9 @@ int main(int argc, char** argv) {
         std::printf("    least time the cores allow (both halves' processor time on the %u cores) / the longer alone: "
                     "%.2f\n",
                     cores, std::max(1.0, (render.Cpu() + encode.Cpu()) / cores / longer));
+        std::printf("    time export / the least the cores allow (max of the longer half alone and both halves' "
+                    "processor time on the %u cores): %.2f (rounds %s)\n",
+                    cores, benchtiming::Median(boundRatios), List(boundRatios).c_str());
         std::printf("    cores other programs kept busy of the %u: during the export %.1f, rendering alone %.1f, encoding "
                     "alone %.1f\n",
                     cores, exported.Others(), render.Others(), encode.Others());

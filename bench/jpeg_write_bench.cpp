@@ -5,7 +5,7 @@
 #include "bench/BenchMorphView.h"
 #include "bench/BenchTiming.h"
 #include "engine/morph/MorphView.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"
 
@@ -70,7 +70,7 @@ bool LibjpegWrite(const std::string& path, const uint32_t* words) {
 }  // namespace
 
 int main() {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!benchstart::StartMorphView(host, kWidth, kHeight)) return 1;
     testsupport::TempDir dir;
     std::vector<std::vector<uint32_t>> words;

@@ -9,7 +9,7 @@
 #include "bench/BenchTiming.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -80,8 +80,8 @@ double EngineMsPerFrame() {
 
 // The floor: the same triangles of both pictures from vertex arrays made once, into a framebuffer
 // object of the same size, blended and read back; no shape points, no mesh lookups.
-double BareMsPerFrame(testsupport::OffscreenGLHost& host, const Scene& scene) {
-    testsupport::OffscreenGLHost::Framebuffer fb(host, gWidth, gHeight);
+double BareMsPerFrame(gl::OffscreenGLHost& host, const Scene& scene) {
+    gl::OffscreenGLHost::Framebuffer fb(host, gWidth, gHeight);
     if (!fb.IsReady()) return 0;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -249,7 +249,7 @@ double CpuMsPerFrame(const Scene& scene) {
 
 // One row: the scene at the current size and dot count through the engine, the bare triangles and
 // the CPU morph; false when anything could not run.
-bool Row(testsupport::OffscreenGLHost& host) {
+bool Row(gl::OffscreenGLHost& host) {
     const Scene scene = MakeScene();
     testsupport::TempDir dir;
     fixtures::PngLayout rgb;
@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
         for (auto [w, h] : sizes)
             for (int d : dots) rows.emplace_back(w, h, d);
     }
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!benchstart::StartMorphView(host)) return 1;
     std::printf("morph_frame_bench: two pictures, engine frame + read-back against bare EGL triangles + read-back and "
                 "a one-thread CPU affine morph, milliseconds a frame, median of the rounds\n");

@@ -4,7 +4,7 @@
 #include "bench/BenchMorphView.h"
 #include "bench/BenchTiming.h"
 #include "engine/morph/MorphView.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -34,8 +34,8 @@ double EngineFramesPerSecond() {
 }
 
 // The floor: a framebuffer object of the same size, clear and read back, nothing else.
-double BareFramesPerSecond(testsupport::OffscreenGLHost& host) {
-    testsupport::OffscreenGLHost::Framebuffer fb(host, kWidth, kHeight);
+double BareFramesPerSecond(gl::OffscreenGLHost& host) {
+    gl::OffscreenGLHost::Framebuffer fb(host, kWidth, kHeight);
     if (!fb.IsReady()) return 0;
     std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
     auto start = Clock::now();
@@ -50,7 +50,7 @@ double BareFramesPerSecond(testsupport::OffscreenGLHost& host) {
 }  // namespace
 
 int main() {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!benchstart::StartMorphView(host)) return 1;
     std::vector<double> engine, bare;
     for (int round = 0; round < kRounds; ++round) {

@@ -5,7 +5,7 @@
 #include "bench/BenchTiming.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -55,7 +55,7 @@ double FrameMilliseconds() {
 }  // namespace
 
 int main() {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!benchstart::StartMorphView(host, kWidth, kHeight)) return 1;
     testsupport::TempDir dir;
     fixtures::PngLayout layout;

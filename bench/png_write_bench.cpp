@@ -7,7 +7,7 @@
 #include "bench/BenchTiming.h"
 #include "engine/morph/MorphView.h"
 #include "tests/support/ExternalTools.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"
 
@@ -64,7 +64,7 @@ uint64_t Bytes(const testsupport::TempDir& dir, const char* prefix) {
 }  // namespace
 
 int main() {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!benchstart::StartMorphView(host, kWidth, kHeight)) return 1;
     testsupport::TempDir dir;
     std::vector<std::vector<uint32_t>> words;

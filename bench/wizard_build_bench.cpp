@@ -3,14 +3,14 @@
 // frames), beside loading the same 198 pictures into key frames through the engine alone in the same
 // run, and the ratio: what the build adds over the picture loads it cannot avoid. Also the peak memory
 // of each (the resident size's high-water mark, started afresh before each) and the time spent in the
-// kernel. Runs off screen on the EGL test host:
+// kernel. Runs off screen on the EGL host:
 // `QT_QPA_PLATFORM=offscreen build/bench/wizard_build_bench [count]`.
 #include "BenchMemory.h"
 #include "BenchTiming.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
-#include "editor/bindings/PreviewSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "editor/dialogs/WizardBuild.h"
 #include "editor/edit/EditNeighbours.h"
 #include "editor/edit/clsEdit.h"
@@ -28,7 +28,7 @@
 #include "tests/editor/edit/StandInEditModelHost.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "tests/editor/edit/StandInProjectHost.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
 
@@ -46,18 +46,6 @@ namespace {
 constexpr int kWidth = 4000, kHeight = 3000;
 using benchtiming::Clock;
 using benchtiming::MillisecondsSince;
-
-class HostSurface : public Declares::PreviewSurface {
-public:
-    explicit HostSurface(testsupport::OffscreenGLHost& host) : mHost(host) {}
-    int64_t ContextHandle() const override { return reinterpret_cast<int64_t>(mHost.Context()); }
-    bool IsCurrent() const override { return mHost.IsCurrent(); }
-    bool MakeCurrent() override { return mHost.MakeCurrent(); }
-    void DoneCurrent() override { eglMakeCurrent(mHost.Display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-private:
-    testsupport::OffscreenGLHost& mHost;
-};
 
 // The main window's layout pass, without a window.
 class LayoutHost : public edittest::StandInEditHost {
@@ -90,12 +78,12 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     QDir dir(data.path());
-    testsupport::OffscreenGLHost gl;
+    gl::OffscreenGLHost gl;
     if (!gl.IsReady() || !gl.MakeCurrent()) {
         std::fprintf(stderr, "wizard_build_bench: no off-screen OpenGL: %s\n", gl.Error().c_str());
         return 1;
     }
-    HostSurface surface(gl);
+    Declares::OffscreenPreviewSurface surface(gl);
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));
     int32_t maxWidth = 0, maxHeight = 0;
     if (!Declares::libGraphInit() || Declares::libMorphInit(&surface, maxWidth, maxHeight, false, false) != 1) {

@@ -14,8 +14,8 @@
 #include "editor/model/LiveProject.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ExtractionFolders.h"
-#include "tests/editor/bindings/HostSurface.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -89,8 +89,8 @@ struct Editor {
     Decliner decliner;
     QString root;
     core::FolderItem input;
-    testsupport::OffscreenGLHost gl;
-    bindingtest::HostSurface surface{gl};
+    gl::OffscreenGLHost gl;
+    Declares::OffscreenPreviewSurface surface{gl};
 
     Editor() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

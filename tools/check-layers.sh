@@ -4,7 +4,10 @@
 #   below it (engine/Blendivore.h, the records that cross the library's boundary, is for all);
 # - the engine includes no Qt and nothing of platform/framework, the one Qt-based platform layer;
 # - no other platform layer includes Qt;
-# - only engine/exports defines the library's exported functions.
+# - only engine/exports defines the library's exported functions;
+# - the tools, which are programs of their own, stand on the program's code, never on the tests':
+#   no file under tools/ includes a header of tests/, and none of their targets links the tests'
+#   helpers or builds a source of tests/.
 #
 #   tools/check-layers.sh
 set -euo pipefail
@@ -70,6 +73,14 @@ failures=$(
   # Platform layers other than platform/framework stay free of Qt.
   { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' platform --include='*.h' --include='*.cpp' || true; } |
     grep -v '^platform/framework/' | cut -d: -f1,2 | sed 's/$/: a platform layer other than platform\/framework includes Qt/' || true
+  # The tools include nothing of the tests.
+  { grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]tests/' tools \
+      --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.c' || true; } |
+    cut -d: -f1,2 | sed 's/$/: a tool includes a header of the tests/' || true
+  # Nor do their targets link the tests' helpers or compile the tests' sources.
+  { grep -rnE '\bbv_test_[a-z_]+\b|\$\{CMAKE_SOURCE_DIR\}/tests/' tools \
+      --include='CMakeLists.txt' --include='*.cmake' || true; } |
+    cut -d: -f1,2 | sed 's/$/: a tool is built on the tests'"'"' code/' || true
 )
 
 if [ -n "$failures" ]; then
@@ -77,4 +88,4 @@ if [ -n "$failures" ]; then
   sed 's/^/  /' <<< "$failures" >&2
   exit 1
 fi
-echo "check-layers: the engine's folders form one stack, its exports sit in engine/exports, and Qt stays out of the engine and platform"
+echo "check-layers: the engine's folders form one stack, its exports sit in engine/exports, Qt stays out of the engine and platform, and the tools stand on no test code"

@@ -16,9 +16,8 @@
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
 #include "engine/output/FrameFileQueue.h"
+#include "platform/gl/OffscreenGLHost.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 
 #include <cctype>
 #include <cerrno>
@@ -37,42 +36,6 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "morph_frame: %s\n", message.c_str());
     return 1;
 }
-
-// A current desktop OpenGL context of the compatibility profile on Mesa's surfaceless platform.
-class Context {
-public:
-    bool Make(std::string& error) {
-        auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
-        if (!getDisplay) return Error(error, "EGL cannot open a platform display");
-        mDisplay = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (mDisplay == EGL_NO_DISPLAY || !eglInitialize(mDisplay, nullptr, nullptr))
-            return Error(error, "no surfaceless EGL display");
-        if (!eglBindAPI(EGL_OPENGL_API)) return Error(error, "EGL has no desktop OpenGL");
-        const EGLint compatibility[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                        EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-        mContext = eglCreateContext(mDisplay, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, compatibility);
-        if (mContext == EGL_NO_CONTEXT) return Error(error, "no OpenGL context");
-        if (!eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext))
-            return Error(error, "the OpenGL context cannot be made current");
-        return true;
-    }
-    ~Context() {
-        if (mContext != EGL_NO_CONTEXT) {
-            eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(mDisplay, mContext);
-        }
-        // The display stays up: the driver it loaded stays until the process ends.
-    }
-
-private:
-    static bool Error(std::string& error, const char* what) {
-        error = what;
-        return false;
-    }
-    EGLDisplay mDisplay = EGL_NO_DISPLAY;
-    EGLContext mContext = EGL_NO_CONTEXT;
-};
 
 bool ReadDots(const std::string& path, std::vector<KEYPOINT>& source, std::vector<KEYPOINT>& target,
               std::string& error) {
@@ -185,8 +148,9 @@ int main(int argc, char** argv) {
     std::vector<KEYPOINT> sourceDots, targetDots;
     std::string error;
     if (!ReadDots(dotsPath, sourceDots, targetDots, error)) return Fail(error);
-    Context context;
-    if (!context.Make(error)) return Fail(error);
+    // A desktop OpenGL context of the compatibility profile, current, without a display.
+    gl::OffscreenGLHost context;
+    if (!context.IsReady()) return Fail(context.Error());
     if (MorphInit(0, nullptr, nullptr) != 1) return Fail("the morph view cannot start");
 
     int status = 0;

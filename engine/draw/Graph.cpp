@@ -5,8 +5,11 @@
 #include "engine/draw/DrawTarget.h"
 #include "engine/image/PowerImage.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Cores.h"
+#include "platform/threads/Slices.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -134,23 +137,105 @@ void draw::ConvertPRGBAtoRGBA(uint8_t* pixels, int32_t pixelCount) {
     }
 }
 
+namespace {
+
+// The part of the image a sub-image draw takes (whole pixels, inside the image) and where it goes;
+// false when nothing of the image is inside the source rectangle.
+bool SubImagePlacement(gfx::ImageRef image, float dx, float dy, float dw, float dh, float sx, float sy, float sw,
+                       float sh, gfx::Rect& part, gfx::Rect& dest) {
+    const gfx::Rect bounds{0, 0, double(gfx::ImageWidth(image)), double(gfx::ImageHeight(image))};
+    const gfx::Rect source{sx, sy, sw, sh};
+    if (bounds.Contains(source)) {
+        part = source.Integral().Intersection(bounds);
+        dest = {dx, dy, dw, dh};
+        return !part.IsEmpty();
+    }
+    const gfx::Rect k = bounds.Intersection(source);
+    if (k.IsEmpty() || sw == 0 || sh == 0) return false;
+    part = k.Integral().Intersection(bounds);
+    dest = {dx + (k.MinX() - sx) / sw * dw, (dy + dh) - (k.MaxY() - sy) / sh * dh, k.w / sw * dw, k.h / sh * dh};
+    return !part.IsEmpty();
+}
+
+// Whether the context draws as a new one over its pixels does: the same transform, and no clip.
+bool InFirstState(gfx::Context& context) {
+    const std::unique_ptr<gfx::Context> fresh = gfx::Context::CreateBitmap(
+        context.Data(), context.Width(), context.Height(), context.BytesPerRow(), context.IsOpaque());
+    if (!fresh) return false;
+    cairo_matrix_t own, first;
+    cairo_get_matrix(context.Cairo(), &own);
+    cairo_get_matrix(fresh->Cairo(), &first);
+    if (own.xx != first.xx || own.yx != first.yx || own.xy != first.xy || own.yy != first.yy || own.x0 != first.x0 ||
+        own.y0 != first.y0)
+        return false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+    cairo_clip_extents(context.Cairo(), &x1, &y1, &x2, &y2);
+    cairo_clip_extents(fresh->Cairo(), &fx1, &fy1, &fx2, &fy2);
+    return x1 == fx1 && y1 == fy1 && x2 == fx2 && y2 == fy2;
+}
+
+}  // namespace
+
 void CGContextDrawSubImage(gfx::Context* context, gfx::ImageRef image, float dx, float dy, float dw, float dh,
                            float sx, float sy, float sw, float sh) {
     if (!context || !image) return;
-    gfx::Rect bounds{0, 0, double(gfx::ImageWidth(image)), double(gfx::ImageHeight(image))};
-    gfx::Rect source{sx, sy, sw, sh};
-    if (bounds.Contains(source)) {
-        gfx::ImageRef cut = gfx::ImageCreateWithImageInRect(image, source);
-        context->DrawImage({dx, dy, dw, dh}, cut);
-        gfx::ImageRelease(cut);
-        return;
-    }
-    gfx::Rect k = bounds.Intersection(source);
-    if (k.IsEmpty() || sw == 0 || sh == 0) return;
-    gfx::ImageRef cut = gfx::ImageCreateWithImageInRect(image, k);
-    gfx::Rect dest{dx + (k.MinX() - sx) / sw * dw, (dy + dh) - (k.MaxY() - sy) / sh * dh, k.w / sw * dw, k.h / sh * dh};
+    gfx::Rect part, dest;
+    if (!SubImagePlacement(image, dx, dy, dw, dh, sx, sy, sw, sh, part, dest)) return;
+    gfx::ImageRef cut = gfx::ImageCreateWithImageInRect(image, part);
     context->DrawImage(dest, cut);
     gfx::ImageRelease(cut);
+}
+
+bool CGContextDrawSubImageInBands(gfx::Context& context, gfx::Rect clip, gfx::Interpolation quality,
+                                  gfx::ImageRef image, float dx, float dy, float dw, float dh, float sx, float sy,
+                                  float sw, float sh) {
+    if (!image) return true;
+    gfx::Rect part, dest;
+    if (!SubImagePlacement(image, dx, dy, dw, dh, sx, sy, sw, sh, part, dest)) return true;
+    clip = clip.Integral().Intersection({0, 0, double(context.Width()), double(context.Height())});
+    if (clip.IsEmpty()) return true;
+    if (!InFirstState(context)) {
+        context.SaveGState();
+        context.ClipToRect(clip);
+        context.SetInterpolationQuality(quality);
+        CGContextDrawSubImage(&context, image, dx, dy, dw, dh, sx, sy, sw, sh);
+        context.RestoreGState();
+        return true;
+    }
+    // The part is drawn from the image's pixels where they lie, not from a copy of them.
+    cairo_surface_flush(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* const pixels =
+        cairo_image_surface_get_data(image) + int64_t(part.y) * stride + int64_t(part.x) * 4;
+    const bool opaque = cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24;
+    const gfx::ImageRef over = gfx::ImageOverPixels(pixels, int(part.w), int(part.h), stride, opaque);
+    if (!over) return false;
+    // What the caller drew before lies in the pixels before the bands draw over them.
+    cairo_surface_flush(cairo_get_target(context.Cairo()));
+    // Bands of a few rows each, several a core, so that the cores finish together.
+    const int rows = int(clip.h);
+    const int bands = std::min(rows, int(4 * threads::Cores()));
+    std::atomic<bool> drawn{true};
+    threads::RunInSlices(bands, bands, [&](int from, int to) {
+        for (int b = from; b < to; ++b) {
+            const int low = rows * b / bands, high = rows * (b + 1) / bands;
+            const std::unique_ptr<gfx::Context> band = gfx::Context::CreateBitmap(
+                context.Data(), context.Width(), context.Height(), context.BytesPerRow(), context.IsOpaque());
+            const gfx::ImageRef own = gfx::ImageSharingPixels(over);
+            if (band && own) {
+                band->ClipToRect({clip.x, clip.y + low, clip.w, double(high - low)});
+                band->SetInterpolationQuality(quality);
+                band->SetAlpha(context.Alpha());
+                band->DrawImage(dest, own);
+            } else {
+                drawn = false;
+            }
+            gfx::ImageRelease(own);
+        }
+    });
+    gfx::ImageRelease(over);
+    cairo_surface_mark_dirty(cairo_get_target(context.Cairo()));
+    return drawn;
 }
 
 void DrawAlphaBack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height) {

@@ -27,6 +27,16 @@ extern thread_local int32_t CurrentViewHeight;
 void CGContextSetLineColor(gfx::Context* context, uint32_t colour);
 void CGContextDrawSubImage(gfx::Context* context, gfx::ImageRef image, float dx, float dy, float dw, float dh,
                            float sx, float sy, float sw, float sh);
+// The same inside `clip` (the context's coordinates, whole pixels) with the interpolation `quality`.
+// On a context in its first state (no transform or clip of its own) the clip's rows are drawn in
+// bands at once on all cores, each through a context of its own over the same pixels, so that a
+// large picture scaled down with a wide filter does not hold up the caller for long; on any other,
+// in one draw. Every pixel comes out as one draw of the whole makes it, but for a channel that rounds
+// the other way by one (each band's filter positions are reckoned from its own rows). False when a
+// band could not be drawn.
+bool CGContextDrawSubImageInBands(gfx::Context& context, gfx::Rect clip, gfx::Interpolation quality,
+                                  gfx::ImageRef image, float dx, float dy, float dw, float dh, float sx, float sy,
+                                  float sw, float sh);
 void DrawAlphaBack(gfx::Context* context, int32_t x, int32_t y, int32_t width, int32_t height);
 // CreateColoredImage takes and gives engine images as they are: the export serves the engine too.
 

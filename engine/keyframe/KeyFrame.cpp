@@ -11,7 +11,6 @@
 #include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
-#include "platform/threads/Slices.h"
 
 #include <algorithm>
 #include <atomic>
@@ -270,30 +269,12 @@ void KeyFrame::CreateFrameThumb() {
                                                                            : mFrameImage->GetDepth() == 24);
     if (!frame) return;
     // Each thumbnail pixel filters hundreds of the frame's, so its rows are drawn in bands at once
-    // on all cores, each band through a context over the whole thumbnail clipped to the band's rows
-    // and an image of its own over the frame: every pixel comes out as a draw of the whole makes it.
-    const int bands = std::min(h, 8);
-    std::atomic<bool> drawn{true};
-    const gfx::Context& whole = *thumb->mContext;
-    threads::RunInSlices(bands, bands, [&](int from, int to) {
-        for (int b = from; b < to; ++b) {
-            const int top = h * b / bands, bottom = h * (b + 1) / bands;
-            const std::unique_ptr<gfx::Context> context =
-                gfx::Context::CreateBitmap(whole.Data(), w, h, whole.BytesPerRow(), whole.IsOpaque());
-            const gfx::ImageRef own = gfx::ImageSharingPixels(frame);
-            if (context && own) {
-                context->ClipToRect({0, double(h - bottom), double(w), double(bottom - top)});
-                context->SetInterpolationQuality(gfx::Interpolation::High);
-                context->DrawImage({0, 0, double(w), double(h)}, own);
-            } else {
-                drawn = false;
-            }
-            gfx::ImageRelease(own);
-        }
-    });
+    // on all cores.
+    const bool drawn = CGContextDrawSubImageInBands(*thumb->mContext, {0, 0, double(w), double(h)},
+                                                    gfx::Interpolation::High, frame, 0, 0, float(w), float(h), 0, 0,
+                                                    float(mFrameImage->mWidth), float(mFrameImage->mHeight));
     gfx::ImageRelease(frame);
     if (!drawn) return;
-    cairo_surface_mark_dirty(cairo_get_target(thumb->mContext->Cairo()));
     thumb->RefreshHandle();
     mThumb = std::move(thumb);
 }

@@ -50,19 +50,36 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     const float viewHeight = float(CurrentViewHeight);
     gfx::Context& c = *context;
 
-    c.SaveGState();
-    c.ClipToRect({double(clipX), double(viewHeight) - (double(clipY) + clipH), double(clipW), double(clipH)});
+    const gfx::Rect clip{double(clipX), double(viewHeight) - (double(clipY) + clipH), double(clipW), double(clipH)};
     if (mHasAlpha) {
         // The checkerboard under the whole frame at the view's scale.
+        c.SaveGState();
+        c.ClipToRect(clip);
         const float top = float(dy) - ky * sy;
         DrawAlphaBack(&c, Trunc(float(dx) - kx * sx), Trunc(viewHeight - (top + fh * ky)), Trunc(fw * kx),
                       Trunc(fh * ky));
+        c.RestoreGState();
     }
-    if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) c.SetInterpolationQuality(gfx::Interpolation::High);
     const float tx = float(mTextureWidth) / fw, ty = float(mTextureHeight) / fh;
-    CGContextDrawSubImage(&c, mTextureImage->Handle(), float(dx), viewHeight - float(dy + dh), float(dw), float(dh),
-                          tx * sx, ty * sy, tx * sw, ty * sh);
-    c.RestoreGState();
+    if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) {
+        // Scaled down with the wide filter, which weighs many of the picture's pixels for each of
+        // the view's: from the texture picture halved as often as keeps it above the view's size
+        // (kept for the next draws), on all cores.
+        const double scale = std::min(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
+        int32_t times = 0;
+        while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+        MemImage& picture = TextureHalved(times);
+        const float kx = float(picture.mWidth) / float(mTextureWidth), ky = float(picture.mHeight) / float(mTextureHeight);
+        CGContextDrawSubImageInBands(c, clip, gfx::Interpolation::High, picture.Handle(), float(dx),
+                                     viewHeight - float(dy + dh), float(dw), float(dh), kx * tx * sx, ky * ty * sy,
+                                     kx * tx * sw, ky * ty * sh);
+    } else {
+        c.SaveGState();
+        c.ClipToRect(clip);
+        CGContextDrawSubImage(&c, mTextureImage->Handle(), float(dx), viewHeight - float(dy + dh), float(dw),
+                              float(dh), tx * sx, ty * sy, tx * sw, ty * sh);
+        c.RestoreGState();
+    }
 
     // The overlays, in view coordinates (y downward).
     c.SaveGState();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Blendivore.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/FixturePixels.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -44,7 +44,7 @@ protected:
         return h;
     }
 
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     TempDir dir;
     std::vector<int64_t> owned;
 };

@@ -13,7 +13,7 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/ini/clsINI.h"
 #include "editor/foundation/settings/clsProfile.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/ReadAll.h"
 #include "tests/support/TempDir.h"
 
@@ -70,7 +70,7 @@ int64_t KeyFrame(int32_t slot, const std::string& path, const QColor& colour) {
 }
 
 void Render(const std::string& target, const std::string& scratch) {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
     ASSERT_TRUE(host.MakeCurrent());
     Declares::EngineLibraryFile(QStringLiteral(BV_ENGINE_LIBRARY));

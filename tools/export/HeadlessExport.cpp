@@ -15,8 +15,8 @@
 #include "editor/model/LiveProject.h"
 #include "editor/model/WindowlessPictureQuestions.h"
 #include "editor/project/file/RefFileManager.h"
-#include "tests/editor/bindings/HostSurface.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tools/startup/ToolStartup.h"
 
 #include <QCoreApplication>
@@ -88,8 +88,8 @@ void ConsoleExportUi::HoldForInterrupt() {
 }
 
 struct Session::Parts {
-    testsupport::OffscreenGLHost gl;
-    bindingtest::HostSurface surface{gl};
+    gl::OffscreenGLHost gl;
+    Declares::OffscreenPreviewSurface surface{gl};
     bool engine = false;
     bool morph = false;
     core::FolderItem extraction;

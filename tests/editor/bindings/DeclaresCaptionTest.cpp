@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -125,7 +125,7 @@ TEST_F(CaptionTest, ErrorInsideACallbackIsRaisedAfterTheExportReturns) {
 }
 
 TEST_F(CaptionTest, CaptionDrawnThroughTheEngineMatchesTheGoldenPicture) {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
     ASSERT_TRUE(host.MakeCurrent());
     InstallEngine();

@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QFile>
 #include <QImage>
@@ -29,7 +29,7 @@ protected:
         return core::FolderItem(path);
     }
 
-    testsupport::OffscreenGLHost mHost;
+    gl::OffscreenGLHost mHost;
 };
 
 TEST_F(EngineBindingTest, EngineCopiedIntoPlaceStartsOnTheNextCall) {

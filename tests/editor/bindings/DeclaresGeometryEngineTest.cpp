@@ -5,7 +5,7 @@
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresFace.h"
 #include "tests/editor/bindings/BindingSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ protected:
 
     static constexpr int32_t kWidth = 240, kHeight = 200, kX = 10, kY = 20, kViewW = 200, kViewH = 160;
     static constexpr float kLeft = 0.25f, kTop = 0.25f, kUnitsW = 1, kUnitsH = 0.8f;
-    testsupport::OffscreenGLHost mHost;
+    gl::OffscreenGLHost mHost;
 };
 
 TEST_F(CameraTrackEngineTest, CanvasPixelsTurnIntoTheUnitsTheCatchComparesIn) {

@@ -8,9 +8,9 @@
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "tests/editor/bindings/BindingSandbox.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/support/ExternalTools.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/SwfTags.h"
 
 #include <EGL/egl.h>
@@ -29,7 +29,7 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-using bindingtest::HostSurface;
+using Declares::OffscreenPreviewSurface;
 
 class MorphEngineTest : public bindingtest::BindingSandbox {
 protected:
@@ -130,8 +130,8 @@ protected:
         return made.exitCode == 0 ? core::FolderItem(QString::fromStdString(path)) : core::FolderItem();
     }
 
-    testsupport::OffscreenGLHost mHost;
-    HostSurface mSurface{mHost};
+    gl::OffscreenGLHost mHost;
+    Declares::OffscreenPreviewSurface mSurface{mHost};
     bool mStarted = false;
     int64_t mSource = 0;
     int64_t mTarget = 0;
@@ -422,7 +422,7 @@ TEST_F(MorphEngineTest, SwfEndReportsAFileThatCannotBeWrittenAndDiscardWritesNon
 }
 
 TEST_F(MorphEngineTest, PreviewDrawsIntoTheSurfacesFramebufferAgainAfterARender) {
-    testsupport::OffscreenGLHost::Framebuffer preview(mHost, kWidth, kHeight);
+    gl::OffscreenGLHost::Framebuffer preview(mHost, kWidth, kHeight);
     ASSERT_TRUE(preview.IsReady()) << preview.Error();
     Declares::libMorphSetSize(0, 0, kWidth, kHeight, kWidth, kHeight, kWidth, kHeight, 0);
     ASSERT_TRUE(Declares::libMorphRenderStart(false, kWidth, kHeight, 1));

@@ -12,9 +12,9 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/UIMainCanvas.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QImage>
 #include <QWidget>
@@ -71,7 +71,7 @@ protected:
     static void CompareWithKept(const QImage& picture, const QString& name, int tolerance = 2);
 
     edittest::RealEngineEditor mEngine;
-    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    gl::OffscreenGLHost& mGL = mEngine.gl;
     profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::shared_ptr<CaptionHost> mHost = std::make_shared<CaptionHost>();

@@ -27,10 +27,10 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/PinnedFont.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/KeptPicture.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QApplication>
 #include <QFont>
@@ -121,7 +121,7 @@ protected:
     }
 
     edittest::RealEngineEditor mEngine;
-    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    gl::OffscreenGLHost& mGL = mEngine.gl;
     profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::shared_ptr<EngineHost> mHost = std::make_shared<EngineHost>();

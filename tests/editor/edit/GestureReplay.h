@@ -21,10 +21,10 @@
 
 #include "editor/edit/clsEdit.h"
 #include "editor/ui/UIMainCanvas.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/edit/EditFixture.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -73,8 +73,8 @@ private:
     void Mouse(const QString& what, int32_t v, float x, float y, Qt::MouseButton button);
     void Modifier(Qt::Key key, Qt::KeyboardModifier flag, bool down);
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
+    gl::OffscreenGLHost mGL;
+    Declares::OffscreenPreviewSurface mSurface{mGL};
     bool mStarted = false;
     profiletest::ProfileSandbox mSandbox;
     std::shared_ptr<ReplayHost> mEditHost = std::make_shared<ReplayHost>();

@@ -10,9 +10,9 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "editor/ui/UIMainCanvas.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QImage>
 
@@ -25,13 +25,13 @@ namespace edittest {
 // The skin's layout pass into Local.MainImage, and the preview surface as a framebuffer.
 class OffscreenEditHost : public StandInEditHost {
 public:
-    explicit OffscreenEditHost(testsupport::OffscreenGLHost& gl) : mGL(gl) {}
+    explicit OffscreenEditHost(gl::OffscreenGLHost& gl) : mGL(gl) {}
 
     void InitView() override { Local::SKIN->InitView(); }
     void RenderPreview() override {
         const QRect g = PreviewGeometry();
         if (g.width() < 1 || g.height() < 1) return;
-        testsupport::OffscreenGLHost::Framebuffer surface(mGL, g.width(), g.height());
+        gl::OffscreenGLHost::Framebuffer surface(mGL, g.width(), g.height());
         ASSERT_TRUE(surface.IsReady()) << surface.Error();
         Local::EDIT->Preview();
         const std::vector<uint32_t> pixels = surface.ReadPixels();
@@ -43,7 +43,7 @@ public:
     QImage shot;  // the surface's last frame
 
 private:
-    testsupport::OffscreenGLHost& mGL;
+    gl::OffscreenGLHost& mGL;
 };
 
 class RealEditFixture : public ::testing::Test {
@@ -52,7 +52,7 @@ protected:
     void TearDown() override { mEngine.Stop(); }
 
     RealEngineEditor mEngine;
-    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    gl::OffscreenGLHost& mGL = mEngine.gl;
     profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::shared_ptr<OffscreenEditHost> mHost = std::make_shared<OffscreenEditHost>(mGL);
 };

@@ -7,10 +7,10 @@
 #include "editor/edit/EditHost.h"
 #include "editor/model/ModelHost.h"
 #include "editor/ui/UIMainCanvas.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/edit/StandInEditHost.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <functional>
 #include <memory>
@@ -40,8 +40,8 @@ public:
     // Puts every global back, and ends the engine when it was started.
     void Stop();
 
-    testsupport::OffscreenGLHost gl;
-    bindingtest::HostSurface surface{gl};
+    gl::OffscreenGLHost gl;
+    Declares::OffscreenPreviewSurface surface{gl};
     profiletest::ProfileSandbox sandbox;
     std::unique_ptr<UIMainCanvas> canvas;
 

@@ -7,9 +7,9 @@
 
 #include "editor/effects/frmCameraEdit.h"
 #include "tests/editor/edit/RealEngineEditor.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "editor/ui/UIMainCanvas.h"
 
 #include <QImage>
@@ -52,7 +52,7 @@ protected:
     static void CompareWithKept(const QImage& shot, const QString& name);
 
     edittest::RealEngineEditor mEngine;
-    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    gl::OffscreenGLHost& mGL = mEngine.gl;
     profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::unique_ptr<QWidget> mMain;

@@ -22,13 +22,13 @@
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/PinnedFont.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/ColourKeyFrames.h"
 #include "tests/editor/model/MovieSandbox.h"
 #include "tests/support/KeptPicture.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,8 +202,8 @@ protected:
         Mouse(strip, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
+    gl::OffscreenGLHost mGL;
+    Declares::OffscreenPreviewSurface mSurface{mGL};
     bool mStarted = false;
     profiletest::ProfileSandbox mSandbox;
     std::shared_ptr<movietest::RecordingHost> mHost = std::make_shared<movietest::RecordingHost>();

@@ -8,10 +8,10 @@
 #include "editor/foundation/records/LocalCropParam.h"
 #include "editor/ui/UIMainCanvas.h"
 #include "tests/editor/edit/RealEngineEditor.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/face/DrawnFace.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -91,7 +91,7 @@ protected:
     static void CompareWithKept(const QImage& shot, const QString& name, int tolerance = 1);
 
     edittest::RealEngineEditor mEngine;
-    testsupport::OffscreenGLHost& mGL = mEngine.gl;
+    gl::OffscreenGLHost& mGL = mEngine.gl;
     profiletest::ProfileSandbox& mSandbox = mEngine.sandbox;
     std::unique_ptr<UIMainCanvas>& mCanvas = mEngine.canvas;
     std::unique_ptr<QWidget> mMain;

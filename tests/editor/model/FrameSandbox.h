@@ -4,7 +4,7 @@
 
 #include "editor/model/clsFrame.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QImage>
 #include <QString>
@@ -33,7 +33,7 @@ protected:
     static std::vector<std::pair<int, int>> Lines(const clsFrame& frame);
 
     profiletest::ProfileSandbox mSandbox;
-    testsupport::OffscreenGLHost mHost;
+    gl::OffscreenGLHost mHost;
 };
 
 // A field of a packed record by value: a reference to it may be misaligned.

@@ -12,11 +12,11 @@
 #include "editor/model/ModelHost.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/file/ProjectFileFactory.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/editor/model/ColourKeyFrames.h"
 #include "tests/editor/model/MovieSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <QDir>
 #include <QImage>
@@ -113,8 +113,8 @@ protected:
         return picture.Image().copy();
     }
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
+    gl::OffscreenGLHost mGL;
+    Declares::OffscreenPreviewSurface mSurface{mGL};
     bool mStarted = false;
     profiletest::ProfileSandbox mSandbox;
     std::shared_ptr<RecordingHost> mHost = std::make_shared<RecordingHost>();

@@ -3,9 +3,9 @@
 // its frames rendered at the movie's size.
 #pragma once
 
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/model/MovieSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 
 #include <QImage>
@@ -31,8 +31,8 @@ protected:
     // The picture file of key frame `slot` of sequence n.
     QImage Picture(int32_t n, int slot) const;
 
-    testsupport::OffscreenGLHost mGL;
-    bindingtest::HostSurface mSurface{mGL};
+    gl::OffscreenGLHost mGL;
+    Declares::OffscreenPreviewSurface mSurface{mGL};
     bool mStarted = false;
     testsupport::TempDir mData;
     std::shared_ptr<movietest::RecordingHost> mHost = std::make_shared<movietest::RecordingHost>();

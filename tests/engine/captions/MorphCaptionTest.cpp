@@ -4,7 +4,7 @@
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/captions/CaptionTestKernels.h"
 #include "tests/support/NearWord.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace {
 
 using testsupport::Near;
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 class MorphCaptions : public testsupport::MorphViewFixture {
 protected:

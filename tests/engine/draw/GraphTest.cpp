@@ -1,9 +1,12 @@
 // The shared drawing state and helpers: dot pictures cut and tinted from the sheet, colour words,
 // premultiplication, the transparency checkerboard, sub-image drawing and the face tools' lines.
 #include "engine/draw/Graph.h"
+#include "engine/draw/DrawTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -321,3 +324,79 @@ TEST(Graph, DrawTargetsFollowTheirPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of fine detail, which the wide filter weighs over many pixels: every pixel different.
+gfx::ImageRef DetailedPicture(int w, int h, bool opaque) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = opaque ? 255u : uint32_t(128 + (x * 7 + y * 3) % 128);
+            const uint32_t r = (uint32_t(x * 13 + y * 5) % 256) * a / 255, g = (uint32_t(x ^ y) % 256) * a / 255,
+                           b = (uint32_t(x * y) % 256) * a / 255;
+            px[size_t(y) * w + x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    return gfx::ImageCreateCopy(reinterpret_cast<const unsigned char*>(px.data()), w, h, w * 4, opaque);
+}
+
+}  // namespace
+
+// The banded draw of a picture scaled down comes out as one draw of the whole inside the same clip, for sources inside the picture, over its edge, and for opaque and
+// transparent pictures; a context with a transform of its own draws it in one piece, the same.
+TEST(Graph, BandedSubImageDrawsAsOneDrawOfTheWhole) {
+    struct Case {
+        const char* name;
+        bool opaque;
+        float sx, sy, sw, sh;
+        gfx::Rect clip;
+        bool shifted;
+    };
+    const Case cases[] = {
+        {"whole picture", true, 0, 0, 900, 700, {0, 0, 160, 120}, false},
+        {"part of it, clipped", true, 100, 80, 500, 400, {13, 9, 101, 77}, false},
+        {"over its edge", false, 600, 500, 500, 400, {0, 0, 160, 120}, false},
+        {"transparent, clipped", false, 0, 0, 900, 700, {40, 30, 90, 61}, false},
+        {"a context with a transform", true, 0, 0, 900, 700, {0, 0, 160, 120}, true},
+    };
+    const gfx::ImageRef opaque = DetailedPicture(900, 700, true), clear = DetailedPicture(900, 700, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const gfx::ImageRef picture = c.opaque ? opaque : clear;
+        Target once(160, 120, 0xFF204060u), banded(160, 120, 0xFF204060u);
+        gfx::Context* one = ContextForTarget(&once.t);
+        gfx::Context* bands = ContextForTarget(&banded.t);
+        if (c.shifted) {
+            one->TranslateCTM(3, 2);
+            bands->TranslateCTM(3, 2);
+        }
+        one->SaveGState();
+        one->ClipToRect(c.clip);
+        one->SetInterpolationQuality(gfx::Interpolation::High);
+        CGContextDrawSubImage(one, picture, 5, 4, 150, 110, c.sx, c.sy, c.sw, c.sh);
+        one->RestoreGState();
+        ASSERT_TRUE(CGContextDrawSubImageInBands(*bands, c.clip, gfx::Interpolation::High, picture, 5, 4, 150, 110,
+                                                 c.sx, c.sy, c.sw, c.sh));
+        // Each band's filter positions are reckoned from its own rows, so a channel may round the
+        // other way, in a few pixels, by a step or two at most.
+        int far = 0, near = 0, drawn = 0, outside = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const uint32_t a = once.At(x, y), b = banded.At(x, y);
+                int most = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+                far += most > 2;
+                near += most > 0;
+                const bool inClip = x >= c.clip.x && x < c.clip.MaxX() && 119 - y >= c.clip.y && 119 - y < c.clip.MaxY();
+                drawn += b != 0xFF204060u;
+                outside += !inClip && b != 0xFF204060u;
+            }
+        EXPECT_EQ(far, 0);
+        EXPECT_LT(near, 160 * 120 / 50);
+        EXPECT_GT(drawn, 0);
+        if (!c.shifted) EXPECT_EQ(outside, 0);
+    }
+    gfx::ImageRelease(opaque);
+    gfx::ImageRelease(clear);
+}

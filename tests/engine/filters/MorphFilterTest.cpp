@@ -4,7 +4,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -18,7 +18,7 @@
 namespace {
 
 using testsupport::Near;
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 constexpr int kW = 40, kH = 30;
 constexpr uint32_t kBottom = 0xFFC82864u;  // opaque (200, 40, 100)
@@ -124,7 +124,7 @@ TEST_F(MorphFilter, AnEmptyChainReadsNothingBack) {
 }
 
 TEST_F(MorphFilter, RunsOverThePreviewWhenNothingRendersOffScreen) {
-    OffscreenGLHost::Framebuffer preview(host, kW, kH);
+    gl::OffscreenGLHost::Framebuffer preview(host, kW, kH);
     ASSERT_TRUE(preview.IsReady()) << preview.Error();
     MorphSetSize(0, 0, 80, 60, 80, 60, kW, kH, 0);  // a frame of 80 x 60 shown at half size
     ASSERT_TRUE(preview.Bind());

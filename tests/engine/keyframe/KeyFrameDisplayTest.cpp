@@ -498,6 +498,34 @@ TEST_F(KeyFrameDisplay, ASmallViewOfALargeRegionDrawsFromOneKeptReducedCopy) {
     }
 }
 
+TEST_F(KeyFrameDisplay, ASmallViewOfTheFrameDrawsFromKeptHalvingsOfItsPicture) {
+    // Left half red, right half blue, a green band across the top quarter of the blue half.
+    fixtures::Pixels p = Solid(800, 600, 0, 0, 255);
+    Paint(p, 0, 0, 400, 600, 255, 0, 0);
+    Paint(p, 400, 0, 800, 150, 0, 255, 0);
+    KeyFrame* k = Built(0, p);
+    ASSERT_NE(k, nullptr);
+    // A tenth of the frame's size, in a view with room around it, clipped to the view.
+    Target target(100, 80, Argb(255, 1, 2, 3));
+    CurrentViewHeight = 80;
+    ASSERT_EQ(KeyFrameShowFrame(0, &target.t, 5, 5, 90, 70, 10, 10, 80, 60, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+    // Halved until the view is more than half its size: 800 to 100 pixels wide, kept.
+    ASSERT_EQ(k->mTextureHalves.size(), 3u);
+    EXPECT_EQ(k->mTextureHalves.back()->mWidth, 100);
+    const MemImage* kept = k->mTextureHalves.back().get();
+    EXPECT_TRUE(Near(target.At(30, 50), Argb(255, 255, 0, 0), 8));
+    EXPECT_TRUE(Near(target.At(70, 55), Argb(255, 0, 0, 255), 8));
+    EXPECT_TRUE(Near(target.At(70, 15), Argb(255, 0, 255, 0), 8));
+    // Outside the clip nothing; inside it, around the frame, nothing either.
+    EXPECT_EQ(target.At(2, 40), Argb(255, 1, 2, 3));
+    EXPECT_EQ(target.At(7, 40), Argb(255, 1, 2, 3));
+    // The next draw at another small scale takes the halvings kept.
+    ASSERT_EQ(KeyFrameShowFrame(0, &target.t, 0, 0, 100, 80, 0, 0, 100, 75, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+    EXPECT_EQ(k->mTextureHalves.back().get(), kept);
+    EXPECT_TRUE(Near(target.At(25, 40), Argb(255, 255, 0, 0), 8));
+    EXPECT_TRUE(Near(target.At(75, 60), Argb(255, 0, 0, 255), 8));
+}
+
 TEST_F(KeyFrameDisplay, ASourceRegionReachingOutsideThePictureShowsTheCheckerboard) {
     const int64_t h = Load(0, Solid(20, 20, 255, 0, 0), "outside.png");
     ASSERT_TRUE(h);

@@ -5,7 +5,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/captions/CaptionTestKernels.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 // What a texture holds, as premultiplied words rows from the top; empty for a texture without a picture.
 std::vector<uint32_t> TextureWords(uint32_t name, int& width, int& height) {

@@ -4,7 +4,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 using testsupport::Near;
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 constexpr int kW = 64, kH = 64;
 
@@ -180,7 +180,7 @@ TEST_F(LayerAndMultiMorph, SourcesAreSummedByTheirWeights) {
 // from textures of their own, kept from one step of the weights to the next; a source left out of
 // a composite gives its texture back, and the morph gives back the rest.
 TEST_F(LayerAndMultiMorph, ThePreviewSumsManySourcesFromTexturesKeptBetweenSteps) {
-    OffscreenGLHost::Framebuffer fb(host, kW, kH);
+    gl::OffscreenGLHost::Framebuffer fb(host, kW, kH);
     ASSERT_TRUE(fb.IsReady()) << fb.Error();
     MorphSetSize(0, 0, kW, kH, kW, kH, kW, kH, 0);
     const std::vector<KEYPOINT> dots = {{20, 20, 0, 0, 0, 0}, {44, 24, 0, 0, 0, 0}, {30, 46, 0, 0, 0, 0}};

@@ -6,7 +6,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 constexpr int kW = 64, kH = 64;
 

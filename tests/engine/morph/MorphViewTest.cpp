@@ -2,7 +2,7 @@
 // the context, the preview's checkerboard, and off-screen rendering with read-back.
 #include "engine/morph/MorphView.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -15,13 +15,13 @@
 
 namespace {
 
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 class MorphViewTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host.IsReady()) << host.Error(); }
     void TearDown() override { MorphEnd(); }
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
 };
 
 uint32_t& Bits(MemImage& m, int x, int y) { return reinterpret_cast<uint32_t*>(m.mBits + y * m.mPitch)[x]; }
@@ -171,7 +171,7 @@ TEST_F(MorphViewTest, TexturesKeepEveryValueOfEveryChannel) {
 TEST_F(MorphViewTest, PreviewBackgroundTilesTheWholePreview) {
     ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
     for (auto [w, h] : {std::pair{130, 70}, std::pair{128, 64}, std::pair{20, 9}}) {
-        OffscreenGLHost::Framebuffer surface(host, w, h);
+        gl::OffscreenGLHost::Framebuffer surface(host, w, h);
         ASSERT_TRUE(surface.IsReady()) << surface.Error();
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -190,7 +190,7 @@ TEST_F(MorphViewTest, PreviewBackgroundTilesTheWholePreview) {
 
 TEST_F(MorphViewTest, PreviewBackgroundFillsOnlyWhatIsNotOpaque) {
     ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
-    OffscreenGLHost::Framebuffer surface(host, 8, 8);
+    gl::OffscreenGLHost::Framebuffer surface(host, 8, 8);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     FillGLRows(8, 0, 4, 1, 0, 0, 1);  // the lower half opaque red
@@ -254,7 +254,7 @@ TEST_F(MorphViewTest, TopOfTheFrameIsTheFirstRowWithFlip) {
 
 TEST_F(MorphViewTest, RenderEndGoesBackToTheFramebufferThatWasBound) {
     ASSERT_EQ(MorphInit(0, nullptr, nullptr), 1);
-    OffscreenGLHost::Framebuffer widget(host, 50, 40);  // stands for the editor's own framebuffer
+    gl::OffscreenGLHost::Framebuffer widget(host, 50, 40);  // stands for the editor's own framebuffer
     ASSERT_TRUE(widget.IsReady());
     MorphSetSize(0, 0, 50, 40, 50, 40, 50, 40, 0);
     GLint before = 0;
@@ -331,7 +331,7 @@ int CheckFallbackInFreshProcess(const FallbackCase& c) {
         if (!good) std::fprintf(stderr, "%s\n", what);
         failures += !good;
     };
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     if (!host.IsReady()) return 2;
     expect(MorphInit(0, nullptr, nullptr) == 1, "MorphInit failed");
     expect(TEX_CLAMP_MODE == c.clampMode, "wrong clamp mode");

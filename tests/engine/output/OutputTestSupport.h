@@ -7,7 +7,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
             for (int x = 0; x < MV->mRenderImage->mWidth; ++x) Word(x, y) = word;
     }
 
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
 };
 
 // `identify` of one picture (a frame number for animations) with a format string; empty on failure.

@@ -3,7 +3,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/support/NearWord.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -16,7 +16,7 @@
 namespace {
 
 using testsupport::Near;
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 class OverlayEffects : public testsupport::MorphViewFixture {
 protected:

@@ -4,7 +4,7 @@
 #include "engine/morph/MorphView.h"
 #include "engine/overlays/OverlayLayers.h"
 #include "tests/engine/MorphViewFixture.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/PngFixture.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 uint32_t Grey(int level) { return 0xFF000000u | uint32_t(level) * 0x010101u; }
 

@@ -4,7 +4,7 @@
 #include "engine/morph/MorphView.h"
 #include "platform/media/SoundDecoder.h"
 #include "tests/support/ExternalTools.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/TempDir.h"
 
 #include <GL/gl.h>
@@ -75,7 +75,7 @@ protected:
     }
     void TearDown() override { MorphEnd(); }
 
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
 };
 
 TEST_F(StuffInLayerSlots, ASlotOfEveryKindLoadsTheShippedPicture) {

@@ -3,7 +3,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using keyframeediting::Argb;
 using keyframeediting::Near;
 using keyframeediting::Solid;
 using keyframeediting::Target;
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 int Red(uint32_t w) { return int((w >> 16) & 0xFF); }
 int Green(uint32_t w) { return int((w >> 8) & 0xFF); }
@@ -60,7 +60,7 @@ protected:
     // The preview surface: a framebuffer of the frame's size showing the whole frame.
     std::vector<uint32_t> Preview(int w, int h, int64_t source, int64_t target, int32_t grid, int32_t mesh,
                                   int32_t tracks, float position = 0) {
-        OffscreenGLHost::Framebuffer fb(host, w, h);
+        gl::OffscreenGLHost::Framebuffer fb(host, w, h);
         EXPECT_TRUE(fb.IsReady()) << fb.Error();
         MorphSetSize(0, 0, w, h, w, h, w, h, 0);
         MorphSegment(source, target);

@@ -6,9 +6,9 @@
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresMovieSound.h"
-#include "tests/editor/bindings/HostSurface.h"
+#include "editor/bindings/OffscreenPreviewSurface.h"
 #include "tests/editor/bindings/MovieSandbox.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SystemReason.h"
 #include "editor/bindings/ExportReason.h"
@@ -203,13 +203,13 @@ TEST_F(MovieTest, AMovieWithoutFramesLastsOneFrame) {
     EXPECT_NEAR(movieprobe::Number(Stream(Path(movie), "a:0")["duration"]), 0.5, 1024.0 / 44100);
 }
 
-using bindingtest::HostSurface;
+using Declares::OffscreenPreviewSurface;
 
 TEST_F(MovieTest, RenderedMorphFramesBecomeTheMovie) {
-    testsupport::OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
     ASSERT_TRUE(host.MakeCurrent());
-    HostSurface surface(host);
+    Declares::OffscreenPreviewSurface surface(host);
     ASSERT_TRUE(Declares::libGraphInit());
     int32_t maxWidth = 0, maxHeight = 0;
     ASSERT_EQ(Declares::libMorphInit(&surface, maxWidth, maxHeight, false, false), 1);

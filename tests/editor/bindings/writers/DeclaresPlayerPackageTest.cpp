@@ -13,7 +13,7 @@
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
 #include "tests/support/ExternalTools.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/ReadAll.h"
 
 #include <QColor>
@@ -198,7 +198,7 @@ protected:
         BV_BIND(MorphRenderFrameShow)(shown.Target(), 0, 0, kWidth, kHeight);
     }
 
-    testsupport::OffscreenGLHost mHost;
+    gl::OffscreenGLHost mHost;
     int64_t mSource = 0;
     int64_t mTarget = 0;
 };

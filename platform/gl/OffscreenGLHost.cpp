@@ -1,6 +1,6 @@
-// The off-screen OpenGL host: a surfaceless EGL context on Mesa shared by the tests that render,
-// and framebuffer objects that stand in for the window they do not have.
-#include "tests/support/OffscreenGLHost.h"
+// The off-screen OpenGL host: a surfaceless EGL context on Mesa for the programs and tests that
+// render without a display, and framebuffer objects that stand in for the window they do not have.
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace gl {
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -249,6 +249,10 @@ bool OffscreenGLHost::MakeCurrent() {
     return eglBindAPI(EGL_OPENGL_API) && eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext);
 }
 
+void OffscreenGLHost::DoneCurrent() {
+    if (IsCurrent()) eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 bool OffscreenGLHost::IsCurrent() const {
     // The current context of the bound API: ours only while OpenGL is bound, as it is an OpenGL one.
     return mContext && eglGetCurrentContext() == mContext;
@@ -411,4 +415,4 @@ std::vector<uint32_t> OffscreenGLHost::Framebuffer::ReadPixels() {
     return pixels;
 }
 
-}  // namespace testsupport
+}  // namespace gl

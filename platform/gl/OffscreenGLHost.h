@@ -1,5 +1,6 @@
-// An OpenGL context for tests without a display: EGL on Mesa's surfaceless platform, desktop
-// OpenGL in the compatibility profile, made current on construction, and framebuffers to draw in.
+// An OpenGL context for the programs and tests without a display: EGL on Mesa's surfaceless
+// platform, desktop OpenGL in the compatibility profile, made current on construction, and
+// framebuffers to draw in.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace gl {
 
 // Several hosts may live in one process, one after another or at once: they share the EGL display,
 // each has its own context, and the display is terminated only when the last host that initialised
@@ -25,6 +26,8 @@ public:
     const std::string& Error() const { return mError; }
     // Makes this host's context current on the calling thread (without a surface).
     bool MakeCurrent();
+    // Leaves the calling thread without a current context, if this host's was current.
+    void DoneCurrent();
     bool IsCurrent() const;
 
     // The EGLDisplay and EGLContext, for tests that look at EGL itself.
@@ -83,4 +86,4 @@ private:
     std::string mError;
 };
 
-}  // namespace testsupport
+}  // namespace gl

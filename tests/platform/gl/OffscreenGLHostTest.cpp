@@ -1,7 +1,7 @@
 // The off-screen OpenGL host: a compatibility context without a display, framebuffers read back
 // the right way up, several hosts in one process, and Mesa's override variables passed through.
 #include "tests/support/CaseName.h"
-#include "tests/support/OffscreenGLHost.h"
+#include "platform/gl/OffscreenGLHost.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-using testsupport::OffscreenGLHost;
+using gl::OffscreenGLHost;
 
 namespace {
 
@@ -44,7 +44,7 @@ void ClearTo(Colour c) {
 }
 
 // Fills GL's rectangle [x0, x1) x [y0, y1) (y upward, pixel units) with the fixed-function pipeline.
-void DrawQuad(const OffscreenGLHost::Framebuffer& fb, int x0, int y0, int x1, int y1, Colour c) {
+void DrawQuad(const gl::OffscreenGLHost::Framebuffer& fb, int x0, int y0, int x1, int y1, Colour c) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glMatrixMode(GL_PROJECTION);
@@ -80,7 +80,7 @@ int CountMismatches(const std::vector<uint32_t>& px, int w, int h, Expected expe
 }
 
 TEST(OffscreenGLHost, MakesACompatibilityContextCurrent) {
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
     EXPECT_TRUE(host.Error().empty());
     EXPECT_TRUE(host.IsCurrent());
@@ -88,18 +88,18 @@ TEST(OffscreenGLHost, MakesACompatibilityContextCurrent) {
     EXPECT_EQ(eglGetCurrentSurface(EGL_DRAW), EGL_NO_SURFACE);
 
     std::string version = GLString(GL_VERSION);
-    ASSERT_GE(OffscreenGLHost::GLVersion(), 11) << version;
-    if (OffscreenGLHost::GLVersion() >= 32) {
+    ASSERT_GE(gl::OffscreenGLHost::GLVersion(), 11) << version;
+    if (gl::OffscreenGLHost::GLVersion() >= 32) {
         EXPECT_NE(version.find("Compatibility Profile"), std::string::npos) << version;
         GLint mask = 0;
         glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
         EXPECT_TRUE(mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) << version;
     }
-    EXPECT_TRUE(OffscreenGLHost::HasGLExtension("GL_EXT_framebuffer_object") ||
-                OffscreenGLHost::HasGLExtension("GL_ARB_framebuffer_object"));
+    EXPECT_TRUE(gl::OffscreenGLHost::HasGLExtension("GL_EXT_framebuffer_object") ||
+                gl::OffscreenGLHost::HasGLExtension("GL_ARB_framebuffer_object"));
     // Whole words only: a prefix of a listed extension is not one.
-    EXPECT_FALSE(OffscreenGLHost::HasGLExtension("GL_ARB_framebuffer"));
-    EXPECT_FALSE(OffscreenGLHost::HasGLExtension(""));
+    EXPECT_FALSE(gl::OffscreenGLHost::HasGLExtension("GL_ARB_framebuffer"));
+    EXPECT_FALSE(gl::OffscreenGLHost::HasGLExtension(""));
 }
 
 // A scissored clear of the top-left quarter (as seen top-first) over a cleared framebuffer: the
@@ -108,9 +108,9 @@ class FramebufferReadback : public testing::TestWithParam<std::pair<int, int>> {
 
 TEST_P(FramebufferReadback, ComesBackTopRowFirst) {
     const auto [w, h] = GetParam();
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
-    OffscreenGLHost::Framebuffer fb(host, w, h);
+    gl::OffscreenGLHost::Framebuffer fb(host, w, h);
     ASSERT_TRUE(fb.IsReady()) << fb.Error();
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FramebufferReadback,
                                          std::pair{300, 2}, std::pair{256, 256}));
 
 TEST(OffscreenGLHost, FixedFunctionDrawingLandsInTheTopRowsOfTheReadback) {
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
-    OffscreenGLHost::Framebuffer fb(host, 16, 8);
+    gl::OffscreenGLHost::Framebuffer fb(host, 16, 8);
     ASSERT_TRUE(fb.IsReady()) << fb.Error();
     ClearTo(kSlate);
     DrawQuad(fb, 0, 4, 16, 8, kTeal);  // the upper half in GL's upward y
@@ -157,9 +157,9 @@ TEST(OffscreenGLHost, FixedFunctionDrawingLandsInTheTopRowsOfTheReadback) {
 }
 
 TEST(OffscreenGLHost, ReadingBackLeavesPixelStoreStateAlone) {
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
-    OffscreenGLHost::Framebuffer fb(host, 5, 3);
+    gl::OffscreenGLHost::Framebuffer fb(host, 5, 3);
     ASSERT_TRUE(fb.IsReady()) << fb.Error();
     ClearTo(kAmber);
     glPixelStorei(GL_PACK_ALIGNMENT, 8);
@@ -178,14 +178,14 @@ TEST(OffscreenGLHost, ReadingBackLeavesPixelStoreStateAlone) {
 }
 
 TEST(OffscreenGLHost, RefusesFramebuffersOfImpossibleSizes) {
-    OffscreenGLHost host;
+    gl::OffscreenGLHost host;
     ASSERT_TRUE(host.IsReady()) << host.Error();
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     ASSERT_GT(largest, 0);
     const std::pair<int, int> sizes[] = {{0, 4}, {4, 0}, {-1, 4}, {4, -3}, {largest + 1, 1}, {1, largest + 1}};
     for (auto [w, h] : sizes) {
-        OffscreenGLHost::Framebuffer fb(host, w, h);
+        gl::OffscreenGLHost::Framebuffer fb(host, w, h);
         EXPECT_FALSE(fb.IsReady()) << w << "x" << h;
         EXPECT_FALSE(fb.Error().empty()) << w << "x" << h;
         EXPECT_FALSE(fb.Bind()) << w << "x" << h;
@@ -197,9 +197,9 @@ TEST(OffscreenGLHost, HostsComeOneAfterAnother) {
     const Colour colours[] = {kSlate, kAmber, kTeal};
     for (Colour c : colours) {
         {
-            OffscreenGLHost host;
+            gl::OffscreenGLHost host;
             ASSERT_TRUE(host.IsReady()) << host.Error();
-            OffscreenGLHost::Framebuffer fb(host, 4, 4);
+            gl::OffscreenGLHost::Framebuffer fb(host, 4, 4);
             ASSERT_TRUE(fb.IsReady()) << fb.Error();
             ClearTo(c);
             EXPECT_EQ(fb.ReadPixels(), std::vector<uint32_t>(16, c.Argb()));
@@ -216,7 +216,7 @@ TEST_P(TwoHostsAtOnce, KeepTheirOwnContexts) {
     const bool firstGoesFirst = GetParam();
     auto first = std::make_unique<OffscreenGLHost>();
     ASSERT_TRUE(first->IsReady()) << first->Error();
-    auto firstFb = std::make_unique<OffscreenGLHost::Framebuffer>(*first, 6, 2);
+    auto firstFb = std::make_unique<gl::OffscreenGLHost::Framebuffer>(*first, 6, 2);
     ASSERT_TRUE(firstFb->IsReady()) << firstFb->Error();
     ClearTo(kAmber);
 
@@ -226,7 +226,7 @@ TEST_P(TwoHostsAtOnce, KeepTheirOwnContexts) {
     EXPECT_EQ(second->Display(), first->Display());
     EXPECT_TRUE(second->IsCurrent());
     EXPECT_FALSE(first->IsCurrent());
-    auto secondFb = std::make_unique<OffscreenGLHost::Framebuffer>(*second, 3, 5);
+    auto secondFb = std::make_unique<gl::OffscreenGLHost::Framebuffer>(*second, 3, 5);
     ASSERT_TRUE(secondFb->IsReady()) << secondFb->Error();
     ClearTo(kTeal);
 
@@ -254,7 +254,7 @@ TEST_P(TwoHostsAtOnce, KeepTheirOwnContexts) {
     EXPECT_EQ(eglGetCurrentContext(), kept->Context());
     ASSERT_TRUE(eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT));
     ASSERT_TRUE(kept->MakeCurrent()) << std::hex << eglGetError();
-    OffscreenGLHost::Framebuffer fb(*kept, keptW, keptH);
+    gl::OffscreenGLHost::Framebuffer fb(*kept, keptW, keptH);
     ASSERT_TRUE(fb.IsReady()) << fb.Error();
     ClearTo(keptColour);
     EXPECT_EQ(fb.ReadPixels(), std::vector<uint32_t>(size_t(keptW) * keptH, keptColour.Argb()));
@@ -285,7 +285,7 @@ TEST(OffscreenGLHost, TerminatesTheDisplayOnlyWhenItInitialisedIt) {
     ASSERT_NE(display, EGL_NO_DISPLAY);
     if (IsInitialised(display)) GTEST_SKIP() << "something in this process already holds the display up";
     {
-        OffscreenGLHost host;
+        gl::OffscreenGLHost host;
         ASSERT_TRUE(host.IsReady()) << host.Error();
         EXPECT_EQ(host.Display(), display);
     }
@@ -294,7 +294,7 @@ TEST(OffscreenGLHost, TerminatesTheDisplayOnlyWhenItInitialisedIt) {
     // A display its owner initialised before the host came stays up for the owner.
     ASSERT_TRUE(eglInitialize(display, nullptr, nullptr));
     {
-        OffscreenGLHost host;
+        gl::OffscreenGLHost host;
         ASSERT_TRUE(host.IsReady()) << host.Error();
     }
     EXPECT_TRUE(IsInitialised(display));
@@ -332,17 +332,17 @@ int CheckHostInFreshProcess(const EnvironmentCase& c) {
         ok = ok && good;
     };
     {
-        OffscreenGLHost host;
+        gl::OffscreenGLHost host;
         expect(host.IsReady(), "no host: " + host.Error());
         if (!host.IsReady()) return 1;
         const std::string version = GLString(GL_VERSION);
         if (c.versionPrefix) expect(version.rfind(c.versionPrefix, 0) == 0, "GL_VERSION is " + version);
-        if (OffscreenGLHost::GLVersion() >= 32)
+        if (gl::OffscreenGLHost::GLVersion() >= 32)
             expect(version.find("Compatibility Profile") != std::string::npos, "GL_VERSION is " + version);
         for (const char* name : c.hidden)
-            expect(!OffscreenGLHost::HasGLExtension(name), std::string("GL_EXTENSIONS still lists ") + name);
+            expect(!gl::OffscreenGLHost::HasGLExtension(name), std::string("GL_EXTENSIONS still lists ") + name);
 
-        OffscreenGLHost::Framebuffer fb(host, 6, 4);
+        gl::OffscreenGLHost::Framebuffer fb(host, 6, 4);
         if (c.framebuffers) {
             expect(fb.IsReady(), "no framebuffer: " + fb.Error());
             ClearTo(kSlate);
