@@ -57,7 +57,7 @@ status=$?
 kill -0 $first 2>/dev/null || fail "the first start ended when the second came"
 opened=0
 for _ in $(seq 150); do
-  if xwininfo -root -tree | grep -q '"Some project - Korvenix Blendivore": ("Blendivore"'; then opened=1; break; fi
+  if xwininfo -root -tree | grep '"Some project - Korvenix Blendivore": ("Blendivore"' > /dev/null; then opened=1; break; fi
   sleep 0.1
 done
 [ $opened -eq 1 ] || fail "the first start did not open the document the second handed over"
@@ -97,7 +97,7 @@ XDG_DATA_HOME=$fresh "$editor" &
 firstrun=$!
 shown=0
 for _ in $(seq 300); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Setup[" ].*("Blendivore"'; then shown=1; break; fi
+  if xwininfo -root -tree 2>/dev/null | grep '"Setup[" ].*("Blendivore"' > /dev/null; then shown=1; break; fi
   sleep 0.1
 done
 [ $shown -eq 1 ] || fail "the first start showed no set-up window"
@@ -112,5 +112,5 @@ done
 wait $firstrun
 status=$?
 [ $status -eq 0 ] || fail "the first start ended with $status after SIGTERM in the set-up window"
-xwininfo -root -tree 2>/dev/null | grep -q '"\*\?Korvenix Blendivore": ("Blendivore"' && fail "a main window came after the end"
+xwininfo -root -tree 2>/dev/null | grep '"\*\?Korvenix Blendivore": ("Blendivore"' > /dev/null && fail "a main window came after the end"
 echo "PASS"

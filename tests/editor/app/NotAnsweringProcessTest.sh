@@ -55,14 +55,14 @@ status=$?
 # 3.
 kill -CONT $first
 sleep 3
-xwininfo -root -tree | grep -q "$opened_title" && fail "the first start opened the file the second had withdrawn"
+xwininfo -root -tree | grep "$opened_title" > /dev/null && fail "the first start opened the file the second had withdrawn"
 [ "$(other_windows)" -eq 0 ] || fail "the first start shows a window after the withdrawn hand-off"
 timeout 30 "$editor" "$document"
 status=$?
 [ $status -eq 0 ] || fail "the next start was not answered (status $status)"
 opened=0
 for _ in $(seq 150); do
-  if xwininfo -root -tree | grep -q "$opened_title"; then opened=1; break; fi
+  if xwininfo -root -tree | grep "$opened_title" > /dev/null; then opened=1; break; fi
   sleep 0.1
 done
 [ $opened -eq 1 ] || fail "the first start did not open the file the next start handed over"

@@ -4,6 +4,9 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A listing piped into grep is read whole (grep > /dev/null, not grep -q): under pipefail, a grep
+# that stops at its first match fails the pipeline through the writer's broken pipe.
+
 # The settings of a user who has answered the set-up window once (language chosen, diagnosis
 # recorded) and turned the start-up wizard off: the default settings with those answers, and any
 # further sed expressions given, so that no set-up page or wizard comes up.
@@ -24,9 +27,9 @@ main_window() {
   id=$(xwininfo -root -tree 2>/dev/null | grep "$main_title" |
        awk '{ p = $NF; sub(/^\+/, "", p); split(p, xy, "+"); if (xy[1] !~ /^-/) { print $1; exit } }')
   [ -n "$id" ] || return 1
-  xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 1
+  xwininfo -id "$id" 2>/dev/null | grep 'IsViewable' > /dev/null || return 1
   # Start-up is over once the splash has closed.
-  xwininfo -root -tree 2>/dev/null | grep -q '"Blendivore splash[" ]' && return 1
+  xwininfo -root -tree 2>/dev/null | grep '"Blendivore splash[" ]' > /dev/null && return 1
   echo "$id"
 }
 
@@ -44,7 +47,7 @@ other_windows() {
   local n=0 id
   for id in $(xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v "$main_title" |
               grep -v '"Blendivore splash[" ]' | grep 'x[0-9]*+' | awk '{ print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && n=$((n + 1))
+    xwininfo -id "$id" 2>/dev/null | grep 'IsViewable' > /dev/null && n=$((n + 1))
   done
   echo $n
 }

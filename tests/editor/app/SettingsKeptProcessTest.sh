@@ -23,7 +23,7 @@ other_window() {
   local id
   for id in $(xwininfo -root -tree 2>/dev/null | grep '("Blendivore"' | grep -v "$main_title" |
               grep -v '"Blendivore splash[" ]' | grep 'x[0-9]*+' | awk '{ print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && { echo "$id"; return 0; }
+    xwininfo -id "$id" 2>/dev/null | grep 'IsViewable' > /dev/null && { echo "$id"; return 0; }
   done
   return 1
 }
