@@ -3,6 +3,7 @@
 #include "tests/support/FileSystemCalls.h"
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -18,6 +19,7 @@ struct Counts {
     std::atomic<int> seeks{0};
     std::mutex lock;
     std::map<std::string, int> stats;
+    std::map<std::string, int> seeksOn;  // by the path of the file the descriptor is open on
 };
 
 Counts& Counted() {
@@ -32,9 +34,17 @@ void CountStat(const char* path) {
     ++c.stats[path];
 }
 
-void CountSeek() {
+void CountSeek(int fd) {
     Counts& c = Counted();
-    if (c.counting.load() != 0) ++c.seeks;
+    if (c.counting.load() == 0) return;
+    ++c.seeks;
+    char link[64], path[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, path, sizeof path - 1);
+    if (n <= 0) return;
+    path[n] = '\0';
+    const std::lock_guard<std::mutex> hold(c.lock);
+    ++c.seeksOn[path];
 }
 
 template <typename F> F Next(const char* name) {
@@ -51,6 +61,7 @@ FileSystemCalls::FileSystemCalls() {
     {
         const std::lock_guard<std::mutex> hold(c.lock);
         c.stats.clear();
+        c.seeksOn.clear();
     }
     c.seeks = 0;
     ++c.counting;
@@ -66,6 +77,13 @@ int FileSystemCalls::StatsOf(const std::string& path) const {
 }
 
 int FileSystemCalls::Seeks() const { return Counted().seeks.load(); }
+
+int FileSystemCalls::SeeksOn(const std::string& path) const {
+    Counts& c = Counted();
+    const std::lock_guard<std::mutex> hold(c.lock);
+    const auto at = c.seeksOn.find(path);
+    return at == c.seeksOn.end() ? 0 : at->second;
+}
 
 }  // namespace testsupport
 
@@ -118,13 +136,13 @@ BV_SEEN int statx(int dir, const char* path, int flags, unsigned int mask, struc
 
 BV_SEEN off_t lseek(int fd, off_t offset, int whence) noexcept {
     static const auto next = Next<off_t (*)(int, off_t, int)>("lseek");
-    CountSeek();
+    CountSeek(fd);
     return next(fd, offset, whence);
 }
 
 BV_SEEN off64_t lseek64(int fd, off64_t offset, int whence) noexcept {
     static const auto next = Next<off64_t (*)(int, off64_t, int)>("lseek64");
-    CountSeek();
+    CountSeek(fd);
     return next(fd, offset, whence);
 }
 

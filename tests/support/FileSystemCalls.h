@@ -18,8 +18,9 @@ public:
 
     // The stat, lstat, fstatat and statx calls on this path (as it was passed) since construction.
     int StatsOf(const std::string& path) const;
-    // The lseek calls since construction.
+    // The lseek calls since construction, and those on a file open as `path` (its full path).
     int Seeks() const;
+    int SeeksOn(const std::string& path) const;
 };
 
 }  // namespace testsupport

@@ -41,11 +41,12 @@ protected:
     struct Calls {
         int a = 0, b = 0, seeks = 0;
     };
-    // What the editor's open of `project` asked of the two pictures, and its seeks.
+    // What the editor's open of `project` asked of the two pictures, and its seeks in the project
+    // file (the pictures' decodes seek in theirs, once a decode, however many key frames show them).
     Calls Open(const core::FolderItem& project) {
         const testsupport::FileSystemCalls calls;
         EXPECT_TRUE(Local::EDIT->ProjectOpen(project, false)) << messages.join(QStringLiteral("; ")).toStdString();
-        return {calls.StatsOf(a), calls.StatsOf(b), calls.Seeks()};
+        return {calls.StatsOf(a), calls.StatsOf(b), calls.SeeksOn(project.NativePath().toStdString())};
     }
 
     std::string a, b;
