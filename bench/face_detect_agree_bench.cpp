@@ -12,6 +12,7 @@
 // splits/detect-eval.txt (used to measure only). With -v every picture that differs is named.
 #include "bench/BenchTiming.h"
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorParallel.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     cv::setNumThreads(1);
+    zor::SetParallel(false);
     std::printf("face_detect_agree_bench: minimum face %d pixels, single-threaded\n", kMinFace);
     std::printf("  %-24s %8s %8s %8s %8s %8s %8s %10s %11s\n", "set", "pictures", "differ", "matched", "extra",
                 "missed", "with an", "ours/", "OpenCV");

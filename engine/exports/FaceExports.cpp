@@ -16,14 +16,10 @@
 
 namespace {
 
+// The face tools' smallest face, in pixels of the picture as it shows. The picture is searched whole,
+// at every size: the detector reduces it for each window size itself, so a reduced copy would only
+// lose the small faces of a large photo and move its boxes.
 constexpr int32_t kMinFaceSize = 64;
-// A picture whose shorter side is at most kWholeSide is searched whole for faces of kMinFaceSize; a
-// larger one on a copy whose shorter side is kReducedSide, for faces of the same share of the shorter
-// side (kReducedMinFace on the copy): the cascade finds faces of a few tens of pixels as well, and the
-// whole of a large photo would only cost time.
-constexpr int32_t kWholeSide = 1024;
-constexpr int32_t kReducedSide = 640;
-constexpr int32_t kReducedMinFace = kMinFaceSize * kReducedSide / kWholeSide;
 
 ZORdol* ah = nullptr;
 int32_t FoundFaces = 0;  // faces the last detection found; 0 when its box is the best partial candidate
@@ -31,18 +27,6 @@ int32_t FoundFaces = 0;  // faces the last detection found; 0 when its box is th
 // photo holds hundreds.
 std::vector<std::array<int32_t, 4>> object_location;
 FF_ZOR* ZOR = nullptr;
-
-// The factor that takes a w x h frame to the copy the detector searches.
-double DetectScale(int32_t w, int32_t h) {
-    const int32_t side = std::min(w, h);
-    return side > kWholeSide ? double(kReducedSide) / double(side) : 1.0;
-}
-
-// A box of the reduced copy in frame pixels: corner and side scaled back, the square kept square.
-ZORrect InFrame(const ZORrect& r, double back) {
-    return ZORrect{int32_t(std::lround(r.x * back)), int32_t(std::lround(r.y * back)),
-                   int32_t(std::lround(r.width * back)), int32_t(std::lround(r.height * back))};
-}
 
 // The key frame with its frame built, so that its frame size is known; null when it cannot be built.
 KeyFrame* BuiltKeyFrame(int64_t handle) {
@@ -67,19 +51,15 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
     KeyFrame* k = BuiltKeyFrame(keyFrame);
     if (!k) return 0;
     const int32_t w = k->mFrameWidth, h = k->mFrameHeight;
-    // The frame as it shows (crop, filters and caption), 8-bit colour, reduced when it is large.
-    const double scale = DetectScale(w, h);
-    const int32_t dw = std::max(1, int32_t(std::lround(w * scale))), dh = std::max(1, int32_t(std::lround(h * scale)));
-    const int32_t minSize = scale < 1 ? kReducedMinFace : kMinFaceSize;
-    const double back = double(w) / double(dw);
+    // The frame as it shows (crop, filters and caption), 8-bit colour.
     ZORdolresult* result = zorDolResultCreate();
     int32_t n = 0;
     {
-        MemImage picture(dw, dh, 24);
+        MemImage picture(w, h, 24);
         if (picture.mBits && picture.mContext && result) {
-            k->DrawSourceImage(picture.mContext.get(), 0, 0, dw, dh, 0, 0, float(w), float(h));
-            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, dw, dh, picture.mPitch);
-            if (ah) zorDolSearch(ah, &info, minSize, result);
+            k->DrawSourceImage(picture.mContext.get(), 0, 0, w, h, 0, 0, float(w), float(h));
+            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, w, h, picture.mPitch);
+            if (ah) zorDolSearch(ah, &info, kMinFaceSize, result);
             n = std::max(result->count, 0);
         }
     }
@@ -90,13 +70,13 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
         // is the one written.
         object_location.reserve(size_t(n));
         for (int32_t i = 0; i < n; ++i) {
-            const ZORrect box = FaceSearchBox(InFrame(result->faces[i], back));
+            const ZORrect box = FaceSearchBox(result->faces[i]);
             object_location.push_back({box.x, box.y, box.width, box.height});
             if (object_location.back()[2] > object_location[chosen][2]) chosen = object_location.size() - 1;
         }
         FoundFaces = n;
     } else {
-        const ZORrect best = result ? InFrame(result->best, back) : ZORrect{0, 0, 0, 0};
+        const ZORrect best = result ? result->best : ZORrect{0, 0, 0, 0};
         object_location.push_back({best.x, best.y, best.width, best.height});
     }
     zorDolResultRelease(&result);

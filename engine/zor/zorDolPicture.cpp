@@ -1,9 +1,11 @@
 // zorDolPicture: the detector's grey picture made ready for a search: equalised, then reduced for each
 // window size, so that the cascade always runs at its trained size.
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorParallel.h"
 #include "engine/zor/zorPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -14,11 +16,26 @@ namespace zor {
 
 void DolEqualise(ZORarr* grey) {
     if (!grey || grey->code != ZOR_C1B8 || !grey->data || grey->width <= 0 || grey->height <= 0) return;
+    // Counted and mapped in bands of rows on the library's threads.
+    const int32_t bands = std::min(grey->height, 4 * ParallelThreads());
+    auto rows = [&](int32_t band, int32_t& from, int32_t& to) {
+        from = int32_t(int64_t(grey->height) * band / bands);
+        to = int32_t(int64_t(grey->height) * (band + 1) / bands);
+    };
+    std::vector<std::array<int64_t, 256>> counts(static_cast<size_t>(bands));
+    ParallelFor(bands, [&](int32_t band) {
+        std::array<int64_t, 256>& count = counts[size_t(band)];
+        count.fill(0);
+        int32_t from = 0, to = 0;
+        rows(band, from, to);
+        for (int32_t r = from; r < to; ++r) {
+            const uint8_t* row = Row8(grey, r);
+            for (int32_t c = 0; c < grey->width; ++c) ++count[row[c]];
+        }
+    });
     int64_t hist[256] = {};
-    for (int32_t r = 0; r < grey->height; ++r) {
-        const uint8_t* row = Row8(grey, r);
-        for (int32_t c = 0; c < grey->width; ++c) ++hist[row[c]];
-    }
+    for (const std::array<int64_t, 256>& count : counts)
+        for (int32_t i = 0; i < 256; ++i) hist[i] += count[size_t(i)];
     int32_t first = 0;
     while (hist[first] == 0) ++first;
     const int64_t total = int64_t(grey->width) * grey->height;
@@ -32,10 +49,14 @@ void DolEqualise(ZORarr* grey) {
         const long v = std::lrint(float(sum) * scale);
         map[i] = uint8_t(std::clamp<long>(v, 0, 255));
     }
-    for (int32_t r = 0; r < grey->height; ++r) {
-        uint8_t* row = Row8(grey, r);
-        for (int32_t c = 0; c < grey->width; ++c) row[c] = map[row[c]];
-    }
+    ParallelFor(bands, [&](int32_t band) {
+        int32_t from = 0, to = 0;
+        rows(band, from, to);
+        for (int32_t r = from; r < to; ++r) {
+            uint8_t* row = Row8(grey, r);
+            for (int32_t c = 0; c < grey->width; ++c) row[c] = map[row[c]];
+        }
+    });
 }
 
 namespace {
@@ -87,20 +108,33 @@ void RowPass(const uint8_t* src, const Axis& x, uint16_t* out) {
     for (; i < n; ++i) out[i] = last;
 }
 
+void ReduceRows(const ZORarr* grey, ZORarr* target, const Axis& x, const Axis& y, int32_t from, int32_t to);
+
 }  // namespace
 
 void DolReduce(const ZORarr* grey, ZORarr* target) {
     if (!grey || !target || grey->code != ZOR_C1B8 || target->code != ZOR_C1B8) return;
     const int32_t sw = grey->width, sh = grey->height, dw = target->width, dh = target->height;
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    // Bands of rows on the library's threads: every row is worked out from the source alone.
+    const int32_t bands = std::min(dh, 4 * ParallelThreads());
     const Axis x = AxisOf(sw, dw), y = AxisOf(sh, dh);
+    ParallelFor(bands, [&](int32_t band) {
+        ReduceRows(grey, target, x, y, int32_t(int64_t(dh) * band / bands), int32_t(int64_t(dh) * (band + 1) / bands));
+    });
+}
+
+namespace {
+
+void ReduceRows(const ZORarr* grey, ZORarr* target, const Axis& x, const Axis& y, int32_t from, int32_t to) {
+    const int32_t dw = target->width, dh = target->height;
     std::vector<uint16_t> upper(static_cast<size_t>(dw)), lower(static_cast<size_t>(dw));
     int32_t upperRow = -1, lowerRow = -1;  // the source rows the two buffers hold
     auto rowPass = [&](int32_t r, std::vector<uint16_t>& buffer, int32_t& held) {
         if (held != r) RowPass(Row8(grey, r), x, buffer.data());
         held = r;
     };
-    for (int32_t j = 0; j < dh; ++j) {
+    for (int32_t j = from; j < to; ++j) {
         uint8_t* out = Row8(target, j);
         if (j < y.low || j >= y.high) {
             // A row beside the picture's first or last row: that row alone, rounded.
@@ -123,5 +157,7 @@ void DolReduce(const ZORarr* grey, ZORarr* target) {
         }
     }
 }
+
+}  // namespace
 
 }  // namespace zor

@@ -1,9 +1,11 @@
 // zorDolSearch: one face search: the picture turned grey and equalised once, then for each window
 // size, smallest first, reduced by that size's factor and integrated, the cascade run at its trained
-// size on the reduced picture's windows, and the hits grouped into faces.
+// size on the reduced picture's windows (bands of rows spread over the library's threads), and the
+// hits grouped into faces.
 #include "engine/zor/zorDol.h"
 #include "engine/zor/zorImage.h"
 #include "engine/zor/zorNestCasOffsets.h"
+#include "engine/zor/zorParallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,48 @@ constexpr int32_t kNeighbours = 3;
 constexpr double kGroupEps = 0.2;
 constexpr int32_t kMaxScales = 256;
 
+// What one band of rows of one window size found: its hits in row order, and its rejected window
+// that came closest to passing (the first of the deepest, highest scoring).
+struct Band {
+    std::vector<ZORrect> hits;
+    int32_t depth = -1;
+    float score = 0;
+    ZORrect best{0, 0, 0, 0};
+};
+
+// The cascade on the windows whose top row is in [top, bottom) of the reduced picture, at the scale's
+// step: each row's first layer run on all its windows at once, the rest one window at a time.
+void ScanRows(const zor::NestCasOffsets& prepared, const SearchWork& work, const zor::DolScale& scale, int32_t window,
+              int32_t top, int32_t bottom, Band& band) {
+    const int32_t rw = scale.width;
+    const float f = scale.s;
+    const int32_t across = (rw - window) / scale.step + 1;
+    std::vector<zor::NestCasFirst> firsts(static_cast<size_t>(across));
+    for (int32_t y = top; y < bottom; y += scale.step) {
+        zor::RunNestCasFirstLayer(&prepared, work.integral, work.squared, 0, y, scale.step, across, firsts.data());
+        for (int32_t x = 0; x <= rw - window; x += scale.step) {
+            float score = 0;
+            int32_t depth = 0;
+            bool flat = false;
+            const ZORrect at{int32_t(std::lrint(float(x) * f)), int32_t(std::lrint(float(y) * f)), scale.side,
+                             scale.side};
+            const zor::NestCasFirst& first = firsts[size_t(x / scale.step)];
+            if (zor::RunNestCasOffsetsAfter(&prepared, work.integral, work.squared, x, y, first, &score, &depth,
+                                            &flat)) {
+                band.hits.push_back(at);
+                continue;
+            }
+            if (depth > band.depth || (depth == band.depth && score > band.score)) {
+                band.depth = depth;
+                band.score = score;
+                band.best = at;
+            }
+            // A window the first layer rejects says its neighbour is no face either: it is skipped.
+            if (depth == 0 && !flat) x += scale.step;
+        }
+    }
+}
+
 }  // namespace
 
 int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, ZORdolresult* result) {
@@ -82,7 +126,19 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
     zorSetArr(&source, image->code, w, h, image->pixels);
     work.grey = zorMakeArr(w, h, ZOR_C1B8);
     if (!work.grey) return ZOR_NO_MEMORY;
-    if (zor::ConvertToLuma(&source, work.grey) != ZOR_OK) return ZOR_UNSUPPORTED;
+    // Grey in bands of rows on the library's threads.
+    const int32_t greyBands = std::min(h, 4 * zor::ParallelThreads());
+    std::vector<int32_t> converted(static_cast<size_t>(greyBands), ZOR_OK);
+    zor::ParallelFor(greyBands, [&](int32_t b) {
+        const int32_t from = int32_t(int64_t(h) * b / greyBands), to = int32_t(int64_t(h) * (b + 1) / greyBands);
+        ZORarr in = source, out = *work.grey;
+        in.height = out.height = to - from;
+        in.data += int64_t(in.stride) * from;
+        out.data += int64_t(out.stride) * from;
+        converted[size_t(b)] = zor::ConvertToLuma(&in, &out);
+    });
+    for (int32_t c : converted)
+        if (c != ZOR_OK) return ZOR_UNSUPPORTED;
     zor::DolEqualise(work.grey);
     const ZORnestcas* cascade = handle->base;
     work.offsets = static_cast<zor::NestCasOffsets::Classifier*>(
@@ -95,7 +151,7 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
     const bool narrow = zor::NestCasFitsInt32(cascade);
     const int32_t code = narrow ? ZOR_C1I32 : ZOR_C1I64;
     std::vector<ZORrect> hits;
-    std::vector<zor::NestCasFirst> firsts;
+    std::vector<Band> bands;
     zor::NestCasOffsets prepared{};
     prepared.classifiers = work.offsets;
     int32_t bestDepth = -1;
@@ -113,41 +169,34 @@ int32_t zorDolSearch(ZORdol* handle, const ZORimginfo* image, int32_t minSize, Z
         work.squared = zorMakeArr(rw + 1, rh + 1, code);
         if (!work.reduced || !work.integral || !work.squared) return ZOR_NO_MEMORY;
         zor::DolReduce(work.grey, work.reduced);
-        if (narrow) {
-            zorIntegImageC1I32(work.reduced, work.integral);
-            zorIntegImageC1I32SQ(work.reduced, work.squared);
-        } else {
-            zorIntegImageC1I64(work.reduced, work.integral);
-            zorIntegImageC1I64SQ(work.reduced, work.squared);
-        }
+        // The sums and the sums of squares side by side.
+        zor::ParallelFor(2, [&](int32_t squares) {
+            if (narrow) {
+                if (squares) zorIntegImageC1I32SQ(work.reduced, work.squared);
+                else zorIntegImageC1I32(work.reduced, work.integral);
+            } else {
+                if (squares) zorIntegImageC1I64SQ(work.reduced, work.squared);
+                else zorIntegImageC1I64(work.reduced, work.integral);
+            }
+        });
         const size_t elements = size_t(work.integral->stride) / (narrow ? sizeof(int32_t) : sizeof(int64_t));
         if (!prepared.cascade) zor::PrepareNestCasOffsets(&prepared, cascade, elements);
         else zor::SetNestCasOffsetsStride(&prepared, elements);
-        const float f = scale.s;
-        // Each row's first layer is run on all its windows at once; the rest one window at a time.
-        const int32_t across = (rw - window) / scale.step + 1;
-        firsts.resize(size_t(across));
-        for (int32_t y = 0; y <= rh - window; y += scale.step) {
-            zor::RunNestCasFirstLayer(&prepared, work.integral, work.squared, 0, y, scale.step, across, firsts.data());
-            for (int32_t x = 0; x <= rw - window; x += scale.step) {
-                float score = 0;
-                int32_t depth = 0;
-                bool flat = false;
-                const ZORrect at{int32_t(std::lrint(float(x) * f)), int32_t(std::lrint(float(y) * f)), scale.side,
-                                 scale.side};
-                const zor::NestCasFirst& first = firsts[size_t(x / scale.step)];
-                if (zor::RunNestCasOffsetsAfter(&prepared, work.integral, work.squared, x, y, first, &score, &depth,
-                                                &flat)) {
-                    hits.push_back(at);
-                    continue;
-                }
-                if (depth > bestDepth || (depth == bestDepth && score > bestScore)) {
-                    bestDepth = depth;
-                    bestScore = score;
-                    best = at;
-                }
-                // A window the first layer rejects says its neighbour is no face either: it is skipped.
-                if (depth == 0 && !flat) x += scale.step;
+        // Bands of rows on the library's threads, each with its own hits and closest miss, merged in
+        // row order: the same hits in the same order, and the same closest miss, as one thread finds.
+        const int32_t rows = (rh - window) / scale.step + 1;
+        const int32_t bandCount = std::min(rows, 4 * zor::ParallelThreads());
+        bands.assign(size_t(bandCount), Band{});
+        zor::ParallelFor(bandCount, [&](int32_t b) {
+            const int32_t from = int32_t(int64_t(rows) * b / bandCount), to = int32_t(int64_t(rows) * (b + 1) / bandCount);
+            ScanRows(prepared, work, scale, window, from * scale.step, to * scale.step, bands[size_t(b)]);
+        });
+        for (const Band& band : bands) {
+            hits.insert(hits.end(), band.hits.begin(), band.hits.end());
+            if (band.depth > bestDepth || (band.depth == bestDepth && band.score > bestScore)) {
+                bestDepth = band.depth;
+                bestScore = band.score;
+                best = band.best;
             }
         }
     }
