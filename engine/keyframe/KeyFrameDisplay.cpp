@@ -60,8 +60,17 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     }
     if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) c.SetInterpolationQuality(gfx::Interpolation::High);
     const float tx = float(mTextureWidth) / fw, ty = float(mTextureHeight) / fh;
-    CGContextDrawSubImage(&c, mTextureImage->Handle(), float(dx), viewHeight - float(dy + dh), float(dw), float(dh),
-                          tx * sx, ty * sy, tx * sw, ty * sh);
+    // A strong reduction draws from the texture picture halved while both sides stay at or above the
+    // view's size: the same filter then reads a few pixels for each shown one, not hundreds. A view at
+    // 1:2 or larger draws from the texture picture itself.
+    const double scale = std::max(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
+    int32_t times = 0;
+    while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+    MemImage& picture = TextureHalved(times);
+    // Each halving maps a texture pixel to half a pixel (an odd side's last pixel is doubled).
+    const float k = std::ldexp(1.0f, -int(std::min(size_t(times), mTextureHalves.size())));
+    CGContextDrawSubImage(&c, picture.Handle(), float(dx), viewHeight - float(dy + dh), float(dw), float(dh),
+                          k * tx * sx, k * ty * sy, k * tx * sw, k * ty * sh);
     c.RestoreGState();
 
     // The overlays, in view coordinates (y downward).
