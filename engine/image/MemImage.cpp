@@ -101,16 +101,21 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     const int w = (picture.mWidth + 1) / 2, h = (picture.mHeight + 1) / 2;
     auto copy = std::make_unique<MemImage>(w, h, picture.GetDepth());
     if (!copy->mBits) return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* r0 = picture.mBits + size_t(2 * y) * size_t(picture.mPitch);
-        const uint8_t* r1 = 2 * y + 1 < picture.mHeight ? r0 + picture.mPitch : r0;
-        uint8_t* out = copy->mBits + size_t(y) * size_t(copy->mPitch);
-        for (int x = 0; x < w; ++x) {
-            const int a = 8 * x, b = 2 * x + 1 < picture.mWidth ? a + 4 : a;
-            for (int c = 0; c < 4; ++c) out[4 * x + c] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+    // Each row of the copy reads its own two rows: bands of rows run at once.
+    const int slices = threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17);
+    threads::RunInSlices(h, slices, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint8_t* r0 = picture.mBits + size_t(2 * y) * size_t(picture.mPitch);
+            const uint8_t* r1 = 2 * y + 1 < picture.mHeight ? r0 + picture.mPitch : r0;
+            uint8_t* out = copy->mBits + size_t(y) * size_t(copy->mPitch);
+            for (int x = 0; x < w; ++x) {
+                const int a = 8 * x, b = 2 * x + 1 < picture.mWidth ? a + 4 : a;
+                for (int c = 0; c < 4; ++c)
+                    out[4 * x + c] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+            }
         }
-    }
-    copy->FreshHandle();
+    });
+    // Its snapshot is taken when it is first drawn: only the last of a row of halvings is.
     return copy;
 }
 

@@ -167,9 +167,11 @@ public:
     // ShowFrameImage draws the source rectangle scaled into the destination, cut by the clip, with the
     // chosen overlays (grid, dots, connect lines, the mesh's triangles); it builds the frame first when
     // there is no texture picture and answers false (nothing drawn) when that fails or the source
-    // rectangle is empty. ShowFrameThumb draws the thumbnail into a view rectangle. ShowSourceImage
-    // draws a region of the source picture regardless of the crop and leaves the picture loaded (a
-    // view under half the region's size from the reduced copy, kept with it for the next steps).
+    // rectangle is empty; a view under half the source rectangle's size draws from the halved texture
+    // pictures DrawSourceImage keeps. ShowFrameThumb draws the thumbnail into a view rectangle.
+    // ShowSourceImage draws a region of the source picture regardless of the crop and leaves the
+    // picture loaded (a view under half the region's size from the reduced copy, kept with it for the
+    // next steps).
     // DrawSourceImage copies a region of the frame into a rectangle in the context's own coordinates.
     // None of them leaves the caller's context state changed.
     bool ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clipY, int32_t clipW, int32_t clipH,

@@ -63,16 +63,18 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
     const float tx = float(mTextureWidth) / fw, ty = float(mTextureHeight) / fh;
     if (float(dw) < 0.75f * sw && float(dh) < 0.75f * sh) {
         // Scaled down with the wide filter, which weighs many of the picture's pixels for each of
-        // the view's: from the texture picture halved as often as keeps it above the view's size
-        // (kept for the next draws), on all cores.
-        const double scale = std::min(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
+        // the view's: from the texture picture halved while both sides stay at or above the view's
+        // size (the halvings kept for the next draws), on all cores. A view at 1:2 or larger draws
+        // from the texture picture itself.
+        const double scale = std::max(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
         int32_t times = 0;
         while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
         MemImage& picture = TextureHalved(times);
-        const float kx = float(picture.mWidth) / float(mTextureWidth), ky = float(picture.mHeight) / float(mTextureHeight);
+        // Each halving maps a texture pixel to half a pixel (an odd side's last pixel is doubled).
+        const float k = std::ldexp(1.0f, -int(std::min(size_t(times), mTextureHalves.size())));
         CGContextDrawSubImageInBands(c, clip, gfx::Interpolation::High, picture.Handle(), float(dx),
-                                     viewHeight - float(dy + dh), float(dw), float(dh), kx * tx * sx, ky * ty * sy,
-                                     kx * tx * sw, ky * ty * sh);
+                                     viewHeight - float(dy + dh), float(dw), float(dh), k * tx * sx, k * ty * sy,
+                                     k * tx * sw, k * ty * sh);
     } else {
         c.SaveGState();
         c.ClipToRect(clip);

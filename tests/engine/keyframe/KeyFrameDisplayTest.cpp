@@ -116,6 +116,29 @@ TEST_F(KeyFrameDisplay, TheSourceRectangleLandsInTheDestinationInTopLeftCoordina
     EXPECT_EQ(target.At(70, 51), 0u);
 }
 
+// A view under half the frame's size draws from the frame halved until it is just above the view's
+// size, each part where it belongs (an odd side included); from 1:2 up, the frame itself is drawn
+// and nothing is halved.
+TEST_F(KeyFrameDisplay, OnlyAViewUnderHalfSizeDrawsFromHalvedCopies) {
+    fixtures::Pixels p = Solid(161, 81, 0, 0, 255);
+    Paint(p, 0, 0, 80, 81, 255, 0, 0);  // the left half red
+    KeyFrame* k = Built(0, p);
+    ASSERT_NE(k, nullptr);
+    struct Case {
+        int32_t w, h;
+        size_t halves;
+    };
+    for (const Case c : {Case{1288, 648, 0}, Case{161, 81, 0}, Case{100, 50, 0}, Case{80, 40, 1}, Case{20, 10, 3}}) {
+        Target target(1288, 648);
+        CurrentViewHeight = 648;
+        ASSERT_EQ(KeyFrameShowFrame(0, &target.t, 0, 0, c.w, c.h, 0, 0, c.w, c.h, 0, 0, 161, 81, 0, 0, 0, 0), 1);
+        EXPECT_EQ(k->mTextureHalves.size(), c.halves) << c.w;
+        EXPECT_TRUE(Near(target.At(c.w / 8, c.h / 2), Argb(255, 255, 0, 0), 8)) << c.w;
+        EXPECT_TRUE(Near(target.At(c.w - 1 - c.w / 8, c.h / 2), Argb(255, 0, 0, 255), 8)) << c.w;
+        if (c.w + 1 < 1288) EXPECT_EQ(target.At(c.w + 1, c.h / 2), 0u) << c.w;
+    }
+}
+
 TEST_F(KeyFrameDisplay, NothingIsDrawnOutsideTheClip) {
     ASSERT_NE(Built(0, Solid(40, 40, 255, 0, 0)), nullptr);
     Target target(40, 40);
