@@ -333,6 +333,8 @@ int Startup::Steps() {
     window->Load();
     const QRect middle = screen->availableGeometry();
     window->move(middle.x() + (middle.width() - window->width()) / 2, middle.y() + (middle.height() - window->height()) / 2);
+    // It takes no clicks or keys until start-up ends: its menus would reach objects not yet made.
+    window->setEnabled(false);
     window->show();
 
     // 14. The long-lived objects, in their order.
@@ -373,6 +375,7 @@ int Startup::Steps() {
     window->LayOut();
     Common::WaitTime(1.0f);
     if (Local::frmSplash) Local::frmSplash->close();
+    window->setEnabled(true);
     window->raise();
     window->activateWindow();
     window->PB->setFocus();

@@ -327,8 +327,8 @@ TEST_F(StartupTest, ClosingTheWindowShutsDownInOrderAndWritesTheSettings) {
 
 // The main window is first shown whole on the screen, beneath the splash: never parked off the
 // screen, where a window manager pulls a window part of the way back in and leaves a strip of it at
-// the screen's edge until start-up places it. With nothing stored it stays in the middle; with a
-// place stored it goes there.
+// the screen's edge until start-up places it. It takes no input until start-up ends. With nothing
+// stored it stays in the middle; with a place stored it goes there.
 TEST_F(StartupTest, TheMainWindowIsFirstShownWholeOnTheScreenBeneathTheSplash) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -351,11 +351,13 @@ TEST_F(StartupTest, TheMainWindowIsFirstShownWholeOnTheScreenBeneathTheSplash) {
                 if (window && event->type() == QEvent::Show && !shown) {
                     shown = window->geometry();
                     splashUp = Local::frmSplash && Local::frmSplash->isVisible();
+                    takesInput = window->isEnabled();
                 }
                 return false;
             }
             std::optional<QRect> shown;
             bool splashUp = false;
+            bool takesInput = true;
         } first;
         qApp->installEventFilter(&first);
         const int status = Start();
@@ -363,10 +365,13 @@ TEST_F(StartupTest, TheMainWindowIsFirstShownWholeOnTheScreenBeneathTheSplash) {
         ASSERT_EQ(status, -1) << messages.join(QStringLiteral("; ")).toStdString();
         ASSERT_TRUE(first.shown);
         EXPECT_TRUE(first.splashUp) << "shown only after the splash";
+        // Its menus reach nothing until start-up has made what they work on.
+        EXPECT_FALSE(first.takesInput) << "the half-started window takes clicks and keys";
         const QRect& at = *first.shown;
         EXPECT_TRUE(screen.contains(at.topLeft()) && screen.contains(at.bottomRight()))
             << "first shown at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
         frmMain* window = startup->MainWindow();
+        EXPECT_TRUE(window->isEnabled()) << "start-up ended with the window taking no input";
         if (c.place) {
             EXPECT_EQ(window->pos(), *c.place);
         } else {
