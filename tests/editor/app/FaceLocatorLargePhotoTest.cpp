@@ -4,24 +4,19 @@
 // Locator finds that face (not a guess of the closest window), and Apply to This puts the points on it.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
+#include "tests/editor/app/FaceLocatorDriver.h"
 
-#include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
-#include "editor/face/Face.h"
-#include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
-#include "editor/ui/PushButtonCP.h"
 #include "tests/editor/face/PortraitMontage.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointF>
 #include <QRectF>
-#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -45,39 +40,18 @@ TEST_F(FaceLocatorLargePhoto, ASmallFaceOfATwelveMegapixelPhotoIsFoundAndItsPoin
     const QRectF face = faces[0];
     ASSERT_NEAR(face.width(), 70, 1);
 
-    bool picked = false;
-    WhenShown<QFileDialog>([&picked, picture](QFileDialog* d) {
-        picked = true;
-        d->selectFile(picture);
-        QMetaObject::invokeMethod(d, "accept");
-    });
     // The photo passes the size limit of the options: No, the photo itself is worked on.
     Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-    App::MenuAction(QStringLiteral("mnuImageSub"), 0);  // Image > Import Image 1...
-    ASSERT_TRUE(picked && Local::EF[0]);
+    ASSERT_TRUE(ImportAsImage1(picture) && Local::EF[0]);
     ASSERT_TRUE(question.shown) << "the size question did not come up";
     ASSERT_EQ(Local::EF[0]->File, core::FolderItem(picture)) << "a reduced copy is worked on";
 
     // Add-Ins > Face Locator: what it found once the face is fitted, then Apply to This.
-    QRectF taken;
-    int32_t found = 0;
-    bool guessed = true, applied = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmFaceLocator* w = apptest::VisibleWindow<frmFaceLocator>();
-        if (!w || applied || !w->FaceShown) return;
-        applied = true;
-        const Face::FACEBASE& e = w->Shown();
-        taken = QRectF(e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
-        found = e.FaceTotal;
-        guessed = e.Guessed;
-        w->cmdApply[0]->click();
-    });
-    driver.start();
-    App::MenuAction(QStringLiteral("mnuAddInsSub"), 4);
-    driver.stop();
-    ASSERT_TRUE(applied) << "the face locator did not come up with a fitted face";
+    const LocatedFace located = LocateAndApplyToThis();
+    ASSERT_TRUE(located.applied) << "the face locator did not come up with a fitted face";
+    const QRectF taken = located.taken;
+    const int32_t found = located.found;
+    const bool guessed = located.guessed;
     EXPECT_EQ(found, 1);
     EXPECT_FALSE(guessed) << "the box is the closest miss, not a face found";
     EXPECT_LT(std::hypot(taken.center().x() - face.center().x(), taken.center().y() - face.center().y()),

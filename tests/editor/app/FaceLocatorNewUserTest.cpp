@@ -5,6 +5,7 @@
 // of three portraits at different sizes as image 1: the locator takes the largest, says that three
 // were found, and Apply to This puts the points on that face.
 #include "tests/editor/app/AppSandbox.h"
+#include "tests/editor/app/FaceLocatorDriver.h"
 #include "tests/editor/app/TypedExportOutput.h"
 
 #include "editor/app/EditorAttach.h"
@@ -219,36 +220,14 @@ TEST_F(FaceLocatorNewUser, OfThreePortraitsTheLargestIsTakenAndItsPointsApplied)
     const QRectF largest = faces[2];
 
     // Image > Import Image 1..., the montage picked in the open dialog.
-    bool picked = false;
-    WhenShown<QFileDialog>([&picked, picture](QFileDialog* d) {
-        picked = true;
-        d->selectFile(picture);
-        QMetaObject::invokeMethod(d, "accept");
-    });
-    App::MenuAction(QStringLiteral("mnuImageSub"), 0);
-    ASSERT_TRUE(picked && Local::EF[0]);
+    ASSERT_TRUE(ImportAsImage1(picture) && Local::EF[0]);
 
     // Add-Ins > Face Locator: what it shows once the face is fitted, then Apply to This.
-    QRectF taken;
-    int32_t found = 0;
-    QString note;
-    bool applied = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        frmFaceLocator* w = apptest::VisibleWindow<frmFaceLocator>();
-        if (!w || applied || !w->FaceShown) return;
-        applied = true;
-        const Face::FACEBASE& e = w->Shown();
-        taken = QRectF(e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h);
-        found = e.FaceTotal;
-        note = w->lblFaceNote->isVisible() ? w->lblFaceNote->toolTip() : QString();
-        w->cmdApply[0]->click();
-    });
-    driver.start();
-    App::MenuAction(QStringLiteral("mnuAddInsSub"), 4);
-    driver.stop();
-    ASSERT_TRUE(applied) << "the face locator did not come up with a fitted face";
+    const LocatedFace located = LocateAndApplyToThis();
+    ASSERT_TRUE(located.applied) << "the face locator did not come up with a fitted face";
+    const QRectF taken = located.taken;
+    const int32_t found = located.found;
+    const QString note = located.note;
     EXPECT_EQ(found, 3);
     EXPECT_LT(std::hypot(taken.center().x() - largest.center().x(), taken.center().y() - largest.center().y()),
               largest.width() / 4)
