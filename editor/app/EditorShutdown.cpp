@@ -4,6 +4,7 @@
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/PreviewSurface.h"
+#include "editor/dialogs/ViewerThumbJobs.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/foundation/Guarded.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -47,6 +48,8 @@ bool ShutdownEditor(Declares::PreviewSurface* surface, bool tell) {
         if (autosave.IsNull() || !autosave.Exists()) ExtractionFolders::RemoveInUse();
     });
     Guarded([] { Local::SKIN.reset(); });
+    // A thumbnail being decoded ends before the engine's drawing does.
+    Guarded([] { ViewerThumbs::EndThreads(); });
     try {
         Declares::libGraphQuit();
     } catch (const Declares::BindingFailure&) {

@@ -21,14 +21,15 @@ namespace Declares {
 
 namespace {
 
+// Never destroyed, like all a lookup keeps: threads may look exports up at the program's end.
 QString& OverrideFile() {
-    static QString file;
+    static QString& file = *new QString;
     return file;
 }
 
 // Libraries loaded so far, by file; kept open for the life of the process.
 std::map<std::string, void*>& Loaded() {
-    static std::map<std::string, void*> loaded;
+    static std::map<std::string, void*>& loaded = *new std::map<std::string, void*>;
     return loaded;
 }
 
@@ -49,17 +50,19 @@ QString EngineLibraryFile() {
 void EngineLibraryFile(const QString& file) { OverrideFile() = file; }
 
 void* FindExport(const char* name) {
-    // Exports are looked up from the window's thread and from threads that draw beside it.
-    static std::mutex loading;
+    // Exports are looked up from the window's thread and from threads that draw beside it, up to
+    // the program's very end: what the lookup keeps is never destroyed.
+    static std::mutex& loading = *new std::mutex;
     const std::lock_guard<std::mutex> hold(loading);
     // The addresses found in the library the settings name now; they name another once a folder
     // or the file is set anew.
-    static struct {
+    struct Found {
         QString file;
         core::FolderItem application;
         std::string library;
         std::map<std::string, void*, std::less<>> addresses;
-    } found;
+    };
+    static Found& found = *new Found;
     const core::FolderItem application = OverrideFile().isEmpty() ? Local::ApplicationFolder() : core::FolderItem();
     if (found.library.empty() || found.file != OverrideFile() || found.application != application) {
         found.file = OverrideFile();

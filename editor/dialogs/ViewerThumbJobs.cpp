@@ -13,6 +13,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -70,6 +71,8 @@ struct Pool {
     int threads = 0;        // started and not yet ended
     int running = 0;        // of them, those decoding
     bool giveBack = false;  // pictures were decoded or jobs stopped: the memory goes back once none runs
+    bool ending = false;    // the program ends: no thread starts, and those left end after their picture
+    std::condition_variable ended;  // a thread ended
 };
 
 // Never destroyed: a thread may still be decoding when the program ends.
@@ -107,7 +110,7 @@ void Serve() {
             else pool.queues.pop_back();
         }
         if (!queue) {
-            if (pool.giveBack && pool.running == 0) {
+            if (pool.giveBack && pool.running == 0 && !pool.ending) {
                 pool.giveBack = false;
                 hold.unlock();
                 try {
@@ -120,6 +123,7 @@ void Serve() {
             }
             // Nothing left: the thread ends; the next loading starts threads afresh.
             --pool.threads;
+            pool.ended.notify_all();
             return;
         }
         const QString path = queue->paths.at(cell);
@@ -146,8 +150,16 @@ void Serve() {
     }
 }
 
+// At the program's end, before what the threads use (the engine, the toolkit) goes.
+struct EndWithTheProgram {
+    ~EndWithTheProgram() { ViewerThumbs::EndThreads(true); }
+};
+
 // Threads up to `wanted`, called under the pool's lock.
 void Spawn(Pool& pool, int wanted) {
+    // Made once the first thread is about to start, so ended before all that was made before it.
+    static EndWithTheProgram endWithTheProgram;
+    if (pool.ending) return;
     for (; pool.threads < wanted; ++pool.threads) {
         try {
             std::thread(Serve).detach();
@@ -158,6 +170,17 @@ void Spawn(Pool& pool, int wanted) {
 }
 
 }  // namespace
+
+void ViewerThumbs::EndThreads(bool forGood) {
+    Pool& pool = ThePool();
+    std::unique_lock<std::mutex> hold(pool.lock);
+    pool.ending = true;
+    for (const std::shared_ptr<ViewerThumbJobs::Queue>& q : pool.queues) q->left = 0, q->notify = nullptr;
+    pool.queues.clear();
+    pool.ended.wait(hold, [&pool] { return pool.threads == 0; });
+    pool.giveBack = false;
+    pool.ending = forGood;
+}
 
 int32_t ViewerThumbs::Running() {
     Pool& pool = ThePool();

@@ -32,6 +32,10 @@ struct Made {
 // The thumbnail of the file, made now on the calling thread (any thread).
 Made MakeOne(const QString& path);
 
+// Drops every job left and waits for the threads to end (those decoding end after their picture),
+// before the engine goes; `forGood` at the program's end: no thread starts after it.
+void EndThreads(bool forGood = false);
+
 // The pictures being decoded on the shared threads now, for any window.
 int32_t Running();
 // Whether the shared threads have nothing left to do: no picture being decoded, and the memory

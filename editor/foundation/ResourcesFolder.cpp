@@ -11,7 +11,7 @@ core::FolderItem& Override() {
     return folder;
 }
 core::FolderItem& ApplicationOverride() {
-    static core::FolderItem folder;
+    static core::FolderItem& folder = *new core::FolderItem;
     return folder;
 }
 }  // namespace
@@ -19,10 +19,11 @@ core::FolderItem& ApplicationOverride() {
 core::FolderItem ApplicationFolder() {
     if (!ApplicationOverride().IsNull()) return ApplicationOverride();
     // The running executable stays where it was started from.
-    static const core::FolderItem own = [] {
+    // Never destroyed: threads beside the window ask for it up to the program's end.
+    static const core::FolderItem& own = *new core::FolderItem([] {
         const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
         return executable.isEmpty() ? core::FolderItem() : core::FolderItem(executable).Parent().Parent();
-    }();
+    }());
     return own;
 }
 
