@@ -18,6 +18,7 @@
 #include "tests/support/fixtures/JpegFixture.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
@@ -895,7 +896,7 @@ TEST_F(ViewerPane, TheKeysMoveTheSelectionAndKeepItInView) {
     };
     for (const auto& c : cases) {
         QTest::keyClick(mWindow->panLib, c.key);
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         EXPECT_EQ(mWindow->SelectLib, c.selected);
         EXPECT_TRUE(InView(*mWindow, mWindow->SelectLib - 1)) << "scrolled to " << mWindow->scrLib->value();
     }
@@ -942,7 +943,7 @@ TEST_F(ViewerPane, TheMainWindowsShortcutsLeaveThePanesKeys) {
         QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, key == Qt::Key_P ? QStringLiteral("p") : QString());
         override.ignore();
         QApplication::sendEvent(mWindow->panLib, &override);
-        EXPECT_TRUE(override.isAccepted()) << QTest::toString(key);
+        EXPECT_TRUE(override.isAccepted()) << QKeySequence(key).toString().toStdString();
     }
     QKeyEvent command(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
     command.ignore();
