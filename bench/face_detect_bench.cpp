@@ -7,15 +7,13 @@
 //   face_detect_bench [FACE-DATA-FOLDER]
 #include "bench/BenchTiming.h"
 #include "engine/zor/zorDol.h"
+#include "tools/facedata/FaceData.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +26,7 @@ namespace {
 
 using benchtiming::Clock;
 using benchtiming::Seconds;
+using facedata::QuietStdout;
 
 struct Picture {
     std::string name;
@@ -36,26 +35,6 @@ struct Picture {
     bool negative = false;
     bool pupils = false;
     cv::Point2f eye[2];
-};
-
-// The detector's trace lines go to standard output; they are silenced while it runs.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        mSaved = dup(1);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(mSaved, 1);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
 };
 
 bool ReadPupils(const std::string& tem, cv::Point2f* eye) {
