@@ -7,6 +7,7 @@
 //   face_detect_bench [FACE-DATA-FOLDER]
 #include "bench/BenchTiming.h"
 #include "engine/zor/zorDol.h"
+#include "engine/zor/zorParallel.h"
 #include "tools/facedata/FaceData.h"
 
 #include <opencv2/core.hpp>
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     cv::setNumThreads(1);
+    zor::SetParallel(false);
     std::printf("face_detect_bench: %zu pictures of %s (single-threaded, best of 3 per picture)\n", pictures.size(),
                 "splits/detect-eval.txt");
     for (int minSize : {20, 64}) {
