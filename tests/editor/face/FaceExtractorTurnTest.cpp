@@ -1,6 +1,7 @@
 // The face extractor on a face that leans: a photo turned by 20 degrees, its face turned in Choose a Face,
 // Apply to This through the Add-Ins menu; the key frame's crop turns the face upright onto the
-// template, its dots go along and stay on the face, the movie keeps its size. The key frame shows the
+// template, its dots go along and stay on the face, the movie keeps its size, and a second apply
+// does not turn it again. The key frame shows the
 // photo as it is or mirrored, which turns the lean the other way.
 #include "tests/editor/face/FaceLocatorFixture.h"
 
@@ -77,12 +78,13 @@ double Lean(QPointF a, QPointF b) {
 TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
     const bool mirrored = GetParam().flip != 0;
     App::WireEditorParts();
-    // The photo turned 20 degrees clockwise on a wider picture.
+    // The photo turned 20 degrees clockwise on a wider picture, left of its middle: the crop's centre
+    // lies well off the picture's, about which the key frame's picture turns.
     Photo photo;
     ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
     constexpr double kTurn = 20;
-    constexpr int kSide = 420;
-    QImage turned(kSide, kSide, QImage::Format_RGB32);
+    constexpr int kSide = 420, kWidth = 600;
+    QImage turned(kWidth, kSide, QImage::Format_RGB32);
     turned.fill(qRgb(150, 140, 130));
     QTransform t;
     t.translate(kSide / 2.0, kSide / 2.0);
@@ -99,11 +101,11 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
     // The pupils as the key frame shows them: mirrored, the face leans the other way.
     QPointF pupils[2] = {t.map(photo.pupils[0]), t.map(photo.pupils[1])};
     if (mirrored)
-        for (QPointF& p : pupils) p.setX(kSide - p.x());
+        for (QPointF& p : pupils) p.setX(kWidth - p.x());
     const double lean = mirrored ? -kTurn : kTurn;
     Local::CROP_PARAM crop;
     crop.Flip = GetParam().flip;
-    crop.Zone = {0, 0, float(kSide), float(kSide)};
+    crop.Zone = {0, 0, float(kWidth), float(kSide)};
     Local::MORPH->SizeMode = 9;  // 640 x 480
     Movie({{file, QStringLiteral("A")}}, &crop);
     const int W = Local::MORPH->Width(), H = Local::MORPH->Height();
@@ -117,6 +119,7 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
         return Local::EditCrop;
     }();
     Local::RECTWH tmpl{};
+    int32_t firstTurn = 0;
     WithExtractor([&](frmFaceExtractor& w) {
         ASSERT_EQ(w.Strip.SelectSource, 1);
         // The box whose turned mean pupils (the face model's, once the window started the face engine)
@@ -149,12 +152,18 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
         EXPECT_EQ(e.FaceTurn, int32_t(lean));
         EXPECT_TRUE(e.Located);
         w.cmdApply[0]->click();
+        // The entry names the key frame's new crop; applied again, the face found upright in it is
+        // not turned a second time.
+        firstTurn = Local::EF[0]->Rotate();
+        EXPECT_EQ(Face::Entry(w.FDNo).Rotate, firstTurn);
+        w.cmdApply[0]->click();
     });
     if (HasFatalFailure()) return;
     ASSERT_FALSE(tmpl.w == 0);
     const clsFrame& f = *Local::EF[0];
     // The key frame's picture turns back by the face's lean, within the fit's leeway; the mirror stays.
-    EXPECT_NEAR(f.Rotate(), -kTurn, 4);
+    EXPECT_NEAR(firstTurn, -kTurn, 4);
+    EXPECT_NEAR(f.Rotate(), firstTurn, 2);
     EXPECT_EQ(f.Flip(), GetParam().flip);
     EXPECT_EQ(Local::MORPH->Width(), W);
     EXPECT_EQ(Local::MORPH->Height(), H);
