@@ -159,11 +159,17 @@ void frmFaceExtractor::cmdApply_Action(int index) {
                     if (Local::NOWSEQ) Local::NOWSEQ->PushSF();
                 }
         }
+        const Face::FACEBASE& e = Face::Entry(Strip.SourceData.at(size_t(selected)).FDNo);
+        const bool turned = mApplied[size_t(selected)] && size_t(selected) < ExtractTurn.size() &&
+                            ExtractTurn[size_t(selected)] != e.Rotate;
         UpdateEntries(mApplied);
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
         FollowPictures();
         RecordStep();
+        // A crop turned with the face shows another picture: its face is found there anew, and the
+        // note and the preview follow.
+        if (turned) JumpToSource();
         ReportSkipped();
         return;
     }

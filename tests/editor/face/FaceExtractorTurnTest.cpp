@@ -155,7 +155,10 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
         // The entry names the key frame's new crop; applied again, the face found upright in it is
         // not turned a second time.
         firstTurn = Local::EF[0]->Rotate();
-        EXPECT_EQ(Face::Entry(w.FDNo).Rotate, firstTurn);
+        const Face::FACEBASE& found = Face::Entry(w.FDNo);
+        EXPECT_EQ(found.Rotate, firstTurn);
+        EXPECT_TRUE(found.Detected && found.FaceZone.w > 0) << "the face is found anew in the turned picture";
+        EXPECT_EQ(found.FaceTurn, 0);
         w.cmdApply[0]->click();
     });
     if (HasFatalFailure()) return;
@@ -192,6 +195,17 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
     EXPECT_EQ(Local::EditCrop.Rotate, otherBefore.Rotate);
     EXPECT_EQ(Local::EditCrop.Zone.x1, otherBefore.Zone.x1);
     EXPECT_EQ(Local::EF[1]->TotalPT, 3);
+    // Undo takes both applies back: the picture upright as it was, the mirror, the dots on the pupils.
+    ASSERT_TRUE(Local::EDIT->Undo.UndoEnabled());
+    Local::EDIT->Undo.DoUndo();
+    Local::EDIT->Undo.DoUndo();
+    const clsFrame& back = *Local::EF[0];
+    EXPECT_EQ(back.Rotate(), 0);
+    EXPECT_EQ(back.Flip(), GetParam().flip);
+    EXPECT_EQ(back.FrameWidth(), kWidth);
+    ASSERT_EQ(back.TotalPT, 3);
+    EXPECT_NEAR(back.PT[0].x, pupils[0].x(), 0.01);
+    EXPECT_NEAR(back.PT[0].y, pupils[0].y(), 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyFrames, FaceExtractorTurn, ::testing::ValuesIn(kMirrors),
