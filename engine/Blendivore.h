@@ -581,8 +581,10 @@ BV_EXPORT void MorphDrawFrameView(BVDrawTarget* context, int32_t columns, int32_
  * built first when it is not. 1 for a slot holding a key frame, whatever could be drawn.
  * KeyFrameShowFrameDirect: the whole frame into (x, y, w, h), no overlays. KeyFrameShowFrameThumb: the
  * thumbnail scaled into (x, y, w, h). KeyFrameShowSource: a region of the turned and mirrored source
- * picture (its pixels, crop ignored) into the destination; the picture stays loaded. A null handle
- * answers 0 or does nothing. */
+ * picture (its pixels, crop ignored) into the destination; the picture stays loaded.
+ * KeyFrameShowSourceTurned: the same with the source turned by `rotation` degrees in place of the key
+ * frame's own turn, its flips kept (a turned crop previewed before the key frame takes it). A null
+ * handle answers 0 or does nothing. */
 BV_EXPORT int32_t KeyFrameShowFrame(int32_t index, BVDrawTarget* context, int32_t clipX, int32_t clipY,
                                     int32_t clipW, int32_t clipH, int32_t x, int32_t y, int32_t w, int32_t h,
                                     float sourceX, float sourceY, float sourceW, float sourceH, int32_t grid,
@@ -593,6 +595,9 @@ BV_EXPORT void KeyFrameShowFrameThumb(int64_t keyFrame, BVDrawTarget* context, i
                                       int32_t h);
 BV_EXPORT int32_t KeyFrameShowSource(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t w,
                                      int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW, int32_t sourceH);
+BV_EXPORT int32_t KeyFrameShowSourceTurned(int64_t keyFrame, BVDrawTarget* context, int32_t rotation, int32_t x,
+                                           int32_t y, int32_t w, int32_t h, int32_t sourceX, int32_t sourceY,
+                                           int32_t sourceW, int32_t sourceH);
 
 /* ---- Overlay layers, overlay effects, morph-view captions, layer and multi-source morphs ---- */
 /* Overlay layer slots 0 to 13 (0-5 the movie's, 6-13 the sequence's): a layer picture from a "file://" URL,

@@ -118,6 +118,13 @@ bool libKeyFrameShowSource(int64_t keyFrame, EnginePicture& pic, int32_t x, int3
     return Truth(show(keyFrame, pic.Target(), x, y, w, h, sourceX, sourceY, sourceW, sourceH));
 }
 
+bool libKeyFrameShowSourceTurned(int64_t keyFrame, EnginePicture& pic, int32_t rotation, int32_t x, int32_t y,
+                                 int32_t w, int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW,
+                                 int32_t sourceH) {
+    auto show = BV_BIND(KeyFrameShowSourceTurned);
+    return Truth(show(keyFrame, pic.Target(), rotation, x, y, w, h, sourceX, sourceY, sourceW, sourceH));
+}
+
 bool libKeyFrameShowFrame(int32_t slot, EnginePicture& pic, int32_t clipX, int32_t clipY, int32_t clipW,
                           int32_t clipH, int32_t x, int32_t y, int32_t w, int32_t h, float sourceX, float sourceY,
                           float sourceW, float sourceH, bool grid, bool dots, bool lines, bool triangles) {

@@ -51,6 +51,10 @@ bool libKeyFrameSetLines(int32_t slot, int32_t count, const Local::CONNECTLINE* 
 int32_t libKeyFrameSelectLineCheck(int32_t slot, float x, float y, float tolerance);
 bool libKeyFrameShowSource(int64_t keyFrame, EnginePicture& pic, int32_t x, int32_t y, int32_t w, int32_t h,
                            int32_t sourceX, int32_t sourceY, int32_t sourceW, int32_t sourceH);
+// The source region drawn turned by `rotation` degrees in place of the key frame's own turn.
+bool libKeyFrameShowSourceTurned(int64_t keyFrame, EnginePicture& pic, int32_t rotation, int32_t x, int32_t y,
+                                 int32_t w, int32_t h, int32_t sourceX, int32_t sourceY, int32_t sourceW,
+                                 int32_t sourceH);
 bool libKeyFrameShowFrame(int32_t slot, EnginePicture& pic, int32_t clipX, int32_t clipY, int32_t clipW,
                           int32_t clipH, int32_t x, int32_t y, int32_t w, int32_t h, float sourceX, float sourceY,
                           float sourceW, float sourceH, bool grid, bool dots, bool lines, bool triangles);

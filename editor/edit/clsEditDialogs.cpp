@@ -5,6 +5,7 @@
 #include "editor/edit/clsEdit.h"
 
 #include "editor/bindings/DeclaresGraphics.h"
+#include "editor/dialogs/clsCropView.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
@@ -93,10 +94,20 @@ void clsEdit::ChangeExtractor(int32_t n) {
     const Local::CROP_PARAM chosen = Local::EditCrop;
     g.CropPrepare();
     const Local::CROP_PARAM before = Local::EditCrop;
-    Local::EditCrop = chosen;
-    g.CropSet();
-    g.ExtractorChange(float(double(before.Zone.x1) - double(chosen.Zone.x1)),
-                      float(double(before.Zone.y1) - double(chosen.Zone.y1)));
+    if (chosen.Rotate != before.Rotate) {
+        // A crop turned with a leaning face: the dots go through the source picture into the turned
+        // one, as the crop dialog's turns take them.
+        const Local::FLOATPOINT shown = clsCropView::ShownSizeOf({g.SourceWidth(), g.SourceHeight()}, before.Rotate);
+        g.CropPrepareDots(shown.x, shown.y);
+        Local::EditCrop = chosen;
+        g.CropSet();
+        g.ExtractorTurnChange();
+    } else {
+        Local::EditCrop = chosen;
+        g.CropSet();
+        g.ExtractorChange(float(double(before.Zone.x1) - double(chosen.Zone.x1)),
+                          float(double(before.Zone.y1) - double(chosen.Zone.y1)));
+    }
     g.CreateFrame();
     InitShowEditFrame(n, kNoPoint, kNoPoint);
 }

@@ -130,6 +130,7 @@ void frmFaceExtractor::Event_Open() {
     Face::InitFaceEngine();
     Strip.GetSource();
     ExtractZone.assign(size_t(Strip.SourceTotal) + 1, Local::RECTWH{});
+    ExtractTurn.assign(size_t(Strip.SourceTotal) + 1, 0);
     for (CanvasAR* c : {pHand, pResult, pClip}) {
         c->HasBorder();
         c->Cls();

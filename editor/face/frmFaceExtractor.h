@@ -45,6 +45,8 @@ public:
 
     // ---- State.
     std::vector<Local::RECTWH> ExtractZone;  // the crop of source k at k, in source pixels; all 0 until shown
+    // The turn of source k's crop at k, degrees: its key frame's own, or that less its face's lean.
+    std::vector<int32_t> ExtractTurn;
     int32_t FDNo = 0;
     Local::RECTWH FaceExtractRect;        // the template box, in movie pixels
     int32_t LastMovieWidth = 0, LastMovieHeight = 0;

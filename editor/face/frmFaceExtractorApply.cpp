@@ -1,5 +1,6 @@
 // The face extractor's crop and apply: the crop rectangle that brings the selected source's face (its
-// fitted eyes) onto the template, its preview in the result view, and Apply One / Apply All, which
+// fitted eyes) onto the template, turned with the picture where the face leans so that it stands
+// upright, its preview in the result view, and Apply One / Apply All, which
 // write the crops into the key frames through the editor's crop change (the dots keep their place on
 // the picture), each as one undo step of the editor, and move the face cache along. A source without
 // a usable face box is left as it was, and the user is told which; a crop on a guessed face is asked
@@ -14,6 +15,7 @@
 #include "editor/face/FaceApplyAsk.h"
 #include "editor/face/FaceApplyStep.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceExtractTurn.h"
 #include "editor/face/FaceNote.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/CommonWaits.h"
@@ -44,14 +46,21 @@ void frmFaceExtractor::DoFaceExtracting() {
     const Face::FACEBASE& e = Face::Entry(FDNo);
     const Face::LOCATORSOURCE& source = Strip.SourceData.at(size_t(n));
     pResult->Cls();
-    const Face::ExtractCrop crop =
-        Face::ExtractCropByEyes(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
+    // A leaning face is cropped through a turn of the picture that stands it upright; the preview
+    // shows the picture so turned.
+    const Face::TurnedCrop turned =
+        Face::ExtractCropTurned(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
+    const Face::ExtractCrop& crop = turned.Crop;
     if (crop.Width() > 0 && crop.Height() > 0 && pResult->Handle()) {
         const Local::RECTWH view = Face::ExtractPreviewPlace(crop, pResult->ScaleWidth(), pResult->ScaleHeight(),
                                                              pResult->OrigiX(), pResult->OrigiY());
         Declares::libImageSetViewHeight(pResult->height());
-        Declares::libKeyFrameShowSource(source.KFClass, *pResult->Handle(), view.x, view.y, view.w, view.h, crop.left,
-                                        crop.top, crop.Width(), crop.Height());
+        if (turned.Rotate == e.Rotate)
+            Declares::libKeyFrameShowSource(source.KFClass, *pResult->Handle(), view.x, view.y, view.w, view.h,
+                                            crop.left, crop.top, crop.Width(), crop.Height());
+        else
+            Declares::libKeyFrameShowSourceTurned(source.KFClass, *pResult->Handle(), turned.Rotate, view.x, view.y,
+                                                  view.w, view.h, crop.left, crop.top, crop.Width(), crop.Height());
     }
     pResult->Refresh();
     // The crop keeps the movie's proportions and the template's scale even where it reaches beyond
@@ -59,6 +68,8 @@ void frmFaceExtractor::DoFaceExtracting() {
     // face or move it off the template, and the faces of the sources would no longer stand alike.
     if (size_t(n) >= ExtractZone.size()) ExtractZone.resize(size_t(n) + 1);
     ExtractZone[size_t(n)] = Face::ExtractZoneOf(crop, e.SourceSize, true);
+    if (size_t(n) >= ExtractTurn.size()) ExtractTurn.resize(size_t(n) + 1);
+    ExtractTurn[size_t(n)] = turned.Rotate;
 }
 
 void frmFaceExtractor::NoteSkipped(int32_t source) {
@@ -83,6 +94,8 @@ void frmFaceExtractor::ApplyOne(int32_t source, int32_t frame) {
     Local::EditCrop.Zone.y1 = float(z.y);
     Local::EditCrop.Zone.x2 = float(z.x) + float(z.w);
     Local::EditCrop.Zone.y2 = float(z.y) + float(z.h);
+    // The turn the crop was made in: the key frame's own for an upright face.
+    if (size_t(source) < ExtractTurn.size()) Local::EditCrop.Rotate = int16_t(ExtractTurn[size_t(source)]);
     Local::EDIT->ChangeExtractor(frame);
     if (mStep) mStep->NoteChanged();
     if (size_t(source) < mApplied.size()) mApplied[size_t(source)] = true;
@@ -91,7 +104,10 @@ void frmFaceExtractor::ApplyOne(int32_t source, int32_t frame) {
 void frmFaceExtractor::UpdateEntries(const std::vector<bool>& applied) {
     for (int32_t k = 1; k <= Strip.SourceTotal && size_t(k) < applied.size(); ++k) {
         if (!applied[size_t(k)]) continue;
-        Face::ExtractUpdateEntry(Face::Entry(Strip.SourceData[size_t(k)].FDNo), ExtractZone[size_t(k)]);
+        Face::FACEBASE& e = Face::Entry(Strip.SourceData[size_t(k)].FDNo);
+        const int32_t rotate = size_t(k) < ExtractTurn.size() ? ExtractTurn[size_t(k)] : e.Rotate;
+        if (rotate == e.Rotate) Face::ExtractUpdateEntry(e, ExtractZone[size_t(k)]);
+        else Face::ExtractUpdateTurnedEntry(e, ExtractZone[size_t(k)], rotate);
     }
 }
 
@@ -143,11 +159,17 @@ void frmFaceExtractor::cmdApply_Action(int index) {
                     if (Local::NOWSEQ) Local::NOWSEQ->PushSF();
                 }
         }
+        const Face::FACEBASE& e = Face::Entry(Strip.SourceData.at(size_t(selected)).FDNo);
+        const bool turned = mApplied[size_t(selected)] && size_t(selected) < ExtractTurn.size() &&
+                            ExtractTurn[size_t(selected)] != e.Rotate;
         UpdateEntries(mApplied);
         if (Edit::Host().StoryboardVisible()) Edit::Host().SeqShowList();
         edit.SeqJumpTo(OldSeqPos, false);
         FollowPictures();
         RecordStep();
+        // A crop turned with the face shows another picture: its face is found there anew, and the
+        // note and the preview follow.
+        if (turned) JumpToSource();
         ReportSkipped();
         return;
     }

@@ -9,6 +9,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceDetect.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceExtractTurn.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ShownNumbers.h"
@@ -32,9 +33,9 @@ Local::RECTWH frmFaceExtractor::CropZoneOf(int32_t source) {
     Face::DetectOnce(e, s.KFClass);
     Face::LocateOnce(e, s.KFClass);
     if (e.FaceZone.w < 1) return {};
-    const Face::ExtractCrop crop =
-        Face::ExtractCropByEyes(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
-    return Face::ExtractZoneOf(crop, e.SourceSize, true);
+    const Face::TurnedCrop crop =
+        Face::ExtractCropTurned(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
+    return Face::ExtractZoneOf(crop.Crop, e.SourceSize, true);
 }
 
 std::optional<Local::POINTAPI> frmFaceExtractor::MovieSizeAfter(int index) {

@@ -158,6 +158,9 @@ public:
     // The face extractor's crop: the dots move with the picture by (dx, dy), and those the new frame
     // leaves outside go, with their partners in the other key frame, whatever the crop setting says.
     void ExtractorChange(float dx, float dy);
+    // The same for a crop that also turned: the dots, prepared through the source picture before the
+    // new crop was set (CropPrepareDots), are carried into it.
+    void ExtractorTurnChange();
     void FilterPrepare() const;
     void FilterSet();
     void FilterTrans();

@@ -79,6 +79,14 @@ void clsFrame::ExtractorChange(float dx, float dy) {
     if (TotalPT > 0) DeleteDotsOutside();
 }
 
+void clsFrame::ExtractorTurnChange() {
+    mCrop.Aspect = 7;
+    mCrop.Scape = 0;
+    if (TotalPT <= 0 || mIndex < 0) return;
+    Declares::libKeyFrameCalcCropNewDots(mIndex, TotalPT, PT.data());
+    DeleteDotsOutside();
+}
+
 void clsFrame::FilterPrepare() const { Local::EditFilter = mFilter; }
 
 void clsFrame::FilterSet() {

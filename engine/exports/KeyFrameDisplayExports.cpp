@@ -40,3 +40,12 @@ extern "C" int32_t KeyFrameShowSource(int64_t keyFrame, BVDrawTarget* context, i
     k->ShowSourceImage(ContextForTarget(context), x, y, w, h, sourceX, sourceY, sourceW, sourceH);
     return 1;
 }
+
+extern "C" int32_t KeyFrameShowSourceTurned(int64_t keyFrame, BVDrawTarget* context, int32_t rotation, int32_t x,
+                                            int32_t y, int32_t w, int32_t h, int32_t sourceX, int32_t sourceY,
+                                            int32_t sourceW, int32_t sourceH) {
+    KeyFrame* k = KeyFrameFromHandle(keyFrame);
+    if (!k) return 0;
+    k->ShowSourceImageTurned(rotation, ContextForTarget(context), x, y, w, h, sourceX, sourceY, sourceW, sourceH);
+    return 1;
+}

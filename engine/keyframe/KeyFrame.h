@@ -180,6 +180,10 @@ public:
     void ShowFrameThumb(gfx::Context* context, int32_t x, int32_t y, int32_t w, int32_t h);
     bool ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx,
                          int32_t sy, int32_t sw, int32_t sh);
+    // ShowSourceImage as the key frame would show it turned by `rotation` degrees in place of its own turn
+    // (its flips kept): a crop about to be turned previewed before the key frame takes it.
+    bool ShowSourceImageTurned(int32_t rotation, gfx::Context* context, int32_t dx, int32_t dy, int32_t dw,
+                               int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh);
     // A view under half the region's size is drawn from the texture picture halved as often as keeps
     // it above the view's size (the halvings kept with the texture picture they were made from).
     void DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, int32_t dw, int32_t dh, float sx, float sy,

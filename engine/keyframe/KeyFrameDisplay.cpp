@@ -219,6 +219,15 @@ bool KeyFrame::ShowSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     return true;
 }
 
+bool KeyFrame::ShowSourceImageTurned(int32_t rotation, gfx::Context* context, int32_t dx, int32_t dy, int32_t dw,
+                                     int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
+    const int32_t own = mRotate;
+    mRotate = rotation;
+    const bool shown = ShowSourceImage(context, dx, dy, dw, dh, sx, sy, sw, sh);
+    mRotate = own;
+    return shown;
+}
+
 void KeyFrame::DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, int32_t dw, int32_t dh, float sx,
                                float sy, float sw, float sh) {
     if (!context) return;

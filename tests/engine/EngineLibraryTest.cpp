@@ -46,7 +46,7 @@ const std::vector<std::string> kExports = {
     // preview display, frame-view strip and key-frame display
     "MorphPreviewPercent", "MorphShowRender", "MorphRenderFrameShow", "MorphRenderFrameRead", "MorphInitFrameView",
     "MorphCreateFrameViewStart", "MorphCreateFrameViewFrame", "MorphDrawFrameView", "KeyFrameShowFrame",
-    "KeyFrameShowFrameDirect", "KeyFrameShowFrameThumb", "KeyFrameShowSource",
+    "KeyFrameShowFrameDirect", "KeyFrameShowFrameThumb", "KeyFrameShowSource", "KeyFrameShowSourceTurned",
     // filters, crop editing and the key frame's previews
     "MorphSetFilter", "MorphStartFilter", "MorphShowFilter", "MorphEndFilter", "KeyFramePrepareCropDots",
     "KeyFrameStartCrop", "KeyFrameShowCrop", "KeyFrameCalcCropNewDots", "KeyFrameEndCrop", "KeyFrameStartFilter",

@@ -39,6 +39,7 @@ std::vector<WrapperCase> KeyFrameWrappers() {
         {"KeyFrameSetLines", [] { Declares::libKeyFrameSetLines(0, 1, lines); }},
         {"KeyFrameSelectLineCheck", [] { Declares::libKeyFrameSelectLineCheck(0, 1, 2, 3); }},
         {"KeyFrameShowSource", [] { Declares::libKeyFrameShowSource(5, pic, 0, 0, 4, 4, 0, 0, 4, 4); }},
+        {"KeyFrameShowSourceTurned", [] { Declares::libKeyFrameShowSourceTurned(5, pic, 20, 0, 0, 4, 4, 0, 0, 4, 4); }},
         {"KeyFrameShowFrame",
          [] { Declares::libKeyFrameShowFrame(0, pic, 0, 0, 4, 4, 0, 0, 4, 4, 0, 0, 4, 4, true, true, true, true); }},
         {"KeyFrameShowFrameDirect", [] { Declares::libKeyFrameShowFrameDirect(5, pic, 0, 0, 4, 4); }},

@@ -3,10 +3,12 @@
 // preview place, its limits on the source, the cache entry after an apply, the initial source and the
 // first sequence of Apply One; and the pick box under the extractor's rules.
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceExtractTurn.h"
 #include "editor/face/FacePickBox.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -128,6 +130,55 @@ TEST(FaceExtract, TheCropBringsTheFittedEyesOntoTheTemplatesEyeMarks) {
         EXPECT_EQ(std::make_tuple(crop.left, crop.top, crop.right, crop.bottom),
                   std::make_tuple(box.left, box.top, box.right, box.bottom)) << located;
     }
+}
+
+// How far a face leans: its fitted eyes' line against the guide's, whole degrees; a fit within a step
+// of level counts as upright unless the box was turned; without a fit the box's turn; within the box's
+// range. An upright face is cropped as by its eyes alone, in its key frame's own turn.
+TEST(FaceExtract, AFaceLeansAsItsEyesOrItsBoxSayAndAnUprightOneCropsAsBefore) {
+    const Face::Shape mean = MeanFace();
+    struct Case {
+        const char* what;
+        double eyes;  // the fitted eyes' line, degrees clockwise; NAN: no fit
+        int32_t boxTurn, lean;
+    } cases[] = {
+        {"level eyes", 0, 0, 0},
+        {"eyes a little off level", 3.9, 0, 0},
+        {"eyes a little off level the other way", -4.4, 0, 0},
+        {"eyes a step off level", 7.4, 0, 7},
+        {"eyes leaning against the clock", -22.6, 0, -23},
+        {"a little off level in a turned box", 3.4, 5, 3},
+        {"eyes beyond the box's range", 70, 0, 45},
+        {"no fit in a turned box", NAN, -15, -15},
+        {"no fit in an upright box", NAN, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Face::FACEBASE e = EntryWith(Rect(100, 120, 256, 256), 10, 20);
+        e.FaceTurn = c.boxTurn;
+        e.Rotate = 90;
+        e.DotXY = mean;
+        if (!std::isnan(c.eyes)) {
+            // The pupils 76 units apart about the guide's middle, along the line.
+            const double a = c.eyes * M_PI / 180.0;
+            e.DotXY[29] = float(128 - 38 * std::cos(a));
+            e.DotXY[29 + Face::kPoints] = float(100 - 38 * std::sin(a));
+            e.DotXY[40] = float(128 + 38 * std::cos(a));
+            e.DotXY[40 + Face::kPoints] = float(100 + 38 * std::sin(a));
+            e.Located = true;
+        }
+        EXPECT_EQ(Face::FaceLean(e, mean), c.lean) << c.what;
+        if (c.lean != 0) continue;
+        const Local::RECTWH tmpl = Rect(80, 0, 480, 480);
+        const Face::TurnedCrop turned = Face::ExtractCropTurned(e, mean, tmpl, 640, 480);
+        const Face::ExtractCrop byEyes = Face::ExtractCropByEyes(e, mean, tmpl, 640, 480);
+        EXPECT_EQ(turned.Rotate, 90) << c.what;
+        EXPECT_EQ(std::make_tuple(turned.Crop.left, turned.Crop.top, turned.Crop.right, turned.Crop.bottom),
+                  std::make_tuple(byEyes.left, byEyes.top, byEyes.right, byEyes.bottom)) << c.what;
+    }
+    // Without a face box nothing leans.
+    Face::FACEBASE none = EntryWith(Rect(0, 0, 0, 0), 0, 0);
+    none.FaceTurn = 20;
+    EXPECT_EQ(Face::FaceLean(none, mean), 0);
 }
 
 TEST(FaceExtract, TheStoredCropKeepsToTheSourceUnlessCropsMayLeaveIt) {

@@ -477,6 +477,34 @@ TEST_F(KeyFrameDisplay, SourceRegionsComeFromTheTurnedPictureWhateverTheCrop) {
     EXPECT_NE(k->mSource, nullptr);
 }
 
+// A region drawn turned by another angle than the key frame's: the same pixels as the key frame shows
+// at that turn, mirrored as it mirrors, and the key frame keeps its own turn.
+TEST_F(KeyFrameDisplay, ASourceRegionDrawnTurnedIsTheRegionOfThePictureAtThatTurn) {
+    // Left half red, right half blue: a quarter turn clockwise puts the red half on top, against the
+    // clock at the bottom, and mirrored top to bottom after that turn on top again.
+    fixtures::Pixels p = Solid(40, 20, 0, 0, 255);
+    Paint(p, 0, 0, 20, 20, 255, 0, 0);
+    const int64_t h = Load(0, p, "turned.png");
+    ASSERT_TRUE(h);
+    const FRECT crop{0, 0, 40, 20};
+    struct Case {
+        int32_t own, flip, shown;
+        uint32_t top;
+    };
+    for (const Case c : {Case{0, 0, 90, Argb(255, 255, 0, 0)}, Case{0, 0, -90, Argb(255, 0, 0, 255)},
+                         Case{90, 0, -90, Argb(255, 0, 0, 255)}, Case{0, 2, -90, Argb(255, 255, 0, 0)}}) {
+        ASSERT_EQ(KeyFrameSetCrop(0, c.own, c.flip, &crop), 1);
+        Target target(20, 40);
+        CurrentViewHeight = 40;
+        EXPECT_EQ(KeyFrameShowSourceTurned(h, &target.t, c.shown, 0, 0, 20, 40, 0, 0, 20, 40), 1);
+        EXPECT_TRUE(Near(target.At(10, 10), c.top)) << c.own << " " << c.flip << " " << c.shown;
+        EXPECT_FALSE(Near(target.At(10, 30), c.top)) << c.own << " " << c.flip << " " << c.shown;
+        EXPECT_EQ(KeyFrameFromHandle(h)->mRotate, c.own);
+    }
+    Target target(20, 40);
+    EXPECT_EQ(KeyFrameShowSourceTurned(0, &target.t, 90, 0, 0, 20, 40, 0, 0, 20, 40), 0);
+}
+
 // A region shown much smaller than it is comes from one reduced copy of the source, kept while a
 // drag changes the region a little, at the right place whether the picture is turned or not; a
 // view near the region's own size draws from the source itself.
