@@ -2,7 +2,7 @@
 // the window's thread, so the window's timers fire and its paints are answered meanwhile, and the points
 // are those of the detection and fit run in one go; a close asked during the search closes the window
 // with nothing applied and nothing kept; Apply to All searches the other photo the same way, its
-// progress in the window's note.
+// progress in the window's note; and the face extractor, which searches the same way.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/FaceLocatorDriver.h"
@@ -13,6 +13,7 @@
 #include "editor/face/Face.h"
 #include "editor/face/FaceFitRoad.h"
 #include "editor/face/FaceSearchBeside.h"
+#include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -22,6 +23,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace apptest {
@@ -151,23 +155,37 @@ TEST_F(FaceLocatorBusy, TheWindowPaintsDuringTheSearchAndThePointsAreThoseOfOneU
 
 TEST_F(FaceLocatorBusy, ClosingTheWindowDuringTheSearchAppliesAndKeepsNothing) {
     Import(LargePhoto(QStringLiteral("large.jpg"), QStringLiteral("A000014.jpg")), 1);
-    Watched seen;
-    bool closed = false, clicked = false;
-    int32_t entry = -1;
-    OpenLocator(seen, [&](frmFaceLocator& w) {
-        if (!Face::SearchRunning() || closed) return;
-        closed = true;
-        entry = w.FDNo;
-        w.cmdApply[0]->click();  // held off like every input
-        w.close();
-        clicked = true;
-    });
-    ASSERT_TRUE(closed && clicked) << "no search was seen running";
-    EXPECT_EQ(VisibleWindow<frmFaceLocator>(), nullptr);
-    EXPECT_EQ(Local::EF[0]->DotCount(), 0) << "the late result was applied";
-    ASSERT_GE(entry, 0);
-    EXPECT_FALSE(Face::Entry(entry).Detected) << "the late result was kept";
-    EXPECT_FALSE(Face::Entry(entry).Located);
+    struct Way {
+        const char* name;
+        std::function<void(frmFaceLocator&)> close;
+    };
+    const Way ways[] = {
+        {"the title bar's close box", [](frmFaceLocator& w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w.windowHandle(), &close);
+         }},
+        {"a close of the window", [](frmFaceLocator& w) { w.close(); }},
+        {"Cancel's ending", [](frmFaceLocator& w) { w.reject(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Watched seen;
+        bool closed = false;
+        int32_t entry = -1;
+        OpenLocator(seen, [&](frmFaceLocator& w) {
+            if (!Face::SearchRunning() || closed) return;
+            closed = true;
+            entry = w.FDNo;
+            w.cmdApply[0]->click();  // held off like every input
+            way.close(w);
+        });
+        ASSERT_TRUE(closed) << "no search was seen running";
+        EXPECT_EQ(VisibleWindow<frmFaceLocator>(), nullptr);
+        EXPECT_EQ(Local::EF[0]->DotCount(), 0) << "the late result was applied";
+        ASSERT_GE(entry, 0);
+        EXPECT_FALSE(Face::Entry(entry).Detected) << "the late result was kept";
+        EXPECT_FALSE(Face::Entry(entry).Located);
+    }
 
     // Opened again, the locator searches anew and applies.
     const LocatedFace again = LocateAndApplyToThis();
@@ -201,6 +219,47 @@ TEST_F(FaceLocatorBusy, ApplyToAllSearchesTheOtherPhotoWithItsProgressShownAndTh
     EXPECT_TRUE(notes.front().contains(QStringLiteral("Looking for faces"))) << notes.front().toStdString();
     EXPECT_EQ(Local::EF[0]->DotCount(), 112);
     EXPECT_EQ(Local::EF[1]->DotCount(), 112);
+}
+
+TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileKeepsNothing) {
+    Import(LargePhoto(QStringLiteral("first.jpg"), QStringLiteral("A000014.jpg")), 1);
+    Import(LargePhoto(QStringLiteral("second.jpg"), QStringLiteral("A000022.jpg")), 2);
+    // Add-Ins > Face Extractor with `step` run every few milliseconds while it is open.
+    auto openExtractor = [](const std::function<void(frmFaceExtractor&)>& step) {
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (frmFaceExtractor* w = VisibleWindow<frmFaceExtractor>()) step(*w);
+        });
+        driver.start();
+        App::MenuAction(QStringLiteral("mnuAddInsSub"), 3);
+        driver.stop();
+    };
+    int ticks = 0;
+    PaintsWhileSearching counter;
+    int32_t entry = -1;
+    openExtractor([&](frmFaceExtractor& w) {
+        if (entry < 0) w.installEventFilter(&counter);
+        if (!Face::SearchRunning()) return;
+        entry = w.FDNo;
+        if (++ticks == 1) w.update();
+        if (ticks == 3) w.close();
+    });
+    EXPECT_GE(ticks, 3) << "the search did not let the timer fire";
+    EXPECT_GT(counter.paints, 0) << "no paint was answered while the search ran";
+    EXPECT_EQ(VisibleWindow<frmFaceExtractor>(), nullptr);
+    ASSERT_GE(entry, 0);
+    EXPECT_FALSE(Face::Entry(entry).Detected) << "the late result was kept";
+
+    // Opened again, it searches anew and fits the face.
+    bool located = false;
+    openExtractor([&](frmFaceExtractor& w) {
+        if (Face::SearchRunning() || !Face::Entry(w.FDNo).Located) return;
+        located = true;
+        w.reject();
+    });
+    EXPECT_TRUE(located);
+    EXPECT_EQ(Face::Entry(entry).FaceTotal, 1);
 }
 
 }  // namespace
