@@ -18,8 +18,6 @@ namespace Face {
 namespace {
 
 bool gRunning = false;
-class HoldOff;
-HoldOff* gHold = nullptr;  // the running search's
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -51,6 +49,12 @@ class HoldOff : public QObject {
 public:
     std::vector<QPointer<QWidget>> closing;
 
+    void Close(QWidget* w) {
+        for (const QPointer<QWidget>& c : closing)
+            if (c == w) return;
+        closing.push_back(w);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (IsUserInput(event->type())) return true;
@@ -64,14 +68,9 @@ protected:
         }
         return false;
     }
-
-public:
-    void Close(QWidget* w) {
-        for (const QPointer<QWidget>& c : closing)
-            if (c == w) return;
-        closing.push_back(w);
-    }
 };
+
+HoldOff* gHold = nullptr;  // the running search's
 
 }  // namespace
 

@@ -151,15 +151,16 @@ void frmFaceLocator::cmdApply_Action(int index) {
 }
 
 std::optional<Face::Unfound> frmFaceLocator::FindEveryFace() {
-    const bool kept = Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
+    const bool kept =
+        Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
     ShowFaceNote();
     if (!kept) return std::nullopt;
     return Face::UnfoundSources(Strip);
 }
 
 bool frmFaceLocator::LocateEveryFace(const std::vector<int32_t>& sources) {
-    const bool kept =
-        Face::LocateEveryFace(Strip, sources, [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
+    const bool kept = Face::LocateEveryFace(Strip, sources,
+                                            [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
     ShowFaceNote();
     return kept;
 }

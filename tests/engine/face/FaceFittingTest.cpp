@@ -225,7 +225,10 @@ TEST_F(FaceEngine, TheDetectionInStepsSearchedOnAnotherThreadFindsWhatOneDetecti
     const int64_t h = Load(0, both);
     auto boxes = [](int32_t n) {
         std::vector<std::array<int32_t, 4>> all(size_t(std::max(n, 0)));
-        for (int32_t i = 0; i < n; ++i) FDGetFace(i, &all[size_t(i)][0], &all[size_t(i)][1], &all[size_t(i)][2], &all[size_t(i)][3]);
+        for (int32_t i = 0; i < n; ++i) {
+            std::array<int32_t, 4>& b = all[size_t(i)];
+            FDGetFace(i, &b[0], &b[1], &b[2], &b[3]);
+        }
         return all;
     };
     std::array<int32_t, 4> once{}, steps{};
