@@ -653,6 +653,17 @@ BV_EXPORT void FDQuit(void);
 BV_EXPORT int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
 BV_EXPORT void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
 BV_EXPORT int32_t FDFound(void);
+/* FDDetect in three steps, so that the search can run beside the thread that owns the key frames:
+ * FDDetectTake copies the key frame's picture as FDDetect searches it and answers a search handle (0 for a
+ * null key-frame handle); FDDetectRun searches that copy and reads nothing else, on any thread, while no
+ * other FD call runs; FDDetectEnd makes what it found the last detection, answers and writes as FDDetect
+ * does, and frees the handle (0 and nothing written for a null one); FDDetectDrop frees a handle whose
+ * result is not wanted. FFSearchKernel likewise reads only the fitter's search picture: it may run on
+ * another thread while no other FF call runs. */
+BV_EXPORT int64_t FDDetectTake(int64_t keyFrame);
+BV_EXPORT void FDDetectRun(int64_t search);
+BV_EXPORT int32_t FDDetectEnd(int64_t search, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+BV_EXPORT void FDDetectDrop(int64_t search);
 BV_EXPORT int32_t FFInit(void);
 BV_EXPORT void FFQuit(void);
 BV_EXPORT void FFGetMeanShape(float* points);

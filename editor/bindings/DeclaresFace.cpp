@@ -70,6 +70,16 @@ void libFDGetFace(int32_t index, int32_t& x, int32_t& y, int32_t& width, int32_t
 
 int32_t libFDFound() { return BV_BIND(FDFound)(); }
 
+int64_t libFDDetectTake(int64_t keyFrame) { return BV_BIND(FDDetectTake)(keyFrame); }
+
+void libFDDetectRun(int64_t search) { BV_BIND(FDDetectRun)(search); }
+
+int32_t libFDDetectEnd(int64_t search, int32_t& x, int32_t& y, int32_t& width, int32_t& height) {
+    return BV_BIND(FDDetectEnd)(search, &x, &y, &width, &height);
+}
+
+void libFDDetectDrop(int64_t search) { BV_BIND(FDDetectDrop)(search); }
+
 bool libFFInit() { return BV_BIND(FFInit)() == 1; }
 
 void libFFQuit() { BV_BIND(FFQuit)(); }

@@ -65,6 +65,13 @@ int32_t libFDDetect(int64_t keyFrame, int32_t& x, int32_t& y, int32_t& width, in
 void libFDGetFace(int32_t index, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
 // How many faces the last detection found: 0 when its one box is only the search's best guess.
 int32_t libFDFound();
+// libFDDetect in three steps, the search beside the caller's thread: the picture taken from the key frame
+// (a search handle, 0 for none), the search of that copy alone (any thread, one at a time), and its end,
+// which makes it the last detection as libFDDetect does; libFDDetectDrop frees a search not wanted.
+int64_t libFDDetectTake(int64_t keyFrame);
+void libFDDetectRun(int64_t search);
+int32_t libFDDetectEnd(int64_t search, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
+void libFDDetectDrop(int64_t search);
 
 // The face fitter. Shape arrays hold at least 224 values, kind arrays 112, flag arrays 112, position arrays
 // 224, line and selection arrays their count: shorter ones raise std::out_of_range before the call (for

@@ -74,25 +74,58 @@ Unfound UnfoundSources(const FaceSources& strip) {
     return unfound;
 }
 
-void FindEveryFace(FaceSourceStrip& strip, const std::function<void(int32_t, int32_t)>& progress) {
-    std::vector<int32_t> toSearch;
-    for (int32_t n = 1; n <= strip.SourceTotal && size_t(n) < strip.SourceData.size(); ++n)
-        if (!Entry(strip.SourceData[size_t(n)].FDNo).Detected) toSearch.push_back(n);
-    if (toSearch.empty()) return;
+namespace {
+
+// Runs `step` on each of `sources` in turn, the strip showing it and `progress` told before; the strip
+// shows the selected source again at the end. False when a step answered false, and no step after it.
+bool EachSource(FaceSourceStrip& strip, const std::vector<int32_t>& sources,
+                const std::function<void(int32_t, int32_t)>& progress,
+                const std::function<bool(FACEBASE&, const LOCATORSOURCE&)>& step) {
+    if (sources.empty()) return true;
     const int32_t selected = strip.SelectSource;
     const BusyCursor busy;
     int32_t searched = 0;
-    for (int32_t n : toSearch) {
+    bool kept = true;
+    for (int32_t n : sources) {
         strip.SelectSource = n;
         strip.ShowSelected();
-        if (progress) progress(searched, int32_t(toSearch.size()));
+        if (progress) progress(searched, int32_t(sources.size()));
         const LOCATORSOURCE& source = strip.SourceData[size_t(n)];
         if (Local::MORPH) Local::MORPH->MemoryProtect(source.SeqNo);
-        DetectOnce(Entry(source.FDNo), source.KFClass);
+        if (!step(Entry(source.FDNo), source)) {
+            kept = false;
+            break;
+        }
         ++searched;
     }
     strip.SelectSource = selected;
     strip.ShowSelected();
+    return kept;
+}
+
+}  // namespace
+
+bool FindEveryFace(FaceSourceStrip& strip, const std::function<void(int32_t, int32_t)>& progress) {
+    std::vector<int32_t> toSearch;
+    for (int32_t n = 1; n <= strip.SourceTotal && size_t(n) < strip.SourceData.size(); ++n)
+        if (!Entry(strip.SourceData[size_t(n)].FDNo).Detected) toSearch.push_back(n);
+    return EachSource(strip, toSearch, progress,
+                      [](FACEBASE& e, const LOCATORSOURCE& source) { return DetectOnce(e, source.KFClass); });
+}
+
+bool LocateEveryFace(FaceSourceStrip& strip, const std::vector<int32_t>& sources,
+                     const std::function<void(int32_t, int32_t)>& progress) {
+    std::vector<int32_t> toLocate;
+    for (int32_t n : sources) {
+        if (n < 1 || n > strip.SourceTotal || size_t(n) >= strip.SourceData.size()) continue;
+        const FACEBASE& e = Entry(strip.SourceData[size_t(n)].FDNo);
+        if (std::find(toLocate.begin(), toLocate.end(), n) == toLocate.end() &&
+            (!e.Detected || (!e.Located && e.FaceZone.w >= 1)))
+            toLocate.push_back(n);
+    }
+    return EachSource(strip, toLocate, progress, [](FACEBASE& e, const LOCATORSOURCE& source) {
+        return DetectOnce(e, source.KFClass) && LocateOnce(e, source.KFClass);
+    });
 }
 
 bool AskToApplyGuesses(const QString& section, const FaceSources& strip, const Unfound& unfound, QWidget* window) {

@@ -29,8 +29,13 @@ Unfound UnfoundSources(const FaceSources& strip);
 
 // Runs the face detection for every source whose cache entry has not had it: the strip shows each
 // source as it is searched, `progress` (searched so far, to search) is told before each search and
-// the busy cursor shows; the strip shows the selected source again at the end.
-void FindEveryFace(FaceSourceStrip& strip, const std::function<void(int32_t, int32_t)>& progress);
+// the busy cursor shows; the strip shows the selected source again at the end. False when a window
+// was asked to close during a search: that search's result is dropped and no other runs.
+bool FindEveryFace(FaceSourceStrip& strip, const std::function<void(int32_t, int32_t)>& progress);
+// The same for the detection and the fit of each of `sources` (numbers in the strip) that lacks them,
+// so that an apply writes with no search left to run.
+bool LocateEveryFace(FaceSourceStrip& strip, const std::vector<int32_t>& sources,
+                     const std::function<void(int32_t, int32_t)>& progress);
 
 // The question before an Apply to All of window `section` ("FACELOCATOR" or "FACEEXTRACTOR") when a
 // source holds only a guessed face: it names the key frames of those sources, and of the sources

@@ -1,9 +1,10 @@
-// Running the detector once for a face-cache entry.
+// Running the detector once for a face-cache entry, and the fit once, each beside the window's thread.
 #include "editor/face/FaceDetect.h"
 
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/face/FaceFitRoad.h"
 #include "editor/face/FacePickBox.h"
+#include "editor/face/FaceSearchBeside.h"
 
 #include <QApplication>
 
@@ -16,11 +17,24 @@ BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
-void DetectOnce(FACEBASE& e, int64_t keyFrame) {
-    if (e.Detected) return;
+bool DetectOnce(FACEBASE& e, int64_t keyFrame) {
+    if (e.Detected) return true;
     BusyCursor busy;
+    // The picture is taken here, where the views read the key frame too; the search reads only that copy.
+    const int64_t search = Declares::libFDDetectTake(keyFrame);
+    bool kept = false;
+    try {
+        kept = RunBeside([search] { Declares::libFDDetectRun(search); });
+    } catch (...) {
+        Declares::libFDDetectDrop(search);
+        throw;
+    }
+    if (!kept) {
+        Declares::libFDDetectDrop(search);
+        return false;
+    }
     int32_t x = 0, y = 0, w = 0, h = 0;
-    const int32_t total = Declares::libFDDetect(keyFrame, x, y, w, h);
+    const int32_t total = Declares::libFDDetectEnd(search, x, y, w, h);
     e.Guessed = total >= 1 && Declares::libFDFound() == 0;
     e.FaceTotal = std::max(total, 0);
     e.FaceZone = Rect(x, y, w, h);  // the largest face: the others wait until the user picks one
@@ -38,23 +52,27 @@ void DetectOnce(FACEBASE& e, int64_t keyFrame) {
                          [](const Local::RECTWH& a, const Local::RECTWH& b) { return a.w > b.w; });
     }
     e.Detected = true;
+    return true;
 }
 
-void FitOnce(FACEBASE& e) {
-    if (e.Located) return;
+bool FitOnce(FACEBASE& e) {
+    if (e.Located) return true;
+    BusyCursor busy;
     std::vector<float> work(e.DotXY.begin(), e.DotXY.end());
-    Declares::libFFSearchKernel(work);
+    // The fitter reads its own search picture, drawn when it was prepared.
+    if (!RunBeside([&work] { Declares::libFFSearchKernel(work); })) return false;
     std::copy_n(work.begin(), kShapeValues, e.DotXY.begin());
     e.RefineFlags.fill(false);
     e.Located = true;
     NoteFitDoubt(e);
+    return true;
 }
 
-void LocateOnce(FACEBASE& e, int64_t keyFrame) {
-    if (e.Located || e.FaceZone.w < 1) return;
+bool LocateOnce(FACEBASE& e, int64_t keyFrame) {
+    if (e.Located || e.FaceZone.w < 1) return true;
     BusyCursor busy;
     PrepareFaceFit(e, keyFrame);
-    FitOnce(e);
+    return FitOnce(e);
 }
 
 }  // namespace Face

@@ -19,15 +19,18 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Each search runs beside the window's thread (RunBeside): each answers false, the entry left as it
+// was, when a window was asked to close during it.
+//
 // Detects on the key frame `keyFrame` when the entry has not been through detection yet, with the
 // busy cursor however it ends; marks the entry detected whatever was found. Nothing is fitted here,
 // however many faces there are. An engine error leaves the entry undetected.
-void DetectOnce(FACEBASE& e, int64_t keyFrame);
+bool DetectOnce(FACEBASE& e, int64_t keyFrame);
 // Fits the 112 points into the entry's face box on the picture the fitter was last prepared with,
 // when the entry holds no fit yet.
-void FitOnce(FACEBASE& e);
+bool FitOnce(FACEBASE& e);
 // Prepares the fitter with the entry's face box on `keyFrame` and fits, when the entry has a face box
 // and no fit yet.
-void LocateOnce(FACEBASE& e, int64_t keyFrame);
+bool LocateOnce(FACEBASE& e, int64_t keyFrame);
 
 }  // namespace Face

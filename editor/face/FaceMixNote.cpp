@@ -23,7 +23,7 @@ QStringList PicturesWithoutFace(const Sources& sources, clsMovie& movie) {
         const std::shared_ptr<clsFrame>& f = Local::EF[size_t(m.FrameNo)];
         if (!f || f->File.NativePath().isEmpty()) continue;
         Face::FACEBASE& e = Face::Entry(Face::EntryFor(Face::PlacementOf(*f)));
-        Face::DetectOnce(e, m.KFClass);
+        if (!Face::DetectOnce(e, m.KFClass)) break;  // the window closes
         if (e.FaceZone.w >= 1 && !e.Guessed) continue;
         const QString name = QFileInfo(e.FileName).fileName();
         if (!names.contains(name)) names.append(name);

@@ -52,9 +52,9 @@ void FaceStripWindow::Warn(const std::exception& e) const { WarnOf(mLog, e); }
 
 void FaceStripWindow::WarnOf(const char* log, const std::exception& e) { qWarning("%s: %s", log, e.what()); }
 
-void FaceStripWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mShown) return;
+void FaceStripWindow::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible || mShown || !isVisible()) return;
     mShown = true;
     Guard([this] { ShowSources(); });
 }
@@ -69,6 +69,10 @@ void FaceStripWindow::CloseOnce() {
 }
 
 void FaceStripWindow::done(int result) {
+    if (Face::SearchRunning()) {
+        Face::CloseAfterSearch(this);
+        return;
+    }
     if (!mClosed) CloseOnce();
     QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 // handler run through one guard, the first showing, the closing steps run once, and the opener.
 #pragma once
 
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/FaceSourceStrip.h"
 
 #include <QDialog>
@@ -48,7 +49,11 @@ public:
     bool Closed() const { return mClosed; }
 
 public slots:
+    // During a face search the window closes once the search has ended, its result dropped.
     void done(int result) override;
+    // The first showing draws the strip and shows the first source, once the window is on screen, so
+    // that it is painted while the first search runs.
+    void setVisible(bool visible) override;
 
 protected:
     // A movable modal window of a fixed size with a close box; `log` names it in warnings.
@@ -61,10 +66,10 @@ protected:
     // The face canvas's press is seen before the canvas hands it on: its button is noted.
     void NotePress(QObject* watched, QEvent* event);
 
-    // Runs a handler unless the window has closed or an apply command is writing (Cancel and the
-    // close button bypass it); an error ends the handler with what it has done.
+    // Runs a handler unless the window has closed, an apply command is writing or a face search runs
+    // (Cancel and the close button bypass it); an error ends the handler with what it has done.
     template <typename F> void Guard(F&& handler) {
-        if (mClosed || mApplying) return;
+        if (mClosed || mApplying || Face::SearchRunning()) return;
         try {
             handler();
         } catch (const std::exception& e) {
@@ -73,8 +78,6 @@ protected:
     }
     void Warn(const std::exception& e) const;
 
-    // The first showing draws the strip and shows the first source.
-    void showEvent(QShowEvent* event) override;
     virtual void ShowSources() = 0;
     // The closing steps (Cancel, the close box, the end of an apply); they run once, from CloseOnce.
     virtual void Event_Close() = 0;

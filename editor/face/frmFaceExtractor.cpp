@@ -178,8 +178,8 @@ void frmFaceExtractor::JumpToSource() {
     if (Local::MORPH) Local::MORPH->MemoryProtect(source.SeqNo);
     FDNo = source.FDNo;
     Face::FACEBASE& e = Face::Entry(FDNo);
-    Face::DetectOnce(e, source.KFClass);
-    Face::LocateOnce(e, source.KFClass);
+    // A close asked during a search leaves the views as they were; the window closes next.
+    if (!Face::DetectOnce(e, source.KFClass) || !Face::LocateOnce(e, source.KFClass)) return;
     ShowFaceNote();
     if (e.FaceZone.w > 0) DoFaceExtracting();
 }
@@ -211,7 +211,7 @@ void frmFaceExtractor::DoEdit() {
     if (!frmFaceSelector::ShowModal(this)) return;
     Face::FACEBASE& e = Face::Entry(FDNo);
     Face::TakeChosenFace(e);
-    Face::LocateOnce(e, source.KFClass);
+    if (!Face::LocateOnce(e, source.KFClass)) return;
     ShowFaceNote();
     DoFaceExtracting();
 }

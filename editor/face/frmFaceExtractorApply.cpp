@@ -179,11 +179,12 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     std::vector<bool> declined(size_t(Strip.SourceTotal) + 1, false);
     {
         FlagScope applying(mApplying);
-        Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
+        const bool kept = Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
             Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACEEXTRACTOR"), searched, total));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
         ShowFaceNote();
+        if (!kept) return;  // closed during a search: nothing is cropped
         const Face::Unfound unfound = Face::UnfoundSources(Strip);
         if (!Face::AskToApplyGuesses(QStringLiteral("FACEEXTRACTOR"), Strip, unfound, this))
             for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;

@@ -30,9 +30,8 @@ Local::RECTWH frmFaceExtractor::CropZoneOf(int32_t source) {
     if (source < 1 || source > Strip.SourceTotal) return {};
     const Face::LOCATORSOURCE& s = Strip.SourceData.at(size_t(source));
     Face::FACEBASE& e = Face::Entry(s.FDNo);
-    Face::DetectOnce(e, s.KFClass);
-    Face::LocateOnce(e, s.KFClass);
-    if (e.FaceZone.w < 1) return {};
+    // A search dropped for a close gives no crop.
+    if (!Face::DetectOnce(e, s.KFClass) || !Face::LocateOnce(e, s.KFClass) || e.FaceZone.w < 1) return {};
     const Face::TurnedCrop crop =
         Face::ExtractCropTurned(e, Face::MeanShape, FaceExtractRect, LastMovieWidth, LastMovieHeight);
     return Face::ExtractZoneOf(crop.Crop, e.SourceSize, true);

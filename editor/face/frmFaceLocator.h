@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CanvasAR;
 class PushButtonCP;
@@ -151,6 +152,11 @@ private:
     // for want of dot room, noted in the step when written.
     void NoteWrite(Face::ApplyResult result);
     // Looks for a face on every source not searched yet, the strip and the note following; the
-    // sources where none was found.
-    Face::Unfound FindEveryFace();
+    // sources where none was found, none when a close was asked during a search.
+    std::optional<Face::Unfound> FindEveryFace();
+    // Detects and fits each of `sources` that lacks it, the strip and the note following; false when
+    // a close was asked during a search.
+    bool LocateEveryFace(const std::vector<int32_t>& sources);
+    // The note while sources are searched, and the window repainted.
+    void ShowSearching(int32_t searched, int32_t total);
 };

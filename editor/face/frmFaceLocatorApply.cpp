@@ -2,8 +2,9 @@
 // the face selector; the face-model button, which opens the face model dialog, and the model that
 // dialog left; and Apply/Append, which write the located faces into every key frame showing their
 // source and close the window, as one undo step of the editor. Apply All and Append All first look
-// for a face on every source and ask before they write onto a guess, naming the key frames; they let
-// the window repaint but take no input until they end.
+// for a face on every source and ask before they write onto a guess, naming the key frames; every face
+// to write is fitted before the writes begin. They let the window repaint but take no input until they
+// end; a close asked during a search writes nothing.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/bindings/DeclaresFace.h"
@@ -89,10 +90,24 @@ void frmFaceLocator::cmdApply_Action(int index) {
     if (all) {
         FlagScope applying(mApplying);
         tmrKey->stop();
-        const Face::Unfound unfound = FindEveryFace();
-        if (!Face::AskToApplyGuesses(QStringLiteral("FACELOCATOR"), Strip, unfound, this))
-            for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;
-        if (unfound.Guessed.empty()) untold = unfound.None;
+        const std::optional<Face::Unfound> unfound = FindEveryFace();
+        if (!unfound) return;  // the window closes: nothing is written
+        if (!Face::AskToApplyGuesses(QStringLiteral("FACELOCATOR"), Strip, *unfound, this))
+            for (int32_t n : unfound->Guessed) declined[size_t(n)] = true;
+        if (unfound->Guessed.empty()) untold = unfound->None;
+    }
+    // Every face to write is fitted first, so that the writes run no search; a close asked during a
+    // search writes nothing.
+    {
+        std::vector<int32_t> toWrite;
+        if (!all) toWrite.push_back(Strip.SelectSource);
+        else
+            for (int32_t s = 0; s < movie.SeqTotal; ++s)
+                for (int32_t k = 0; k <= 1; ++k)
+                    if (const int32_t c = slot(s, k); c > 0 && !declined[size_t(c)]) toWrite.push_back(c);
+        FlagScope applying(mApplying);
+        tmrKey->stop();
+        if (!LocateEveryFace(toWrite)) return;
     }
     // The writes become one undo step of the editor once the window has closed.
     mStep.emplace(Local::EDIT->Undo, movie);
@@ -135,13 +150,24 @@ void frmFaceLocator::cmdApply_Action(int index) {
     }
 }
 
-Face::Unfound frmFaceLocator::FindEveryFace() {
-    Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
-        Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACELOCATOR"), searched, total));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+std::optional<Face::Unfound> frmFaceLocator::FindEveryFace() {
+    const bool kept =
+        Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
     ShowFaceNote();
+    if (!kept) return std::nullopt;
     return Face::UnfoundSources(Strip);
+}
+
+bool frmFaceLocator::LocateEveryFace(const std::vector<int32_t>& sources) {
+    const bool kept = Face::LocateEveryFace(Strip, sources,
+                                            [this](int32_t searched, int32_t total) { ShowSearching(searched, total); });
+    ShowFaceNote();
+    return kept;
+}
+
+void frmFaceLocator::ShowSearching(int32_t searched, int32_t total) {
+    Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACELOCATOR"), searched, total));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmFaceLocator::cmdFaceModel_Action() {

@@ -1,7 +1,7 @@
 // The face locator showing a source: detection once per cache entry (with the busy cursor however it
-// ends), the fit once per entry, the face picture of the visible square, the points and lines drawn
-// over it, and the switch between fitting and manual moves. A source without a usable face box shows
-// an empty canvas that edits nothing.
+// ends), the fit once per entry, both beside the window's thread, the face picture of the visible
+// square, the points and lines drawn over it, and the switch between fitting and manual moves. A
+// source without a usable face box shows an empty canvas that edits nothing.
 #include "editor/face/frmFaceLocator.h"
 
 #include "editor/bindings/DeclaresFace.h"
@@ -37,7 +37,8 @@ void frmFaceLocator::JumpToSource() {
     FDNo = source.FDNo;
     Face::FACEBASE& e = Shown();
     const Face::BusyCursor busy;  // detecting and fitting a large picture take a moment
-    Face::DetectOnce(e, source.KFClass);
+    // A close asked during the search leaves the canvas as it was; the window closes next.
+    if (!Face::DetectOnce(e, source.KFClass)) return;
     ShowFaceNote();
     if (e.FaceZone.w >= 1) {
         Face::PrepareFaceFit(e, source.KFClass);
@@ -61,7 +62,7 @@ void frmFaceLocator::ShowFaceNote() { Face::ShowFaceNote(lblFaceNote, Face::Face
 
 void frmFaceLocator::DoFaceLocating() {
     Face::FACEBASE& e = Shown();
-    Face::FitOnce(e);
+    if (!Face::FitOnce(e)) return;
     View.Reset(pHand->ScaleWidth());
     FaceImage->Image().fill(Qt::transparent);
     const int64_t keyFrame = Strip.SourceData.at(size_t(Strip.SelectSource)).KFClass;

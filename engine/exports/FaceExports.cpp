@@ -46,23 +46,53 @@ extern "C" int32_t FDInit(void) {
 
 extern "C" void FDQuit(void) { zorDolRelease(&ah); }
 
-extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
-    FoundFaces = 0;
+namespace {
+
+// A detection taken apart: the picture copied from the key frame, and what the search found in it.
+struct FaceSearch {
+    MemImage picture;
+    ZORdolresult* result = nullptr;
+    bool pictured = false;  // the copy was made and a result can be held
+    FaceSearch(int32_t w, int32_t h) : picture(w, h, 24), result(zorDolResultCreate()) {}
+    ~FaceSearch() { zorDolResultRelease(&result); }
+    FaceSearch(const FaceSearch&) = delete;
+    FaceSearch& operator=(const FaceSearch&) = delete;
+};
+
+FaceSearch* SearchFromHandle(int64_t handle) { return reinterpret_cast<FaceSearch*>(static_cast<intptr_t>(handle)); }
+
+}  // namespace
+
+extern "C" int64_t FDDetectTake(int64_t keyFrame) {
     KeyFrame* k = BuiltKeyFrame(keyFrame);
     if (!k) return 0;
     const int32_t w = k->mFrameWidth, h = k->mFrameHeight;
     // The frame as it shows (crop, filters and caption), 8-bit colour.
-    ZORdolresult* result = zorDolResultCreate();
-    int32_t n = 0;
-    {
-        MemImage picture(w, h, 24);
-        if (picture.mBits && picture.mContext && result) {
-            k->DrawSourceImage(picture.mContext.get(), 0, 0, w, h, 0, 0, float(w), float(h));
-            ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, w, h, picture.mPitch);
-            if (ah) zorDolSearch(ah, &info, kMinFaceSize, result);
-            n = std::max(result->count, 0);
-        }
+    auto* search = new FaceSearch(w, h);
+    if (search->picture.mBits && search->picture.mContext && search->result) {
+        k->DrawSourceImage(search->picture.mContext.get(), 0, 0, w, h, 0, 0, float(w), float(h));
+        cairo_surface_flush(cairo_get_target(search->picture.mContext->Cairo()));
+        search->pictured = true;
     }
+    return int64_t(reinterpret_cast<intptr_t>(search));
+}
+
+extern "C" void FDDetectRun(int64_t handle) {
+    FaceSearch* search = SearchFromHandle(handle);
+    if (!search || !search->pictured || !ah) return;
+    const MemImage& picture = search->picture;
+    ZORimginfo info = zorImginfo(picture.mBits, ZOR_BGRA32, picture.mWidth, picture.mHeight, picture.mPitch);
+    zorDolSearch(ah, &info, kMinFaceSize, search->result);
+}
+
+extern "C" void FDDetectDrop(int64_t handle) { delete SearchFromHandle(handle); }
+
+extern "C" int32_t FDDetectEnd(int64_t handle, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    FoundFaces = 0;
+    std::unique_ptr<FaceSearch> search(SearchFromHandle(handle));
+    if (!search) return 0;
+    const ZORdolresult* result = search->pictured ? search->result : nullptr;
+    const int32_t n = result ? std::max(result->count, 0) : 0;
     size_t chosen = 0;
     object_location.clear();
     if (n >= 1) {
@@ -76,16 +106,25 @@ extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* w
         }
         FoundFaces = n;
     } else {
-        const ZORrect best = result ? result->best : ZORrect{0, 0, 0, 0};
+        const ZORrect best = search->result ? search->result->best : ZORrect{0, 0, 0, 0};
         object_location.push_back({best.x, best.y, best.width, best.height});
     }
-    zorDolResultRelease(&result);
     const std::array<int32_t, 4>& box = object_location[chosen];
     if (x) *x = box[0];
     if (y) *y = box[1];
     if (width) *width = box[2];
     if (height) *height = box[3];
     return int32_t(object_location.size());
+}
+
+extern "C" int32_t FDDetect(int64_t keyFrame, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    const int64_t search = FDDetectTake(keyFrame);
+    if (!search) {
+        FoundFaces = 0;
+        return 0;
+    }
+    FDDetectRun(search);
+    return FDDetectEnd(search, x, y, width, height);
 }
 
 extern "C" void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {

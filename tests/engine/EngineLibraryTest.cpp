@@ -56,7 +56,8 @@ const std::vector<std::string> kExports = {
     "MorphReCreateCaption", "MorphLayerStart", "MorphLayerPercent", "MorphLayerPreview", "MorphLayerRender",
     "MorphMultiComposeStart", "MorphMultiCalc", "MorphMultiCalcTri", "MorphMultiCompose",
     // face detection and face fitting
-    "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FDFound", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
+    "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FDFound", "FDDetectTake", "FDDetectRun", "FDDetectEnd",
+    "FDDetectDrop", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
     "FFSetAndPrepare", "FFSetAndPrepareTurned", "FFSearchKernel", "FFFitError", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
     "FFDrawDots", "FFEditCheck", "FFEditSelectClear", "FFEditSelectSet", "FFEditMove",
 };

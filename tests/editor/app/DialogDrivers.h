@@ -5,6 +5,7 @@
 
 #include "editor/dialogs/frmCrop.h"
 #include "editor/export/frmExport.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/ui/ComboVB.h"
@@ -106,7 +107,8 @@ template <typename W> bool DriveFaceWindow(const std::function<void(W&)>& step, 
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
         W* w = VisibleWindow<W>();
-        if (!w || done) return;
+        // The window shows while it searches, and takes no command until the search has ended.
+        if (!w || done || Face::SearchRunning()) return;
         if constexpr (std::is_same_v<W, frmFaceLocator>)
             if (!w->FaceShown) return;
         done = true;

@@ -9,6 +9,7 @@
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -346,7 +347,7 @@ TEST_F(DisplaysStayTrue, FaceLocatorCancelLeavesTheProjectUnchanged) {
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
         frmFaceLocator* w = VisibleWindow<frmFaceLocator>();
-        if (!w || cancelled) return;
+        if (!w || cancelled || Face::SearchRunning()) return;  // Cancel waits for the search's end
         cancelled = true;
         w->cmdCancel->click();
     });

@@ -60,6 +60,27 @@ TEST_F(FaceBindingTest, DetectionWritesTheCallersBoxesOnlyWhenThereIsOne) {
     EXPECT_EQ(LastName(), "FDQuit");
 }
 
+TEST_F(FaceBindingTest, DetectionInStepsPassesTheWholeSearchHandleAndWritesTheBoxAtTheEnd) {
+    const int64_t search = Declares::libFDDetectTake(0x1234567890LL);
+    EXPECT_EQ(LastName(), "FDDetectTake");
+    EXPECT_EQ(LastInt(0), 0x1234567890LL);
+    EXPECT_EQ(search, 0x1234567891LL);
+    Declares::libFDDetectRun(search);
+    EXPECT_EQ(LastName(), "FDDetectRun");
+    EXPECT_EQ(LastInt(0), search);
+    int32_t x = -1, y = -2, w = -3, h = -4;
+    EXPECT_EQ(Declares::libFDDetectEnd(search, x, y, w, h), 5);
+    EXPECT_EQ(LastInt(0), search);
+    EXPECT_EQ(x, 11);
+    EXPECT_EQ(h, 14);
+    x = -1;
+    EXPECT_EQ(Declares::libFDDetectEnd(0, x, y, w, h), 0);
+    EXPECT_EQ(x, -1);
+    Declares::libFDDetectDrop(search);
+    EXPECT_EQ(LastName(), "FDDetectDrop");
+    EXPECT_EQ(LastInt(0), search);
+}
+
 TEST_F(FaceBindingTest, MeanShapeFillsAllValuesWhateverTheArrayHeld) {
     EXPECT_TRUE(Declares::libFFInit());
     std::vector<float> shape(230, -7);

@@ -316,6 +316,32 @@ void FDGetFace(int32_t index, int32_t* x, int32_t* y, int32_t* width, int32_t* h
     FillBox(x, y, width, height, 10 * (index + 1));
 }
 
+// The detection in steps: key frame 0 gives no search; any other's search is its handle plus one, and
+// ends as FDDetect does.
+int64_t FDDetectTake(int64_t keyFrame) {
+    Logged c("FDDetectTake");
+    c->ints = {keyFrame};
+    return keyFrame == 0 ? 0 : keyFrame + 1;
+}
+
+void FDDetectRun(int64_t search) {
+    Logged c("FDDetectRun");
+    c->ints = {search};
+}
+
+int32_t FDDetectEnd(int64_t search, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    Logged c("FDDetectEnd");
+    c->ints = {search};
+    if (search == 0) return 0;
+    FillBox(x, y, width, height, 10);
+    return kFaces;
+}
+
+void FDDetectDrop(int64_t search) {
+    Logged c("FDDetectDrop");
+    c->ints = {search};
+}
+
 // Every detection but of key frame 0 finds its faces.
 int32_t FDFound(void) {
     Logged c("FDFound");

@@ -8,6 +8,7 @@
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceSelector.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -654,7 +655,11 @@ TEST_F(FaceLocator, AddInsFaceLocatorOpensTheWindowOnTheMovie) {
     App::WireEditorParts();
     int32_t shownSources = -1;
     bool fitted = false;
-    QTimer::singleShot(0, [&] {
+    // The window is looked at once its searches, which let the event loop turn, have ended.
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (Face::SearchRunning()) return;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<frmFaceLocator*>(top);
             if (!window || !window->isVisible()) continue;
@@ -663,7 +668,9 @@ TEST_F(FaceLocator, AddInsFaceLocatorOpensTheWindowOnTheMovie) {
             window->reject();
         }
     });
+    look.start();
     Local::EDIT->MenuAddinFunc(4);
+    look.stop();
     EXPECT_EQ(shownSources, 2);
     EXPECT_TRUE(fitted);
     EXPECT_TRUE(Face::Entry(1).Located) << "the fit stays in the face cache";

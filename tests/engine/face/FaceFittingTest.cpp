@@ -8,10 +8,14 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -207,6 +211,52 @@ TEST_F(FaceEngine, TheLargestOfSeveralFacesIsChosen) {
     EXPECT_TRUE(left && right);
     EXPECT_EQ(w, widest);
     EXPECT_GT(x + w / 2, 200);
+}
+
+// The detection in steps, its search on a thread of its own, finds what one FDDetect finds; a search
+// dropped leaves the last detection as it was; a null key frame gives no search.
+TEST_F(FaceEngine, TheDetectionInStepsSearchedOnAnotherThreadFindsWhatOneDetectionFinds) {
+    fixtures::Pixels small = DrawnFace(200, 100, 100, 56), large = DrawnFace(280, 140, 130, 90);
+    fixtures::Pixels both = fixtures::Solid(480, 280, 150, 135, 120);
+    for (int y = 0; y < 200; ++y)
+        std::copy(small.At(0, y), small.At(0, y) + 4 * 200, both.At(0, y + 40));
+    for (int y = 0; y < 280; ++y)
+        std::copy(large.At(0, y), large.At(0, y) + 4 * 280, both.At(200, y));
+    const int64_t h = Load(0, both);
+    auto boxes = [](int32_t n) {
+        std::vector<std::array<int32_t, 4>> all(size_t(std::max(n, 0)));
+        for (int32_t i = 0; i < n; ++i) {
+            std::array<int32_t, 4>& b = all[size_t(i)];
+            FDGetFace(i, &b[0], &b[1], &b[2], &b[3]);
+        }
+        return all;
+    };
+    std::array<int32_t, 4> once{}, steps{};
+    const int32_t n = FDDetect(h, &once[0], &once[1], &once[2], &once[3]);
+    ASSERT_GE(n, 2);
+    const auto onceBoxes = boxes(n);
+
+    const int64_t search = FDDetectTake(h);
+    ASSERT_NE(search, 0);
+    std::thread([search] { FDDetectRun(search); }).join();
+    EXPECT_EQ(FDDetectEnd(search, &steps[0], &steps[1], &steps[2], &steps[3]), n);
+    EXPECT_EQ(steps, once);
+    EXPECT_EQ(FDFound(), n);
+    EXPECT_EQ(boxes(n), onceBoxes);
+
+    // Dropped: the last detection stays.
+    const int64_t dropped = FDDetectTake(Load(1, fixtures::Solid(480, 280, 150, 135, 120), "plain.png"));
+    ASSERT_NE(dropped, 0);
+    FDDetectRun(dropped);
+    FDDetectDrop(dropped);
+    EXPECT_EQ(FDFound(), n);
+    EXPECT_EQ(boxes(n), onceBoxes);
+
+    EXPECT_EQ(FDDetectTake(0), 0);
+    std::array<int32_t, 4> untouched{-1, -2, -3, -4};
+    EXPECT_EQ(FDDetectEnd(0, &untouched[0], &untouched[1], &untouched[2], &untouched[3]), 0);
+    EXPECT_EQ(untouched, (std::array<int32_t, 4>{-1, -2, -3, -4}));
+    EXPECT_EQ(FDFound(), 0);
 }
 
 // Forty-two drawn faces in seven columns and six rows: every face found is kept and given back, far
