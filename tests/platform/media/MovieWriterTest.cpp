@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -434,6 +435,59 @@ TEST_F(MovieWriterTest, AFullDiskMakesTheFramesOrTheEndFalse) {
     }
     EXPECT_FALSE(allWritten);
     EXPECT_FALSE(writer.Error().empty());
+}
+
+TEST_F(MovieWriterTest, AFailureWhileFramesWaitKeepsItsReasonToTheEnd) {
+    // Frames drawn into the writer's own pictures and handed over faster than the encoding thread
+    // takes them, while the disk fills under it: the failure met on that thread is told at a later
+    // frame and again at the end, with the system's reason, and no frame after it is taken.
+    const Picture noise = Noise(320, 240, 9);
+    MovieWriter writer;
+    int refusedAt = -1;
+    bool finished = true;
+    std::string atFrame, atEnd;
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(writer.Open(dir.File("waiting.mp4"), H264(MovieContainer::Mpeg4, 320, 240, 100, 15)));
+        for (int n = 0; n < 120; ++n) {
+            std::vector<uint8_t> pixels = writer.FrameBufferToFill();
+            std::memcpy(pixels.data(), noise.Bytes(), pixels.size());
+            const bool taken = writer.AddFrame(std::move(pixels), media::MovieFrameTime(15, n));
+            if (refusedAt >= 0) {
+                EXPECT_FALSE(taken) << "frame " << n << " after the failure";
+            } else if (!taken) {
+                refusedAt = n;
+                atFrame = writer.Error();
+            }
+        }
+        finished = writer.Finish(media::MovieFrameTime(15, 120));
+        atEnd = writer.Error();
+    }
+    ASSERT_GE(refusedAt, 1) << "the disk filled before the first frame";
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(atFrame.empty());
+    EXPECT_EQ(atEnd, atFrame) << "the end told another reason than the frame";
+    EXPECT_EQ(writer.ErrorNumber(), EFBIG);
+    EXPECT_FALSE(writer.IsOpen());
+}
+
+TEST_F(MovieWriterTest, AnAbandonWhileFramesWaitDropsThemAndTheNextMovieIsWhole) {
+    // A run stopped while frames still wait for the encoder (as a cancelled export stops): the
+    // waiting frames are dropped, the file is no movie, and the same writer then writes a whole one.
+    const Picture noise = Noise(640, 480, 3);
+    const std::string dropped = dir.File("stopped.mp4");
+    MovieWriter writer;
+    ASSERT_TRUE(writer.Open(dropped, H264(MovieContainer::Mpeg4, 640, 480, 100, 15)));
+    for (int n = 0; n < 12; ++n)
+        ASSERT_TRUE(writer.AddFrame(noise.Bytes(), noise.Stride(), media::MovieFrameTime(15, n))) << writer.Error();
+    writer.Abandon();
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_NE(movieprobe::RunProgram({"ffprobe", "-v", "error", dropped}).exitCode, 0);
+
+    const std::string whole = dir.File("after.mp4");
+    const std::vector<Picture> pictures{Noise(64, 48, 1), Noise(64, 48, 2)};
+    ASSERT_TRUE(WriteMovie(writer, whole, H264(MovieContainer::Mpeg4, 64, 48, 50, 15), 8, pictures)) << writer.Error();
+    EXPECT_EQ(movieprobe::Frames(whole, 64, 48).size(), 8u);
 }
 
 TEST_F(MovieWriterTest, AnAbandonedMovieIsNotFinished) {
