@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
         Timed render, encode, exported;
         Timed loaded[2];        // beside busy threads in this process, beside a busy program
         Timed renderLoaded[2];  // rendering alone beside the same loads
-        std::vector<double> ratios, boundRatios, loadRatios[2], renderLoadRatios[2];
+        std::vector<double> ratios, boundRatios, leftRatios, loadRatios[2], renderLoadRatios[2];
         for (int round = 0; round < rounds; ++round) {
             renderAlone(render);
             const benchothers::Others encodeOthers;
@@ -311,6 +311,11 @@ int main(int argc, char** argv) {
             const double bound = std::max({render.seconds.back(), encode.seconds.back(),
                                            (render.cpu.back() + encode.cpu.back()) / cores});
             boundRatios.push_back(exported.seconds.back() / bound);
+            // On a shared machine: the same least time on the cores other programs left the export.
+            const double left = std::max(1.0, double(cores) - exported.others.back());
+            leftRatios.push_back(exported.seconds.back() /
+                                 std::max({render.seconds.back(), encode.seconds.back(),
+                                           (render.cpu.back() + encode.cpu.back()) / left}));
 
             for (int kind = 0; kind < 2; ++kind) {
                 if (!(loads & (1 << kind))) continue;
@@ -358,6 +363,9 @@ int main(int argc, char** argv) {
         std::printf("    time export / the least the cores allow (max of the longer half alone and both halves' "
                     "processor time on the %u cores): %.2f (rounds %s)\n",
                     cores, benchtiming::Median(boundRatios), List(boundRatios).c_str());
+        std::printf("    time export / the least the cores other programs left the export allow (as above, on the cores "
+                    "they left): %.2f (rounds %s)\n",
+                    benchtiming::Median(leftRatios), List(leftRatios).c_str());
         std::printf("    cores other programs kept busy of the %u: during the export %.1f, rendering alone %.1f, encoding "
                     "alone %.1f\n",
                     cores, exported.Others(), render.Others(), encode.Others());
