@@ -11,6 +11,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceSelector.h"
@@ -53,7 +54,11 @@ protected:
     // Add-Ins > Face Extractor, with `work` run on the window while it is open; the window is closed after.
     void WithExtractor(const std::function<void(frmFaceExtractor&)>& work) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // The window is worked once its searches, which let the event loop turn, have ended.
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (seen || Face::SearchRunning()) return;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<frmFaceExtractor*>(top); w && w->isVisible()) {
                     seen = true;
@@ -62,7 +67,9 @@ protected:
                     if (!w->Closed()) w->reject();
                 }
         });
+        look.start();
         Local::EDIT->MenuAddinFunc(3);
+        look.stop();
         EXPECT_TRUE(seen) << "the face extractor did not open";
     }
 };
