@@ -1,6 +1,8 @@
-// The recent projects reach the settings file: a project opened through File > Open Project stands
-// first in the file while the editor goes on running, and also when File > Quit comes straight after
-// the open, with no turn of the event loop in between.
+// What File > Open Project leaves on disk, written where the open does not wait for it: the project
+// stands first among the recent projects of the settings file while the editor goes on running, and
+// also when File > Quit comes straight after the open, with no turn of the event loop in between;
+// the open dialog is taken down once the project shows, and the toolkit's record of it (the folder
+// it was left in) is written then.
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
@@ -11,14 +13,18 @@
 #include "tests/editor/app/ProgramWiringFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace apptest {
 namespace {
 
-class RecentOnDisk : public ProgramWiring {
+class OpenOnDisk : public ProgramWiring {
 protected:
     // The settings file's entry Recent1, as the disk holds it now.
     QString FirstRecentOnDisk() const {
@@ -55,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(RecentOnDisk, AnOpenedProjectIsFirstInTheFileWhileTheEditorRunsOn) {
+TEST_F(OpenOnDisk, AnOpenedProjectIsFirstInTheFileWhileTheEditorRunsOn) {
     const QString project = QString::fromStdString(data.File("first.blp"));
     OpenAfterAnother(project);
     if (HasFatalFailure()) return;
@@ -63,7 +69,7 @@ TEST_F(RecentOnDisk, AnOpenedProjectIsFirstInTheFileWhileTheEditorRunsOn) {
     EXPECT_TRUE(startup->MainWindow()->isVisible());
 }
 
-TEST_F(RecentOnDisk, AnOpenedProjectIsFirstInTheFileAfterAQuitStraightAfterTheOpen) {
+TEST_F(OpenOnDisk, AnOpenedProjectIsFirstInTheFileAfterAQuitStraightAfterTheOpen) {
     const QString project = QString::fromStdString(data.File("first.blp"));
     OpenAfterAnother(project);
     if (HasFatalFailure()) return;
@@ -71,6 +77,23 @@ TEST_F(RecentOnDisk, AnOpenedProjectIsFirstInTheFileAfterAQuitStraightAfterTheOp
     ASSERT_TRUE(startup->MainWindow()->ShutDown()) << "the editor did not quit";
     EXPECT_EQ(FirstRecentOnDisk(), project);
     RunTheQuitOut();
+}
+
+TEST_F(OpenOnDisk, TheOpenDialogGoesOnceTheProjectShowsAndItsRecordIsWritten) {
+    const QString project = QString::fromStdString(data.File("first.blp"));
+    // Where the toolkit keeps it in this process (it settles its folder at its first use).
+    const QString record = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    OpenAfterAnother(project);
+    if (HasFatalFailure()) return;
+    frmMain& window = *startup->MainWindow();
+    EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1u) << "the dialog was taken down before the project showed";
+    RunEventsFor(100);
+    EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty()) << "the dialog is still there";
+    QFile written(record);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << record.toStdString();
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("lastVisited=" + QUrl::fromLocalFile(QFileInfo(project).path()).toEncoded()))
+        << text.toStdString();
 }
 
 }  // namespace
