@@ -38,11 +38,12 @@ void PreviewSurfaceWidget::Render() {
     ShowWaitingFrame();
     DrawFrame();
     mDrawnAhead = true;
-    // A render on its own (an open, a click) is shown as soon as it is done; one of a quick run of
-    // renders (playback, a drag) is read when the next comes, or once the run has settled.
-    const bool inRun = mSinceRender.isValid() && mSinceRender.elapsed() < kSettleMs;
+    // A render on its own (an open, a click) is shown as soon as it is done, by the next paint at
+    // the latest; one of a quick run of renders (playback, a drag) is read when the next comes, or
+    // once the run has settled.
+    mInRun = mSinceRender.isValid() && mSinceRender.elapsed() < kSettleMs;
     mSinceRender.start();
-    mShowTimer.start(inRun ? kSettleMs : kPollMs);
+    mShowTimer.start(mInRun ? kSettleMs : kPollMs);
 }
 
 QImage PreviewSurfaceWidget::grabFramebuffer() {
@@ -90,8 +91,9 @@ void PreviewSurfaceWidget::paintEvent(QPaintEvent*) {
         if (!mDrawnAhead || ShownIsStale()) {
             DrawFrame();
             taken = mReadback->Take(mShown);
-        } else if (!toScreen || mShown.isNull() || mReadback->Done()) {
-            // The screen takes a frame that is done already rather than the one before it.
+        } else if (!toScreen || mShown.isNull() || !mInRun || mReadback->Done()) {
+            // The screen takes the frame drawn on its own, waiting for it if need be, and of a run
+            // a frame that is done already rather than the one before it.
             taken = mReadback->Take(mShown);
         }
     }

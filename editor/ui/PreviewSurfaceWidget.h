@@ -85,5 +85,6 @@ private:
     bool mDrawnAhead = false;  // Render drew the frame the next paint shows
     QTimer mShowTimer;         // shows the frame drawn last once no other follows
     QElapsedTimer mSinceRender;  // since the last render
+    bool mInRun = false;         // the last render came soon after the one before
     int64_t mRenders = 0;
 };
