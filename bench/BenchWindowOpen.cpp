@@ -8,8 +8,10 @@
 #include "editor/app/frmMainMenus.h"
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/model/clsMovie.h"
+#include "editor/ui/PreviewSurfaceWidget.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
@@ -54,6 +56,12 @@ bool ShowsProject(const frmMain& window, const QString& name, int sequences) {
     return window.windowTitle().remove(QStringLiteral("[*]")).startsWith(name + QStringLiteral(" - ")) && Local::MORPH &&
            Local::MORPH->SeqTotal == sequences && Local::SEQLIST && Local::SEQLIST->Visible &&
            Local::SEQLIST->RowCount() == sequences;
+}
+
+// Whether the preview shows the frame drawn last, or has none to show (hidden, or no OpenGL).
+bool PreviewShown() {
+    const auto* surface = qobject_cast<const PreviewSurfaceWidget*>(Local::Neighbours.frmMAIN_P.data());
+    return !surface || !surface->isVisible() || !surface->isValid() || surface->ShowsLastFrame();
 }
 
 }  // namespace
@@ -104,9 +112,16 @@ int RunOpens(int argc, char** argv, const QString& project, int sequences, int r
             QMetaObject::invokeMethod(dialog, "accept");
         });
         App::MenuAction(QStringLiteral("mnuFileSub"), 4);  // File > Open Project...
-        // The open has ended; the window paints what it shows now.
-        QApplication::processEvents();
+        // The open has ended; the window paints what it shows now (its posted paints alone, so that
+        // work the program leaves for the next turn of its event loop comes after the clock), and
+        // the preview once its frame has been read back.
+        QCoreApplication::sendPostedEvents();
+        while (!PreviewShown() && clock.elapsed() < 20000) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents();
+        }
         const double s = double(clock.nsecsElapsed()) / 1e9;
+        QApplication::processEvents();
         if (!asked || !ShowsProject(window, name, sequences) || !said.isEmpty()) {
             std::fprintf(stderr, "the window does not show %s (title \"%s\"): %s\n", qPrintable(project),
                          qPrintable(window.windowTitle()), qPrintable(said.join(QStringLiteral("; "))));

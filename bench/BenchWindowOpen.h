@@ -1,9 +1,9 @@
 // A project opened through the editor's main window as a user opens it: the program started as
 // main() starts it (its own wiring and start-up, the real engine, a user who has answered the
 // set-up), then File > Open Project with the file dialog answered, timed from the dialog's answer
-// until the window has painted the project's title and storyboard. Runs in a process of its own,
-// since the program's start-up takes the process's application object and engine; on the X server
-// of DISPLAY when there is one.
+// until the window has painted the project's title, storyboard and edit views and the preview shows
+// its frame. Runs in a process of its own, since the program's start-up takes the process's
+// application object and engine; on the X server of DISPLAY when there is one.
 #pragma once
 
 #include <QByteArray>

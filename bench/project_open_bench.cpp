@@ -10,10 +10,11 @@
 // and set against the floor: reading the file's bytes and decoding its distinct pictures, each once,
 // on as many threads as the open decodes on. Then opened as the user waits for it: the program
 // started in a child process as main() starts it, File > Open Project until the main window has
-// painted the project's title and storyboard (BenchWindowOpen.h). The sequences carry the zoom and
-// view settings the editor saves with a sequence. Printed: the medians, open and save over the
-// floor, the window's open over the reader's open and over the floor, and the peak memory of the
-// open and of the save against the size of its decoded distinct pictures.
+// painted the project's title, storyboard, edit views and preview (BenchWindowOpen.h). The
+// sequences carry the zoom and view settings the editor saves with a sequence. Printed: the
+// medians, open and save over the floor, the window's open over the reader's open and over the
+// floor, and the peak memory of the open and of the save against the size of its decoded distinct
+// pictures.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" project_open_bench [rounds [sequences ...]]
 // (without an X server the window's open runs on Qt's off-screen platform)
 //   project_open_bench --make FOLDER SEQUENCES   only writes FOLDER/project.xml and FOLDER/project.blp

@@ -8,6 +8,7 @@
 #include "editor/edit/EditProjectHost.h"
 #include "editor/edit/EditShare.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/LocalAutoOpen.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/ResourcesFolder.h"
@@ -99,6 +100,8 @@ void clsEdit::MenuFileFunc(int32_t item) {
     case kOpen:
     case kAppend: {
         if (!hooks.ChooseProjectToOpen || !hooks.ProjectOpen) break;
+        // The file dialog is taken down once the project shows.
+        const Common::ClosedDialogsWait later;
         const core::FolderItem file = hooks.ChooseProjectToOpen();
         if (file.IsNull() || !file.Exists()) break;
         // The project folder is where the user keeps projects, never the application folder.

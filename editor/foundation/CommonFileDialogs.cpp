@@ -7,6 +7,7 @@
 #include "editor/foundation/LocalProjectFilter.h"
 #include "editor/foundation/NeighbourServices.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QDir>
@@ -14,10 +15,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <QFileInfo>
 
 namespace Common {
@@ -205,10 +211,27 @@ private:
     bool mWatching = false;
 };
 
+// The ClosedDialogsWait alive, and the dialogs closed meanwhile.
+int gWaits = 0;
+std::vector<QPointer<QFileDialog>>& ClosedDialogs() {
+    static std::vector<QPointer<QFileDialog>> closed;
+    return closed;
+}
+
+// Takes a closed dialog down now, or once the waits have ended.
+struct TakeDown {
+    void operator()(QFileDialog* dialog) const {
+        if (gWaits > 0) ClosedDialogs().emplace_back(dialog);
+        else delete dialog;
+    }
+};
+
 core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::FolderItem& initialFolder,
                      const QString& suggestedName, const QString& filter, const QString& title,
                      const QString& startEntry = {}) {
-    WholeNameDialog dialog(window, title, NearestFolder(initialFolder.NativePath()), filter);
+    const std::unique_ptr<WholeNameDialog, TakeDown> made(
+        new WholeNameDialog(window, title, NearestFolder(initialFolder.NativePath()), filter));
+    WholeNameDialog& dialog = *made;
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
@@ -227,6 +250,17 @@ core::FolderItem Run(QFileDialog::AcceptMode mode, QWidget* window, const core::
 }
 
 }  // namespace
+
+ClosedDialogsWait::ClosedDialogsWait() { ++gWaits; }
+
+ClosedDialogsWait::~ClosedDialogsWait() {
+    if (--gWaits > 0 || ClosedDialogs().empty()) return;
+    // After the paints the work before has asked for: they are posted, and the event loop hands
+    // out what is posted before a timer that has run out (a timer of 0 would be posted too).
+    QTimer::singleShot(1, Qt::PreciseTimer, qApp, [closed = std::exchange(ClosedDialogs(), {})] {
+        for (const QPointer<QFileDialog>& dialog : closed) delete dialog.data();
+    });
+}
 
 QString DialogFilter(const core::FileType& type) {
     QStringList patterns;

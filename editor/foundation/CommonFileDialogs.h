@@ -46,6 +46,19 @@ QString GraphFileFilter(bool editFrames, bool dotData);
 // OpenFile with the picture filter.
 core::FolderItem OpenGraphFile(QWidget* window, const core::FolderItem& initialFolder, const QString& suggestedName,
                                const QString& title, bool editFrames, bool dotData);
+// While one lives (they nest), the file dialogs that close are not taken down at once: the toolkit
+// writes its own record of the dialog (folder history, sidebar) to disk as it takes one down, which
+// the work that follows the answer need not wait for. They go on the event loop's next turn after
+// the last one ends, when what that work shows has been painted; a window that goes before then
+// takes them with it.
+class ClosedDialogsWait {
+public:
+    ClosedDialogsWait();
+    ~ClosedDialogsWait();
+    ClosedDialogsWait(const ClosedDialogsWait&) = delete;
+    ClosedDialogsWait& operator=(const ClosedDialogsWait&) = delete;
+};
+
 // OpenFile on the main window with the project filter; `chosen` is the file or the empty
 // reference. True only when a file was chosen and it exists.
 bool OpenProject(const core::FolderItem& initialFolder, const QString& suggestedName, const QString& title,

@@ -12,8 +12,9 @@
 
 namespace {
 
-// Render after render comes sooner than this during playback; past it, the frame drawn last is
-// shown once it is done, looked at again at the shorter interval.
+// Render after render comes sooner than this during playback: such a frame is read when the next
+// comes, or this long after it once none has; a render on its own is looked at for being done, and
+// shown, at the shorter interval.
 constexpr int kSettleMs = 30;
 constexpr int kPollMs = 2;
 
@@ -37,7 +38,12 @@ void PreviewSurfaceWidget::Render() {
     ShowWaitingFrame();
     DrawFrame();
     mDrawnAhead = true;
-    mShowTimer.start(kSettleMs);
+    // A render on its own (an open, a click) is shown as soon as it is done, by the next paint at
+    // the latest; one of a quick run of renders (playback, a drag) is read when the next comes, or
+    // once the run has settled.
+    mInRun = mSinceRender.isValid() && mSinceRender.elapsed() < kSettleMs;
+    mSinceRender.start();
+    mShowTimer.start(mInRun ? kSettleMs : kPollMs);
 }
 
 QImage PreviewSurfaceWidget::grabFramebuffer() {
@@ -85,7 +91,9 @@ void PreviewSurfaceWidget::paintEvent(QPaintEvent*) {
         if (!mDrawnAhead || ShownIsStale()) {
             DrawFrame();
             taken = mReadback->Take(mShown);
-        } else if (!toScreen || mShown.isNull()) {
+        } else if (!toScreen || mShown.isNull() || !mInRun || mReadback->Done()) {
+            // The screen takes the frame drawn on its own, waiting for it if need be, and of a run
+            // a frame that is done already rather than the one before it.
             taken = mReadback->Take(mShown);
         }
     }

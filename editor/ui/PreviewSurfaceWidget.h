@@ -11,6 +11,7 @@
 #include "editor/bindings/PreviewSurface.h"
 #include "editor/ui/FrameReadback.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -83,5 +84,7 @@ private:
     QImage mShown;             // the frame on show, premultiplied ARGB
     bool mDrawnAhead = false;  // Render drew the frame the next paint shows
     QTimer mShowTimer;         // shows the frame drawn last once no other follows
+    QElapsedTimer mSinceRender;  // since the last render
+    bool mInRun = false;         // the last render came soon after the one before
     int64_t mRenders = 0;
 };

@@ -6,8 +6,39 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 uint32_t textureID[21] = {};
 bool TextureNamesLive = false;
+
+namespace {
+
+// The names whose content is known, with it.
+std::vector<std::pair<uint32_t, uint64_t>>& Contents() {
+    static std::vector<std::pair<uint32_t, uint64_t>> contents;
+    return contents;
+}
+
+void ForgetTextureContent(uint32_t name) {
+    std::erase_if(Contents(), [name](const auto& c) { return c.first == name; });
+}
+
+}  // namespace
+
+uint64_t TextureContent(uint32_t name) {
+    for (const auto& [held, content] : Contents())
+        if (held == name) return content;
+    return 0;
+}
+
+void NoteTextureContent(uint32_t name, uint64_t content) {
+    ForgetTextureContent(name);
+    if (name != 0 && content != 0) Contents().emplace_back(name, content);
+}
+
+void ForgetTextureContents() { Contents().clear(); }
 
 int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
     for (int64_t p = kSmallestTextureSide; p <= limit; p *= 2)
@@ -17,6 +48,7 @@ int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
 
 bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode) {
     if (name == 0) return false;
+    ForgetTextureContent(name);
     glGetError();
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TEX_CLAMP_MODE);

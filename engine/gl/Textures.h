@@ -15,5 +15,13 @@ constexpr int32_t kSmallestTextureSide = 16;
 // `limit` when there is none.
 int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit);
 
-// Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name.
+// Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name; what
+// the name was known to hold is forgotten.
 bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode);
+
+// What a texture name holds, as the one who filled it last noted (a texture picture's serial); 0 when
+// not known. Any upload to the name, the view's clearing of its textures and the names' making anew
+// forget it.
+uint64_t TextureContent(uint32_t name);
+void NoteTextureContent(uint32_t name, uint64_t content);
+void ForgetTextureContents();

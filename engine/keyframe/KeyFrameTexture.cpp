@@ -10,8 +10,11 @@ namespace {
 
 bool Upload(KeyFrame& k, uint32_t name) {
     texturepictures::Used(&k);
-    return TextureNamesLive && SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
-                                                k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE);
+    if (!TextureNamesLive || !SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
+                                               k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE))
+        return false;
+    NoteTextureContent(name, k.mTextureSerial);
+    return true;
 }
 
 }  // namespace
@@ -24,7 +27,13 @@ bool KeyFrame::SetTextureParam(uint32_t name) {
 
 bool KeyFrame::ResetTextureParam() {
     if (!mTextureImage && !CreateFrameImage()) return false;
-    return mTexture != 0 && Upload(*this, mTexture);
+    if (mTexture == 0) return false;
+    // A texture that still holds this very picture, as uploaded, needs no second upload.
+    if (TextureNamesLive && mTextureSerial != 0 && TextureContent(mTexture) == mTextureSerial) {
+        texturepictures::Used(this);
+        return true;
+    }
+    return Upload(*this, mTexture);
 }
 
 bool KeyFrame::UseTexture() {

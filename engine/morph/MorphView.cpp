@@ -55,6 +55,7 @@ void MorphView::Clear() {
             glBindTexture(GL_TEXTURE_2D, textureID[i]);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
+    ForgetTextureContents();
 }
 
 void MorphView::SetKeyFrame(int32_t which, KeyFrame* keyFrame) { mKeyFrame[which == 0 ? 0 : 1] = keyFrame; }

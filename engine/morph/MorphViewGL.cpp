@@ -27,6 +27,7 @@ int32_t MorphView::Init(int64_t, int32_t* maxViewportWidth, int32_t* maxViewport
     MaxTextureSize = std::max<int32_t>(maxTexture, 2048);
     CheckOpenGLComp();
     glGenTextures(21, textureID);
+    ForgetTextureContents();
     return CreatePreviewBack() ? 1 : -5;
 }
 

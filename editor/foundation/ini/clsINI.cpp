@@ -143,13 +143,18 @@ QList<std::pair<QString, QString>> clsINI::Keys() const {
 }
 
 bool clsINI::Save(QString* reason) const {
+    QByteArray out;
+    return SavedText(out, reason) && WriteText(mFileInfo.NativePath(), out, reason);
+}
+
+bool clsINI::SavedText(QByteArray& out, QString* reason) const {
     const auto refuse = [reason](const QString& why) {
         if (reason) *reason = why;
         return false;
     };
     if (!INI_Data || mFileInfo.IsNull()) return refuse(QStringLiteral("no settings file"));
     if (mReadFailed) return refuse(QStringLiteral("it could not be read, so it is not written over"));
-    QByteArray out;
+    out.clear();
     const Entry* previous = nullptr;
     for (const auto& [folded, e] : *INI_Data) {
         if (!previous || QString::compare(previous->section, e.section, Qt::CaseInsensitive) != 0) {
@@ -159,11 +164,19 @@ bool clsINI::Save(QString* reason) const {
         out += e.key.toUtf8() + '=' + e.value.toUtf8() + '\n';
         previous = &e;
     }
+    return true;
+}
+
+bool clsINI::WriteText(const QString& path, const QByteArray& text, QString* reason) {
+    const auto refuse = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
     // Unbuffered, so that every failed or short write shows here: QSaveFile commits a file whose
     // buffered flush failed, or whose write came up short, as if all were well.
-    QSaveFile f(mFileInfo.NativePath());
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refuse(f.errorString());
-    if (f.write(out) != out.size()) {
+    if (f.write(text) != text.size()) {
         const QString why = f.errorString();
         f.cancelWriting();
         return refuse(why);

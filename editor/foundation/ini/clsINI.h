@@ -43,6 +43,11 @@ public:
     // without a file, one whose file could not be read, or any failure to write; the old file then
     // stays as it was, and `reason` (when asked for) says why in the system's words.
     bool Save(QString* reason = nullptr) const;
+    // Save in two steps, the second of which touches nothing of the store and may run on another
+    // thread: the text Save writes (false, with the reason, where Save would write nothing), and
+    // its writing to a file as Save writes it.
+    bool SavedText(QByteArray& out, QString* reason = nullptr) const;
+    static bool WriteText(const QString& path, const QByteArray& text, QString* reason = nullptr);
 
     // The store key of a section and key: trimmed section, "/", trimmed key.
     static QString Real_Key(const QString& section, const QString& key);

@@ -1,5 +1,5 @@
 // The ten project files opened or saved most recently: the list, its keys Recent1 to Recent10
-// written at once, and the File menu's Open Recent submenu that shows it.
+// written at once (on a thread beside), and the File menu's Open Recent submenu that shows it.
 #include "editor/foundation/settings/clsProfile.h"
 
 #include "editor/foundation/settings/RecentFileTexts.h"
@@ -23,7 +23,9 @@ void clsProfile::AddFileRencent(const core::FolderItem& file) {
     bool stored = true;
     for (size_t j = 0; j < mFileRecent.size(); ++j)
         stored = mReg->ContentDirect(section, QStringLiteral("Recent%1").arg(j + 1), mFileRecent[j].NativePath()) && stored;
-    if (stored) mReg->Save();
+    // The list is on the disk soon after, without the open or save that came first waiting for it;
+    // the write at exit has it anyway.
+    if (stored) SaveStoreBeside();
     FileRecentCheckMenu();
 }
 

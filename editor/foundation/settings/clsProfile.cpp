@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -129,12 +130,29 @@ bool clsProfile::WriteBack() {
 }
 
 bool clsProfile::SaveStore() {
+    try {
+        mWriter.Wait();
+    } catch (const std::exception&) {
+        // The write beside failed; this one writes the same and more.
+    }
     QString reason;
     if (mReg->Save(&reason)) return true;
     // The latest failure is the one told; a file that could not be read says so instead.
     if (!mTold && !mReg->FileInfo().IsNull() && !mReg->ReadFailed())
         mTrouble = Common::MainFileMessage(QStringLiteral("SettingsUnwritable"), mReg->FileInfo().NativePath(), reason);
     return false;
+}
+
+void clsProfile::SaveStoreBeside() {
+    QByteArray text;
+    if (!mReg->SavedText(text)) return;
+    const QString path = mReg->FileInfo().NativePath();
+    try {
+        mWriter.Start([path, text] { clsINI::WriteText(path, text); });
+    } catch (const std::exception&) {
+        // No thread to write on, or the write before it failed: written here instead.
+        mReg->Save();
+    }
 }
 
 bool clsProfile::Keep() {

@@ -10,6 +10,7 @@
 #include "editor/foundation/settings/ProfileCatalogue.h"
 #include "editor/foundation/settings/ProfilePlaces.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/threads/Aside.h"
 
 #include <QAction>
 #include <QPointer>
@@ -385,8 +386,13 @@ private:
 
     // Stores a text written at once and saves the store.
     void WriteAtOnce(const QString& section, const QString& key, const QString& text);
-    // Saves the store; a failure is kept for TellTrouble.
+    // Saves the store; a failure is kept for TellTrouble. A write still running beside is waited
+    // for first, so that the file ends with the store as it is now.
     bool SaveStore();
+    // Saves the store on a thread beside this one: what this thread goes on with does not wait for
+    // the disk. Failures are not told; the next SaveStore, at the latest the one at exit, writes
+    // the store again.
+    void SaveStoreBeside();
     // Puts a damaged settings file aside (SetAside), or keeps the trouble when it cannot be.
     void SetAsideDamaged(const core::FolderItem& file);
     void LetWindowPos(Local::POINTAPI& field, const QString& key, const QWidget& window);
@@ -399,6 +405,7 @@ private:
     core::FolderItem MadeFolder(const QString& text, const QString& name) const;
 
     std::unique_ptr<clsINI> mReg;
+    threads::Aside mWriter;  // SaveStoreBeside's writes, one at a time; waited for at the end
     QPointer<QWidget> mMainWindow;
     QPointer<QAction> mnuFileOpenRecent;
     std::array<QPointer<QAction>, 12> mnuFileRecent;

@@ -1,8 +1,9 @@
 // The preview surface on a real X server: the engine draws the frame at the play position into the
 // surface while a two-sequence movie plays on the play timer, one frame a tick, from the first
 // sequence's pictures into the second's; a picture of the window at every tick, and the screen once
-// playing stops, show the frame the engine drew, pixel for pixel; a frame rendered off screen in
-// between has the movie's size and leaves the surface drawing as before.
+// playing stops, show the frame the engine drew, pixel for pixel; a frame drawn on its own is on the
+// screen with the next paint, one of a run once it is done; a frame rendered off screen in between
+// has the movie's size and leaves the surface drawing as before.
 #include "editor/bindings/DeclaresBinding.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresMorph.h"
@@ -26,6 +27,7 @@
 #include <QOpenGLFunctions>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -253,6 +255,34 @@ TEST_F(PreviewSurface, TheWindowShowsEachPlayedFrameAsTheEngineDrewIt) {
         return testsupport::FirstDifference(mFrames.back(), screen).empty();
     }, 2000)) << testsupport::FirstDifference(mFrames.back(), screen);
     EXPECT_EQ(mSurface.grabFramebuffer().convertToFormat(QImage::Format_RGB32), mFrames.back());
+}
+
+// The window's next paint puts on the screen the frame drawn last, not the one before it: a frame
+// drawn on its own, as after an open, whether done or not; a frame of a quick run once it is done.
+TEST_F(PreviewSurface, TheNextPaintShowsTheFrameDrawnLast) {
+    TwoSequences();
+    mKeepFrames = true;
+    for (const bool onItsOwn : {true, false}) {
+        SCOPED_TRACE(onItsOwn ? "on its own" : "of a run, done");
+        Local::MORPH->PosFrame(3);
+        mSurface.Render();
+        ASSERT_TRUE(WaitFor([&] { return mSurface.ShowsLastFrame(); }, 2000));
+        QCoreApplication::processEvents();
+        // Past playback's pace, or straight after the frame before.
+        if (onItsOwn) QThread::msleep(60);
+        Local::MORPH->PosFrame(20);
+        mSurface.Render();
+        ASSERT_FALSE(mSurface.ShowsLastFrame());
+        if (!onItsOwn) {
+            ASSERT_TRUE(mSurface.MakeCurrent());
+            QOpenGLContext::currentContext()->functions()->glFinish();
+        }
+        mSurface.repaint();
+        EXPECT_TRUE(mSurface.ShowsLastFrame());
+        const QImage screen =
+            mSurface.screen()->grabWindow(mSurface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(testsupport::FirstDifference(mFrames.back(), screen), "");
+    }
 }
 
 TEST_F(PreviewSurface, AFrameRenderedOffScreenHasTheMovieSize) {

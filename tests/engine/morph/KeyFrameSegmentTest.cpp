@@ -1,5 +1,6 @@
 // Key frames on a real OpenGL context: the segment hands both to the morph view and uploads them as
-// textures 2 and 3, textures are rebuilt and uploaded again on demand, and a key frame's whole life
+// textures 2 and 3, textures are rebuilt and uploaded again on demand (a texture known to hold its
+// key frame's picture is left as it is), and a key frame's whole life
 // (picture, dots, lines, segment, swap, clear) leaves nothing pointing at freed memory.
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
@@ -110,6 +111,37 @@ TEST_F(KeyFrameSegment, ReleasedTexturePicturesAreBuiltAgainForAnUpload) {
     EXPECT_EQ(KeyFrameResetTextureParam(0), 1);
     EXPECT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
     EXPECT_EQ(KeyFrameResetTextureParam(2), 0);
+}
+
+// A key frame that keeps its picture gives it to its texture again, whatever filled the texture
+// since its own upload: another picture, the view's clearing, the other key frame of the segment.
+TEST_F(KeyFrameSegment, ResetGivesTheTextureItsKeyFrameAgainWhateverFilledItSince) {
+    const struct {
+        const char* what;
+        void (*fill)(int64_t a, int64_t b);
+    } cases[] = {
+        {"another picture", [](int64_t, int64_t) {
+             uint32_t red = 0xFFFF0000u;
+             ASSERT_TRUE(MV->SetTextureKernel(textureID[2], 1, 1, &red, GL_NEAREST, GL_REPLACE));
+         }},
+        {"the view's clearing", [](int64_t, int64_t) { MorphClear(); }},
+        {"the other key frame", [](int64_t a, int64_t b) { KeyFrameFromHandle(b)->SetTextureParam(textureID[2]); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int64_t a = Load(0, fixtures::Noise(32, 24, 1), "a.png");
+        int64_t b = Load(1, fixtures::Noise(20, 30, 2), "b.png");
+        MorphSegment(a, b);
+        KeyFrame* ka = KeyFrameFromHandle(a);
+        ASSERT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
+        c.fill(a, b);
+        ASSERT_TRUE(ka->mTextureImage) << "the key frame kept its picture";
+        EXPECT_EQ(KeyFrameResetTextureParam(0), 1);
+        EXPECT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
+        // Asked again with nothing in between, the texture still holds it.
+        EXPECT_EQ(KeyFrameResetTextureParam(0), 1);
+        EXPECT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
+    }
 }
 
 TEST_F(KeyFrameSegment, TheMorphViewLoadsItsKeyFramesAgain) {

@@ -2,8 +2,10 @@
 // written at once, the Open Recent submenu it drives, Clear Recent and opening an entry.
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,18 @@ protected:
         return texts.join(QLatin1Char(' '));
     }
 
+    // Whether the settings file comes to hold `text` under File/`key`: the list is written beside
+    // the caller, which does not wait for the disk.
+    bool OnDiskSoon(const QString& key, const QString& text) const {
+        QElapsedTimer clock;
+        clock.start();
+        while (sandbox.EntryOnDisk(QStringLiteral("File"), key) != text) {
+            if (clock.elapsed() > 5000) return false;
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
     ProfileSandbox sandbox;
     QMenu submenu{QStringLiteral("Open Recent")};
     std::unique_ptr<clsProfile> profile;
@@ -70,8 +84,8 @@ TEST_F(ProfileRecentFiles, ReorderingAndTheEleventhEntry) {
     profile->AddFileRencent(Project(QStringLiteral("K.blp")));
     EXPECT_EQ(List(), QStringLiteral("K.blp E.blp A.blp B.blp C.blp D.blp F.blp G.blp H.blp I.blp"));
     EXPECT_EQ(Shown(), QStringLiteral("K E A B C D F G H I"));
-    EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("File"), QStringLiteral("Recent10")),
-              sandbox.Documents().Child(QStringLiteral("I.blp")).NativePath());
+    EXPECT_TRUE(OnDiskSoon(QStringLiteral("Recent10"), sandbox.Documents().Child(QStringLiteral("I.blp")).NativePath()))
+        << sandbox.EntryOnDisk(QStringLiteral("File"), QStringLiteral("Recent10")).toStdString();
 }
 
 // Linux file names are case-sensitive: two spellings are two files.
@@ -84,7 +98,7 @@ TEST_F(ProfileRecentFiles, PathsCompareExactly) {
 }
 
 // A hole read from the file stays where it is, is hidden, and moves down with its neighbours; every
-// key reaches the file at once.
+// key reaches the file at once (written beside the caller).
 TEST_F(ProfileRecentFiles, HolesFromTheFile) {
     const FolderItem a = Project(QStringLiteral("A.blp")), b = Project(QStringLiteral("B.blp"));
     sandbox.WriteSettings("[File]\nRecent1=" + a.NativePath().toUtf8() + "\nRecent3=" + b.NativePath().toUtf8() + "\n");
@@ -94,6 +108,8 @@ TEST_F(ProfileRecentFiles, HolesFromTheFile) {
     const FolderItem c = Project(QStringLiteral("C.blp"));
     profile->AddFileRencent(c);
     const QString expected[10] = {c.NativePath(), a.NativePath(), QString(), b.NativePath()};
+    // One write carries every key.
+    ASSERT_TRUE(OnDiskSoon(QStringLiteral("Recent1"), c.NativePath()));
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(sandbox.EntryOnDisk(QStringLiteral("File"), QStringLiteral("Recent%1").arg(n)), expected[n - 1]) << n;
     EXPECT_EQ(Shown(), QStringLiteral("C A - B - - - - - -"));
