@@ -31,7 +31,7 @@ constexpr float kDoubtfulFitError = 3.0f;
 constexpr float kDoubtfulFitErrorSmall = 5.0f;
 constexpr double kDoubtfulOffset = 0.06;
 constexpr double kDoubtfulScale = 1.3;      // either way: above it or below its inverse
-constexpr double kDoubtfulDegrees = 12.0;
+constexpr double kDoubtfulDegrees = 15.0;
 
 // The fit error threshold for a face box `side` pixels wide.
 float DoubtfulFitError(int32_t side);
