@@ -1,7 +1,7 @@
 // The face exports and the face-fitting object through the real engine: the detector's box rule, the
 // start position from the map, selections and moves, the refusal of a damaged face model, drawing colours
 // probed in rendered pictures, the cleared search picture, and detection and fitting on a drawn face and
-// on a photo of the face data's evaluation list.
+// on a photo of the face data's evaluation list, upright and tilted.
 #include "engine/draw/Graph.h"
 #include "engine/face/FaceFitting.h"
 #include "platform/imageio/PictureDecoder.h"
