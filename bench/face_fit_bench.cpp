@@ -5,14 +5,18 @@
 // the start shape the search begins from (the reference), and the time of one fit beside the time of the
 // detection that precedes it. Single-threaded.
 //
-//   face_fit_bench [FACE-DATA-FOLDER [LIST [MODEL-FILE]]]
-// LIST defaults to splits/shape-eval.txt; MODEL-FILE (a trainer's output) replaces the built-in tables.
+//   face_fit_bench [FACE-DATA-FOLDER [LIST [MODEL-FILE [TURN]]]]
+// LIST defaults to splits/shape-eval.txt; MODEL-FILE (a trainer's output, "-" for none) replaces the
+// built-in tables; TURN (degrees, clockwise) turns every photo and its points about the photo's centre
+// before the detector looks at it, for measuring tilted heads.
 #include "BenchTiming.h"
 #include "engine/zor/zorApeModel.h"
 #include "tools/facedata/FaceData.h"
 
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
         QuietStdout quiet;
         model = *zorApeBuiltinModel();
     }
-    if (argc > 3) {
+    const double turn = argc > 4 ? std::atof(argv[4]) : 0.0;
+    if (argc > 3 && std::string(argv[3]) != "-") {
         if (zorLoadApeModel(argv[3], tables.get()) != ZOR_OK) {
             std::fprintf(stderr, "face_fit_bench: %s is not a model file\n", argv[3]);
             return 1;
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "face_fit_bench: cannot make the detector or the shape search\n");
         return 1;
     }
-    std::printf("face fit on %s\n", listPath.c_str());
+    std::printf("face fit on %s%s\n", listPath.c_str(), turn != 0 ? (", photos turned by " + std::to_string(turn) + " degrees").c_str() : "");
     std::printf("  %-16s %7s %7s |", "face", "start", "fit");
     for (const facedata::Region& r : facedata::kRegions) std::printf(" %12s", r.name);
     std::printf(" | %8s %8s\n", "fit ms", "detect ms");
@@ -92,6 +97,12 @@ int main(int argc, char** argv) {
         }
         ZORpointf truth[facedata::kModel], fitted[facedata::kModel], start[facedata::kModel];
         facedata::MapToModel(annotated, truth);
+        if (turn != 0) {
+            ZORpointf upright[facedata::kModel];
+            std::copy(truth, truth + facedata::kModel, upright);
+            facedata::TurnShape(upright, picture.width, picture.height, turn, truth);
+            picture = facedata::Turned(picture, turn);
+        }
         facedata::FitBox box;
         bool found;
         double detectTime = 1e9, fitTime = 1e9;

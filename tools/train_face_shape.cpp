@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,9 +33,9 @@ namespace {
 
 using facedata::Picture;
 
-constexpr int kJitters = 3;          // resampled pictures per face and level
-constexpr int kNegativesNear = 6;    // per positive, within 3 pixels
-constexpr int kNegativesFar = 6;     // per positive, anywhere in the search reach
+constexpr int kJitters = 8;          // resampled pictures per face and level
+constexpr int kNegativesNear = 10;   // per positive, within 3 pixels
+constexpr int kNegativesFar = 10;    // per positive, anywhere in the search reach
 constexpr double kMeanBox = 156.0;   // the mean shape's larger side in the 180-pixel frame
 
 struct Face {

@@ -3,9 +3,9 @@
 // fitted outline in its box (a box off the face lets the shape slide away from the box's middle, shrink
 // or grow, and a turned face turns it). The thresholds were chosen on the training photos of the face
 // data (tools/face_doubt_threshold prints their spread): just above what the found boxes of the 863
-// frontal faces there give (the largest offset 0.053, scale 1 / 1.26, turn 10.6 degrees; 3 of the 863
-// fits stay in doubt on their error). There they call 63% of the boxes moved a third of their side
-// off the face in doubt, and 60% of the fits on a face found in a photo turned 20 degrees.
+// frontal faces there give (the largest offset 0.052, scale 1 / 1.27, turn 14.8 degrees; 2 of the 863
+// fits stay in doubt on their error). There they call 80% of the boxes moved a third of their side
+// off the face in doubt, and 72% of the fits on a face found in a photo turned 20 degrees.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ constexpr float kDoubtfulFitError = 3.0f;
 constexpr float kDoubtfulFitErrorSmall = 5.0f;
 constexpr double kDoubtfulOffset = 0.06;
 constexpr double kDoubtfulScale = 1.3;      // either way: above it or below its inverse
-constexpr double kDoubtfulDegrees = 12.0;
+constexpr double kDoubtfulDegrees = 15.0;
 
 // The fit error threshold for a face box `side` pixels wide.
 float DoubtfulFitError(int32_t side);

@@ -17,6 +17,18 @@ constexpr int32_t kMaxIterations = 10;
 constexpr float kDataWeight = 2.0f / 3.0f;
 constexpr int32_t kRows = kApeModes + 2 * kApePoints;
 
+// Where the best window puts its point, from the window's corner, per level (0 the finest): the places
+// at which the trained lists' answers lie closest to the true points, measured on training faces held
+// out of the training. At the coarse levels the best window lies about half a pixel above its point.
+constexpr ZORpointf kFoundAt[kApeLevels] = {{2.75f, 3.0f}, {3.25f, 3.5f}, {3.25f, 3.5f}};
+// Searches and fits per level, at most: the coarsest repeats until the shape stops moving, so that a
+// tilted head, which the first search only begins to turn, is turned the rest of the way there.
+constexpr int32_t kPasses[kApeLevels] = {1, 1, 3};
+// The mean movement of the points, in level pixels, below which a level's shape counts as settled.
+constexpr float kSettled = 0.5f;
+// Candidate window corners per axis: the centre moves at most 6 pixels back and 5 forward.
+constexpr int32_t kReach = 12;
+
 using zor::Trace;
 
 bool BadState(const ZORape* ape, int32_t state) { return state < 0 || state >= ape->stateCount; }
@@ -54,12 +66,23 @@ void ResetPose(ZORape* ape, const ZORpointf given[2]) {
     ape->state[3] = s[3];
 }
 
-// Every point of one level: the best-scoring window near it, or its place when none scores above 0.
+// The peak of a parabola through three neighbouring scores, as an offset from the middle one: within
+// half a pixel, or 0 where the scores do not bend down.
+float PeakOffset(float before, float at, float after) {
+    const float bend = before - 2 * at + after;
+    if (!(bend < 0)) return 0.0f;
+    const float offset = 0.5f * (before - after) / bend;
+    return offset < -0.5f ? -0.5f : offset > 0.5f ? 0.5f : offset;
+}
+
+// Every point of one level: the best-scoring window near it, its place refined between pixels by the
+// scores beside it, or its place when none scores above 0.
 void SearchLevel(ZORape* ape, int32_t level) {
     const ZORarr* image = ape->level[level];
     const ZORarr* in = ape->integral[level];
     const ZORarr* sq = ape->squared[level];
     const int32_t w = image->width, h = image->height;
+    const ZORpointf found = kFoundAt[level];
     for (int32_t j = 0; j < kApePoints; ++j) {
         ape->scores[j] = 0;
         ape->status[j] = 0;
@@ -72,17 +95,33 @@ void SearchLevel(ZORape* ape, int32_t level) {
         const int32_t xBegin = x0 - 9 > 0 ? x0 - 9 : 0, yBegin = y0 - 9 > 0 ? y0 - 9 : 0;
         const int32_t xEnd = x0 + 3 < w - 7 ? x0 + 3 : w - 7, yEnd = y0 + 3 < h - 7 ? y0 + 3 : h - 7;
         float best = 0;
+        float scores[kReach][kReach];
+        int32_t bx = -1, by = -1;
         for (int32_t y = yBegin; y < yEnd; ++y)
             for (int32_t x = xBegin; x < xEnd; ++x) {
                 const float score = zorRunWeakList(list, in, sq, x, y);
-                if (score > best) {
-                    best = score;
-                    ape->levelPoints[j] = ZORpointf{float(x + 3), float(y + 3)};
-                }
+                scores[y - yBegin][x - xBegin] = score;
+                if (score > best) best = score, bx = x, by = y;
             }
+        if (bx >= 0) {
+            const int32_t gx = bx - xBegin, gy = by - yBegin;
+            ZORpointf p{float(bx) + found.x, float(by) + found.y};
+            if (bx > xBegin && bx + 1 < xEnd) p.x += PeakOffset(scores[gy][gx - 1], scores[gy][gx], scores[gy][gx + 1]);
+            if (by > yBegin && by + 1 < yEnd) p.y += PeakOffset(scores[gy - 1][gx], scores[gy][gx], scores[gy + 1][gx]);
+            ape->levelPoints[j] = p;
+        }
         ape->scores[j] = best;
         ape->status[j] = 1;
     }
+}
+
+// The mean distance the points moved from `before`, in pixels of the current level picture.
+float MovedInLevel(const ZORape* ape, const ZORpointf* before) {
+    const float scale = std::hypot(ape->similarity[0], ape->similarity[1]);
+    float moved = 0;
+    for (int32_t j = 0; j < kApePoints; ++j)
+        moved += std::hypot(ape->imagePoints[j].x - before[j].x, ape->imagePoints[j].y - before[j].y);
+    return moved / float(kApePoints) / (scale > 0 ? scale : 1.0f);
 }
 
 }  // namespace
@@ -246,21 +285,25 @@ int32_t zorApeSearch(ZORape* ape, int32_t state, const int32_t* held, const ZORp
     if (held && heldPositions) std::memcpy(ape->held, held, sizeof(ape->held));
     LoadState(ape, state);
     PlaceState(ape);
-    for (int32_t level = kApeLevels - 1; level >= 0; --level) {
-        zorGetAffMat(ape->imagePoints, ape->levelMean[level], nullptr, nullptr, ape->similarity, 0, kApePoints - 1);
-        zorAffinePointsForword(kApePoints, ape->imagePoints, ape->levelPoints, ape->similarity);
-        zorImageSRT(ape->input, ape->level[level], ape->similarity, 1);
-        zorIntegImageC1I32(ape->level[level], ape->integral[level]);
-        zorIntegImageC1I32SQ(ape->level[level], ape->squared[level]);
-        SearchLevel(ape, level);
-        zorAffinePointsBack(kApePoints, ape->levelPoints, ape->targets, ape->similarity);
-        for (int32_t j = 0; j < kApePoints; ++j)
-            if (ape->held[j]) {
-                ape->targets[j] = heldPositions[j];
-                ape->status[j] = 2;
-            }
-        Fit(ape, ape->dataWeight / float(1 << level));
-    }
+    for (int32_t level = kApeLevels - 1; level >= 0; --level)
+        for (int32_t pass = 0; pass < kPasses[level]; ++pass) {
+            ZORpointf before[kApePoints];
+            std::memcpy(before, ape->imagePoints, sizeof(before));
+            zorGetAffMat(ape->imagePoints, ape->levelMean[level], nullptr, nullptr, ape->similarity, 0, kApePoints - 1);
+            zorAffinePointsForword(kApePoints, ape->imagePoints, ape->levelPoints, ape->similarity);
+            zorImageSRT(ape->input, ape->level[level], ape->similarity, 1);
+            zorIntegImageC1I32(ape->level[level], ape->integral[level]);
+            zorIntegImageC1I32SQ(ape->level[level], ape->squared[level]);
+            SearchLevel(ape, level);
+            zorAffinePointsBack(kApePoints, ape->levelPoints, ape->targets, ape->similarity);
+            for (int32_t j = 0; j < kApePoints; ++j)
+                if (ape->held[j]) {
+                    ape->targets[j] = heldPositions[j];
+                    ape->status[j] = 2;
+                }
+            Fit(ape, ape->dataWeight / float(1 << level));
+            if (pass + 1 < kPasses[level] && MovedInLevel(ape, before) < kSettled) break;
+        }
     StoreState(ape, state);
     std::memcpy(out, ape->imagePoints, sizeof(ape->imagePoints));
     return ZOR_OK;

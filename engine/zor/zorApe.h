@@ -1,8 +1,10 @@
 // zorApe: the face-shape fitter. A grey picture of one face is resampled into a normalised square
 // frame at three resolutions (180, 90 and 45 pixels); at each, from coarse to fine, every point looks
-// for the best-scoring 6 x 6 window near its place with its own boosted list of Haar features, and the
-// found places are reconciled with the shape model by the regularised fit SASM (zorASM.h). Points the
-// caller holds take part in the fit with the combined weight of all searched points.
+// for the best-scoring 6 x 6 window near its place with its own boosted list of Haar features (its place
+// refined between pixels by the scores beside the best), and the found places are reconciled with the
+// shape model by the regularised fit SASM (zorASM.h). The coarsest level is searched again, up to three
+// times in all, while the shape still moves. Points the caller holds take part in the fit with the
+// combined weight of all searched points.
 //
 // Shapes are 112 points; the model state is 50 floats: a - 1, b, tx, ty of the pose that places the
 // model frame in the image (x = a u + b v + tx, y = -b u + a v + ty), then the 46 shape parameters.

@@ -1,5 +1,7 @@
 #include "tools/facedata/FaceData.h"
 
+#include <algorithm>
+
 #include "engine/zor/zorApeModel.h"
 #include "engine/zor/zorDol.h"
 #include "engine/zor/zorImage.h"
@@ -8,6 +10,7 @@
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -190,6 +193,54 @@ void MirrorShape(const ZORpointf* shape, int width, ZORpointf* out) {
     for (int i = 0; i < kModel; ++i) {
         const ZORpointf p = shape[kApeMirrorPartner[i]];
         out[i] = ZORpointf{float(width - 1) - p.x, p.y};
+    }
+}
+
+namespace {
+
+struct Turn {
+    double c, s, cx, cy;
+};
+
+Turn TurnAbout(int width, int height, double degrees) {
+    const double a = degrees * 3.14159265358979323846 / 180.0;
+    return {std::cos(a), std::sin(a), (width - 1) / 2.0, (height - 1) / 2.0};
+}
+
+}  // namespace
+
+Picture Turned(const Picture& p, double degrees) {
+    Picture t = p;
+    std::fill(t.rgba.begin(), t.rgba.end(), uint8_t(0));
+    std::fill(t.grey.begin(), t.grey.end(), uint8_t(0));
+    const Turn r = TurnAbout(p.width, p.height, degrees);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            // The source of each pixel: its place turned back.
+            const double dx = x - r.cx, dy = y - r.cy;
+            const double sx = r.cx + r.c * dx + r.s * dy, sy = r.cy - r.s * dx + r.c * dy;
+            const int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
+            const size_t to = size_t(y) * size_t(p.width) + size_t(x);
+            t.rgba[4 * to + 3] = 255;
+            if (x0 < 0 || y0 < 0 || x0 + 1 >= p.width || y0 + 1 >= p.height) continue;
+            const double fx = sx - x0, fy = sy - y0;
+            const size_t a = size_t(y0) * size_t(p.width) + size_t(x0), b = a + size_t(p.width);
+            auto mix = [&](double v00, double v01, double v10, double v11) {
+                return uint8_t(std::clamp((v00 * (1 - fx) + v01 * fx) * (1 - fy) + (v10 * (1 - fx) + v11 * fx) * fy + 0.5, 0.0, 255.0));
+            };
+            for (int c = 0; c < 3; ++c)
+                t.rgba[4 * to + size_t(c)] = mix(p.rgba[4 * a + size_t(c)], p.rgba[4 * (a + 1) + size_t(c)],
+                                                  p.rgba[4 * b + size_t(c)], p.rgba[4 * (b + 1) + size_t(c)]);
+            t.grey[to] = mix(p.grey[a], p.grey[a + 1], p.grey[b], p.grey[b + 1]);
+        }
+    return t;
+}
+
+void TurnShape(const ZORpointf* shape, int width, int height, double degrees, ZORpointf* out) {
+    const Turn r = TurnAbout(width, height, degrees);
+    for (int i = 0; i < kModel; ++i) {
+        const double dx = shape[i].x - r.cx, dy = shape[i].y - r.cy;
+        out[i] = ZORpointf{float(r.cx + r.c * dx - r.s * dy), float(r.cy + r.s * dx + r.c * dy)};
     }
 }
 

@@ -47,6 +47,10 @@ bool LoadPicture(const std::string& path, Picture* picture);
 // point taking its partner's place).
 Picture Mirrored(const Picture& picture);
 void MirrorShape(const ZORpointf* shape, int width, ZORpointf* out);
+// The picture turned by `degrees` (clockwise on the screen) about its centre, on a canvas of the same
+// size (what comes from outside it black), and a model shape turned with it.
+Picture Turned(const Picture& picture, double degrees);
+void TurnShape(const ZORpointf* shape, int width, int height, double degrees, ZORpointf* out);
 
 // The face-fitting road of the engine on a photo: the detector's largest face (minimum size 64),
 // widened as the face exports widen it, drawn into a 256 x 256 search picture, the mean shape placed

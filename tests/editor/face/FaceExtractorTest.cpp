@@ -814,7 +814,7 @@ TEST_P(FaceExtractorThenLocator, TheLocatorFindsTheSourceAndItsChosenFaceUnderTh
     }
     const Local::RECTWH crop = w.ExtractZone[1];
     ASSERT_TRUE(Face::UsableZone(crop));
-    // The picture is 480 x 280, the small face's box starts at about 18, 47.
+    // The picture is 480 x 280, the small face's box starts a few pixels from its left edge, 47 down.
     if (GetParam().templateInTheCorner) {
         ASSERT_GT(crop.x, 0);
         ASSERT_LT(crop.x + crop.w, 480);

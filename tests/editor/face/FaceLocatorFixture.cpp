@@ -122,11 +122,11 @@ QString FaceLocatorFixture::Picture(const QString& name) {
     if (name == QStringLiteral("A")) image = DrawnFace(320, 320, 170, 150, 90);
     else if (name == QStringLiteral("B")) image = DrawnFace(360, 300, 180, 160, 80);
     else if (name == QStringLiteral("T")) {
-        // A small face on the left, a larger one on the right.
+        // A small face at the left edge, a larger one on the right.
         image = QImage(480, 280, QImage::Format_RGB32);
         image.fill(qRgb(150, 135, 120));
         QPainter g(&image);
-        g.drawImage(0, 40, DrawnFace(200, 200, 100, 100, 56));
+        g.drawImage(-12, 40, DrawnFace(200, 200, 100, 100, 56));
         g.drawImage(200, 0, DrawnFace(280, 280, 140, 130, 90));
     } else if (name == QStringLiteral("Q")) {
         // Three faces in a row: small, large, middle.

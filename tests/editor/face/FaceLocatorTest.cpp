@@ -163,6 +163,9 @@ TEST_F(FaceLocator, TheCursorTellsWhatAPressWouldDo) {
     Move(PointOf(kEyePoint));
     EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_DOTMOVEINT)) << "over a point, fitting mode";
     EXPECT_FALSE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT));
+    // The view's reach holds every point with a margin; where the fit comes near the box's edge it
+    // reaches past the box, and the whole of it shows zoomed out that far.
+    for (int i = 0; i < 20 && w.View.ViewScale < w.View.MaxScale; ++i) Click(w.cmdZoom[1]);
     Move(QPoint(3, 3));
     EXPECT_TRUE(ShowsCursor(w.pHand, Resource::CURSOR_ARROWINT)) << "over nothing at full view";
     HoldAlt(true);
@@ -216,7 +219,7 @@ TEST_F(FaceLocator, ZoomStepsByButtonsWheelAndKeys) {
     Move(QPoint(10, 10));
     Wheel(120);
     EXPECT_NEAR(w.View.ViewScale, 0.7f, 1e-6);
-    EXPECT_EQ(w.View.PScale.left, 0) << "clamped at the corner";
+    EXPECT_EQ(w.View.PScale.left, w.View.Bounds.left) << "clamped at the corner of the view's reach";
     Key(Qt::Key_Plus);
     EXPECT_NEAR(w.View.ViewScale, 0.6f, 1e-6);
     Key(Qt::Key_Minus);
@@ -229,7 +232,7 @@ TEST_F(FaceLocator, ZoomStepsByButtonsWheelAndKeys) {
     EXPECT_EQ(w.View.ViewScale, 1.0f);
     EXPECT_EQ(w.View.PScale, (Face::ViewRect{0, 0, 256, 256}));
     Click(w.cmdZoom[1]);
-    EXPECT_EQ(w.View.ViewScale, 1.0f);
+    EXPECT_EQ(w.View.ViewScale, w.View.MaxScale) << "zoomed out no further than the view's reach";
 }
 
 TEST_F(FaceLocator, APanKeepsTheGrabbedPointUnderThePointer) {

@@ -1,9 +1,10 @@
 // The face exports and the face-fitting object through the real engine: the detector's box rule, the
 // start position from the map, selections and moves, the refusal of a damaged face model, drawing colours
 // probed in rendered pictures, the cleared search picture, and detection and fitting on a drawn face and
-// on a photo of the face data's evaluation list.
+// on a photo of the face data's evaluation list, upright and tilted.
 #include "engine/draw/Graph.h"
 #include "engine/face/FaceFitting.h"
+#include "platform/imageio/PictureDecoder.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 
 #include <cairo.h>
@@ -625,6 +626,82 @@ TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
     EXPECT_EQ(heldAt[19], points[kApePoints + 9] + 12);
     EXPECT_GT(refit[kApePoints + 9] - points[kApePoints + 9], 6);
     EXPECT_GT(refit[kApePoints + 8] - points[kApePoints + 8], 1);
+}
+
+// The photo turned by `degrees` (clockwise on the screen) about (cx, cy), on a canvas of its size, and
+// its annotated points turned with it.
+fixtures::Pixels TurnedPhoto(const std::string& path, double degrees, double cx, double cy, std::vector<float>* tem) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    imageio::Decoded d;
+    fixtures::Pixels out;
+    if (!imageio::DecodeJpeg(bytes, d)) return out;
+    cairo_surface_t* s = d.surface.get();
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const uint8_t* data = cairo_image_surface_get_data(s);
+    out.width = w, out.height = h;
+    out.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    const double a = degrees * 3.14159265358979323846 / 180.0, c = std::cos(a), sn = std::sin(a);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = x - cx, dy = y - cy;
+            const int sx = int(std::lround(cx + c * dx + sn * dy)), sy = int(std::lround(cy - sn * dx + c * dy));
+            uint8_t* to = out.At(x, y);
+            to[3] = 255;
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            const uint32_t word = *reinterpret_cast<const uint32_t*>(data + size_t(sy) * size_t(stride) + size_t(sx) * 4);
+            to[0] = uint8_t(word >> 16), to[1] = uint8_t(word >> 8), to[2] = uint8_t(word);
+        }
+    for (size_t i = 0; i + 1 < tem->size(); i += 2) {
+        const double dx = (*tem)[i] - cx, dy = (*tem)[i + 1] - cy;
+        (*tem)[i] = float(cx + c * dx - sn * dy);
+        (*tem)[i + 1] = float(cy + sn * dx + c * dy);
+    }
+    return out;
+}
+
+// A head tilted by 20 degrees either way, in the box found on the upright photo, is fitted on its mouth
+// and its jaw: the mouth corners, the lip middles, the chin and both ends of the jaw land near their
+// annotated places, not on the upright face's.
+TEST_F(FaceEngine, ATiltedHeadIsFittedOnItsMouthAndJaw) {
+    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
+    std::vector<float> upright;
+    ASSERT_TRUE(ReadPupilsAndTem(std::string(BV_TEST_FACES_DIR) + "/shape/006_03.tem", &upright));
+    const int64_t plain = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
+    ASSERT_NE(plain, 0);
+    owned.push_back(plain);
+    int32_t x = 0, y = 0, w = 0, hh = 0;
+    ASSERT_GE(FDDetect(plain, &x, &y, &w, &hh), 1);
+    // Model points and the annotated points they stand on.
+    const struct {
+        const char* what;
+        int model, annotated;
+        float within;  // in pupil distances
+    } marks[] = {{"image-left mouth corner", 57, 87, 0.06f}, {"image-right mouth corner", 63, 93, 0.06f},
+                 {"upper lip", 60, 90, 0.06f},                 {"lower lip", 66, 106, 0.06f},
+                 {"chin", 9, 129, 0.08f},                      {"image-left jaw end", 0, 111, 0.1f},
+                 {"image-right jaw end", 18, 114, 0.1f}};
+    for (const double degrees : {20.0, -20.0}) {
+        SCOPED_TRACE(degrees);
+        std::vector<float> tem = upright;
+        const fixtures::Pixels turned = TurnedPhoto(photo, degrees, x + w / 2.0, y + hh / 2.0, &tem);
+        ASSERT_GT(turned.width, 0);
+        const int64_t h = Load(1, turned, "turned.png");
+        ASSERT_NE(h, 0);
+        ASSERT_EQ(FFSetAndPrepare(h, x, y, w, hh), 0);
+        float points[2 * kApePoints];
+        FFSearchKernel(points);
+        const float k = float(w) / 256.0f;
+        const double pd = std::hypot(tem[2] - tem[0], tem[3] - tem[1]);
+        for (const auto& m : marks) {
+            const double ex = x + points[m.model] * k - tem[size_t(2 * m.annotated)];
+            const double ey = y + points[kApePoints + m.model] * k - tem[size_t(2 * m.annotated + 1)];
+            EXPECT_LT(std::hypot(ex, ey), m.within * pd) << m.what;
+        }
+        Free(h);
+    }
 }
 
 // The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box
