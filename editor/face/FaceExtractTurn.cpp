@@ -65,7 +65,8 @@ double Distance(const Point (&p)[2]) { return std::hypot(p[1].x - p[0].x, p[1].y
 
 int32_t FaceLean(const FACEBASE& e, const Shape& mean) {
     if (e.FaceZone.w < 1 || e.FaceZone.h < 1) return 0;
-    if (e.Located) {
+    // Points fitted on a guessed box tell nothing of a lean: such a face leans only as its box was turned.
+    if (e.Located && !e.Guessed) {
         Local::RECTWH guide;
         guide.w = guide.h = 256;
         const Eyes eyes = EyesOf(e, mean, guide);

@@ -175,6 +175,18 @@ TEST(FaceExtract, AFaceLeansAsItsEyesOrItsBoxSayAndAnUprightOneCropsAsBefore) {
         EXPECT_EQ(std::make_tuple(turned.Crop.left, turned.Crop.top, turned.Crop.right, turned.Crop.bottom),
                   std::make_tuple(byEyes.left, byEyes.top, byEyes.right, byEyes.bottom)) << c.what;
     }
+    // Points fitted on a guessed box (no face was found) lean as the box was turned, whatever their eyes say.
+    for (const int32_t boxTurn : {0, -15}) {
+        Face::FACEBASE guess = EntryWith(Rect(100, 120, 256, 256), 10, 20);
+        guess.DotXY = mean;
+        guess.DotXY[29 + Face::kPoints] = 80;
+        guess.DotXY[40 + Face::kPoints] = 120;
+        guess.Located = guess.Guessed = true;
+        guess.FaceTurn = boxTurn;
+        EXPECT_EQ(Face::FaceLean(guess, mean), boxTurn);
+        guess.Guessed = false;
+        EXPECT_NE(Face::FaceLean(guess, mean), boxTurn) << "a found face's eyes do tell";
+    }
     // Without a face box nothing leans.
     Face::FACEBASE none = EntryWith(Rect(0, 0, 0, 0), 0, 0);
     none.FaceTurn = 20;
