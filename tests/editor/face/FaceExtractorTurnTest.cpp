@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QLineF>
-#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,20 +90,9 @@ TEST_P(FaceExtractorTurn, AFaceTurnedInChooseAFaceIsCroppedUprightWithItsDots) {
     ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
     constexpr double kTurn = 20;
     constexpr int kSide = 420, kWidth = 600;
-    QImage turned(kWidth, kSide, QImage::Format_RGB32);
-    turned.fill(qRgb(150, 140, 130));
-    QTransform t;
-    t.translate(kSide / 2.0, kSide / 2.0);
-    t.rotate(kTurn);
-    t.translate(-150, -150);
-    {
-        QPainter g(&turned);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setTransform(t);
-        g.drawImage(0, 0, QImage(photo.path));
-    }
     const QString file = mSandbox.Documents().Child(QStringLiteral("turned.png")).NativePath();
-    ASSERT_TRUE(turned.save(file));
+    QTransform t;
+    ASSERT_TRUE(SaveTurnedPhoto(photo, {QSize(kWidth, kSide), QPointF(150, 150), QPointF(kSide / 2.0, kSide / 2.0), kTurn}, file, t));
     // The pupils as the key frame shows them: mirrored, the face leans the other way.
     QPointF pupils[2] = {t.map(photo.pupils[0]), t.map(photo.pupils[1])};
     if (mirrored)

@@ -97,6 +97,22 @@ bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo)
         .save(photo.path);
 }
 
+bool SaveTurnedPhoto(const Photo& photo, const TurnedPhoto& turn, const QString& file, QTransform& placed) {
+    QImage turned(turn.size, QImage::Format_RGB32);
+    turned.fill(qRgb(150, 140, 130));
+    placed = QTransform();
+    placed.translate(turn.centre.x(), turn.centre.y());
+    placed.rotate(turn.degrees);
+    placed.translate(-turn.about.x(), -turn.about.y());
+    {
+        QPainter g(&turned);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.setTransform(placed);
+        g.drawImage(0, 0, QImage(photo.path));
+    }
+    return turned.save(file);
+}
+
 void FaceLocatorFixture::SetUp() {
     ASSERT_TRUE(testsupport::PinFont(QFont(QStringLiteral("DejaVu Sans"), 9)))
         << "the packaged font fonts-dejavu-core is missing";

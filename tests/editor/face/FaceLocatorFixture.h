@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QPointF>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,14 @@ struct Photo {
     QPointF pupils[2];
 };
 bool PhotoOf(const QString& name, int side, const QString& folder, Photo& photo);
+// The photo turned by `degrees` about its point `about`, that point placed at `centre` of a grey
+// picture of `size`, saved at `file`; `placed` carries the photo's points into the picture.
+struct TurnedPhoto {
+    QSize size;
+    QPointF about, centre;
+    double degrees = 0;
+};
+bool SaveTurnedPhoto(const Photo& photo, const TurnedPhoto& turn, const QString& file, QTransform& placed);
 
 class FaceLocatorFixture : public ::testing::Test {
 protected:

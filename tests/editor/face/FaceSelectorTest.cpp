@@ -183,20 +183,9 @@ TEST_F(FaceSelector, ATurnedBoxFitsAPhotoTurnedAsItsFace) {
     Photo photo;
     ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
     constexpr double kTurn = 20;
-    QImage turned(420, 420, QImage::Format_RGB32);
-    turned.fill(qRgb(150, 140, 130));
-    QTransform t;
-    t.translate(210, 210);
-    t.rotate(kTurn);
-    t.translate(-150, -150);
-    {
-        QPainter g(&turned);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setTransform(t);
-        g.drawImage(0, 0, QImage(photo.path));
-    }
     const QString file = mSandbox.Documents().Child(QStringLiteral("turned.png")).NativePath();
-    ASSERT_TRUE(turned.save(file));
+    QTransform t;
+    ASSERT_TRUE(SaveTurnedPhoto(photo, {QSize(420, 420), QPointF(150, 150), QPointF(210, 210), kTurn}, file, t));
     const QPointF pupils[2] = {t.map(photo.pupils[0]), t.map(photo.pupils[1])};
     const double distance = QLineF(pupils[0], pupils[1]).length();
     Movie({{file, QStringLiteral("A")}});
