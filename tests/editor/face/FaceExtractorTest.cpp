@@ -548,7 +548,9 @@ TEST_F(FaceExtractor, AButterflyIsNoFaceAndBothWindowsSaySo) {
             select(s);
             const Face::FACEBASE& e = Face::Entry(fdNo());
             seen.emplace_back(note->isVisible(), note->text() + QLatin1Char('|') + note->toolTip());
-            if (seen.back().second.contains(name)) EXPECT_TRUE(e.Guessed || e.FaceZone.w < 1) << "a box on the butterfly";
+            if (seen.back().second.contains(name)) {
+                EXPECT_TRUE(e.Guessed || e.FaceZone.w < 1) << "a box on the butterfly";
+            }
         }
         return seen;
     };

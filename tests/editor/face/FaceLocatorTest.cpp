@@ -710,8 +710,9 @@ TEST_F(FaceLocator, TheButtonsStandWhereTheLayoutPutsThemWithTheirTexts) {
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
-        if (auto* b = qobject_cast<QAbstractButton*>(p.control); b && *p.text)
+        if (auto* b = qobject_cast<QAbstractButton*>(p.control); b && *p.text) {
             EXPECT_EQ(b->text().toStdString(), p.text);
+        }
     }
     EXPECT_TRUE(w.cmdApply[1]->isDefault());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Face Locator"));

@@ -150,8 +150,8 @@ TEST_F(SeveralFaces, TheLocatorTakesTheLargestOfThreePortraitsAndTheNoteFollowsA
     // The largest's box moved a few pixels by hand is the user's own box, no longer the largest found.
     WithFaceSelector(w.cmdFaceSelect, [&](frmFaceSelector& s) {
         const Local::RECTWH& b = s.Box.EditZone;
-        const QPoint middle(b.x + b.w / 2, b.y + b.h / 2);
-        DragInSelector(s, middle, middle + QPoint(3, 0));
+        const QPoint inside(b.x + b.w / 2, b.y + b.h / 2);
+        DragInSelector(s, inside, inside + QPoint(3, 0));
         s.cmdOK->click();
     });
     note = w.lblFaceNote->toolTip();
