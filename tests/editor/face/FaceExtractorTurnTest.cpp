@@ -11,6 +11,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceExtract.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/FaceSelectZone.h"
 #include "editor/face/frmFaceExtractor.h"
 #include "editor/face/frmFaceSelector.h"
@@ -53,15 +54,21 @@ protected:
     // Add-Ins > Face Extractor, with `work` run on the window while it is open; the window is closed after.
     void WithExtractor(const std::function<void(frmFaceExtractor&)>& work) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // The window shows while it searches its first source, and takes no command until then.
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (seen || Face::SearchRunning()) return;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<frmFaceExtractor*>(top); w && w->isVisible()) {
                     seen = true;
+                    driver.stop();
                     QApplication::processEvents();
                     work(*w);
                     if (!w->Closed()) w->reject();
                 }
         });
+        driver.start();
         Local::EDIT->MenuAddinFunc(3);
         EXPECT_TRUE(seen) << "the face extractor did not open";
     }
