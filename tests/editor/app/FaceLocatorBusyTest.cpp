@@ -2,9 +2,10 @@
 // the window's thread, so the window's timers fire and its paints are answered meanwhile, and the points
 // are those of the detection and fit run in one go; a close asked during the search closes the window
 // with nothing applied and nothing kept; Apply to All searches the other photo the same way, its
-// progress in the window's note; and the face extractor, which searches the same way. The face mixer
-// searches from the main window, no modal window holding the user: a later start's pictures and the
-// session's end wait for its search as they wait for a modal window.
+// progress in the window's note; and the face extractor, which searches the same way, and closed during
+// Apply to All's fit crops nothing. The face mixer searches from the main window, no modal window
+// holding the user: a later start's pictures and the session's end wait for its search as they wait
+// for a modal window, and a drop on the main window is refused meanwhile.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/FaceLocatorDriver.h"
@@ -127,8 +128,8 @@ protected:
         driver.stop();
     }
 
-    // Two large photos in the edit views, the preview made: the face mixer can open.
-    void ImportTwoForTheMixer() {
+    // Two large photos in the edit views, the preview made: the face mixer and extractor can open.
+    void ImportTwoPhotos() {
         Import(LargePhoto(QStringLiteral("first.jpg"), QStringLiteral("A000014.jpg")), 1);
         Import(LargePhoto(QStringLiteral("second.jpg"), QStringLiteral("A000022.jpg")), 2);
         for (int i = 0; i < 50 && !Local::EDIT->PreviewCreated; ++i) RunEventsFor(20);
@@ -143,6 +144,18 @@ protected:
         QObject::connect(&driver, &QTimer::timeout, step);
         driver.start();
         App::MenuAction(QStringLiteral("mnuAddInsSub"), 5);
+        driver.stop();
+    }
+
+    // Add-Ins > Face Extractor with `step` run every few milliseconds while it is open.
+    void OpenExtractor(const std::function<void(frmFaceExtractor&)>& step) {
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (frmFaceExtractor* w = VisibleWindow<frmFaceExtractor>()) step(*w);
+        });
+        driver.start();
+        App::MenuAction(QStringLiteral("mnuAddInsSub"), 3);
         driver.stop();
     }
 
@@ -291,7 +304,7 @@ TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileK
 }
 
 TEST_F(FaceLocatorBusy, ALaterStartsPictureWaitsUntilTheFaceMixersSearchHasEnded) {
-    ImportTwoForTheMixer();
+    ImportTwoPhotos();
     const QString handed = QString::fromStdString(work.File("handed.png"));
     QImage small(160, 120, QImage::Format_RGB32);
     small.fill(Qt::darkCyan);
@@ -321,7 +334,7 @@ TEST_F(FaceLocatorBusy, ALaterStartsPictureWaitsUntilTheFaceMixersSearchHasEnded
 }
 
 TEST_F(FaceLocatorBusy, TheSessionsEndDuringTheFaceMixersSearchWritesTheAutosaveAndAsksNothing) {
-    ImportTwoForTheMixer();
+    ImportTwoPhotos();
     Answering<QMessageBox> question([](QMessageBox* box) {
         if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
         else box->accept();
@@ -342,7 +355,7 @@ TEST_F(FaceLocatorBusy, TheSessionsEndDuringTheFaceMixersSearchWritesTheAutosave
 }
 
 TEST_F(FaceLocatorBusy, APictureDroppedOnAnEditViewDuringTheFaceMixersSearchIsRefused) {
-    ImportTwoForTheMixer();
+    ImportTwoPhotos();
     const QString dropped = QString::fromStdString(work.File("dropped.png"));
     QImage small(160, 120, QImage::Format_RGB32);
     small.fill(Qt::darkCyan);
@@ -364,6 +377,50 @@ TEST_F(FaceLocatorBusy, APictureDroppedOnAnEditViewDuringTheFaceMixersSearchIsRe
     // Once the search has ended the view takes a drop again.
     RunEventsFor(50);
     EXPECT_TRUE(DropOnEditView(0, carried));
+}
+
+TEST_F(FaceLocatorBusy, TheFaceExtractorClosedDuringApplyToAllsFitCropsNothing) {
+    ImportTwoPhotos();
+    struct Shown {
+        int32_t w, h;
+        float x, y;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [](int f) {
+        const clsFrame& frame = *Local::EF[size_t(f)];
+        return Shown{frame.FrameWidth(), frame.FrameHeight(), frame.FramePosX(), frame.FramePosY()};
+    };
+    const Shown before[2] = {shown(0), shown(1)};
+    // Any question that comes is answered so that the apply goes on.
+    QStringList asked;
+    QTimer answering;
+    answering.setInterval(5);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (auto* box = VisibleWindow<QMessageBox>()) {
+            asked << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+            else box->accept();
+        }
+    });
+    answering.start();
+    bool clicked = false, closed = false;
+    OpenExtractor([&](frmFaceExtractor& w) {
+        if (closed || w.Strip.SourceTotal != 2) return;
+        const Face::FACEBASE& second = Face::Entry(w.Strip.SourceData[2].FDNo);
+        if (!clicked && !Face::SearchRunning() && Face::Entry(w.FDNo).Located) {
+            clicked = true;
+            QMetaObject::invokeMethod(w.cmdApply[1], "click", Qt::QueuedConnection);  // Apply to All
+        } else if (clicked && Face::SearchRunning() && second.Detected && !second.Located) {
+            closed = true;  // during the fit of the second photo's face
+            w.close();
+        }
+    });
+    answering.stop();
+    ASSERT_TRUE(closed) << "no fit was seen running after Apply to All";
+    EXPECT_EQ(VisibleWindow<frmFaceExtractor>(), nullptr);
+    EXPECT_TRUE(shown(0) == before[0]) << "the first picture was cropped after the close";
+    EXPECT_TRUE(shown(1) == before[1]) << "the second picture was cropped after the close";
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
