@@ -15,6 +15,7 @@
 #include "editor/app/StartupSteps.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/export/clsExport.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/foundation/CommonWindows.h"
 #include "editor/foundation/CommonInput.h"
@@ -56,6 +57,10 @@ void OnSessionSignal(int) {
     const char byte = 1;
     if (gSignalPipe[1] >= 0) (void)!write(gSignalPipe[1], &byte, 1);
 }
+
+// A project command is under way, or a face search runs beside the window's thread (the face
+// mixer's search holds no modal window over the main window): the project is in use until it ends.
+bool ProjectInUse() { return (Local::EDIT && Local::EDIT->ProjectBusy()) || Face::SearchRunning(); }
 
 // Closes a modal window as its close box does; a window that refuses (a page whose Cancel is
 // off, such as the set-up window's first page) is ended all the same, as when cancelled.
@@ -170,7 +175,7 @@ void Startup::TakeHanded() {
     // handed project instead. The hand-off waits until they are done; the editor comes to the
     // front, with the window that holds it.
     QWidget* modal = QApplication::activeModalWidget();
-    if (CallBack::StartupDone && (modal || (Local::EDIT && Local::EDIT->ProjectBusy()))) {
+    if (CallBack::StartupDone && (modal || ProjectInUse())) {
         if (!mHandedShown && mWindow) {
             mHandedShown = true;
             BringForward(false);
@@ -460,7 +465,7 @@ void Startup::EndSession() {
     // of its own: the box is closed and the end waits until the command has returned, so that the
     // editor is not taken down beneath it.
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal || (Local::EDIT && Local::EDIT->ProjectBusy())) {
+    if (modal || ProjectInUse()) {
         CloseForTheEnd(modal);
         QTimer::singleShot(50, this, [this] { EndSession(); });
         return;

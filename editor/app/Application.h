@@ -80,7 +80,7 @@ private:
     int FailWith(const QString& key, const QString& argument, int code);
     void Received(const QStringList& documents);
     // Opens what later starts handed over, in the order they came, once no window holds the user
-    // and no project command is under way.
+    // and no project command or face search is under way.
     void TakeHanded();
     // The main window shown again if minimised, raised, and made the active one when `activate`.
     void BringForward(bool activate);

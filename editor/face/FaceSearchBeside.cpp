@@ -37,6 +37,11 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
     case QEvent::TabletMove:
+    // A drop would change the project beneath the search: a window that is not held by a modal one
+    // (the main window under the face mixer) refuses it until the search has ended.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;

@@ -11,9 +11,9 @@ class QWidget;
 namespace Face {
 
 // Runs `search` on a thread of its own and waits for it with the event loop turning. Keys, clicks and
-// the wheel wait until it has ended; a window's close waits too, and makes the answer false: the
-// caller then drops what the search found and writes nothing. An error of the search is raised here
-// once it has ended. A search asked for while one runs raises std::logic_error.
+// the wheel wait until it has ended, and a drop is refused; a window's close waits too, and makes the
+// answer false: the caller then drops what the search found and writes nothing. An error of the
+// search is raised here once it has ended. A search asked for while one runs raises std::logic_error.
 bool RunBeside(const std::function<void()>& search);
 
 // A search is running: the face windows take no input.

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 using Common::FlagScope;
 
@@ -179,16 +180,25 @@ void frmFaceExtractor::cmdApply_Action(int index) {
     std::vector<bool> declined(size_t(Strip.SourceTotal) + 1, false);
     {
         FlagScope applying(mApplying);
-        const bool kept = Face::FindEveryFace(Strip, [this](int32_t searched, int32_t total) {
+        const auto progress = [this](int32_t searched, int32_t total) {
             Face::ShowFaceNote(lblFaceNote, Face::FindingNote(QStringLiteral("FACEEXTRACTOR"), searched, total));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        };
+        const bool kept = Face::FindEveryFace(Strip, progress);
         ShowFaceNote();
         if (!kept) return;  // closed during a search: nothing is cropped
         const Face::Unfound unfound = Face::UnfoundSources(Strip);
         if (!Face::AskToApplyGuesses(QStringLiteral("FACEEXTRACTOR"), Strip, unfound, this))
             for (int32_t n : unfound.Guessed) declined[size_t(n)] = true;
         if (!unfound.Guessed.empty()) mNamed = unfound.None;
+        // Every face to crop on is fitted before the size question and the writes, so that neither
+        // runs a search; a close asked during a fit crops nothing.
+        std::vector<int32_t> toCrop;
+        for (int32_t n = 1; n <= Strip.SourceTotal; ++n)
+            if (!declined[size_t(n)]) toCrop.push_back(n);
+        const bool fitted = Face::LocateEveryFace(Strip, toCrop, progress);
+        ShowFaceNote();
+        if (!fitted) return;
     }
     // The movie's size is asked about once every face is known, since the crops decide it; Cancel
     // leaves the window as it was.

@@ -2,11 +2,15 @@
 // the window's thread, so the window's timers fire and its paints are answered meanwhile, and the points
 // are those of the detection and fit run in one go; a close asked during the search closes the window
 // with nothing applied and nothing kept; Apply to All searches the other photo the same way, its
-// progress in the window's note; and the face extractor, which searches the same way.
+// progress in the window's note; and the face extractor, which searches the same way, and closed during
+// Apply to All's fit crops nothing. The face mixer searches from the main window, no modal window
+// holding the user: a later start's pictures and the session's end wait for its search as they wait
+// for a modal window, and a drop on the main window is refused meanwhile.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/FaceLocatorDriver.h"
 
+#include "editor/app/SingleInstance.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/edit/clsEdit.h"
@@ -14,6 +18,7 @@
 #include "editor/face/FaceFitRoad.h"
 #include "editor/face/FaceSearchBeside.h"
 #include "editor/face/frmFaceExtractor.h"
+#include "editor/face/frmFaceMixer.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -26,13 +31,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace apptest {
@@ -115,6 +125,37 @@ protected:
         });
         driver.start();
         App::MenuAction(QStringLiteral("mnuAddInsSub"), 4);  // Add-Ins > Face Locator...
+        driver.stop();
+    }
+
+    // Two large photos in the edit views, the preview made: the face mixer and extractor can open.
+    void ImportTwoPhotos() {
+        Import(LargePhoto(QStringLiteral("first.jpg"), QStringLiteral("A000014.jpg")), 1);
+        Import(LargePhoto(QStringLiteral("second.jpg"), QStringLiteral("A000022.jpg")), 2);
+        for (int i = 0; i < 50 && !Local::EDIT->PreviewCreated; ++i) RunEventsFor(20);
+        ASSERT_TRUE(Local::EDIT->PreviewCreated);
+    }
+
+    // Add-Ins > Face Mixer with `step` run every few milliseconds until it has opened, its searches
+    // included.
+    void OpenMixer(const std::function<void()>& step) {
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, step);
+        driver.start();
+        App::MenuAction(QStringLiteral("mnuAddInsSub"), 5);
+        driver.stop();
+    }
+
+    // Add-Ins > Face Extractor with `step` run every few milliseconds while it is open.
+    void OpenExtractor(const std::function<void(frmFaceExtractor&)>& step) {
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (frmFaceExtractor* w = VisibleWindow<frmFaceExtractor>()) step(*w);
+        });
+        driver.start();
+        App::MenuAction(QStringLiteral("mnuAddInsSub"), 3);
         driver.stop();
     }
 
@@ -260,6 +301,126 @@ TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileK
     });
     EXPECT_TRUE(located);
     EXPECT_EQ(Face::Entry(entry).FaceTotal, 1);
+}
+
+TEST_F(FaceLocatorBusy, ALaterStartsPictureWaitsUntilTheFaceMixersSearchHasEnded) {
+    ImportTwoPhotos();
+    const QString handed = QString::fromStdString(work.File("handed.png"));
+    QImage small(160, 120, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    ASSERT_TRUE(small.save(handed, "PNG"));
+    const core::FolderItem before = Local::EF[0]->File;
+
+    App::SingleInstance later{core::FolderItem(QString::fromStdString(TemporaryFile("")).chopped(1))};
+    ASSERT_EQ(later.TryClaim(), App::SingleInstance::Claim::Running);
+    std::atomic<int> result{-1};
+    std::thread hand;
+    bool changedDuringSearch = false;
+    OpenMixer([&] {
+        if (!Face::SearchRunning()) return;
+        if (!hand.joinable()) hand = std::thread([&] { result = later.HandOff({handed}, 5000) ? 1 : 0; });
+        if (!Local::EF[0] || !(Local::EF[0]->File == before)) changedDuringSearch = true;
+    });
+    ASSERT_TRUE(hand.joinable()) << "no search was seen running";
+    while (result < 0) RunEventsFor(10);
+    hand.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(changedDuringSearch) << "the picture was loaded beneath the search";
+    for (int i = 0; i < 100 && !(Local::EF[0] && Local::EF[0]->File == core::FolderItem(handed)); ++i)
+        RunEventsFor(20);
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->File, core::FolderItem(handed)) << "the later start's picture was not taken";
+    if (frmFaceMixer::Instance()) frmFaceMixer::Instance()->close();
+}
+
+TEST_F(FaceLocatorBusy, TheSessionsEndDuringTheFaceMixersSearchWritesTheAutosaveAndAsksNothing) {
+    ImportTwoPhotos();
+    Answering<QMessageBox> question([](QMessageBox* box) {
+        if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        else box->accept();
+    });
+    bool ended = false;
+    OpenMixer([&] {
+        if (ended || !Face::SearchRunning()) return;
+        ended = true;
+        startup->EndSession();  // as the signal's notifier calls it
+    });
+    ASSERT_TRUE(ended) << "no search was seen running";
+    for (int i = 0; i < 100 && !startup->MainWindow()->ShutDown(); ++i) RunEventsFor(20);
+    EXPECT_TRUE(startup->MainWindow()->ShutDown()) << "the editor did not end";
+    EXPECT_FALSE(question.shown) << "a question came at the session's end";
+    const core::FolderItem autosave = clsEdit::AutoSaveFile();
+    EXPECT_TRUE(!autosave.IsNull() && autosave.Exists()) << "the work was not kept in the autosave";
+    RunTheQuitOut();
+}
+
+TEST_F(FaceLocatorBusy, APictureDroppedOnAnEditViewDuringTheFaceMixersSearchIsRefused) {
+    ImportTwoPhotos();
+    const QString dropped = QString::fromStdString(work.File("dropped.png"));
+    QImage small(160, 120, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    ASSERT_TRUE(small.save(dropped, "PNG"));
+    const core::FolderItem before = Local::EF[0]->File;
+    QMimeData carried;
+    carried.setUrls({QUrl::fromLocalFile(dropped)});
+    bool tried = false, taken = false;
+    OpenMixer([&] {
+        if (tried || !Face::SearchRunning()) return;
+        tried = true;
+        taken = DropOnEditView(0, carried);
+    });
+    ASSERT_TRUE(tried) << "no search was seen running";
+    EXPECT_FALSE(taken) << "the edit view took a drop during the search";
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->File, before) << "the picture was replaced beneath the search";
+    if (frmFaceMixer::Instance()) frmFaceMixer::Instance()->close();
+    // Once the search has ended the view takes a drop again.
+    RunEventsFor(50);
+    EXPECT_TRUE(DropOnEditView(0, carried));
+}
+
+TEST_F(FaceLocatorBusy, TheFaceExtractorClosedDuringApplyToAllsFitCropsNothing) {
+    ImportTwoPhotos();
+    struct Shown {
+        int32_t w, h;
+        float x, y;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [](int f) {
+        const clsFrame& frame = *Local::EF[size_t(f)];
+        return Shown{frame.FrameWidth(), frame.FrameHeight(), frame.FramePosX(), frame.FramePosY()};
+    };
+    const Shown before[2] = {shown(0), shown(1)};
+    // Any question that comes is answered so that the apply goes on.
+    QStringList asked;
+    QTimer answering;
+    answering.setInterval(5);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (auto* box = VisibleWindow<QMessageBox>()) {
+            asked << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+            else box->accept();
+        }
+    });
+    answering.start();
+    bool clicked = false, closed = false;
+    OpenExtractor([&](frmFaceExtractor& w) {
+        if (closed || w.Strip.SourceTotal != 2) return;
+        const Face::FACEBASE& second = Face::Entry(w.Strip.SourceData[2].FDNo);
+        if (!clicked && !Face::SearchRunning() && Face::Entry(w.FDNo).Located) {
+            clicked = true;
+            QMetaObject::invokeMethod(w.cmdApply[1], "click", Qt::QueuedConnection);  // Apply to All
+        } else if (clicked && Face::SearchRunning() && second.Detected && !second.Located) {
+            closed = true;  // during the fit of the second photo's face
+            w.close();
+        }
+    });
+    answering.stop();
+    ASSERT_TRUE(closed) << "no fit was seen running after Apply to All";
+    EXPECT_EQ(VisibleWindow<frmFaceExtractor>(), nullptr);
+    EXPECT_TRUE(shown(0) == before[0]) << "the first picture was cropped after the close";
+    EXPECT_TRUE(shown(1) == before[1]) << "the second picture was cropped after the close";
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
