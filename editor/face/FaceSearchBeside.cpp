@@ -92,6 +92,17 @@ bool RunBeside(const std::function<void()>& search) {
     HoldOff hold;
     gHold = &hold;
     if (qApp) qApp->installEventFilter(&hold);
+    // The cursor, the held input and the running mark are given back however this ends, also when no
+    // thread can be made for the search.
+    struct GiveBack {
+        HoldOff& hold;
+        ~GiveBack() {
+            if (qApp) qApp->removeEventFilter(&hold);
+            gHold = nullptr;
+            QApplication::restoreOverrideCursor();
+            gRunning = false;
+        }
+    } giveBack{hold};
     QEventLoop loop;
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -105,10 +116,6 @@ bool RunBeside(const std::function<void()>& search) {
     // Paints, timers and the window system's other news go on; the user's input waits in its queue.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
-    if (qApp) qApp->removeEventFilter(&hold);
-    gHold = nullptr;
-    QApplication::restoreOverrideCursor();
-    gRunning = false;
     // The windows asked to close meanwhile close now, once the caller has dropped the result.
     for (const QPointer<QWidget>& w : hold.closing)
         if (w) QTimer::singleShot(0, w.data(), [w] {
