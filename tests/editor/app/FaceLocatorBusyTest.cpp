@@ -265,21 +265,10 @@ TEST_F(FaceLocatorBusy, ApplyToAllSearchesTheOtherPhotoWithItsProgressShownAndTh
 TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileKeepsNothing) {
     Import(LargePhoto(QStringLiteral("first.jpg"), QStringLiteral("A000014.jpg")), 1);
     Import(LargePhoto(QStringLiteral("second.jpg"), QStringLiteral("A000022.jpg")), 2);
-    // Add-Ins > Face Extractor with `step` run every few milliseconds while it is open.
-    auto openExtractor = [](const std::function<void(frmFaceExtractor&)>& step) {
-        QTimer driver;
-        driver.setInterval(5);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (frmFaceExtractor* w = VisibleWindow<frmFaceExtractor>()) step(*w);
-        });
-        driver.start();
-        App::MenuAction(QStringLiteral("mnuAddInsSub"), 3);
-        driver.stop();
-    };
     int ticks = 0;
     PaintsWhileSearching counter;
     int32_t entry = -1;
-    openExtractor([&](frmFaceExtractor& w) {
+    OpenExtractor([&](frmFaceExtractor& w) {
         if (entry < 0) w.installEventFilter(&counter);
         if (!Face::SearchRunning()) return;
         entry = w.FDNo;
@@ -294,7 +283,7 @@ TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileK
 
     // Opened again, it searches anew and fits the face.
     bool located = false;
-    openExtractor([&](frmFaceExtractor& w) {
+    OpenExtractor([&](frmFaceExtractor& w) {
         if (Face::SearchRunning() || !Face::Entry(w.FDNo).Located) return;
         located = true;
         w.reject();
