@@ -10,6 +10,7 @@
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/dialogs/frmMovieLength.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -164,6 +165,8 @@ protected:
             }
             QWidget* w = state->window;
             if (!state->left) {
+                // A face window takes no command while it searches its first picture: it is left after.
+                if (Face::SearchRunning()) return;
                 // A few turns of the loop first: the window finishes opening.
                 if (++state->settled < 5) return;
                 if (!IsA(w, row.window))
@@ -387,7 +390,7 @@ TEST_F(LeaveWindows, TheTableHoldsEveryMenuItemThatOpensAWindow) {
 // The menu bar's titles too.
 TEST_F(LeaveWindows, EveryMenuItemHasItsOwnAltLetterAsTheMenuOpens) {
     StartWithTwoPictures();
-    QStringList faults;
+    QStringList lettering;
     const auto check = [&](QWidget* menu, const QString& where) {
         QList<QAction*> items;
         for (QAction* item : menu->actions())
@@ -395,9 +398,9 @@ TEST_F(LeaveWindows, EveryMenuItemHasItsOwnAltLetterAsTheMenuOpens) {
         QSet<QChar> letters;
         for (QAction* item : items) {
             const QChar letter = Common::AltLetter(item->text());
-            if (letter.isNull()) faults << where + QStringLiteral(": no letter in ") + item->text();
+            if (letter.isNull()) lettering << where + QStringLiteral(": no letter in ") + item->text();
             else if (letters.contains(letter) && items.size() <= 10)
-                faults << where + QStringLiteral(": a second ") + letter + QStringLiteral(" in ") + item->text();
+                lettering << where + QStringLiteral(": a second ") + letter + QStringLiteral(" in ") + item->text();
             letters.insert(letter);
         }
     };
@@ -410,7 +413,7 @@ TEST_F(LeaveWindows, EveryMenuItemHasItsOwnAltLetterAsTheMenuOpens) {
     };
     for (QAction* top : Bar().actions())
         if (top->menu()) open(top->menu());
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lettering.isEmpty()) << lettering.join(QLatin1Char('\n')).toStdString();
 }
 
 // The first start's set-up, left on its Language or its Skin page: the start goes on, with the

@@ -10,6 +10,7 @@
 #include "editor/dialogs/frmEditOption.h"
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/effects/frmEffect.h"
+#include "editor/face/FaceSearchBeside.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/face/frmFaceMixer.h"
 #include "editor/export/ExportUi.h"
@@ -190,6 +191,8 @@ protected:
         auto* timer = new QTimer(qApp);
         timer->setInterval(20);
         QObject::connect(timer, &QTimer::timeout, [=, this] {
+            // A face window takes no command while it searches its first picture: it is walked after.
+            if (Face::SearchRunning()) return;
             QList<QWidget*> fresh;
             for (QWidget* w : ShownWindows())
                 if (!before.contains(w)) fresh << w;
