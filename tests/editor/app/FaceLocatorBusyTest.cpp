@@ -159,6 +159,14 @@ protected:
         driver.stop();
     }
 
+    // A plain 160 x 120 picture in the work folder, to hand over or drop; empty when it cannot be saved.
+    QString SmallPicture(const char* name) {
+        const QString path = QString::fromStdString(work.File(name));
+        QImage small(160, 120, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        return small.save(path, "PNG") ? path : QString();
+    }
+
     testsupport::TempDir work;
 };
 
@@ -294,10 +302,8 @@ TEST_F(FaceLocatorBusy, TheFaceExtractorPaintsDuringItsSearchAndClosedMeanwhileK
 
 TEST_F(FaceLocatorBusy, ALaterStartsPictureWaitsUntilTheFaceMixersSearchHasEnded) {
     ImportTwoPhotos();
-    const QString handed = QString::fromStdString(work.File("handed.png"));
-    QImage small(160, 120, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    ASSERT_TRUE(small.save(handed, "PNG"));
+    const QString handed = SmallPicture("handed.png");
+    ASSERT_FALSE(handed.isEmpty());
     const core::FolderItem before = Local::EF[0]->File;
 
     App::SingleInstance later{core::FolderItem(QString::fromStdString(TemporaryFile("")).chopped(1))};
@@ -345,10 +351,8 @@ TEST_F(FaceLocatorBusy, TheSessionsEndDuringTheFaceMixersSearchWritesTheAutosave
 
 TEST_F(FaceLocatorBusy, APictureDroppedOnAnEditViewDuringTheFaceMixersSearchIsRefused) {
     ImportTwoPhotos();
-    const QString dropped = QString::fromStdString(work.File("dropped.png"));
-    QImage small(160, 120, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    ASSERT_TRUE(small.save(dropped, "PNG"));
+    const QString dropped = SmallPicture("dropped.png");
+    ASSERT_FALSE(dropped.isEmpty());
     const core::FolderItem before = Local::EF[0]->File;
     QMimeData carried;
     carried.setUrls({QUrl::fromLocalFile(dropped)});
