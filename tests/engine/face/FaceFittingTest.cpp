@@ -37,6 +37,22 @@ protected:
         FDQuit();
         KeyFrameEditing::TearDown();
     }
+
+    // The annotated photo 006_03 as a key frame the test owns, with the box the detector gives it
+    // (h 0 when the photo does not load or no box comes).
+    static std::string AnnotatedPhoto() { return std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg"; }
+    struct Found {
+        int64_t h = 0;
+        int32_t x = 0, y = 0, w = 0, hh = 0;
+    };
+    Found FoundPhoto() {
+        Found f;
+        const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(AnnotatedPhoto()).c_str());
+        if (h == 0) return f;
+        owned.push_back(h);
+        if (FDDetect(h, &f.x, &f.y, &f.w, &f.hh) >= 1) f.h = h;
+        return f;
+    }
 };
 
 // A square picture of the drawn face.
@@ -584,14 +600,10 @@ bool ReadPupilsAndTem(const std::string& path, std::vector<float>* xy) {
 }
 
 TEST_F(FaceEngine, APhotoOfTheEvaluationListIsFoundAndFitted) {
-    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
     std::vector<float> tem;
     ASSERT_TRUE(ReadPupilsAndTem(std::string(BV_TEST_FACES_DIR) + "/shape/006_03.tem", &tem));
-    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
-    ASSERT_NE(h, 0);
-    owned.push_back(h);
-    int32_t x = 0, y = 0, w = 0, hh = 0;
-    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    const auto [h, x, y, w, hh] = FoundPhoto();
+    ASSERT_NE(h, 0) << "the photo, or a box on it";
     const float pupils[2][2] = {{tem[0], tem[1]}, {tem[2], tem[3]}};
     for (const auto& p : pupils) {
         EXPECT_GT(p[0], x);
@@ -666,14 +678,11 @@ fixtures::Pixels TurnedPhoto(const std::string& path, double degrees, double cx,
 // and its jaw: the mouth corners, the lip middles, the chin and both ends of the jaw land near their
 // annotated places, not on the upright face's.
 TEST_F(FaceEngine, ATiltedHeadIsFittedOnItsMouthAndJaw) {
-    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
+    const std::string photo = AnnotatedPhoto();
     std::vector<float> upright;
     ASSERT_TRUE(ReadPupilsAndTem(std::string(BV_TEST_FACES_DIR) + "/shape/006_03.tem", &upright));
-    const int64_t plain = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
-    ASSERT_NE(plain, 0);
-    owned.push_back(plain);
-    int32_t x = 0, y = 0, w = 0, hh = 0;
-    ASSERT_GE(FDDetect(plain, &x, &y, &w, &hh), 1);
+    const auto [plain, x, y, w, hh] = FoundPhoto();
+    ASSERT_NE(plain, 0) << "the photo, or a box on it";
     // Model points and the annotated points they stand on.
     const struct {
         const char* what;
@@ -707,12 +716,8 @@ TEST_F(FaceEngine, ATiltedHeadIsFittedOnItsMouthAndJaw) {
 // The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box
 // and on boxes moved a third of their side onto the chin, the hair and either cheek.
 TEST_F(FaceEngine, TheFitErrorIsLowestOnTheFacesOwnBox) {
-    const std::string photo = std::string(BV_TEST_FACES_DIR) + "/shape/006_03.jpg";
-    const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(photo).c_str());
-    ASSERT_NE(h, 0);
-    owned.push_back(h);
-    int32_t x = 0, y = 0, w = 0, hh = 0;
-    ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+    const auto [h, x, y, w, hh] = FoundPhoto();
+    ASSERT_NE(h, 0) << "the photo, or a box on it";
     ASSERT_EQ(FDFound(), 1);
     float points[2 * kApePoints];
     auto errorAt = [&](int32_t bx, int32_t by) {
