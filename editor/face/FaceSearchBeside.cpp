@@ -17,8 +17,6 @@ namespace Face {
 
 namespace {
 
-bool gRunning = false;
-
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -79,18 +77,17 @@ HoldOff* gHold = nullptr;  // the running search's
 
 }  // namespace
 
-bool SearchRunning() { return gRunning; }
+bool SearchRunning() { return gHold != nullptr; }
 
 void CloseAfterSearch(QWidget* window) {
     if (gHold && window) gHold->Close(window);
 }
 
 bool RunBeside(const std::function<void()>& search) {
-    if (gRunning) throw std::logic_error("a face search is already running");
-    gRunning = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (gHold) throw std::logic_error("a face search is already running");
     HoldOff hold;
     gHold = &hold;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (qApp) qApp->installEventFilter(&hold);
     // The cursor, the held input and the running mark are given back however this ends, also when no
     // thread can be made for the search.
@@ -98,9 +95,8 @@ bool RunBeside(const std::function<void()>& search) {
         HoldOff& hold;
         ~GiveBack() {
             if (qApp) qApp->removeEventFilter(&hold);
-            gHold = nullptr;
             QApplication::restoreOverrideCursor();
-            gRunning = false;
+            gHold = nullptr;
         }
     } giveBack{hold};
     QEventLoop loop;
