@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     Floats(out, "eigenVectors", t->eigenVectors, 2 * kApePoints * kApeModes);
     Floats(out, "mapx", t->mapx, kApePoints);
     Floats(out, "mapy", t->mapy, kApePoints);
+    Floats(out, "brows", t->brows, kApeBrowWeights);
     std::fprintf(out, "};\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

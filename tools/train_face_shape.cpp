@@ -1,5 +1,6 @@
 // Trains the 112-point face shape model from the face data's training list and writes the model file
-// that the build compiles into the engine (engine/zor/face-shape-model.bin):
+// that the build compiles into the engine (engine/zor/face-shape-model.bin), without brow weights (the
+// brows' second look is trained after it by tools/train_face_brows):
 //   - the shape model: every training shape and its mirror image, aligned by iterative Procrustes, the
 //     mean placed in the 180-pixel level-0 frame, the principal components of the aligned shapes;
 //   - the weak lists: for every level and every point with lists of its own, real AdaBoost over the

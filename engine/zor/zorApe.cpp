@@ -1,6 +1,7 @@
 // zorApe: the three-level shape search (see zorApe.h).
 #include "engine/zor/zorApe.h"
 
+#include "engine/zor/zorApeBrows.h"
 #include "engine/zor/zorImage.h"
 #include "engine/zor/zorMatrix.h"
 #include "engine/zor/zorTrace.h"
@@ -124,6 +125,21 @@ float MovedInLevel(const ZORape* ape, const ZORpointf* before) {
     return moved / float(kApePoints) / (scale > 0 ? scale : 1.0f);
 }
 
+// The brows of the found shape (`out`, picture pixels) moved onto the brows the picture shows; held and
+// unsearched points stay. The search's own state keeps the shape model's brows.
+void LookAgainAtTheBrows(ZORape* ape, ZORpointf* out) {
+    ZORbrowframe* frame = ape->browFrame;
+    zorApeBrowFrame(ape->input, out, ape->levelMean[0], frame);
+    int32_t keep[kApePoints];
+    for (int32_t j = 0; j < kApePoints; ++j) keep[j] = ape->held[j] || !ape->mask[j];
+    ZORpointf points[kApePoints], moved[kApePoints];
+    std::memcpy(points, frame->points, sizeof(points));
+    zorApeBrowRefine(frame, ape->brows, keep, points);
+    zorAffinePointsBack(kApePoints, points, moved, frame->similarity);
+    for (int32_t j = kApeBrowFirst; j < kApeBrowFirst + 2 * kApeBrowPoints; ++j)
+        if (!keep[j]) out[j] = moved[j];
+}
+
 }  // namespace
 
 ZORape* zorApeCreateWithModel(const ZORapemodel* model, int32_t stateCount) {
@@ -187,6 +203,14 @@ ZORape* zorApeCreateWithModel(const ZORapemodel* model, int32_t stateCount) {
     ape->dataWeight = kDataWeight;
     zorInitA1matSASM(ape->modeWeights, kApeModes, ape->system);
     std::memset(ape->mask, 1, sizeof(ape->mask));
+    if (model->brows) {
+        ape->brows = model->brows;
+        ape->browFrame = static_cast<ZORbrowframe*>(zorAlloc(sizeof(ZORbrowframe)));
+        if (!ape->browFrame) {
+            zorApeRelease(&ape);
+            return nullptr;
+        }
+    }
     return ape;
 }
 
@@ -205,6 +229,7 @@ void zorApeRelease(ZORape** ape) {
     }
     zorFreeArr(&a->system);
     zorFreeArr(&a->rhs);
+    zorFree(a->browFrame);
     zorFree(a);
     *ape = nullptr;
 }
@@ -306,5 +331,6 @@ int32_t zorApeSearch(ZORape* ape, int32_t state, const int32_t* held, const ZORp
         }
     StoreState(ape, state);
     std::memcpy(out, ape->imagePoints, sizeof(ape->imagePoints));
+    if (ape->brows) LookAgainAtTheBrows(ape, out);
     return ZOR_OK;
 }

@@ -47,6 +47,7 @@ struct ZORapemodel {
     const float* eigenVectors;
     const float* mapx;
     const float* mapy;
+    const float* brows;  // the brows' second look (zorApeBrows.h), or null for none
 };
 
 struct ZORape {
@@ -79,6 +80,8 @@ struct ZORape {
     ZORpointf modelPoints[kApePoints];
     ZORpointf targets[kApePoints];
     ZORpointf levelPoints[kApePoints];
+    const float* brows;                // the model's brow weights, or null
+    struct ZORbrowframe* browFrame;    // made with the object when the model has brow weights
 };
 
 // The tables compiled into the library (bv_zor); the trainer makes objects from its own tables.

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'B', 'V', 'F', 'S', 'M', 1, 0, 0};
+constexpr char kMagic[8] = {'B', 'V', 'F', 'S', 'M', 2, 0, 0};
+constexpr char kMagicWithoutBrows[8] = {'B', 'V', 'F', 'S', 'M', 1, 0, 0};
 
 // Serialised layout: one entry per table, in the record's order.
 struct Table {
@@ -28,7 +29,9 @@ const Table kTables[] = {
     {offsetof(ZORapetables, eigenVectors), 2 * kApePoints * kApeModes, 4},
     {offsetof(ZORapetables, mapx), kApePoints, 4},
     {offsetof(ZORapetables, mapy), kApePoints, 4},
+    {offsetof(ZORapetables, brows), kApeBrowWeights, 4},
 };
+constexpr size_t kTablesWithoutBrows = sizeof(kTables) / sizeof(kTables[0]) - 1;
 
 uint32_t Load32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -74,22 +77,35 @@ const int32_t kApeMirrorPartner[kApePoints] = {
     107, 108, 109, 110, 111, 102, 103, 104, 105, 106,                                    // ears
 };
 
-size_t zorApeModelFileSize() {
+size_t zorApeModelFileSizeWithoutBrows() {
     size_t size = sizeof(kMagic);
-    for (const Table& t : kTables) size += t.count * t.width;
+    for (size_t k = 0; k < kTablesWithoutBrows; ++k) size += kTables[k].count * kTables[k].width;
     return size;
 }
 
+size_t zorApeModelFileSize() { return zorApeModelFileSizeWithoutBrows() + size_t(kApeBrowWeights) * 4; }
+
 ZORapemodel zorApeModelOf(const ZORapetables* t) {
-    return ZORapemodel{t->hf, t->mi, t->ma, t->tb, t->mirror, t->meanXY, t->eigenValues, t->eigenVectors, t->mapx, t->mapy};
+    bool brows = false;
+    for (int32_t k = 0; k < kApeBrowWeights && !brows; ++k) brows = t->brows[k] != 0;
+    return ZORapemodel{t->hf,   t->mi,   t->ma,  t->tb, t->mirror, t->meanXY, t->eigenValues, t->eigenVectors,
+                       t->mapx, t->mapy, brows ? t->brows : nullptr};
 }
 
 int32_t zorReadApeModel(const uint8_t* data, size_t size, ZORapetables* tables) {
-    if (!data || !tables || size != zorApeModelFileSize() || std::memcmp(data, kMagic, sizeof(kMagic)) != 0)
+    if (!data || !tables) return ZOR_NO_FILE;
+    size_t count;
+    if (size == zorApeModelFileSize() && std::memcmp(data, kMagic, sizeof(kMagic)) == 0)
+        count = kTablesWithoutBrows + 1;
+    else if (size == zorApeModelFileSizeWithoutBrows() && std::memcmp(data, kMagicWithoutBrows, sizeof(kMagic)) == 0)
+        count = kTablesWithoutBrows;
+    else
         return ZOR_NO_FILE;
+    std::memset(tables->brows, 0, sizeof(tables->brows));
     const uint8_t* p = data + sizeof(kMagic);
     auto* base = reinterpret_cast<uint8_t*>(tables);
-    for (const Table& t : kTables) {
+    for (size_t k = 0; k < count; ++k) {
+        const Table& t = kTables[k];
         if (t.width == 1) {
             std::memcpy(base + t.offset, p, t.count);
         } else {
@@ -102,7 +118,7 @@ int32_t zorReadApeModel(const uint8_t* data, size_t size, ZORapetables* tables) 
     if (!Finite(tables->mi, kApeListCount) || !Finite(tables->ma, kApeListCount) ||
         !Finite(tables->tb, size_t(kApeListCount) * kApeBins) || !Finite(tables->meanXY, 2 * kApePoints) ||
         !Finite(tables->eigenValues, 2 * kApePoints) || !Finite(tables->eigenVectors, 2 * kApePoints * kApeModes) ||
-        !Finite(tables->mapx, kApePoints) || !Finite(tables->mapy, kApePoints))
+        !Finite(tables->mapx, kApePoints) || !Finite(tables->mapy, kApePoints) || !Finite(tables->brows, kApeBrowWeights))
         return ZOR_NO_FILE;
     for (int32_t k = 0; k < 2 * kApePoints; ++k)
         if (tables->eigenValues[k] < 0 || (k > 0 && tables->eigenValues[k] > tables->eigenValues[k - 1]))

@@ -4,6 +4,7 @@
 // on a photo of the face data's evaluation list, upright and tilted.
 #include "engine/draw/Graph.h"
 #include "engine/face/FaceFitting.h"
+#include "engine/zor/zorApeBrows.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/engine/keyframe/KeyFrameEditingFixture.h"
 
@@ -711,6 +712,40 @@ TEST_F(FaceEngine, ATiltedHeadIsFittedOnItsMouthAndJaw) {
         }
         Free(h);
     }
+}
+
+// The brows are fitted on the brows the photos show: on the four annotated test photos their 16 points
+// lie on average within 3.6 % of the pupil distance of the annotated ones (the shape model's brows
+// alone, before the brows' second look, 4.0 %).
+TEST_F(FaceEngine, TheBrowsLieOnTheAnnotatedBrows) {
+    // The annotated points of the model's brow points 41..56.
+    const int annotated[16] = {71, 72, 73, 74, 75, 76, 84, 83, 82, 81, 80, 79, 78, 77, 85, 86};
+    double sum = 0;
+    int photos = 0;
+    for (const char* name : {"006_03", "008f", "010_03", "019f"}) {
+        SCOPED_TRACE(name);
+        const std::string stem = std::string(BV_TEST_FACES_DIR) + "/shape/" + name;
+        std::vector<float> tem;
+        ASSERT_TRUE(ReadPupilsAndTem(stem + ".tem", &tem));
+        const int64_t h = KeyFrameSetSource(0, testsupport::FileURLForPath(stem + ".jpg").c_str());
+        ASSERT_NE(h, 0);
+        owned.push_back(h);
+        int32_t x, y, w, hh;
+        ASSERT_GE(FDDetect(h, &x, &y, &w, &hh), 1);
+        ASSERT_EQ(FFSetAndPrepare(h, x, y, w, hh), 0);
+        float points[2 * kApePoints];
+        FFSearchKernel(points);
+        const float k = float(w) / 256.0f;
+        const double pd = std::hypot(tem[2] - tem[0], tem[3] - tem[1]);
+        double e = 0;
+        for (int i = 0; i < 16; ++i) {
+            const int m = kApeBrowFirst + i;
+            e += std::hypot(x + points[m] * k - tem[size_t(2 * annotated[i])], y + points[kApePoints + m] * k - tem[size_t(2 * annotated[i] + 1)]);
+        }
+        sum += e / 16 / pd;
+        ++photos;
+    }
+    EXPECT_LT(sum / photos, 0.036);
 }
 
 // The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box

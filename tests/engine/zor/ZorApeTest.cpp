@@ -1,11 +1,14 @@
 // The shape search: its result codes, the reset pose, the fit with a cleared search mask and with a
-// held point, repeated searches, the mirrored weak lists, and the model file with its damaged forms.
+// held point, repeated searches, the mirrored weak lists, the brows' second look, and the model file
+// with its damaged forms and its first kind without brow weights.
 #include "engine/zor/zorApeModel.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -172,7 +175,9 @@ TEST_F(ZorApe, ASearchStartsFromTheStateTheLastOneStored) {
     ZORpointf first[kApePoints], stored[kApePoints];
     ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, first), 0);
     ASSERT_EQ(zorApeReconModel(ape, 0, stored), 0);
+    // The state holds the shape the search found, but for the brows' second look.
     for (int i = 0; i < kApePoints; ++i) {
+        if (i >= kApeBrowFirst && i < kApeBrowFirst + 2 * kApeBrowPoints) continue;
         EXPECT_NEAR(stored[i].x, first[i].x, 1e-3) << i;
         EXPECT_NEAR(stored[i].y, first[i].y, 1e-3) << i;
     }
@@ -213,6 +218,54 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// The brows' second look moves the brows of the found shape and nothing else: every other point is the
+// shape the search's state holds, which keeps the model's brows for the next search; held brow points
+// and brow points outside the search mask stay where the search put them. A model without brow
+// weights gives the state's shape throughout.
+TEST_F(ZorApe, TheBrowsSecondLookMovesOnlyTheFoundBrows) {
+    ASSERT_NE(zorApeBuiltinModel()->brows, nullptr) << "the kept model has brow weights";
+    SetImage();
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ZORpointf out[kApePoints], state[kApePoints];
+    ASSERT_EQ(zorApeSearch(ape, 0, nullptr, nullptr, out), 0);
+    ASSERT_EQ(zorApeReconModel(ape, 0, state), 0);
+    double browsMoved = 0;
+    for (int j = 0; j < kApePoints; ++j) {
+        const double moved = std::hypot(out[j].x - state[j].x, out[j].y - state[j].y);
+        if (j >= kApeBrowFirst && j < kApeBrowFirst + 2 * kApeBrowPoints) browsMoved += moved;
+        else EXPECT_EQ(moved, 0.0) << j;
+    }
+    EXPECT_GT(browsMoved, 0.5);
+    // Held and unsearched brow points.
+    int32_t held[kApePoints] = {}, mask[kApePoints];
+    std::fill(mask, mask + kApePoints, 1);
+    ZORpointf positions[kApePoints] = {};
+    held[44] = 1;
+    positions[44] = state[44];
+    mask[50] = 0;
+    ASSERT_EQ(zorApeSetSearchMask(ape, mask), 0);
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ASSERT_EQ(zorApeSearch(ape, 0, held, positions, out), 0);
+    ASSERT_EQ(zorApeReconModel(ape, 0, state), 0);
+    EXPECT_EQ(out[44].x, state[44].x);
+    EXPECT_EQ(out[44].y, state[44].y);
+    EXPECT_EQ(out[50].x, state[50].x);
+    EXPECT_EQ(out[50].y, state[50].y);
+    EXPECT_TRUE(out[45].x != state[45].x || out[45].y != state[45].y) << "the brow's other points move";
+    // Without brow weights.
+    ZORapemodel plain = *zorApeBuiltinModel();
+    plain.brows = nullptr;
+    ZORape* without = zorApeCreateWithModel(&plain, 1);
+    ASSERT_NE(without, nullptr);
+    ZORimginfo info = zorImginfo(pixels.data(), ZOR_C1B8, 256, 256, 256);
+    ASSERT_EQ(zorApeSetImage(without, &info), 0);
+    ASSERT_EQ(zorApeResetModel(without, 0, kPupils), 0);
+    ASSERT_EQ(zorApeSearch(without, 0, nullptr, nullptr, out), 0);
+    ASSERT_EQ(zorApeReconModel(without, 0, state), 0);
+    EXPECT_EQ(std::memcmp(out, state, sizeof(out)), 0);
+    zorApeRelease(&without);
+}
+
 TEST(ZorApeModel, TheBuiltInTablesAreTheKeptModelFile) {
     auto tables = std::make_unique<ZORapetables>();
     ASSERT_EQ(zorLoadApeModel(BV_FACE_SHAPE_MODEL, tables.get()), 0);
@@ -221,6 +274,8 @@ TEST(ZorApeModel, TheBuiltInTablesAreTheKeptModelFile) {
     EXPECT_EQ(std::memcmp(tables->tb, model->tb, sizeof tables->tb), 0);
     EXPECT_EQ(std::memcmp(tables->eigenVectors, model->eigenVectors, sizeof tables->eigenVectors), 0);
     EXPECT_EQ(std::memcmp(tables->mapy, model->mapy, sizeof tables->mapy), 0);
+    ASSERT_NE(model->brows, nullptr);
+    EXPECT_EQ(std::memcmp(tables->brows, model->brows, sizeof tables->brows), 0);
     // Written again, the file is the same bytes.
     testsupport::TempDir dir;
     ASSERT_EQ(zorSaveApeModel(dir.File("again.bin").c_str(), tables.get()), 0);
@@ -263,6 +318,36 @@ TEST(ZorApeModel, DamagedFilesAreRefused) {
     EXPECT_EQ(zorReadApeModel(longer.data(), longer.size(), tables.get()), 6);
     EXPECT_EQ(zorReadApeModel(nullptr, 0, tables.get()), 6);
     EXPECT_EQ(zorLoadApeModel("/no/such/model.bin", tables.get()), 6);
+    std::vector<uint8_t> brows = good;
+    std::copy_n(std::vector<uint8_t>{0, 0, 0xC0, 0x7F}.begin(), 4, brows.end() - 4);
+    EXPECT_EQ(zorReadApeModel(brows.data(), brows.size(), tables.get()), 6) << "a brow weight not a number";
+}
+
+// A model file of the first kind, without brow weights, is read with none: the same tables, no second
+// look. Its header with the new size, or the new header with its size, is refused.
+TEST(ZorApeModel, AFileWithoutBrowWeightsIsReadWithNone) {
+    const std::vector<uint8_t> good = ReadAll(BV_FACE_SHAPE_MODEL);
+    std::vector<uint8_t> first(good.begin(), good.begin() + ptrdiff_t(zorApeModelFileSizeWithoutBrows()));
+    first[5] = 1;
+    auto tables = std::make_unique<ZORapetables>(), full = std::make_unique<ZORapetables>();
+    ASSERT_EQ(zorReadApeModel(good.data(), good.size(), full.get()), 0);
+    std::fill(std::begin(tables->brows), std::end(tables->brows), 1.0f);
+    ASSERT_EQ(zorReadApeModel(first.data(), first.size(), tables.get()), 0);
+    EXPECT_EQ(std::memcmp(tables.get(), full.get(), offsetof(ZORapetables, brows)), 0);
+    EXPECT_EQ(zorApeModelOf(tables.get()).brows, nullptr);
+    EXPECT_NE(zorApeModelOf(full.get()).brows, nullptr);
+    std::vector<uint8_t> wrongSize = first;
+    wrongSize[5] = 2;
+    EXPECT_EQ(zorReadApeModel(wrongSize.data(), wrongSize.size(), tables.get()), 6);
+    std::vector<uint8_t> wrongHeader = good;
+    wrongHeader[5] = 1;
+    EXPECT_EQ(zorReadApeModel(wrongHeader.data(), wrongHeader.size(), tables.get()), 6);
+    // Written again, it comes out of the second kind with no brow weights.
+    testsupport::TempDir dir;
+    ASSERT_EQ(zorSaveApeModel(dir.File("again.bin").c_str(), tables.get()), 0);
+    EXPECT_EQ(ReadAll(dir.File("again.bin")).size(), zorApeModelFileSize());
+    ASSERT_EQ(zorLoadApeModel(dir.File("again.bin").c_str(), full.get()), 0);
+    EXPECT_EQ(zorApeModelOf(full.get()).brows, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// zorApeBrows: the brows' second look (see zorApeBrows.h).
+#include "engine/zor/zorApeBrows.h"
+
+#include "engine/zor/zorImage.h"
+#include "engine/zor/zorPoints.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kSide = kApeBrowFrame;
+// Added to a grid's root mean square before dividing by it, so that a flat patch stays near zero.
+constexpr float kFlat = 4.0f;
+// The points' places relative to the pupil are given in units of about a pupil distance of the frame.
+constexpr float kPlaceUnit = 60.0f;
+
+// The smoothed frame between pixels, its edge repeated outside.
+float At(const ZORbrowframe* f, float x, float y) {
+    constexpr float kLast = float(kSide - 1) - 0.001f;
+    x = x < 0 ? 0 : x > kLast ? kLast : x;
+    y = y < 0 ? 0 : y > kLast ? kLast : y;
+    const int32_t xi = int32_t(x), yi = int32_t(y);
+    const float fx = x - float(xi), fy = y - float(yi);
+    const float* r0 = f->pixels + yi * kSide + xi;
+    const float* r1 = r0 + kSide;
+    return (1 - fy) * ((1 - fx) * r0[0] + fx * r0[1]) + fy * ((1 - fx) * r1[0] + fx * r1[1]);
+}
+
+// One grid of gradients around `centre` (view pixels), scaled by its root mean square, appended to out.
+float* Grid(const ZORbrowframe* f, int32_t side, ZORpointf centre, int32_t grid, float step, float* out) {
+    const float h = step > 2 ? step / 2 : 1;
+    const float half = float(grid - 1) / 2;
+    float* begin = out;
+    float sum = 0;
+    for (int32_t gy = 0; gy < grid; ++gy)
+        for (int32_t gx = 0; gx < grid; ++gx) {
+            float x = centre.x + (float(gx) - half) * step;
+            const float y = centre.y + (float(gy) - half) * step;
+            if (side) x = 2 * f->middle - x;
+            const float across = At(f, x + h, y) - At(f, x - h, y), down = At(f, x, y + h) - At(f, x, y - h);
+            *out++ = side ? -across : across;
+            *out++ = down;
+            sum += across * across + down * down;
+        }
+    const float rms = std::sqrt(std::fmax(1e-6f, sum / float(out - begin)));
+    for (float* v = begin; v < out; ++v) *v /= rms + kFlat;
+    return out;
+}
+
+ZORpointf Mirror(const ZORbrowframe* f, ZORpointf p, int32_t side) { return side ? ZORpointf{2 * f->middle - p.x, p.y} : p; }
+
+}  // namespace
+
+void zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame) {
+    zorGetAffMat(points, mean, nullptr, nullptr, frame->similarity, 0, kApePoints - 1);
+    zorAffinePointsForword(kApePoints, points, frame->points, frame->similarity);
+    std::vector<uint8_t> drawn(size_t(kSide) * kSide);
+    ZORarr target;
+    zorSetArr(&target, ZOR_C1B8, kSide, kSide, drawn.data());
+    zorImageSRT(input, &target, frame->similarity, 1);
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = 0; x < kSide; ++x) {
+            float sum = 0;
+            int32_t n = 0;
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx) {
+                    const int32_t xx = x + dx, yy = y + dy;
+                    if (xx < 0 || yy < 0 || xx >= kSide || yy >= kSide) continue;
+                    sum += float(drawn[size_t(yy) * size_t(target.stride) + size_t(xx)]), ++n;
+                }
+            frame->pixels[y * kSide + x] = sum / float(n);
+        }
+    float middle = 0;
+    for (int32_t i = 0; i < kApePoints; ++i) middle += mean[i].x;
+    frame->middle = middle / float(kApePoints);
+}
+
+void zorApeBrowView(const ZORbrowframe* frame, const ZORpointf* points, int32_t side, ZORpointf* view) {
+    for (int32_t i = 0; i < kApeBrowPoints; ++i) view[i] = Mirror(frame, points[kApeBrowFirst + side * kApeBrowPoints + i], side);
+}
+
+void zorApeBrowUnview(const ZORbrowframe* frame, const ZORpointf* view, int32_t side, ZORpointf* points) {
+    for (int32_t i = 0; i < kApeBrowPoints; ++i) points[kApeBrowFirst + side * kApeBrowPoints + i] = Mirror(frame, view[i], side);
+}
+
+void zorApeBrowFeatures(const ZORbrowframe* frame, int32_t side, const ZORpointf* view, float* out) {
+    for (int32_t i = 0; i < kApeBrowPoints; ++i) {
+        out = Grid(frame, side, view[i], kApeBrowFine, kApeBrowFineStep, out);
+        out = Grid(frame, side, view[i], kApeBrowWide, kApeBrowWideStep, out);
+    }
+    const ZORpointf pupil = Mirror(frame, frame->points[side ? 40 : 29], side);
+    for (int32_t i = 0; i < kApeBrowPoints; ++i) {
+        *out++ = (view[i].x - pupil.x) / kPlaceUnit;
+        *out++ = (view[i].y - pupil.y) / kPlaceUnit;
+    }
+    *out = 1.0f;
+}
+
+void zorApeBrowRound(const ZORbrowframe* frame, const float* w, const int32_t* keep, ZORpointf* points) {
+    std::vector<float> features(kApeBrowFeatures);
+    for (int32_t side = 0; side < 2; ++side) {
+        ZORpointf view[kApeBrowPoints];
+        zorApeBrowView(frame, points, side, view);
+        zorApeBrowFeatures(frame, side, view, features.data());
+        float move[kApeBrowOutputs] = {};
+        for (int32_t k = 0; k < kApeBrowFeatures; ++k) {
+            const float v = features[size_t(k)];
+            const float* row = w + size_t(k) * kApeBrowOutputs;
+            for (int32_t c = 0; c < kApeBrowOutputs; ++c) move[c] += v * row[c];
+        }
+        ZORpointf moved[kApePoints];
+        for (int32_t i = 0; i < kApeBrowPoints; ++i) view[i] = ZORpointf{view[i].x + move[2 * i], view[i].y + move[2 * i + 1]};
+        zorApeBrowUnview(frame, view, side, moved);
+        for (int32_t i = 0; i < kApeBrowPoints; ++i) {
+            const int32_t j = kApeBrowFirst + side * kApeBrowPoints + i;
+            if (!(keep && keep[j])) points[j] = moved[j];
+        }
+    }
+}
+
+void zorApeBrowRefine(const ZORbrowframe* frame, const float* weights, const int32_t* keep, ZORpointf* points) {
+    for (int32_t round = 0; round < kApeBrowRounds; ++round)
+        zorApeBrowRound(frame, weights + size_t(round) * kApeBrowFeatures * kApeBrowOutputs, keep, points);
+}
