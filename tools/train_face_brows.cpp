@@ -39,12 +39,7 @@ struct Sample {
     double pupils;                 // the true pupil distance, frame pixels
 };
 
-uint64_t SplitMix(uint64_t& s) {
-    uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+using facedata::SplitMix;
 double Uniform(uint64_t& s) { return (double(SplitMix(s) >> 11) + 0.5) / double(1ull << 53); }
 double Normal(uint64_t& s) { return std::sqrt(-2 * std::log(Uniform(s))) * std::cos(6.283185307179586 * Uniform(s)); }
 

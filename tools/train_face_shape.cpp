@@ -44,12 +44,7 @@ struct Face {
     ZORpointf shape[kApePoints];
 };
 
-uint64_t SplitMix(uint64_t& s) {
-    uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+using facedata::SplitMix;
 double Uniform(uint64_t& s) { return double(SplitMix(s) >> 11) / double(1ull << 53); }
 int UniformInt(uint64_t& s, int low, int high) { return low + int(SplitMix(s) % uint64_t(high - low + 1)); }
 

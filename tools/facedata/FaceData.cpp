@@ -178,6 +178,13 @@ bool LoadPicture(const std::string& path, Picture* picture) {
     return true;
 }
 
+uint64_t SplitMix(uint64_t& s) {
+    uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 Picture Mirrored(const Picture& p) {
     Picture m = p;
     for (int y = 0; y < p.height; ++y)

@@ -26,6 +26,9 @@ private:
     int mSaved;
 };
 
+// The trainers' random numbers: SplitMix64, the same sequence for the same seed everywhere.
+uint64_t SplitMix(uint64_t& state);
+
 constexpr int kAnnotated = 189;
 constexpr int kModel = 112;
 
