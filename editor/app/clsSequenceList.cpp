@@ -151,8 +151,15 @@ void clsSequenceList::SeqAppendList(int32_t n) {
     panel.Visible = true;
     panel.Enabled = true;
     // While a long open goes on, the rows so far show now and then, not once a row: the whole
-    // window's repaint would cost more than reading the sequence.
-    if (n > 0 && mShown.isValid() && mShown.elapsed() < kProgressMs) return;
+    // window's repaint would cost more than reading the sequence. The first row (of an open, or of
+    // the empty project a clear leaves) is painted with what comes after it, at the latest once the
+    // interval has passed, so that a short open paints its window once, when it shows the project.
+    if (n == 0) {
+        InvalidateWindow();
+        mShown.start();
+        return;
+    }
+    if (mShown.isValid() && mShown.elapsed() < kProgressMs) return;
     SeqLocateList();
     InvalidateWindow();
     QCoreApplication::processEvents();

@@ -89,10 +89,40 @@ void MemImage::Zero() {
     if (mBits) std::memset(mBits, 0, size_t(mSize));
 }
 
+namespace {
+
+// Every alpha byte (the fourth of each B, G, R, A word) of `words` words set to 255, sixteen words at
+// a time: a group that is opaque already is only read, so that a picture uploaded before (or one
+// decoded opaque) is not written again.
+void MakeOpaque(uint8_t* bytes, int64_t words) {
+    constexpr int64_t kGroup = 16;
+    int64_t i = 0;
+    for (; i + kGroup <= words; i += kGroup) {
+        uint32_t group[kGroup];
+        std::memcpy(group, bytes + 4 * i, sizeof group);
+        uint32_t all = 0xFFFFFFFFu;
+        for (const uint32_t word : group) all &= word;
+        if ((all >> 24) == 0xFFu) continue;
+        for (int64_t k = 0; k < kGroup; ++k) bytes[4 * (i + k) + 3] = 255;
+    }
+    for (; i < words; ++i) bytes[4 * i + 3] = 255;
+}
+
+}  // namespace
+
 const uint8_t* MemImage::PixelsForUpload() {
-    bool opaque = mContext ? mContext->IsOpaque() : mDepth == 24;
-    if (mBits && opaque)
-        for (int32_t i = 3; i < mSize; i += 4) mBits[i] = 255;
+    const bool opaque = mContext ? mContext->IsOpaque() : mDepth == 24;
+    if (!mBits || !opaque || mSize < 4) return mBits;
+    // Bands of rows at once: a 1080p picture is 8 MB to go through before each upload.
+    const int64_t words = mSize / 4;
+    if (mWidth <= 0 || mHeight <= 0 || int64_t(mPitch) * mHeight != mSize) {
+        MakeOpaque(mBits, words);
+        return mBits;
+    }
+    const int slices = threads::SliceCount(int64_t(mWidth) * mHeight, 1 << 18);
+    threads::RunInSlices(mHeight, slices, [this](int first, int end) {
+        MakeOpaque(mBits + size_t(first) * size_t(mPitch), int64_t(end - first) * mPitch / 4);
+    });
     return mBits;
 }
 

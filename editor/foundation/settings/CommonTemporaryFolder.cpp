@@ -47,7 +47,9 @@ bool MakeFolders(const core::FolderItem& folder) {
 }  // namespace
 
 core::FolderItem TemporaryFolder() {
-    const core::FolderItem data = ProfilePlaces::OfThisProcess().ApplicationData;
+    // Asked for on every open and autosave: the desktop's documents folder (a program to run) is
+    // not needed here.
+    const core::FolderItem data = ProfilePlaces::ApplicationDataOfThisProcess();
     if (data.IsNull()) return {};
     // The data folder and the folders above it may be missing on a fresh account (no ~/.local yet):
     // they are made, mode 0700, from the nearest one that exists.

@@ -36,12 +36,15 @@ core::FolderItem ProfilePlaces::DesktopDocuments() {
     return core::FolderItem(answer.isEmpty() ? home + QStringLiteral("/Documents") : answer);
 }
 
+core::FolderItem ProfilePlaces::ApplicationDataOfThisProcess() {
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    return core::FolderItem(QDir::isAbsolutePath(data) ? data : QDir::homePath() + QStringLiteral("/.local/share"));
+}
+
 ProfilePlaces ProfilePlaces::OfThisProcess() {
     ProfilePlaces places;
     places.Application = Local::ApplicationFolder();
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    places.ApplicationData =
-        core::FolderItem(QDir::isAbsolutePath(data) ? data : QDir::homePath() + QStringLiteral("/.local/share"));
+    places.ApplicationData = ApplicationDataOfThisProcess();
     places.Documents = DesktopDocuments();
     return places;
 }

@@ -16,6 +16,8 @@ struct ProfilePlaces {
     // through /proc/self/exe, never the current directory), $XDG_DATA_HOME (~/.local/share when it
     // is unset or not absolute), and the desktop's documents folder.
     static ProfilePlaces OfThisProcess();
+    // The running program's application-data folder alone, without asking the desktop anything.
+    static core::FolderItem ApplicationDataOfThisProcess();
     // The desktop's documents folder: what `xdg-user-dir DOCUMENTS` answers (run directly, without a
     // shell), else ~/Documents when the tool is missing, fails, or answers nothing but the home folder.
     static core::FolderItem DesktopDocuments();

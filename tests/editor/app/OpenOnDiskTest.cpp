@@ -2,7 +2,8 @@
 // stands first among the recent projects of the settings file while the editor goes on running, and
 // also when File > Quit comes straight after the open, with no turn of the event loop in between;
 // the open dialog is taken down once the project shows, and the toolkit's record of it (the folder
-// it was left in) is written then.
+// it was left in) is written then; the open runs no program on the way (the desktop's documents
+// folder, asked of xdg-user-dir, is no folder an open needs).
 #include "editor/app/frmMain.h"
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
@@ -12,12 +13,15 @@
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +40,9 @@ protected:
 
     // The two-picture project saved as `first`, then as a second project so that `first` is no
     // longer first in the list, and closed; then File > Open Project of `first`, its dialog answered.
-    void OpenAfterAnother(const QString& first) {
+    void OpenAfterAnother(const QString& first, const std::function<void()>& started = {}) {
         StartWithTwoPictures();
+        if (started) started();
         const QString second = QString::fromStdString(data.File("second.blp"));
         ASSERT_TRUE(Local::EDIT->ProjectSave(core::FolderItem(first), false));
         ASSERT_TRUE(Local::EDIT->ProjectSave(core::FolderItem(second), false));
@@ -94,6 +99,26 @@ TEST_F(OpenOnDisk, TheOpenDialogGoesOnceTheProjectShowsAndItsRecordIsWritten) {
     const QByteArray text = written.readAll();
     EXPECT_TRUE(text.contains("lastVisited=" + QUrl::fromLocalFile(QFileInfo(project).path()).toEncoded()))
         << text.toStdString();
+}
+
+TEST_F(OpenOnDisk, AnOpenRunsNoProgramToFindItsFolders) {
+    const QString project = QString::fromStdString(data.File("first.blp"));
+    // An xdg-user-dir of our own first on the path, which notes each time it is run.
+    const QString bin = QString::fromStdString(data.File("bin")), ran = QString::fromStdString(data.File("ran.txt"));
+    const QByteArray savedPath = qgetenv("PATH");
+    const auto useOwnTool = [&] {
+        ASSERT_TRUE(QDir().mkpath(bin));
+        QFile tool(bin + QStringLiteral("/xdg-user-dir"));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\necho \"$@\" >> '" + QFile::encodeName(ran) + "'\necho \"$HOME/Documents\"\n");
+        tool.close();
+        tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin) + ":" + savedPath);
+    };
+    OpenAfterAnother(project, useOwnTool);
+    qputenv("PATH", savedPath);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(QFileInfo::exists(ran)) << "the open ran xdg-user-dir";
 }
 
 }  // namespace

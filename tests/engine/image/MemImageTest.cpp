@@ -100,6 +100,36 @@ TEST(MemImage, DepthTwentyFourIsOpaqueWhateverTheFourthByte) {
     EXPECT_EQ(Pixel(snap, 2, 0), 0xFFFFFFFFu);
 }
 
+// The upload's pixels: at depth 24 every alpha byte is 255 and the colour bytes are as they were,
+// wherever a word lies (a picture cut into bands on all cores, a row width that is no multiple of
+// the words looked at together, opaque stretches between transparent ones); at depth 32 nothing
+// changes.
+TEST(MemImage, PixelsForUploadMakeOnlyAlphaOpaque) {
+    struct Case {
+        int w, h, depth;
+    } cases[] = {{1, 1, 24}, {17, 3, 24}, {1921, 1081, 24}, {1921, 1081, 32}};
+    for (const Case& c : cases) {
+        MemImage m(c.w, c.h, c.depth);
+        ASSERT_NE(m.mBits, nullptr);
+        // Runs of opaque words, of varying length, between words of any alpha.
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const uint32_t i = uint32_t(y * c.w + x);
+                const uint32_t alpha = (i / 23) % 3 == 0 ? 0xFFu : (i * 37u) & 0xFFu;
+                Bits(m, x, y) = (alpha << 24) | ((i * 2654435761u) & 0xFFFFFFu);
+            }
+        const uint8_t* pixels = m.PixelsForUpload();
+        ASSERT_EQ(pixels, m.mBits);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const uint32_t i = uint32_t(y * c.w + x);
+                const uint32_t alpha = (i / 23) % 3 == 0 ? 0xFFu : (i * 37u) & 0xFFu;
+                const uint32_t want = ((c.depth == 24 ? 0xFFu : alpha) << 24) | ((i * 2654435761u) & 0xFFFFFFu);
+                ASSERT_EQ(Bits(m, x, y), want) << c.w << "x" << c.h << " depth " << c.depth << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(MemImage, SetDepthAffectsOnlyContextsMadeLater) {
     MemImage m(1, 1, 32);
     Bits(m, 0, 0) = 0x40102030u;
