@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/media/MovieFormat.h"
+#include "platform/media/MovieTimes.h"
 #include "platform/threads/Cores.h"
 
 extern "C" {
@@ -122,5 +123,22 @@ private:
     SwsContext* mScaler = nullptr;
     FILE* mFile = nullptr;
 };
+
+// `count` frames of width x height (frame f's premultiplied ARGB words at frameAt(f)) encoded as an
+// H.264 MPEG-4 export encodes them, at `rate` frames a second and `bitRate`, into `out`.
+template <class FrameAt>
+bool EncodeH264(FrameAt frameAt, int count, int width, int height, int rate, int64_t bitRate, const std::string& out) {
+    media::MovieFormat format;
+    format.container = media::MovieContainer::Mpeg4;
+    format.codec = media::MovieVideoCodec::H264;
+    format.width = width;
+    format.height = height;
+    format.frameRate = rate;
+    format.bitRate = bitRate;
+    Reference reference;
+    bool ok = reference.Open(format, out);
+    for (int f = 0; ok && f < count; ++f) ok = reference.Add(frameAt(f), media::MovieFrameTime(rate, f));
+    return ok && reference.Finish();
+}
 
 }  // namespace benchencoder

@@ -65,4 +65,18 @@ inline ProjectContent OneSequence(int width, int height, int frames, std::unique
     return p;
 }
 
+// The export benchmarks' morph saved as `project`: two width x height pictures written beside it
+// as key0.png and key1.png, and one sequence of `frames` frames between them. False when a file
+// was not written.
+inline bool SaveTwoPictureMorph(const core::FolderItem& project, int width, int height, int frames) {
+    std::unique_ptr<FramePack> keys[2];
+    for (int i = 0; i < 2; ++i) {
+        const core::FolderItem file = project.Parent().Child(QStringLiteral("key%1.png").arg(i));
+        if (!Picture(width, height, i).save(file.NativePath())) return false;
+        keys[i] = WholeFrame(file, width, height, i);
+    }
+    return SaveProjectContent(project, OneSequence(width, height, frames, std::move(keys[0]), std::move(keys[1]))) ==
+           ProjectError::None;
+}
+
 }  // namespace benchproject

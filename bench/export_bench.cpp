@@ -174,17 +174,8 @@ int BusyProgram(int threads) {
 }
 
 bool EncodeMovie(const std::vector<std::vector<uint32_t>>& frames, const std::string& out, int64_t bitRate) {
-    media::MovieFormat format;
-    format.container = media::MovieContainer::Mpeg4;
-    format.codec = media::MovieVideoCodec::H264;
-    format.width = kWidth;
-    format.height = kHeight;
-    format.frameRate = kRate;
-    format.bitRate = bitRate;
-    benchencoder::Reference reference;
-    bool ok = reference.Open(format, out);
-    for (int f = 0; ok && f < kFrames; ++f) ok = reference.Add(FrameWords(frames, f), media::MovieFrameTime(kRate, f));
-    return ok && reference.Finish();
+    return benchencoder::EncodeH264([&](int f) { return FrameWords(frames, f); }, kFrames, kWidth, kHeight, kRate,
+                                    bitRate, out);
 }
 
 }  // namespace
@@ -208,15 +199,8 @@ int main(int argc, char** argv) {
         std::printf("failed: %s\n", error.toUtf8().constData());
         return 1;
     }
-    std::unique_ptr<FramePack> keys[2];
-    for (int i = 0; i < 2; ++i) {
-        const core::FolderItem file(root + QStringLiteral("/key%1.png").arg(i));
-        benchproject::Picture(kWidth, kHeight, i).save(file.NativePath());
-        keys[i] = benchproject::WholeFrame(file, kWidth, kHeight, i);
-    }
-    const ProjectContent p = benchproject::OneSequence(kWidth, kHeight, kFrames, std::move(keys[0]), std::move(keys[1]));
     const core::FolderItem project(root + QStringLiteral("/bench.blp"));
-    if (SaveProjectContent(project, p) != ProjectError::None || !session.Open(project, error)) {
+    if (!benchproject::SaveTwoPictureMorph(project, kWidth, kHeight, kFrames) || !session.Open(project, error)) {
         std::printf("failed: the project (%s)\n", error.toUtf8().constData());
         return 1;
     }
