@@ -88,7 +88,7 @@ bool FitHeld(const std::string& folder, const char* modelPath, const std::string
             Sample s;
             s.fold = fold, s.mirrored = m == 1;
             s.frame = std::make_unique<ZORbrowframe>();
-            zorApeBrowFrame(ape->input, ape->imagePoints, mean, s.frame.get());
+            if (!zorApeBrowFrame(ape->input, ape->imagePoints, mean, s.frame.get())) continue;
             const float k = float(box.side) / 256.0f;
             ZORpointf inSearch[kApePoints];
             for (int i = 0; i < kApePoints; ++i) inSearch[i] = ZORpointf{(truth[i].x - float(box.x)) / k, (truth[i].y - float(box.y)) / k};

@@ -129,7 +129,7 @@ float MovedInLevel(const ZORape* ape, const ZORpointf* before) {
 // unsearched points stay. The search's own state keeps the shape model's brows.
 void LookAgainAtTheBrows(ZORape* ape, ZORpointf* out) {
     ZORbrowframe* frame = ape->browFrame;
-    zorApeBrowFrame(ape->input, out, ape->levelMean[0], frame);
+    if (!zorApeBrowFrame(ape->input, out, ape->levelMean[0], frame)) return;
     int32_t keep[kApePoints];
     for (int32_t j = 0; j < kApePoints; ++j) keep[j] = ape->held[j] || !ape->mask[j];
     ZORpointf points[kApePoints], moved[kApePoints];

@@ -18,8 +18,9 @@ constexpr float kPlaceUnit = 60.0f;
 // The smoothed frame between pixels, its edge repeated outside.
 float At(const ZORbrowframe* f, float x, float y) {
     constexpr float kLast = float(kSide - 1) - 0.001f;
-    x = x < 0 ? 0 : x > kLast ? kLast : x;
-    y = y < 0 ? 0 : y > kLast ? kLast : y;
+    // Written so that a place that is not a number reads the corner, never outside the frame.
+    x = !(x >= 0) ? 0 : x > kLast ? kLast : x;
+    y = !(y >= 0) ? 0 : y > kLast ? kLast : y;
     const int32_t xi = int32_t(x), yi = int32_t(y);
     const float fx = x - float(xi), fy = y - float(yi);
     const float* r0 = f->pixels + yi * kSide + xi;
@@ -52,8 +53,10 @@ ZORpointf Mirror(const ZORbrowframe* f, ZORpointf p, int32_t side) { return side
 
 }  // namespace
 
-void zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame) {
+bool zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame) {
     zorGetAffMat(points, mean, nullptr, nullptr, frame->similarity, 0, kApePoints - 1);
+    const float* sim = frame->similarity;
+    if (!std::isfinite(sim[0] + sim[1] + sim[2] + sim[3]) || !(sim[0] * sim[0] + sim[1] * sim[1] > 0)) return false;
     zorAffinePointsForword(kApePoints, points, frame->points, frame->similarity);
     std::vector<uint8_t> drawn(size_t(kSide) * kSide);
     ZORarr target;
@@ -74,6 +77,7 @@ void zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpoin
     float middle = 0;
     for (int32_t i = 0; i < kApePoints; ++i) middle += mean[i].x;
     frame->middle = middle / float(kApePoints);
+    return true;
 }
 
 void zorApeBrowView(const ZORbrowframe* frame, const ZORpointf* points, int32_t side, ZORpointf* view) {
@@ -109,6 +113,10 @@ void zorApeBrowRound(const ZORbrowframe* frame, const float* w, const int32_t* k
             const float* row = w + size_t(k) * kApeBrowOutputs;
             for (int32_t c = 0; c < kApeBrowOutputs; ++c) move[c] += v * row[c];
         }
+        // A brow one of whose points is not a number (a search gone astray) stays as it is.
+        bool sound = true;
+        for (const float m : move) sound = sound && std::isfinite(m);
+        if (!sound) continue;
         ZORpointf moved[kApePoints];
         for (int32_t i = 0; i < kApeBrowPoints; ++i) view[i] = ZORpointf{view[i].x + move[2 * i], view[i].y + move[2 * i + 1]};
         zorApeBrowUnview(frame, view, side, moved);

@@ -35,8 +35,9 @@ struct ZORbrowframe {
     float middle;
 };
 
-// Draws the frame of `points` (picture pixels of `input`) against `mean` (the level-0 mean shape).
-void zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame);
+// Draws the frame of `points` (picture pixels of `input`) against `mean` (the level-0 mean shape);
+// false, and nothing drawn, when the points give no frame (not numbers, or all in one place).
+bool zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame);
 // One brow's points in its view (side 0 the image-left brow as it is, 1 the image-right one mirrored),
 // and back.
 void zorApeBrowView(const ZORbrowframe* frame, const ZORpointf* points, int32_t side, ZORpointf* view);
@@ -44,6 +45,7 @@ void zorApeBrowUnview(const ZORbrowframe* frame, const ZORpointf* view, int32_t 
 // The features of one brow at `view` (its points in its view) into out[kApeBrowFeatures].
 void zorApeBrowFeatures(const ZORbrowframe* frame, int32_t side, const ZORpointf* view, float* out);
 // The brows of `points` (frame pixels, in place) moved by one round's weights (kApeBrowFeatures rows of
-// kApeBrowOutputs), or by every round of `weights`; points whose keep[i] is set stay.
+// kApeBrowOutputs), or by every round of `weights`; points whose keep[i] is set stay, and so does a
+// brow whose move is not a number.
 void zorApeBrowRound(const ZORbrowframe* frame, const float* roundWeights, const int32_t* keep, ZORpointf* points);
 void zorApeBrowRefine(const ZORbrowframe* frame, const float* weights, const int32_t* keep, ZORpointf* points);

@@ -266,6 +266,32 @@ TEST_F(ZorApe, TheBrowsSecondLookMovesOnlyTheFoundBrows) {
     zorApeRelease(&without);
 }
 
+// Points that are not numbers (a search a damaged model sent astray) give no frame; a brow with such a
+// point stays as it is, read nowhere outside the frame, while the other brow still moves.
+TEST_F(ZorApe, TheBrowsSecondLookLeavesABrowThatIsNotANumber) {
+    SetImage();
+    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+    ZORpointf points[kApePoints];
+    ASSERT_EQ(zorApeReconModel(ape, 0, points), 0);
+    auto frame = std::make_unique<ZORbrowframe>();
+    ZORpointf lost[kApePoints];
+    std::fill(lost, lost + kApePoints, ZORpointf{NAN, NAN});
+    EXPECT_FALSE(zorApeBrowFrame(ape->input, lost, ape->levelMean[0], frame.get()));
+    ASSERT_TRUE(zorApeBrowFrame(ape->input, points, ape->levelMean[0], frame.get()));
+    ZORpointf inFrame[kApePoints], before[kApePoints];
+    std::memcpy(inFrame, frame->points, sizeof(inFrame));
+    inFrame[44] = ZORpointf{NAN, 3.0f};
+    std::memcpy(before, inFrame, sizeof(before));
+    zorApeBrowRefine(frame.get(), zorApeBuiltinModel()->brows, nullptr, inFrame);
+    EXPECT_EQ(std::memcmp(inFrame + 41, before + 41, 8 * sizeof(ZORpointf)), 0) << "the brow with the lost point";
+    double moved = 0;
+    for (int j = 49; j <= 56; ++j) {
+        EXPECT_TRUE(std::isfinite(inFrame[j].x) && std::isfinite(inFrame[j].y)) << j;
+        moved += std::hypot(inFrame[j].x - before[j].x, inFrame[j].y - before[j].y);
+    }
+    EXPECT_GT(moved, 0.1) << "the other brow";
+}
+
 TEST(ZorApeModel, TheBuiltInTablesAreTheKeptModelFile) {
     auto tables = std::make_unique<ZORapetables>();
     ASSERT_EQ(zorLoadApeModel(BV_FACE_SHAPE_MODEL, tables.get()), 0);
