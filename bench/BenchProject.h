@@ -5,7 +5,10 @@
 
 #include "editor/project/file/ProjectContent.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +16,16 @@
 #include <memory>
 
 namespace benchproject {
+
+// The export benchmarks' settings: the data folder `root` (XDG_DATA_HOME from now on) with a settings
+// file that asks for a movie at 15 frames a second, quality 50, H.264; false when it cannot be written.
+inline bool MakeExportHome(const QString& root) {
+    qputenv("XDG_DATA_HOME", root.toUtf8());
+    QDir().mkpath(root + QStringLiteral("/Korvenix Blendivore"));
+    QFile ini(root + QStringLiteral("/Korvenix Blendivore/Blendivore.ini"));
+    if (!ini.open(QIODevice::WriteOnly)) return false;
+    return ini.write("[Export]\nMOVRate=15\nMOVQuality=50\nMOVFormat=1,0\n") > 0;
+}
 
 // A width x height picture of a gradient with `blocks` blocks on it (120 x 80 at 1920x1080, in
 // proportion at other sizes), different for each seed.

@@ -186,13 +186,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testsupport::TempDir dir;
     const QString root = QString::fromStdString(dir.Path());
-    qputenv("XDG_DATA_HOME", root.toUtf8());
-    QDir().mkpath(root + QStringLiteral("/Korvenix Blendivore"));
-    {
-        QFile ini(root + QStringLiteral("/Korvenix Blendivore/Blendivore.ini"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[Export]\nMOVRate=15\nMOVQuality=50\nMOVFormat=1,0\n");
-    }
+    if (!benchproject::MakeExportHome(root)) return 1;
     headless::Session session;
     QString error;
     if (!session.Start(error)) {
