@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 MemImage::MemImage() = default;
 
 MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
@@ -126,6 +130,32 @@ const uint8_t* MemImage::PixelsForUpload() {
     return mBits;
 }
 
+namespace {
+
+// Output pixels [0, pairs) of a halved row, each the rounded mean of its two source pixels in rows
+// r0 and r1, two pixels at a time; returns how many it made (the rest are left to the caller).
+int HalveRowPairs(const uint8_t* r0, const uint8_t* r1, uint8_t* out, int pairs) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+    for (; x + 2 <= pairs; x += 2) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + 8 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + 8 * x));
+        // Sums of the two rows, 16 bits a channel: source pixels 0 and 1, then 2 and 3.
+        const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        const __m128i first = _mm_add_epi16(lo, _mm_srli_si128(lo, 8)), second = _mm_add_epi16(hi, _mm_srli_si128(hi, 8));
+        const __m128i sums = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), two), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packus_epi16(sums, sums));
+    }
+#else
+    (void)r0, (void)r1, (void)out, (void)pairs;
+#endif
+    return x;
+}
+
+}  // namespace
+
 std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     if (!picture.mBits || picture.mWidth <= 0 || picture.mHeight <= 0) return nullptr;
     const int w = (picture.mWidth + 1) / 2, h = (picture.mHeight + 1) / 2;
@@ -138,7 +168,8 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
             const uint8_t* r0 = picture.mBits + size_t(2 * y) * size_t(picture.mPitch);
             const uint8_t* r1 = 2 * y + 1 < picture.mHeight ? r0 + picture.mPitch : r0;
             uint8_t* out = copy->mBits + size_t(y) * size_t(copy->mPitch);
-            for (int x = 0; x < w; ++x) {
+            // An odd width's last pixel is its source pixel doubled: the pairs run to width / 2.
+            for (int x = HalveRowPairs(r0, r1, out, picture.mWidth / 2); x < w; ++x) {
                 const int a = 8 * x, b = 2 * x + 1 < picture.mWidth ? a + 4 : a;
                 for (int c = 0; c < 4; ++c)
                     out[4 * x + c] = uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);

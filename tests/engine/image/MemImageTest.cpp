@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -126,6 +129,39 @@ TEST(MemImage, PixelsForUploadMakeOnlyAlphaOpaque) {
                 const uint32_t alpha = (i / 23) % 3 == 0 ? 0xFFu : (i * 37u) & 0xFFu;
                 const uint32_t want = ((c.depth == 24 ? 0xFFu : alpha) << 24) | ((i * 2654435761u) & 0xFFFFFFu);
                 ASSERT_EQ(Bits(m, x, y), want) << c.w << "x" << c.h << " depth " << c.depth << " at " << x << "," << y;
+            }
+    }
+}
+
+// A halved copy: each pixel the rounded mean of the four (or, at an odd side's end, the two or one
+// doubled) pixels it covers, channel by channel, for even and odd sides, rows of every length the
+// copy's fast pairs leave a tail for, and pictures one pixel wide or high.
+TEST(MemImage, AHalvedCopyIsTheRoundedMeanOfThePixelsItCovers) {
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 1}, {2, 2}, {3, 5}, {4, 1}, {1, 4}, {5, 3}, {8, 8}, {9, 7}, {17, 9}, {64, 3}, {1921, 5}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        MemImage picture(size.width, size.height, 32);
+        ASSERT_NE(picture.mBits, nullptr);
+        uint32_t seed = 12345u + uint32_t(size.width * 31 + size.height);
+        for (int i = 0; i < picture.mSize; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.mBits[i] = uint8_t(seed >> 24);
+        }
+        const std::unique_ptr<MemImage> half = HalvedCopy(picture);
+        ASSERT_NE(half, nullptr);
+        ASSERT_EQ(half->mWidth, (size.width + 1) / 2);
+        ASSERT_EQ(half->mHeight, (size.height + 1) / 2);
+        for (int y = 0; y < half->mHeight; ++y)
+            for (int x = 0; x < half->mWidth; ++x) {
+                const int x0 = 2 * x, x1 = std::min(2 * x + 1, size.width - 1);
+                const int y0 = 2 * y, y1 = std::min(2 * y + 1, size.height - 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) { return int(picture.mBits[py * picture.mPitch + 4 * px + c]); };
+                    const int mean = (at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4;
+                    ASSERT_EQ(int(half->mBits[y * half->mPitch + 4 * x + c]), mean) << x << "," << y << " channel " << c;
+                }
             }
     }
 }
