@@ -121,6 +121,14 @@ void AppSandbox::AnswerTheSetUp(Wizard wizard) {
                                   << (wizard == Wizard::Declined ? "DontShowWizard=1\n" : "");
 }
 
+int AppSandbox::StartForAnAnsweredUser() {
+    StartLikeTheProgram();
+    AnswerTheSetUp(Wizard::Declined);
+    return Start();
+}
+
+std::string AppSandbox::Messages() const { return messages.join(QStringLiteral("; ")).toStdString(); }
+
 void AppSandbox::RunTheQuitOut() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

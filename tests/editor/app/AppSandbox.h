@@ -52,6 +52,11 @@ protected:
     // Declined: who has also ticked that the new-project wizard need not come at start.
     enum class Wizard { Offered, Declined };
     void AnswerTheSetUp(Wizard wizard = Wizard::Offered);
+    // The program as main() wires it, started without documents for a user who has answered the
+    // set-up and declined the wizard at start: Start's result (-1 when the editor runs).
+    int StartForAnAnsweredUser();
+    // The texts of the run's message boxes so far, for a failed expectation.
+    std::string Messages() const;
     // The program as main() wires it for a user who answered the set-up, started with two pictures
     // of `folder` (a.png and b.png, 160 x 120, made there) on its command line, the automatic open of
     // exports off.

@@ -41,9 +41,7 @@ TEST_F(FaceExtractorNewUser, ApplyToAllAsksAboutTheMovieSizeAndMovieSizeMarksThe
         const char* name;
         QMessageBox::StandardButton answer;
     } cases[] = {{"keep", QMessageBox::Yes}, {"follow", QMessageBox::No}};
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString pictures[2] = {QStringLiteral(BV_TEST_FACES_DIR "/shape/006_03.jpg"),

@@ -54,9 +54,7 @@ class FaceLibDrop : public AppSandbox, public ::testing::WithParamInterface<int>
 
 TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
     const int target = GetParam();
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Local::EDIT);
@@ -143,9 +141,7 @@ TEST_P(FaceLibDrop, AFaceDraggedOntoAnEditViewLoadsItsKeyFrame) {
 using FaceLibDropAsks = AppSandbox;
 
 TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     testsupport::TempDir work;
@@ -200,9 +196,7 @@ TEST_F(FaceLibDropAsks, BeforeAFaceOfAnotherDotCountReplacesTheDots) {
 using FaceLibDropPhotoGone = AppSandbox;
 
 TEST_F(FaceLibDropPhotoGone, NoRefusesTheFaceNamingThePhotoAndChangesNothing) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     testsupport::TempDir work;

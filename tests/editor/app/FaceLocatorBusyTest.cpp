@@ -71,9 +71,7 @@ class FaceLocatorBusy : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        StartLikeTheProgram();
-        AnswerTheSetUp(Wizard::Declined);
-        ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
         ASSERT_TRUE(Local::EDIT && Local::MORPH);
     }
     void TearDown() override {

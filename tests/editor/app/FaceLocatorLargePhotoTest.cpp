@@ -27,9 +27,7 @@ namespace {
 using FaceLocatorLargePhoto = AppSandbox;
 
 TEST_F(FaceLocatorLargePhoto, ASmallFaceOfATwelveMegapixelPhotoIsFoundAndItsPointsStandOnIt) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT && Local::MORPH);
     testsupport::TempDir work;
     const QString picture = QString::fromStdString(work.File("large photo.jpg"));

@@ -93,9 +93,7 @@ double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() -
 using FaceLocatorNewUser = AppSandbox;
 
 TEST_F(FaceLocatorNewUser, TwoFacesAppliedAllMorphWithTheEyesHalfwayBetweenTheirPlaces) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT && Local::EXPORT && Local::MORPH);
 
     // Two pictures of one size; the second face stands 140 pixels right of and 70 below the first.
@@ -209,9 +207,7 @@ TEST_F(FaceLocatorNewUser, TwoFacesAppliedAllMorphWithTheEyesHalfwayBetweenTheir
 }
 
 TEST_F(FaceLocatorNewUser, OfThreePortraitsTheLargestIsTakenAndItsPointsApplied) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT && Local::MORPH);
     testsupport::TempDir work;
     const QString picture = QString::fromStdString(work.File("three portraits.png"));

@@ -34,9 +34,7 @@ bool Near(QRgb a, QColor b, int tolerance) {
 using FaceMixerApp = AppSandbox;
 
 TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceIsDeleted) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Local::EDIT);
@@ -110,9 +108,7 @@ TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceI
 // Add-Ins menu, and the kept mix is still in its list; the project reset (a new project) takes the
 // kept mixes with the project, and the mixer over the next project's pictures starts with none.
 TEST_F(FaceMixerApp, KeptMixesStayWhileTheProjectIsOpenAndGoWithIt) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(startup->MainWindow());
     testsupport::TempDir pictures;
     auto picture = [&](const char* name, QColor colour) {

@@ -128,9 +128,7 @@ void GoToTheEffectsPage(frmProjectWizard& w) {
 }
 
 TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
 
     const std::vector<core::FolderItem> photos =
@@ -169,9 +167,7 @@ TEST_F(NewProjectWizard, FivePortraitsMakeAMorphThatPlays) {
 // wizard comes back, modal, on the movie page, then the effects and dots pages; the size chosen on
 // the movie page is the size of the movie made.
 TEST_F(NewProjectWizard, TheListWizardShowsEveryPageAndMakesTheMovieOfItsMoviePagesSize) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
 
     const QSize size(400, 300);
@@ -222,9 +218,7 @@ TEST_F(NewProjectWizard, TheListWizardShowsEveryPageAndMakesTheMovieOfItsMoviePa
 // The list page names the selected picture and gives its size over the lower edge of its
 // thumbnail: on a band that its text stands out of, over a dark jacket as over a white shirt.
 TEST_F(NewProjectWizard, TheListPageNamesItsPicturesReadablyOverTheirThumbnails) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
 
     // Landscape pictures fill the thumbnail's box from side to side and top to bottom.
@@ -270,9 +264,7 @@ TEST_F(NewProjectWizard, TheListPageNamesItsPicturesReadablyOverTheirThumbnails)
 // The effects page's first button opens the real movie effects window beside the wizard; Cancel
 // leaves the wizard and closes that window with it.
 TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
 
     const std::vector<core::FolderItem> photos = Portraits({"A000014.jpg", "A000022.jpg"});
@@ -301,9 +293,7 @@ TEST_F(NewProjectWizard, CancelClosesTheMovieEffectsOpenedFromTheWizard) {
 // the window system delivers while the modal wizard is open, a second press brings it back to the
 // front, and it stays open beside the main window once the wizard has finished.
 TEST_F(NewProjectWizard, TheMovieEffectsWindowTakesClicksWhileTheWizardIsOpen) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
 
     const std::vector<core::FolderItem> photos = Portraits({"A000014.jpg", "A000022.jpg"});
@@ -400,9 +390,7 @@ TEST_F(NewProjectWizard, AtTheFirstStartTheWizardAfterTheDiagnosisMakesTheProjec
 // The dots page's Face Locator: Apply places the dots and comes back to the wizard, still on its
 // last page; Finish then ends the wizard with the dots kept and a fresh undo history.
 TEST_F(NewProjectWizard, TheFaceLocatorsApplyComesBackToTheWizardWhoseFinishEndsIt) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
     const std::array<QString, 2> pictures = TwoFaces(data);
 

@@ -69,9 +69,7 @@ QByteArray Tone() {
 using PackerNewUser = AppSandbox;
 
 TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT && Local::EXPORT);
 
     const QDir portraits(QStringLiteral(BV_TEST_FACES_DIR "/portraits"));
@@ -188,9 +186,7 @@ TEST_F(PackerNewUser, PhotosAndASoundBecomeAMovieThenTheSavedListAGif) {
 // text) land in number order; Return in the list keeps the window; Escape asks about the unsaved
 // list in the program's own box, whose Cancel keeps it, and Cancel answered No lets it go.
 TEST_F(PackerNewUser, FiftyNumberedPhotosLandInNumberOrderAndTheUnsavedListIsAskedFor) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     const QDir folder(QString::fromStdString(data.File("Zeitraffer")));
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     QImage photo(16, 12, QImage::Format_RGB32);

@@ -40,9 +40,7 @@ namespace {
 using SeqEffectXvfb = AppSandbox;
 
 TEST_F(SeqEffectXvfb, ADroppedPictureFillsTheSlotAndAnotherSequenceReloadsTheWindow) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
     Local::EDIT->MenuSeqFunc(0);  // Sequence > Add: a second sequence, now current
     ASSERT_EQ(Local::MORPH->SeqTotal, 2);

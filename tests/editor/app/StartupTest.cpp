@@ -236,9 +236,7 @@ TEST_F(StartupTest, TheLanguagePageComesBeforeTheSplashOnTheFirstRunOnly) {
 
 // An unsaved change shows as the modified mark in the title the window system shows.
 TEST_F(StartupTest, AChangeShowsTheModifiedMarkInTheTitle) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window && window->windowHandle() && Local::EDIT);
     EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Korvenix Blendivore"));
@@ -251,9 +249,7 @@ TEST_F(StartupTest, AChangeShowsTheModifiedMarkInTheTitle) {
 }
 
 TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWindows) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(Local::EDIT);
     EXPECT_TRUE(Local::EXPORT);
@@ -277,9 +273,7 @@ TEST_F(StartupTest, WithTheEditorControllerAttachedTheSkinsLayoutPassPlacesItsWi
 }
 
 TEST_F(StartupTest, TheSequenceMenuOpensTheCurveWindowsWhichCloseBeforeTheProject) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     App::Call(App::Commands().MenuFunc[App::MenuSeq], 21);   // Master Curve...
     App::Call(App::Commands().MenuFunc[App::MenuSeq], 22);   // Track Curve...
     RunEventsFor(100);

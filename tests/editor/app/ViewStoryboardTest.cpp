@@ -18,9 +18,7 @@ namespace {
 using ViewStoryboard = AppSandbox;
 
 TEST_F(ViewStoryboard, TheViewCommandHidesAndShowsTheStripAndLaysTheWindowOut) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT && Local::SEQLIST && Local::panSeq && Local::SKIN);
     const bool shown = Local::SEQLIST->Visible;
     const int32_t width = Local::SKIN->Width;  // what the layout leaves beside the strip

@@ -34,9 +34,7 @@ namespace {
 using ViewerDrop = AppSandbox;
 
 TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     testsupport::TempDir pictures;
@@ -81,9 +79,7 @@ TEST_F(ViewerDrop, APhotoDraggedFromTheViewerIsHandedToTheEditView) {
 }
 
 TEST_F(ViewerDrop, ReturnAndADoubleClickLoadIntoTheEditViewLastWorkedIn) {
-    StartLikeTheProgram();
-    AnswerTheSetUp(Wizard::Declined);
-    ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     frmMain* window = startup->MainWindow();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Local::SKIN && Local::SKIN->ESVisible());

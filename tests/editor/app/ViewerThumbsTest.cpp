@@ -33,9 +33,7 @@ class ViewerThumbs : public AppSandbox {
 protected:
     void SetUp() override {
         AppSandbox::SetUp();
-        StartLikeTheProgram();
-        AnswerTheSetUp(Wizard::Declined);
-        ASSERT_EQ(Start(), -1) << messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     }
     void TearDown() override {
         if (frmImageViewer* viewer = frmImageViewer::Instance()) viewer->close();
