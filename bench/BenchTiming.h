@@ -1,9 +1,12 @@
-// Timing for the benchmarks: a steady clock, the time since a start, and the median of the runs.
+// Timing for the benchmarks: a steady clock, the time since a start, the median of the runs, and the
+// runs' values as a line.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace benchtiming {
@@ -26,6 +29,17 @@ inline double ProcessCpuSeconds() {
 inline double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The values with two decimals, a space between them, as the benchmarks print each round's ratio.
+inline std::string RoundsText(const std::vector<double>& values) {
+    std::string text;
+    char one[24];
+    for (double v : values) {
+        std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : " ", v);
+        text += one;
+    }
+    return text;
 }
 
 }  // namespace benchtiming

@@ -77,16 +77,6 @@ struct Timed {
     double CoresBusy() const { return Cpu() / Median(); }
 };
 
-std::string List(const std::vector<double>& values) {
-    std::string text;
-    char one[16];
-    for (double v : values) {
-        std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : " ", v);
-        text += one;
-    }
-    return text;
-}
-
 // The frame of the movie's frame f among the distinct frames kept.
 const uint32_t* FrameWords(const std::vector<std::vector<uint32_t>>& frames, int f) {
     return frames[size_t(f * kDistinct / kFrames)].data();
@@ -331,7 +321,7 @@ int main(int argc, char** argv) {
         std::printf("    processor time: export %.1f s, rendering alone and encoding alone %.1f s\n", exported.Cpu(),
                     render.Cpu() + encode.Cpu());
         std::printf("    time export / the longer of rendering and encoding alone: %.2f (rounds %s)\n",
-                    benchtiming::Median(ratios), List(ratios).c_str());
+                    benchtiming::Median(ratios), benchtiming::RoundsText(ratios).c_str());
         // The processor time of both halves spread over every core is the least the export can take
         // beside the longer half alone: however the two share the cores, the ratio above is no lower.
         const double longer = std::max(render.Median(), encode.Median());
@@ -340,10 +330,10 @@ int main(int argc, char** argv) {
                     cores, std::max(1.0, (render.Cpu() + encode.Cpu()) / cores / longer));
         std::printf("    time export / the least the cores allow (max of the longer half alone and both halves' "
                     "processor time on the %u cores): %.2f (rounds %s)\n",
-                    cores, benchtiming::Median(boundRatios), List(boundRatios).c_str());
+                    cores, benchtiming::Median(boundRatios), benchtiming::RoundsText(boundRatios).c_str());
         std::printf("    time export / the least the cores other programs left the export allow (as above, on the cores "
                     "they left): %.2f (rounds %s)\n",
-                    benchtiming::Median(leftRatios), List(leftRatios).c_str());
+                    benchtiming::Median(leftRatios), benchtiming::RoundsText(leftRatios).c_str());
         std::printf("    cores other programs kept busy of the %u: during the export %.1f, rendering alone %.1f, encoding "
                     "alone %.1f\n",
                     cores, exported.Others(), render.Others(), encode.Others());
@@ -351,13 +341,13 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < 2; ++kind) {
             if (loaded[kind].seconds.empty()) continue;
             std::printf("    export beside %s (%u threads): %7.2f s  %6.1f frames/s (rounds %s s)\n", beside[kind], cores,
-                        loaded[kind].Median(), kFrames / loaded[kind].Median(), List(loaded[kind].seconds).c_str());
+                        loaded[kind].Median(), kFrames / loaded[kind].Median(), benchtiming::RoundsText(loaded[kind].seconds).c_str());
             std::printf("    time export beside %s / export alone: %.2f (rounds %s)\n", beside[kind],
-                        benchtiming::Median(loadRatios[kind]), List(loadRatios[kind]).c_str());
+                        benchtiming::Median(loadRatios[kind]), benchtiming::RoundsText(loadRatios[kind]).c_str());
             // The export cannot finish before its frames are rendered: rendering them alone beside the
             // same load is the floor of the line above.
             std::printf("    time rendering alone beside %s / rendering alone: %.2f (rounds %s)\n", beside[kind],
-                        benchtiming::Median(renderLoadRatios[kind]), List(renderLoadRatios[kind]).c_str());
+                        benchtiming::Median(renderLoadRatios[kind]), benchtiming::RoundsText(renderLoadRatios[kind]).c_str());
         }
         if (!loaded[1].seconds.empty()) {
             // Two sessions that both want every core get half the machine each: the export's processor

@@ -276,28 +276,19 @@ int main(int argc, char** argv) {
         boundOne.push_back(wall[1][1][size_t(r)] / bound[0][size_t(r)]);
         exportRatio.push_back(exportWall[size_t(r)] / bound[0][size_t(r)]);
     }
-    auto list = [](const std::vector<double>& v) {
-        std::string text;
-        char one[16];
-        for (double x : v) {
-            std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : " ", x);
-            text += one;
-        }
-        return text;
-    };
-    std::printf("  time two renderers / one, alone: %.2f (rounds %s)\n", Median(aloneRatio), list(aloneRatio).c_str());
+    std::printf("  time two renderers / one, alone: %.2f (rounds %s)\n", Median(aloneRatio), benchtiming::RoundsText(aloneRatio).c_str());
     std::printf("  time two renderers / one, beside encoding: %.2f (rounds %s)\n", Median(besideRatio),
-                list(besideRatio).c_str());
+                benchtiming::RoundsText(besideRatio).c_str());
     for (int n = 0; n < 2; ++n)
         std::printf("  %s beside encoding / the least the cores allow (its rendering alone, encoding alone, both "
                     "processor times on the %u cores): %.2f (rounds %s)\n",
-                    n ? "two renderers" : "one renderer", cores, Median(boundRatio[n]), list(boundRatio[n]).c_str());
+                    n ? "two renderers" : "one renderer", cores, Median(boundRatio[n]), benchtiming::RoundsText(boundRatio[n]).c_str());
     std::printf("  two renderers beside encoding / the least the cores allow one renderer: %.2f (rounds %s)\n",
-                Median(boundOne), list(boundOne).c_str());
+                Median(boundOne), benchtiming::RoundsText(boundOne).c_str());
     std::printf("  the export (one renderer, the movie writer beside it) / the least the cores allow one renderer: "
                 "%.2f (rounds %s)\n",
-                Median(exportRatio), list(exportRatio).c_str());
-    std::printf("  seconds a round: export %s; one renderer beside encoding %s; two %s\n", list(exportWall).c_str(),
-                list(wall[0][1]).c_str(), list(wall[1][1]).c_str());
+                Median(exportRatio), benchtiming::RoundsText(exportRatio).c_str());
+    std::printf("  seconds a round: export %s; one renderer beside encoding %s; two %s\n", benchtiming::RoundsText(exportWall).c_str(),
+                benchtiming::RoundsText(wall[0][1]).c_str(), benchtiming::RoundsText(wall[1][1]).c_str());
     return 0;
 }

@@ -142,15 +142,6 @@ int main(int argc, char** argv) {
             times[encode][1].push_back(Render(two, encode ? &frames : nullptr, out));
             ratios[encode].push_back(times[encode][1].back() / times[encode][0].back());
         }
-    auto list = [](const std::vector<double>& values) {
-        std::string text;
-        char word[16];
-        for (double r : values) {
-            std::snprintf(word, sizeof word, "%s%.2f", text.empty() ? "" : " ", r);
-            text += word;
-        }
-        return text;
-    };
     std::printf("%d frames of %dx%d drawn and read back on one display, alone and beside libx264; medians of %d "
                 "rounds\n",
                 kFrames, kWidth, kHeight, rounds);
@@ -159,7 +150,7 @@ int main(int argc, char** argv) {
         std::printf("  one context %s:               %6.2f s\n", beside, benchtiming::Median(times[encode][0]));
         std::printf("  two contexts side by side %s: %6.2f s\n", beside, benchtiming::Median(times[encode][1]));
         std::printf("  time two contexts / one, %s: %.2f (rounds %s)\n", beside, benchtiming::Median(ratios[encode]),
-                    list(ratios[encode]).c_str());
+                    benchtiming::RoundsText(ratios[encode]).c_str());
     }
     return 0;
 }
