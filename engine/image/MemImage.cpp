@@ -27,14 +27,14 @@ MemImage::~MemImage() {
     if (!mAdopted) imageio::GivePixelBlock(mBits);
 }
 
-bool MemImage::Alloc(int width, int height) {
+bool MemImage::Alloc(int width, int height, bool zeroed) {
     if (mBits || width < 0 || height < 0) return false;
     // Compared by division first: the product of two large sides does not fit even 64 bits.
     if (width > 0 && height > imageio::kMaxPictureBytes / 4 / width) return false;
     int64_t size = int64_t(width) * height * 4;
     // A byte for a zero-area image keeps it distinct from a failed one; a large image takes a pooled
     // block, one let go before it when one fits (cleared here), so its memory is not mapped anew.
-    mBits = imageio::TakePixelBlock(size ? size_t(size) : 1, true).data;
+    mBits = imageio::TakePixelBlock(size ? size_t(size) : 1, zeroed).data;
     if (!mBits) return false;
     mWidth = width;
     mHeight = height;
@@ -159,8 +159,12 @@ int HalveRowPairs(const uint8_t* r0, const uint8_t* r1, uint8_t* out, int pairs)
 std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     if (!picture.mBits || picture.mWidth <= 0 || picture.mHeight <= 0) return nullptr;
     const int w = (picture.mWidth + 1) / 2, h = (picture.mHeight + 1) / 2;
-    auto copy = std::make_unique<MemImage>(w, h, picture.GetDepth());
-    if (!copy->mBits) return nullptr;
+    // Every byte of the copy is written below: its memory is not cleared first (on one thread, with
+    // every page faulted in there), each band touches its own rows.
+    auto copy = std::make_unique<MemImage>();
+    copy->SetDepth(picture.GetDepth());
+    if (!copy->Alloc(w, h, false)) return nullptr;
+    copy->mContext = copy->GetContext();
     // Each row of the copy reads its own two rows: bands of rows run at once.
     const int slices = threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17);
     threads::RunInSlices(h, slices, [&](int first, int end) {

@@ -21,8 +21,9 @@ public:
     MemImage& operator=(const MemImage&) = delete;
 
     // Zeroed pixels for an empty image; false when the size is negative, the buffer would hold
-    // 2^31 bytes or more, or memory runs out.
-    bool Alloc(int width, int height);
+    // 2^31 bytes or more, or memory runs out. Unzeroed, the pixels are whatever the memory held: for
+    // a picture its maker writes whole, whose pages are then first touched where it writes them.
+    bool Alloc(int width, int height, bool zeroed = true);
     // Makes a decoded picture the pixels of an empty image, without copying them: the image keeps the
     // surface alive and draws on its buffer. False (the surface dropped) for an image that has pixels
     // already, or a surface that is not ARGB32 with rows of width * 4 bytes.

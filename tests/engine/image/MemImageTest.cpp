@@ -135,7 +135,9 @@ TEST(MemImage, PixelsForUploadMakeOnlyAlphaOpaque) {
 
 // A halved copy: each pixel the rounded mean of the four (or, at an odd side's end, the two or one
 // doubled) pixels it covers, channel by channel, for even and odd sides, rows of every length the
-// copy's fast pairs leave a tail for, and pictures one pixel wide or high.
+// copy's fast pairs leave a tail for, and pictures one pixel wide or high. The copy's memory is not
+// cleared before it is written: the same size was let go just before, full of other bytes, so that a
+// pixel left out would show them.
 TEST(MemImage, AHalvedCopyIsTheRoundedMeanOfThePixelsItCovers) {
     const struct {
         int width, height;
@@ -148,6 +150,11 @@ TEST(MemImage, AHalvedCopyIsTheRoundedMeanOfThePixelsItCovers) {
         for (int i = 0; i < picture.mSize; ++i) {
             seed = seed * 1664525u + 1013904223u;
             picture.mBits[i] = uint8_t(seed >> 24);
+        }
+        {
+            MemImage before((size.width + 1) / 2, (size.height + 1) / 2, 32);
+            ASSERT_NE(before.mBits, nullptr);
+            std::memset(before.mBits, 0xA5, size_t(before.mSize));
         }
         const std::unique_ptr<MemImage> half = HalvedCopy(picture);
         ASSERT_NE(half, nullptr);
