@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Declares {
@@ -67,7 +68,17 @@ void libFaceDrawText(QImage* pic, const QString& text, const QString& shortText,
 
 void libFaceGraphBackup() {
     if (Local::MainImage.isNull()) throw std::invalid_argument("no main window picture to back up");
-    Local::MainImageCopy = Local::MainImage.copy();  // its own pixels, not shared with the original
+    const QImage& main = Local::MainImage;
+    QImage& copy = Local::MainImageCopy;
+    // A snapshot of the same size that nothing else shares takes the new pixels in place: every layout
+    // takes one, and a fresh picture of the window's size costs more in page faults than the copy.
+    if (copy.isDetached() && copy.size() == main.size() && copy.format() == main.format() &&
+        copy.bytesPerLine() == main.bytesPerLine() && copy.sizeInBytes() == main.sizeInBytes()) {
+        std::memcpy(copy.bits(), main.constBits(), size_t(main.sizeInBytes()));
+        copy.setDevicePixelRatio(main.devicePixelRatio());
+        return;
+    }
+    copy = main.copy();  // its own pixels, not shared with the original
 }
 
 void libFaceGraphRestore(int32_t x, int32_t y, int32_t w, int32_t h) {

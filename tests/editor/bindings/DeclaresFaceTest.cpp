@@ -439,4 +439,27 @@ TEST_F(FaceBackupTest, RestorePutsTheBackedUpRegionBack) {
     EXPECT_EQ(qAlpha(Local::MainImage.pixel(10, 10)), 0);  // wiped back, transparent pixels too
 }
 
+// Each layout backs the window's picture up again: the backup then holds the new picture, of the new
+// size, and a picture someone kept of the backup before stays as it was.
+TEST_F(FaceBackupTest, ALaterBackupHoldsTheLaterPictureAndLeavesEarlierCopiesAlone) {
+    Local::MainImage = QImage(40, 30, QImage::Format_ARGB32_Premultiplied);
+    Local::MainImage.fill(QColor(0, 0, 255));
+    Declares::libFaceGraphBackup();
+    Local::MainImage.fill(QColor(0, 255, 0));
+    Declares::libFaceGraphBackup();
+    EXPECT_EQ(Local::MainImageCopy, Local::MainImage);
+    const QImage kept = Local::MainImageCopy;  // shares the backup's pixels
+    Local::MainImage.fill(QColor(255, 0, 0));
+    Declares::libFaceGraphBackup();
+    EXPECT_EQ(Local::MainImageCopy, Local::MainImage);
+    EXPECT_EQ(kept.pixel(5, 5), qRgb(0, 255, 0));
+    Local::MainImage.fill(QColor(0, 0, 0));
+    EXPECT_EQ(Local::MainImageCopy.pixel(5, 5), qRgb(255, 0, 0));  // still pixels of its own
+
+    Local::MainImage = QImage(50, 20, QImage::Format_ARGB32_Premultiplied);
+    Local::MainImage.fill(QColor(9, 9, 9));
+    Declares::libFaceGraphBackup();
+    EXPECT_EQ(Local::MainImageCopy, Local::MainImage);
+}
+
 }  // namespace
