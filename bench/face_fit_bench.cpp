@@ -87,16 +87,14 @@ int main(int argc, char** argv) {
     Errors sumFit, sumStart;
     std::vector<double> fitTimes, detectTimes;
     for (const std::string& line : facedata::ReadList(listPath)) {
-        const std::string stem = line.substr(0, line.rfind('.'));
-        std::vector<ZORpointf> annotated;
-        if (!facedata::ReadTem(folder + "/" + stem + ".tem", &annotated)) continue;
         facedata::Picture picture;
-        if (!facedata::LoadPicture(folder + "/" + line, &picture)) {
+        ZORpointf truth[facedata::kModel], fitted[facedata::kModel], start[facedata::kModel];
+        const facedata::FaceRead read = facedata::ReadAnnotatedFace(folder, line, &picture, truth);
+        if (read == facedata::FaceRead::NoPoints) continue;
+        if (read == facedata::FaceRead::NoPicture) {
             std::fprintf(stderr, "face_fit_bench: cannot read %s\n", line.c_str());
             return 1;
         }
-        ZORpointf truth[facedata::kModel], fitted[facedata::kModel], start[facedata::kModel];
-        facedata::MapToModel(annotated, truth);
         if (turn != 0) {
             ZORpointf upright[facedata::kModel];
             std::copy(truth, truth + facedata::kModel, upright);

@@ -57,16 +57,14 @@ int main(int argc, char** argv) {
     double shiftAcross2 = 0, shiftDown2 = 0;  // the shown points' mean offset per face, squared
     int faces = 0, missed = 0;
     for (const std::string& line : facedata::ReadList(argv[2])) {
-        const std::string stem = line.substr(0, line.rfind('.'));
-        std::vector<ZORpointf> annotated;
         facedata::Picture picture;
-        if (!facedata::ReadTem(folder + "/" + stem + ".tem", &annotated)) continue;  // smiling photos have no points
-        if (!facedata::LoadPicture(folder + "/" + line, &picture)) {
+        ZORpointf truth[facedata::kModel], fitted[facedata::kModel];
+        const facedata::FaceRead read = facedata::ReadAnnotatedFace(folder, line, &picture, truth);
+        if (read == facedata::FaceRead::NoPoints) continue;  // smiling photos have no points
+        if (read == facedata::FaceRead::NoPicture) {
             std::fprintf(stderr, "%s: cannot read %s\n", argv[0], line.c_str());
             return 1;
         }
-        ZORpointf truth[facedata::kModel], fitted[facedata::kModel];
-        facedata::MapToModel(annotated, truth);
         facedata::FitBox box;
         {
             facedata::QuietStdout quiet;

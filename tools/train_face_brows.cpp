@@ -63,17 +63,15 @@ bool FitHeld(const std::string& folder, const char* modelPath, const std::string
     }
     if (!ape) return false;
     for (const std::string& line : facedata::ReadList(list)) {
-        const std::string stem = line.substr(0, line.rfind('.'));
-        std::vector<ZORpointf> annotated;
-        if (!facedata::ReadTem(folder + "/" + stem + ".tem", &annotated)) continue;
         facedata::Picture picture;
-        if (!facedata::LoadPicture(folder + "/" + line, &picture)) {
+        ZORpointf upright[kApePoints];
+        const facedata::FaceRead read = facedata::ReadAnnotatedFace(folder, line, &picture, upright);
+        if (read == facedata::FaceRead::NoPoints) continue;
+        if (read == facedata::FaceRead::NoPicture) {
             std::fprintf(stderr, "train_face_brows: cannot read %s\n", line.c_str());
             zorApeRelease(&ape);
             return false;
         }
-        ZORpointf upright[kApePoints];
-        facedata::MapToModel(annotated, upright);
         for (int m = 0; m < 2; ++m) {
             const facedata::Picture pic = m ? facedata::Mirrored(picture) : picture;
             ZORpointf truth[kApePoints], fitted[kApePoints];

@@ -73,7 +73,7 @@ void libFaceGraphBackup() {
     // A snapshot of the same size that nothing else shares takes the new pixels in place: every layout
     // takes one, and a fresh picture of the window's size costs more in page faults than the copy.
     if (copy.isDetached() && copy.size() == main.size() && copy.format() == main.format() &&
-        copy.bytesPerLine() == main.bytesPerLine() && copy.sizeInBytes() == main.sizeInBytes()) {
+        copy.bytesPerLine() == main.bytesPerLine()) {
         std::memcpy(copy.bits(), main.constBits(), size_t(main.sizeInBytes()));
         copy.setDevicePixelRatio(main.devicePixelRatio());
         return;

@@ -17,8 +17,8 @@
 
 MemImage::MemImage() = default;
 
-MemImage::MemImage(int width, int height, int depth) : mDepth(depth) {
-    if (Alloc(width, height)) mContext = GetContext();
+MemImage::MemImage(int width, int height, int depth, bool zeroed) : mDepth(depth) {
+    if (Alloc(width, height, zeroed)) mContext = GetContext();
 }
 
 MemImage::~MemImage() {
@@ -161,10 +161,8 @@ std::unique_ptr<MemImage> HalvedCopy(const MemImage& picture) {
     const int w = (picture.mWidth + 1) / 2, h = (picture.mHeight + 1) / 2;
     // Every byte of the copy is written below: its memory is not cleared first (on one thread, with
     // every page faulted in there), each band touches its own rows.
-    auto copy = std::make_unique<MemImage>();
-    copy->SetDepth(picture.GetDepth());
-    if (!copy->Alloc(w, h, false)) return nullptr;
-    copy->mContext = copy->GetContext();
+    auto copy = std::make_unique<MemImage>(w, h, picture.GetDepth(), false);
+    if (!copy->mBits) return nullptr;
     // Each row of the copy reads its own two rows: bands of rows run at once.
     const int slices = threads::SliceCount(int64_t(picture.mWidth) * picture.mHeight, 1 << 17);
     threads::RunInSlices(h, slices, [&](int first, int end) {

@@ -13,9 +13,9 @@ class MemImage {
 public:
     // An empty image: no buffer, depth 32. Call Alloc next.
     MemImage();
-    // Allocates width x height at depth 24 or 32 and makes the drawing context; on failure
-    // mBits and mContext stay none.
-    MemImage(int width, int height, int depth);
+    // Allocates width x height at depth 24 or 32 (zeroed, or not: see Alloc) and makes the drawing
+    // context; on failure mBits and mContext stay none.
+    MemImage(int width, int height, int depth, bool zeroed = true);
     ~MemImage();
     MemImage(const MemImage&) = delete;
     MemImage& operator=(const MemImage&) = delete;

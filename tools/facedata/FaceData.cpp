@@ -178,6 +178,15 @@ bool LoadPicture(const std::string& path, Picture* picture) {
     return true;
 }
 
+FaceRead ReadAnnotatedFace(const std::string& folder, const std::string& line, Picture* picture, ZORpointf* model) {
+    const std::string stem = line.substr(0, line.rfind('.'));
+    std::vector<ZORpointf> annotated;
+    if (!ReadTem(folder + "/" + stem + ".tem", &annotated)) return FaceRead::NoPoints;
+    if (!LoadPicture(folder + "/" + line, picture)) return FaceRead::NoPicture;
+    MapToModel(annotated, model);
+    return FaceRead::Read;
+}
+
 uint64_t SplitMix(uint64_t& s) {
     uint64_t z = (s += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -46,6 +46,11 @@ bool ReadTem(const std::string& path, std::vector<ZORpointf>* points);
 void MapToModel(const std::vector<ZORpointf>& annotated, ZORpointf* model);
 // A JPEG photo; false when it cannot be read.
 bool LoadPicture(const std::string& path, Picture* picture);
+// A face of a split list (`line` as the list names it, below the face data's `folder`): its photo and
+// its 112 model points. NoPoints for a photo without a .tem (the smiling ones), NoPicture when the
+// photo cannot be read.
+enum class FaceRead { Read, NoPoints, NoPicture };
+FaceRead ReadAnnotatedFace(const std::string& folder, const std::string& line, Picture* picture, ZORpointf* model);
 // The picture mirrored left to right, and a model shape mirrored with it (x to width - 1 - x, each
 // point taking its partner's place).
 Picture Mirrored(const Picture& picture);
