@@ -1,10 +1,12 @@
 // The ten drawing modes of skin picture sets.
 #include "editor/ui/skin/SkinPictureSet.h"
 
+#include <QBrush>
 #include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Skin {
 
@@ -38,21 +40,83 @@ void Stretch(QPainter& g, const QImage& picture, int64_t x, int64_t y, int64_t w
     g.drawImage(QRectF(double(left), double(top), double(right - left), double(bottom - top)), picture, source);
 }
 
+// The painter's picture when it draws straight into it: a premultiplied picture, no clip, no
+// transform, full opacity, the source laid over what is there.
+QImage* PlainTarget(QPainter& g) {
+    QPaintDevice* device = g.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || g.hasClipping() ||
+        g.compositionMode() != QPainter::CompositionMode_SourceOver || g.opacity() != 1.0 ||
+        !g.worldTransform().isIdentity())
+        return nullptr;
+    return image;
+}
+
+// A premultiplied pixel over another, as the painter lays it: (d * (255 - alpha)) / 255 per channel
+// rounded as the painter rounds, plus the source.
+uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t a = 255 - (s >> 24);
+    uint32_t rb = (d & 0xff00ff) * a;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint32_t ag = ((d >> 8) & 0xff00ff) * a;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return s + (ag | rb);
+}
+
+// The premultiplied tile laid over `area` of the target, tile pixel (sx, sy) at the area's corner.
+void LayTiles(QImage& target, const QImage& tile, const QRect& area, int sx, int sy) {
+    const int tw = tile.width(), th = tile.height();
+    // Rows of the tile without a translucent pixel are copied.
+    std::vector<bool> opaque(size_t(th), true);
+    for (int r = 0; r < th; ++r) {
+        const auto* p = reinterpret_cast<const uint32_t*>(tile.constScanLine(r));
+        for (int c = 0; c < tw && opaque[size_t(r)]; ++c) opaque[size_t(r)] = p[c] >= 0xff000000u;
+    }
+    uchar* bits = target.bits();
+    const qsizetype pitch = target.bytesPerLine();
+    for (int row = 0, r = sy; row < area.height(); ++row, r = r + 1 == th ? 0 : r + 1) {
+        const auto* from = reinterpret_cast<const uint32_t*>(tile.constScanLine(r));
+        auto* to = reinterpret_cast<uint32_t*>(bits + (area.top() + row) * pitch) + area.left();
+        for (int done = 0, c = sx; done < area.width(); c = 0) {
+            const int run = std::min(tw - c, area.width() - done);
+            if (opaque[size_t(r)]) {
+                std::memcpy(to + done, from + c, size_t(run) * 4);
+            } else {
+                for (int i = 0; i < run; ++i) {
+                    const uint32_t s = from[c + i];
+                    if (s >= 0xff000000u) to[done + i] = s;
+                    else if (s != 0) to[done + i] = Over(s, to[done + i]);
+                }
+            }
+            done += run;
+        }
+    }
+}
+
 }  // namespace
 
 void TileClipped(QPainter& g, const QImage& picture, int64_t x, int64_t y, int64_t w, int64_t h) {
     const int64_t tw = picture.width(), th = picture.height();
     if (tw <= 0 || th <= 0 || w <= 0 || h <= 0) return;
+    // Only the part of the rectangle on the device is laid, the pattern running from the
+    // rectangle's corner. The skins' tiles are often a few pixels wide: a drawing a tile cost
+    // thousands of calls a layout, and a painter's pattern fill a call a row.
     const QRect device = DeviceRect(g);
-    const int64_t firstColumn = std::max<int64_t>(0, (int64_t(device.left()) - x) / tw);
-    const int64_t firstRow = std::max<int64_t>(0, (int64_t(device.top()) - y) / th);
-    for (int64_t left = firstColumn * tw; left < w && x + left <= device.right(); left += tw) {
-        const int cw = int(std::min(tw, w - left));
-        for (int64_t top = firstRow * th; top < h && y + top <= device.bottom(); top += th) {
-            const int ch = int(std::min(th, h - top));
-            g.drawImage(QPoint(int(x + left), int(y + top)), picture, QRect(0, 0, cw, ch));
-        }
+    const int64_t left = std::max<int64_t>(x, device.left()), top = std::max<int64_t>(y, device.top());
+    const int64_t right = std::min<int64_t>(x + w, int64_t(device.right()) + 1);
+    const int64_t bottom = std::min<int64_t>(y + h, int64_t(device.bottom()) + 1);
+    if (left >= right || top >= bottom) return;
+    const auto offset = [](int64_t at, int64_t tile) { return int((at % tile + tile) % tile); };
+    const QRect area(int(left), int(top), int(right - left), int(bottom - top));
+    if (QImage* target = PlainTarget(g); target && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+        LayTiles(*target, picture, area, offset(left - x, tw), offset(top - y, th));
+        return;
     }
+    const QPointF kept = g.brushOrigin();
+    g.setBrushOrigin(offset(x, tw), offset(y, th));
+    g.fillRect(area, QBrush(picture));
+    g.setBrushOrigin(kept);
 }
 
 void FaceGraphDrawKernel(QPainter& g, const std::vector<QImage>& pictures, int32_t x, int32_t y, int32_t w,

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +92,50 @@ TEST_F(PictureSet, ModeTwoTilesAndCutsTheLastColumnAndRow) {
     EXPECT_EQ(At(16, 8), Rgb(Qt::red));
     EXPECT_EQ(At(17, 0), kNothing);
     EXPECT_EQ(At(0, 9), kNothing);
+}
+
+// A premultiplied picture of pseudo-random pixels, a third of them opaque, some clear, the others
+// translucent, and a row of the tile wholly opaque.
+QImage Speckled(int w, int h, uint32_t seed, int opaqueRow = -1) {
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int pick = int(seed >> 29), alpha = y == opaqueRow || pick < 3 ? 255 : pick == 3 ? 0 : int(seed >> 8) & 0xff;
+            picture.setPixel(x, y, qPremultiply(qRgba(int(seed >> 24), int(seed >> 16) & 0xff, int(seed >> 4) & 0xff, alpha)));
+        }
+    return picture;
+}
+
+// Tiles laid over a target of other pixels, through a plain painter and through one that clips:
+// the tiled rectangle is what drawing each tile at its place gives, pixel for pixel, wherever the
+// rectangle lies against the target's edges.
+TEST(PictureSetTiles, TranslucentTilesLieAsIfEachWasDrawnAtItsPlace) {
+    const QImage tile = Speckled(5, 3, 7, 1);
+    const QImage ground = Speckled(41, 29, 99);
+    struct Case {
+        int x, y, w, h;
+    };
+    for (const bool clipped : {false, true})
+        for (const Case c : {Case{0, 0, 41, 29}, Case{3, 2, 17, 9}, Case{-7, -4, 23, 13}, Case{30, 20, 40, 40},
+                             Case{-1000001, -999998, 2000000, 2000000}, Case{12, 5, 4, 2}, Case{45, 3, 5, 5}}) {
+            QImage laid = ground, reference = ground;
+            const auto paint = [clipped](QImage& on, auto&& draw) {
+                QPainter g(&on);
+                if (clipped) g.setClipRect(2, 1, 30, 25);
+                draw(g);
+            };
+            paint(laid, [&](QPainter& g) { Skin::TileClipped(g, tile, c.x, c.y, c.w, c.h); });
+            paint(reference, [&](QPainter& g) {
+                // From the first whole tile that reaches the target.
+                const int64_t tw = tile.width(), th = tile.height();
+                for (int64_t left = std::max<int64_t>(0, -c.x / tw * tw); left < c.w && c.x + left < 41; left += tw)
+                    for (int64_t top = std::max<int64_t>(0, -c.y / th * th); top < c.h && c.y + top < 29; top += th)
+                        g.drawImage(QPoint(int(c.x + left), int(c.y + top)), tile,
+                                    QRect(0, 0, int(std::min(tw, c.w - left)), int(std::min(th, c.h - top))));
+            });
+            EXPECT_EQ(laid, reference) << (clipped ? "clipped " : "") << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        }
 }
 
 TEST_F(PictureSet, ModeThreeStretches) {
