@@ -23,6 +23,16 @@ void EditHost::InitView() {
     if (Local::SKIN) Local::SKIN->InitView();
 }
 
+std::optional<Skin::ShownWindow> EditHost::WindowShown() const {
+    if (!Local::SKIN) return std::nullopt;
+    return Local::SKIN->ShownNow();
+}
+
+std::optional<Skin::ShownWindow> EditHost::LastLaidOut() const {
+    if (!Local::SKIN) return std::nullopt;
+    return Local::SKIN->LastLaidOut();
+}
+
 void EditHost::BatchRefresh(bool on) {
     if (Local::SKIN) Local::SKIN->BatchRefresh(on);
 }

@@ -6,12 +6,15 @@
 // entry is the main window's to give, so a host that leaves one out does not compile.
 #pragma once
 
+#include "editor/ui/skin/SkinShownWindow.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class EditHost {
 public:
@@ -31,6 +34,10 @@ public:
     virtual void DualViewClose();
     // Lays the window out again when the frame page depends on a movie size that changed.
     virtual void CheckFrameViewRefresh();
+    // What the window shows now, and what it showed as its last layout pass ended; none without a
+    // skin (or before a pass).
+    virtual std::optional<Skin::ShownWindow> WindowShown() const;
+    virtual std::optional<Skin::ShownWindow> LastLaidOut() const;
 
     // ---- The preview surface (frmMAIN.P), in main-window pixels, worked on the surface the main
     // window registered (Local::Neighbours.frmMAIN_P), else on a kept rectangle.

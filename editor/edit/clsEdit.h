@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CaptionPack;
@@ -312,6 +313,9 @@ public:
     static core::FolderItem AutoSaveFile();
     // The empty project: timers off, frames and movie cleared, the plain title.
     virtual void Clear();
+    // Clear, before a project is read in (whose end lays the window out): a window that shows its
+    // last layout, of an empty project, is not laid out again for the read.
+    void ClearBeforeRead();
     // Offers to save a changed project; False only when the user cancelled.
     virtual bool ProjectCheckChange();
     // The autosave timer's tick.
@@ -400,6 +404,7 @@ private:
     // product's alone for a project without a file.
     void ShowProjectTitle();
     bool IsAutoSaveFile(const core::FolderItem& file) const;
+    void ClearProject(bool beforeRead);
     // Reads the file's records into the movie from sequence `start` on; the language key of the
     // failure's message, or "" when all went well, with why it failed in `reason`, and in `moved`
     // whether a picture or a layer's file was taken from elsewhere than the file names it.

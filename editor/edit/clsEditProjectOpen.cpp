@@ -120,7 +120,7 @@ bool clsEdit::ProjectOpen(const core::FolderItem& file, bool append, bool listRe
         if (!Edit::Host().StoryboardVisible()) Edit::Host().MenuViewFunc(7);
     } else {
         if (!ProjectCheckChange()) return false;
-        Clear();
+        ClearBeforeRead();
     }
     Common::MouseWait();
     // An append that fails takes away what it unpacked; the project that was open keeps its own.

@@ -108,10 +108,32 @@ void clsEdit::AutoSaveCheck() {
     }
 }
 
-void clsEdit::Clear() {
+namespace {
+
+// Whether the editor or any sequence holds a key frame: a project without one has nothing to save,
+// and its window shows no picture.
+bool AnyKeyFrame() {
+    if (!Local::MORPH) return false;
+    if (Local::EF[0] || Local::EF[1]) return true;
+    for (const auto& seq : Local::MORPH->Seq)
+        if (seq && (seq->SF[0] || seq->SF[1])) return true;
+    return false;
+}
+
+}  // namespace
+
+void clsEdit::Clear() { ClearProject(false); }
+
+void clsEdit::ClearBeforeRead() { ClearProject(true); }
+
+void clsEdit::ClearProject(bool beforeRead) {
     Edit::BatchRefreshScope batch;
     EditProjectHost& project = Edit::ProjectHost();
     EditHost& host = Edit::Host();
+    // An empty project shown as the window's last layout left it: nothing laid out or drawn on it
+    // since (a close, or the window of a start, before an open).
+    const std::optional<Skin::ShownWindow> laidOut = host.LastLaidOut();
+    const bool shownEmpty = beforeRead && !AnyKeyFrame() && laidOut && host.WindowShown() == laidOut;
     project.StopAutoSaveTimer();
     host.StopPlayTimer();
     host.StopFlashTimer();
@@ -150,24 +172,14 @@ void clsEdit::Clear() {
     host.EnableESControl(false);
     if (host.ViewMode() != 4) host.ViewMode(0);
     if (Local::SKIN) Local::SKIN->SplitReset();
-    host.InitView();
+    // Such a window would be laid out as it is (the clear's drawing above draws what it showed).
+    const std::optional<Skin::ShownWindow> now = host.WindowShown();
+    if (!shownEmpty || !now || now->layouts != laidOut->layouts || !now->LaysOutAs(*laidOut)) host.InitView();
     // The face mixer goes with the project, and the mixes it kept for it.
     project.CloseFaceMixer();
     project.WindowTitle(QString::fromLatin1(kProductTitle));
 }
 
-namespace {
-
-// Whether any sequence holds a key frame: a project without one has nothing to save.
-bool AnyKeyFrame() {
-    if (!Local::MORPH) return false;
-    if (Local::EF[0] || Local::EF[1]) return true;
-    for (const auto& seq : Local::MORPH->Seq)
-        if (seq && (seq->SF[0] || seq->SF[1])) return true;
-    return false;
-}
-
-}  // namespace
 
 bool clsEdit::ProjectCheckChange() {
     EditProjectHost& project = Edit::ProjectHost();

@@ -11,6 +11,7 @@
 #include "editor/ui/skin/SkinLayoutFields.h"
 #include "editor/ui/skin/SkinLayoutRecord.h"
 #include "editor/ui/skin/SkinPackage.h"
+#include "editor/ui/skin/SkinShownWindow.h"
 #include "platform/framework/FolderItem.h"
 
 #include <QColor>
@@ -26,6 +27,7 @@ class UIMainCanvas;
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsSkin : public Skin::LayoutFields {
@@ -101,6 +103,10 @@ public:
     QColor SeqColor(int32_t k) const { return mSeqColors.at(size_t(k)); }
     // No effect; the editor calls it when it switches the view mode.
     void DualViewClose() {}
+    // What the window shows now, and what it showed as the last layout pass of the window
+    // (InitView) ended; none before one.
+    Skin::ShownWindow ShownNow() const;
+    const std::optional<Skin::ShownWindow>& LastLaidOut() const { return mLaidOut; }
     // True holds BatchRefresh's repaint back; False repaints the whole main canvas once.
     void WaitRefresh(bool value);
 
@@ -262,6 +268,8 @@ protected:
     std::unique_ptr<clsINI> INI;  // the settings store; exists only while the settings are read
 
 private:
+    static inline uint64_t sLayoutPasses = 0;  // by every skin of the process
+    std::optional<Skin::ShownWindow> mLaidOut;
     // The parts of the constructor after the controls exist.
     void Construct();
     // Makes the settings store over the package's "skin" entry (an empty store when none).

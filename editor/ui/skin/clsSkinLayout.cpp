@@ -114,9 +114,16 @@ void clsSkin::InitView() {
         WaitRefresh(false);
     }
     mDualResizeOn = 0;
+    mLaidOut = ShownNow();
+}
+
+Skin::ShownWindow clsSkin::ShownNow() const {
+    const auto& windowSize = Skin::Neighbours.WindowSize;
+    return {sLayoutPasses, Local::MainImage.cacheKey(), windowSize ? windowSize() : QSize(), mViewMode, SplitXYZ};
 }
 
 void clsSkin::LayOutPanels(const Pass& pass) {
+    ++sLayoutPasses;
     for (const auto& control : Local::uiCont) {
         if (!control) throw UI::MissingNeighbour("Local.uiCont");
         control->Visible = false;
