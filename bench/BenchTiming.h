@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace benchtiming {
@@ -24,6 +25,16 @@ inline double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// How long a user's machine has been idle when a click starts a wait, as a benchmark has its machine
+// idle before each timed step that stands for one: a step timed right after another finds the
+// cores awake and their caches warm, which a click does not. The wait wakes every 5 ms, as a window
+// waiting for events does in the benchmarks that drive one.
+constexpr int kIdleBeforeClickMs = 300, kIdleWakeMs = 5;
+inline void IdleAsBeforeAClick() {
+    for (int waited = 0; waited < kIdleBeforeClickMs; waited += kIdleWakeMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWakeMs));
 }
 
 inline double Median(std::vector<double> v) {

@@ -1,6 +1,7 @@
 // The open through the editor's main window, in a process of its own.
 #include "bench/BenchWindowOpen.h"
 
+#include "bench/BenchTiming.h"
 #include "editor/app/Application.h"
 #include "editor/app/ProgramAttach.h"
 #include "editor/app/clsSequenceList.h"
@@ -46,7 +47,7 @@ void RunEventsFor(int ms) {
     clock.start();
     while (clock.elapsed() < ms) {
         QApplication::processEvents();
-        QThread::msleep(5);
+        QThread::msleep(benchtiming::kIdleWakeMs);
     }
 }
 
@@ -102,7 +103,7 @@ int RunOpens(int argc, char** argv, const QString& project, int sequences, int r
     std::ofstream seconds(out.toStdString());
     for (int round = 0; round < rounds; ++round) {
         App::MenuAction(QStringLiteral("mnuFileSub"), 1);  // File > Close Project
-        RunEventsFor(300);
+        RunEventsFor(benchtiming::kIdleBeforeClickMs);
         QElapsedTimer clock;
         bool asked = false;
         WhenShown<QFileDialog>([&](QFileDialog* dialog) {

@@ -8,7 +8,8 @@
 // few rounds: opened through the editor's own open (LiveProjectReader::Open into the live movie, the
 // pictures into the engine on an off-screen context), saved from the live movie as the editor saves,
 // and set against the floor: reading the file's bytes and decoding its distinct pictures, each once,
-// on as many threads as the open decodes on. Then opened as the user waits for it: the program
+// on as many threads as the open decodes on. Each of them starts, as a click does, on a machine
+// idle for a moment, as the window's opens below do. Then opened as the user waits for it: the program
 // started in a child process as main() starts it, File > Open Project until the main window has
 // painted the project's title, storyboard, edit views and preview (BenchWindowOpen.h). The
 // sequences carry the zoom and view settings the editor saves with a sequence. Printed: the
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
             for (int round = 0; round < rounds; ++round) {
                 ClearMovie();
                 session.MakeCurrent();
+                benchtiming::IdleAsBeforeAClick();
                 benchmemory::ResetPeak();
                 const double held = benchmemory::PeakMiB();
                 auto start = Clock::now();
@@ -289,6 +291,7 @@ int main(int argc, char** argv) {
                 clsMovie& movie = *Local::MORPH;
                 const std::set<QString> distinct = DistinctPictures(pictures, count);
 
+                benchtiming::IdleAsBeforeAClick();
                 benchmemory::ResetPeak();
                 const double beforeSave = benchmemory::PeakMiB();
                 start = Clock::now();
@@ -301,6 +304,7 @@ int main(int argc, char** argv) {
                 ClearMovie();
 
                 // The floor: the file's bytes, and each distinct picture read and decoded once.
+                benchtiming::IdleAsBeforeAClick();
                 start = Clock::now();
                 QFile in(file.NativePath());
                 if (!in.open(QIODevice::ReadOnly) || in.readAll().size() != in.size()) return 1;
@@ -321,7 +325,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const double window = benchtiming::Median(windowOpens);
-            std::printf("%-6d %-4s %9lld %8.2f %8.2f %8.2f %8.2f %7.2f %7.2f %8.2f %7.2f %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f\n",
+            std::printf("%-6d %-4s %9lld %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f %8.2f %7.2f %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f\n",
                         count, isXml ? "xml" : "blp", (long long)QFileInfo(file.NativePath()).size(), floor, open, window, save,
                         open / floor, save / floor, window / open, window / floor, peak, rise, picturesMiB, peak - picturesMiB,
                         savePeak, saveRise);
