@@ -271,6 +271,10 @@ BV_EXPORT void KeyFrameSetCaption(int32_t index, const char* text, const char* f
 BV_EXPORT int32_t KeyFrameCreateFrame(int32_t index);
 /* Uploads the texture picture again to the texture the key frame was last given. */
 BV_EXPORT int32_t KeyFrameResetTextureParam(int32_t index);
+/* Starts, beside the caller, the halved copies of the texture picture that a draw of the frame at `scale`
+ * view pixels a frame pixel draws from (KeyFrameShowFrame); that draw waits for them. Nothing for a scale
+ * of 0.75 or more, or of no number. */
+BV_EXPORT void KeyFrameHalveAhead(int32_t index, float scale);
 /* Frees the texture picture (the OpenGL texture keeps its contents); it is rebuilt when needed. */
 BV_EXPORT void KeyFrameReleaseMemory(int64_t keyFrame);
 BV_EXPORT int32_t KeyFrameSetPoints(int32_t index, int32_t count, const KEYPOINT* points);

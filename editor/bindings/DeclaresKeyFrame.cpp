@@ -86,6 +86,8 @@ bool libKeyFrameCreateFrame(int32_t slot) { return Truth(AfterCallbacks(BV_BIND(
 
 void libKeyFrameReleaseMemory(int64_t keyFrame) { BV_BIND(KeyFrameReleaseMemory)(keyFrame); }
 
+void libKeyFrameHalveAhead(int32_t slot, float scale) { BV_BIND(KeyFrameHalveAhead)(slot, scale); }
+
 void libKeyFrameClear(int64_t keyFrame) { BV_BIND(KeyFrameClear)(keyFrame); }
 
 void libKeyFrameSwap() { BV_BIND(KeyFrameSwap)(); }

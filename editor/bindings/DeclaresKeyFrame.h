@@ -40,6 +40,8 @@ constexpr int kFontNameBytes = 31;
 int64_t libKeyFrameSetSource(int32_t slot, const core::FolderItem& file);
 bool libKeyFrameReplaceSource(int32_t slot, const core::FolderItem& file);
 bool libKeyFrameResetTextureParam(int32_t slot);
+// The halvings a draw of the slot's frame at `scale` view pixels a frame pixel takes, made beside the caller.
+void libKeyFrameHalveAhead(int32_t slot, float scale);
 bool libKeyFrameSetCrop(int32_t slot, int32_t rotation, int32_t flip, const Local::EDITRECT& zone);
 bool libKeyFrameCreateFrame(int32_t slot);
 void libKeyFrameReleaseMemory(int64_t keyFrame);

@@ -69,6 +69,9 @@ public:
     // point (the saved view of OldViewZone, if any, decides).
     void InitShowEditFrame(int32_t n, float x, float y);
     static constexpr float kNoPoint = 99999.0f;
+    // The halved copies the edit views draw their key frames from at the zoom of their last layout,
+    // started on threads beside this one (a layout that follows takes them).
+    void HalveAheadForViews();
 
     // ---- Drawing.
     // Draws window n again at its scroll bars; keepInvalid leaves the repaint to the caller.
@@ -255,6 +258,13 @@ public:
     bool UndoEnabled() const { return Undo.UndoEnabled(); }
 
 private:
+    // Window n's rectangle, its picture's size and logical bounds, the thickness of its scroll bars and
+    // the zoom factor its view mode gives them; none while its panel is hidden.
+    struct WindowFit {
+        int32_t W = 0, H = 0, PW = 0, PH = 0, bw = 0, bh = 0;
+        float L = 0, T = 0, R = 0, B = 0, F = 0;
+    };
+    std::optional<WindowFit> FitOf(int32_t n) const;
     void CheckInPickBox(int32_t i, float x, float y);
     // True when the dot added a connect line to frame w.
     bool CheckLineAddDot(int32_t w, int32_t d);

@@ -7,6 +7,7 @@
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditScopes.h"
 #include "editor/edit/ViewZoom.h"
+#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/foundation/CommonValues.h"
 #include "editor/model/clsMovie.h"
 #include "editor/project/records/RefFileTable.h"
@@ -54,38 +55,57 @@ void clsEdit::InitPreviewWin(const Local::RECTWH& r) {
     }
 }
 
-void clsEdit::InitShowEditFrame(int32_t n, float x, float y) {
+std::optional<clsEdit::WindowFit> clsEdit::FitOf(int32_t n) const {
     if (n < 0 || n > 2) throw std::out_of_range("window index");
-    EditHost& host = Edit::Host();
+    const EditHost& host = Edit::Host();
+    WindowFit fit;
     const Local::RECTWH win = EFWin[size_t(n)];
-    const int32_t W = win.w, H = win.h, EX = win.x, EY = win.y;
-
-    int32_t PW = 0, PH = 0;
-    float L = 0, T = 0, R = 0, B = 0;
+    fit.W = win.w;
+    fit.H = win.h;
     Local::VIEWSCALE_MODE mode = 0;
     float stored = 0;
     if (n == 2) {
-        if (!host.PVVisible()) return;
+        if (!host.PVVisible()) return std::nullopt;
         const clsMovie& movie = Edit::Movie();
-        PW = movie.Width();
-        PH = movie.Height();
-        R = float(PW);
-        B = float(PH);
+        fit.PW = movie.Width();
+        fit.PH = movie.Height();
+        fit.R = float(fit.PW);
+        fit.B = float(fit.PH);
         mode = Edit::NowSeq().ViewMode();
         stored = Edit::NowSeq().ViewScale();
     } else {
-        if (!host.ESVisible()) return;
+        if (!host.ESVisible()) return std::nullopt;
         const clsFrame& frame = Edit::Frame(n);
-        frame.GetBoundSize(PW, PH, L, T, R, B);
+        frame.GetBoundSize(fit.PW, fit.PH, fit.L, fit.T, fit.R, fit.B);
         mode = frame.ViewMode();
         stored = frame.ViewScale();
     }
+    fit.bw = Edit::Need(Local::scrV[size_t(n)], "vertical scroll bar").Width;
+    fit.bh = Edit::Need(Local::scrH[size_t(n)], "horizontal scroll bar").Height;
+    fit.F = Edit::ModeFactor(mode, {fit.W, fit.H, fit.PW, fit.PH, fit.bw, fit.bh, stored});
+    return fit;
+}
+
+void clsEdit::HalveAheadForViews() {
+    for (int32_t n = 0; n < 2; ++n) {
+        if (!HasFrame(n)) continue;
+        if (const std::optional<WindowFit> fit = FitOf(n); fit && fit->W > 0 && fit->H > 0)
+            Declares::libKeyFrameHalveAhead(n, fit->F);
+    }
+}
+
+void clsEdit::InitShowEditFrame(int32_t n, float x, float y) {
+    if (n < 0 || n > 2) throw std::out_of_range("window index");
+    EditHost& host = Edit::Host();
+    const std::optional<WindowFit> fit = FitOf(n);
+    if (!fit) return;
+    const Local::RECTWH win = EFWin[size_t(n)];
+    const int32_t W = win.w, H = win.h, EX = win.x, EY = win.y;
+    const int32_t PW = fit->PW, PH = fit->PH, bw = fit->bw, bh = fit->bh;
+    const float L = fit->L, T = fit->T, R = fit->R, B = fit->B, F = fit->F;
     UIScroll& barH = Edit::Need(Local::scrH[size_t(n)], "horizontal scroll bar");
     UIScroll& barV = Edit::Need(Local::scrV[size_t(n)], "vertical scroll bar");
-    const int32_t bw = barV.Width;
-    const int32_t bh = barH.Height;
 
-    const float F = Edit::ModeFactor(mode, {W, H, PW, PH, bw, bh, stored});
     int32_t step = CInt(16.0 / double(F));
     if (step < 1) step = 1;
     const int32_t SW = CInt(double(PW) * double(F));

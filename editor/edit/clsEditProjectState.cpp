@@ -218,6 +218,8 @@ void clsEdit::EditStart() {
     if (Edit::NowSeq().ViewMode() != 11) OldViewZone[2] = Local::EFView[2];
     SetNowDo(8);
     InitCreatePreview(false);
+    // The edit views' halvings are made while the window is laid out.
+    HalveAheadForViews();
     Edit::Host().InitView();
     Undo.Init();
 }

@@ -54,6 +54,10 @@ extern "C" int32_t KeyFrameResetTextureParam(int32_t index) {
     return k && k->ResetTextureParam() ? 1 : 0;
 }
 
+extern "C" void KeyFrameHalveAhead(int32_t index, float scale) {
+    if (KeyFrame* k = KeyFrameInSlot(index)) k->HalveAhead(double(scale));
+}
+
 extern "C" void KeyFrameReleaseMemory(int64_t keyFrame) {
     if (KeyFrame* k = KeyFrameFromHandle(keyFrame)) k->DeleteTexture();
 }

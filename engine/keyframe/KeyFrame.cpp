@@ -37,6 +37,7 @@ int32_t TextureSideLimit() { return std::max(MaxTextureSize, 2048); }
 KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
 
 void KeyFrame::DeleteTexture() {
+    mHalvingAhead.reset();
     mTextureImage.reset();
     mTextureHalves.clear();
     texturepictures::Dropped(this);

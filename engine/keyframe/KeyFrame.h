@@ -192,6 +192,17 @@ public:
     uint64_t mTextureHalvesSerial = 0;                      // the texture picture they were made from
     // The texture picture halved `times` times (itself for 0), or halved as often as could be made.
     MemImage& TextureHalved(int32_t times);
+    // Starts the halvings a draw of the whole frame at `scale` view pixels a frame pixel draws from, on
+    // a thread beside the caller (spreading over the slice pool): a window about to show the key
+    // frame has them made while it does other work. The draw that needs them waits for them, and
+    // takes them if the texture picture is still the one they were made of.
+    void HalveAhead(double scale);
+    // How often a draw at `scale` view pixels a texture pixel halves the texture picture: while the
+    // halving stays at or above the view's size.
+    static int32_t HalvingsFor(double scale);
+    struct HalvingAhead;
+    std::shared_ptr<HalvingAhead> mHalvingAhead;  // the halvings started ahead, until a draw takes them
+    void TakeHalvingAhead();
     // ---- end of key-frame display ----
 };
 

@@ -6,10 +6,12 @@
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/keyframe/TexturePictures.h"
 #include "platform/imageio/PixelSurface.h"
+#include "platform/threads/Aside.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 
 namespace {
 
@@ -67,8 +69,7 @@ bool KeyFrame::ShowFrameImage(gfx::Context* context, int32_t clipX, int32_t clip
         // size (the halvings kept for the next draws), on all cores. A view at 1:2 or larger draws
         // from the texture picture itself.
         const double scale = std::max(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
-        int32_t times = 0;
-        while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+        const int32_t times = HalvingsFor(scale);
         MemImage& picture = TextureHalved(times);
         // Each halving maps a texture pixel to half a pixel (an odd side's last pixel is doubled).
         const float k = std::ldexp(1.0f, -int(std::min(size_t(times), mTextureHalves.size())));
@@ -237,8 +238,7 @@ void KeyFrame::DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     const float tx = float(mTextureWidth) / float(mFrameWidth), ty = float(mTextureHeight) / float(mFrameHeight);
     // The view's pixels per texture pixel; each halving of the picture doubles it, up to at least 1/2.
     const double scale = std::min(double(dw) / (double(tx) * sw), double(dh) / (double(ty) * sh));
-    int32_t times = 0;
-    while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+    const int32_t times = HalvingsFor(scale);
     MemImage& picture = TextureHalved(times);
     const float kx = float(picture.mWidth) / float(mTextureWidth), ky = float(picture.mHeight) / float(mTextureHeight);
     context->SaveGState();
@@ -249,7 +249,65 @@ void KeyFrame::DrawSourceImage(gfx::Context* context, int32_t dx, int32_t dy, in
     context->RestoreGState();
 }
 
+int32_t KeyFrame::HalvingsFor(double scale) {
+    int32_t times = 0;
+    while (scale > 0 && scale * double(int64_t(1) << (times + 1)) <= 1.0 && times < 16) ++times;
+    return times;
+}
+
+// Halvings made on a thread of their own from the texture picture as it was when they started.
+struct KeyFrame::HalvingAhead {
+    std::shared_ptr<const MemImage> source;
+    uint64_t serial = 0;
+    std::vector<std::unique_ptr<MemImage>> halves;
+    threads::Aside thread;  // last: it ends, waiting for the halvings, before they go
+};
+
+void KeyFrame::HalveAhead(double scale) {
+    TakeHalvingAhead();
+    if (!mTextureImage && !CreateFrameImage()) return;
+    if (!mTextureImage || mFrameWidth <= 0 || !(scale > 0) || !(scale < 0.75)) return;
+    // The view pixels a texture pixel as the draw reckons them (ShowFrameImage).
+    const int32_t times = HalvingsFor(scale * double(mFrameWidth) / double(mTextureWidth));
+    if (mTextureHalvesSerial == mTextureSerial && int32_t(mTextureHalves.size()) >= times) return;
+    if (times == 0) return;
+    auto ahead = std::make_shared<HalvingAhead>();
+    ahead->source = mTextureImage;
+    ahead->serial = mTextureSerial;
+    HalvingAhead& job = *ahead;
+    try {
+        job.thread.Start([&job, times] {
+            while (int32_t(job.halves.size()) < times) {
+                const MemImage& last = job.halves.empty() ? *job.source : *job.halves.back();
+                if (last.mWidth <= 1 && last.mHeight <= 1) break;
+                std::unique_ptr<MemImage> half = HalvedCopy(last);
+                if (!half) break;
+                job.halves.push_back(std::move(half));
+            }
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread: the draw halves on its own
+    }
+    mHalvingAhead = std::move(ahead);
+}
+
+void KeyFrame::TakeHalvingAhead() {
+    if (!mHalvingAhead) return;
+    const std::shared_ptr<HalvingAhead> ahead = std::move(mHalvingAhead);
+    try {
+        ahead->thread.Wait();
+    } catch (const std::exception&) {
+        return;  // what was made is dropped: the draw halves again
+    }
+    // Taken only for the picture they were made of, and when they go further than those kept.
+    if (ahead->serial != mTextureSerial || ahead->source != mTextureImage) return;
+    if (mTextureHalvesSerial == mTextureSerial && mTextureHalves.size() >= ahead->halves.size()) return;
+    mTextureHalves = std::move(ahead->halves);
+    mTextureHalvesSerial = mTextureSerial;
+}
+
 MemImage& KeyFrame::TextureHalved(int32_t times) {
+    TakeHalvingAhead();
     if (mTextureHalvesSerial != mTextureSerial) {
         mTextureHalves.clear();
         mTextureHalvesSerial = mTextureSerial;

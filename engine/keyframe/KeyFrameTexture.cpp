@@ -9,6 +9,9 @@
 namespace {
 
 bool Upload(KeyFrame& k, uint32_t name) {
+    // The upload may make the picture's alpha opaque where it stands: halvings made from it beside
+    // this thread end first.
+    k.TakeHalvingAhead();
     texturepictures::Used(&k);
     if (!TextureNamesLive || !SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
                                                k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE))

@@ -32,6 +32,7 @@ std::vector<WrapperCase> KeyFrameWrappers() {
         {"KeyFrameSetCrop", [] { Declares::libKeyFrameSetCrop(0, 0, 0, Local::EDITRECT{}); }},
         {"KeyFrameCreateFrame", [] { Declares::libKeyFrameCreateFrame(1); }},
         {"KeyFrameReleaseMemory", [] { Declares::libKeyFrameReleaseMemory(5); }},
+        {"KeyFrameHalveAhead", [] { Declares::libKeyFrameHalveAhead(1, 0.25f); }},
         {"KeyFrameClear", [] { Declares::libKeyFrameClear(5); }},
         {"KeyFrameSwap", [] { Declares::libKeyFrameSwap(); }},
         {"KeyFrameSetPoints", [] { Declares::libKeyFrameSetPoints(0, 2, dots); }},

@@ -186,6 +186,12 @@ int32_t KeyFrameCreateFrame(int32_t index) {
 void KeyFrameClear(int64_t keyFrame) { Begin("KeyFrameClear").ints = {keyFrame}; }
 void KeyFrameReleaseMemory(int64_t keyFrame) { Begin("KeyFrameReleaseMemory").ints = {keyFrame}; }
 
+void KeyFrameHalveAhead(int32_t index, float scale) {
+    Call& c = Begin("KeyFrameHalveAhead");
+    c.ints = {index};
+    c.floats = {scale};
+}
+
 int32_t KeyFrameSetPointsDirect(int64_t keyFrame, int32_t count, const KEYPOINT* points) {
     Call& c = Begin("KeyFrameSetPointsDirect");
     c.ints = {keyFrame, count};

@@ -577,6 +577,54 @@ TEST_F(KeyFrameDisplay, ASmallViewOfTheFrameDrawsFromKeptHalvingsOfItsPicture) {
     EXPECT_TRUE(Near(target.At(75, 60), Argb(255, 0, 0, 255), 8));
 }
 
+// Halvings started ahead of a draw (as a window does before its layout) are the ones the draw would
+// make itself, byte for byte; a picture replaced before the draw is halved again, and a view near the
+// frame's own size has nothing made ahead.
+TEST_F(KeyFrameDisplay, HalvingsMadeAheadAreTheDrawsOwnAndFollowAReplacedPicture) {
+    fixtures::Pixels p = Solid(800, 600, 0, 0, 255);
+    Paint(p, 0, 0, 400, 600, 255, 0, 0);
+    Paint(p, 400, 0, 800, 150, 0, 255, 0);
+    for (int x = 0; x < 800; x += 7) Paint(p, x, 0, x + 1, 600, uint8_t(x / 4), 200, uint8_t(255 - x / 4));
+    KeyFrame* ahead = Built(0, p);
+    KeyFrame* own = Built(1, p);
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(own, nullptr);
+    KeyFrameHalveAhead(1, 0.8f);
+    EXPECT_EQ(own->mHalvingAhead, nullptr) << "a view at 4/5 of the frame draws from its picture";
+    KeyFrameHalveAhead(0, 0.1f);
+    ASSERT_NE(ahead->mHalvingAhead, nullptr);
+    Target a(100, 80, Argb(255, 1, 2, 3)), b(100, 80, Argb(255, 1, 2, 3));
+    CurrentViewHeight = 80;
+    ASSERT_EQ(KeyFrameShowFrame(0, &a.t, 0, 0, 100, 80, 10, 10, 80, 60, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+    ASSERT_EQ(KeyFrameShowFrame(1, &b.t, 0, 0, 100, 80, 10, 10, 80, 60, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+    EXPECT_EQ(ahead->mHalvingAhead, nullptr);
+    ASSERT_EQ(ahead->mTextureHalves.size(), 3u);
+    ASSERT_EQ(own->mTextureHalves.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const MemImage &x = *ahead->mTextureHalves[i], &y = *own->mTextureHalves[i];
+        ASSERT_EQ(x.mWidth, y.mWidth);
+        ASSERT_EQ(x.mHeight, y.mHeight);
+        for (int row = 0; row < x.mHeight; ++row)
+            ASSERT_EQ(std::memcmp(x.mBits + size_t(row) * size_t(x.mPitch), y.mBits + size_t(row) * size_t(y.mPitch),
+                                  size_t(x.mWidth) * 4),
+                      0)
+                << "halving " << i + 1 << ", row " << row;
+    }
+    EXPECT_EQ(a.words, b.words);
+
+    // Halvings started for a picture that is replaced before the draw: the draw shows the new one.
+    KeyFrame* replaced = Built(0, p);
+    ASSERT_NE(replaced, nullptr);
+    KeyFrameHalveAhead(0, 0.1f);
+    fixtures::WriteFile(dir.File("green.png"), fixtures::MakePng(Solid(800, 600, 0, 255, 0), {}));
+    ASSERT_EQ(KeyFrameReplaceSource(0, dir.FileURL("green.png").c_str()), 1);
+    ASSERT_EQ(KeyFrameCreateFrame(0), 1);
+    Target c(100, 80, Argb(255, 1, 2, 3));
+    ASSERT_EQ(KeyFrameShowFrame(0, &c.t, 0, 0, 100, 80, 10, 10, 80, 60, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+    EXPECT_TRUE(Near(c.At(30, 50), Argb(255, 0, 255, 0), 8));
+    EXPECT_TRUE(Near(c.At(70, 55), Argb(255, 0, 255, 0), 8));
+}
+
 TEST_F(KeyFrameDisplay, ASourceRegionReachingOutsideThePictureShowsTheCheckerboard) {
     const int64_t h = Load(0, Solid(20, 20, 255, 0, 0), "outside.png");
     ASSERT_TRUE(h);
