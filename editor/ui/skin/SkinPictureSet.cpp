@@ -40,13 +40,14 @@ void Stretch(QPainter& g, const QImage& picture, int64_t x, int64_t y, int64_t w
     g.drawImage(QRectF(double(left), double(top), double(right - left), double(bottom - top)), picture, source);
 }
 
-// The painter's picture when it draws straight into it: a premultiplied picture, no clip, no
-// transform, full opacity, the source laid over what is there.
+// The painter's picture when it draws straight into it: a premultiplied picture that shares its pixels
+// with no copy (writing them leaves the painter's pixels its own), no clip, no transform, full
+// opacity, the source laid over what is there.
 QImage* PlainTarget(QPainter& g) {
     QPaintDevice* device = g.device();
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || g.hasClipping() ||
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || !image->isDetached() || g.hasClipping() ||
         g.compositionMode() != QPainter::CompositionMode_SourceOver || g.opacity() != 1.0 ||
         !g.worldTransform().isIdentity())
         return nullptr;

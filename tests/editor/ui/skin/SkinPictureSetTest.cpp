@@ -119,7 +119,8 @@ TEST(PictureSetTiles, TranslucentTilesLieAsIfEachWasDrawnAtItsPlace) {
     for (const bool clipped : {false, true})
         for (const Case c : {Case{0, 0, 41, 29}, Case{3, 2, 17, 9}, Case{-7, -4, 23, 13}, Case{30, 20, 40, 40},
                              Case{-1000001, -999998, 2000000, 2000000}, Case{12, 5, 4, 2}, Case{45, 3, 5, 5}}) {
-            QImage laid = ground, reference = ground;
+            // `laid` shares its pixels with `ground` until the painter takes them: ground stays as it was.
+            QImage laid = ground, reference = ground.copy();
             const auto paint = [clipped](QImage& on, auto&& draw) {
                 QPainter g(&on);
                 if (clipped) g.setClipRect(2, 1, 30, 25);
@@ -135,6 +136,7 @@ TEST(PictureSetTiles, TranslucentTilesLieAsIfEachWasDrawnAtItsPlace) {
                                     QRect(0, 0, int(std::min(tw, c.w - left)), int(std::min(th, c.h - top))));
             });
             EXPECT_EQ(laid, reference) << (clipped ? "clipped " : "") << c.x << "," << c.y << " " << c.w << "x" << c.h;
+            EXPECT_EQ(ground, Speckled(41, 29, 99)) << "the picture the target shared its pixels with was drawn on";
         }
 }
 
