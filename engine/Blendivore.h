@@ -275,6 +275,11 @@ BV_EXPORT int32_t KeyFrameResetTextureParam(int32_t index);
  * view pixels a frame pixel draws from (KeyFrameShowFrame); that draw waits for them. Nothing for a scale
  * of 0.75 or more, or of no number. */
 BV_EXPORT void KeyFrameHalveAhead(int32_t index, float scale);
+/* The key frame's picture given to the texture MorphSegment would give it as `which` (0 source, 1
+ * target), done while the picture files named ahead are decoding, at a moment the loading waits for one
+ * (ImageFileComing); MorphSegment then finds it there. Nothing when no wait comes before
+ * ImageFilesComingDone. */
+BV_EXPORT void KeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which);
 /* Frees the texture picture (the OpenGL texture keeps its contents); it is rebuilt when needed. */
 BV_EXPORT void KeyFrameReleaseMemory(int64_t keyFrame);
 BV_EXPORT int32_t KeyFrameSetPoints(int32_t index, int32_t count, const KEYPOINT* points);

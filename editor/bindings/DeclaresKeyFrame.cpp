@@ -88,6 +88,10 @@ void libKeyFrameReleaseMemory(int64_t keyFrame) { BV_BIND(KeyFrameReleaseMemory)
 
 void libKeyFrameHalveAhead(int32_t slot, float scale) { BV_BIND(KeyFrameHalveAhead)(slot, scale); }
 
+void libKeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which) {
+    BV_BIND(KeyFrameUploadWhileLoading)(keyFrame, which);
+}
+
 void libKeyFrameClear(int64_t keyFrame) { BV_BIND(KeyFrameClear)(keyFrame); }
 
 void libKeyFrameSwap() { BV_BIND(KeyFrameSwap)(); }

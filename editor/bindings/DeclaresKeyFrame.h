@@ -42,6 +42,9 @@ bool libKeyFrameReplaceSource(int32_t slot, const core::FolderItem& file);
 bool libKeyFrameResetTextureParam(int32_t slot);
 // The halvings a draw of the slot's frame at `scale` view pixels a frame pixel takes, made beside the caller.
 void libKeyFrameHalveAhead(int32_t slot, float scale);
+// The key frame's picture given to the texture of the segment's source (0) or target (1) while an
+// open waits for its pictures.
+void libKeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which);
 bool libKeyFrameSetCrop(int32_t slot, int32_t rotation, int32_t flip, const Local::EDITRECT& zone);
 bool libKeyFrameCreateFrame(int32_t slot);
 void libKeyFrameReleaseMemory(int64_t keyFrame);

@@ -2,6 +2,7 @@
 // key frame's picture into the engine as it is read; the editor's state after success;
 // after a failure an empty editor for an open and the project as it was for an append; the
 // autosave project that cannot be read is set aside; the sample projects.
+#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/edit/EditControls.h"
 #include "editor/edit/EditHost.h"
 #include "editor/edit/EditProjectBusy.h"
@@ -65,6 +66,12 @@ QString clsEdit::ProjectOpenRead(const core::FolderItem& file, bool append, int3
         }
         void SequenceDone(int32_t index) override {
             LiveProjectReader::SequenceDone(index);
+            // The sequence the project shows first has its pictures uploaded while the read waits
+            // for the later ones.
+            if (!mAppend && index == SavedSequence())
+                for (int32_t i = 0; i < 2; ++i)
+                    if (const auto& frame = Local::NOWSEQ->SF[size_t(i)]; frame && frame->KFClass() != 0)
+                        Declares::libKeyFrameUploadWhileLoading(frame->KFClass(), i);
             if (!mHost.StoryboardVisible()) return;
             const int32_t j = mStart + index;
             mMovie.SeqTotal = j + 1;

@@ -58,6 +58,11 @@ extern "C" void KeyFrameHalveAhead(int32_t index, float scale) {
     if (KeyFrame* k = KeyFrameInSlot(index)) k->HalveAhead(double(scale));
 }
 
+extern "C" void KeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which) {
+    KeyFrame* k = KeyFrameFromHandle(keyFrame);
+    if (k && (which == 0 || which == 1)) k->UploadWhileWaiting(textureID[2 + which]);
+}
+
 extern "C" void KeyFrameReleaseMemory(int64_t keyFrame) {
     if (KeyFrame* k = KeyFrameFromHandle(keyFrame)) k->DeleteTexture();
 }

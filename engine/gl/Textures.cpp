@@ -46,10 +46,7 @@ int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit) {
     return limit;
 }
 
-bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode) {
-    if (name == 0) return false;
-    ForgetTextureContent(name);
-    glGetError();
+void BindTextureKernel(uint32_t name, int32_t filter, int32_t mode) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TEX_CLAMP_MODE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TEX_CLAMP_MODE);
@@ -60,6 +57,13 @@ bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* 
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode) {
+    if (name == 0) return false;
+    ForgetTextureContent(name);
+    glGetError();
+    BindTextureKernel(name, filter, mode);
     // Our pictures are premultiplied ARGB words: bytes B, G, R, A. Left to choose the storage, the
     // driver keeps the texture in the pictures' own byte order and copies the rows as they are;
     // asked for RGBA8 it would reorder every pixel's bytes on the calling thread (about 5 ms for a

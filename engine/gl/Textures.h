@@ -18,6 +18,9 @@ int32_t PowerOfTwoTextureSide(int64_t side, int32_t limit);
 // Uploads pixels in the engine's picture layout (premultiplied ARGB words) to a texture name; what
 // the name was known to hold is forgotten.
 bool SetTextureKernel(uint32_t name, int32_t width, int32_t height, const void* pixels, int32_t filter, int32_t mode);
+// What SetTextureKernel sets besides the pixels: the name bound, its wrap and filters, the texture
+// environment's mode and the unpacking of rows.
+void BindTextureKernel(uint32_t name, int32_t filter, int32_t mode);
 
 // What a texture name holds, as the one who filled it last noted (a texture picture's serial); 0 when
 // not known. Any upload to the name, the view's clearing of its textures and the names' making anew

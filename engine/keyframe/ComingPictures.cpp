@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <thread>
+#include <utility>
 
 namespace comingpictures {
 
@@ -27,6 +29,9 @@ struct Coming {
 struct Files {
     std::deque<Coming> files;  // entries stay where they are while others come and go at the ends
     std::array<Coming*, kLanes> held{};
+    // The work for the loading thread's waits, and that thread.
+    std::deque<std::pair<const void*, std::function<void()>>> work;
+    std::thread::id worker;
     std::array<threads::Aside, kLanes> lanes;  // last: each ends, waiting for its picture, before the entries go
 };
 
@@ -35,8 +40,18 @@ Files& State() {
     return state;
 }
 
-// Waits for the lane's picture; the entry is the loading thread's again.
+// Waits for the lane's picture, doing the next piece of the waiting work first while the lane still
+// decodes; the entry is the loading thread's again.
 void Finish(Files& s, int lane) {
+    if (!s.work.empty() && s.worker == std::this_thread::get_id() && s.lanes[size_t(lane)].Running()) {
+        const std::function<void()> piece = std::move(s.work.front().second);
+        s.work.pop_front();
+        try {
+            piece();
+        } catch (...) {
+            // Work that fails here is dropped: it was only done ahead of its time.
+        }
+    }
     try {
         s.lanes[size_t(lane)].Wait();
     } catch (...) {
@@ -124,8 +139,20 @@ std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* 
     return picture ? std::move(picture) : std::make_unique<PowerImage>(url);
 }
 
+void WhileWaiting(const void* owner, std::function<void()> work) {
+    Files& s = State();
+    if (s.work.empty()) s.worker = std::this_thread::get_id();
+    if (s.worker != std::this_thread::get_id() || !work) return;
+    s.work.emplace_back(owner, std::move(work));
+}
+
+void DropWork(const void* owner) {
+    std::erase_if(State().work, [owner](const auto& w) { return w.first == owner; });
+}
+
 void Forget() {
     Files& s = State();
+    s.work.clear();
     FinishAll(s);
     s.files.clear();
 }

@@ -10,6 +10,7 @@
 #include "engine/image/PowerImage.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,13 @@ std::unique_ptr<PowerImage> Take(const std::string& identity);
 // The picture of the file for its load: the one decoded ahead when the file was named (Take), else
 // read and decoded here.
 std::unique_ptr<PowerImage> TakeOrRead(const std::string& identity, const char* url);
-// Forgets the named files not loaded and their decoded pictures.
+// Work of the loading thread's own that needs none of the pictures still to come, done by it the
+// next times it would wait for a lane's picture, one piece a wait, in order, each once, on that
+// thread only: waiting is time it has to spare. Work of `owner` not done yet is dropped by
+// DropWork(owner), all of it by Forget; what a piece throws is dropped with it.
+void WhileWaiting(const void* owner, std::function<void()> work);
+void DropWork(const void* owner);
+// Forgets the named files not loaded and their decoded pictures, and the work waiting for a wait.
 void Forget();
 // The named files not loaded, and how many of them are decoded (once those decoding on lanes are).
 size_t Named();

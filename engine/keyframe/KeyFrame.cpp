@@ -34,9 +34,13 @@ int32_t TextureSideLimit() { return std::max(MaxTextureSize, 2048); }
 
 }  // namespace
 
-KeyFrame::~KeyFrame() { texturepictures::Dropped(this); }
+KeyFrame::~KeyFrame() {
+    comingpictures::DropWork(this);
+    texturepictures::Dropped(this);
+}
 
 void KeyFrame::DeleteTexture() {
+    comingpictures::DropWork(this);
     mHalvingAhead.reset();
     mTextureImage.reset();
     mTextureHalves.clear();

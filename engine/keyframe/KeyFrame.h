@@ -55,6 +55,8 @@ public:
 
     // OpenGL: upload the texture picture to a texture name (kept in mTexture), upload it again, bind it.
     bool SetTextureParam(uint32_t name);
+    // SetTextureParam done while a load waits for its pictures (comingpictures::WhileWaiting).
+    void UploadWhileWaiting(uint32_t name);
     bool ResetTextureParam();
     bool UseTexture();
     bool HasAlphaPlane() const { return mHasAlpha; }

@@ -2,6 +2,7 @@
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/gl/Textures.h"
+#include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/TexturePictures.h"
 
 #include <GL/gl.h>
@@ -25,7 +26,21 @@ bool Upload(KeyFrame& k, uint32_t name) {
 bool KeyFrame::SetTextureParam(uint32_t name) {
     if (!mTextureImage && !CreateFrameImage()) return false;
     mTexture = name;
+    // A texture that holds this very picture already (uploaded ahead, while an open waited for its
+    // pictures) needs no second upload.
+    if (TextureNamesLive && mTextureSerial != 0 && TextureContent(name) == mTextureSerial) {
+        texturepictures::Used(this);
+        BindTextureKernel(name, GL_LINEAR, GL_MODULATE);
+        return true;
+    }
     return Upload(*this, name);
+}
+
+void KeyFrame::UploadWhileWaiting(uint32_t name) {
+    comingpictures::WhileWaiting(this, [this, name] {
+        if (TextureNamesLive && mTextureImage && (mTextureSerial == 0 || TextureContent(name) != mTextureSerial))
+            SetTextureParam(name);
+    });
 }
 
 bool KeyFrame::ResetTextureParam() {

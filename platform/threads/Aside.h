@@ -26,6 +26,8 @@ public:
     // Returns once the task started last has ended, throwing again what it threw; at once when there
     // is none, or it has been waited for.
     void Wait();
+    // Whether a task started is still running (a Wait would wait for it).
+    bool Running() const { return mBusy.load(std::memory_order_acquire); }
 
 private:
     void Serve();

@@ -27,7 +27,7 @@ const std::vector<std::string> kExports = {
     "CalcRotatePoint", "CheckInEditBox", "CheckDotCloseToLine", "SetCaptionDrawKernel", "CaptionDraw",
     "CaptionDrawSetShadow", "CaptionDrawSetBorder", "SetTextMode", "KeyFrameSetSource", "KeyFrameReplaceSource",
     "KeyFrameSetCrop", "KeyFrameSetFilter", "KeyFrameSetCaption", "KeyFrameCreateFrame", "KeyFrameResetTextureParam",
-    "KeyFrameReleaseMemory", "KeyFrameHalveAhead", "KeyFrameSetPoints", "KeyFrameSetPointsDirect", "KeyFrameSetLines",
+    "KeyFrameReleaseMemory", "KeyFrameHalveAhead", "KeyFrameUploadWhileLoading", "KeyFrameSetPoints", "KeyFrameSetPointsDirect", "KeyFrameSetLines",
     "KeyFrameSelectLineCheck", "KeyFrameSwap", "KeyFrameSaveFrame", "KeyFrameClear", "MorphSegment",
     // timing curves, track curve and camera tracks
     "CurveSetPoint", "CurveDraw", "CurveDrawThumb", "TrackSetPoint", "TrackDraw", "TrackDrawThumb", "TrackCheck",

@@ -33,6 +33,7 @@ std::vector<WrapperCase> KeyFrameWrappers() {
         {"KeyFrameCreateFrame", [] { Declares::libKeyFrameCreateFrame(1); }},
         {"KeyFrameReleaseMemory", [] { Declares::libKeyFrameReleaseMemory(5); }},
         {"KeyFrameHalveAhead", [] { Declares::libKeyFrameHalveAhead(1, 0.25f); }},
+        {"KeyFrameUploadWhileLoading", [] { Declares::libKeyFrameUploadWhileLoading(5, 1); }},
         {"KeyFrameClear", [] { Declares::libKeyFrameClear(5); }},
         {"KeyFrameSwap", [] { Declares::libKeyFrameSwap(); }},
         {"KeyFrameSetPoints", [] { Declares::libKeyFrameSetPoints(0, 2, dots); }},

@@ -186,6 +186,10 @@ int32_t KeyFrameCreateFrame(int32_t index) {
 void KeyFrameClear(int64_t keyFrame) { Begin("KeyFrameClear").ints = {keyFrame}; }
 void KeyFrameReleaseMemory(int64_t keyFrame) { Begin("KeyFrameReleaseMemory").ints = {keyFrame}; }
 
+void KeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which) {
+    Begin("KeyFrameUploadWhileLoading").ints = {keyFrame, which};
+}
+
 void KeyFrameHalveAhead(int32_t index, float scale) {
     Call& c = Begin("KeyFrameHalveAhead");
     c.ints = {index};

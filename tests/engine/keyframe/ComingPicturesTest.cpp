@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -53,6 +54,35 @@ TEST_F(ComingPictures, TheFirstLoadDecodesABatchAndEachLoadAfterKeepsTheNextDeco
         EXPECT_EQ(comingpictures::Decoded(), std::min(comingpictures::kBatch - 1, size_t(n - i - 1))) << i;
     }
     EXPECT_FALSE(comingpictures::Take(Identity(urls[0])));  // taken: the load decodes itself
+}
+
+// Work given for the loading thread's waits is done at a wait for a lane still decoding, one piece a
+// wait, in order; a piece dropped by its owner, work given on another thread and what is left when
+// the open ends are never done.
+TEST_F(ComingPictures, WorkForTheWaitsIsDoneWhileALaneDecodesAndNeverAfterTheOpen) {
+    const std::string small = Picture(0);
+    // A large photo of noise, so that its lane still decodes when its load comes.
+    const std::string large = dir.FileURL("large.jpg");
+    fixtures::WriteFile(dir.File("large.jpg"), fixtures::MakeSampleJpeg(fixtures::Noise(3000, 2000, 7)));
+    std::vector<std::string> done;
+    int other = 0;
+    for (const std::string& url : {small, large}) comingpictures::Name(Identity(url), url.c_str());
+    comingpictures::WhileWaiting(&other, [&] { done.push_back("dropped"); });
+    comingpictures::WhileWaiting(this, [&] { done.push_back("first"); });
+    comingpictures::WhileWaiting(this, [&] { done.push_back("second"); });
+    comingpictures::DropWork(&other);
+    ASSERT_TRUE(comingpictures::Take(Identity(small)));  // decoded here, while the large one starts
+    EXPECT_TRUE(done.empty());
+    ASSERT_TRUE(comingpictures::Take(Identity(large)));  // waits for its lane
+    EXPECT_EQ(done, std::vector<std::string>{"first"});
+    comingpictures::Forget();
+
+    // The next open: the piece left is gone, and work given on another thread is not this one's.
+    std::thread([&] { comingpictures::WhileWaiting(this, [&] { done.push_back("elsewhere"); }); }).join();
+    for (const std::string& url : {small, large}) comingpictures::Name(Identity(url), url.c_str());
+    ASSERT_TRUE(comingpictures::Take(Identity(small)));
+    ASSERT_TRUE(comingpictures::Take(Identity(large)));
+    EXPECT_EQ(done, std::vector<std::string>{"first"});
 }
 
 TEST_F(ComingPictures, ALoadPassesOverTheFilesNamedBeforeIt) {

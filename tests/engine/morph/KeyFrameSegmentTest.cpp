@@ -2,6 +2,8 @@
 // textures 2 and 3, textures are rebuilt and uploaded again on demand (a texture known to hold its
 // key frame's picture is left as it is), and a key frame's whole life
 // (picture, dots, lines, segment, swap, clear) leaves nothing pointing at freed memory.
+#include "engine/keyframe/ComingPictures.h"
+#include "engine/keyframe/FrameShare.h"
 #include "engine/keyframe/KeyFrame.h"
 #include "engine/morph/MorphView.h"
 #include "tests/engine/MorphViewFixture.h"
@@ -9,6 +11,7 @@
 #include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/SurfaceCompare.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fixtures/JpegFixture.h"
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <GL/gl.h>
@@ -59,6 +62,50 @@ protected:
         return h;
     }
 };
+
+// The key frames of the sequence an open shows first, given to their textures while the open waits
+// for the later pictures: the segment finds the source there, and uploads the target whose turn the
+// open's end dropped; a key frame cleared before a wait is never uploaded.
+TEST_F(KeyFrameSegment, KeyFramesUploadedWhileAnOpenWaitsAreThereForTheSegment) {
+    const int64_t a = Load(0, fixtures::Noise(64, 48, 1), "a.png");
+    const int64_t b = Load(1, fixtures::Noise(20, 30, 2), "b.png");
+    ASSERT_TRUE(a && b);
+    KeyFrame *ka = KeyFrameFromHandle(a), *kb = KeyFrameFromHandle(b);
+    ASSERT_TRUE(ka->CreateFrameImage() && kb->CreateFrameImage());
+    // An open's files: a small one its load decodes itself, a large one whose lane it waits for.
+    fixtures::WriteFile(dir.File("small.png"), fixtures::MakeSamplePng(fixtures::Noise(8, 8, 3)));
+    fixtures::WriteFile(dir.File("large.jpg"), fixtures::MakeSampleJpeg(fixtures::Noise(3000, 2000, 4)));
+    const auto waitOnce = [&] {
+        for (const char* name : {"small.png", "large.jpg"}) {
+            const std::string url = dir.FileURL(name);
+            comingpictures::Name(frameshare::FileIdentity(url.c_str()), url.c_str());
+        }
+        for (const char* name : {"small.png", "large.jpg"})
+            ASSERT_TRUE(comingpictures::Take(frameshare::FileIdentity(dir.FileURL(name).c_str())));
+    };
+    const int64_t gone = Load(0, fixtures::Noise(16, 16, 5), "gone.png");
+    ASSERT_TRUE(KeyFrameFromHandle(gone)->CreateFrameImage());
+    KeyFrameUploadWhileLoading(gone, 0);
+    KeyFrameClear(gone);
+    std::erase(owned, gone);
+    KeyFrameUploadWhileLoading(a, 0);
+    KeyFrameUploadWhileLoading(b, 1);
+    waitOnce();
+    EXPECT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
+    int w = 0, h = 0;
+    EXPECT_TRUE(TextureWords(textureID[3], w, h).empty()) << "one upload a wait";
+    ImageFilesComingDone();
+    waitOnce();
+    ImageFilesComingDone();
+    EXPECT_TRUE(TextureWords(textureID[3], w, h).empty()) << "uploaded after the open's end";
+    MorphSegment(a, b);
+    EXPECT_TRUE(HoldsTheKeyFrame(textureID[2], *ka));
+    EXPECT_TRUE(HoldsTheKeyFrame(textureID[3], *kb));
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, textureID[2]);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, GL_LINEAR);
+}
 
 TEST_F(KeyFrameSegment, SegmentUploadsBothKeyFrames) {
     int64_t a = Load(0, fixtures::Noise(64, 48, 1), "a.png");
