@@ -271,6 +271,10 @@ void KeyFrame::HalveAhead(double scale) {
     const int32_t times = HalvingsFor(scale * double(mFrameWidth) / double(mTextureWidth));
     if (mTextureHalvesSerial == mTextureSerial && int32_t(mTextureHalves.size()) >= times) return;
     if (times == 0) return;
+    // An upload makes an opaque picture's fourth bytes opaque where they stand, and a key frame that
+    // shares this picture may upload it while the halvings read it: it is made so here, before they
+    // start, and later uploads only read it.
+    mTextureImage->PixelsForUpload();
     auto ahead = std::make_shared<HalvingAhead>();
     ahead->source = mTextureImage;
     ahead->serial = mTextureSerial;

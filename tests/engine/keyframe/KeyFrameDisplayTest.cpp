@@ -625,6 +625,30 @@ TEST_F(KeyFrameDisplay, HalvingsMadeAheadAreTheDrawsOwnAndFollowAReplacedPicture
     EXPECT_TRUE(Near(c.At(70, 55), Argb(255, 0, 255, 0), 8));
 }
 
+// An opaque picture whose fourth bytes are not opaque (an upload makes them so where they stand) is
+// made so before its halvings start beside the drawing thread, so that no upload, of this key frame
+// or of another that shares its picture, writes the bytes a halving reads: the halvings are those of
+// the picture as every upload leaves it.
+TEST_F(KeyFrameDisplay, HalvingsMadeAheadStartFromThePictureAsAnUploadLeavesIt) {
+    KeyFrame* k = Built(0, Solid(800, 600, 40, 90, 200));
+    ASSERT_NE(k, nullptr);
+    MemImage& picture = *k->mTextureImage;
+    ASSERT_EQ(picture.GetDepth(), 24);
+    for (int row = 0; row < picture.mHeight; ++row)
+        for (int x = 0; x < picture.mWidth; ++x) picture.mBits[size_t(row) * size_t(picture.mPitch) + size_t(x) * 4 + 3] = 7;
+    KeyFrameHalveAhead(0, 0.1f);
+    ASSERT_NE(k->mHalvingAhead, nullptr);
+    for (int row = 0; row < picture.mHeight; row += 97)
+        ASSERT_EQ(picture.mBits[size_t(row) * size_t(picture.mPitch) + 3], 255) << "row " << row;
+    k->TakeHalvingAhead();
+    ASSERT_EQ(k->mTextureHalves.size(), 3u);
+    for (const auto& half : k->mTextureHalves)
+        for (int row = 0; row < half->mHeight; ++row)
+            for (int x = 0; x < half->mWidth; ++x)
+                ASSERT_EQ(half->mBits[size_t(row) * size_t(half->mPitch) + size_t(x) * 4 + 3], 255)
+                    << half->mWidth << " wide, at " << x << "," << row;
+}
+
 TEST_F(KeyFrameDisplay, ASourceRegionReachingOutsideThePictureShowsTheCheckerboard) {
     const int64_t h = Load(0, Solid(20, 20, 255, 0, 0), "outside.png");
     ASSERT_TRUE(h);
