@@ -99,8 +99,7 @@ void clsEdit::InitShowEditFrame(int32_t n, float x, float y) {
     EditHost& host = Edit::Host();
     const std::optional<WindowFit> fit = FitOf(n);
     if (!fit) return;
-    const Local::RECTWH win = EFWin[size_t(n)];
-    const int32_t W = win.w, H = win.h, EX = win.x, EY = win.y;
+    const int32_t W = fit->W, H = fit->H, EX = EFWin[size_t(n)].x, EY = EFWin[size_t(n)].y;
     const int32_t PW = fit->PW, PH = fit->PH, bw = fit->bw, bh = fit->bh;
     const float L = fit->L, T = fit->T, R = fit->R, B = fit->B, F = fit->F;
     UIScroll& barH = Edit::Need(Local::scrH[size_t(n)], "horizontal scroll bar");

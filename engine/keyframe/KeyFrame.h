@@ -57,6 +57,8 @@ public:
     bool SetTextureParam(uint32_t name);
     // SetTextureParam done while a load waits for its pictures (comingpictures::WhileWaiting).
     void UploadWhileWaiting(uint32_t name);
+    // Whether texture `name` holds this very texture picture, as the upload to it last noted.
+    bool TextureHolds(uint32_t name) const;
     bool ResetTextureParam();
     bool UseTexture();
     bool HasAlphaPlane() const { return mHasAlpha; }

@@ -23,12 +23,16 @@ bool Upload(KeyFrame& k, uint32_t name) {
 
 }  // namespace
 
+bool KeyFrame::TextureHolds(uint32_t name) const {
+    return TextureNamesLive && mTextureSerial != 0 && TextureContent(name) == mTextureSerial;
+}
+
 bool KeyFrame::SetTextureParam(uint32_t name) {
     if (!mTextureImage && !CreateFrameImage()) return false;
     mTexture = name;
     // A texture that holds this very picture already (uploaded ahead, while an open waited for its
     // pictures) needs no second upload.
-    if (TextureNamesLive && mTextureSerial != 0 && TextureContent(name) == mTextureSerial) {
+    if (TextureHolds(name)) {
         texturepictures::Used(this);
         BindTextureKernel(name, GL_LINEAR, GL_MODULATE);
         return true;
@@ -38,8 +42,7 @@ bool KeyFrame::SetTextureParam(uint32_t name) {
 
 void KeyFrame::UploadWhileWaiting(uint32_t name) {
     comingpictures::WhileWaiting(this, [this, name] {
-        if (TextureNamesLive && mTextureImage && (mTextureSerial == 0 || TextureContent(name) != mTextureSerial))
-            SetTextureParam(name);
+        if (TextureNamesLive && mTextureImage && !TextureHolds(name)) SetTextureParam(name);
     });
 }
 
@@ -47,7 +50,7 @@ bool KeyFrame::ResetTextureParam() {
     if (!mTextureImage && !CreateFrameImage()) return false;
     if (mTexture == 0) return false;
     // A texture that still holds this very picture, as uploaded, needs no second upload.
-    if (TextureNamesLive && mTextureSerial != 0 && TextureContent(mTexture) == mTextureSerial) {
+    if (TextureHolds(mTexture)) {
         texturepictures::Used(this);
         return true;
     }

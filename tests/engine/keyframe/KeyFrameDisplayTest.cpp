@@ -135,7 +135,9 @@ TEST_F(KeyFrameDisplay, OnlyAViewUnderHalfSizeDrawsFromHalvedCopies) {
         EXPECT_EQ(k->mTextureHalves.size(), c.halves) << c.w;
         EXPECT_TRUE(Near(target.At(c.w / 8, c.h / 2), Argb(255, 255, 0, 0), 8)) << c.w;
         EXPECT_TRUE(Near(target.At(c.w - 1 - c.w / 8, c.h / 2), Argb(255, 0, 0, 255), 8)) << c.w;
-        if (c.w + 1 < 1288) EXPECT_EQ(target.At(c.w + 1, c.h / 2), 0u) << c.w;
+        if (c.w + 1 < 1288) {
+            EXPECT_EQ(target.At(c.w + 1, c.h / 2), 0u) << c.w;
+        }
     }
 }
 
