@@ -143,14 +143,24 @@ void Draw(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int32_t bh, floa
         g.fillPath(path, Common::RBColor(TColor));
         if (border) g.strokePath(path, BorderPen(BColor, BSize));
     }
-    const QImage straight = picture.Image().convertToFormat(QImage::Format_ARGB32);
+    const QImage& drawn = picture.Image();
     for (int32_t row = 0; row < bh; ++row) {
-        const auto* line = reinterpret_cast<const uint32_t*>(straight.constScanLine(row));
-        std::copy(line, line + bw, pixels + static_cast<size_t>(row) * static_cast<size_t>(bw));
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(row));
+        uint32_t* out = pixels + static_cast<size_t>(row) * static_cast<size_t>(bw);
+        for (int32_t x = 0; x < bw; ++x) out[x] = CaptionStraightPixel(line[x]);
     }
 }
 
 }  // namespace
+
+QRgb CaptionStraightPixel(QRgb premultiplied) {
+    const uint32_t a = qAlpha(premultiplied);
+    if (a == 255) return premultiplied;
+    if (a == 0) return 0;
+    // The engine multiplies by alpha / 255 rounding down, so each colour is divided rounding up.
+    const auto up = [a](int c) { return int(std::min<uint32_t>(255, (uint32_t(c) * 255 + a - 1) / a)); };
+    return qRgba(up(qRed(premultiplied)), up(qGreen(premultiplied)), up(qBlue(premultiplied)), int(a));
+}
 
 QFont CaptionFont(const char* fontName, int32_t TSize, int32_t Style) {
     QFont font(QString::fromUtf8(fontName ? fontName : ""));

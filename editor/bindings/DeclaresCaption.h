@@ -4,6 +4,7 @@
 
 #include "editor/bindings/EnginePicture.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -24,6 +25,12 @@ void CaptionDrawKernel(uint32_t* pixels, int32_t ox, int32_t oy, int32_t bw, int
                        const char* text, const char* fontName, int32_t TSize, uint32_t TColor, int32_t BSize,
                        uint32_t BColor, int32_t Style, int32_t SDAngle, uint32_t SDColor, int32_t SDDistance,
                        int32_t SDSize);
+
+// A premultiplied pixel of Qt's drawing as the straight one the engine's premultiplying turns back into
+// exactly that pixel. (Qt's own conversion divides with the processor's reciprocal estimate, which
+// rounds differently on different processors: the same caption came out a level apart at its soft
+// edges from one machine to another.)
+QRgb CaptionStraightPixel(QRgb premultiplied);
 
 // Hands both callbacks to the engine (once, at start-up).
 void CaptionCallBackSet();

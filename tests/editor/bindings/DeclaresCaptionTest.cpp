@@ -86,6 +86,22 @@ TEST_F(CaptionTest, DrawFillsEveryPixelAndLeavesUntouchedOnesBlackOfAlphaOne) {
     EXPECT_EQ(buffer[80 * 40 - 1], 0x01000000u);
 }
 
+TEST_F(CaptionTest, EveryPremultipliedPixelOfTheDrawingReachesTheEngineAsDrawn) {
+    // Soft edges (shadow, antialiased outline) hand the engine straight pixels that its own
+    // premultiplying must turn back into the very pixels Qt drew, on every processor alike.
+    InstallEngine();
+    std::vector<uint32_t> drawn, straight;
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c <= a; ++c) {
+            const QRgb p = qRgba(int(c), int(a - c), int(c / 2), int(a));
+            drawn.push_back(p);
+            straight.push_back(Declares::CaptionStraightPixel(p));
+        }
+    BV_BIND(ConvertRGBAtoPRGBA)(reinterpret_cast<uint8_t*>(straight.data()), int32_t(straight.size()));
+    for (size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_EQ(straight[i], qAlpha(drawn[i]) == 0 ? 0u : drawn[i]) << "pixel " << std::hex << drawn[i];
+}
+
 TEST_F(CaptionTest, ShadowIsDrawnByTheEditorOnTheSideItIsCast) {
     InstallEngine();
     std::vector<uint32_t> buffer(60 * 40, 0);
