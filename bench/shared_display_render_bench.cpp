@@ -1,8 +1,10 @@
 // Whether two OpenGL contexts of one display, each on a thread of its own, render frames faster
 // than one: 300 frames of 1920x1080, each two 1920x1080 pictures warped over a 40 x 40 mesh and
 // blended as a morph frame is, then read back, drawn by one context and by two contexts taking
-// every other frame (the contexts of a display share Mesa's software rasteriser threads); alone and
-// beside libx264 encoding 300 frames of that size with the movie writer's settings in this process.
+// every other frame (the contexts of a display share Mesa's software rasteriser threads), and by one
+// thread drawing into the two contexts in turn while a thread of each context's own reads its frames
+// back; alone and beside libx264 encoding 300 frames of that size with the movie writer's settings in
+// this process.
 //   shared_display_render_bench [rounds]
 #include "BenchTiming.h"
 #include "bench/BenchEncoder.h"
@@ -13,6 +15,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +55,14 @@ struct Renderer {
 
     // Frame f: both pictures over a mesh bent by f, the second blended over the first, read back.
     void Frame(int f) {
+        Draw(f);
+        Read();
+    }
+
+    void Read() { glReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data()); }
+
+    // The drawing of frame f, not read back.
+    void Draw(int f) {
         const float s = float(f) / float(kFrames - 1);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -81,7 +93,6 @@ struct Renderer {
             }
             glDisable(GL_BLEND);
         }
-        glReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     }
 };
 
@@ -106,6 +117,62 @@ double Render(std::vector<std::unique_ptr<Renderer>>& renderers, const std::vect
             renderers[size_t(r)]->host.DoneCurrent();
         });
     for (std::thread& t : threads) t.join();
+    if (encoder.joinable()) encoder.join();
+    return benchtiming::Seconds(start);
+}
+
+// Two contexts, one thread drawing every frame, each frame read back by a thread of its context's
+// own: the drawing of a frame goes on while the one before is rasterised and read back.
+double RenderHandedOver(std::vector<std::unique_ptr<Renderer>>& renderers,
+                        const std::vector<std::vector<uint32_t>>* frames = nullptr, const std::string& out = {}) {
+    const auto start = benchtiming::Clock::now();
+    std::thread encoder;
+    if (frames) encoder = std::thread([&] { Encode(*frames, out); });
+    struct Slot {
+        std::mutex m;
+        std::condition_variable cv;
+        bool busy = false, stop = false;
+    };
+    std::vector<Slot> slots(renderers.size());
+    std::vector<std::thread> readers;
+    for (size_t r = 0; r < renderers.size(); ++r)
+        readers.emplace_back([&, r] {
+            Slot& slot = slots[r];
+            for (;;) {
+                std::unique_lock<std::mutex> lock(slot.m);
+                slot.cv.wait(lock, [&] { return slot.busy || slot.stop; });
+                if (!slot.busy) return;
+                lock.unlock();
+                renderers[r]->host.MakeCurrent();
+                renderers[r]->Read();
+                renderers[r]->host.DoneCurrent();
+                lock.lock();
+                slot.busy = false;
+                slot.cv.notify_all();
+            }
+        });
+    for (int f = 0; f < kFrames; ++f) {
+        const size_t r = size_t(f) % renderers.size();
+        Slot& slot = slots[r];
+        {
+            std::unique_lock<std::mutex> lock(slot.m);
+            slot.cv.wait(lock, [&] { return !slot.busy; });
+        }
+        renderers[r]->host.MakeCurrent();
+        renderers[r]->Draw(f);
+        glFlush();
+        renderers[r]->host.DoneCurrent();
+        std::lock_guard<std::mutex> lock(slot.m);
+        slot.busy = true;
+        slot.cv.notify_all();
+    }
+    for (Slot& slot : slots) {
+        std::unique_lock<std::mutex> lock(slot.m);
+        slot.cv.wait(lock, [&] { return !slot.busy; });
+        slot.stop = true;
+        slot.cv.notify_all();
+    }
+    for (std::thread& t : readers) t.join();
     if (encoder.joinable()) encoder.join();
     return benchtiming::Seconds(start);
 }
@@ -135,12 +202,14 @@ int main(int argc, char** argv) {
     one[0]->host.DoneCurrent();
     testsupport::TempDir dir;
     const std::string out = dir.File("movie.mp4");
-    std::vector<double> times[2][2], ratios[2];  // [beside the encoder][contexts - 1]
+    std::vector<double> times[2][3], ratios[2], handed[2];  // [beside the encoder][one, two, handed over]
     for (int round = 0; round < rounds; ++round)
         for (int encode = 0; encode < 2; ++encode) {
             times[encode][0].push_back(Render(one, encode ? &frames : nullptr, out));
             times[encode][1].push_back(Render(two, encode ? &frames : nullptr, out));
+            times[encode][2].push_back(RenderHandedOver(two, encode ? &frames : nullptr, out));
             ratios[encode].push_back(times[encode][1].back() / times[encode][0].back());
+            handed[encode].push_back(times[encode][2].back() / times[encode][0].back());
         }
     std::printf("%d frames of %dx%d drawn and read back on one display, alone and beside libx264; medians of %d "
                 "rounds\n",
@@ -151,6 +220,10 @@ int main(int argc, char** argv) {
         std::printf("  two contexts side by side %s: %6.2f s\n", beside, benchtiming::Median(times[encode][1]));
         std::printf("  time two contexts / one, %s: %.2f (rounds %s)\n", beside, benchtiming::Median(ratios[encode]),
                     benchtiming::RoundsText(ratios[encode]).c_str());
+        std::printf("  two contexts drawn by one thread, read back by their own, %s: %6.2f s\n", beside,
+                    benchtiming::Median(times[encode][2]));
+        std::printf("  time of those / one context, %s: %.2f (rounds %s)\n", beside, benchtiming::Median(handed[encode]),
+                    benchtiming::RoundsText(handed[encode]).c_str());
     }
     return 0;
 }
