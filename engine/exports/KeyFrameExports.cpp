@@ -60,7 +60,7 @@ extern "C" void KeyFrameHalveAhead(int32_t index, float scale) {
 
 extern "C" void KeyFrameUploadWhileLoading(int64_t keyFrame, int32_t which) {
     KeyFrame* k = KeyFrameFromHandle(keyFrame);
-    if (k && (which == 0 || which == 1)) k->UploadWhileWaiting(textureID[2 + which]);
+    if (k && (which == 0 || which == 1)) k->UploadWhileWaiting(SegmentTextureName(which));
 }
 
 extern "C" void KeyFrameReleaseMemory(int64_t keyFrame) {
@@ -113,8 +113,8 @@ extern "C" void MorphSegment(int64_t source, int64_t target) {
     kf[1] = to;
     MV->SetKeyFrame(0, from);
     MV->SetKeyFrame(1, to);
-    if (from) from->SetTextureParam(textureID[2]);
-    if (to) to->SetTextureParam(textureID[3]);
+    if (from) from->SetTextureParam(SegmentTextureName(0));
+    if (to) to->SetTextureParam(SegmentTextureName(1));
 }
 
 extern "C" int32_t KeyFrameSaveFrame(int32_t index, const char* url) {

@@ -6,6 +6,8 @@
 // 0 the preview's checkerboard, 2 and 3 the segment's key frames, 4 + k overlay slot k, 18 + k
 // caption k, 20 the layer morph's saved frame.
 extern uint32_t textureID[21];
+// The texture names of the morph view's segment: its source (0) and its target (1) key frame's.
+inline uint32_t SegmentTextureName(int32_t which) { return textureID[2 + which]; }
 // True while a morph view owns the texture names: key frames upload their pictures only then.
 extern bool TextureNamesLive;
 

@@ -9,13 +9,16 @@
 
 namespace {
 
+// How a key frame's texture is sampled and combined with the drawing colour.
+constexpr int32_t kFilter = GL_LINEAR, kMode = GL_MODULATE;
+
 bool Upload(KeyFrame& k, uint32_t name) {
     // The upload may make the picture's alpha opaque where it stands: halvings made from it beside
     // this thread end first.
     k.TakeHalvingAhead();
     texturepictures::Used(&k);
     if (!TextureNamesLive || !SetTextureKernel(name, k.mTextureWidth, k.mTextureHeight,
-                                               k.mTextureImage->PixelsForUpload(), GL_LINEAR, GL_MODULATE))
+                                               k.mTextureImage->PixelsForUpload(), kFilter, kMode))
         return false;
     NoteTextureContent(name, k.mTextureSerial);
     return true;
@@ -34,7 +37,7 @@ bool KeyFrame::SetTextureParam(uint32_t name) {
     // pictures) needs no second upload.
     if (TextureHolds(name)) {
         texturepictures::Used(this);
-        BindTextureKernel(name, GL_LINEAR, GL_MODULATE);
+        BindTextureKernel(name, kFilter, kMode);
         return true;
     }
     return Upload(*this, name);

@@ -1,9 +1,9 @@
-// The segment: the two key frames the morph view warps, and their textures 2 (source) and 3 (target).
+// The segment: the two key frames the morph view warps, and their textures (SegmentTextureName).
 #include "engine/keyframe/KeyFrame.h"
 
 #include "engine/morph/MorphView.h"
 
 void MorphView::LoadKeyFramesToGLTexture() {
-    if (mKeyFrame[0]) mKeyFrame[0]->SetTextureParam(textureID[2]);
-    if (mKeyFrame[1]) mKeyFrame[1]->SetTextureParam(textureID[3]);
+    if (mKeyFrame[0]) mKeyFrame[0]->SetTextureParam(SegmentTextureName(0));
+    if (mKeyFrame[1]) mKeyFrame[1]->SetTextureParam(SegmentTextureName(1));
 }
