@@ -1,8 +1,8 @@
 // Fuzzes the shape search's model file reader: any bytes give a whole, sound set of tables or none, and
 // sound tables make a shape search (with the brows' second look when the file has brow weights) that
-// runs on a picture. The file has two sizes (zorApeModelFileSize, and without brow weights
-// zorApeModelFileSizeWithoutBrows), so run with -max_len at least the first and seed with
-// engine/zor/face-shape-model.bin.
+// runs on a picture. The file has three sizes (zorApeModelFileSize, the largest; without brow weights
+// zorApeModelFileSizeWithoutBrows; and that with kApeEarlierBrowWeights floats), so run with -max_len
+// at least the first and seed with engine/zor/face-shape-model.bin.
 #include "engine/zor/zorApeModel.h"
 
 #include <memory>

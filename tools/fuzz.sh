@@ -45,7 +45,7 @@ extra_options() {
   case "$1" in
     # The model file has one size; its seed is the shipped model, copied into the scratch corpus.
     # Each run loads a whole model and searches a face with it: seconds, more on a busy machine.
-    fuzz_face_shape_model) echo -max_len=720000 -timeout=120 ;;
+    fuzz_face_shape_model) echo -max_len=850000 -timeout=120 ;;
     # The decoders take pictures of up to 2 GiB of pixels, as the program does, and so that memory;
     # yet no input a fuzzer makes may take them long: a picture its bytes cannot hold is refused
     # before it is made, so an input slower than two seconds is a fault, kept as a timeout.

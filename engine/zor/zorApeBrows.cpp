@@ -49,6 +49,57 @@ float* Grid(const ZORbrowframe* f, int32_t side, ZORpointf centre, int32_t grid,
     return out;
 }
 
+// The histogram of gradient directions around `centre` (view pixels), appended to out: kApeBrowCells
+// x kApeBrowCells cells, each gradient of the patch shared between its two nearest directions and its
+// four nearest cells by its length and a Gaussian of its distance from the centre. Normalised, clipped
+// at 0.2 and normalised again (so that one strong edge does not take it all), then scaled to weigh
+// about as much as a grid under the map's common ridge.
+float* Directions(const ZORbrowframe* f, int32_t side, ZORpointf centre, float* out) {
+    constexpr int32_t cells = kApeBrowCells, bins = kApeBrowDirections, size = cells * cells * bins;
+    constexpr float half = kApeBrowCell * float(cells) / 2;
+    constexpr int32_t span = int32_t(2 * half);
+    constexpr float kClip = 0.2f, kWeight = 8.0f, kTwoPi = 6.28318531f;
+    float* h = out;
+    for (int32_t k = 0; k < size; ++k) h[k] = 0;
+    for (int32_t py = 0; py < span; ++py)
+        for (int32_t px = 0; px < span; ++px) {
+            const float ox = float(px) + 0.5f - half, oy = float(py) + 0.5f - half;
+            float x = centre.x + ox;
+            const float y = centre.y + oy;
+            if (side) x = 2 * f->middle - x;
+            float across = At(f, x + 1, y) - At(f, x - 1, y);
+            const float down = At(f, x, y + 1) - At(f, x, y - 1);
+            if (side) across = -across;
+            const float length = std::sqrt(across * across + down * down) * std::exp(-(ox * ox + oy * oy) / (2 * half * half));
+            if (!(length > 0)) continue;
+            float a = std::atan2(down, across) / kTwoPi * float(bins);
+            if (a < 0) a += float(bins);
+            const int32_t b0 = int32_t(a) % bins, b1 = (b0 + 1) % bins;
+            const float fb = a - std::floor(a);
+            const float cx = (ox + half) / kApeBrowCell - 0.5f, cy = (oy + half) / kApeBrowCell - 0.5f;
+            const int32_t x0 = int32_t(std::floor(cx)), y0 = int32_t(std::floor(cy));
+            const float fx = cx - float(x0), fy = cy - float(y0);
+            for (int32_t dy = 0; dy < 2; ++dy)
+                for (int32_t dx = 0; dx < 2; ++dx) {
+                    const int32_t gx = x0 + dx, gy = y0 + dy;
+                    if (gx < 0 || gy < 0 || gx >= cells || gy >= cells) continue;
+                    const float w = length * (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
+                    float* cell = h + (gy * cells + gx) * bins;
+                    cell[b0] += w * (1 - fb);
+                    cell[b1] += w * fb;
+                }
+        }
+    // A flat patch stays near zero.
+    constexpr float kFlatNorm = 1e-3f * float(span * span);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        float sum = 0;
+        for (int32_t k = 0; k < size; ++k) sum += h[k] * h[k];
+        const float norm = std::sqrt(sum) + kFlatNorm;
+        for (int32_t k = 0; k < size; ++k) h[k] = pass ? h[k] / norm * kWeight : std::fmin(h[k] / norm, kClip);
+    }
+    return out + size;
+}
+
 ZORpointf Mirror(const ZORbrowframe* f, ZORpointf p, int32_t side) { return side ? ZORpointf{2 * f->middle - p.x, p.y} : p; }
 
 }  // namespace
@@ -92,6 +143,7 @@ void zorApeBrowFeatures(const ZORbrowframe* frame, int32_t side, const ZORpointf
     for (int32_t i = 0; i < kApeBrowPoints; ++i) {
         out = Grid(frame, side, view[i], kApeBrowFine, kApeBrowFineStep, out);
         out = Grid(frame, side, view[i], kApeBrowWide, kApeBrowWideStep, out);
+        out = Directions(frame, side, view[i], out);
     }
     const ZORpointf pupil = Mirror(frame, frame->points[side ? 40 : 29], side);
     for (int32_t i = 0; i < kApeBrowPoints; ++i) {

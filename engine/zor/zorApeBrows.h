@@ -5,8 +5,8 @@
 // Both brows are looked at in the frame of the mean shape (the 180-pixel level-0 frame, placed by a
 // similarity fitted through all the points), the image-right brow mirrored about the mean's middle line
 // so that one map serves both. Per point the features are the grey gradients on a fine grid and a wide
-// grid around it, each grid scaled by its own root mean square, then the brow's points relative to its
-// eye's pupil and a constant 1.
+// grid around it, each grid scaled by its own root mean square, and a histogram of the gradients'
+// directions in cells around it; then the brow's points relative to its eye's pupil and a constant 1.
 #pragma once
 
 #include "engine/zor/zorApe.h"
@@ -18,8 +18,12 @@ constexpr int32_t kApeBrowFine = 9;        // grid side, and its spacing in fram
 constexpr float kApeBrowFineStep = 2.0f;
 constexpr int32_t kApeBrowWide = 5;
 constexpr float kApeBrowWideStep = 6.0f;
-constexpr int32_t kApeBrowFeatures =
-    kApeBrowPoints * 2 * (kApeBrowFine * kApeBrowFine + kApeBrowWide * kApeBrowWide) + 2 * kApeBrowPoints + 1;
+constexpr int32_t kApeBrowCells = 4;      // histogram cells a side, of kApeBrowCell frame pixels
+constexpr float kApeBrowCell = 4.0f;
+constexpr int32_t kApeBrowDirections = 8;  // signed gradient directions a cell
+constexpr int32_t kApeBrowPointFeatures =
+    2 * (kApeBrowFine * kApeBrowFine + kApeBrowWide * kApeBrowWide) + kApeBrowCells * kApeBrowCells * kApeBrowDirections;
+constexpr int32_t kApeBrowFeatures = kApeBrowPoints * kApeBrowPointFeatures + 2 * kApeBrowPoints + 1;
 constexpr int32_t kApeBrowOutputs = 2 * kApeBrowPoints;  // x then y of each point, in the brow's view
 // The map's weights: per round, per feature, per output.
 constexpr int32_t kApeBrowWeights = kApeBrowRounds * kApeBrowFeatures * kApeBrowOutputs;

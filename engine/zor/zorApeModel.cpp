@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'B', 'V', 'F', 'S', 'M', 2, 0, 0};
+constexpr char kMagic[8] = {'B', 'V', 'F', 'S', 'M', 3, 0, 0};
+constexpr char kMagicEarlierBrows[8] = {'B', 'V', 'F', 'S', 'M', 2, 0, 0};
 constexpr char kMagicWithoutBrows[8] = {'B', 'V', 'F', 'S', 'M', 1, 0, 0};
 
 // Serialised layout: one entry per table, in the record's order.
@@ -95,10 +96,14 @@ ZORapemodel zorApeModelOf(const ZORapetables* t) {
 int32_t zorReadApeModel(const uint8_t* data, size_t size, ZORapetables* tables) {
     if (!data || !tables) return ZOR_NO_FILE;
     size_t count;
+    const size_t withoutBrows = zorApeModelFileSizeWithoutBrows();
     if (size == zorApeModelFileSize() && std::memcmp(data, kMagic, sizeof(kMagic)) == 0)
         count = kTablesWithoutBrows + 1;
-    else if (size == zorApeModelFileSizeWithoutBrows() && std::memcmp(data, kMagicWithoutBrows, sizeof(kMagic)) == 0)
+    else if (size == withoutBrows && std::memcmp(data, kMagicWithoutBrows, sizeof(kMagic)) == 0)
         count = kTablesWithoutBrows;
+    else if (size == withoutBrows + size_t(kApeEarlierBrowWeights) * 4 &&
+             std::memcmp(data, kMagicEarlierBrows, sizeof(kMagic)) == 0)
+        count = kTablesWithoutBrows;  // the earlier map is skipped
     else
         return ZOR_NO_FILE;
     std::memset(tables->brows, 0, sizeof(tables->brows));

@@ -1,8 +1,10 @@
 // zorApeModel: the trained tables of the shape search held in one record, and the model file that
-// keeps them: the eight bytes "BVFSM\x02\0\0", then the tables in the record's order, little-endian
+// keeps them: the eight bytes "BVFSM\x03\0\0", then the tables in the record's order, little-endian
 // (bytes, then 32-bit floats and integers), nothing after. The trainers write it; the build reads it and
 // compiles the tables into the library. A file of the first kind ("BVFSM\x01\0\0") has no brow
-// weights and is read with them all 0: a search without the brows' second look.
+// weights, and one of the second kind ("BVFSM\x02\0\0") holds a map for the brows' earlier
+// features (kApeEarlierBrowWeights), which no longer fits: both are read with the brow weights all 0,
+// a search without the brows' second look.
 #pragma once
 
 #include "engine/zor/zorApe.h"
@@ -28,12 +30,15 @@ struct ZORapetables {
 // of their own are those whose partner is not lower.
 extern const int32_t kApeMirrorPartner[kApePoints];
 
-// Size of the model file in bytes (of the first kind: zorApeModelFileSizeWithoutBrows).
+constexpr int32_t kApeEarlierBrowWeights = 2 * 1713 * kApeBrowOutputs;
+
+// Size of the model file in bytes (of the first kind: zorApeModelFileSizeWithoutBrows; of the second,
+// that and kApeEarlierBrowWeights floats).
 size_t zorApeModelFileSize();
 size_t zorApeModelFileSizeWithoutBrows();
 // The tables as the shape search takes them; brow weights all 0 are none.
 ZORapemodel zorApeModelOf(const ZORapetables* tables);
-// 0, or 6 when the bytes are not a whole, sound model file of either kind: wrong size or header, a mirror list whose
+// 0, or 6 when the bytes are not a whole, sound model file of any kind: wrong size or header, a mirror list whose
 // copies do not name a lower point with lists of its own or that has not 60 such points, a feature
 // outside the 6 x 6 window or of an unknown type, a value that is not a finite number, eigenvalues
 // that are negative or not in falling order.

@@ -1,6 +1,6 @@
 // The shape search: its result codes, the reset pose, the fit with a cleared search mask and with a
 // held point, repeated searches, the mirrored weak lists, the brows' second look, and the model file
-// with its damaged forms and its first kind without brow weights.
+// with its damaged forms and its earlier kinds, read without brow weights.
 #include "engine/zor/zorApeModel.h"
 #include "tests/support/TempDir.h"
 
@@ -349,31 +349,50 @@ TEST(ZorApeModel, DamagedFilesAreRefused) {
     EXPECT_EQ(zorReadApeModel(brows.data(), brows.size(), tables.get()), 6) << "a brow weight not a number";
 }
 
-// A model file of the first kind, without brow weights, is read with none: the same tables, no second
-// look. Its header with the new size, or the new header with its size, is refused.
-TEST(ZorApeModel, AFileWithoutBrowWeightsIsReadWithNone) {
+// Model files of the earlier kinds are read with no brow weights: the first holds none, the second a
+// map for the brows' earlier features, which no longer fits. The same tables, no second look; another
+// kind's header on their size, or their header on another size, is refused.
+TEST(ZorApeModel, FilesOfTheEarlierKindsAreReadWithoutBrowWeights) {
     const std::vector<uint8_t> good = ReadAll(BV_FACE_SHAPE_MODEL);
-    std::vector<uint8_t> first(good.begin(), good.begin() + ptrdiff_t(zorApeModelFileSizeWithoutBrows()));
-    first[5] = 1;
-    auto tables = std::make_unique<ZORapetables>(), full = std::make_unique<ZORapetables>();
+    auto full = std::make_unique<ZORapetables>();
     ASSERT_EQ(zorReadApeModel(good.data(), good.size(), full.get()), 0);
-    std::fill(std::begin(tables->brows), std::end(tables->brows), 1.0f);
-    ASSERT_EQ(zorReadApeModel(first.data(), first.size(), tables.get()), 0);
-    EXPECT_EQ(std::memcmp(tables.get(), full.get(), offsetof(ZORapetables, brows)), 0);
-    EXPECT_EQ(zorApeModelOf(tables.get()).brows, nullptr);
-    EXPECT_NE(zorApeModelOf(full.get()).brows, nullptr);
-    std::vector<uint8_t> wrongSize = first;
-    wrongSize[5] = 2;
-    EXPECT_EQ(zorReadApeModel(wrongSize.data(), wrongSize.size(), tables.get()), 6);
-    std::vector<uint8_t> wrongHeader = good;
-    wrongHeader[5] = 1;
-    EXPECT_EQ(zorReadApeModel(wrongHeader.data(), wrongHeader.size(), tables.get()), 6);
-    // Written again, it comes out of the second kind with no brow weights.
-    testsupport::TempDir dir;
-    ASSERT_EQ(zorSaveApeModel(dir.File("again.bin").c_str(), tables.get()), 0);
-    EXPECT_EQ(ReadAll(dir.File("again.bin")).size(), zorApeModelFileSize());
-    ASSERT_EQ(zorLoadApeModel(dir.File("again.bin").c_str(), full.get()), 0);
-    EXPECT_EQ(zorApeModelOf(full.get()).brows, nullptr);
+    const auto withoutBrows = ptrdiff_t(zorApeModelFileSizeWithoutBrows());
+    struct Kind {
+        uint8_t header;
+        size_t mapFloats;
+    };
+    for (const Kind kind : {Kind{1, 0}, Kind{2, size_t(kApeEarlierBrowWeights)}}) {
+        SCOPED_TRACE(int(kind.header));
+        std::vector<uint8_t> file(good.begin(), good.begin() + withoutBrows);
+        file[5] = kind.header;
+        for (size_t i = 0; i < kind.mapFloats; ++i)  // weights of 1.0
+            file.insert(file.end(), {0, 0, 0x80, 0x3F});
+        auto tables = std::make_unique<ZORapetables>();
+        std::fill(std::begin(tables->brows), std::end(tables->brows), 1.0f);
+        ASSERT_EQ(zorReadApeModel(file.data(), file.size(), tables.get()), 0);
+        EXPECT_EQ(std::memcmp(tables.get(), full.get(), offsetof(ZORapetables, brows)), 0);
+        EXPECT_EQ(zorApeModelOf(tables.get()).brows, nullptr);
+        EXPECT_NE(zorApeModelOf(full.get()).brows, nullptr);
+        for (const uint8_t other : {1, 2, 3}) {
+            if (other == kind.header) continue;
+            std::vector<uint8_t> wrongHeader = file;
+            wrongHeader[5] = other;
+            EXPECT_EQ(zorReadApeModel(wrongHeader.data(), wrongHeader.size(), tables.get()), 6) << int(other);
+        }
+        std::vector<uint8_t> wrongSize = file;
+        wrongSize.insert(wrongSize.end(), {0, 0, 0, 0});
+        EXPECT_EQ(zorReadApeModel(wrongSize.data(), wrongSize.size(), tables.get()), 6);
+        // Written again, it comes out of today's kind with no brow weights.
+        testsupport::TempDir dir;
+        ASSERT_EQ(zorSaveApeModel(dir.File("again.bin").c_str(), tables.get()), 0);
+        EXPECT_EQ(ReadAll(dir.File("again.bin")).size(), zorApeModelFileSize());
+        auto again = std::make_unique<ZORapetables>();
+        ASSERT_EQ(zorLoadApeModel(dir.File("again.bin").c_str(), again.get()), 0);
+        EXPECT_EQ(zorApeModelOf(again.get()).brows, nullptr);
+    }
+    std::vector<uint8_t> earlierHeader = good;
+    earlierHeader[5] = 2;
+    EXPECT_EQ(zorReadApeModel(earlierHeader.data(), earlierHeader.size(), full.get()), 6) << "today's size";
 }
 
 }  // namespace
