@@ -30,6 +30,7 @@ struct ZORapetables {
 // of their own are those whose partner is not lower.
 extern const int32_t kApeMirrorPartner[kApePoints];
 
+// The second kind's map: two rounds over 1,713 features (the grids without the directions).
 constexpr int32_t kApeEarlierBrowWeights = 2 * 1713 * kApeBrowOutputs;
 
 // Size of the model file in bytes (of the first kind: zorApeModelFileSizeWithoutBrows; of the second,
