@@ -43,7 +43,7 @@ extra_seeds() {
 }
 extra_options() {
   case "$1" in
-    # The model file has one size; its seed is the shipped model, copied into the scratch corpus.
+    # The model file has three sizes, the shipped one the largest; it is the seed, copied into the scratch corpus.
     # Each run loads a whole model and searches a face with it: seconds, more on a busy machine.
     fuzz_face_shape_model) echo -max_len=850000 -timeout=120 ;;
     # The decoders take pictures of up to 2 GiB of pixels, as the program does, and so that memory;

@@ -51,9 +51,12 @@ float* Grid(const ZORbrowframe* f, int32_t side, ZORpointf centre, int32_t grid,
 
 // The histogram of gradient directions around `centre` (view pixels), appended to out: kApeBrowCells
 // x kApeBrowCells cells, each gradient of the patch shared between its two nearest directions and its
-// four nearest cells by its length and a Gaussian of its distance from the centre. Normalised, clipped
-// at 0.2 and normalised again (so that one strong edge does not take it all), then scaled to weigh
-// about as much as a grid under the map's common ridge.
+// four nearest cells by its length and a Gaussian of its distance from the centre. Divided by its
+// length, clipped at 0.2 (so that one strong edge does not take it all) and divided by its length
+// again, each time with kFlatNorm added to the length (which keeps only a patch with no gradient at
+// all at zero, and leaves the second pass below unit length, shorter for one edge than for texture),
+// then scaled to weigh about as much as a grid under the map's common ridge. The map was trained on
+// exactly this.
 float* Directions(const ZORbrowframe* f, int32_t side, ZORpointf centre, float* out) {
     constexpr int32_t cells = kApeBrowCells, bins = kApeBrowDirections, size = cells * cells * bins;
     constexpr float half = kApeBrowCell * float(cells) / 2;
@@ -89,7 +92,6 @@ float* Directions(const ZORbrowframe* f, int32_t side, ZORpointf centre, float* 
                     cell[b1] += w * fb;
                 }
         }
-    // A flat patch stays near zero.
     constexpr float kFlatNorm = 1e-3f * float(span * span);
     for (int32_t pass = 0; pass < 2; ++pass) {
         float sum = 0;
