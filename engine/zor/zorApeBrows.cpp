@@ -28,6 +28,17 @@ float At(const ZORbrowframe* f, float x, float y) {
     return (1 - fy) * ((1 - fx) * r0[0] + fx * r0[1]) + fy * ((1 - fx) * r1[0] + fx * r1[1]);
 }
 
+// The grey gradient at (x, y) in the brow's view, by differences h pixels either side: read in the
+// frame mirrored for the image-right brow (side 1), its across part turned with the mirror.
+struct Slope {
+    float across, down;
+};
+Slope Gradient(const ZORbrowframe* f, int32_t side, float x, float y, float h) {
+    if (side) x = 2 * f->middle - x;
+    const float across = At(f, x + h, y) - At(f, x - h, y), down = At(f, x, y + h) - At(f, x, y - h);
+    return {side ? -across : across, down};
+}
+
 // One grid of gradients around `centre` (view pixels), scaled by its root mean square, appended to out.
 float* Grid(const ZORbrowframe* f, int32_t side, ZORpointf centre, int32_t grid, float step, float* out) {
     const float h = step > 2 ? step / 2 : 1;
@@ -36,13 +47,10 @@ float* Grid(const ZORbrowframe* f, int32_t side, ZORpointf centre, int32_t grid,
     float sum = 0;
     for (int32_t gy = 0; gy < grid; ++gy)
         for (int32_t gx = 0; gx < grid; ++gx) {
-            float x = centre.x + (float(gx) - half) * step;
-            const float y = centre.y + (float(gy) - half) * step;
-            if (side) x = 2 * f->middle - x;
-            const float across = At(f, x + h, y) - At(f, x - h, y), down = At(f, x, y + h) - At(f, x, y - h);
-            *out++ = side ? -across : across;
-            *out++ = down;
-            sum += across * across + down * down;
+            const Slope g = Gradient(f, side, centre.x + (float(gx) - half) * step, centre.y + (float(gy) - half) * step, h);
+            *out++ = g.across;
+            *out++ = g.down;
+            sum += g.across * g.across + g.down * g.down;
         }
     const float rms = std::sqrt(std::fmax(1e-6f, sum / float(out - begin)));
     for (float* v = begin; v < out; ++v) *v /= rms + kFlat;
@@ -67,12 +75,7 @@ float* Directions(const ZORbrowframe* f, int32_t side, ZORpointf centre, float* 
     for (int32_t py = 0; py < span; ++py)
         for (int32_t px = 0; px < span; ++px) {
             const float ox = float(px) + 0.5f - half, oy = float(py) + 0.5f - half;
-            float x = centre.x + ox;
-            const float y = centre.y + oy;
-            if (side) x = 2 * f->middle - x;
-            float across = At(f, x + 1, y) - At(f, x - 1, y);
-            const float down = At(f, x, y + 1) - At(f, x, y - 1);
-            if (side) across = -across;
+            const auto [across, down] = Gradient(f, side, centre.x + ox, centre.y + oy, 1);
             const float length = std::sqrt(across * across + down * down) * std::exp(-(ox * ox + oy * oy) / (2 * half * half));
             if (!(length > 0)) continue;
             float a = std::atan2(down, across) / kTwoPi * float(bins);
