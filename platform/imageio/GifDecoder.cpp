@@ -1,12 +1,12 @@
 // Gif pictures: decoding the first frame, placed on the logical screen, into a premultiplied
 // ARGB32 surface with giflib. Later frames are never read. A frame larger than its data can code, or
 // a screen far larger than the frame, is refused before the picture is made.
+#include "platform/imageio/LzwCapacity.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -81,24 +81,6 @@ uint64_t SubBlockBytes(const MemoryInput& in, size_t pos) {
         pos += n + 1;
     }
     return total;
-}
-
-// The most pixels `bytes` bytes of LZW data can stand for at the given minimum code size. Without
-// clear codes (which only shorten what follows) the i-th code stands for at most i + 1 pixels and
-// never more than the table's 4096; codes are at least as wide as the table they index, from
-// codeSize + 1 bits up to 12.
-uint64_t LzwCapacity(uint64_t bytes, int codeSize) {
-    constexpr uint64_t kLongestString = 4096;
-    const uint64_t clear = uint64_t(1) << codeSize;
-    uint64_t bits = bytes * 8, pixels = 0;
-    for (uint64_t i = 0;; ++i) {
-        unsigned width = unsigned(std::bit_width(clear + 1 + i));
-        if (width >= 12) break;
-        if (bits < width) return pixels;
-        bits -= width;
-        pixels += std::min(i + 1, kLongestString);
-    }
-    return pixels + bits / 12 * kLongestString;
 }
 
 // giflib's words for its last error, else the given ones.

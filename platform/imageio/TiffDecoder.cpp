@@ -1,9 +1,10 @@
 // Tiff pictures: decoding the first directory into a premultiplied ARGB32 surface with libtiff's
 // RGBA reader, fed from memory; an embedded colour profile is applied, and the picture is turned
-// upright as its orientation tag says.
+// upright as its orientation tag says. A picture larger than its data can hold is refused first.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PictureOrientation.h"
+#include "platform/imageio/TiffCapacity.h"
 
 #include <tiffio.h>
 
@@ -176,6 +177,12 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
         return fail("the TIFF picture has no size");
     if (!FitsPixelLimit(width, height)) return fail(PixelLimitFailure(width, height));
+    // What the file cannot hold is refused before any of it is made.
+    const std::string tooLittle = TiffCapacityFailure(tif.get(), width, height, data.size());
+    if (!tooLittle.empty()) {
+        out.failure = tooLittle;
+        return false;
+    }
 
     char message[1024] = {};
     if (!TIFFRGBAImageOK(tif.get(), message)) return fail(message);

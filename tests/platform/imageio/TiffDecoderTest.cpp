@@ -275,6 +275,75 @@ TEST(TiffDecoder, PatchHelpersReadTheSampleLayout) {
     EXPECT_TRUE(imageio::DecodeTiff(file, d));
 }
 
+// A few bytes may declare a picture of the whole pixel limit, which libtiff would make and clear
+// (seconds, and gigabytes) before its data ran out. Such a file is refused before its picture is made:
+// the fuzz corpus's own slow inputs (a 32767 x 16383 LZW picture in 64 bytes, a 16384 x 8192 fax
+// picture of blank rows in 1024), and the same for the other schemes.
+TEST(TiffDecoder, RefusesPicturesItsBytesCannotHold) {
+    struct Seed {
+        const char* file;
+        const char* reason;
+    };
+    for (const Seed& seed : {Seed{"lzw-past-data.tif", "picture of 32767 x 16383 pixels is more than its 64 bytes"},
+                             Seed{"fax-past-data.tif", "picture of 16384 x 8192 pixels is more than its 1024 bytes"}}) {
+        std::vector<uint8_t> tiff;
+        ASSERT_TRUE(imageio::ReadFileBytes(std::string(BV_FUZZ_CORPUS) + "/picture_tiff/" + seed.file, tiff)) << seed.file;
+        ASSERT_LT(tiff.size(), 1200u) << seed.file;
+        imageio::Decoded d;
+        EXPECT_FALSE(imageio::DecodeTiff(tiff, d)) << seed.file;
+        EXPECT_FALSE(d.surface) << seed.file;
+        EXPECT_NE(d.failure.find(seed.reason), std::string::npos) << seed.file << ": " << d.failure;
+        EXPECT_FALSE(imageio::DecodePicture(tiff, d)) << seed.file;
+    }
+
+    struct Scheme {
+        const char* name;
+        uint16_t compression;
+    };
+    for (const Scheme& scheme : {Scheme{"none", COMPRESSION_NONE}, Scheme{"PackBits", COMPRESSION_PACKBITS},
+                                 Scheme{"LZW", COMPRESSION_LZW}, Scheme{"Deflate", COMPRESSION_ADOBE_DEFLATE},
+                                 Scheme{"JPEG", COMPRESSION_JPEG}, Scheme{"LZMA", COMPRESSION_LZMA},
+                                 Scheme{"Zstandard", COMPRESSION_ZSTD}}) {
+        fixtures::RawTiff raw;
+        raw.width = 8000;
+        raw.height = 6000;
+        raw.compression = scheme.compression;
+        raw.data.assign(40, 0x5A);
+        imageio::Decoded d;
+        EXPECT_FALSE(imageio::DecodeTiff(fixtures::MakeRawTiff(raw), d)) << scheme.name;
+        // Uncompressed, libtiff cuts the one strip into many, each reaching to the file's end.
+        EXPECT_NE(d.failure.find("the TIFF picture of 8000 x 6000 pixels is more than its"), std::string::npos)
+            << scheme.name << ": " << d.failure;
+    }
+}
+
+// The bounds leave every picture its bytes hold: one colour over a large picture in Deflate and LZW
+// (near the most their codes can say) decodes, and so does a 2048 x 2048 fax picture of blank rows, a
+// bit a row, which is as large as a picture may be whatever its data; a row more is refused.
+TEST(TiffDecoder, DecodesWhatItsBytesHold) {
+    for (TiffVariant variant : {TiffVariant::Deflate, TiffVariant::Lzw}) {
+        std::vector<uint8_t> file = fixtures::MakeTiff(fixtures::Solid(3000, 2000, 200, 10, 20), variant);
+        ASSERT_LT(file.size(), size_t(3000) * 2000 * 3 / 200) << "the fixture is not one colour's worth";
+        imageio::Decoded d;
+        ASSERT_TRUE(imageio::DecodeTiff(file, d)) << d.failure;
+        EXPECT_EQ(SurfaceWords(d.surface.get())[size_t(3000) * 2000 - 1], imageio::PremultipliedArgb(200, 10, 20, 255));
+    }
+
+    fixtures::RawTiff blank;
+    blank.width = 2048;
+    blank.height = 2048;
+    blank.bits = 1;
+    blank.photometric = PHOTOMETRIC_MINISWHITE;
+    blank.compression = COMPRESSION_CCITTFAX4;
+    blank.data.assign(256, 0xFF);  // 2048 rows, each coded as the row above it
+    imageio::Decoded d;
+    ASSERT_TRUE(imageio::DecodeTiff(fixtures::MakeRawTiff(blank), d)) << d.failure;
+    EXPECT_EQ(imageio::SurfaceRow(d.surface.get(), 2047)[2047], imageio::PremultipliedArgb(255, 255, 255, 255));
+    blank.height = 2049;
+    EXPECT_FALSE(imageio::DecodeTiff(fixtures::MakeRawTiff(blank), d));
+    EXPECT_EQ(d.failure, "the TIFF picture of 2048 x 2049 pixels is more than its 256 bytes of data can hold");
+}
+
 TEST(TiffDecoder, OtherFormatsAndEmptyDataFail) {
     imageio::Decoded d;
     EXPECT_FALSE(imageio::DecodeTiff({}, d));
