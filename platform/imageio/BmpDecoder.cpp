@@ -7,12 +7,18 @@
 // - A palette index past the file's palette gives opaque black.
 // - Pixels an RLE stream never writes (skipped by a delta, an early end of line or end of bitmap)
 //   are opaque black, like an empty canvas; RLE pixels written over a row's padding are dropped.
+//   As a stream may skip any part of the picture, a few bytes could declare one of the whole pixel
+//   limit: a large picture must keep within the ratio of other compressed pictures
+//   (CompressedCapacity.h), which a stream of runs over every row, up to 255 pixels in two bytes,
+//   never comes near.
 // - Bit-field components of any width are scaled to 8 bits by rounding v * 255 / max.
+#include "platform/imageio/CompressedCapacity.h"
 #include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace imageio {
@@ -230,7 +236,8 @@ bool DecodeUncompressed(Bytes d, const BmpLayout& l, cairo_surface_t* s, bool& h
 // RLE8 and RLE4 streams. A run may cover the row's padding (ImageMagick writes runs over it) and
 // those pixels are dropped; a run or delta going further, or above the top row, fails, and so does a
 // stream without an end-of-bitmap escape. Without a surface the stream is only walked and checked.
-bool DecodeRle(Bytes d, const BmpLayout& l, cairo_surface_t* s) {
+// `streamBytes`, when given, receives the stream's length up to and with its end of bitmap.
+bool DecodeRle(Bytes d, const BmpLayout& l, cairo_surface_t* s, size_t* streamBytes = nullptr) {
     const std::array<uint32_t, 256> palette = ReadPalette(d, l);
     const bool rle4 = l.compression == kBiRle4;
     const int64_t width = l.width, height = l.height;
@@ -267,6 +274,7 @@ bool DecodeRle(Bytes d, const BmpLayout& l, cairo_surface_t* s) {
                 if (++y > height) return false;
                 break;
             case 1:  // end of bitmap
+                if (streamBytes) *streamBytes = p - l.pixelOffset;
                 return true;
             case 2:  // delta: move right and up (in stored order)
                 if (d.size() - p < 2) return false;
@@ -302,8 +310,14 @@ bool DecodeBmp(Bytes data, Decoded& out) {
     const bool rle = layout.compression == kBiRle8 || layout.compression == kBiRle4;
     // A run-length stream is walked once without a picture first: one damaged or cut short is
     // refused before a picture of the size it claims is made and filled.
-    if (rle && !DecodeRle(data, layout, nullptr)) {
+    size_t streamBytes = 0;
+    if (rle && !DecodeRle(data, layout, nullptr, &streamBytes)) {
         out.failure = "the BMP picture's pixels are damaged or cut short";
+        return false;
+    }
+    if (rle && !WithinCompressedCapacity(uint64_t(layout.width) * uint64_t(layout.height), streamBytes)) {
+        out.failure = "the BMP picture of " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
+                      " pixels is more than its " + std::to_string(streamBytes) + " bytes of run-length data can hold";
         return false;
     }
     SurfacePtr surface = NewArgbSurface(int(layout.width), int(layout.height));

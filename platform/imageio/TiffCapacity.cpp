@@ -1,23 +1,16 @@
 // The most samples a TIFF file's data can decode to. Where the scheme itself bounds it (none,
 // PackBits, LZW, Deflate) a picture larger than that is damaged and is refused whatever its size.
 // Other schemes (JPEG, fax codes, LZMA, Zstandard, WebP...) can say a plain picture in almost
-// nothing, and a few bytes would make the reader fill the whole pixel limit; so a large compressed
-// picture must keep within Deflate's greatest ratio, which no photograph comes near: only pictures
-// of little more than one colour reach it.
+// nothing; so every large compressed picture must keep within the ratio of CompressedCapacity.h.
 #include "platform/imageio/TiffCapacity.h"
 
+#include "platform/imageio/CompressedCapacity.h"
 #include "platform/imageio/LzwCapacity.h"
 
 #include <algorithm>
 
 namespace imageio {
 namespace {
-
-// Pictures up to this much work (the larger of their pixels and decoded bytes; a 2048 x 2048 grey
-// picture) are made whatever their data's size. Beyond it a compressed picture may not ask more work
-// of a byte of its data than Deflate at its best decodes from one.
-constexpr uint64_t kFreeWork = uint64_t(1) << 22;
-constexpr uint64_t kDeflateRatio = 1032;
 
 // The most decoded bytes `bytes` bytes of data can stand for in a scheme that bounds it, or 0 where
 // the scheme sets no bound of its own.
@@ -55,7 +48,7 @@ std::string TiffCapacityFailure(TIFF* tif, uint32_t width, uint32_t height, uint
     const uint64_t bound = SchemeCapacity(compression, data);
     const uint64_t work = std::max(decoded, uint64_t(width) * height);
     const bool holds = (bound == 0 || decoded <= bound) &&
-                       (compression == COMPRESSION_NONE || work <= std::max(kFreeWork, data * kDeflateRatio));
+                       (compression == COMPRESSION_NONE || WithinCompressedCapacity(work, data));
     if (holds) return {};
     return "the TIFF picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is more than its " +
            std::to_string(data) + " bytes of data can hold";

@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -445,6 +449,54 @@ TEST(BmpDecoderTest, RleRunOverRowPaddingIsClipped) {
     Decoded out;
     ASSERT_TRUE(imageio::DecodeBmp(AsBytes(RleFile(8, 3, 1, {4, 1, 0, 1})), out));
     EXPECT_EQ(SurfaceWords(out.surface.get()), (std::vector<uint32_t>{kOpaqueGreen, kOpaqueGreen, kOpaqueGreen}));
+}
+
+// A stream may skip any part of its picture, so a few bytes could declare one of the whole pixel
+// limit: a large picture whose stream is far shorter than runs over its rows would be is refused
+// before it is made (the fuzzer's seeds of 4106 and 16384 x 32767 pixels in 1 KB took it up to a
+// second each), while a picture up to 2048 x 2048 is made from any stream, and a large one written as
+// runs over every row decodes.
+TEST(BmpDecoderTest, RefusesRlePicturesItsStreamCannotHold) {
+    for (const auto& [name, reason] :
+         {std::pair{"rle-tall.bmp", "the BMP picture of 4106 x 32767 pixels is more than its "},
+          std::pair{"rle-past-data.bmp", "the BMP picture of 16384 x 32767 pixels is more than its "}}) {
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(imageio::ReadFileBytes(std::string(BV_FUZZ_CORPUS) + "/picture_bmp/" + name, file)) << name;
+        ASSERT_LT(file.size(), 1200u) << name;
+        Decoded out;
+        EXPECT_FALSE(imageio::DecodeBmp(AsBytes(file), out)) << name;
+        EXPECT_FALSE(out.surface) << name;
+        EXPECT_NE(out.failure.find(reason), std::string::npos) << name << ": " << out.failure;
+        EXPECT_NE(out.failure.find("bytes of run-length data can hold"), std::string::npos) << out.failure;
+    }
+
+    struct Case {
+        uint16_t bitCount;
+        int width, height;
+        bool decodes;
+    };
+    for (const Case& c : {Case{8, 2048, 2048, true}, Case{8, 2048, 2049, false}, Case{4, 2048, 2048, true},
+                          Case{4, 2049, 2048, false}, Case{8, 32767, 129, false}}) {
+        Decoded out;
+        EXPECT_EQ(imageio::DecodeBmp(AsBytes(RleFile(c.bitCount, c.width, c.height, {0, 1})), out), c.decodes)
+            << c.bitCount << " bits, " << c.width << " x " << c.height << ": " << out.failure;
+        if (c.decodes) {
+            ASSERT_TRUE(out.surface);
+            EXPECT_EQ(SurfaceWords(out.surface.get()).back(), kOpaqueBlack);
+        }
+    }
+
+    // 4000 x 1200 green, each row sixteen runs of 250 and an end of line: 34 bytes for 4000 pixels.
+    std::vector<uint8_t> stream;
+    for (int y = 0; y < 1200; ++y) {
+        for (int run = 0; run < 16; ++run) stream.insert(stream.end(), {250, 1});
+        stream.insert(stream.end(), {0, 0});
+    }
+    stream.back() = 1;  // the last end of line is the end of bitmap
+    Decoded out;
+    ASSERT_TRUE(imageio::DecodeBmp(AsBytes(RleFile(8, 4000, 1200, stream)), out)) << out.failure;
+    const std::vector<uint32_t> words = SurfaceWords(out.surface.get());
+    EXPECT_EQ(std::count(words.begin(), words.end(), kOpaqueGreen), 4000 * 1200);
 }
 
 // ---------------------------------------------------------------------------------------------
