@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace imageio {
@@ -316,8 +315,7 @@ bool DecodeBmp(Bytes data, Decoded& out) {
         return false;
     }
     if (rle && !WithinCompressedCapacity(uint64_t(layout.width) * uint64_t(layout.height), streamBytes)) {
-        out.failure = "the BMP picture of " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
-                      " pixels is more than its " + std::to_string(streamBytes) + " bytes of run-length data can hold";
+        out.failure = CapacityFailure("the BMP picture", layout.width, layout.height, streamBytes, "run-length data");
         return false;
     }
     SurfacePtr surface = NewArgbSurface(int(layout.width), int(layout.height));

@@ -111,8 +111,7 @@ bool ReadFrame(GifFileType* gif, const MemoryInput& in, int codeSize, int transp
     const int64_t framePixels = int64_t(frame.Width) * frame.Height;
     const uint64_t dataBytes = SubBlockBytes(in, in.pos);
     if (uint64_t(framePixels) > LzwCapacity(dataBytes, codeSize)) {
-        out.failure = "the GIF picture's frame of " + std::to_string(frame.Width) + " x " + std::to_string(frame.Height) +
-                      " pixels is more than its " + std::to_string(dataBytes) + " bytes of data can hold";
+        out.failure = CapacityFailure("the GIF picture's frame", frame.Width, frame.Height, dataBytes);
         return false;
     }
     if (canvasWidth * canvasHeight - framePixels > kMostClearScreenPixels) {

@@ -71,6 +71,12 @@ std::string PixelLimitFailure(int64_t width, int64_t height) {
     return "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)";
 }
 
+std::string CapacityFailure(const std::string& what, int64_t width, int64_t height, uint64_t bytes,
+                            const std::string& data) {
+    return what + " of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is more than its " +
+           std::to_string(bytes) + " bytes of " + data + " can hold";
+}
+
 std::string NoMemoryFailure() { return "not enough memory for the picture"; }
 
 PictureFormat SniffFormat(Bytes d) {

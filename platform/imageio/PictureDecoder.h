@@ -100,6 +100,10 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
 
 // Why a picture of that size is refused, and why a surface for it could not be made.
 std::string PixelLimitFailure(int64_t width, int64_t height);
+// Why a picture (`what`: "the TIFF picture", say) of that size is refused before it is made when its
+// `bytes` bytes of `data` ("data", "run-length data") cannot hold it.
+std::string CapacityFailure(const std::string& what, int64_t width, int64_t height, uint64_t bytes,
+                            const std::string& data = "data");
 std::string NoMemoryFailure();
 
 // The local path of a "file://" URL (host empty or "localhost", percent-escapes decoded);

@@ -6,6 +6,7 @@
 
 #include "platform/imageio/CompressedCapacity.h"
 #include "platform/imageio/LzwCapacity.h"
+#include "platform/imageio/PictureDecoder.h"
 
 #include <algorithm>
 
@@ -50,8 +51,7 @@ std::string TiffCapacityFailure(TIFF* tif, uint32_t width, uint32_t height, uint
     const bool holds = (bound == 0 || decoded <= bound) &&
                        (compression == COMPRESSION_NONE || WithinCompressedCapacity(work, data));
     if (holds) return {};
-    return "the TIFF picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is more than its " +
-           std::to_string(data) + " bytes of data can hold";
+    return CapacityFailure("the TIFF picture", width, height, data);
 }
 
 }  // namespace imageio
