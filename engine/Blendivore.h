@@ -690,6 +690,10 @@ BV_EXPORT void FFSearchKernel(float* points);
  * prior): lower for a better fit, comparable between face boxes; -1 after FFSetAndPrepare, before any
  * search and without the fitter. */
 BV_EXPORT float FFFitError(void);
+/* How well the last FFSearchKernel's point searches matched the face where its shape ended: the mean of
+ * their windows' scores at the finest level. A box on a face scores about 1 or more, one beside it less;
+ * -1 when FFFitError is. */
+BV_EXPORT float FFFitScore(void);
 /* angle in radians: x' = xOffset + scale (cos a x - sin a y), y' = yOffset + scale (sin a x + cos a y). */
 BV_EXPORT void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset);
 BV_EXPORT void FFDrawFaceImage(int64_t keyFrame, BVDrawTarget* context, int32_t x, int32_t y, int32_t width,

@@ -196,6 +196,7 @@ extern "C" void FFSearchKernel(float* points) {
 }
 
 extern "C" float FFFitError(void) { return ZOR ? ZOR->FitError() : FF_ZOR::kNoFitError; }
+extern "C" float FFFitScore(void) { return ZOR ? ZOR->FitScore() : FF_ZOR::kNoFitError; }
 
 extern "C" void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
     if (ZOR) ZOR->GetInitPos(points, scale, angle, xOffset, yOffset);

@@ -206,7 +206,7 @@ MemImage& FF_ZOR::ClearedSearchImage() {
 }
 
 int32_t FF_ZOR::SearchPrepare() {
-    mFitError = kNoFitError;
+    mFitError = mFitScore = kNoFitError;
     if (!mApe) return ZOR_NULL_ARG;
     if (mSearchImage.mBits) {
         // The engine's pictures hold B, G, R, A bytes.
@@ -221,9 +221,21 @@ int32_t FF_ZOR::SearchPrepare() {
 
 void FF_ZOR::SearchKernel(float* out) {
     if (!out) return;
-    mFitError = kNoFitError;
-    if (zorApeSearch(mApe, 0, nullptr, nullptr, mFitPoints) == ZOR_OK) mFitError = FinestLevelCost();
+    mFitError = mFitScore = kNoFitError;
+    if (zorApeSearch(mApe, 0, nullptr, nullptr, mFitPoints) == ZOR_OK) {
+        mFitError = FinestLevelCost();
+        mFitScore = FinestLevelScore();
+    }
     CopyFitPoints(out);
+}
+
+float FF_ZOR::FinestLevelScore() const {
+    // The points the finest level searched (not the held ones, nor those outside the search mask).
+    double sum = 0;
+    int32_t searched = 0;
+    for (int32_t i = 0; i < kApePoints; ++i)
+        if (mApe->status[i] == 1) sum += mApe->scores[i], ++searched;
+    return searched ? float(sum / searched) : kNoFitError;
 }
 
 float FF_ZOR::FinestLevelCost() {

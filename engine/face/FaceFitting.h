@@ -75,6 +75,9 @@ public:
     // and when the search could not run.
     float FitError() const { return mFitError; }
     static constexpr float kNoFitError = -1.0f;
+    // The mean score of the last SearchKernel's point searches at the finest level, where the shape
+    // ended (a box beside the face scores lower than the face's own); kNoFitError when FitError is.
+    float FitScore() const { return mFitScore; }
 
     int32_t SelCount() const { return mSelCount; }
     int32_t SelIndex() const { return mSelIndex; }
@@ -84,6 +87,7 @@ public:
 
 private:
     float FinestLevelCost();  // uses the search's right-hand side as scratch
+    float FinestLevelScore() const;
     void CopyFitPoints(float* out) const;  // the last search's points, turned back
     void StrokeLine(gfx::Context* context, const float* points, const CONNECTLINE& line, float scale, float xOffset,
                     float yOffset) const;
@@ -99,5 +103,6 @@ private:
     FPOINT mInitPoints[kApePoints] = {};
     ZORpointf mFitPoints[kApePoints] = {};
     float mFitError = kNoFitError;
+    float mFitScore = kNoFitError;
     float mTurn = 0;
 };

@@ -58,7 +58,8 @@ const std::vector<std::string> kExports = {
     // face detection and face fitting
     "FDInit", "FDQuit", "FDDetect", "FDGetFace", "FDFound", "FDDetectTake", "FDDetectRun", "FDDetectEnd",
     "FDDetectDrop", "FFInit", "FFQuit", "FFGetMeanShape", "FFSetFaceModel",
-    "FFSetAndPrepare", "FFSetAndPrepareTurned", "FFSearchKernel", "FFFitError", "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
+    "FFSetAndPrepare", "FFSetAndPrepareTurned", "FFSearchKernel", "FFFitError", "FFFitScore",
+    "FFGetInitPos", "FFDrawFaceImage", "FFDrawFace", "FFDrawFaceModel",
     "FFDrawDots", "FFEditCheck", "FFEditSelectClear", "FFEditSelectSet", "FFEditMove",
 };
 

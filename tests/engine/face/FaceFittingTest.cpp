@@ -748,30 +748,43 @@ TEST_F(FaceEngine, TheBrowsLieOnTheAnnotatedBrows) {
     EXPECT_LT(sum / photos, 0.036);
 }
 
-// The fit's error tells the face's own box from boxes beside it: the same photo fitted on the found box
-// and on boxes moved a third of their side onto the chin, the hair and either cheek.
-TEST_F(FaceEngine, TheFitErrorIsLowestOnTheFacesOwnBox) {
+// The fit's error and score tell the face's own box from boxes beside it: the same photo fitted on the
+// found box and on boxes moved a third of their side onto the chin, the hair and either cheek. The
+// score of the face's own box is 1 or more, where the face tools see no doubt; beside it, below.
+TEST_F(FaceEngine, TheFitsErrorAndScoreTellTheFacesOwnBox) {
     const auto [h, x, y, w, hh] = FoundPhoto();
     ASSERT_NE(h, 0) << "the photo, or a box on it";
     ASSERT_EQ(FDFound(), 1);
     float points[2 * kApePoints];
-    auto errorAt = [&](int32_t bx, int32_t by) {
+    struct Fit {
+        float error, score;
+    };
+    auto fitAt = [&](int32_t bx, int32_t by) {
         EXPECT_EQ(FFSetAndPrepare(h, bx, by, w, hh), 0);
         EXPECT_EQ(FFFitError(), -1.0f) << "a prepared picture has no fit yet";
+        EXPECT_EQ(FFFitScore(), -1.0f);
         FFSearchKernel(points);
-        return FFFitError();
+        return Fit{FFFitError(), FFFitScore()};
     };
-    const float own = errorAt(x, y);
-    EXPECT_GT(own, 0.0f);
+    const Fit own = fitAt(x, y);
+    EXPECT_GT(own.error, 0.0f);
+    EXPECT_GE(own.score, 1.0f);
     const int32_t d = w / 3;
     const struct {
         const char* where;
         int32_t dx, dy;
     } beside[] = {{"chin", 0, d}, {"hair", 0, -d}, {"left", -d, 0}, {"right", d, 0}};
-    for (const auto& b : beside) EXPECT_GT(errorAt(x + b.dx, y + b.dy), 2.0f * own) << b.where;
-    EXPECT_FLOAT_EQ(errorAt(x, y), own) << "the same box fits to the same error";
+    for (const auto& b : beside) {
+        const Fit off = fitAt(x + b.dx, y + b.dy);
+        EXPECT_GT(off.error, 2.0f * own.error) << b.where;
+        EXPECT_LT(off.score, 1.0f) << b.where;
+    }
+    const Fit again = fitAt(x, y);
+    EXPECT_FLOAT_EQ(again.error, own.error) << "the same box fits to the same error";
+    EXPECT_FLOAT_EQ(again.score, own.score);
     FFQuit();
     EXPECT_EQ(FFFitError(), -1.0f);
+    EXPECT_EQ(FFFitScore(), -1.0f);
     ASSERT_EQ(FFInit(), 1);
 }
 
