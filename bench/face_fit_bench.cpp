@@ -1,9 +1,10 @@
 // The face fit as the face tools run it (the built-in detector's largest face, widened, drawn into the
-// 256 x 256 search picture, the mean shape placed from its pupils, the three-level shape search) on the
-// annotated faces of the shape evaluation list of ../shared/data/faces (used to measure only): the
-// mean point-to-point error over the true pupil distance, per face and per region, beside the error of
-// the start shape the search begins from (the reference), and the time of one fit beside the time of the
-// detection that precedes it. Single-threaded.
+// 256 x 256 search picture, the mean shape placed from its pupils, the three-level shape search; not the
+// second fit the tools make where the fitted outline's size alone disagrees with its box, which no
+// frontal training face needs) on the annotated faces of the shape evaluation list of
+// ../shared/data/faces (used to measure only): the mean point-to-point error over the true pupil
+// distance, per face and per region, beside the error of the start shape the search begins from (the
+// reference), and the time of one fit beside the time of the detection that precedes it. Single-threaded.
 //
 //   face_fit_bench [FACE-DATA-FOLDER [LIST [MODEL-FILE [TURN]]]]
 // LIST defaults to splits/shape-eval.txt; MODEL-FILE (a trainer's output, "-" for none) replaces the

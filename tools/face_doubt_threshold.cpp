@@ -1,7 +1,8 @@
 // face_doubt_threshold: the measures of fit from which the face tools' doubt thresholds are chosen. On the
 // photos of training lists of ../shared/data/faces it runs the face tools' own road (the engine's
-// detector, the widened box drawn into the search picture, the shape search, its fit error and the
-// place of the fitted outline in the box, as the face windows judge them) on the face's found box, on
+// detector, the widened box drawn into the search picture, the shape search, its fit error and score, the
+// place of the fitted outline in the box, as the face windows judge them, and the second fit in the box
+// the outline shows where only its size is off) on the face's found box, on
 // that box moved a third of its side toward the chin, the hair and either cheek, and on the photo turned
 // 20 degrees either way; it prints each photo's measures, their spread for each kind, and how many of
 // each kind the face windows' thresholds call in doubt.
@@ -73,29 +74,47 @@ Found Detect(int64_t keyFrame) {
 
 struct Measure {
     double error = -1;
+    double score = -1;
     Face::FitPlace place;
     bool doubt = false;
+    bool refitted = false;
 };
 
 float gMean[224];
 
-Measure MeasureAt(int64_t keyFrame, int32_t x, int32_t y, int32_t w, int32_t h) {
-    QuietStdout quiet;
+Measure FitAt(int64_t keyFrame, const Face::FitBox& box) {
     float points[224];
-    FFSetAndPrepare(keyFrame, x, y, w, h);
+    FFSetAndPrepare(keyFrame, box.x, box.y, box.w, box.h);
     FFSearchKernel(points);
     Measure m;
     m.error = FFFitError();
+    m.score = FFFitScore();
     m.place = Face::PlaceOfFit(points, gMean);
-    m.doubt = Face::FitInDoubt(float(m.error), w, m.place);
+    m.doubt = Face::FitInDoubt(float(m.error), float(m.score), box.w, m.place);
     return m;
 }
 
+// As the face windows fit: a fit whose size alone is off is fitted again in the box its outline shows,
+// and that fit kept when it is sure.
+Measure MeasureAt(int64_t keyFrame, int32_t x, int32_t y, int32_t w, int32_t h) {
+    QuietStdout quiet;
+    const Face::FitBox box{x, y, w, h};
+    const Measure m = FitAt(keyFrame, box);
+    if (!m.doubt || !Face::OnlyTheSizeIsOff(m.place)) return m;
+    Face::FitBox again;
+    if (!Face::BoxOfFit(box, 0, m.place, again)) return m;
+    Measure r = FitAt(keyFrame, again);
+    r.refitted = true;
+    return r.doubt ? m : r;
+}
+
 struct Kind {
-    std::vector<double> error, offset, scale, degrees;
-    int doubts = 0;
+    std::vector<double> error, score, offset, scale, degrees;
+    int doubts = 0, refits = 0;
     void Add(const Measure& m) {
         error.push_back(m.error);
+        score.push_back(m.score);
+        refits += m.refitted;
         offset.push_back(m.place.offset);
         scale.push_back(std::fabs(std::log(m.place.scale)));
         degrees.push_back(std::fabs(m.place.degrees));
@@ -116,8 +135,9 @@ void Spread(const char* name, const std::vector<double>& v) {
 }
 
 void Spreads(const char* name, const Kind& k) {
-    std::printf("%s: %zu fits, %d (%.1f%%) in doubt\n", name, k.error.size(), k.doubts,
-                k.error.empty() ? 0.0 : 100.0 * k.doubts / double(k.error.size()));
+    std::printf("%s: %zu fits, %d (%.1f%%) in doubt, %d fitted again in the outline's box and kept\n", name,
+                k.error.size(), k.doubts, k.error.empty() ? 0.0 : 100.0 * k.doubts / double(k.error.size()), k.refits);
+    Spread("fit score", k.score);
     Spread("fit error", k.error);
     Spread("offset (box sides)", k.offset);
     Spread("|log scale|", k.scale);
@@ -173,8 +193,9 @@ int main(int argc, char** argv) {
                 besideDoubts += m.doubt;
             }
             KeyFrameClear(k);
-            std::printf("%-28s box %4d own %.3f %.3f %.3f %5.1f%s  beside in doubt %d/4", line.c_str(), f.w, m0.error,
-                        m0.place.offset, m0.place.scale, m0.place.degrees, m0.doubt ? " DOUBT" : "", besideDoubts);
+            std::printf("%-28s box %4d own %.3f %.3f %.3f %.3f %5.1f%s%s  beside in doubt %d/4", line.c_str(), f.w,
+                        m0.error, m0.score, m0.place.offset, m0.place.scale, m0.place.degrees, m0.refitted ? " REFIT" : "",
+                        m0.doubt ? " DOUBT" : "", besideDoubts);
             facedata::Picture picture;
             if (facedata::LoadPicture(path, &picture))
                 for (const double deg : {20.0, -20.0}) {
@@ -185,8 +206,8 @@ int main(int argc, char** argv) {
                     if (g.w >= 1) {
                         const Measure m = MeasureAt(t, g.x, g.y, g.w, g.h);
                         (g.face ? turned : turnedGuess).Add(m);
-                        std::printf("  turned %+.0f %s %.3f %.3f %.3f %5.1f%s", deg, g.face ? "found" : "guess", m.error,
-                                    m.place.offset, m.place.scale, m.place.degrees, m.doubt ? " DOUBT" : "");
+                        std::printf("  turned %+.0f %s %.3f %.3f %.3f %.3f %5.1f%s", deg, g.face ? "found" : "guess",
+                                    m.error, m.score, m.place.offset, m.place.scale, m.place.degrees, m.doubt ? " DOUBT" : "");
                     }
                     KeyFrameClear(t);
                 }
@@ -200,10 +221,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "face_doubt_threshold: no face found on the lists\n");
         return 1;
     }
-    std::printf("\nthresholds: fit error %.2f (boxes of %d pixels and more) to %.2f (%d and less), offset %.3f, "
-                "scale %.3f, turn %.1f degrees\n",
+    std::printf("\nthresholds: fit error %.2f (boxes of %d pixels and more) to %.2f (%d and less) with a fit score "
+                "below %.2f, offset %.3f, scale %.3f, turn %.1f degrees\n",
                 Face::kDoubtfulFitError, Face::kSharpSide, Face::kDoubtfulFitErrorSmall, Face::kBlurredSide,
-                Face::kDoubtfulOffset, Face::kDoubtfulScale, Face::kDoubtfulDegrees);
+                Face::kDoubtfulFitScore, Face::kDoubtfulOffset, Face::kDoubtfulScale, Face::kDoubtfulDegrees);
     Spreads("the found box of a frontal face", own);
     Spreads("the box moved a third of its side", beside);
     Spreads("photo turned 20 degrees, a face found", turned);

@@ -91,6 +91,7 @@ void libFFGetMeanShape(std::vector<float>& shape) {
 }
 
 float libFFFitError() { return BV_BIND(FFFitError)(); }
+float libFFFitScore() { return BV_BIND(FFFitScore)(); }
 
 void libFFSetFaceModel(const std::vector<uint8_t>& pointKinds, int32_t lineCount,
                        const std::vector<Local::CONNECTLINE>& lines) {

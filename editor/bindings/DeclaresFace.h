@@ -89,6 +89,9 @@ void libFFSetAndPrepare(int64_t keyFrame, int32_t sourceX, int32_t sourceY, int3
 void libFFSearchKernel(std::vector<float>& shape);
 // The last search's fit error, lower for a better fit; negative when there was none.
 float libFFFitError();
+// How well the last search's point searches matched the face its shape ended on (the mean score of
+// their windows), higher for a better fit; negative when there was no search.
+float libFFFitScore();
 // angle in radians.
 void libFFGetInitPos(std::vector<float>& shape, float scale, float angle, float xOffset, float yOffset);
 void libFFDrawFaceImage(int64_t keyFrame, EnginePicture& pic, int32_t x, int32_t y, int32_t width, int32_t height,

@@ -45,7 +45,7 @@ struct FACEBASE {
     bool Detected = false;
     bool Guessed = false;             // the face box is the search's best partial candidate, no face found
     bool Located = false;
-    bool Doubtful = false;            // the fit's own error says the points may not sit on a face
+    bool Doubtful = false;            // the fit's own measures say the points may not sit on a face
 };
 
 }  // namespace Face

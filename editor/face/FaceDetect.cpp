@@ -55,11 +55,12 @@ bool DetectOnce(FACEBASE& e, int64_t keyFrame) {
     return true;
 }
 
-bool FitOnce(FACEBASE& e) {
-    if (e.Located) return true;
-    BusyCursor busy;
+namespace {
+
+// One fit into the entry, its doubt judged. The fitter reads its own search picture, drawn when it was
+// prepared.
+bool Fit(FACEBASE& e) {
     std::vector<float> work(e.DotXY.begin(), e.DotXY.end());
-    // The fitter reads its own search picture, drawn when it was prepared.
     if (!RunBeside([&work] { Declares::libFFSearchKernel(work); })) return false;
     std::copy_n(work.begin(), kShapeValues, e.DotXY.begin());
     e.RefineFlags.fill(false);
@@ -68,11 +69,31 @@ bool FitOnce(FACEBASE& e) {
     return true;
 }
 
+}  // namespace
+
+bool FitOnce(FACEBASE& e, int64_t keyFrame) {
+    if (e.Located) return true;
+    BusyCursor busy;
+    const FACEBASE before = e;
+    if (!Fit(e)) return false;
+    Local::RECTWH box;
+    if (!e.Doubtful || !FittedBox(e, box)) return true;
+    const FACEBASE first = e;
+    e.FaceZone = box;
+    e.Located = false;
+    PrepareFaceFit(e, keyFrame);
+    const bool fitted = Fit(e);
+    if (fitted && !e.Doubtful) return true;
+    e = fitted ? first : before;
+    PrepareFaceFit(e, keyFrame);
+    return fitted;
+}
+
 bool LocateOnce(FACEBASE& e, int64_t keyFrame) {
     if (e.Located || e.FaceZone.w < 1) return true;
     BusyCursor busy;
     PrepareFaceFit(e, keyFrame);
-    return FitOnce(e);
+    return FitOnce(e, keyFrame);
 }
 
 }  // namespace Face

@@ -4,6 +4,7 @@
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/face/Face.h"
 #include "editor/face/FaceDoubt.h"
+#include "editor/face/FacePickBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +20,30 @@ void PrepareFaceFit(const FACEBASE& e, int64_t keyFrame) {
     Declares::libFFSetAndPrepare(keyFrame, e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h, float(e.FaceTurn));
 }
 
-void NoteFitDoubt(FACEBASE& e) { NoteFitDoubt(e, Declares::libFFFitError()); }
+namespace {
 
-void NoteFitDoubt(FACEBASE& e, float error) {
+FitPlace PlaceOfEntryFit(const FACEBASE& e) {
     // The points come back in the upright box; a turned box's own turn is no doubt.
     FitPlace place = PlaceOfFit(e.DotXY.data(), MeanShape.data());
     place.degrees -= e.FaceTurn;
-    e.Doubtful = FitInDoubt(error, e.FaceZone.w, place);
+    return place;
+}
+
+}  // namespace
+
+void NoteFitDoubt(FACEBASE& e) { NoteFitDoubt(e, Declares::libFFFitError(), Declares::libFFFitScore()); }
+
+void NoteFitDoubt(FACEBASE& e, float error, float score) {
+    e.Doubtful = FitInDoubt(error, score, e.FaceZone.w, PlaceOfEntryFit(e));
+}
+
+bool FittedBox(const FACEBASE& e, Local::RECTWH& box) {
+    const FitPlace place = PlaceOfEntryFit(e);
+    if (!OnlyTheSizeIsOff(place)) return false;
+    FitBox b;
+    if (!BoxOfFit({e.FaceZone.x, e.FaceZone.y, e.FaceZone.w, e.FaceZone.h}, e.FaceTurn, place, b)) return false;
+    box = Rect(b.x, b.y, b.w, b.h);
+    return true;
 }
 
 }  // namespace Face

@@ -62,10 +62,10 @@ void frmFaceLocator::ShowFaceNote() { Face::ShowFaceNote(lblFaceNote, Face::Face
 
 void frmFaceLocator::DoFaceLocating() {
     Face::FACEBASE& e = Shown();
-    if (!Face::FitOnce(e)) return;
+    const int64_t keyFrame = Strip.SourceData.at(size_t(Strip.SelectSource)).KFClass;
+    if (!Face::FitOnce(e, keyFrame)) return;
     View.Reset(pHand->ScaleWidth());
     FaceImage->Image().fill(Qt::transparent);
-    const int64_t keyFrame = Strip.SourceData.at(size_t(Strip.SelectSource)).KFClass;
     Declares::libFFDrawFaceImage(keyFrame, *FaceImage, 0, 0, View.SHOW_SIZE, View.SHOW_SIZE, float(e.FaceZone.x),
                                  float(e.FaceZone.y), float(e.FaceZone.w), float(e.FaceZone.h));
     Declares::libFFEditSelectClear();

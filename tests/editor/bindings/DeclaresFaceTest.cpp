@@ -104,6 +104,8 @@ TEST_F(FaceBindingTest, ShapesGoInAsFloatsAndComeBackWhereTheExportWrites) {
     EXPECT_EQ(shape[223], 1224);
     EXPECT_EQ(Declares::libFFFitError(), 2.5f);
     EXPECT_EQ(LastName(), "FFFitError");
+    EXPECT_EQ(Declares::libFFFitScore(), 1.25f);
+    EXPECT_EQ(LastName(), "FFFitScore");
 
     shape = Shape(240);
     Declares::libFFGetInitPos(shape, 2, 0.5f, 10, 20);

@@ -395,6 +395,11 @@ float FFFitError(void) {
     return 2.5f;
 }
 
+float FFFitScore(void) {
+    Logged c("FFFitScore");
+    return 1.25f;
+}
+
 void FFGetInitPos(float* points, float scale, float angle, float xOffset, float yOffset) {
     Logged c("FFGetInitPos");
     Keep(*c, points, kShape * sizeof(float));

@@ -66,7 +66,66 @@ protected:
     void WithSelector(const std::function<void(frmFaceSelector&)>& work) {
         WithFaceSelector(mWindow->cmdFaceSelect, work);
     }
+    // Chooses a face box `side` picture pixels wide about the picture point `centre`, turned `turn`
+    // degrees: the bottom-right handle makes the box the size, a drag inside puts it on the point, and ]
+    // turns it in 5-degree steps.
+    void ChooseBox(double side, QPointF centre, int turn) {
+        WithSelector([&](frmFaceSelector& s) {
+            const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
+            const Local::RECTWH b = s.Box.EditZone;
+            const QPoint corner(b.x + b.w, b.y + b.h), sized(b.x + int(std::lround(side * k)), b.y + b.h);
+            DragInSelector(s, corner, sized);
+            const Local::RECTWH r = s.Box.EditZone;
+            const QPoint from(r.x + r.w / 2, r.y + r.h / 2);
+            const QPoint to(s.Box.HandZone.x + int(std::lround(centre.x() * k)), s.Box.HandZone.y + int(std::lround(centre.y() * k)));
+            DragInSelector(s, from, to);
+            for (int i = 0; i < turn / 5; ++i) QTest::keyClick(s.pHand, Qt::Key_BracketRight);
+            EXPECT_EQ(Face::ChooseFaceZone.Turn, turn);
+            s.cmdOK->click();
+        });
+    }
 };
+
+// A photo turned about its centre, with its pupils where the turned photo shows them; once a face window
+// holds the mean shape, the face box whose mean pupils, turned alike, fall on them (BoxOnThePupils): its
+// side from their distance, its centre from their middle.
+struct TurnedFace {
+    QString file;
+    double degrees = 0;
+    QPointF pupils[2];
+    double distance = 0, side = 0;
+    QPointF centre;
+};
+bool SaveTurnedFace(const Photo& photo, const TurnedPhoto& turned, const QString& file, TurnedFace& face) {
+    QTransform t;
+    if (!SaveTurnedPhoto(photo, turned, file, t)) return false;
+    face.file = file;
+    face.degrees = turned.degrees;
+    face.pupils[0] = t.map(photo.pupils[0]);
+    face.pupils[1] = t.map(photo.pupils[1]);
+    face.distance = QLineF(face.pupils[0], face.pupils[1]).length();
+    return true;
+}
+void BoxOnThePupils(TurnedFace& face) {
+    const QPointF mean0(Face::MeanShape[29], Face::MeanShape[Face::kPoints + 29]);
+    const QPointF mean1(Face::MeanShape[40], Face::MeanShape[Face::kPoints + 40]);
+    face.side = 256.0 * face.distance / QLineF(mean0, mean1).length();
+    QTransform turn;
+    turn.rotate(face.degrees);
+    face.centre = (face.pupils[0] + face.pupils[1]) / 2 - turn.map(((mean0 + mean1) / 2 - QPointF(128, 128)) * (face.side / 256));
+}
+
+// The entry's fitted pupils (points 29 and 40), carried into the picture, stand on the face's within a
+// tenth of their distance.
+void ExpectPupilsOn(const Face::FACEBASE& e, const TurnedFace& face) {
+    const double k = e.FaceZone.w / 256.0;
+    const int fitted[2] = {29, 40};
+    for (int p = 0; p < 2; ++p) {
+        const QPointF at(e.FaceZone.x + e.DotXY[size_t(fitted[p])] * k,
+                         e.FaceZone.y + e.DotXY[size_t(Face::kPoints + fitted[p])] * k);
+        EXPECT_LT(QLineF(at, face.pupils[p]).length(), 0.1 * face.distance) << "pupil " << p;
+    }
+}
 
 TEST_F(FaceSelector, OpensAtTheSizeThePictureSpaceAsksOnTheScreen) {
     auto s = Blank(640, 480, Face::Rect(200, 100, 150, 150));
@@ -182,53 +241,54 @@ TEST_F(FaceSelector, TheBoxTurnsByKeysAndItsFieldInStepsWithinItsRange) {
 TEST_F(FaceSelector, ATurnedBoxFitsAPhotoTurnedAsItsFace) {
     Photo photo;
     ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
-    constexpr double kTurn = 20;
-    const QString file = mSandbox.Documents().Child(QStringLiteral("turned.png")).NativePath();
-    QTransform t;
-    ASSERT_TRUE(SaveTurnedPhoto(photo, {QSize(420, 420), QPointF(150, 150), QPointF(210, 210), kTurn}, file, t));
-    const QPointF pupils[2] = {t.map(photo.pupils[0]), t.map(photo.pupils[1])};
-    const double distance = QLineF(pupils[0], pupils[1]).length();
-    Movie({{file, QStringLiteral("A")}});
+    TurnedFace face;
+    ASSERT_TRUE(SaveTurnedFace(photo, {QSize(420, 420), QPointF(150, 150), QPointF(210, 210), 20},
+                               mSandbox.Documents().Child(QStringLiteral("turned.png")).NativePath(), face));
+    Movie({{face.file, QStringLiteral("A")}});
     frmFaceLocator& w = Open();
     ASSERT_EQ(w.Strip.SelectSource, 1);
-    // The box whose turned mean pupils fall on the photo's: its side from their distance, its centre
-    // from their middle.
-    const int m0 = 29, m1 = 40;
-    const QPointF mean0(Face::MeanShape[m0], Face::MeanShape[Face::kPoints + m0]);
-    const QPointF mean1(Face::MeanShape[m1], Face::MeanShape[Face::kPoints + m1]);
-    const double side = 256.0 * distance / QLineF(mean0, mean1).length();
-    QTransform turn;
-    turn.rotate(kTurn);
-    const QPointF centre = (pupils[0] + pupils[1]) / 2 - turn.map(((mean0 + mean1) / 2 - QPointF(128, 128)) * (side / 256));
-    WithSelector([&](frmFaceSelector& s) {
-        const float k = Face::FacePickBox::Scale(s.Box.HandZone.w, Face::ChooseFaceZone.ViewWidth);
-        const Local::RECTWH b = s.Box.EditZone;
-        // The bottom-right handle makes the box the wanted size, a drag inside puts it on the face.
-        const QPoint corner(b.x + b.w, b.y + b.h), sized(b.x + int(std::lround(side * k)), b.y + b.h);
-        DragInSelector(s, corner, sized);
-        const Local::RECTWH r = s.Box.EditZone;
-        const QPoint from(r.x + r.w / 2, r.y + r.h / 2);
-        const QPoint to(s.Box.HandZone.x + int(std::lround(centre.x() * k)), s.Box.HandZone.y + int(std::lround(centre.y() * k)));
-        DragInSelector(s, from, to);
-        for (int i = 0; i < 4; ++i) QTest::keyClick(s.pHand, Qt::Key_BracketRight);
-        EXPECT_EQ(Face::ChooseFaceZone.Turn, 20);
-        s.cmdOK->click();
-    });
+    BoxOnThePupils(face);
+    ChooseBox(face.side, face.centre, 20);
     const Face::FACEBASE& e = w.Shown();
     EXPECT_EQ(e.FaceTurn, 20);
-    EXPECT_NEAR(e.FaceZone.w, side, 4);
+    EXPECT_NEAR(e.FaceZone.w, face.side, 4);
     ASSERT_TRUE(e.Located);
-    const double k = e.FaceZone.w / 256.0;
-    const int fitted[2] = {29, 40};
-    for (int p = 0; p < 2; ++p) {
-        const QPointF at(e.FaceZone.x + e.DotXY[size_t(fitted[p])] * k,
-                         e.FaceZone.y + e.DotXY[size_t(Face::kPoints + fitted[p])] * k);
-        EXPECT_LT(QLineF(at, pupils[p]).length(), 0.1 * distance) << "pupil " << p;
-    }
+    ExpectPupilsOn(e, face);
     EXPECT_FALSE(e.Doubtful);
     EXPECT_FALSE(w.lblFaceNote->isVisible()) << w.lblFaceNote->text().toStdString();
     // Opening Choose a Face again shows the turn the box has.
     WithSelector([](frmFaceSelector& s) { EXPECT_EQ(s.spnTurn->value(), 20); });
+}
+
+// A box chosen too large on the face, upright and turned with a photo turned 20 degrees: the fit finds
+// the face smaller than the box and fits it again in the box its outline shows, which the entry then
+// holds (turned as the user turned it); its pupils stand on the photo's, and the fit is not in doubt.
+TEST_F(FaceSelector, ABoxTooLargeForTheFaceIsFittedAgainInTheBoxItsOutlineShows) {
+    Photo photo;
+    ASSERT_TRUE(PhotoOf(QStringLiteral("006_03"), 300, mSandbox.Documents().NativePath(), photo));
+    for (const int turned : {0, 20}) {
+        SCOPED_TRACE(turned);
+        TurnedFace face;
+        ASSERT_TRUE(SaveTurnedFace(photo, {QSize(480, 480), QPointF(150, 150), QPointF(240, 240), double(turned)},
+                                   mSandbox.Documents().Child(QStringLiteral("large box %1.png").arg(turned)).NativePath(),
+                                   face));
+        Movie({{face.file, QStringLiteral("A")}});
+        frmFaceLocator& w = Open();
+        ASSERT_EQ(w.Strip.SelectSource, 1);
+        BoxOnThePupils(face);
+        // 1.4 times as wide as the face's own box, about the same middle.
+        ChooseBox(1.4 * face.side, face.centre, turned);
+        const Face::FACEBASE& e = w.Shown();
+        ASSERT_TRUE(e.Located);
+        EXPECT_EQ(e.FaceTurn, turned);
+        EXPECT_NEAR(e.FaceZone.w, face.side, 0.15 * face.side) << "the box the outline shows";
+        const QPointF middle(e.FaceZone.x + e.FaceZone.w / 2.0, e.FaceZone.y + e.FaceZone.h / 2.0);
+        EXPECT_LT(QLineF(middle, face.centre).length(), 0.1 * face.side);
+        ExpectPupilsOn(e, face);
+        EXPECT_FALSE(e.Doubtful);
+        EXPECT_FALSE(w.lblFaceNote->isVisible()) << w.lblFaceNote->text().toStdString();
+        Close();
+    }
 }
 
 // A box moved off the face: the fit that follows is in doubt, and the note says the points may not sit
