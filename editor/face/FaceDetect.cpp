@@ -82,7 +82,14 @@ bool FitOnce(FACEBASE& e, int64_t keyFrame) {
     e.FaceZone = box;
     e.Located = false;
     PrepareFaceFit(e, keyFrame);
-    const bool fitted = Fit(e);
+    bool fitted = false;
+    try {
+        fitted = Fit(e);
+    } catch (...) {
+        e = before;
+        PrepareFaceFit(e, keyFrame);
+        throw;
+    }
     if (fitted && !e.Doubtful) return true;
     e = fitted ? first : before;
     PrepareFaceFit(e, keyFrame);

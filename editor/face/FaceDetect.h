@@ -29,7 +29,8 @@ bool DetectOnce(FACEBASE& e, int64_t keyFrame);
 // Fits the 112 points into the entry's face box on the picture the fitter was last prepared with (the
 // entry's box on `keyFrame`), when the entry holds no fit yet. A fit that found the face in a box of
 // the wrong size is fitted again in the box its outline shows, which the entry keeps when that fit is
-// sure; otherwise the first fit stays, in doubt, and the fitter is prepared with its box again.
+// sure; when it is in doubt too, the first fit stays, in doubt. Whatever ends the second fit, the
+// fitter is left prepared with the box the entry holds.
 bool FitOnce(FACEBASE& e, int64_t keyFrame);
 // Prepares the fitter with the entry's face box on `keyFrame` and fits, when the entry has a face box
 // and no fit yet.

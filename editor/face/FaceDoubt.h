@@ -58,10 +58,10 @@ bool OnlyTheSizeIsOff(const FitPlace& place);
 struct FitBox {
     int32_t x = 0, y = 0, w = 0, h = 0;
 };
-// The box, turned as `box` is, in whose face space the mean shape's middle and size are those the fit in
-// `box` found (`place`, whose turn is the fit's own, not the box's); false for a box narrower or lower
-// than the face detector's smallest window, too small to search.
+// The box, turned `turn` degrees as `box` is, in whose face space the mean shape's middle and size are
+// those the fit in `box` found (`place`); false for a box narrower or lower than the face tools' least
+// face box (the detector's least face, Choose a Face's least box).
 bool BoxOfFit(const FitBox& box, double turn, const FitPlace& place, FitBox& out);
-constexpr int32_t kLeastFitBox = 20;
+constexpr int32_t kLeastFitBox = 64;
 
 }  // namespace Face

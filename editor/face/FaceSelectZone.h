@@ -30,7 +30,9 @@ void ChooseFaceOf(const FACEBASE& e, int32_t fdNo, int64_t keyFrame);
 // A detected face of the entry's list (source pixels) in its key-frame pixels.
 Local::RECTWH InKeyFrame(const FACEBASE& e, const Local::RECTWH& sourceBox);
 // The entry takes the box and turn the selector left: the user's choice, no longer a guess; a box that
-// moved or turned drops the entry's fit. True when it did.
+// moved or turned drops the entry's fit. True when it did. The face of the entry's list its box stands
+// for, taken again as detection found it, keeps the entry's box (which the fit may have set from the
+// face's outline) and its fit.
 bool TakeChosenFace(FACEBASE& e);
 
 }  // namespace Face

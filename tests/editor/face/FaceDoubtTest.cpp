@@ -67,9 +67,9 @@ TEST(FaceDoubt, TheBoxOfAFitIsTheBoxTheMeanShapeWouldFillThere) {
     }
 }
 
-TEST(FaceDoubt, NoBoxBelowTheDetectorsSmallestWindow) {
+TEST(FaceDoubt, NoBoxBelowTheToolsLeastFaceBox) {
     const std::vector<float> mean = Mean();
-    const Face::FitBox outer{10, 10, 30, 30}, inner{15, 15, 18, 18};
+    const Face::FitBox outer{10, 10, 90, 90}, inner{20, 25, 60, 60};
     const std::vector<float> fitted = DrawnInto(mean, inner, outer, 0);
     Face::FitBox box;
     EXPECT_FALSE(Face::BoxOfFit(outer, 0, Face::PlaceOfFit(fitted.data(), mean.data()), box));

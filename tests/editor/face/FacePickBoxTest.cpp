@@ -1,8 +1,10 @@
 // The face pick box and the face selector's sizes without a window: handle drags that keep the box
 // square within the hand zone, the hit tolerance, the minimum size through the two truncations, the
-// detected faces a press takes, and the window's opening size and layout on a given screen.
+// detected faces a press takes, the window's opening size and layout on a given screen, and the entry
+// taking the selector's answer.
 #include "editor/face/FacePickBox.h"
 #include "editor/face/FaceSelectLayout.h"
+#include "editor/face/FaceSelectZone.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,45 @@ TEST(FaceSelectLayout, ThePictureIsShownScaledDownNeverUp) {
     s = Face::FaceSelectLayout::Show(QSize(300, 200), 0, 0);
     EXPECT_EQ(s.E, 0);
     EXPECT_EQ(s.S, 0.0f);
+}
+
+// An entry of two faces whose fit set its box from the face's outline (smaller than the detected box)
+// takes the selector's answer: the same face pressed again (its box as detection found it) keeps the
+// entry's box and fit; another face, a turn or a box the user moved drops the fit.
+TEST(FaceSelectorAnswer, TheSameFaceTakenAgainKeepsTheBoxItsFitSet) {
+    Face::FACEBASE fitted;
+    fitted.FrameZone = Rect(10, 20, 600, 400);
+    fitted.FaceTotal = 2;
+    fitted.FaceRectList = {Rect(110, 70, 200, 200), Rect(400, 100, 120, 120)};  // source pixels
+    fitted.ChosenFace = 0;
+    fitted.FaceZone = Rect(122, 80, 170, 170);  // the box the outline showed, in key-frame pixels
+    fitted.Located = true;
+    fitted.DotXY[0] = 42;
+    const struct {
+        const char* name;
+        Local::RECTWH zone;
+        int32_t face, turn;
+        bool moved;
+    } cases[] = {
+        {"the same face pressed again", Rect(100, 50, 200, 200), 0, 0, false},
+        {"nothing pressed", Rect(122, 80, 170, 170), 0, 0, false},
+        {"the other face", Rect(390, 80, 120, 120), 1, 0, true},
+        {"the same face turned", Rect(100, 50, 200, 200), 0, 10, true},
+        {"a box the user moved", Rect(130, 80, 170, 170), -1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Face::FACEBASE e = fitted;
+        Face::ChooseFaceZone = {};
+        Face::ChooseFaceZone.Zone = c.zone;
+        Face::ChooseFaceZone.Face = c.face;
+        Face::ChooseFaceZone.Turn = c.turn;
+        EXPECT_EQ(Face::TakeChosenFace(e), c.moved);
+        EXPECT_EQ(e.Located, !c.moved);
+        if (!c.moved) EXPECT_EQ(Tuple(e.FaceZone), Tuple(fitted.FaceZone));
+        else EXPECT_EQ(Tuple(e.FaceZone), Tuple(c.zone));
+    }
+    Face::ChooseFaceZone = {};
 }
 
 }  // namespace
