@@ -14,8 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +39,20 @@ void XClick(const QWidget& control) {
     for (const QPoint p : {at - QPoint(1, 1), at})
         EXPECT_TRUE(XDo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())}));
     EXPECT_TRUE(XDo({QStringLiteral("click"), QStringLiteral("1")}));
+}
+
+// Whether the X server's keyboard focus is on the window of `w` within `ms` milliseconds: Qt may call a
+// window active a moment before the window manager has handed it the keyboard, and a key sent then
+// goes to the window that had it.
+bool XFocusOn(const QWidget& w, int ms) {
+    const QString id = QString::number(w.winId());
+    for (QElapsedTimer t; !t.isValid() || t.elapsed() < ms; QTest::qWait(20)) {
+        if (!t.isValid()) t.start();
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+        if (p.waitForFinished(2000) && QString::fromLatin1(p.readAllStandardOutput()).trimmed() == id) return true;
+    }
+    return false;
 }
 
 // A key pressed and released as xdotool names it, and the events it brings handled.
@@ -189,11 +206,17 @@ TEST_F(PlayerKeysTest, TheAboutBoxClosesByEscapeReturnAndItsButton) {
         WhenShown<player::frmAbout>([&](player::frmAbout* box) {
             seen = true;
             // A box that never takes the keyboard fails the case and is closed, so that the run goes on.
-            if (!QTest::qWaitForWindowActive(box, 15000)) {
+            if (!QTest::qWaitForWindowActive(box, 15000) || !XFocusOn(*box, 5000)) {
                 ADD_FAILURE() << "the About box did not take the keyboard";
                 box->reject();
                 return;
             }
+            // So does a box the key or the click leaves open.
+            QTimer::singleShot(5000, box, [box] {
+                if (!box->isVisible()) return;
+                ADD_FAILURE() << "the About box stayed open";
+                box->reject();
+            });
             if (QByteArray(way) != "Close") {
                 XKey(way);
                 return;
