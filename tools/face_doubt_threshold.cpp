@@ -100,7 +100,7 @@ Measure MeasureAt(int64_t keyFrame, int32_t x, int32_t y, int32_t w, int32_t h) 
     QuietStdout quiet;
     const Face::FitBox box{x, y, w, h};
     const Measure m = FitAt(keyFrame, box);
-    if (!m.doubt || !Face::OnlyTheSizeIsOff(m.place)) return m;
+    if (!Face::OnlyTheSizeIsOff(m.place)) return m;  // a size off the box is always in doubt
     Face::FitBox again;
     if (!Face::BoxOfFit(box, 0, m.place, again)) return m;
     Measure r = FitAt(keyFrame, again);

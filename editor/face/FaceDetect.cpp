@@ -76,8 +76,8 @@ bool FitOnce(FACEBASE& e, int64_t keyFrame) {
     BusyCursor busy;
     const FACEBASE before = e;
     if (!Fit(e)) return false;
-    Local::RECTWH box;
-    if (!e.Doubtful || !FittedBox(e, box)) return true;
+    Local::RECTWH box;  // only a fit in doubt has a size off its box
+    if (!FittedBox(e, box)) return true;
     const FACEBASE first = e;
     e.FaceZone = box;
     e.Located = false;

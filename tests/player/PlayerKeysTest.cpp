@@ -46,12 +46,14 @@ void XClick(const QWidget& control) {
 // goes to the window that had it.
 bool XFocusOn(const QWidget& w, int ms) {
     const QString id = QString::number(w.winId());
-    for (QElapsedTimer t; !t.isValid() || t.elapsed() < ms; QTest::qWait(20)) {
-        if (!t.isValid()) t.start();
+    QElapsedTimer waited;
+    waited.start();
+    do {
         QProcess p;
         p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
         if (p.waitForFinished(2000) && QString::fromLatin1(p.readAllStandardOutput()).trimmed() == id) return true;
-    }
+        QTest::qWait(20);
+    } while (waited.elapsed() < ms);
     return false;
 }
 
