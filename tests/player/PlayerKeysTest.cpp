@@ -33,11 +33,17 @@ constexpr int kFrames = 5;
 bool XDo(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
 // A click of the X server's pointer at the middle of the control. The pointer comes in from a pixel
-// away, so that it moves (xdotool's --sync waits for a move).
+// away, so that it moves (xdotool's --sync waits for a move), and the click waits until the control
+// knows the pointer is over it; a window just shown may still be placed by the window manager after
+// it showed, so the control's place is read again until the pointer is on it.
 void XClick(const QWidget& control) {
-    const QPoint at = control.mapToGlobal(control.rect().center());
-    for (const QPoint p : {at - QPoint(1, 1), at})
-        EXPECT_TRUE(XDo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())}));
+    for (int attempt = 0; attempt < 5 && !control.underMouse(); ++attempt) {
+        const QPoint at = control.mapToGlobal(control.rect().center());
+        for (const QPoint p : {at - QPoint(1, 1), at})
+            EXPECT_TRUE(XDo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())}));
+        QTest::qWaitFor([&control] { return control.underMouse(); }, 1000);
+    }
+    EXPECT_TRUE(control.underMouse()) << "the pointer never came over the control";
     EXPECT_TRUE(XDo({QStringLiteral("click"), QStringLiteral("1")}));
 }
 
@@ -205,6 +211,16 @@ TEST_F(PlayerKeysTest, TheAboutBoxClosesByEscapeReturnAndItsButton) {
     for (const char* way : {"Escape", "Return", "Close"}) {
         SCOPED_TRACE(way);
         bool seen = false;
+        // A box the key or the click leaves open fails the case and is closed, so that the run goes on.
+        // The timer lives only as long as this way's box, which a later way's may reuse.
+        QTimer stayedOpen;
+        stayedOpen.setSingleShot(true);
+        player::frmAbout* shown = nullptr;
+        QObject::connect(&stayedOpen, &QTimer::timeout, [&shown] {
+            if (!shown || !shown->isVisible()) return;
+            ADD_FAILURE() << "the About box stayed open";
+            shown->reject();
+        });
         WhenShown<player::frmAbout>([&](player::frmAbout* box) {
             seen = true;
             // A box that never takes the keyboard fails the case and is closed, so that the run goes on.
@@ -213,12 +229,8 @@ TEST_F(PlayerKeysTest, TheAboutBoxClosesByEscapeReturnAndItsButton) {
                 box->reject();
                 return;
             }
-            // So does a box the key or the click leaves open.
-            QTimer::singleShot(5000, box, [box] {
-                if (!box->isVisible()) return;
-                ADD_FAILURE() << "the About box stayed open";
-                box->reject();
-            });
+            shown = box;
+            stayedOpen.start(5000);
             if (QByteArray(way) != "Close") {
                 XKey(way);
                 return;
