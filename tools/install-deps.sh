@@ -14,6 +14,8 @@ packages=(
   libqt6test6
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
+  # a press (CMYK) colour profile, which the tests embed in ink pictures
+  libgs-common
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   # the player template: run paths of the libraries the package carries, and the pointer-shape
   # library Qt's X platform opens by name, which the package carries too

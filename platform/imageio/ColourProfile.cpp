@@ -72,6 +72,27 @@ struct KeptTransform {
 std::mutex gKeptMutex;
 KeptTransform gKept;
 
+// A transform from the profile's colours to sRGB, made in a context of its own with its messages
+// silenced; both go with the last holder of the pointer. Empty when Little CMS can open no profile
+// from the bytes or make no such transform from it.
+std::shared_ptr<void> TransformToSrgb(std::span<const uint8_t> profile, cmsUInt32Number from, cmsUInt32Number to,
+                                      cmsUInt32Number flags) {
+    QuietContext quiet;
+    if (!quiet.ctx) return nullptr;
+    ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
+    if (!in) return nullptr;
+    ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
+    if (!srgb) return nullptr;
+    cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), from, srgb.get(), to, INTENT_PERCEPTUAL, flags);
+    if (!t) return nullptr;
+    cmsContext ctx = quiet.ctx;
+    quiet.ctx = nullptr;
+    return std::shared_ptr<void>(t, [ctx](void* transform) {
+        cmsDeleteTransform(transform);
+        cmsDeleteContext(ctx);
+    });
+}
+
 }  // namespace
 
 SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows rows, bool greyPixels) : mRows(rows) {
@@ -80,34 +101,19 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     const uint32_t space = HeaderSignature(profile, 16);
     const cmsUInt32Number format = rows == ProfiledRows::StraightRgba ? TYPE_RGBA_8 : TYPE_BGRA_8;
     if (space == uint32_t(cmsSigRgbData)) {
-        std::lock_guard<std::mutex> lock(gKeptMutex);
-        if (gKept.transform && gKept.format == format && gKept.profile.size() == profile.size() &&
-            std::equal(profile.begin(), profile.end(), gKept.profile.begin())) {
-            mShared = gKept.transform;
-            mTransform = mShared.get();
-            return;
+        {
+            std::lock_guard<std::mutex> lock(gKeptMutex);
+            if (gKept.transform && gKept.format == format && gKept.profile.size() == profile.size() &&
+                std::equal(profile.begin(), profile.end(), gKept.profile.begin())) {
+                mShared = gKept.transform;
+                mTransform = mShared.get();
+                return;
+            }
         }
-    }
-    QuietContext quiet;
-    if (!quiet.ctx) return;
-    ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
-    if (!in) return;
-    ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
-    if (!srgb) return;
-
-    if (space == uint32_t(cmsSigRgbData)) {
         // Rows are converted in place, so alpha, which the transform does not write, stays as it is.
-        cmsHTRANSFORM t =
-            cmsCreateTransformTHR(quiet.ctx, in.get(), format, srgb.get(), format, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
-        if (!t) return;
-        // The context lives as long as the transform: both go with the last conversion that holds them.
-        cmsContext ctx = quiet.ctx;
-        quiet.ctx = nullptr;
-        mShared = std::shared_ptr<void>(t, [ctx](void* transform) {
-            cmsDeleteTransform(transform);
-            cmsDeleteContext(ctx);
-        });
-        mTransform = t;
+        mShared = TransformToSrgb(profile, format, format, cmsFLAGS_NOCACHE);
+        if (!mShared) return;
+        mTransform = mShared.get();
         std::lock_guard<std::mutex> lock(gKeptMutex);
         gKept = KeptTransform{std::vector<uint8_t>(profile.begin(), profile.end()), format, mShared};
         return;
@@ -115,13 +121,11 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
     if (space == uint32_t(cmsSigGrayData) && greyPixels) {
         // 256 levels only: worked out in floating point, since Little CMS's 8-bit grey transforms
         // interpolate coarsely where the curves are steep (near black).
-        cmsHTRANSFORM t = cmsCreateTransformTHR(quiet.ctx, in.get(), TYPE_GRAY_FLT, srgb.get(), TYPE_RGB_FLT,
-                                                INTENT_PERCEPTUAL, 0);
+        const std::shared_ptr<void> t = TransformToSrgb(profile, TYPE_GRAY_FLT, TYPE_RGB_FLT, 0);
         if (!t) return;
         float levels[256], colours[256][3];
         for (int v = 0; v < 256; ++v) levels[v] = float(v) / 255.0f;
-        cmsDoTransform(t, levels, colours, 256);
-        cmsDeleteTransform(t);
+        cmsDoTransform(t.get(), levels, colours, 256);
         for (int v = 0; v < 256; ++v)
             for (int c = 0; c < 3; ++c) {
                 const float f = colours[v][c];
@@ -132,6 +136,19 @@ SrgbConversion::SrgbConversion(std::span<const uint8_t> profile, ProfiledRows ro
 }
 
 SrgbConversion::~SrgbConversion() = default;
+
+InkConversion::InkConversion(std::span<const uint8_t> profile, bool inverted) {
+    if (profile.size() < kSmallestProfile || profile.size() > UINT_MAX) return;
+    if (!DescribesPixels(HeaderSignature(profile, 12)) || HeaderSignature(profile, 16) != uint32_t(cmsSigCmykData)) return;
+    // Four ink bytes in, four bytes B, G, R and a fourth the transform leaves alone out: the same size,
+    // so rows are converted where they lie, and the fourth byte is made opaque after. Each pixel goes
+    // through the profile's own tables: a precalculated grid in their place misses by up to a twentieth
+    // of the range where the press's colours reach past sRGB's and are clipped (greens and blues).
+    mTransform = TransformToSrgb(profile, inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8, TYPE_BGRA_8,
+                                 cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
+}
+
+InkConversion::~InkConversion() = default;
 
 void SrgbConversion::ConvertGreyRow(void* row, int width) const {
     uint8_t* p = static_cast<uint8_t*>(row);
@@ -234,6 +251,21 @@ void ConvertRows(cairo_surface_t* s, const SrgbConversion& conversion, int width
 int BandRows(int width) { return std::max(1, (1 << 19) / std::max(1, width)); }
 
 }  // namespace
+
+void InkConversion::ConvertSurface(cairo_surface_t* s) const {
+    if (!mTransform) return;
+    cairo_surface_flush(s);
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
+    threads::RunInSlices(height, (height + rowsASlice - 1) / rowsASlice, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uint32_t* words = SurfaceRow(s, y);
+            cmsDoTransform(mTransform.get(), words, words, cmsUInt32Number(width));
+            for (int x = 0; x < width; ++x) words[x] |= 0xFF000000u;
+        }
+    });
+    cairo_surface_mark_dirty(s);
+}
 
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {
     if (profile.empty()) return false;

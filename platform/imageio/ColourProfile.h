@@ -50,6 +50,26 @@ private:
     int mScratchWidth = 0;
 };
 
+// The conversion of ink pixels (four bytes a pixel in the words of a surface: cyan, magenta, yellow
+// and black, as a CMYK or YCCK JPEG decodes) through the picture's embedded CMYK profile to sRGB.
+// An empty, damaged or unusable profile, or one of another colour space, gives none: the decoder
+// then works the colours out from the inks alone.
+class InkConversion {
+public:
+    // `inverted`: the inks are stored as 255 less the ink, as Adobe's programs store them.
+    InkConversion(std::span<const uint8_t> profile, bool inverted);
+    ~InkConversion();
+    InkConversion(const InkConversion&) = delete;
+    InkConversion& operator=(const InkConversion&) = delete;
+
+    bool Ready() const { return mTransform != nullptr; }
+    // Turns every row of a surface of ink pixels into opaque ARGB32 in place, in slices on all cores.
+    void ConvertSurface(cairo_surface_t* s) const;
+
+private:
+    std::shared_ptr<void> mTransform;  // holds the transform and the cmsContext it was made in
+};
+
 // Converts a decoded surface (premultiplied ARGB32) from the profile's colours to sRGB in place;
 // false, with the pixels untouched, when the profile gives no conversion.
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels);

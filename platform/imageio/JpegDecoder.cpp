@@ -1,6 +1,7 @@
 // Jpeg pictures: decoding the first picture into a premultiplied ARGB32 surface with libjpeg-turbo,
-// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here, an embedded
-// colour profile is applied, and the picture is turned upright as its EXIF orientation says.
+// straight into the surface's rows; CMYK and YCCK pictures are turned into RGB here (through their
+// ink profile where they carry one), an embedded colour profile is applied, and the picture is turned
+// upright as its EXIF orientation says.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PictureOrientation.h"
@@ -66,6 +67,8 @@ struct JpegJob {
     SurfacePtr surface;
     // Converts the written rows to sRGB behind the decoder, where the picture has a usable profile.
     SrgbBehindDecoder* toSrgb = nullptr;
+    // Ink pixels are left as decoded for the CMYK profile's conversion once every row is there.
+    bool inksByProfile = false;
     // A box the picture is to be drawn into (0 by 0: the whole picture is wanted).
     int boxWidth = 0, boxHeight = 0;
     // Why decoding failed where libjpeg did not say.
@@ -189,7 +192,7 @@ bool ReadRows(JpegJob& job) {
         JDIMENSION first = cinfo.output_scanline;
         JDIMENSION got = jpeg_read_scanlines(&cinfo, rows + first, cinfo.output_height - first);
         if (got == 0) return false;  // a suspending source never happens with memory input
-        if (job.cmyk)
+        if (job.cmyk && !job.inksByProfile)
             for (JDIMENSION r = first; r < first + got; ++r) CmykRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
         if (job.toSrgb) job.toSrgb->RowsWritten(int(cinfo.output_scanline));
     }
@@ -267,15 +270,19 @@ bool DecodeJpegInto(Bytes data, int boxWidth, int boxHeight, Decoded& out) {
     if (ok) {
         cairo_surface_flush(job.surface.get());
         PagePrefaulter prefault(job.surface.get());
-        // CMYK samples are turned into RGB without their profile, so an ink profile no longer applies.
+        // Inks go through their CMYK profile where it is usable, and are otherwise worked out alone;
+        // the colours of other pictures through their profile.
+        const std::span<const uint8_t> profile(job.profile, job.profileSize);
+        std::unique_ptr<InkConversion> inks;
         std::unique_ptr<SrgbBehindDecoder> toSrgb;
-        if (!job.cmyk && job.profile)
-            toSrgb = std::make_unique<SrgbBehindDecoder>(
-                job.surface.get(), std::span<const uint8_t>(job.profile, job.profileSize), job.grey);
+        if (job.cmyk && job.profile) inks = std::make_unique<InkConversion>(profile, job.cinfo.saw_Adobe_marker);
+        else if (job.profile) toSrgb = std::make_unique<SrgbBehindDecoder>(job.surface.get(), profile, job.grey);
+        job.inksByProfile = inks && inks->Ready();
         if (toSrgb && toSrgb->Ready()) job.toSrgb = toSrgb.get();
         ok = ReadRows(job);
         job.toSrgb = nullptr;
         if (ok && toSrgb) toSrgb->Finish();
+        if (ok && job.inksByProfile) inks->ConvertSurface(job.surface.get());
     }
     const int storedWidth = int(job.cinfo.image_width), storedHeight = int(job.cinfo.image_height);
     if (job.created) jpeg_destroy_decompress(&job.cinfo);

@@ -112,10 +112,13 @@ bool RasterKeepsAlpha(const TIFFRGBAImage& img) {
     return !img.isContig || (img.bitspersample == 8 && img.samplesperpixel == 2);
 }
 
-// Packs 8-bit RGB samples with an unassociated alpha as straight 0xAABBGGRR words. It stands in for
-// libtiff's own routine, which premultiplies them, when a colour profile is to be applied first:
-// faint pixels would otherwise lose the colour precision the conversion needs.
-void PutStraightRgba8(TIFFRGBAImage* img, uint32_t* cp, uint32_t, uint32_t, uint32_t w, uint32_t h, int32_t fromskew,
+// Packs the first four 8-bit samples of each pixel as they are, into words whose bytes in memory are
+// those samples in order (further samples dropped, as libtiff's own CMYK routine drops them). It
+// stands in for libtiff's routines where a colour profile is applied first: for RGB with an
+// unassociated alpha, which libtiff would premultiply, so that faint pixels keep the colour precision
+// the conversion needs; for inks (cyan, magenta, yellow, black), which libtiff would turn into RGB
+// without their profile.
+void PutFourSamples8(TIFFRGBAImage* img, uint32_t* cp, uint32_t, uint32_t, uint32_t w, uint32_t h, int32_t fromskew,
                       int32_t toskew, unsigned char* pp) {
     const int samples = img->samplesperpixel;
     fromskew *= samples;
@@ -209,21 +212,32 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         return true;
     };
 
-    // Ink (CMYK), Lab and white-is-zero pictures come out of the RGBA reader without their profile.
+    // Lab and white-is-zero pictures come out of the RGBA reader without their profile; 8-bit inks
+    // (CMYK) go through theirs where it is usable.
     uint32_t profileSize = 0;
     void* profileData = nullptr;
     std::span<const uint8_t> profile;
     if ((img.photometric == PHOTOMETRIC_RGB || img.photometric == PHOTOMETRIC_MINISBLACK ||
-         img.photometric == PHOTOMETRIC_PALETTE || img.photometric == PHOTOMETRIC_YCBCR) &&
+         img.photometric == PHOTOMETRIC_PALETTE || img.photometric == PHOTOMETRIC_YCBCR ||
+         img.photometric == PHOTOMETRIC_SEPARATED) &&
         TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData)
         profile = std::span<const uint8_t>(static_cast<const uint8_t*>(profileData), profileSize);
+    std::unique_ptr<InkConversion> inks;
+    if (!profile.empty() && img.photometric == PHOTOMETRIC_SEPARATED) {
+        if (img.isContig && img.bitspersample == 8 && img.samplesperpixel >= 4) {
+            inks = std::make_unique<InkConversion>(profile, false);
+            if (inks->Ready()) img.put.contig = PutFourSamples8;
+            else inks.reset();
+        }
+        profile = {};
+    }
     const bool grey = img.photometric == PHOTOMETRIC_MINISBLACK;
     // 8-bit RGB with unassociated alpha is read straight and converted before it is premultiplied.
     std::unique_ptr<SrgbConversion> straightToSrgb;
     if (!profile.empty() && img.isContig && img.alpha == EXTRASAMPLE_UNASSALPHA && img.bitspersample == 8 &&
         img.photometric == PHOTOMETRIC_RGB && img.samplesperpixel >= 4) {
         straightToSrgb = std::make_unique<SrgbConversion>(profile, ProfiledRows::StraightRgba, false);
-        if (straightToSrgb->Ready()) img.put.contig = PutStraightRgba8;
+        if (straightToSrgb->Ready()) img.put.contig = PutFourSamples8;
         else straightToSrgb.reset();
     }
 
@@ -235,6 +249,10 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     auto* raster = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface.get()));
     if (!TIFFRGBAImageGet(&img, raster, width, height)) return fail("the TIFF picture's data is damaged");
 
+    if (inks) {
+        inks->ConvertSurface(surface.get());
+        return upright(std::move(surface), false);
+    }
     if (straightToSrgb) {
         // Words 0xAABBGGRR are the bytes R, G, B, A in memory.
         for (uint32_t y = 0; y < height; ++y) {

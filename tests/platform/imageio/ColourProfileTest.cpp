@@ -116,21 +116,35 @@ std::vector<uint8_t> WithoutIccSegments(const std::vector<uint8_t>& jpeg) {
     return out;
 }
 
-// A JPEG with the bytes given as its one-chunk ICC profile, right after SOI.
+// A JPEG with the bytes given as its ICC profile, right after SOI: in one chunk where it fits a
+// segment, otherwise in as many as it takes.
 std::vector<uint8_t> WithIccSegment(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& profile) {
-    std::vector<uint8_t> segment = {0xFF, 0xE2, 0, 0};
-    const char tag[] = "ICC_PROFILE";
-    segment.insert(segment.end(), tag, tag + sizeof tag);
-    segment.push_back(1);  // chunk 1
-    segment.push_back(1);  // of 1
-    segment.insert(segment.end(), profile.begin(), profile.end());
-    size_t length = segment.size() - 2;
-    segment[2] = uint8_t(length >> 8);
-    segment[3] = uint8_t(length);
+    constexpr size_t kChunk = 0xFFFF - 2 - 14;  // a segment's room less its length and the chunk's header
+    const size_t chunks = std::max<size_t>(1, (profile.size() + kChunk - 1) / kChunk);
     std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
-    out.insert(out.end(), segment.begin(), segment.end());
+    for (size_t c = 0; c < chunks; ++c) {
+        std::vector<uint8_t> segment = {0xFF, 0xE2, 0, 0};
+        const char tag[] = "ICC_PROFILE";
+        segment.insert(segment.end(), tag, tag + sizeof tag);
+        segment.push_back(uint8_t(c + 1));  // chunk c + 1
+        segment.push_back(uint8_t(chunks));  // of chunks
+        const size_t from = c * kChunk, to = std::min(profile.size(), from + kChunk);
+        segment.insert(segment.end(), profile.begin() + long(from), profile.begin() + long(to));
+        const size_t length = segment.size() - 2;
+        segment[2] = uint8_t(length >> 8);
+        segment[3] = uint8_t(length);
+        out.insert(out.end(), segment.begin(), segment.end());
+    }
     out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
     return out;
+}
+
+// The same over the colour components of two surfaces' words.
+int LargestWordDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int most = a.size() == b.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
+    return most;
 }
 
 class ColourProfileTest : public ::testing::Test {
@@ -206,6 +220,78 @@ TEST_F(ColourProfileTest, GreyJpegWithAGreyProfileLoadsInSrgb) {
     imageio::Decoded d = Decode(jpeg);
     ASSERT_TRUE(d.surface);
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+}
+
+// --- CMYK pictures with an ink profile ---
+
+// A press profile as Debian ships it (Ghostscript's default CMYK, a SWOP-like coated paper).
+const char kPressProfile[] = "/usr/share/color/icc/ghostscript/default_cmyk.icc";
+
+// A picture as print work leaves it: ImageMagick's conversion of an sRGB picture to the press's inks
+// with the press profile embedded (a JPEG's inks stored inverted as Adobe's programs store them).
+class PressFormat : public ColourProfileTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItTo) {
+    fixtures::WriteFile(dir.File("plain.png"), fixtures::MakeSamplePng(Vivid(96, 64)));
+    const std::string path = dir.File("press." + GetParam());
+    std::vector<std::string> args = {"convert", dir.File("plain.png"), "-profile", dir.File("srgb.icc"), "-profile", kPressProfile};
+    if (GetParam() == "jpg") args.insert(args.end(), {"-quality", "100", "-sampling-factor", "1x1"});
+    args.push_back(path);
+    auto r = RunCommand(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(RunCommand({"identify", "-format", "%[colorspace]", path}).out, "CMYK");
+    const Pixels expected = MagickInSrgb(path);
+
+    imageio::Decoded d = Decode(fixtures::ReadFile(path));
+    ASSERT_TRUE(d.surface);
+    EXPECT_FALSE(d.hasAlpha);
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
+    // The inks worked out alone (the same file with the profile taken out) are far from the press's
+    // colours, so a decoder that ignored the profile fails above.
+    const std::string bare = dir.File("bare." + GetParam());
+    ASSERT_EQ(RunCommand({"convert", path, "+profile", "icc", bare}).exitCode, 0);
+    imageio::Decoded alone = Decode(fixtures::ReadFile(bare));
+    ASSERT_TRUE(alone.surface);
+    EXPECT_FALSE(SurfaceMatches(alone.surface.get(), expected, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PressFormat, ::testing::Values("jpg", "tif"),
+                         [](const auto& test) { return test.param; });
+
+// The press profile damaged so that no conversion can be made from it (a profile cut short may still
+// hold every table its inks need), and a profile of another colour space.
+std::vector<std::vector<uint8_t>> UnusableInkProfiles(const std::vector<uint8_t>& press) {
+    std::vector<uint8_t> header(press.begin(), press.begin() + 132), pastTheEnd = press, link = press;
+    const size_t tags = size_t(press[128]) << 24 | size_t(press[129]) << 16 | size_t(press[130]) << 8 | press[131];
+    for (size_t at = 132; at + 12 <= pastTheEnd.size() && at < 132 + 12 * tags; at += 12) pastTheEnd[at + 4] = 0x7F;
+    std::memcpy(&link[12], "link", 4);
+    return {header, pastTheEnd, link, DisplayP3Profile()};
+}
+
+// Inks stored inverted (Adobe) and as they are (no Adobe marker) give the same colours through the
+// same profile; a damaged ink profile, or a profile of another colour space, leaves the inks worked
+// out alone, exactly as without a profile.
+TEST_F(ColourProfileTest, InkProfilesFollowBothInkConventionsAndADamagedOneIsIgnored) {
+    const std::vector<uint8_t> press = fixtures::ReadFile(kPressProfile);
+    ASSERT_GT(press.size(), 1000u);
+    const Pixels pixels = Vivid(48, 32);
+    const auto words = [](const imageio::Decoded& d) { return testsupport::SurfaceWords(d.surface.get()); };
+    std::vector<uint32_t> throughPress[2];
+    for (fixtures::JpegKind kind : {fixtures::JpegKind::AdobeCmyk, fixtures::JpegKind::PlainCmyk}) {
+        const bool adobe = kind == fixtures::JpegKind::AdobeCmyk;
+        SCOPED_TRACE(adobe ? "Adobe" : "plain");
+        const std::vector<uint8_t> bare = fixtures::MakeJpeg(pixels, kind, 100);
+        const imageio::Decoded alone = Decode(bare);
+        const imageio::Decoded profiled = Decode(WithIccSegment(bare, press));
+        ASSERT_TRUE(alone.surface && profiled.surface);
+        throughPress[adobe] = words(profiled);
+        EXPECT_GT(LargestWordDifference(throughPress[adobe], words(alone)), 20);
+        for (uint32_t w : throughPress[adobe]) ASSERT_EQ(w >> 24, 0xFFu);
+        for (const std::vector<uint8_t>& unusable : UnusableInkProfiles(press))
+            EXPECT_TRUE(testsupport::SameWords(words(Decode(WithIccSegment(bare, unusable))), words(alone), pixels.width));
+    }
+    // The two files hold the same inks but for the rounding of their blocks.
+    EXPECT_LE(LargestWordDifference(throughPress[0], throughPress[1]), kTolerance);
 }
 
 // A phone's EXIF thumbnail carries no profile of its own: it is in the colours of its photo's.
