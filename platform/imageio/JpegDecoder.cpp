@@ -6,6 +6,7 @@
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PictureOrientation.h"
 #include "platform/imageio/PixelBlocks.h"
+#include "platform/imageio/PixelSurface.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,27 +86,6 @@ unsigned int ReductionFor(unsigned int width, unsigned int height, int boxWidth,
     for (unsigned int d : {8u, 4u, 2u})
         if ((width + d - 1) / d >= needW && (height + d - 1) / d >= needH) return d;
     return 1;
-}
-
-// Converts one row of CMYK samples, in place, to opaque ARGB words. Adobe's files store the inks
-// inverted (255 means no ink).
-void CmykRowToArgb(uint8_t* row, int width, bool inverted) {
-    auto scale = [](uint32_t a, uint32_t b) {
-        uint32_t t = a * b + 0x80;
-        return ((t >> 8) + t) >> 8;
-    };
-    uint32_t* words = reinterpret_cast<uint32_t*>(row);
-    for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + int64_t(x) * 4;
-        uint32_t c = p[0], m = p[1], y = p[2], k = p[3];
-        if (!inverted) {
-            c = 255 - c;
-            m = 255 - m;
-            y = 255 - y;
-            k = 255 - k;
-        }
-        words[x] = 0xFF000000u | scale(c, k) << 16 | scale(m, k) << 8 | scale(y, k);
-    }
 }
 
 // Reads the header and starts the decompressor; false when libjpeg gave up (through the longjmp) or
@@ -193,7 +173,7 @@ bool ReadRows(JpegJob& job) {
         JDIMENSION got = jpeg_read_scanlines(&cinfo, rows + first, cinfo.output_height - first);
         if (got == 0) return false;  // a suspending source never happens with memory input
         if (job.cmyk && !job.inksByProfile)
-            for (JDIMENSION r = first; r < first + got; ++r) CmykRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
+            for (JDIMENSION r = first; r < first + got; ++r) InkRowToArgb(rows[r], width, cinfo.saw_Adobe_marker);
         if (job.toSrgb) job.toSrgb->RowsWritten(int(cinfo.output_scanline));
     }
     jpeg_finish_decompress(&cinfo);

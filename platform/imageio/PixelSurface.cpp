@@ -49,6 +49,25 @@ SurfacePtr NewArgbSurfaceToFill(int width, int height) { return NewSurface(width
 
 bool SurfaceResident(cairo_surface_t* s) { return s && cairo_surface_get_user_data(s, &kResidentKey) != nullptr; }
 
+void InkRowToArgb(uint8_t* row, int width, bool inverted) {
+    auto scale = [](uint32_t a, uint32_t b) {
+        uint32_t t = a * b + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    uint32_t* words = reinterpret_cast<uint32_t*>(row);
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* p = row + int64_t(x) * 4;
+        uint32_t c = p[0], m = p[1], y = p[2], k = p[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        words[x] = 0xFF000000u | scale(c, k) << 16 | scale(m, k) << 8 | scale(y, k);
+    }
+}
+
 void PremultiplyOrMakeOpaque(cairo_surface_t* s, bool keepAlpha) {
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
     for (int y = 0; y < height; ++y) {

@@ -45,6 +45,11 @@ inline uint32_t PremultipliedArgb(uint32_t r, uint32_t g, uint32_t b, uint32_t a
     return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
 }
 
+// Turns `width` ink pixels of one row (bytes cyan, magenta, yellow, black), in place, into opaque
+// ARGB words by plain ink arithmetic, for pictures without a usable ink profile. `inverted`: the inks
+// are stored as 255 less the ink, as Adobe's programs store them.
+void InkRowToArgb(uint8_t* row, int width, bool inverted);
+
 // Turns a surface holding straight ARGB words into Cairo's form: premultiplied when keepAlpha,
 // else made opaque.
 void PremultiplyOrMakeOpaque(cairo_surface_t* s, bool keepAlpha);

@@ -4,6 +4,7 @@
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PictureOrientation.h"
+#include "platform/imageio/PixelSurface.h"
 #include "platform/imageio/TiffCapacity.h"
 
 #include <tiffio.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace imageio {
 
@@ -135,6 +137,43 @@ inline uint32_t SwapRedBlue(uint32_t w) {
     return (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
 }
 
+// The file's orientation where it is one of the eight, else the usual one.
+int UsableOrientation(uint16_t stored) {
+    return stored >= ORIENTATION_TOPLEFT && stored <= ORIENTATION_LEFTBOT ? int(stored) : ORIENTATION_TOPLEFT;
+}
+
+// Whether the picture holds CMYK inks of 16 bits a sample side by side in strips, which libtiff's
+// RGBA reader cannot take, and which ReadInks16 reads instead.
+bool HasInks16(TIFF* tif) {
+    uint16_t photometric = 0, bits = 1, samples = 1, inkset = INKSET_CMYK, planar = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inkset);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    return TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) && photometric == PHOTOMETRIC_SEPARATED && bits == 16 &&
+           samples >= 4 && inkset == INKSET_CMYK && planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(tif);
+}
+
+// Reads the inks of such a picture row by row, each rounded to 8 bits, into the surface's words as the
+// bytes cyan, magenta, yellow and black; further samples are dropped. False when libtiff cannot read
+// a row.
+bool ReadInks16(TIFF* tif, uint32_t width, uint32_t height, cairo_surface_t* s) {
+    uint16_t samples = 4;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const tmsize_t size = TIFFScanlineSize(tif);
+    if (size <= 0 || uint64_t(size) < uint64_t(width) * samples * 2) return false;
+    std::vector<uint16_t> line((size_t(size) + 1) / 2);
+    const auto to8 = [](uint32_t v) { return uint8_t((v + 128) / 257); };
+    for (uint32_t y = 0; y < height; ++y) {
+        // libtiff hands the samples over in this machine's byte order.
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return false;
+        uint8_t* out = reinterpret_cast<uint8_t*>(SurfaceRow(s, int(y)));
+        for (uint32_t x = 0; x < width; ++x)
+            for (size_t c = 0; c < 4; ++c) out[size_t(x) * 4 + c] = to8(line[size_t(x) * samples + c]);
+    }
+    return true;
+}
+
 }  // namespace
 
 int TiffOrientation(Bytes data) {
@@ -187,6 +226,32 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         return false;
     }
 
+    if (HasInks16(tif.get())) {
+        uint16_t stored = ORIENTATION_TOPLEFT;
+        TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &stored);
+        SurfacePtr surface = NewArgbSurface(int(width), int(height));
+        if (!surface) return fail(NoMemoryFailure());
+        cairo_surface_flush(surface.get());
+        if (!ReadInks16(tif.get(), width, height, surface.get())) return fail("the TIFF picture's data is damaged");
+        uint32_t profileSize = 0;
+        void* profileData = nullptr;
+        std::span<const uint8_t> profile;
+        if (TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData)
+            profile = std::span<const uint8_t>(static_cast<const uint8_t*>(profileData), profileSize);
+        const InkConversion inks(profile, false);
+        if (inks.Ready()) {
+            inks.ConvertSurface(surface.get());
+        } else {
+            for (uint32_t y = 0; y < height; ++y)
+                InkRowToArgb(reinterpret_cast<uint8_t*>(SurfaceRow(surface.get(), int(y))), int(width), false);
+            cairo_surface_mark_dirty(surface.get());
+        }
+        out.surface = TurnUpright(std::move(surface), UsableOrientation(stored));
+        if (!out.surface) return fail(NoMemoryFailure());
+        out.hasAlpha = false;
+        return true;
+    }
+
     char message[1024] = {};
     if (!TIFFRGBAImageOK(tif.get(), message)) return fail(message);
     // TIFFReadRGBAImageOriented does exactly Begin/Get/End; doing it here shows which alpha the
@@ -199,9 +264,7 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     // The rows as stored, first row first: asked for the file's own orientation, the reader flips
     // nothing. Its own flips stop short of the quarter turns (5 to 8), so the turn is ours, for
     // every orientation, as for a JPEG's.
-    const int orientation = img.orientation >= ORIENTATION_TOPLEFT && img.orientation <= ORIENTATION_LEFTBOT
-                                ? int(img.orientation)
-                                : ORIENTATION_TOPLEFT;
+    const int orientation = UsableOrientation(img.orientation);
     img.req_orientation = uint16_t(orientation);
     // The decoded rows, turned upright.
     const auto upright = [&](SurfacePtr stored, bool hasAlpha) {

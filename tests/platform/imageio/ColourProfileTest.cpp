@@ -229,13 +229,24 @@ const char kPressProfile[] = "/usr/share/color/icc/ghostscript/default_cmyk.icc"
 
 // A picture as print work leaves it: ImageMagick's conversion of an sRGB picture to the press's inks
 // with the press profile embedded (a JPEG's inks stored inverted as Adobe's programs store them).
-class PressFormat : public ColourProfileTest, public ::testing::WithParamInterface<std::string> {};
+struct PressCase {
+    const char* name;
+    const char* ext;
+    std::vector<std::string> options;  // of the file's writing
+    // Inks of 16 bits are rounded to 8 before their conversion, where ImageMagick converts all 16:
+    // where the press's colours are clipped to sRGB, the rounding shows as up to 3 levels more.
+    int tolerance = kTolerance;
+};
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+class PressFormat : public ColourProfileTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItTo) {
+    const PressCase& c = GetParam();
     fixtures::WriteFile(dir.File("plain.png"), fixtures::MakeSamplePng(Vivid(96, 64)));
-    const std::string path = dir.File("press." + GetParam());
+    const std::string path = dir.File(std::string("press.") + c.ext);
     std::vector<std::string> args = {"convert", dir.File("plain.png"), "-profile", dir.File("srgb.icc"), "-profile", kPressProfile};
-    if (GetParam() == "jpg") args.insert(args.end(), {"-quality", "100", "-sampling-factor", "1x1"});
+    args.insert(args.end(), c.options.begin(), c.options.end());
     args.push_back(path);
     auto r = RunCommand(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -245,18 +256,24 @@ TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItT
     imageio::Decoded d = Decode(fixtures::ReadFile(path));
     ASSERT_TRUE(d.surface);
     EXPECT_FALSE(d.hasAlpha);
-    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
-    // The inks worked out alone (the same file with the profile taken out) are far from the press's
-    // colours, so a decoder that ignored the profile fails above.
-    const std::string bare = dir.File("bare." + GetParam());
+    EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, c.tolerance));
+    // The same file with the profile taken out: its inks worked out alone, as ImageMagick works them out,
+    // are far from the press's colours, so a decoder that ignored the profile fails above.
+    const std::string bare = dir.File(std::string("bare.") + c.ext);
     ASSERT_EQ(RunCommand({"convert", path, "+profile", "icc", bare}).exitCode, 0);
     imageio::Decoded alone = Decode(fixtures::ReadFile(bare));
     ASSERT_TRUE(alone.surface);
     EXPECT_FALSE(SurfaceMatches(alone.surface.get(), expected, 20));
+    EXPECT_TRUE(SurfaceMatches(alone.surface.get(), MagickPixels(bare), kTolerance));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PressFormat, ::testing::Values("jpg", "tif"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PressFormat,
+    ::testing::Values(PressCase{"jpg", "jpg", {"-quality", "100", "-sampling-factor", "1x1"}}, PressCase{"tif", "tif", {}},
+                      // 16 bits a sample, which libtiff's own reader refuses, stored as they are and compressed
+                      PressCase{"tif16", "tif", {"-depth", "16"}, kTolerance + 3},
+                      PressCase{"tif16_zip", "tif", {"-depth", "16", "-compress", "zip"}, kTolerance + 3}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The press profile damaged so that no conversion can be made from it (a profile cut short may still
 // hold every table its inks need), and a profile of another colour space.
