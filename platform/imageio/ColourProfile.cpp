@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -236,14 +237,20 @@ void SrgbConversion::ConvertRowWith(void* row, int width, uint32_t* straight) co
 
 namespace {
 
-// Converts rows [first, end) of a premultiplied surface in slices of about a quarter of a megapixel:
-// small enough to spread over every core, large enough that handing them out costs nothing.
-void ConvertRows(cairo_surface_t* s, const SrgbConversion& conversion, int width, int first, int end) {
+// Runs body(begin, end) over rows [first, end) of `width` pixels in slices of about a quarter of a
+// megapixel: small enough to spread over every core, large enough that handing them out costs nothing.
+void InSlicesOfRows(int width, int first, int end, const std::function<void(int begin, int end)>& body) {
     const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
     const int rows = end - first;
-    threads::RunInSlices(rows, (rows + rowsASlice - 1) / rowsASlice, [&](int begin, int stop) {
+    threads::RunInSlices(rows, (rows + rowsASlice - 1) / rowsASlice,
+                         [&](int begin, int stop) { body(first + begin, first + stop); });
+}
+
+// Converts rows [first, end) of a premultiplied surface, in slices.
+void ConvertRows(cairo_surface_t* s, const SrgbConversion& conversion, int width, int first, int end) {
+    InSlicesOfRows(width, first, end, [&](int begin, int stop) {
         std::vector<uint32_t> straight(static_cast<size_t>(width));
-        for (int y = first + begin; y < first + stop; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
+        for (int y = begin; y < stop; ++y) conversion.ConvertRowWith(SurfaceRow(s, y), width, straight.data());
     });
 }
 
@@ -256,8 +263,7 @@ void InkConversion::ConvertSurface(cairo_surface_t* s) const {
     if (!mTransform) return;
     cairo_surface_flush(s);
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
-    const int rowsASlice = std::max(1, (1 << 18) / std::max(1, width));
-    threads::RunInSlices(height, (height + rowsASlice - 1) / rowsASlice, [&](int begin, int end) {
+    InSlicesOfRows(width, 0, height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             uint32_t* words = SurfaceRow(s, y);
             cmsDoTransform(mTransform.get(), words, words, cmsUInt32Number(width));

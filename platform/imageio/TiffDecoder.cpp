@@ -137,6 +137,14 @@ inline uint32_t SwapRedBlue(uint32_t w) {
     return (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
 }
 
+// The picture's embedded ICC profile, empty when it has none.
+std::span<const uint8_t> EmbeddedProfile(TIFF* tif) {
+    uint32_t size = 0;
+    void* data = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_ICCPROFILE, &size, &data) || !data) return {};
+    return std::span<const uint8_t>(static_cast<const uint8_t*>(data), size);
+}
+
 // The file's orientation where it is one of the eight, else the usual one.
 int UsableOrientation(uint16_t stored) {
     return stored >= ORIENTATION_TOPLEFT && stored <= ORIENTATION_LEFTBOT ? int(stored) : ORIENTATION_TOPLEFT;
@@ -233,12 +241,7 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         if (!surface) return fail(NoMemoryFailure());
         cairo_surface_flush(surface.get());
         if (!ReadInks16(tif.get(), width, height, surface.get())) return fail("the TIFF picture's data is damaged");
-        uint32_t profileSize = 0;
-        void* profileData = nullptr;
-        std::span<const uint8_t> profile;
-        if (TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData)
-            profile = std::span<const uint8_t>(static_cast<const uint8_t*>(profileData), profileSize);
-        const InkConversion inks(profile, false);
+        const InkConversion inks(EmbeddedProfile(tif.get()), false);
         if (inks.Ready()) {
             inks.ConvertSurface(surface.get());
         } else {
@@ -276,23 +279,16 @@ bool DecodeTiff(Bytes data, Decoded& out) {
     };
 
     // Lab and white-is-zero pictures come out of the RGBA reader without their profile; 8-bit inks
-    // (CMYK) go through theirs where it is usable.
-    uint32_t profileSize = 0;
-    void* profileData = nullptr;
+    // (CMYK) side by side go through theirs where it is usable.
     std::span<const uint8_t> profile;
-    if ((img.photometric == PHOTOMETRIC_RGB || img.photometric == PHOTOMETRIC_MINISBLACK ||
-         img.photometric == PHOTOMETRIC_PALETTE || img.photometric == PHOTOMETRIC_YCBCR ||
-         img.photometric == PHOTOMETRIC_SEPARATED) &&
-        TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profileData) && profileData)
-        profile = std::span<const uint8_t>(static_cast<const uint8_t*>(profileData), profileSize);
+    if (img.photometric == PHOTOMETRIC_RGB || img.photometric == PHOTOMETRIC_MINISBLACK ||
+        img.photometric == PHOTOMETRIC_PALETTE || img.photometric == PHOTOMETRIC_YCBCR)
+        profile = EmbeddedProfile(tif.get());
     std::unique_ptr<InkConversion> inks;
-    if (!profile.empty() && img.photometric == PHOTOMETRIC_SEPARATED) {
-        if (img.isContig && img.bitspersample == 8 && img.samplesperpixel >= 4) {
-            inks = std::make_unique<InkConversion>(profile, false);
-            if (inks->Ready()) img.put.contig = PutFourSamples8;
-            else inks.reset();
-        }
-        profile = {};
+    if (img.photometric == PHOTOMETRIC_SEPARATED && img.isContig && img.bitspersample == 8 && img.samplesperpixel >= 4) {
+        inks = std::make_unique<InkConversion>(EmbeddedProfile(tif.get()), false);
+        if (inks->Ready()) img.put.contig = PutFourSamples8;
+        else inks.reset();
     }
     const bool grey = img.photometric == PHOTOMETRIC_MINISBLACK;
     // 8-bit RGB with unassociated alpha is read straight and converted before it is premultiplied.

@@ -139,14 +139,6 @@ std::vector<uint8_t> WithIccSegment(const std::vector<uint8_t>& jpeg, const std:
     return out;
 }
 
-// The same over the colour components of two surfaces' words.
-int LargestWordDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int most = a.size() == b.size() ? 0 : 255;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
-    return most;
-}
-
 class ColourProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -222,6 +214,40 @@ TEST_F(ColourProfileTest, GreyJpegWithAGreyProfileLoadsInSrgb) {
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, kTolerance));
 }
 
+// Damaged or unusable profiles: each is ignored, and the picture loads exactly as it does without one
+// (the RGB pictures below, and the ink pictures but for two damages).
+struct DamageCase {
+    const char* name;
+    std::vector<uint8_t> (*damage)(std::vector<uint8_t> profile);
+};
+
+const DamageCase kDamages[] = {
+    {"TruncatedToHalf", [](std::vector<uint8_t> p) { p.resize(p.size() / 2); return p; }},
+    {"OnlyTheHeader", [](std::vector<uint8_t> p) { p.resize(128); return p; }},
+    {"ShorterThanAHeader", [](std::vector<uint8_t> p) { p.resize(40); return p; }},
+    {"TagsPointPastTheEnd",
+     [](std::vector<uint8_t> p) {
+         const size_t tags = size_t(p[128]) << 24 | size_t(p[129]) << 16 | size_t(p[130]) << 8 | p[131];
+         for (size_t at = 132; at + 12 <= p.size() && at < 132 + 12 * tags; at += 12) p[at + 4] = 0x7F;
+         return p;
+     }},
+    {"GarbageBytes",
+     [](std::vector<uint8_t> p) {
+         for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t(i * 131 + 7);
+         return p;
+     }},
+    {"ClaimsInks",  // a CMYK colour space over RGB pixels
+     [](std::vector<uint8_t> p) {
+         std::memcpy(&p[16], "CMYK", 4);
+         return p;
+     }},
+    {"DeviceLink",
+     [](std::vector<uint8_t> p) {
+         std::memcpy(&p[12], "link", 4);
+         return p;
+     }},
+};
+
 // --- CMYK pictures with an ink profile ---
 
 // A press profile as Debian ships it (Ghostscript's default CMYK, a SWOP-like coated paper).
@@ -275,14 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"tif16_zip", "tif", {"-depth", "16", "-compress", "zip"}, kTolerance + 3}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// The press profile damaged so that no conversion can be made from it (a profile cut short may still
-// hold every table its inks need), and a profile of another colour space.
+// The press profile with every damage that leaves no conversion (a profile cut in half may still hold
+// every table its inks need, and one claiming inks already holds them), and a profile of another
+// colour space.
 std::vector<std::vector<uint8_t>> UnusableInkProfiles(const std::vector<uint8_t>& press) {
-    std::vector<uint8_t> header(press.begin(), press.begin() + 132), pastTheEnd = press, link = press;
-    const size_t tags = size_t(press[128]) << 24 | size_t(press[129]) << 16 | size_t(press[130]) << 8 | press[131];
-    for (size_t at = 132; at + 12 <= pastTheEnd.size() && at < 132 + 12 * tags; at += 12) pastTheEnd[at + 4] = 0x7F;
-    std::memcpy(&link[12], "link", 4);
-    return {header, pastTheEnd, link, DisplayP3Profile()};
+    std::vector<std::vector<uint8_t>> unusable = {DisplayP3Profile()};
+    for (const DamageCase& d : kDamages)
+        if (std::string(d.name) != "TruncatedToHalf" && std::string(d.name) != "ClaimsInks") unusable.push_back(d.damage(press));
+    return unusable;
 }
 
 // Inks stored inverted (Adobe) and as they are (no Adobe marker) give the same colours through the
@@ -302,13 +328,13 @@ TEST_F(ColourProfileTest, InkProfilesFollowBothInkConventionsAndADamagedOneIsIgn
         const imageio::Decoded profiled = Decode(WithIccSegment(bare, press));
         ASSERT_TRUE(alone.surface && profiled.surface);
         throughPress[adobe] = words(profiled);
-        EXPECT_GT(LargestWordDifference(throughPress[adobe], words(alone)), 20);
+        EXPECT_FALSE(testsupport::SameWords(throughPress[adobe], words(alone), pixels.width, 20));
         for (uint32_t w : throughPress[adobe]) ASSERT_EQ(w >> 24, 0xFFu);
         for (const std::vector<uint8_t>& unusable : UnusableInkProfiles(press))
             EXPECT_TRUE(testsupport::SameWords(words(Decode(WithIccSegment(bare, unusable))), words(alone), pixels.width));
     }
     // The two files hold the same inks but for the rounding of their blocks.
-    EXPECT_LE(LargestWordDifference(throughPress[0], throughPress[1]), kTolerance);
+    EXPECT_TRUE(testsupport::SameWords(throughPress[0], throughPress[1], pixels.width, kTolerance));
 }
 
 // A phone's EXIF thumbnail carries no profile of its own: it is in the colours of its photo's.
@@ -344,39 +370,6 @@ TEST_F(ColourProfileTest, TheSameJpegWithoutItsProfileLoadsAsStored) {
     ASSERT_TRUE(d.surface);
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), MagickPixels(dir.File("bare.jpg")), 1));
 }
-
-// Damaged or unusable profiles: each is ignored, and the picture loads exactly as it does without one.
-struct DamageCase {
-    const char* name;
-    std::vector<uint8_t> (*damage)(std::vector<uint8_t> profile);
-};
-
-const DamageCase kDamages[] = {
-    {"TruncatedToHalf", [](std::vector<uint8_t> p) { p.resize(p.size() / 2); return p; }},
-    {"OnlyTheHeader", [](std::vector<uint8_t> p) { p.resize(128); return p; }},
-    {"ShorterThanAHeader", [](std::vector<uint8_t> p) { p.resize(40); return p; }},
-    {"TagsPointPastTheEnd",
-     [](std::vector<uint8_t> p) {
-         const size_t tags = size_t(p[128]) << 24 | size_t(p[129]) << 16 | size_t(p[130]) << 8 | p[131];
-         for (size_t at = 132; at + 12 <= p.size() && at < 132 + 12 * tags; at += 12) p[at + 4] = 0x7F;
-         return p;
-     }},
-    {"GarbageBytes",
-     [](std::vector<uint8_t> p) {
-         for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t(i * 131 + 7);
-         return p;
-     }},
-    {"ClaimsInks",  // a CMYK colour space over RGB pixels
-     [](std::vector<uint8_t> p) {
-         std::memcpy(&p[16], "CMYK", 4);
-         return p;
-     }},
-    {"DeviceLink",
-     [](std::vector<uint8_t> p) {
-         std::memcpy(&p[12], "link", 4);
-         return p;
-     }},
-};
 
 class DamagedProfile : public ColourProfileTest, public ::testing::WithParamInterface<DamageCase> {};
 
