@@ -5,7 +5,8 @@
 // (the trainer's --hold-out runs, one per fifth of the list), its picture drawn in the frame of the
 // model the map is for. Each round is a ridge regression from the features to the remaining offsets,
 // on the fitted brows and on copies of them moved by random amounts (so that the second round sees
-// brows near, not on, where the first one put them).
+// brows near, not on, where the first one put them); the next round starts from the brows as the
+// engine leaves them after the round, moved and spaced along their edges.
 //
 //   train_face_brows FACE-DATA-FOLDER MODEL-IN MODEL-OUT [--check] HELD-MODEL HELD-LIST ...
 // MODEL-IN is the shape model the map is for (train_face_shape's output on the whole list); each

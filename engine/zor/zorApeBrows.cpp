@@ -107,6 +107,57 @@ float* Directions(const ZORbrowframe* f, int32_t side, ZORpointf centre, float* 
 
 ZORpointf Mirror(const ZORbrowframe* f, ZORpointf p, int32_t side) { return side ? ZORpointf{2 * f->middle - p.x, p.y} : p; }
 
+// A brow's two edges, each a run of its points from end to end (the ends are points 0 and 5).
+constexpr int32_t kUpperEdge[] = {0, 1, 2, 3, 4, 5};
+constexpr int32_t kLowerEdge[] = {5, 6, 7, 0};
+
+// The length of `edge` through `brow` up to each of its points; false when the edge has no length.
+template <size_t N>
+bool EdgeLengths(const ZORpointf* brow, const int32_t (&edge)[N], float (&lengths)[N]) {
+    lengths[0] = 0;
+    for (size_t i = 1; i < N; ++i)
+        lengths[i] = lengths[i - 1] + std::hypot(brow[edge[i]].x - brow[edge[i - 1]].x, brow[edge[i]].y - brow[edge[i - 1]].y);
+    return std::isfinite(lengths[N - 1]) && lengths[N - 1] > 0;
+}
+
+template <size_t N>
+void EdgePlaces(const ZORpointf* brow, const int32_t (&edge)[N], float* places) {
+    float lengths[N];
+    const bool some = EdgeLengths(brow, edge, lengths);
+    for (size_t i = 1; i + 1 < N; ++i) places[edge[i]] = some ? lengths[i] / lengths[N - 1] : float(i) / float(N - 1);
+}
+
+// The inner points of `edge` moved `share` of the way to `places` along the edge as it runs now.
+template <size_t N>
+void SpaceEdge(const int32_t (&edge)[N], const float* places, float share, const bool* stays, ZORpointf* brow) {
+    float lengths[N];
+    if (!EdgeLengths(brow, edge, lengths)) return;
+    ZORpointf run[N];
+    for (size_t i = 0; i < N; ++i) run[i] = brow[edge[i]];
+    for (size_t i = 1; i + 1 < N; ++i) {
+        if (stays[edge[i]]) continue;
+        const float at = places[edge[i]] * lengths[N - 1];
+        size_t k = 0;
+        while (k + 2 < N && lengths[k + 1] < at) ++k;
+        const float step = lengths[k + 1] - lengths[k];
+        const float u = step > 0 ? (at - lengths[k]) / step : 0.0f;
+        const ZORpointf to{run[k].x + u * (run[k + 1].x - run[k].x), run[k].y + u * (run[k + 1].y - run[k].y)};
+        brow[edge[i]] = ZORpointf{run[i].x + share * (to.x - run[i].x), run[i].y + share * (to.y - run[i].y)};
+    }
+}
+
+// One brow's edge points moved `share` of the way to the mean shape's spacing (zorApeBrowSpace).
+void SpaceBrow(const ZORbrowframe* frame, int32_t side, float share, const int32_t* keep, ZORpointf* points) {
+    ZORpointf* brow = points + kApeBrowFirst + side * kApeBrowPoints;
+    bool stays[kApeBrowPoints];
+    for (int32_t i = 0; i < kApeBrowPoints; ++i) {
+        if (!std::isfinite(brow[i].x) || !std::isfinite(brow[i].y)) return;
+        stays[i] = keep && keep[kApeBrowFirst + side * kApeBrowPoints + i];
+    }
+    SpaceEdge(kUpperEdge, frame->places[side], share, stays, brow);
+    SpaceEdge(kLowerEdge, frame->places[side], share, stays, brow);
+}
+
 }  // namespace
 
 bool zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpointf* mean, ZORbrowframe* frame) {
@@ -133,6 +184,13 @@ bool zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpoin
     float middle = 0;
     for (int32_t i = 0; i < kApePoints; ++i) middle += mean[i].x;
     frame->middle = middle / float(kApePoints);
+    for (int32_t side = 0; side < 2; ++side) {
+        const ZORpointf* brow = mean + kApeBrowFirst + side * kApeBrowPoints;
+        float* places = frame->places[side];
+        places[0] = 0, places[5] = 1;
+        EdgePlaces(brow, kUpperEdge, places);
+        EdgePlaces(brow, kLowerEdge, places);
+    }
     return true;
 }
 
@@ -181,10 +239,15 @@ void zorApeBrowRound(const ZORbrowframe* frame, const float* w, const int32_t* k
             const int32_t j = kApeBrowFirst + side * kApeBrowPoints + i;
             if (!(keep && keep[j])) points[j] = moved[j];
         }
+        SpaceBrow(frame, side, kApeBrowSpacing, keep, points);
     }
 }
 
 void zorApeBrowRefine(const ZORbrowframe* frame, const float* weights, const int32_t* keep, ZORpointf* points) {
     for (int32_t round = 0; round < kApeBrowRounds; ++round)
         zorApeBrowRound(frame, weights + size_t(round) * kApeBrowFeatures * kApeBrowOutputs, keep, points);
+}
+
+void zorApeBrowSpace(const ZORbrowframe* frame, float share, const int32_t* keep, ZORpointf* points) {
+    for (int32_t side = 0; side < 2; ++side) SpaceBrow(frame, side, share, keep, points);
 }

@@ -30,6 +30,11 @@ constexpr int32_t kApeBrowWeights = kApeBrowRounds * kApeBrowFeatures * kApeBrow
 
 constexpr int32_t kApeBrowFrame = kApeFrame[0];
 
+// After each round the brows' edge points are drawn this share of the way from where the map put them
+// towards the places the mean shape's points hold along the same edge (measured as shares of the
+// edge's length): the map's error lies mostly along the brow, where the picture shows least.
+constexpr float kApeBrowSpacing = 0.3f;
+
 // The frame of one fit: the picture drawn in the mean shape's frame and smoothed over 3 x 3 pixels,
 // the similarity that drew it, the points in it and the mean's middle line.
 struct ZORbrowframe {
@@ -37,6 +42,9 @@ struct ZORbrowframe {
     float similarity[4];
     ZORpointf points[kApePoints];
     float middle;
+    // Per brow of the mean shape: each edge point's share of its edge's length, the upper edge from
+    // the outer end (point 0) to the inner end (5), the lower one from the inner end back to the outer.
+    float places[2][kApeBrowPoints];
 };
 
 // Draws the frame of `points` (picture pixels of `input`) against `mean` (the level-0 mean shape);
@@ -49,7 +57,11 @@ void zorApeBrowUnview(const ZORbrowframe* frame, const ZORpointf* view, int32_t 
 // The features of one brow at `view` (its points in its view) into out[kApeBrowFeatures].
 void zorApeBrowFeatures(const ZORbrowframe* frame, int32_t side, const ZORpointf* view, float* out);
 // The brows of `points` (frame pixels, in place) moved by one round's weights (kApeBrowFeatures rows of
-// kApeBrowOutputs), or by every round of `weights`; points whose keep[i] is set stay, and so does a
-// brow whose move is not a number.
+// kApeBrowOutputs) and spaced (zorApeBrowSpace, kApeBrowSpacing), or so by every round of `weights`;
+// points whose keep[i] is set stay, and so does a brow whose move is not a number.
 void zorApeBrowRound(const ZORbrowframe* frame, const float* roundWeights, const int32_t* keep, ZORpointf* points);
 void zorApeBrowRefine(const ZORbrowframe* frame, const float* weights, const int32_t* keep, ZORpointf* points);
+// The brows' edge points of `points` (frame pixels, in place) moved `share` of the way to the places
+// along their edge that the mean shape's spacing gives; the ends, kept points and a brow with a point
+// that is not a number stay.
+void zorApeBrowSpace(const ZORbrowframe* frame, float share, const int32_t* keep, ZORpointf* points);

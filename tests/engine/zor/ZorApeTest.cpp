@@ -1,5 +1,6 @@
 // The shape search: its result codes, the reset pose, the fit with a cleared search mask and with a
-// held point, repeated searches, the mirrored weak lists, the brows' second look, and the model file
+// held point, repeated searches, the mirrored weak lists, the brows' second look and their spacing along
+// their edges, and the model file
 // with its damaged forms and its earlier kinds, read without brow weights.
 #include "engine/zor/zorApeModel.h"
 #include "tests/support/TempDir.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+const float kPupils[2][2] = {{160, 110}, {96, 110}};
 
 class ZorApe : public ::testing::Test {
 protected:
@@ -37,11 +40,15 @@ protected:
         const float pose[4] = {s[0] + 1, s[1], s[2], s[3]};
         zorAffinePointsBack(kApePoints, ape->levelMean[0], out, pose);
     }
+    // The picture set and the shape reset at kPupils, into `points` (picture pixels).
+    void ResetShape(ZORpointf* points) {
+        SetImage();
+        ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
+        ASSERT_EQ(zorApeReconModel(ape, 0, points), 0);
+    }
     ZORape* ape = nullptr;
     std::vector<uint8_t> pixels;
 };
-
-const float kPupils[2][2] = {{160, 110}, {96, 110}};
 
 TEST(ZorApeCreate, RefusesStateCountsBelowOneAndReleasesNull) {
     EXPECT_EQ(zorApeCreate(0), nullptr);
@@ -269,10 +276,8 @@ TEST_F(ZorApe, TheBrowsSecondLookMovesOnlyTheFoundBrows) {
 // Points that are not numbers (a search a damaged model sent astray) give no frame; a brow with such a
 // point stays as it is, read nowhere outside the frame, while the other brow still moves.
 TEST_F(ZorApe, TheBrowsSecondLookLeavesABrowThatIsNotANumber) {
-    SetImage();
-    ASSERT_EQ(zorApeResetModel(ape, 0, kPupils), 0);
     ZORpointf points[kApePoints];
-    ASSERT_EQ(zorApeReconModel(ape, 0, points), 0);
+    ASSERT_NO_FATAL_FAILURE(ResetShape(points));
     auto frame = std::make_unique<ZORbrowframe>();
     ZORpointf lost[kApePoints];
     std::fill(lost, lost + kApePoints, ZORpointf{NAN, NAN});
@@ -290,6 +295,51 @@ TEST_F(ZorApe, TheBrowsSecondLookLeavesABrowThatIsNotANumber) {
         moved += std::hypot(inFrame[j].x - before[j].x, inFrame[j].y - before[j].y);
     }
     EXPECT_GT(moved, 0.1) << "the other brow";
+}
+
+// The edge points of each brow are drawn the given share of the way to the mean shape's spacing along
+// the edge as it runs, the upper edge from the outer end to the inner end and the lower one back; the
+// ends, kept points and a brow with no length stay.
+TEST_F(ZorApe, TheBrowsEdgePointsAreDrawnTowardsTheMeanShapesSpacing) {
+    ZORpointf points[kApePoints];
+    ASSERT_NO_FATAL_FAILURE(ResetShape(points));
+    auto frame = std::make_unique<ZORbrowframe>();
+    ASSERT_TRUE(zorApeBrowFrame(ape->input, points, ape->levelMean[0], frame.get()));
+    for (int side = 0; side < 2; ++side) {
+        const float* places = frame->places[side];
+        EXPECT_TRUE(0 < places[1] && places[1] < places[2] && places[2] < places[3] && places[3] < places[4] && places[4] < 1);
+        EXPECT_TRUE(0 < places[6] && places[6] < places[7] && places[7] < 1);
+    }
+    // Both brows on a line from the outer end at x 0 to the inner end at x 100, their edge points
+    // bunched towards the ends.
+    ZORpointf straight[kApePoints] = {};
+    const float xs[kApeBrowPoints] = {0, 10, 20, 30, 40, 100, 95, 90};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < kApeBrowPoints; ++i) straight[kApeBrowFirst + side * kApeBrowPoints + i] = ZORpointf{xs[i], 10.0f * float(side)};
+    struct Case {
+        float share;
+        int kept;
+    };
+    for (const Case c : {Case{1, -1}, Case{0.5f, -1}, Case{0.3f, 43}, Case{0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "share " << c.share << ", kept " << c.kept);
+        ZORpointf spaced[kApePoints];
+        std::memcpy(spaced, straight, sizeof(spaced));
+        int32_t keep[kApePoints] = {};
+        if (c.kept >= 0) keep[c.kept] = 1;
+        zorApeBrowSpace(frame.get(), c.share, keep, spaced);
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < kApeBrowPoints; ++i) {
+                const int j = kApeBrowFirst + side * kApeBrowPoints + i;
+                const float place = frame->places[side][i];
+                const float to = i == 0 || i == 5 || j == c.kept ? xs[i] : i < 5 ? 100 * place : 100 - 100 * place;
+                EXPECT_NEAR(spaced[j].x, xs[i] + c.share * (to - xs[i]), 1e-3) << j;
+                EXPECT_EQ(spaced[j].y, straight[j].y) << j;
+            }
+    }
+    ZORpointf still[kApePoints];
+    std::fill(still, still + kApePoints, ZORpointf{5, 5});
+    zorApeBrowSpace(frame.get(), 1, nullptr, still);
+    for (int j = kApeBrowFirst; j < kApeBrowFirst + 2 * kApeBrowPoints; ++j) EXPECT_TRUE(still[j].x == 5 && still[j].y == 5) << j;
 }
 
 TEST(ZorApeModel, TheBuiltInTablesAreTheKeptModelFile) {
