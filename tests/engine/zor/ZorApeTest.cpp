@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -305,25 +306,41 @@ TEST_F(ZorApe, TheBrowsEdgePointsAreDrawnTowardsTheMeanShapesSpacing) {
     ASSERT_NO_FATAL_FAILURE(ResetShape(points));
     auto frame = std::make_unique<ZORbrowframe>();
     ASSERT_TRUE(zorApeBrowFrame(ape->input, points, ape->levelMean[0], frame.get()));
+    // The places are the mean shape's own shares of each edge's length.
+    const auto shares = [](const ZORpointf* brow, std::initializer_list<int> edge, float* out) {
+        const std::vector<int> run(edge);
+        std::vector<double> along(run.size(), 0.0);
+        for (size_t k = 1; k < run.size(); ++k)
+            along[k] = along[k - 1] + std::hypot(brow[run[k]].x - brow[run[k - 1]].x, brow[run[k]].y - brow[run[k - 1]].y);
+        for (size_t k = 1; k + 1 < run.size(); ++k) out[run[k]] = float(along[k] / along.back());
+    };
     for (int side = 0; side < 2; ++side) {
-        const float* places = frame->places[side];
-        EXPECT_TRUE(0 < places[1] && places[1] < places[2] && places[2] < places[3] && places[3] < places[4] && places[4] < 1);
-        EXPECT_TRUE(0 < places[6] && places[6] < places[7] && places[7] < 1);
+        float mean[kApeBrowPoints] = {};
+        shares(ape->levelMean[0] + kApeBrowFirst + side * kApeBrowPoints, {0, 1, 2, 3, 4, 5}, mean);
+        shares(ape->levelMean[0] + kApeBrowFirst + side * kApeBrowPoints, {5, 6, 7, 0}, mean);
+        for (int i : {1, 2, 3, 4, 6, 7}) EXPECT_NEAR(frame->places[side][i], mean[i], 1e-5) << side << " " << i;
+        EXPECT_TRUE(0 < mean[1] && mean[1] < mean[2] && mean[2] < mean[3] && mean[3] < mean[4] && mean[4] < 1);
+        EXPECT_TRUE(0 < mean[6] && mean[6] < mean[7] && mean[7] < 1);
     }
-    // Both brows on a line from the outer end at x 0 to the inner end at x 100, their edge points
-    // bunched towards the ends.
-    ZORpointf straight[kApePoints] = {};
-    const float xs[kApeBrowPoints] = {0, 10, 20, 30, 40, 100, 95, 90};
+    // Each brow a square of side 50, the second one 200 pixels to the right: the upper edge from the
+    // outer end at its top left along the top and down the right side to the inner end at its bottom
+    // right, the lower edge back along the bottom and up the left side. Each edge is 100 long and turns
+    // at one of its points; the other points are bunched, so most have to move past the corner.
+    const ZORpointf square[kApeBrowPoints] = {{0, 0}, {10, 0}, {20, 0}, {50, 0}, {50, 10}, {50, 50}, {0, 50}, {0, 10}};
+    const auto onUpper = [](float d) { return d <= 50 ? ZORpointf{d, 0} : ZORpointf{50, d - 50}; };
+    const auto onLower = [](float d) { return d <= 50 ? ZORpointf{50 - d, 50} : ZORpointf{0, 100 - d}; };
+    ZORpointf squares[kApePoints] = {};
     for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < kApeBrowPoints; ++i) straight[kApeBrowFirst + side * kApeBrowPoints + i] = ZORpointf{xs[i], 10.0f * float(side)};
+        for (int i = 0; i < kApeBrowPoints; ++i)
+            squares[kApeBrowFirst + side * kApeBrowPoints + i] = ZORpointf{square[i].x + 200.0f * float(side), square[i].y};
     struct Case {
         float share;
         int kept;
     };
-    for (const Case c : {Case{1, -1}, Case{0.5f, -1}, Case{0.3f, 43}, Case{0, -1}}) {
+    for (const Case c : {Case{1, -1}, Case{0.5f, -1}, Case{0.3f, 43}, Case{1, 52}, Case{0, -1}}) {
         SCOPED_TRACE(testing::Message() << "share " << c.share << ", kept " << c.kept);
         ZORpointf spaced[kApePoints];
-        std::memcpy(spaced, straight, sizeof(spaced));
+        std::memcpy(spaced, squares, sizeof(spaced));
         int32_t keep[kApePoints] = {};
         if (c.kept >= 0) keep[c.kept] = 1;
         zorApeBrowSpace(frame.get(), c.share, keep, spaced);
@@ -331,9 +348,11 @@ TEST_F(ZorApe, TheBrowsEdgePointsAreDrawnTowardsTheMeanShapesSpacing) {
             for (int i = 0; i < kApeBrowPoints; ++i) {
                 const int j = kApeBrowFirst + side * kApeBrowPoints + i;
                 const float place = frame->places[side][i];
-                const float to = i == 0 || i == 5 || j == c.kept ? xs[i] : i < 5 ? 100 * place : 100 - 100 * place;
-                EXPECT_NEAR(spaced[j].x, xs[i] + c.share * (to - xs[i]), 1e-3) << j;
-                EXPECT_EQ(spaced[j].y, straight[j].y) << j;
+                ZORpointf to = i == 0 || i == 5 || j == c.kept ? square[i] : i < 5 ? onUpper(100 * place) : onLower(100 * place);
+                to.x += 200.0f * float(side);
+                const ZORpointf from = squares[j];
+                EXPECT_NEAR(spaced[j].x, from.x + c.share * (to.x - from.x), 1e-3) << j;
+                EXPECT_NEAR(spaced[j].y, from.y + c.share * (to.y - from.y), 1e-3) << j;
             }
     }
     ZORpointf still[kApePoints];
