@@ -186,10 +186,8 @@ bool zorApeBrowFrame(const ZORarr* input, const ZORpointf* points, const ZORpoin
     frame->middle = middle / float(kApePoints);
     for (int32_t side = 0; side < 2; ++side) {
         const ZORpointf* brow = mean + kApeBrowFirst + side * kApeBrowPoints;
-        float* places = frame->places[side];
-        places[0] = 0, places[5] = 1;
-        EdgePlaces(brow, kUpperEdge, places);
-        EdgePlaces(brow, kLowerEdge, places);
+        EdgePlaces(brow, kUpperEdge, frame->places[side]);
+        EdgePlaces(brow, kLowerEdge, frame->places[side]);
     }
     return true;
 }

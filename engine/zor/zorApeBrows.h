@@ -42,8 +42,9 @@ struct ZORbrowframe {
     float similarity[4];
     ZORpointf points[kApePoints];
     float middle;
-    // Per brow of the mean shape: each edge point's share of its edge's length, the upper edge from
-    // the outer end (point 0) to the inner end (5), the lower one from the inner end back to the outer.
+    // Per brow of the mean shape: each inner edge point's share of its edge's length, the upper edge
+    // (points 1 to 4) from the outer end (point 0) to the inner end (5), the lower one (6, 7) from the
+    // inner end back to the outer. The ends' entries are not used.
     float places[2][kApeBrowPoints];
 };
 

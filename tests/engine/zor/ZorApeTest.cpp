@@ -347,8 +347,9 @@ TEST_F(ZorApe, TheBrowsEdgePointsAreDrawnTowardsTheMeanShapesSpacing) {
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < kApeBrowPoints; ++i) {
                 const int j = kApeBrowFirst + side * kApeBrowPoints + i;
-                const float place = frame->places[side][i];
-                ZORpointf to = i == 0 || i == 5 || j == c.kept ? square[i] : i < 5 ? onUpper(100 * place) : onLower(100 * place);
+                const bool stays = i == 0 || i == 5 || j == c.kept;
+                const float place = stays ? 0.0f : frame->places[side][i];
+                ZORpointf to = stays ? square[i] : i < 5 ? onUpper(100 * place) : onLower(100 * place);
                 to.x += 200.0f * float(side);
                 const ZORpointf from = squares[j];
                 EXPECT_NEAR(spaced[j].x, from.x + c.share * (to.x - from.x), 1e-3) << j;
