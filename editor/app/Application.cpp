@@ -24,6 +24,7 @@
 #include "editor/foundation/CommonWaits.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/ScreenFit.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -326,6 +327,9 @@ int Startup::Steps() {
     // screen's scale.
     static QPointer<Common::ScreenFitting> fitting;
     if (!fitting) qApp->installEventFilter(fitting = new Common::ScreenFitting(qApp));
+    // Every window's buttons answer to Alt letters, whichever language or toolkit gave their texts.
+    static QPointer<Common::AltLetterGiving> letters;
+    if (!letters) qApp->installEventFilter(letters = new Common::AltLetterGiving(qApp));
     frmMain* window = new frmMain();
     mWindow = window;
     if (Hooks().MakeMenuBar) window->setMenuBar(Hooks().MakeMenuBar(*window));

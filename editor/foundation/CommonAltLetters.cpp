@@ -3,8 +3,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -61,30 +64,38 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     const QList<QTabWidget*> tabSets = window->findChildren<QTabWidget*>();
     // Buttons of one text (the same command for each of two pictures) share one letter, which then
     // moves the keyboard between them as the toolkit does with a shared letter.
-    QString used;
+    // The letters taken, and those of them that controls shown now hold (labels' and tabs' count as
+    // shown): a hidden button (a page not shown, a format's option) keeps its letter from the
+    // others only while a free one is left.
+    QString used, usedShown;
+    const auto take = [&](QChar c, bool shown) {
+        used += c;
+        if (shown) usedShown += c;
+    };
     QHash<QString, QString> given;
     for (QAbstractButton* b : buttons) {
         const QChar c = AltLetter(b->text());
         if (c.isNull()) continue;
-        used += c;
+        take(c, b->isVisibleTo(window));
         given.insert(Unmarked(b->text()), b->text());
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->buddy()) continue;
         const QChar c = AltLetter(l->text());
-        if (!c.isNull()) used += c;
+        if (!c.isNull()) take(c, true);
     }
     for (const QTabWidget* tabs : tabSets)
         for (int i = 0; i < tabs->count(); ++i)
-            if (const QChar c = AltLetter(tabs->tabText(i)); !c.isNull()) used += c;
+            if (const QChar c = AltLetter(tabs->tabText(i)); !c.isNull()) take(c, true);
     const auto giveButton = [&](QAbstractButton* b) {
         if (b->text().isEmpty() || !AltLetter(b->text()).isNull()) return;
         const auto same = given.constFind(b->text());
-        const QString marked = same != given.constEnd() ? *same : WithAltLetter(b->text(), used);
+        QString marked = same != given.constEnd() ? *same : WithAltLetter(b->text(), used);
+        if (marked == b->text()) marked = WithAltLetter(b->text(), usedShown);
         if (marked == b->text()) return;
         given.insert(b->text(), marked);
         b->setText(marked);
-        used += AltLetter(marked);
+        take(AltLetter(marked), b->isVisibleTo(window));
     };
     // The window's own row first, then the tab titles (Alt and the letter switches to the tab),
     // each its own letter, then the buttons on the pages.
@@ -94,7 +105,7 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
             const QString marked = WithAltLetter(tabs->tabText(i), used);
             if (marked == tabs->tabText(i)) continue;
             tabs->setTabText(i, marked);
-            used += AltLetter(marked);
+            take(AltLetter(marked), true);
         }
     for (qsizetype i = rowEnd; i < buttons.size(); ++i) giveButton(buttons.at(i));
 }
@@ -117,6 +128,44 @@ void GiveMenuAltLetters(QWidget* menu) {
         used.append(AltLetter(marked));
         item->setText(marked);
     }
+}
+
+namespace {
+
+// The windows whose buttons take letters: not menus, pop-ups and tips, nor one with a menu bar.
+bool TakesLetters(const QWidget* window) {
+    const Qt::WindowType kind = window->windowType();
+    if (!window->isWindow() || kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen) return false;
+    return !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The text a button without a letter was last given letters for (so that one whose letters are
+// all taken is not walked again at every paint).
+constexpr char kTriedText[] = "altLetterTried";
+
+}  // namespace
+
+bool AltLetterGiving::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::WindowActivate && type != QEvent::Paint) || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    if (type == QEvent::Paint) {
+        // A button whose text was set after its window was shown (a command that changes its
+        // name, a page that names its buttons) takes its letter before it is drawn.
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!b || b->text().isEmpty() || !AltLetter(b->text()).isNull() || b->property(kTriedText).toString() == b->text())
+            return QObject::eventFilter(watched, event);
+        b->setProperty(kTriedText, b->text());
+        w = b->window();
+    } else if (!w->isWindow()) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (TakesLetters(w)) {
+        const QList<QPushButton*> pushButtons = w->findChildren<QPushButton*>();
+        GiveAltLetters(w, QList<QAbstractButton*>(pushButtons.cbegin(), pushButtons.cend()));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace Common

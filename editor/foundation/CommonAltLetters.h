@@ -1,9 +1,11 @@
 // Alt letters for the buttons and tab titles of a window: one whose text has none, as a language's
 // own text or the toolkit's often has not, takes a letter of its text that no other button, tab or
-// labelled field of the window uses yet.
+// labelled field of the window uses yet, or where every one is used, one that no control shown
+// holds (the others are on hidden pages or options).
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class QAbstractButton;
@@ -16,6 +18,18 @@ namespace Common {
 // Cancel) first, then the tab titles, each its own, then the other buttons, buttons of one text one
 // letter; run again after texts change, it leaves the letters given before.
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first = {});
+
+// Gives the buttons and tabs of every window of the program their Alt letters as it is shown and
+// as it becomes the active window, the push buttons first, and a button whose text changed since
+// before it is drawn: an application-wide event filter. Menus, pop-ups and a window with a menu
+// bar, whose letters are the menus', are left alone.
+class AltLetterGiving : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Gives every shown item of a menu (or the menu bar) an Alt letter it lacks, a letter no other item
 // of that menu uses where its text has one, else its first; run as the menu opens, after its texts

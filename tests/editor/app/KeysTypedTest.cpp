@@ -2,7 +2,7 @@
 // (xdotool): the first start's set-up with its skin chosen by the arrows, Visual Open with a project
 // picked and opened by keys and where it opens again after being moved, the Add-Ins keys that leave
 // Ctrl+F1 to the desktop's workspaces, the Options tabs turned by Ctrl+Tab and by their Alt letters,
-// a message box answered by its Alt letter, and the start wizard's welcome page with and without
+// a message box and a tool window answered by their Alt letters, and the start wizard's welcome page with and without
 // recent projects, whose tiles are picked by keys.
 #include "editor/app/frmMain.h"
 #include "editor/dialogs/config/frmConfig.h"
@@ -11,6 +11,8 @@
 #include "editor/dialogs/frmProjectWizard.h"
 #include "editor/dialogs/frmVisualOpen.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/export/frmExport.h"
+#include "editor/export/frmExportFormat.h"
 #include "editor/foundation/CommonAltLetters.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -234,6 +236,46 @@ TEST_F(KeysTyped, AMessageBoxIsAnsweredByItsAltLetter) {
     EXPECT_EQ(buttons, QStringList({QStringLiteral("&Cancel"), QStringLiteral("&No"), QStringLiteral("&Yes")}));
     EXPECT_TRUE(answered) << "Alt+N did not answer No";
     EXPECT_FALSE(Local::EDIT->HasFrame(0)) << "the project is still open";
+}
+
+// A tool window's buttons answer to Alt letters as the set-up's do: in File > Export Movie, Alt with
+// the letter Format... holds opens the format's settings, and Alt with Show's letter opens and closes
+// the settings panel.
+TEST_F(KeysTyped, AToolWindowsButtonsAnswerTheirAltLetters) {
+    StartWithTwoPictures();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(startup->MainWindow()));
+    QChar format, show;
+    std::vector<bool> panel;
+    bool formatOpened = false;
+    WhenShown<frmExport>([&](frmExport* dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        RunEventsFor(200);
+        format = Common::AltLetter(dialog->cmdFormat->text());
+        show = Common::AltLetter(dialog->cmdSet->text());
+        if (format.isNull() || show.isNull()) return dialog->cmdCancel->click();
+        panel.push_back(dialog->cmdSet->isChecked());
+        for (int i = 0; i < 2; ++i) {
+            XKeys(("alt+" + QString(show).toStdString()).c_str());
+            RunEventsFor(200);
+            panel.push_back(dialog->cmdSet->isChecked());
+        }
+        WhenShown<frmExportFormat>([&](frmExportFormat* chooser) {
+            formatOpened = true;
+            chooser->reject();
+        });
+        XKeys(("alt+" + QString(format).toStdString()).c_str());
+        RunEventsFor(400);
+        dialog->cmdCancel->click();
+    });
+    Choose("mnuFileSub", 14);  // File > Export Movie...
+    RunEventsFor(300);
+    ASSERT_FALSE(format.isNull()) << "Format... has no Alt letter";
+    ASSERT_FALSE(show.isNull()) << "Show has no Alt letter";
+    EXPECT_NE(format, show);
+    ASSERT_EQ(panel.size(), 3u);
+    EXPECT_NE(panel[1], panel[0]) << "Alt+" << QString(show).toStdString() << " did not press Show";
+    EXPECT_EQ(panel[2], panel[0]) << "Alt+" << QString(show).toStdString() << " did not press Show again";
+    EXPECT_TRUE(formatOpened) << "Alt+" << QString(format).toStdString() << " did not open the format's settings";
 }
 
 // The start wizard's welcome page: no line about recent projects without any; with two projects of

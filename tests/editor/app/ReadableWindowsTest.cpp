@@ -29,6 +29,7 @@
 #include "tests/editor/PinnedFont.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
+#include "tests/editor/app/AltLetterFaults.h"
 #include "tests/support/ReadableWalk.h"
 
 #include <QApplication>
@@ -245,6 +246,7 @@ protected:
     void Walk(QWidget* window, const QString& where) {
         QApplication::processEvents();
         faults << UnreadableTexts(window, where);
+        faults << testsupport::AltLetterFaults(window, where);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             if (!tabs->isVisibleTo(window)) continue;
             const int was = tabs->currentIndex();

@@ -1,5 +1,5 @@
-// Alt letters: the letter a text marks, the one given to a text without, and a window whose
-// buttons share first letters.
+// Alt letters: the letter a text marks, the one given to a text without, a window whose buttons
+// share first letters, and one whose shown buttons find their letters taken.
 #include "editor/foundation/CommonAltLetters.h"
 
 #include <QCheckBox>
@@ -56,6 +56,29 @@ TEST(AltLetters, EveryButtonOfAWindowGetsALetterOfItsOwn) {
     EXPECT_EQ(empty->text(), QString());
     Common::GiveAltLetters(&window);
     EXPECT_EQ(save->text(), QStringLiteral("S&ave")) << "a second run moves no letter";
+}
+
+// Where every letter of a shown button is taken, it takes one that only hidden buttons (another
+// page's, an option not shown) hold, never one a shown button holds; with none left it stays as it is.
+TEST(AltLetters, AButtonWhoseLettersAreAllTakenSharesOneOnlyHiddenButtonsHold) {
+    QWidget window;
+    auto* on = new QPushButton(QStringLiteral("&On"), &window);
+    auto* hidden = new QPushButton(QStringLiteral("&No"), &window);
+    hidden->hide();
+    auto* shown = new QPushButton(QStringLiteral("No"), &window);
+    auto* none = new QPushButton(QStringLiteral("On"), &window);
+    window.show();
+    Common::GiveAltLetters(&window, {on});
+    EXPECT_EQ(hidden->text(), QStringLiteral("&No"));
+    EXPECT_EQ(on->text(), QStringLiteral("&On"));
+    // "No": n is a hidden button's, o a shown one's.
+    EXPECT_EQ(shown->text(), QStringLiteral("&No"));
+    // "On" shares its text with the marked "&On" and so its letter.
+    EXPECT_EQ(none->text(), QStringLiteral("&On"));
+    auto* full = new QPushButton(QStringLiteral("Non"), &window);
+    full->show();
+    Common::GiveAltLetters(&window);
+    EXPECT_EQ(full->text(), QStringLiteral("Non")) << "n and o are held by shown buttons";
 }
 
 }  // namespace
