@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QVariant>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -54,6 +57,31 @@ QString WithAltLetter(const QString& text, const QString& used) {
     return text;
 }
 
+namespace {
+
+// Whether a control under `window` reaches its letter now or as soon as its tab is chosen: shown,
+// or hidden only as a page of a tab set that is not the current one.
+bool ShownOrOnATab(const QWidget* control, const QWidget* window) {
+    for (const QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        if (!w->isHidden()) continue;
+        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+        if (!stack || !qobject_cast<const QTabWidget*>(stack->parentWidget())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString OwnersMenuLetters(const QWidget* window) {
+    QString letters;
+    if (!window || window->windowType() != Qt::Tool || !window->parentWidget()) return letters;
+    const QWidget* owner = window->parentWidget()->window();
+    for (const QMenuBar* bar : owner->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        for (const QAction* item : bar->actions())
+            if (const QChar c = AltLetter(item->text()); !c.isNull() && item->isVisible()) letters += c;
+    return letters;
+}
+
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     if (!window) return;
     QList<QAbstractButton*> buttons = first;
@@ -64,19 +92,22 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
     const QList<QTabWidget*> tabSets = window->findChildren<QTabWidget*>();
     // Buttons of one text (the same command for each of two pictures) share one letter, which then
     // moves the keyboard between them as the toolkit does with a shared letter.
-    // The letters taken, and those of them that controls shown now hold (labels' and tabs' count as
-    // shown): a hidden button (a page not shown, a format's option) keeps its letter from the
-    // others only while a free one is left.
+    // The letters taken, and those of them that controls shown hold (a tab set's pages count as
+    // shown, and so do labels and tabs): a hidden button (a wizard's page not shown, a format's
+    // option) keeps its letter from the others only while a free one is left.
     QString used, usedShown;
     const auto take = [&](QChar c, bool shown) {
         used += c;
         if (shown) usedShown += c;
     };
+    // A tool window shares the keys of the window it belongs to: the letters of that window's menus
+    // would open them no more.
+    for (const QChar c : OwnersMenuLetters(window)) take(c, true);
     QHash<QString, QString> given;
     for (QAbstractButton* b : buttons) {
         const QChar c = AltLetter(b->text());
         if (c.isNull()) continue;
-        take(c, b->isVisibleTo(window));
+        take(c, ShownOrOnATab(b, window));
         given.insert(Unmarked(b->text()), b->text());
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
@@ -95,7 +126,7 @@ void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first) {
         if (marked == b->text()) return;
         given.insert(b->text(), marked);
         b->setText(marked);
-        take(AltLetter(marked), b->isVisibleTo(window));
+        take(AltLetter(marked), ShownOrOnATab(b, window));
     };
     // The window's own row first, then the tab titles (Alt and the letter switches to the tab),
     // each its own letter, then the buttons on the pages.
@@ -139,9 +170,18 @@ bool TakesLetters(const QWidget* window) {
     return !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The text a button without a letter was last given letters for (so that one whose letters are
-// all taken is not walked again at every paint).
+// The text of a button that was given no letter, every one of its letters being taken (so that it
+// is not walked again at every paint), and the mark of a window whose pass is on its way.
 constexpr char kTriedText[] = "altLetterTried";
+constexpr char kPassQueued[] = "altLetterQueued";
+
+void GiveWindowLetters(QWidget* window) {
+    if (!TakesLetters(window)) return;
+    const QList<QPushButton*> pushButtons = window->findChildren<QPushButton*>();
+    GiveAltLetters(window, QList<QAbstractButton*>(pushButtons.cbegin(), pushButtons.cend()));
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        b->setProperty(kTriedText, AltLetter(b->text()).isNull() ? QVariant(b->text()) : QVariant());
+}
 
 }  // namespace
 
@@ -150,20 +190,27 @@ bool AltLetterGiving::eventFilter(QObject* watched, QEvent* event) {
     if ((type != QEvent::Show && type != QEvent::WindowActivate && type != QEvent::Paint) || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto* w = static_cast<QWidget*>(watched);
-    if (type == QEvent::Paint) {
-        // A button whose text was set after its window was shown (a command that changes its
-        // name, a page that names its buttons) takes its letter before it is drawn.
-        auto* b = qobject_cast<QAbstractButton*>(w);
-        if (!b || b->text().isEmpty() || !AltLetter(b->text()).isNull() || b->property(kTriedText).toString() == b->text())
-            return QObject::eventFilter(watched, event);
-        b->setProperty(kTriedText, b->text());
-        w = b->window();
-    } else if (!w->isWindow()) {
+    if (type != QEvent::Paint) {
+        if (w->isWindow()) GiveWindowLetters(w);
         return QObject::eventFilter(watched, event);
     }
-    if (TakesLetters(w)) {
-        const QList<QPushButton*> pushButtons = w->findChildren<QPushButton*>();
-        GiveAltLetters(w, QList<QAbstractButton*>(pushButtons.cbegin(), pushButtons.cend()));
+    // A button whose text was set after its window was shown (a command that changes its name, a
+    // page that names its buttons) has its window's letters given again right after this paint,
+    // not while the window is drawn.
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || b->text().isEmpty() || !AltLetter(b->text()).isNull() || b->property(kTriedText).toString() == b->text())
+        return QObject::eventFilter(watched, event);
+    QWidget* window = b->window();
+    if (!window->property(kPassQueued).toBool()) {
+        window->setProperty(kPassQueued, true);
+        QMetaObject::invokeMethod(
+            window,
+            [later = QPointer<QWidget>(window)] {
+                if (!later) return;
+                later->setProperty(kPassQueued, QVariant());
+                GiveWindowLetters(later);
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

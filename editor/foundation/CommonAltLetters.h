@@ -1,7 +1,8 @@
 // Alt letters for the buttons and tab titles of a window: one whose text has none, as a language's
 // own text or the toolkit's often has not, takes a letter of its text that no other button, tab or
-// labelled field of the window uses yet, or where every one is used, one that no control shown
-// holds (the others are on hidden pages or options).
+// labelled field of the window (nor a menu of the window a tool window belongs to) uses yet, or
+// where every one is used, one that no control shown or on a tab holds (the others are on hidden
+// pages or options).
 #pragma once
 
 #include <QList>
@@ -19,9 +20,13 @@ namespace Common {
 // letter; run again after texts change, it leaves the letters given before.
 void GiveAltLetters(QWidget* window, const QList<QAbstractButton*>& first = {});
 
+// The letters of the menus of the window a tool window belongs to, which the tool window's keys
+// share; none for another window.
+QString OwnersMenuLetters(const QWidget* window);
+
 // Gives the buttons and tabs of every window of the program their Alt letters as it is shown and
-// as it becomes the active window, the push buttons first, and a button whose text changed since
-// before it is drawn: an application-wide event filter. Menus, pop-ups and a window with a menu
+// as it becomes the active window, the push buttons first, and again when a button whose text
+// changed is drawn: an application-wide event filter. Menus, pop-ups and a window with a menu
 // bar, whose letters are the menus', are left alone.
 class AltLetterGiving : public QObject {
 public:

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -26,6 +27,13 @@ QStringList AltLetterFaults(QWidget* window, const QString& where) {
         QStringList& texts = holders[letter];
         if (!texts.contains(Common::Unmarked(text))) texts << Common::Unmarked(text);
     }
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        const QChar letter = Common::AltLetter(l->text());
+        if (l->buddy() && l->isVisibleTo(window) && !letter.isNull())
+            holders[letter] << QStringLiteral("label ") + Common::Unmarked(l->text());
+    }
+    // A tool window's keys are those of the window it belongs to as well.
+    for (const QChar letter : Common::OwnersMenuLetters(window)) holders[letter] << QStringLiteral("a menu of its owner");
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window)) continue;
         for (int i = 0; i < tabs->count(); ++i) {

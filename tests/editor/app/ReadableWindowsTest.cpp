@@ -255,6 +255,7 @@ protected:
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
                 faults << UnreadableTexts(window, where + QStringLiteral(" / ") + tabs->tabText(i));
+                faults << testsupport::AltLetterFaults(window, where + QStringLiteral(" / ") + tabs->tabText(i));
             }
             tabs->setCurrentIndex(was);
         }

@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -65,20 +68,48 @@ TEST(AltLetters, AButtonWhoseLettersAreAllTakenSharesOneOnlyHiddenButtonsHold) {
     auto* on = new QPushButton(QStringLiteral("&On"), &window);
     auto* hidden = new QPushButton(QStringLiteral("&No"), &window);
     hidden->hide();
-    auto* shown = new QPushButton(QStringLiteral("No"), &window);
+    auto* shown = new QPushButton(QStringLiteral("Noon"), &window);
     auto* none = new QPushButton(QStringLiteral("On"), &window);
     window.show();
     Common::GiveAltLetters(&window, {on});
     EXPECT_EQ(hidden->text(), QStringLiteral("&No"));
     EXPECT_EQ(on->text(), QStringLiteral("&On"));
-    // "No": n is a hidden button's, o a shown one's.
-    EXPECT_EQ(shown->text(), QStringLiteral("&No"));
+    // "Noon": n is a hidden button's, o a shown one's.
+    EXPECT_EQ(shown->text(), QStringLiteral("&Noon"));
     // "On" shares its text with the marked "&On" and so its letter.
     EXPECT_EQ(none->text(), QStringLiteral("&On"));
     auto* full = new QPushButton(QStringLiteral("Non"), &window);
     full->show();
     Common::GiveAltLetters(&window);
     EXPECT_EQ(full->text(), QStringLiteral("Non")) << "n and o are held by shown buttons";
+}
+
+// A tool window's keys are its owner's as well, so its buttons leave the letters of the owner's
+// menus; a button on a tab page not shown holds its letter against a shown button that has no
+// other, as it is reached as soon as its tab is chosen.
+TEST(AltLetters, AToolWindowLeavesItsOwnersMenusTheirLettersAndTabPagesKeepTheirs) {
+    QMainWindow owner;
+    owner.menuBar()->addMenu(QStringLiteral("&File"));
+    owner.menuBar()->addMenu(QStringLiteral("&Tools"));
+    QWidget tool(&owner, Qt::Tool);
+    auto* fit = new QPushButton(QStringLiteral("Fit"), &tool);
+    Common::GiveAltLetters(&tool);
+    EXPECT_EQ(fit->text(), QStringLiteral("F&it"));
+
+    QWidget dialog;
+    auto* tabs = new QTabWidget(&dialog);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    tabs->addTab(first, QStringLiteral("&One"));
+    tabs->addTab(second, QStringLiteral("&Two"));
+    auto* onTab = new QPushButton(QStringLiteral("&Go"), second);
+    auto* hidden = new QPushButton(QStringLiteral("&Quit"), &dialog);
+    hidden->hide();
+    auto* shown = new QPushButton(QStringLiteral("Gq"), first);
+    dialog.show();
+    ASSERT_FALSE(onTab->isVisibleTo(&dialog));
+    Common::GiveAltLetters(&dialog);
+    EXPECT_EQ(shown->text(), QStringLiteral("G&q")) << "g is held on the second tab, q only by a hidden button";
 }
 
 }  // namespace
