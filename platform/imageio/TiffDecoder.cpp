@@ -150,35 +150,61 @@ int UsableOrientation(uint16_t stored) {
     return stored >= ORIENTATION_TOPLEFT && stored <= ORIENTATION_LEFTBOT ? int(stored) : ORIENTATION_TOPLEFT;
 }
 
-// Whether the picture holds CMYK inks of 16 bits a sample side by side in strips, which libtiff's
-// RGBA reader cannot take, and which ReadInks16 reads instead.
-bool HasInks16(TIFF* tif) {
+// Whether our own reader takes the picture's inks: CMYK of 16 bits a sample, which libtiff's RGBA
+// reader refuses, and of 8 bits in planes of their own, which it works out without their profile.
+// 8-bit inks side by side go through the RGBA reader (PutFourSamples8) and their profile.
+bool ReadsOwnInks(TIFF* tif) {
     uint16_t photometric = 0, bits = 1, samples = 1, inkset = INKSET_CMYK, planar = PLANARCONFIG_CONTIG;
     TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inkset);
     TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
-    return TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) && photometric == PHOTOMETRIC_SEPARATED && bits == 16 &&
-           samples >= 4 && inkset == INKSET_CMYK && planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(tif);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) || photometric != PHOTOMETRIC_SEPARATED) return false;
+    if (samples < 4 || inkset != INKSET_CMYK) return false;
+    return bits == 16 || (bits == 8 && planar == PLANARCONFIG_SEPARATE);
 }
 
-// Reads the inks of such a picture row by row, each rounded to 8 bits, into the surface's words as the
-// bytes cyan, magenta, yellow and black; further samples are dropped. False when libtiff cannot read
-// a row.
-bool ReadInks16(TIFF* tif, uint32_t width, uint32_t height, cairo_surface_t* s) {
-    uint16_t samples = 4;
+// The inks of such a picture, each rounded to 8 bits, into the surface's words as the bytes cyan,
+// magenta, yellow and black; further samples are dropped. In strips or tiles, side by side or each
+// ink in a plane of its own (read a plane at a time, so that a compressed strip is decoded once).
+// False when libtiff cannot read a part.
+bool ReadInks(TIFF* tif, uint32_t width, uint32_t height, cairo_surface_t* s) {
+    uint16_t samples = 4, bits = 8, planar = PLANARCONFIG_CONTIG;
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    const tmsize_t size = TIFFScanlineSize(tif);
-    if (size <= 0 || uint64_t(size) < uint64_t(width) * samples * 2) return false;
-    std::vector<uint16_t> line((size_t(size) + 1) / 2);
-    const auto to8 = [](uint32_t v) { return uint8_t((v + 128) / 257); };
-    for (uint32_t y = 0; y < height; ++y) {
-        // libtiff hands the samples over in this machine's byte order.
-        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return false;
-        uint8_t* out = reinterpret_cast<uint8_t*>(SurfaceRow(s, int(y)));
-        for (uint32_t x = 0; x < width; ++x)
-            for (size_t c = 0; c < 4; ++c) out[size_t(x) * 4 + c] = to8(line[size_t(x) * samples + c]);
-    }
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    const bool separate = planar == PLANARCONFIG_SEPARATE, wide = bits == 16;
+    // Samples from one pixel's first ink to the next pixel's in the data read; the planes read.
+    const size_t step = separate ? 1 : samples;
+    const uint16_t planes = separate ? 4 : 1;
+    const bool tiled = TIFFIsTiled(tif);
+    uint32_t partWidth = width, partHeight = 1;
+    if (tiled && (!TIFFGetField(tif, TIFFTAG_TILEWIDTH, &partWidth) || !TIFFGetField(tif, TIFFTAG_TILELENGTH, &partHeight) ||
+                  partWidth == 0 || partHeight == 0))
+        return false;
+    const tmsize_t size = tiled ? TIFFTileSize(tif) : TIFFScanlineSize(tif);
+    if (size <= 0 || uint64_t(size) < uint64_t(partWidth) * partHeight * step * (wide ? 2 : 1)) return false;
+    // Words, so that 16-bit samples (in this machine's byte order, as libtiff hands them over) are aligned.
+    std::vector<uint16_t> part((size_t(size) + 1) / 2);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(part.data());
+    const auto sample = [&](size_t i) { return wide ? uint8_t((uint32_t(part[i]) + 128) / 257) : bytes[i]; };
+    for (uint16_t plane = 0; plane < planes; ++plane)
+        for (uint32_t top = 0; top < height; top += partHeight)
+            for (uint32_t left = 0; left < width; left += partWidth) {
+                const tmsize_t read = tiled ? TIFFReadTile(tif, part.data(), left, top, 0, plane)
+                                            : TIFFReadScanline(tif, part.data(), top, plane);
+                if (read < 0) return false;
+                const uint32_t rows = std::min(partHeight, height - top), columns = std::min(partWidth, width - left);
+                for (uint32_t r = 0; r < rows; ++r) {
+                    uint8_t* out = reinterpret_cast<uint8_t*>(SurfaceRow(s, int(top + r))) + size_t(left) * 4;
+                    const size_t in = size_t(r) * partWidth * step;
+                    for (uint32_t x = 0; x < columns; ++x)
+                        if (separate)
+                            out[size_t(x) * 4 + plane] = sample(in + x);
+                        else
+                            for (size_t c = 0; c < 4; ++c) out[size_t(x) * 4 + c] = sample(in + size_t(x) * step + c);
+                }
+            }
     return true;
 }
 
@@ -234,13 +260,13 @@ bool DecodeTiff(Bytes data, Decoded& out) {
         return false;
     }
 
-    if (HasInks16(tif.get())) {
+    if (ReadsOwnInks(tif.get())) {
         uint16_t stored = ORIENTATION_TOPLEFT;
         TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &stored);
         SurfacePtr surface = NewArgbSurface(int(width), int(height));
         if (!surface) return fail(NoMemoryFailure());
         cairo_surface_flush(surface.get());
-        if (!ReadInks16(tif.get(), width, height, surface.get())) return fail("the TIFF picture's data is damaged");
+        if (!ReadInks(tif.get(), width, height, surface.get())) return fail("the TIFF picture's data is damaged");
         const InkConversion inks(EmbeddedProfile(tif.get()), false);
         if (inks.Ready()) {
             inks.ConvertSurface(surface.get());

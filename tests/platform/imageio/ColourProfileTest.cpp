@@ -10,6 +10,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/fixtures/JpegFixture.h"
 #include "tests/support/fixtures/PngFixture.h"
+#include "tests/support/fixtures/TiffFixture.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -262,6 +263,9 @@ struct PressCase {
     // Inks of 16 bits are rounded to 8 before their conversion, where ImageMagick converts all 16:
     // where the press's colours are clipped to sRGB, the rounding shows as up to 3 levels more.
     int tolerance = kTolerance;
+    // The TIFF laid out again with each ink in a plane of its own, in tiles (ImageMagick writes
+    // neither).
+    bool separate = false, tiled = false;
 };
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
@@ -278,8 +282,12 @@ TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItT
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(RunCommand({"identify", "-format", "%[colorspace]", path}).out, "CMYK");
     const Pixels expected = MagickInSrgb(path);
+    const auto laidOut = [&](const std::string& file) {
+        const std::vector<uint8_t> bytes = fixtures::ReadFile(file);
+        return c.separate || c.tiled ? fixtures::RelaidTiff(bytes, c.separate, c.tiled) : bytes;
+    };
 
-    imageio::Decoded d = Decode(fixtures::ReadFile(path));
+    imageio::Decoded d = Decode(laidOut(path));
     ASSERT_TRUE(d.surface);
     EXPECT_FALSE(d.hasAlpha);
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, c.tolerance));
@@ -287,7 +295,7 @@ TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItT
     // are far from the press's colours, so a decoder that ignored the profile fails above.
     const std::string bare = dir.File(std::string("bare.") + c.ext);
     ASSERT_EQ(RunCommand({"convert", path, "+profile", "icc", bare}).exitCode, 0);
-    imageio::Decoded alone = Decode(fixtures::ReadFile(bare));
+    imageio::Decoded alone = Decode(laidOut(bare));
     ASSERT_TRUE(alone.surface);
     EXPECT_FALSE(SurfaceMatches(alone.surface.get(), expected, 20));
     EXPECT_TRUE(SurfaceMatches(alone.surface.get(), MagickPixels(bare), kTolerance));
@@ -298,7 +306,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressCase{"jpg", "jpg", {"-quality", "100", "-sampling-factor", "1x1"}}, PressCase{"tif", "tif", {}},
                       // 16 bits a sample, which libtiff's own reader refuses, stored as they are and compressed
                       PressCase{"tif16", "tif", {"-depth", "16"}, kTolerance + 3},
-                      PressCase{"tif16_zip", "tif", {"-depth", "16", "-compress", "zip"}, kTolerance + 3}),
+                      PressCase{"tif16_zip", "tif", {"-depth", "16", "-compress", "zip"}, kTolerance + 3},
+                      // inks in planes of their own, which libtiff's reader works out without their
+                      // profile, and in tiles, of 8 and 16 bits a sample
+                      PressCase{"tif_planes", "tif", {}, kTolerance, true, false},
+                      PressCase{"tif_tiles", "tif", {}, kTolerance, false, true},
+                      PressCase{"tif_planes_tiles", "tif", {}, kTolerance, true, true},
+                      PressCase{"tif16_planes", "tif", {"-depth", "16"}, kTolerance + 3, true, false},
+                      PressCase{"tif16_tiles", "tif", {"-depth", "16"}, kTolerance + 3, false, true},
+                      PressCase{"tif16_planes_tiles", "tif", {"-depth", "16"}, kTolerance + 3, true, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The press profile with every damage that leaves no conversion (a profile cut in half may still hold
