@@ -166,11 +166,14 @@ void frmExport::ShowOptPan(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e
     for (QWidget* p : panOpt) p->hide();
     const int left = panOpt[0]->x();
     int top = panOpt[0]->y();
+    // Folded away, the settings below the fold take no keys: their panels are hidden, not only cut
+    // off by the window's edge.
+    const bool unfolded = !Local::PROF || Local::PROF->ExportOptionDrop();
     for (int32_t n : {a, b, c, d, e}) {
         if (n <= 0 || n > 17) continue;
         QWidget* p = panOpt[size_t(n)];
         p->move(left, top);
-        p->show();
+        p->setVisible(unfolded);
         p->raise();
         top += p->height() + 6;
     }
@@ -314,6 +317,7 @@ void frmExport::ShowOptionDrop() {
     const bool drop = Local::PROF->ExportOptionDrop();
     setFixedSize(width(), drop ? OriginalHeight : cmdSet->y() + cmdSet->height() + 20);
     for (int i = 2; i <= 4; ++i) SetFrameVisible(i, drop);
+    ShowFormatSettings();
 }
 
 void frmExport::cmdSet_Open() {

@@ -165,12 +165,17 @@ TEST_F(ExportDialog, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(mDialog->pos(), where);
     for (int i = 2; i <= 4; ++i) EXPECT_FALSE(mDialog->fraProp[size_t(i)]->isVisible()) << i;
     EXPECT_FALSE(mDialog->chkOption[7]->isVisible());
+    // The format's panels below the fold are hidden too, so that no key reaches them unseen.
+    for (int i = 1; i < 18; ++i) EXPECT_FALSE(mDialog->panOpt[size_t(i)]->isVisible()) << i;
     EXPECT_FALSE(Local::PROF->ExportOptionDrop());
     EXPECT_EQ(arrow(), down);
     EXPECT_TRUE(mDialog->cmdSet->isChecked());
     QTest::mouseClick(mDialog->cmdSet, Qt::LeftButton);
     EXPECT_EQ(mDialog->size(), QSize(683, 459));
     EXPECT_TRUE(mDialog->chkOption[7]->isVisible());
+    int panels = 0;
+    for (int i = 1; i < 18; ++i) panels += mDialog->panOpt[size_t(i)]->isVisible();
+    EXPECT_GT(panels, 0) << "the format's panels unfolded again";
     EXPECT_EQ(arrow(), up);
 }
 
