@@ -201,7 +201,9 @@ bool AltLetterGiving::eventFilter(QObject* watched, QEvent* event) {
     if (!b || b->text().isEmpty() || !AltLetter(b->text()).isNull() || b->property(kTriedText).toString() == b->text())
         return QObject::eventFilter(watched, event);
     QWidget* window = b->window();
-    if (!window->property(kPassQueued).toBool()) {
+    if (!TakesLetters(window)) {
+        b->setProperty(kTriedText, b->text());
+    } else if (!window->property(kPassQueued).toBool()) {
         window->setProperty(kPassQueued, true);
         QMetaObject::invokeMethod(
             window,
