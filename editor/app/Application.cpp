@@ -227,14 +227,15 @@ int Startup::Start() {
 }
 
 int Startup::Steps() {
-    Common::UseReadablePalette();
-    // 1. One editor per user.
+    // 1. One editor per user. A start that hands its documents on to the running editor touches
+    // nothing of the application's (its palettes included) before it ends.
     mInstance = std::make_unique<SingleInstance>(Common::TemporaryFolder());
     const SingleInstance::Claim claim = mInstance->TryClaim();
     switch (claim) {
         case SingleInstance::Claim::Running: {
             if (mInstance->HandOff(mDocuments, HandOffTimeoutMs)) return kExitDone;
             if (mDocuments.isEmpty()) return kExitDone;
+            Common::UseReadablePalette();
             TellNotAnswering(mDocuments);
             return kExitHandOff;
         }
@@ -248,6 +249,7 @@ int Startup::Steps() {
                              qPrintable(mInstance->SocketFile()));
             break;
     }
+    Common::UseReadablePalette();
     const LaunchDocuments launch = SortLaunchDocuments(mDocuments);
     if (!launch.Project.isEmpty()) Local::OpenProjectFile = core::FolderItem(launch.Project);
     mEditFiles = launch.EditFiles;
