@@ -30,11 +30,11 @@ namespace Common {
 
 namespace {
 
-// The picture extensions that the picture decoders read (JPEG, BMP, PNG, GIF, TIFF, TGA).
+// The picture extensions that the picture decoders read (JPEG, BMP, PNG, GIF, TIFF, PSD, TGA).
 const QStringList kReadablePictures = {
     QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".bmp"),
     QStringLiteral(".dib"), QStringLiteral(".png"), QStringLiteral(".gif"), QStringLiteral(".tif"),
-    QStringLiteral(".tiff"), QStringLiteral(".tga"),
+    QStringLiteral(".tiff"), QStringLiteral(".psd"), QStringLiteral(".tga"),
 };
 
 // The type with only the extensions that can be opened: readable pictures and the editor's own

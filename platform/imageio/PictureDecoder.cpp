@@ -62,7 +62,7 @@ bool Failed(Decoded& out, std::string failure) {
 // The data a format-less file starts with, as far as it says what it is.
 std::string UnknownFormatFailure(Bytes d) {
     if (d.empty()) return "the file is empty";
-    return "not a JPEG, PNG, GIF, TIFF, BMP or TGA file";
+    return "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file";
 }
 
 }  // namespace
@@ -85,6 +85,7 @@ PictureFormat SniffFormat(Bytes d) {
     if (StartsWith(d, {'G', 'I', 'F', '8'})) return PictureFormat::Gif;
     if (StartsWith(d, {'I', 'I', 42, 0}) || StartsWith(d, {'M', 'M', 0, 42})) return PictureFormat::Tiff;
     if (StartsWith(d, {'B', 'M'})) return PictureFormat::Bmp;
+    if (StartsWith(d, {'8', 'B', 'P', 'S', 0, 1}) || StartsWith(d, {'8', 'B', 'P', 'S', 0, 2})) return PictureFormat::Psd;
     if (LooksLikeTga(d)) return PictureFormat::Tga;
     return PictureFormat::Unknown;
 }
@@ -100,6 +101,7 @@ bool DecodePicture(Bytes data, Decoded& out) {
         case PictureFormat::Tiff: ok = DecodeTiff(data, out); break;
         case PictureFormat::Bmp: ok = DecodeBmp(data, out); break;
         case PictureFormat::Tga: ok = DecodeTga(data, out); break;
+        case PictureFormat::Psd: ok = DecodePsd(data, out); break;
         case PictureFormat::Unknown: return Failed(out, UnknownFormatFailure(data));
     }
     if (!ok || !out.surface) return Failed(out, out.failure);

@@ -14,7 +14,7 @@ namespace imageio {
 
 using Bytes = std::span<const uint8_t>;
 
-enum class PictureFormat { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Tga };
+enum class PictureFormat { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Tga, Psd };
 
 // What a decoder gives back: the picture and whether its pixel format carries alpha, or why it
 // gave none.
@@ -76,6 +76,8 @@ bool DecodeGif(Bytes data, Decoded& out);
 bool DecodeTiff(Bytes data, Decoded& out);
 bool DecodeBmp(Bytes data, Decoded& out);
 bool DecodeTga(Bytes data, Decoded& out);
+// A Photoshop document's merged picture (PSD or PSB).
+bool DecodePsd(Bytes data, Decoded& out);
 
 // Turns libtiff's process-wide error and warning printers off (once); every user of libtiff calls it.
 void SilenceLibtiff();

@@ -115,7 +115,7 @@ std::vector<BrokenPicture> BrokenPictures() {
         {"cut in half.jpg", [half] { return half("JPEG"); }, QStringLiteral("Premature end of JPEG file")},
         {"cut in half.png", [half] { return half("PNG"); }, QStringLiteral("the file ends before the picture does")},
         {"a letter.jpg", [] { return QByteArray("Dear Sir, this is no photograph.\n"); },
-         QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file")},
+         QStringLiteral("not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file")},
         {"locked.png", [half] { return half("PNG"); }, testsupport::SystemReason(EACCES), true},
     };
 }

@@ -63,7 +63,7 @@ TEST_F(PictureFileTest, TheFailureOfTheLastPictureIsTold) {
     f.close();
     int32_t width = 0, height = 0;
     EXPECT_FALSE(Declares::libImageFileInfo(text, width, height));
-    EXPECT_EQ(Declares::libImageFileFailure(), QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file"));
+    EXPECT_EQ(Declares::libImageFileFailure(), QStringLiteral("not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"));
     EXPECT_FALSE(Declares::libImageFileInfo(Place(QStringLiteral("gone ü.png")), width, height));
     EXPECT_EQ(Declares::libImageFileFailure(), QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_TRUE(Declares::libImageFileInfo(Save(QStringLiteral("good.png"), 3, 2, Qt::red), width, height));

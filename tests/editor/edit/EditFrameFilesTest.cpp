@@ -209,7 +209,7 @@ TEST_F(EditFrameFiles, AnUnreadablePictureIsReportedAndLeavesAMissingImageMissin
     // and nobody is asked to look for it elsewhere.
     EXPECT_EQ(mFiles->errors[0],
               QStringLiteral("The file \"%1\" is not a picture Blendivore can read, or it is damaged.\n"
-                             "%1: not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+                             "%1: not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file")
                   .arg(junk.NativePath()));
     EXPECT_TRUE(mQuestions.isEmpty());
 

@@ -524,7 +524,7 @@ TEST_F(ExportTool, APictureThatCannotBeReadEndsTheRunWithItsNameAndTheReason) {
     } cases[] = {
         {"a JPEG cut in half", half("JPEG"), QStringLiteral("Premature end of JPEG file"), false},
         {"a PNG cut in half", half("PNG"), QStringLiteral("the file ends before the picture does"), false},
-        {"a text", QByteArray("not a picture\n"), QStringLiteral("not a JPEG, PNG, GIF, TIFF, BMP or TGA file"), false},
+        {"a text", QByteArray("not a picture\n"), QStringLiteral("not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"), false},
         // The engine's reader says it in the C library's words, in the user's language.
         {"an unreadable picture", half("PNG"), QString::fromLocal8Bit(std::strerror(EACCES)), true},
     };

@@ -59,7 +59,8 @@ private:
 
 const QString kSix = QStringLiteral(
     "JPEG (*.jpg *.jpeg *.jpe);;BMP (*.bmp *.dib);;PNG (*.png);;GIF (*.gif);;TIFF (*.tif *.tiff);;TGA (*.tga)");
-const QString kReadable = QStringLiteral("*.jpg *.jpeg *.jpe *.bmp *.dib *.png *.gif *.tif *.tiff *.tga");
+const QString kReadable = QStringLiteral("*.jpg *.jpeg *.jpe *.bmp *.dib *.png *.gif *.tif *.tiff *.psd *.tga");
+const QString kPsd = QStringLiteral(";;PSD (*.psd)");
 
 TEST_F(FileTypes, DialogFilterOfOneType) {
     EXPECT_EQ(Common::DialogFilter({QStringLiteral("PNG"), Exts(".png")}), QStringLiteral("PNG (*.png)"));
@@ -74,13 +75,13 @@ TEST_F(FileTypes, DialogFilterOfOneType) {
 }
 
 TEST_F(FileTypes, PictureFilterListsOnlyReadableTypes) {
-    EXPECT_EQ(Common::GraphFileFilter(false, false), "All Pictures (" + kReadable + ");;" + kSix);
+    EXPECT_EQ(Common::GraphFileFilter(false, false), "All Pictures (" + kReadable + ");;" + kSix + kPsd);
     EXPECT_EQ(Common::GraphFileFilter(false, true), Common::GraphFileFilter(false, false));
     EXPECT_EQ(Common::GraphFileFilter(true, false),
-              "All Pictures (" + kReadable + " *.ble);;Edit Frame (*.ble);;" + kSix);
+              "All Pictures (" + kReadable + " *.ble);;Edit Frame (*.ble);;" + kSix + kPsd);
     EXPECT_EQ(Common::GraphFileFilter(true, true),
-              "All Pictures (" + kReadable + " *.ble *.bld);;Edit Frame (*.ble);;Dot Data (*.bld);;" + kSix);
-    for (const char* unreadable : {"psd", "wmf", "emf"})
+              "All Pictures (" + kReadable + " *.ble *.bld);;Edit Frame (*.ble);;Dot Data (*.bld);;" + kSix + kPsd);
+    for (const char* unreadable : {"wmf", "emf"})
         EXPECT_FALSE(Common::GraphFileFilter(true, true).contains(QString::fromLatin1(unreadable))) << unreadable;
 }
 

@@ -108,7 +108,7 @@ TEST_F(KeyFrameTest, AnUnreadablePictureGivesNoKeyFrameAndAnEmptySlot) {
         std::string why;
     } cases[] = {
         {dir.FileURL("missing.png"), std::strerror(ENOENT)},
-        {dir.FileURL("text.png"), "not a JPEG, PNG, GIF, TIFF, BMP or TGA file"},
+        {dir.FileURL("text.png"), "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"},
         {dir.FileURL("half.png"), "the file ends before the picture does"},
         {dir.File("text.png"), "not a local file's address"},
         {"", "not a local file's address"},

@@ -159,7 +159,7 @@ TEST_F(MorphFrameTool, AFileThatCannotBeHadIsNamedWithItsReason) {
         {"a picture that is not there", {source, missing, dots, "0.5", out}, missing + ": " + std::strerror(ENOENT)},
         {"an unreadable picture", {locked, source, dots, "0.5", out}, locked + ": " + std::strerror(EACCES)},
         {"a text under a picture's name", {source, text, dots, "0.5", out},
-         text + ": not a JPEG, PNG, GIF, TIFF, BMP or TGA file"},
+         text + ": not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"},
         {"a dot list that is not there", {source, source, noDots, "0.5", out}, noDots + ": " + std::strerror(ENOENT)},
         {"an output in no folder", {source, source, dots, "0.5", nowhere}, nowhere + ": " + std::strerror(ENOENT)},
     };

@@ -161,7 +161,8 @@ protected:
     }
     Pixels MagickInSrgb(const std::string& path) {
         std::string out = dir.File("reference.png");
-        auto r = RunCommand({"convert", path, "-profile", dir.File("srgb.icc"), out});
+        // The first picture only: a Photoshop document's layers follow its merged picture.
+        auto r = RunCommand({"convert", path + "[0]", "-profile", dir.File("srgb.icc"), out});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return MagickPixels(out);
     }
@@ -196,7 +197,7 @@ TEST_P(ProfiledFormat, DisplayP3LoadsInTheColoursImageMagickConvertsItTo) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ProfiledFormat,
                          ::testing::Values(FormatCase{"jpg", false}, FormatCase{"png", false}, FormatCase{"png", true},
-                                           FormatCase{"tif", false}, FormatCase{"tif", true}),
+                                           FormatCase{"tif", false}, FormatCase{"tif", true}, FormatCase{"psd", false}),
                          [](const auto& test) { return test.param.ext + (test.param.alpha ? "_alpha" : ""); });
 
 TEST_F(ColourProfileTest, GreyJpegWithAGreyProfileLoadsInSrgb) {
@@ -280,7 +281,7 @@ TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItT
     args.push_back(path);
     auto r = RunCommand(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(RunCommand({"identify", "-format", "%[colorspace]", path}).out, "CMYK");
+    ASSERT_EQ(RunCommand({"identify", "-format", "%[colorspace]", path + "[0]"}).out, "CMYK");
     const Pixels expected = MagickInSrgb(path);
     const auto laidOut = [&](const std::string& file) {
         const std::vector<uint8_t> bytes = fixtures::ReadFile(file);
@@ -294,7 +295,8 @@ TEST_P(PressFormat, CmykWithAPressProfileLoadsInTheColoursImageMagickConvertsItT
     // The same file with the profile taken out: its inks worked out alone, as ImageMagick works them out,
     // are far from the press's colours, so a decoder that ignored the profile fails above.
     const std::string bare = dir.File(std::string("bare.") + c.ext);
-    ASSERT_EQ(RunCommand({"convert", path, "+profile", "icc", bare}).exitCode, 0);
+    // (A Photoshop document's profile is also among its resources, which ImageMagick keeps as "8bim".)
+    ASSERT_EQ(RunCommand({"convert", path, "+profile", "icc", "+profile", "8bim", bare}).exitCode, 0);
     imageio::Decoded alone = Decode(laidOut(bare));
     ASSERT_TRUE(alone.surface);
     EXPECT_FALSE(SurfaceMatches(alone.surface.get(), expected, 20));
@@ -314,7 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"tif_planes_tiles", "tif", {}, kTolerance, true, true},
                       PressCase{"tif16_planes", "tif", {"-depth", "16"}, kTolerance + 3, true, false},
                       PressCase{"tif16_tiles", "tif", {"-depth", "16"}, kTolerance + 3, false, true},
-                      PressCase{"tif16_planes_tiles", "tif", {"-depth", "16"}, kTolerance + 3, true, true}),
+                      PressCase{"tif16_planes_tiles", "tif", {"-depth", "16"}, kTolerance + 3, true, true},
+                      // a Photoshop document's merged picture, its inks stored inverted
+                      PressCase{"psd", "psd", {"-alpha", "off"}},
+                      PressCase{"psd16", "psd", {"-alpha", "off", "-depth", "16"}, kTolerance + 3}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The press profile with every damage that leaves no conversion (a profile cut in half may still hold

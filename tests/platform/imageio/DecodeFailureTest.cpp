@@ -68,7 +68,7 @@ const FailureCase kCases[] = {
     {"BmpCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSampleBmp)); }, "pixels are damaged or cut short"},
     {"TgaCutInHalf", [] { return FirstHalf(Sample(fixtures::MakeSampleTga)); }, "damaged or cut short"},
     {"TextNamedAsAPicture", [] { return Text("this is a letter, not a photograph\n"); },
-     "not a JPEG, PNG, GIF, TIFF, BMP or TGA file"},
+     "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"},
     {"EmptyFile", [] { return std::vector<uint8_t>{}; }, "the file is empty"},
 };
 

@@ -39,6 +39,9 @@ TEST(SniffFormat, NamesEachFormatByItsSignature) {
         {Bytes({'I', 'I', 42, 0}), PictureFormat::Tiff},
         {Bytes({'M', 'M', 0, 42}), PictureFormat::Tiff},
         {Bytes({'B', 'M', 0, 0}), PictureFormat::Bmp},
+        {Bytes({'8', 'B', 'P', 'S', 0, 1}), PictureFormat::Psd},
+        {Bytes({'8', 'B', 'P', 'S', 0, 2}), PictureFormat::Psd},  // a PSB
+        {Bytes({'8', 'B', 'P', 'S', 0, 3}), PictureFormat::Unknown},
         {TgaHeader(0, 2, 32), PictureFormat::Tga},
         {TgaHeader(1, 9, 8), PictureFormat::Tga},
         {TgaHeader(0, 3, 8), PictureFormat::Tga},

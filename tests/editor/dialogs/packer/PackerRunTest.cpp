@@ -414,7 +414,7 @@ TEST_F(PackerRun, AFailedRunKeepsAnOlderOutputAndLeavesNoWorkingFile) {
         ASSERT_EQ(lines.size(), 2) << mUi->errors[0].toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("The export to \"%1\" failed.").arg(failed));
         const QString why = c.cause == kMissing   ? b + QStringLiteral(": ") + testsupport::SystemReason(ENOENT)
-                            : c.cause == kDamaged ? b + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+                            : c.cause == kDamaged ? b + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file")
                                                   : testsupport::SystemReason(EFBIG);
         EXPECT_TRUE(lines[1].startsWith(failed + QStringLiteral(": ")) && lines[1].endsWith(why))
             << lines[1].toStdString() << " | " << why.toStdString();

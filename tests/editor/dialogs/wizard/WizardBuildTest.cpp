@@ -327,7 +327,7 @@ TEST_F(WizardBuild, AnUnreadableFileEndsTheBuildWithAnEmptyProject) {
         ASSERT_EQ(Build(2, list), Wizard::BuildResult::Failed) << bad.Name().toStdString();
         // A picture the decoder refused says why on a line of its own; an edit-frame file has no
         // decoder's words.
-        const QString why = bad == junk ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+        const QString why = bad == junk ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file")
                                       : QString();
         EXPECT_EQ(mMessages->errors.last(),
                   QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()) + why);

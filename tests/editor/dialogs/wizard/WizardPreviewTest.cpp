@@ -320,7 +320,7 @@ TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
         QTest::mouseClick(w.cmdNext, Qt::LeftButton);
         ASSERT_FALSE(mMessages->errors.isEmpty());
         // The picture's decoder says why on a line of its own; the edit-frame file has no such words.
-        const QString why = bad == picture ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, BMP or TGA file")
+        const QString why = bad == picture ? QStringLiteral("\n") + bad.NativePath() + QStringLiteral(": not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file")
                                       : QString();
         EXPECT_EQ(mMessages->errors.last(),
                   QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()) + why);
