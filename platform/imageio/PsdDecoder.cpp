@@ -77,11 +77,12 @@ void ReadResources(Bytes section, Document& doc) {
         f.Skip(nameLength + ((nameLength + 1) & 1));  // the name and its length byte padded to even
         const uint64_t size = f.Number(4);
         const Bytes data = f.Take(size);
-        f.Skip(size & 1);
         if (!f.Ok()) return;
         if (id == 1039) doc.profile = data;
         else if (id == 1047 && data.size() >= 2) doc.transparentIndex = data[0] << 8 | data[1];
         else if (id == 1057 && data.size() >= 5) doc.merged = data[4] != 0;
+        // Data of an odd size is padded to even; a last resource without its pad byte counts all the same.
+        if (size & 1) f.Skip(std::min<uint64_t>(1, f.Left()));
     }
 }
 

@@ -187,8 +187,10 @@ TEST_F(FileDialogs, OpenFileShowsItsSettingsAndGivesTheChosenFile) {
     EXPECT_EQ(chosen, core::FolderItem(Path("face.jpg")));
     EXPECT_EQ(seen.title, QStringLiteral("Load"));
     EXPECT_EQ(seen.directory, Folder().NativePath());
-    EXPECT_EQ(seen.filters.size(), 7);
+    // All pictures, the six picture types and PSD.
+    EXPECT_EQ(seen.filters.size(), 8);
     EXPECT_EQ(seen.filters.first(), "All Pictures (" + kReadable + ")");
+    EXPECT_EQ(seen.filters.last(), QStringLiteral("PSD (*.psd)"));
     EXPECT_EQ(seen.selected, QStringList({Path("face.jpg")}));
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);

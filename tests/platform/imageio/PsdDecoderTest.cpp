@@ -39,8 +39,9 @@ Pixels Photo(int width, int height, bool withAlpha) {
 }
 
 // --- Files ImageMagick writes ---
-// (ImageMagick 6 neither writes nor reads the merged transparency as Photoshop keeps it, so
-// transparent documents are checked with the hand-written ones below.)
+// (ImageMagick 6 writes a transparent document's colours without the white Photoshop stores them
+// over, which its own reading then takes off: transparent documents are checked with the
+// hand-written ones below.)
 
 struct MagickCase {
     const char* name;
@@ -232,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         std::vector<uint8_t> f = Small();
                         SetField(f, 14, 20000, 4);
+                        SetField(f, 18, 20000, 4);
+                        return f;
+                    },
+                    "is more than its"},
+        // a table of run lengths that fits, but runs too short to fill rows 20000 pixels wide
+        RefusalCase{"WideForItsRuns",
+                    [] {
+                        std::vector<uint8_t> f = Small();
                         SetField(f, 18, 20000, 4);
                         return f;
                     },
