@@ -8,15 +8,13 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/ui/CanvasAR.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -51,23 +49,14 @@ TEST_F(PhotoshopDrop, ADocumentDroppedOnAnEditViewShowsItsMergedPicture) {
     ASSERT_EQ(made.exitCode, 0) << made.err;
 
     // A message the load shows (a picture it cannot read) is kept and answered.
-    QStringList said;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&said] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                said << box->text();
-                box->accept();
-            }
-    });
-    answer.start();
-    QMimeData carried;
-    carried.setUrls({QUrl::fromLocalFile(QString::fromStdString(document))});
-    ASSERT_TRUE(DropOnEditView(0, carried));
-    RunEventsFor(200);
-    answer.stop();
-    EXPECT_TRUE(said.isEmpty()) << said.join(QStringLiteral("; ")).toStdString();
+    {
+        KeptMessages said;
+        QMimeData carried;
+        carried.setUrls({QUrl::fromLocalFile(QString::fromStdString(document))});
+        ASSERT_TRUE(DropOnEditView(0, carried));
+        RunEventsFor(200);
+        EXPECT_TRUE(said.texts.isEmpty()) << said.texts.join(QStringLiteral(" | ")).toStdString();
+    }
     ASSERT_TRUE(Local::EF[0]);
     EXPECT_EQ(Local::EF[0]->FrameWidth(), 240);
     EXPECT_EQ(Local::EF[0]->FrameHeight(), 180);

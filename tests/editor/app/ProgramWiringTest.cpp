@@ -664,17 +664,7 @@ TEST_F(ProgramWiring, ItemsThatCannotOpenAnythingSaySoAndWhy) {
     const QString savedOpener = Local::DesktopOpener;
     const QByteArray savedPath = qgetenv("PATH");
 
-    QStringList said;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&said] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                said << box->text();
-                box->accept();
-            }
-    });
-    answer.start();
+    KeptMessages said;
     const QString helpPage = Edit::HelpPageUrl().toLocalFile();
     auto moreLanguages = [this] {
         WhenShown<frmConfig>([](frmConfig* window) {
@@ -714,13 +704,12 @@ TEST_F(ProgramWiring, ItemsThatCannotOpenAnythingSaySoAndWhy) {
         SCOPED_TRACE(c.what);
         Local::DesktopOpener = c.opener;
         qputenv("PATH", c.path.toUtf8());
-        said.clear();
+        said.texts.clear();
         c.ask();
         RunEventsFor(300);
-        ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(said[0].startsWith(c.says)) << said[0].toStdString();
+        ASSERT_EQ(said.texts.size(), 1) << said.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(said.texts[0].startsWith(c.says)) << said.texts[0].toStdString();
     }
-    answer.stop();
     Local::DesktopOpener = savedOpener;
     qputenv("PATH", savedPath);
 }
