@@ -73,14 +73,16 @@ struct KeptTransform {
 std::mutex gKeptMutex;
 KeptTransform gKept;
 
-// A transform from the profile's colours to sRGB, made in a context of its own with its messages
-// silenced; both go with the last holder of the pointer. Empty when Little CMS can open no profile
-// from the bytes or make no such transform from it.
+// A transform from the profile's colours (CIE Lab under D50 for no bytes) to sRGB, made in a context of
+// its own with its messages silenced; both go with the last holder of the pointer. Empty when Little
+// CMS can open no profile from the bytes or make no such transform from it.
 std::shared_ptr<void> TransformToSrgb(std::span<const uint8_t> profile, cmsUInt32Number from, cmsUInt32Number to,
                                       cmsUInt32Number flags) {
     QuietContext quiet;
     if (!quiet.ctx) return nullptr;
-    ProfilePtr in(cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
+    // No bytes: the colours are CIE Lab under D50.
+    ProfilePtr in(profile.empty() ? cmsCreateLab4ProfileTHR(quiet.ctx, nullptr)
+                                  : cmsOpenProfileFromMemTHR(quiet.ctx, profile.data(), cmsUInt32Number(profile.size())));
     if (!in) return nullptr;
     ProfilePtr srgb(cmsCreate_sRGBProfileTHR(quiet.ctx));
     if (!srgb) return nullptr;
@@ -257,20 +259,35 @@ void ConvertRows(cairo_surface_t* s, const SrgbConversion& conversion, int width
 // Rows taken at once behind a decoder: about two megapixels, enough to keep several cores busy.
 int BandRows(int width) { return std::max(1, (1 << 19) / std::max(1, width)); }
 
-}  // namespace
-
-void InkConversion::ConvertSurface(cairo_surface_t* s) const {
-    if (!mTransform) return;
+// Turns the four-byte pixels of every row of a surface into opaque ARGB32 in place through a transform
+// whose input and output pixels are four bytes each, in slices on all cores.
+void ConvertFourBytePixels(cairo_surface_t* s, void* transform) {
     cairo_surface_flush(s);
     const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
     InSlicesOfRows(width, 0, height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             uint32_t* words = SurfaceRow(s, y);
-            cmsDoTransform(mTransform.get(), words, words, cmsUInt32Number(width));
+            cmsDoTransform(transform, words, words, cmsUInt32Number(width));
             for (int x = 0; x < width; ++x) words[x] |= 0xFF000000u;
         }
     });
     cairo_surface_mark_dirty(s);
+}
+
+}  // namespace
+
+void InkConversion::ConvertSurface(cairo_surface_t* s) const {
+    if (mTransform) ConvertFourBytePixels(s, mTransform.get());
+}
+
+LabConversion::LabConversion()
+    : mTransform(TransformToSrgb({}, COLORSPACE_SH(PT_Lab) | CHANNELS_SH(3) | BYTES_SH(1) | EXTRA_SH(1), TYPE_BGRA_8,
+                                 cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE)) {}
+
+LabConversion::~LabConversion() = default;
+
+void LabConversion::ConvertSurface(cairo_surface_t* s) const {
+    if (mTransform) ConvertFourBytePixels(s, mTransform.get());
 }
 
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels) {

@@ -70,6 +70,24 @@ private:
     std::shared_ptr<void> mTransform;  // holds the transform and the cmsContext it was made in
 };
 
+// The conversion of CIE Lab pixels (four bytes a pixel in the words of a surface: L from 0 to 255 for
+// 0 to 100, then a and b offset by 128, then a byte not read), as a Photoshop document keeps them,
+// from Lab under the D50 white to sRGB.
+class LabConversion {
+public:
+    LabConversion();
+    ~LabConversion();
+    LabConversion(const LabConversion&) = delete;
+    LabConversion& operator=(const LabConversion&) = delete;
+
+    bool Ready() const { return mTransform != nullptr; }
+    // Turns every row of a surface of Lab pixels into opaque ARGB32 in place, in slices on all cores.
+    void ConvertSurface(cairo_surface_t* s) const;
+
+private:
+    std::shared_ptr<void> mTransform;
+};
+
 // Converts a decoded surface (premultiplied ARGB32) from the profile's colours to sRGB in place;
 // false, with the pixels untouched, when the profile gives no conversion.
 bool ConvertSurfaceToSrgb(cairo_surface_t* s, std::span<const uint8_t> profile, bool greyPixels);

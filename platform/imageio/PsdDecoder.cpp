@@ -1,7 +1,7 @@
 // Photoshop documents (PSD, and PSB for large ones): our own reader of the merged picture that the
 // file keeps after its layers, as other programs read it. Bitmap, grey, duotone (its grey picture),
-// indexed, RGB and CMYK colours of 1, 8 or 16 bits a channel, stored plain or in PackBits runs, with
-// the merged transparency and the embedded colour profile. The layers themselves are not read.
+// indexed, RGB, CMYK and Lab colours of 1, 8 or 16 bits a channel, stored plain or in PackBits runs,
+// with the merged transparency and the embedded colour profile. The layers themselves are not read.
 #include "platform/imageio/ColourProfile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelSurface.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kBadHeader = "the PSD header is damaged or of a kind not read here";
 constexpr const char* kCutShort = "the PSD data is damaged or cut short";
 
-enum ColourMode { kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4, kMultichannel = 7, kDuotone = 8, kLab = 9 };
+enum ColourMode {
+    kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4, kMultichannel = 7, kDuotone = 8, kLab = 9
+};
 
 // Big-endian fields read in order; a read past the end fails, and every read after it.
 class Fields {
@@ -132,13 +134,12 @@ std::string ReadDocument(Bytes data, Document& doc) {
     doc.mode = int(f.Number(2));
     if (!f.Ok()) return kBadHeader;
     if (doc.depth == 32) return "PSD pictures of 32 bits a channel are not read";
-    if (doc.mode == kLab) return "PSD pictures in Lab colours are not read";
     if (doc.mode == kMultichannel) return "multichannel PSD pictures are not read";
     const bool bitmap = doc.mode == kBitmap;
     if (bitmap != (doc.depth == 1) || (doc.depth != 1 && doc.depth != 8 && doc.depth != 16)) return kBadHeader;
     if (doc.mode == kIndexed && doc.depth != 8) return kBadHeader;
     if (doc.mode != kBitmap && doc.mode != kGrey && doc.mode != kIndexed && doc.mode != kRgb && doc.mode != kCmyk &&
-        doc.mode != kDuotone)
+        doc.mode != kDuotone && doc.mode != kLab)
         return kBadHeader;
     if (doc.channels < 1 || doc.channels > 56 || doc.width == 0 || doc.height == 0) return kBadHeader;
     if (!FitsPixelLimit(doc.width, doc.height)) return PixelLimitFailure(doc.width, doc.height);
@@ -161,7 +162,8 @@ std::string ReadDocument(Bytes data, Document& doc) {
 
 int ColourChannels(int mode) {
     switch (mode) {
-        case kRgb: return 3;
+        case kRgb:
+        case kLab: return 3;
         case kCmyk: return 4;
         default: return 1;
     }
@@ -253,10 +255,11 @@ void Widen(const uint8_t* stored, int depth, uint32_t width, uint16_t* out) {
 
 inline uint32_t To8(uint32_t v) { return (v + 128) / 257; }
 
-// The merged colours of a picture with transparency are stored over white: taken off again.
-inline uint32_t OffWhite(uint32_t stored, uint32_t alpha) {
+// The merged colours of a picture with transparency are stored over white (`white` in the channel:
+// its greatest value, or the middle for Lab's a and b): taken off again.
+inline uint32_t OffWhite(uint32_t stored, uint32_t alpha, uint32_t white) {
     if (alpha == 0 || alpha == 0xFFFF) return stored;
-    const int64_t v = (int64_t(stored) - int64_t(0xFFFF - alpha)) * 0xFFFF;
+    const int64_t v = (int64_t(stored) * 0xFFFF - int64_t(white) * int64_t(0xFFFF - alpha));
     return uint32_t(std::clamp<int64_t>((v + alpha / 2) / int64_t(alpha), 0, 0xFFFF));
 }
 
@@ -292,9 +295,10 @@ bool DecodePsd(Bytes data, Decoded& out) {
     }
     cairo_surface_t* s = surface.get();
     cairo_surface_flush(s);
-    // A CMYK picture's transparency waits beside it while its inks become colours.
-    std::vector<uint8_t> inkAlpha;
-    if (doc.mode == kCmyk && alpha) inkAlpha.resize(size_t(width) * size_t(height));
+    // A CMYK or Lab picture's transparency waits beside it while its pixels become colours.
+    const bool converted = doc.mode == kCmyk || doc.mode == kLab;
+    std::vector<uint8_t> laterAlpha;
+    if (converted && alpha) laterAlpha.resize(size_t(width) * size_t(height));
 
     std::vector<uint8_t> stored(size_t(rows.RowBytes()));
     std::vector<uint16_t> values(size_t(used) * size_t(width));
@@ -311,7 +315,7 @@ bool DecodePsd(Bytes data, Decoded& out) {
             for (int c = 0; c < colours; ++c)
                 for (int x = 0; x < width; ++x) {
                     uint16_t& v = values[size_t(c) * size_t(width) + size_t(x)];
-                    v = uint16_t(OffWhite(v, a[x]));
+                    v = uint16_t(OffWhite(v, a[x], doc.mode == kLab && c > 0 ? 0x8080 : 0xFFFF));
                 }
         uint32_t* row = SurfaceRow(s, y);
         const auto channel = [&](int c, int x) { return To8(values[size_t(c) * size_t(width) + size_t(x)]); };
@@ -326,11 +330,13 @@ bool DecodePsd(Bytes data, Decoded& out) {
                     break;
                 }
                 case kRgb: row[x] = opacity << 24 | channel(0, x) << 16 | channel(1, x) << 8 | channel(2, x); break;
-                case kCmyk: {
-                    // The surface's bytes cyan, magenta, yellow and black, as the ink conversion takes them.
-                    auto* inks = reinterpret_cast<uint8_t*>(row + x);
-                    for (int c = 0; c < 4; ++c) inks[c] = uint8_t(channel(c, x));
-                    if (a) inkAlpha[size_t(y) * size_t(width) + size_t(x)] = uint8_t(opacity);
+                case kCmyk:
+                case kLab: {
+                    // The surface's bytes cyan, magenta, yellow and black, or L, a and b, as their
+                    // conversions take them.
+                    auto* bytes = reinterpret_cast<uint8_t*>(row + x);
+                    for (int c = 0; c < colours; ++c) bytes[c] = uint8_t(channel(c, x));
+                    if (a) laterAlpha[size_t(y) * size_t(width) + size_t(x)] = uint8_t(opacity);
                     break;
                 }
                 default: {
@@ -342,6 +348,14 @@ bool DecodePsd(Bytes data, Decoded& out) {
     }
 
     bool hasAlpha = alpha;
+    if (doc.mode == kLab) {
+        const LabConversion lab;
+        if (!lab.Ready()) {
+            out.failure = NoMemoryFailure();
+            return false;
+        }
+        lab.ConvertSurface(s);
+    }
     if (doc.mode == kCmyk) {
         // Photoshop keeps inks as 255 less the ink.
         const InkConversion inks(doc.profile, true);
@@ -350,13 +364,15 @@ bool DecodePsd(Bytes data, Decoded& out) {
         } else {
             for (int y = 0; y < height; ++y) InkRowToArgb(reinterpret_cast<uint8_t*>(SurfaceRow(s, y)), width, true);
         }
+    }
+    if (converted) {
         if (alpha)
             for (int y = 0; y < height; ++y) {
                 uint32_t* row = SurfaceRow(s, y);
                 for (int x = 0; x < width; ++x) {
                     const uint32_t w = row[x];
                     row[x] = PremultipliedArgb(w >> 16 & 0xFF, w >> 8 & 0xFF, w & 0xFF,
-                                               inkAlpha[size_t(y) * size_t(width) + size_t(x)]);
+                                               laterAlpha[size_t(y) * size_t(width) + size_t(x)]);
                 }
             }
     } else {

@@ -1,6 +1,6 @@
 // Photoshop documents: the merged picture of files ImageMagick writes agrees with ImageMagick's own
 // reading, the layouts it does not write (bitmap, indexed, duotone, PSB, the transparency's count in
-// an "Lr16" block, saved selections) show as the file keeps them, and documents that hold no
+// an "Lr16" block, saved selections, Lab) show as the file keeps them, and documents that hold no
 // picture this reader takes, or too little data for their size, are refused with why.
 #include "platform/imageio/PictureDecoder.h"
 #include "tests/support/ExternalTools.h"
@@ -10,6 +10,7 @@
 #include "tests/support/fixtures/PsdFixture.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <string>
 #include <vector>
@@ -74,7 +75,8 @@ TEST_P(MagickWritten, TheMergedPictureIsTheOneImageMagickReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, MagickWritten,
-    ::testing::Values(MagickCase{"Rgb", {"-type", "TrueColor"}}, MagickCase{"RgbPlain", {"-type", "TrueColor", "-compress", "None"}},
+    ::testing::Values(MagickCase{"Rgb", {"-type", "TrueColor"}},
+                      MagickCase{"RgbPlain", {"-type", "TrueColor", "-compress", "None"}},
                       MagickCase{"Rgb16", {"-type", "TrueColor", "-depth", "16"}},
                       MagickCase{"Grey", {"-colorspace", "Gray", "-alpha", "off"}},
                       // ImageMagick cuts 16-bit grey down to 8 bits where we round it
@@ -127,10 +129,12 @@ TEST_P(HandWritten, ShowsThePictureAsTheFileKeepsIt) {
     EXPECT_TRUE(SurfaceMatches(d.surface.get(), expected, c.tolerance));
     if (c.magickReads) {
         testsupport::TempDir dir;
-        fixtures::WriteFile(dir.File(c.layout.large ? "hand.psb" : "hand.psd"), file);
-        const std::optional<Pixels> magick = testsupport::ImageMagickPixels(dir.File(c.layout.large ? "hand.psb" : "hand.psd"));
+        const std::string path = dir.File(c.layout.large ? "hand.psb" : "hand.psd");
+        fixtures::WriteFile(path, file);
+        const std::optional<Pixels> magick = testsupport::ImageMagickPixels(path);
         ASSERT_TRUE(magick);
-        EXPECT_TRUE(SurfaceMatches(d.surface.get(), *magick, c.tolerance + 1)) << "ImageMagick reads the fixture otherwise";
+        EXPECT_TRUE(SurfaceMatches(d.surface.get(), *magick, c.tolerance + 1))
+            << "ImageMagick reads the fixture otherwise";
     }
 }
 
@@ -207,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                         return f;
                     },
                     "32 bits a channel"},
-        RefusalCase{"Lab",
+        RefusalCase{"Multichannel",
                     [] {
                         std::vector<uint8_t> f = Small();
-                        SetField(f, 24, 9, 2);
+                        SetField(f, 24, 7, 2);
                         return f;
                     },
-                    "Lab colours"},
+                    "multichannel"},
         RefusalCase{"ZipCompressed",
                     [] {
                         std::vector<uint8_t> f = Small();
@@ -272,12 +276,42 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Lab colours (as Photoshop keeps them: L from 0 to 255 for 0 to 100, a and b offset by 128, under
+// D50) made from sRGB by Little CMS come back as those sRGB colours, within the rounding of 8-bit Lab
+// (3 levels, colours kept away from sRGB's ends, where that rounding grows); with transparency, their
+// colours over Lab's white are taken off it (the 8-bit colours over white rounded too: 8 levels).
+TEST(PsdDecoder, LabColoursComeBackAsTheSrgbColoursTheyWereMadeFrom) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        Pixels srgb = Photo(37, 29, transparent);
+        for (size_t i = 0; i < srgb.rgba.size(); ++i)
+            if (i % 4 != 3) srgb.rgba[i] = uint8_t(40 + srgb.rgba[i] * 175 / 255);
+        Pixels lab = srgb;
+        cmsHPROFILE from = cmsCreate_sRGBProfile(), to = cmsCreateLab4Profile(nullptr);
+        const cmsUInt32Number labBytes = COLORSPACE_SH(PT_Lab) | CHANNELS_SH(3) | BYTES_SH(1) | EXTRA_SH(1);
+        cmsHTRANSFORM toLab = cmsCreateTransform(from, TYPE_RGBA_8, to, labBytes, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE | cmsFLAGS_COPY_ALPHA);
+        ASSERT_TRUE(toLab);
+        cmsDoTransform(toLab, srgb.rgba.data(), lab.rgba.data(), cmsUInt32Number(srgb.width * srgb.height));
+        cmsDeleteTransform(toLab);
+        cmsCloseProfile(from);
+        cmsCloseProfile(to);
+        PsdLayout layout = Layout(9, 8, true);
+        layout.alpha = transparent;
+        const imageio::Decoded d = Decode(fixtures::MakePsd(lab, layout));
+        ASSERT_TRUE(d.surface);
+        EXPECT_EQ(d.hasAlpha, transparent);
+        EXPECT_TRUE(SurfaceMatches(d.surface.get(), srgb, transparent ? 8 : 3));
+    }
+}
+
 // Every file cut short anywhere, in each layout with sections to cut into, fails cleanly.
 TEST(PsdDecoder, AFileCutShortAnywhereFailsCleanly) {
     PsdLayout profiled = With(Layout(3, 16, true), true, false, true);
     profiled.profile.assign(200, 7);
     for (const PsdLayout& layout : {PsdLayout{}, Layout(2, 8, false), With(Layout(4, 8, true), true, true), profiled}) {
-        const std::vector<uint8_t> file = fixtures::MakePsd(layout.mode == 2 ? fixtures::Blocks(11, 5, 6) : Photo(11, 5, true), layout);
+        const Pixels pixels = layout.mode == 2 ? fixtures::Blocks(11, 5, 6) : Photo(11, 5, true);
+        const std::vector<uint8_t> file = fixtures::MakePsd(pixels, layout);
         for (size_t cut = 0; cut < file.size(); ++cut) {
             imageio::Decoded d;
             ASSERT_FALSE(imageio::DecodePicture(std::vector<uint8_t>(file.begin(), file.begin() + long(cut)), d)) << cut;
