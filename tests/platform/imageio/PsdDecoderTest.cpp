@@ -171,18 +171,21 @@ std::vector<uint8_t> Small() { return fixtures::MakePsd(Photo(9, 7, false), PsdL
 void SetField(std::vector<uint8_t>& f, size_t at, uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) f[at + size_t(i)] = uint8_t(v >> (8 * (bytes - 1 - i)));
 }
-// Where the layer section's length, and the compression field, stand in a file of MakePsd.
-size_t LayerSection(const std::vector<uint8_t>& f) {
-    size_t at = 26;
-    for (int section = 0; section < 2; ++section) {
-        const size_t length = size_t(f[at]) << 24 | size_t(f[at + 1]) << 16 | size_t(f[at + 2]) << 8 | f[at + 3];
-        at += 4 + length;
-    }
-    return at;
+// Small() with one header field changed.
+std::vector<uint8_t> SmallWith(size_t at, uint64_t v, int bytes) {
+    std::vector<uint8_t> f = Small();
+    SetField(f, at, v, bytes);
+    return f;
 }
+size_t Length32(const std::vector<uint8_t>& f, size_t at) {
+    return size_t(f[at]) << 24 | size_t(f[at + 1]) << 16 | size_t(f[at + 2]) << 8 | f[at + 3];
+}
+// Where the compression field stands in a file of MakePsd: after the colour mode data, the
+// resources and the layer section, each after its 4-byte length.
 size_t Compression(const std::vector<uint8_t>& f) {
-    const size_t at = LayerSection(f);
-    return at + 4 + (size_t(f[at]) << 24 | size_t(f[at + 1]) << 16 | size_t(f[at + 2]) << 8 | f[at + 3]);
+    size_t at = 26;
+    for (int section = 0; section < 3; ++section) at += 4 + Length32(f, at);
+    return at;
 }
 
 class Refused : public ::testing::TestWithParam<RefusalCase> {};
@@ -204,20 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return fixtures::MakePsd(Photo(9, 7, false), l);
                     },
                     "no merged picture"},
-        RefusalCase{"ThirtyTwoBits",
-                    [] {
-                        std::vector<uint8_t> f = Small();
-                        SetField(f, 22, 32, 2);
-                        return f;
-                    },
-                    "32 bits a channel"},
-        RefusalCase{"Multichannel",
-                    [] {
-                        std::vector<uint8_t> f = Small();
-                        SetField(f, 24, 7, 2);
-                        return f;
-                    },
-                    "multichannel"},
+        RefusalCase{"ThirtyTwoBits", [] { return SmallWith(22, 32, 2); }, "32 bits a channel"},
+        RefusalCase{"Multichannel", [] { return SmallWith(24, 7, 2); }, "multichannel"},
         RefusalCase{"ZipCompressed",
                     [] {
                         std::vector<uint8_t> f = Small();
@@ -225,13 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return f;
                     },
                     "compression not read here (2)"},
-        RefusalCase{"FewerChannelsThanColours",
-                    [] {
-                        std::vector<uint8_t> f = Small();
-                        SetField(f, 12, 2, 2);
-                        return f;
-                    },
-                    "header is damaged"},
+        RefusalCase{"FewerChannelsThanColours", [] { return SmallWith(12, 2, 2); }, "header is damaged"},
         // 20000 x 20000 pixels claimed by a file of a few hundred bytes: refused before anything is made
         RefusalCase{"HugeForItsRuns",
                     [] {
@@ -242,13 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "is more than its"},
         // a table of run lengths that fits, but runs too short to fill rows 20000 pixels wide
-        RefusalCase{"WideForItsRuns",
-                    [] {
-                        std::vector<uint8_t> f = Small();
-                        SetField(f, 18, 20000, 4);
-                        return f;
-                    },
-                    "is more than its"},
+        RefusalCase{"WideForItsRuns", [] { return SmallWith(18, 20000, 4); }, "is more than its"},
         RefusalCase{"HugeForItsPlainData",
                     [] {
                         PsdLayout l;
@@ -267,13 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return f;
                     },
                     "damaged or cut short"},
-        RefusalCase{"NotADocument",
-                    [] {
-                        std::vector<uint8_t> f = Small();
-                        SetField(f, 4, 3, 2);
-                        return f;
-                    },
-                    "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"}),
+        RefusalCase{"NotADocument", [] { return SmallWith(4, 3, 2); }, "not a JPEG, PNG, GIF, TIFF, PSD, BMP or TGA file"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Lab colours (as Photoshop keeps them: L from 0 to 255 for 0 to 100, a and b offset by 128, under
