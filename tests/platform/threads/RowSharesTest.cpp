@@ -81,17 +81,33 @@ TEST(LayInRowShares, EveryRowGetsEveryItemOnceAndInOrder) {
 }
 
 // A band far slower than the rest is not left to its one thread: others take its lower rows and lay
-// the items its thread has not reached.
+// the items its thread has not reached. The slow band's holder stops a quarter of the way in until it
+// is asked for rows (or a minute has passed), so that a machine busy enough to run the other threads
+// late still sees them take over, however long that takes.
 TEST(LayInRowShares, ASlowBandsRowsAreTakenOverByOtherThreads) {
     if (threads::Cores() < 2) GTEST_SKIP() << "one core: nobody to take rows over";
-    const int rows = 32, items = 200;
+    const int rows = 32, items = 200, slowBottom = 16;
     Laid laid(rows);
-    LayAll(laid, {0, 16, 32}, rows, items, 0, 16, std::chrono::microseconds(500));
+    const std::vector<double> costs(static_cast<size_t>(rows), double(items));
+    threads::LayInRowShares({0, slowBottom, rows}, costs, items, 1,
+                            [&](int top, int bottom, int from, threads::RowShare& share) {
+                                for (int i = from; i < items; ++i) {
+                                    if (top == 0 && bottom == slowBottom && i == items / 4) {
+                                        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                                        while (!share.Asked() && std::chrono::steady_clock::now() < until)
+                                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                    }
+                                    if (share.Asked()) bottom = share.Give(i);
+                                    laid.Lay(top, bottom, i);
+                                    if (top < slowBottom) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                                    share.Reached(i + 1);
+                                }
+                            });
     ExpectEveryItemOnceInOrder(laid, items);
     // The band's top row stays with the thread that began the band; its bottom row changed hands.
     const std::thread::id holder = laid.threads[0][0];
     for (const std::thread::id& id : laid.threads[0]) ASSERT_EQ(id, holder);
-    const std::set<std::thread::id> bottomRow(laid.threads[15].begin(), laid.threads[15].end());
+    const std::set<std::thread::id> bottomRow(laid.threads[slowBottom - 1].begin(), laid.threads[slowBottom - 1].end());
     EXPECT_GE(bottomRow.size(), 2u);
 }
 
