@@ -6,6 +6,7 @@
 #include "platform/threads/Cores.h"
 
 #include "platform/threads/Slices.h"
+#include "tests/platform/threads/ThreadsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +113,9 @@ TEST(Aside, ATaskSpreadsItsSlicesOverThePool) {
     std::atomic<int> threadsSeen{0};
     aside.Start([&] {
         spread = threads::SlicesSpread();
-        std::vector<std::thread::id> ids(64);
-        threads::RunInSlices(64, 64, [&](int begin, int end) {
-            for (int i = begin; i < end; ++i) ids[size_t(i)] = std::this_thread::get_id();
-            std::this_thread::sleep_for(1ms);
-        });
-        std::sort(ids.begin(), ids.end());
-        threadsSeen = int(std::unique(ids.begin(), ids.end()) - ids.begin());
+        testthreads::ThreadsSeen seen;
+        threads::RunInSlices(64, 64, [&](int, int) { seen.NoteAndWaitForASecond(); });
+        threadsSeen = int(seen.Count());
     });
     aside.Wait();
     EXPECT_TRUE(spread);

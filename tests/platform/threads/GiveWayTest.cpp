@@ -5,6 +5,7 @@
 #include "platform/threads/Cores.h"
 #include "platform/threads/GiveWay.h"
 #include "platform/threads/Slices.h"
+#include "tests/platform/threads/ThreadsSeen.h"
 #include "tests/support/ProcessThreads.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 #include <thread>
 
 namespace {
@@ -55,14 +53,9 @@ TEST(GiveWay, TheWorkerAndTheThreadsItStartsGiveWayAndTheCallerDoesNot) {
     bool plain = true, asked = false;
     std::thread([&] { plain = threads::GivesWay(); }).join();
     std::thread([&] { asked = threads::GiveWayToRendering() && threads::GivesWay(); }).join();
-    std::mutex lock;
-    std::set<std::thread::id> ran;
-    threads::RunInSlices(8, 8, [&](int, int) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const std::lock_guard<std::mutex> hold(lock);
-        ran.insert(std::this_thread::get_id());
-    });
-    const bool spread = threads::Cores() < 2 || ran.size() > 1;
+    testthreads::ThreadsSeen ran;
+    threads::RunInSlices(8, 8, [&](int, int) { ran.NoteAndWaitForASecond(); });
+    const bool spread = threads::Cores() < 2 || ran.Count() > 1;
     std::_Exit(!threads::GivesWay() && !plain && asked && spread ? 0 : 1);
 }
 
