@@ -2,6 +2,7 @@
 // started on an X server (Xvfb, through xvfb-run), it shows its first frame. The screen is read back
 // with ImageMagick's import and the frame found there compared with the frame file, pixel by pixel.
 #include "tests/player/PlayerPackages.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
@@ -28,19 +29,9 @@ QImage Screenshot(const std::string& path) {
     return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
 }
 
-bool NearColour(QRgb p, Rgb c, int tolerance) {
-    return std::abs(qRed(p) - c.r) <= tolerance && std::abs(qGreen(p) - c.g) <= tolerance &&
-           std::abs(qBlue(p) - c.b) <= tolerance;
-}
-
 // The bounding box of the pixels near the colour.
 std::optional<QRect> FindColour(const QImage& screen, Rgb c) {
-    QRect box;
-    for (int y = 0; y < screen.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x)
-            if (NearColour(row[x], c, 24)) box |= QRect(x, y, 1, 1);
-    }
+    const QRect box = testsupport::BoxOfColour(screen, QColor(c.r, c.g, c.b), 24);
     if (box.isEmpty()) return std::nullopt;
     return box;
 }
@@ -92,7 +83,7 @@ TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
     for (int y = 0; y < kRenderedHeight; ++y)
         for (int x = 0; x < kRenderedWidth; ++x) {
             const uint8_t* p = frame->At(x, y);
-            if (!NearColour(screen.pixel(found->x() + x, found->y() + y), {p[0], p[1], p[2]}, 2)) ++off;
+            if (!testsupport::ColourNear(screen.pixel(found->x() + x, found->y() + y), QColor(p[0], p[1], p[2]), 2)) ++off;
         }
     EXPECT_EQ(off, 0) << "pixels unlike the frame file, of " << kRenderedWidth * kRenderedHeight;
     // The window stands centred on the 1280 x 1024 screen, the frame centred in its width.

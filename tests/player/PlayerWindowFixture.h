@@ -7,6 +7,7 @@
 #include "player/frmMAIN.h"
 #include "tests/player/MessageCatcher.h"
 #include "tests/player/PlayerPackages.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/TempDir.h"
 
 #include <QGuiApplication>
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -80,10 +80,7 @@ protected:
         if (image.isNull() || image.width() == 0) return false;
         for (const QPoint p : {QPoint(image.width() / 2, image.height() / 2), QPoint(2, 2),
                                QPoint(image.width() - 3, image.height() - 3)}) {
-            const QColor pixel = image.pixelColor(p);
-            if (std::abs(pixel.red() - c.r) > tolerance || std::abs(pixel.green() - c.g) > tolerance ||
-                std::abs(pixel.blue() - c.b) > tolerance)
-                return false;
+            if (!testsupport::ColourNear(image.pixelColor(p), QColor(c.r, c.g, c.b), tolerance)) return false;
         }
         return true;
     }

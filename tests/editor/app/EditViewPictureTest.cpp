@@ -9,6 +9,7 @@
 #include "editor/ui/UICanvas.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ColourNear.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -59,10 +59,7 @@ public:
     QColor Shown(int32_t view) const { return Local::MainImage.pixelColor(InEditView(view)); }
 };
 
-bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
-           std::abs(a.blue() - b.blue()) <= 6;
-}
+bool Near(const QColor& a, const QColor& b) { return testsupport::ColourNear(a, b, 6); }
 
 struct Change {
     const char* id;

@@ -12,6 +12,7 @@
 #include "editor/model/clsMovie.h"
 #include "editor/ui/PreviewSurfaceWidget.h"
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -21,15 +22,9 @@
 #include <QImage>
 #include <QThread>
 
-#include <cmath>
 
 namespace apptest {
 namespace {
-
-bool Near(QRgb a, QColor b, int tolerance) {
-    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
-           std::abs(qBlue(a) - b.blue()) <= tolerance;
-}
 
 using FaceMixerApp = AppSandbox;
 
@@ -63,14 +58,14 @@ TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceI
     // The one source fills the preview, stretched.
     const QImage shot = window->P->grabFramebuffer();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(Near(shot.pixel(shot.width() / 2, shot.height() / 2), red, 3));
-    EXPECT_TRUE(Near(shot.pixel(3, 3), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(shot.pixel(shot.width() / 2, shot.height() / 2), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(shot.pixel(3, 3), red, 3));
     // The still export while it is open saves the composite.
     const core::FolderItem still(QString::fromStdString(pictures.File("still.png")));
     ASSERT_TRUE(Local::EXPORT && Local::EXPORT->ExportFrame(still));
     const QImage saved(still.NativePath());
     ASSERT_EQ(saved.size(), QSize(320, 240));
-    EXPECT_TRUE(Near(saved.pixel(160, 120), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(saved.pixel(160, 120), red, 3));
     mixer->close();
     RunEventsFor(50);
     EXPECT_FALSE(Local::FaceMixerVisible);
@@ -88,7 +83,7 @@ TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceI
     RunEventsFor(100);
     // A third of each picture: grey.
     const QImage mixed = window->P->grabFramebuffer();
-    EXPECT_TRUE(Near(mixed.pixel(mixed.width() / 2, mixed.height() / 2), QColor(67, 67, 67), 4));
+    EXPECT_TRUE(testsupport::ColourNear(mixed.pixel(mixed.width() / 2, mixed.height() / 2), QColor(67, 67, 67), 4));
     // The current sequence deleted: its key frames go, and the mixer with them, before any of their
     // handles reach the engine again.
     Edit::CommandHooks().AskDeleteSequence = [] { return true; };
@@ -101,7 +96,7 @@ TEST_F(FaceMixerApp, TheMixerTakesOverThePreviewAndLeavesCleanlyWhenItsSequenceI
     window->P->update();
     RunEventsFor(100);
     const QImage after = window->P->grabFramebuffer();
-    EXPECT_TRUE(Near(after.pixel(after.width() / 2, after.height() / 2), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(after.pixel(after.width() / 2, after.height() / 2), red, 3));
 }
 
 // The Keep list in the running editor: a mix kept, the mixer closed and opened again from the
@@ -139,7 +134,7 @@ TEST_F(FaceMixerApp, KeptMixesStayWhileTheProjectIsOpenAndGoWithIt) {
     mixer->cmdPL[0]->click();
     ASSERT_EQ(mixer->LibTotal, 1);
     const QImage kept = mixer->PL[0];
-    EXPECT_TRUE(Near(kept.pixel(kept.width() / 2, kept.height() / 2), QColor(200, 0, 0), 8));
+    EXPECT_TRUE(testsupport::ColourNear(kept.pixel(kept.width() / 2, kept.height() / 2), QColor(200, 0, 0), 8));
 
     mixer = reopen();
     ASSERT_TRUE(mixer);

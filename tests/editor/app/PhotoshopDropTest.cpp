@@ -9,6 +9,7 @@
 #include "editor/model/clsFrame.h"
 #include "editor/ui/CanvasAR.h"
 #include "tests/editor/app/DialogDrivers.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
 
@@ -24,11 +25,8 @@ namespace {
 
 using PhotoshopDrop = AppSandbox;
 
-// Whether a shown colour is near a colour of the picture (the edit view scales it smoothly).
-bool Near(QRgb shown, QColor want) {
-    return std::abs(qRed(shown) - want.red()) <= 12 && std::abs(qGreen(shown) - want.green()) <= 12 &&
-           std::abs(qBlue(shown) - want.blue()) <= 12;
-}
+// How far a shown colour may lie from the picture's: the edit view scales it smoothly.
+constexpr int kScaled = 12;
 
 TEST_F(PhotoshopDrop, ADocumentDroppedOnAnEditViewShowsItsMergedPicture) {
     ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
@@ -64,8 +62,8 @@ TEST_F(PhotoshopDrop, ADocumentDroppedOnAnEditViewShowsItsMergedPicture) {
     const QImage shown = window->PB->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Local::RECTWH& box = Local::EDIT->EFWin[0];
     const int y = box.y + box.h / 2;
-    EXPECT_TRUE(Near(shown.pixel(box.x + box.w * 3 / 8, y), red)) << std::hex << shown.pixel(box.x + box.w * 3 / 8, y);
-    EXPECT_TRUE(Near(shown.pixel(box.x + box.w * 5 / 8, y), blue)) << std::hex << shown.pixel(box.x + box.w * 5 / 8, y);
+    EXPECT_TRUE(testsupport::ColourNear(shown.pixel(box.x + box.w * 3 / 8, y), red, kScaled)) << std::hex << shown.pixel(box.x + box.w * 3 / 8, y);
+    EXPECT_TRUE(testsupport::ColourNear(shown.pixel(box.x + box.w * 5 / 8, y), blue, kScaled)) << std::hex << shown.pixel(box.x + box.w * 5 / 8, y);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "editor/ui/CanvasAR.h"
 #include "tests/editor/dialogs/ViewerFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/fixtures/JpegFixture.h"
 
@@ -699,11 +700,6 @@ std::vector<uint8_t> CameraJpeg(const fixtures::Pixels& upright, int orientation
                                        false, fixtures::ExifFault::None, orientation);
 }
 
-bool Near(QColor a, QColor b, int tolerance = 40) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 // The mark's amber, inside its sign.
 bool Marked(const QImage& cell) { return cell.pixelColor(40, 49) == QColor(0xF0, 0xB0, 0x20); }
 
@@ -793,7 +789,7 @@ TEST_F(ViewerCells, EachCellShowsThePictureUprightWithItsOwnSizeOrAMarkAndWhy) {
         const int left = 1 + (94 - w) / 2, top = 1 + (68 - h) / 2;
         for (int q = 0; q < 4; ++q) {
             const QPoint at(left + w / 4 + (q % 2) * w / 2, top + h / 4 + (q / 2) * h / 2);
-            EXPECT_TRUE(Near(cell.pixelColor(at), kQuarter[q]))
+            EXPECT_TRUE(testsupport::ColourNear(cell.pixelColor(at), kQuarter[q], 40))
                 << "quarter " << q << " at " << at.x() << "," << at.y() << " is " << cell.pixelColor(at).name().toStdString();
         }
     }

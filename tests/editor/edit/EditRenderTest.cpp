@@ -21,6 +21,7 @@
 #include "editor/ui/skin/SkinNeighbours.h"
 #include "editor/ui/skin/clsSkin.h"
 #include "tests/editor/edit/RealEditFixture.h"
+#include "tests/support/ColourNear.h"
 
 #include <QDir>
 #include <QPainter>
@@ -58,17 +59,13 @@ protected:
         const UICanvas& c = *Local::PSF[size_t(n)];
         return Local::MainImage.pixel(c.Left + c.ClipX(x), c.Top + c.ClipY(y));
     }
-    static bool Near(QRgb a, QColor b, int tolerance) {
-        return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
-               std::abs(qBlue(a) - b.blue()) <= tolerance;
-    }
     // Whether a pixel within two of the frame point differs from the picture's colour.
     static bool Marked(int n, float x, float y, QColor picture) {
         const UICanvas& c = *Local::PSF[size_t(n)];
         const int px = c.Left + c.ClipX(x), py = c.Top + c.ClipY(y);
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
-                if (!Near(Local::MainImage.pixel(px + dx, py + dy), picture, 40)) return true;
+                if (!testsupport::ColourNear(Local::MainImage.pixel(px + dx, py + dy), picture, 40)) return true;
         return false;
     }
 
@@ -96,8 +93,8 @@ TEST_F(EditRender, TheEditorShowsBothKeyFramesWithDotsAndLinesAndThePreview) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(Local::PSF[size_t(n)]->Visible);
         // The picture between the marks, the dots on their places, the lines halfway between them.
-        EXPECT_TRUE(Near(AtFramePoint(n, 110, 85), pictures[n], 2));
-        EXPECT_TRUE(Near(AtFramePoint(n, 300, 220), pictures[n], 2));
+        EXPECT_TRUE(testsupport::ColourNear(AtFramePoint(n, 110, 85), pictures[n], 2));
+        EXPECT_TRUE(testsupport::ColourNear(AtFramePoint(n, 300, 220), pictures[n], 2));
         for (const Local::FLOATPOINT& p : kDots) EXPECT_TRUE(Marked(n, p.x, p.y, pictures[n])) << p.x << "," << p.y;
         EXPECT_TRUE(Marked(n, 160, 50, pictures[n])) << "top side";
         EXPECT_TRUE(Marked(n, 260, 120, pictures[n])) << "right side";
@@ -110,7 +107,7 @@ TEST_F(EditRender, TheEditorShowsBothKeyFramesWithDotsAndLinesAndThePreview) {
     EXPECT_GT(surface.width(), 0);
     EXPECT_FLOAT_EQ(Local::MORPH->PosSeqPercent(), 0.5f);
     const QRgb middle = window.pixel(surface.left() + surface.width() / 4, surface.top() + surface.height() / 3);
-    EXPECT_TRUE(Near(middle, QColor(100, 0, 100), 6)) << qRed(middle) << "," << qGreen(middle) << "," << qBlue(middle);
+    EXPECT_TRUE(testsupport::ColourNear(middle, QColor(100, 0, 100), 6)) << qRed(middle) << "," << qGreen(middle) << "," << qBlue(middle);
     // Beside the surface the skin's own picture stays.
     EXPECT_EQ(window.pixel(surface.left() - 1, surface.top() + 5), Local::MainImage.pixel(surface.left() - 1, surface.top() + 5));
 }

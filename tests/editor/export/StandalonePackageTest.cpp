@@ -4,6 +4,7 @@
 // package carries are hidden (an empty file bound over each in a private mount namespace), shows
 // its frames one after another on the X server that xvfb-run starts, on the package's libraries.
 #include "tests/editor/export/ExportFixture.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/PrivateHome.h"
 
 #include <QApplication>
@@ -177,16 +178,9 @@ std::vector<std::string> FilesToHide(const fs::path& package) {
     return {files.begin(), files.end()};
 }
 
-bool NearColour(QRgb p, QRgb c) {
-    return std::abs(qRed(p) - qRed(c)) <= 40 && std::abs(qGreen(p) - qGreen(c)) <= 40 && std::abs(qBlue(p) - qBlue(c)) <= 40;
-}
-
 // Whether the screen shows a frame-sized block of the colour.
 bool ShowsFrameOf(const QImage& screen, QRgb colour) {
-    QRect box;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (NearColour(screen.pixel(x, y), colour)) box |= QRect(x, y, 1, 1);
+    const QRect box = testsupport::BoxOfColour(screen, colour, 40);
     return std::abs(box.width() - kWidth) <= 1 && std::abs(box.height() - kHeight) <= 1;
 }
 

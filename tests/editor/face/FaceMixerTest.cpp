@@ -15,6 +15,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/edit/StandInProjectHost.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/editor/edit/RealEditFixture.h"
 #include "tests/support/KeptPicture.h"
@@ -37,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -115,10 +115,6 @@ protected:
         return w;
     }
 
-    static bool Near(QRgb a, QColor b, int tolerance) {
-        return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
-               std::abs(qBlue(a) - b.blue()) <= tolerance;
-    }
     QRgb PreviewMiddle() {
         mHost->RenderPreview();
         return mHost->shot.pixel(mHost->shot.width() / 2, mHost->shot.height() / 2);
@@ -293,7 +289,7 @@ TEST_F(FaceMixerTest, TheWindowFitsItsRowsAndShowsTheirThumbnails) {
     }
     const QColor colours[3] = {red, green, blue};
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Near(w->P[size_t(i)]->Buffer()->pixel(32, 24), colours[i], 8)) << i;
+        EXPECT_TRUE(testsupport::ColourNear(w->P[size_t(i)]->Buffer()->pixel(32, 24), colours[i], 8)) << i;
     // The buttons keep to the right edge.
     EXPECT_EQ(w->cmdAverage->x(), 584 - 120);
 }
@@ -346,8 +342,8 @@ TEST_F(FaceMixerTest, OneSourcePreviewsAsThatPictureAndClosingBringsTheMorphBack
     EXPECT_EQ(Open(), w);
     EXPECT_EQ(w->SourceTotal(), 1);
     EXPECT_EQ(w->PS.size(), 1u);
-    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
-    EXPECT_TRUE(Near(mHost->shot.pixel(2, 2), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(mHost->shot.pixel(2, 2), red, 3));
     // A drag snaps back to 100 with one source.
     w->scrFeature[0]->setValue(40);
     EXPECT_EQ(w->scrFeature[0]->value(), 100);
@@ -366,8 +362,8 @@ TEST_F(FaceMixerTest, AStillExportWhileTheMixerIsOpenSavesTheComposite) {
     ASSERT_TRUE(exporter.ExportFrame(file));
     const QImage still(file.NativePath());
     ASSERT_EQ(still.size(), QSize(320, 240));
-    EXPECT_TRUE(Near(still.pixel(160, 120), red, 3));
-    EXPECT_TRUE(Near(still.pixel(5, 5), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(still.pixel(160, 120), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(still.pixel(5, 5), red, 3));
     EXPECT_TRUE(Local::FaceMixerVisible);
 }
 
@@ -414,10 +410,10 @@ TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {
     Project({{Frame(QStringLiteral("a.png"), red), Frame(QStringLiteral("c.png"), blue)}});
     frmFaceMixer* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Near(PreviewMiddle(), QColor(100, 0, 100), 6));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), QColor(100, 0, 100), 6));
     w->scrFeature[0]->setValue(100);
     EXPECT_EQ(w->txtFeature[1]->text(), QStringLiteral("0"));
-    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), red, 3));
     // Typed into the first row's field and left: read, cut and held to 0..100; the other row takes
     // the rest.
     const struct {
@@ -434,7 +430,7 @@ TEST_F(FaceMixerTest, DraggingAFeatureWeightChangesTheComposite) {
     w->txtFeature[1]->setText(QStringLiteral("75.9"));
     w->txtFeature_LostFocus(1);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
-    EXPECT_TRUE(Near(PreviewMiddle(), QColor(50, 0, 150), 6));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), QColor(50, 0, 150), 6));
 }
 
 TEST_F(FaceMixerTest, LocksLinkAverageAndRandomKeepEachKindWhole) {
@@ -546,7 +542,7 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     EXPECT_EQ(w->SelectLib, 1);
     ASSERT_EQ(w->PL.size(), 1u);
     EXPECT_EQ(w->PL[0].size(), QSize(64, 48));
-    EXPECT_TRUE(Near(w->PL[0].pixel(32, 24), QColor(100, 0, 100), 8));
+    EXPECT_TRUE(testsupport::ColourNear(w->PL[0].pixel(32, 24), QColor(100, 0, 100), 8));
     // Six more, each another mix.
     for (int v : {100, 0, 80, 20, 60, 40}) {
         w->scrFeature[0]->setValue(v);
@@ -560,15 +556,15 @@ TEST_F(FaceMixerTest, CandidatesAreKeptChosenAndRemovedWithTheirPictures) {
     EXPECT_EQ(w->scrPL->maximum(), 202);
     EXPECT_EQ(w->scrPL->pageStep(), 72);
     EXPECT_EQ(w->scrPL->value(), 202);
-    EXPECT_TRUE(Near(w->PL[1].pixel(32, 24), red, 8));
-    EXPECT_TRUE(Near(w->PL[2].pixel(32, 24), blue, 8));
+    EXPECT_TRUE(testsupport::ColourNear(w->PL[1].pixel(32, 24), red, 8));
+    EXPECT_TRUE(testsupport::ColourNear(w->PL[2].pixel(32, 24), blue, 8));
     // Scrolled back, a click 80 pixels into the strip's drawing area chooses the second
     // candidate: all red.
     w->scrPL->setValue(0);
     QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(82, 12));
     EXPECT_EQ(w->SelectLib, 2);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("100"));
-    EXPECT_TRUE(Near(PreviewMiddle(), red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), red, 3));
     // Removing the second keeps the others' weights and pictures together.
     const std::vector<float> third = w->LibData[2];
     const QImage thirdPicture = w->PL[2];
@@ -613,7 +609,7 @@ TEST_F(FaceMixerTest, TheKeepListStaysAcrossACloseOfTheMixerAndItsMixesAreSaved)
     QTest::mouseClick(w->PLCon, Qt::LeftButton, {}, QPoint(12, 12));
     EXPECT_EQ(w->SelectLib, 1);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("25"));
-    EXPECT_TRUE(Near(PreviewMiddle(), QColor(50, 0, 150), 8));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), QColor(50, 0, 150), 8));
 
     const QString folder =
         DialogFolderAnswering(QStringLiteral("Kept.blx"), [&] { QTest::mouseClick(w->cmdFile[1], Qt::LeftButton); });
@@ -689,7 +685,7 @@ TEST_F(FaceMixerTest, SavingAndLoadingGiveTheSameFileAndTheFilesCurrentWeights) 
     EXPECT_EQ(w->LibTotal, 1);
     EXPECT_EQ(w->SelectLib, 1);
     ASSERT_EQ(w->PL.size(), 1u);
-    EXPECT_TRUE(Near(w->PL[0].pixel(32, 24), QColor(50, 0, 150), 8));
+    EXPECT_TRUE(testsupport::ColourNear(w->PL[0].pixel(32, 24), QColor(50, 0, 150), 8));
     EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Feature, 0.5f);
     EXPECT_FLOAT_EQ(w->Mix.SourceData[0].Shape, 0.5f);
     EXPECT_EQ(w->txtFeature[0]->text(), QStringLiteral("50"));
@@ -799,7 +795,7 @@ TEST_F(FaceMixerTest, DeletingASourcesSequenceClosesTheMixerBeforeItsKeyFrameRea
     EXPECT_EQ(frmFaceMixer::Instance(), nullptr);
     EXPECT_FALSE(Local::FaceMixerVisible);
     // The morph of the sequence left is back in the preview.
-    EXPECT_TRUE(Near(PreviewMiddle(), QColor(100, 100, 0), 8));
+    EXPECT_TRUE(testsupport::ColourNear(PreviewMiddle(), QColor(100, 100, 0), 8));
 }
 
 TEST_F(FaceMixerTest, AnUndoableDotEditInTheMainWindowKeepsTheMixerOpen) {
@@ -817,7 +813,7 @@ TEST_F(FaceMixerTest, AnUndoableDotEditInTheMainWindowKeepsTheMixerOpen) {
     QApplication::processEvents();
     EXPECT_EQ(frmFaceMixer::Instance(), w);
     EXPECT_TRUE(Local::FaceMixerVisible);
-    EXPECT_TRUE(Near(before, red, 3));
+    EXPECT_TRUE(testsupport::ColourNear(before, red, 3));
     EXPECT_EQ(Local::MORPH->Seq[0]->SF[0], Local::EF[0]);
 }
 

@@ -12,6 +12,7 @@
 #include "editor/foundation/ResourcesFolder.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/editor/bindings/BindingSandbox.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/ExternalTools.h"
 #include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/ReadAll.h"
@@ -22,7 +23,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -204,8 +204,7 @@ protected:
 };
 
 bool Near(const uint8_t* p, int r, int g, int b) {
-    const int tolerance = 16;  // JPEG
-    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+    return testsupport::ColourNear(QColor(p[0], p[1], p[2]), QColor(r, g, b), 16);  // JPEG
 }
 
 TEST_F(RenderedPackageTest, ThreeRenderedFramesMakeAPlayablePackage) {

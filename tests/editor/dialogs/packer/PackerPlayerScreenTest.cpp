@@ -5,6 +5,7 @@
 #include "tests/editor/dialogs/packer/PackerFixture.h"
 
 #include "editor/ui/PushButtonCP.h"
+#include "tests/support/ColourNear.h"
 #include "tests/support/ExternalTools.h"
 
 #include <QComboBox>
@@ -26,18 +27,8 @@ namespace {
 constexpr int kPlayerRow = 5;
 constexpr int kWidth = 64, kHeight = 48;
 
-bool Near(QRgb p, int r, int g, int b, int tolerance) {
-    return std::abs(qRed(p) - r) <= tolerance && std::abs(qGreen(p) - g) <= tolerance && std::abs(qBlue(p) - b) <= tolerance;
-}
-
 // The bounding box of the screen's pixels near the colour; empty when there are none.
-QRect Find(const QImage& screen, QColor c) {
-    QRect box;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (Near(screen.pixel(x, y), c.red(), c.green(), c.blue(), 24)) box |= QRect(x, y, 1, 1);
-    return box;
-}
+QRect Find(const QImage& screen, QColor c) { return testsupport::BoxOfColour(screen, c, 24); }
 
 using PackerPlayerScreen = PackerFixture;
 
@@ -99,7 +90,7 @@ TEST_F(PackerPlayerScreen, APackageOfABAShowsItsFirstFrameInItsOwnPlayer) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const uint8_t* p = frame->At(x, y);
-            if (!Near(shown.pixel(red.x() + x, red.y() + y), p[0], p[1], p[2], 2)) ++off;
+            if (!testsupport::ColourNear(shown.pixel(red.x() + x, red.y() + y), QColor(p[0], p[1], p[2]), 2)) ++off;
         }
     EXPECT_EQ(off, 0) << "pixels unlike the packed A.jpg, of " << kWidth * kHeight;
     EXPECT_TRUE(blue) << "the player never went on to B";
