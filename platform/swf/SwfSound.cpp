@@ -203,6 +203,9 @@ std::vector<uint8_t> EncodeSwfAdpcm(const int16_t* samples, size_t frames, int32
         for (int32_t c = 0; c < channels; ++c) {
             ChannelState& s = state[c];
             s.predictor = samples[at * size_t(channels) + size_t(c)];
+            // A packet's header holds the step index in six bits: a loud sound's higher index starts
+            // the packet at the highest it can hold, for the coder as for the decoder.
+            s.index = std::min(s.index, 63);
             out.SignedBits(s.predictor, 16);
             out.Bits(uint32_t(s.index), 6);
         }

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -183,29 +186,58 @@ std::vector<int16_t> DecodeWithFfmpeg(const std::vector<uint8_t>& adpcm, int rat
     return r.exitCode == 0 ? pcm : std::vector<int16_t>{};
 }
 
+// Sounds for the ADPCM coder, `channels` interleaved, three packets and a bit long.
+struct AdpcmCase {
+    const char* name;
+    int channels;
+    double leastSnr;  // of every packet, in dB: white noise leaves a coder of five bits the least
+    std::function<int(size_t i, int c)> sample;
+};
+
 TEST(SwfSound, AdpcmDecodesBackToTheSound) {
-    for (int channels : {1, 2}) {
-        SCOPED_TRACE(channels);
-        // Three packets and a bit, with a louder tone on the right.
+    uint32_t seed = 12345;
+    const auto noise = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return int(seed >> 16) - 32768;
+    };
+    const std::vector<AdpcmCase> cases = {
+        // A louder tone on the right.
+        {"tones", 2, 30,
+         [](size_t i, int c) {
+             return int(std::lround((8000 + 12000 * c) * std::sin(2 * std::numbers::pi * (440 + 300 * c) * double(i) / 44100.0)));
+         }},
+        {"tone, mono", 1, 30,
+         [](size_t i, int) { return int(std::lround(8000 * std::sin(2 * std::numbers::pi * 440 * double(i) / 44100.0))); }},
+        // Loud sounds keep the coder's step high across a packet's start, beyond the packet header's
+        // six bits of step index.
+        {"full-scale noise", 2, 16, [&noise](size_t, int) { return noise() * 9 / 10; }},
+        {"full-scale sweep", 1, 25,
+         [](size_t i, int) {
+             const double t = double(i) / 44100.0;
+             return int(std::lround(30000 * std::sin(2 * std::numbers::pi * (200 * t + 6000 * t * t))));
+         }},
+    };
+    for (const AdpcmCase& k : cases) {
+        SCOPED_TRACE(k.name);
         const size_t frames = 3 * 4096 + 1000;
-        std::vector<int16_t> s(frames * size_t(channels));
+        std::vector<int16_t> s(frames * size_t(k.channels));
         for (size_t i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c) {
-                const double phase = 2 * std::numbers::pi * (440 + 300 * c) * double(i) / 44100.0;
-                s[i * size_t(channels) + size_t(c)] = int16_t(std::lround((8000 + 12000 * c) * std::sin(phase)));
-            }
-        std::vector<uint8_t> adpcm = EncodeSwfAdpcm(s.data(), frames, channels, 5);
-        std::vector<int16_t> decoded = DecodeWithFfmpeg(adpcm, 3, channels);
+            for (int c = 0; c < k.channels; ++c) s[i * size_t(k.channels) + size_t(c)] = int16_t(std::clamp(k.sample(i, c), -32768, 32767));
+        std::vector<uint8_t> adpcm = EncodeSwfAdpcm(s.data(), frames, k.channels, 5);
+        std::vector<int16_t> decoded = DecodeWithFfmpeg(adpcm, 3, k.channels);
         ASSERT_GE(decoded.size(), s.size());
-        double signal = 0, noise = 0;
-        for (size_t i = 0; i < s.size(); ++i) {
-            signal += double(s[i]) * s[i];
-            noise += double(decoded[i] - s[i]) * (decoded[i] - s[i]);
+        // Every packet on its own, as a packet decoded with another step than the coder's is off
+        // by as much as the sound itself.
+        for (size_t p = 0; p < frames; p += 4096) {
+            double signal = 0, error = 0;
+            for (size_t i = p * size_t(k.channels); i < std::min(frames, p + 4096) * size_t(k.channels); ++i) {
+                signal += double(s[i]) * s[i];
+                error += double(decoded[i] - s[i]) * (decoded[i] - s[i]);
+            }
+            EXPECT_GT(10 * std::log10(signal / std::max(error, 1.0)), k.leastSnr) << "packet at " << p;
+            // Each packet starts on the sample itself.
+            for (size_t i = p * size_t(k.channels); i < (p + 1) * size_t(k.channels); ++i) EXPECT_EQ(decoded[i], s[i]);
         }
-        EXPECT_GT(10 * std::log10(signal / noise), 30.0);
-        // Each packet starts on the sample itself.
-        for (size_t p = 0; p < frames; p += 4096)
-            for (size_t i = p * size_t(channels); i < (p + 1) * size_t(channels); ++i) EXPECT_EQ(decoded[i], s[i]);
     }
 }
 
