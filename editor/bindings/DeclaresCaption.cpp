@@ -1,5 +1,6 @@
 // Caption measuring and drawing with Qt text layout. Measuring and drawing lay the text out the same
-// way: lines broken at the wrap width by QTextLayout, the first baseline at the given origin.
+// way: each paragraph of the text (its line breaks kept) on lines broken at the wrap width by
+// QTextLayout, the first baseline at the given origin.
 #include "editor/bindings/DeclaresCaption.h"
 
 #include "editor/bindings/DeclaresBinding.h"
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -29,29 +31,42 @@ ShadowOffset Shadow(int32_t SDAngle, int32_t SDDistance) {
     return {static_cast<float>(SDDistance * std::cos(a)), static_cast<float>(SDDistance * std::sin(a))};
 }
 
-// The text's outline, lines broken at the wrap width, the first baseline at (x, y).
+// The caption's paragraphs: its text between line breaks (a Return typed in the caption's text area,
+// as "\n", "\r\n" or "\r").
+QStringList Paragraphs(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
+
+// The text's outline, each paragraph on lines of its own broken at the wrap width, the first baseline
+// at (x, y).
 QPainterPath TextPath(const QString& text, const QFont& font, qreal wrap, qreal x, qreal y, qreal* height = nullptr) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    struct Line {
+        QString text;
+        qreal x, y, ascent;
+    };
+    std::vector<Line> lines;
     qreal top = 0;
-    std::vector<QTextLine> lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max<qreal>(wrap, 1));
-        line.setPosition(QPointF(0, top));
-        top += line.height();
-        lines.push_back(line);
+    for (const QString& paragraph : Paragraphs(text)) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max<qreal>(wrap, 1));
+            line.setPosition(QPointF(0, top));
+            top += line.height();
+            lines.push_back({paragraph.mid(line.textStart(), line.textLength()).trimmed(), line.x(), line.y(), line.ascent()});
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     if (height) *height = top;
     QPainterPath path;
-    const qreal ascent = lines.empty() ? 0 : lines.front().ascent();
-    for (const QTextLine& line : lines) {
-        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
-        path.addText(QPointF(x + line.x(), y - ascent + line.y() + line.ascent()), font, part);
-    }
+    const qreal ascent = lines.empty() ? 0 : lines.front().ascent;
+    for (const Line& line : lines) path.addText(QPointF(x + line.x, y - ascent + line.y + line.ascent), font, line.text);
     return path;
 }
 
@@ -93,7 +108,9 @@ void Measure(const char* text, float* x, float* y, float* w, float* h, const cha
     int32_t m = static_cast<int32_t>(TSize * 0.25);
     if (m < BSize) m = BSize;
     const QString caption = QString::fromUtf8(text);
-    const qreal tw = metrics.horizontalAdvance(caption);
+    // The width of the widest paragraph, each laid on one line.
+    qreal tw = 0;
+    for (const QString& paragraph : Paragraphs(caption)) tw = std::max(tw, metrics.horizontalAdvance(paragraph));
     const auto twi = static_cast<int32_t>(tw);
     qreal th = 0;
     TextPath(caption, font, *w, 0, 0, &th);

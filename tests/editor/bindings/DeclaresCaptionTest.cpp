@@ -59,6 +59,42 @@ TEST_F(CaptionTest, TextWiderThanTheRoomTakesItsOneLineWidthWithoutMargins) {
     EXPECT_GT(m.h, 2 * metrics.height());
 }
 
+TEST_F(CaptionTest, LineBreaksStartNewLinesAndTheWidestLineSetsTheWidth) {
+    const QFontMetricsF metrics(Declares::CaptionFont(kFont, 20, 0));
+    const qreal line = Measure("Wide line", 1000, 20, 0).h - 2 * 5;
+    const qreal wide = metrics.horizontalAdvance(QStringLiteral("Wide line")) + 2 * 5;
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    for (const Case c : {Case{"Wide line\nab", 2}, Case{"ab\r\nWide line", 2}, Case{"ab\rWide line", 2},
+                         Case{"Wide line\n\nab", 3}, Case{"Wide line\n", 2}}) {
+        SCOPED_TRACE(c.text);
+        const Measured m = Measure(c.text, 1000, 20, 0);
+        EXPECT_NEAR(m.w, wide, 1e-3);
+        EXPECT_NEAR(m.h, c.lines * line + 2 * 5, 1.0);
+    }
+    // Drawn: the lines one above the other, each from the left edge.
+    InstallEngine();
+    const int width = 120, height = 90;
+    std::vector<uint32_t> buffer(size_t(width * height), 0);
+    Declares::CaptionDrawKernel(buffer.data(), 4, 24, width, height, float(width), "Wide line\nab", kFont, 20,
+                                0xFF00FF00u, 0, 0, 0, 0, 0, 0, 0);
+    Declares::RethrowCallbackError();
+    const auto greenIn = [&](int top, int bottom, int right) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < right; ++x) n += (buffer[size_t(y * width + x)] >> 8 & 0xFF) > 128;
+        return n;
+    };
+    const int second = int(24 + line);  // the second baseline
+    EXPECT_GT(greenIn(0, 24 + 2, width), 50) << "the first line";
+    EXPECT_GT(greenIn(second - 12, second + 2, 4 + int(metrics.horizontalAdvance(QStringLiteral("ab"))) + 2), 30)
+        << "the second line, from the left";
+    EXPECT_EQ(greenIn(second - 12, second + 2, width) - greenIn(second - 12, second + 2, 4 + int(metrics.horizontalAdvance(QStringLiteral("ab"))) + 2), 0)
+        << "nothing of the first line on the second";
+}
+
 TEST_F(CaptionTest, ShadowMakesRoomAndMovesTheOrigin) {
     const Measured plain = Measure("Hi", 1000, 20, 0);
     const Measured left = Measure("Hi", 1000, 20, 0, 0, 10, 4);  // cast to the left

@@ -3,6 +3,7 @@
 // movie's captions are rendered by the engine where the user put them.
 #include "tests/editor/dialogs/CaptionFixture.h"
 
+#include "editor/bindings/DeclaresCaption.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/bindings/EnginePicture.h"
 #include "editor/dialogs/CaptionRules.h"
@@ -19,9 +20,12 @@
 #include "tests/support/ExternalTools.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <vector>
 
 namespace captiontest {
 namespace {
@@ -152,6 +156,50 @@ TEST_F(CaptionApply, ACaptionDraggedToTheBottomIsExportedThere) {
     EXPECT_GT(WhiteIn(still, top, kHeight), WhiteIn(plain, top, kHeight) + 50) << "the caption lies at the bottom";
     EXPECT_EQ(WhiteIn(still, int(0.7 * kHeight) - 30, top - 8), WhiteIn(plain, int(0.7 * kHeight) - 30, top - 8))
         << "and no longer where it started";
+}
+
+TEST_F(CaptionApply, AReturnTypedInTheTextStartsANewLineInTheExportedStill) {
+    const QImage plain = RenderMovieFrame();
+    auto dialog = Open(2);
+    const int row = int(dialog->lstFont->row(
+        dialog->lstFont->findItems(QStringLiteral("DejaVu Sans"), Qt::MatchFixedString).value(0)));
+    ASSERT_GE(row, 0);
+    dialog->lstFont->setCurrentRow(row);
+    Type(*dialog, QStringLiteral("Bottom"));
+    const float oneWidth = dialog->mBound.x2 - dialog->mBound.x1, oneHeight = dialog->mBound.y2 - dialog->mBound.y1;
+    dialog->txtText->clear();
+    Type(*dialog, QStringLiteral("Top"));
+    QTest::keyClick(dialog->txtText, Qt::Key_Return);
+    Type(*dialog, QStringLiteral("Bottom"));
+    ASSERT_EQ(dialog->mEditCaption->Text, QStringLiteral("Top\nBottom"));
+    // The box is as wide as the longer line and one line taller.
+    const Local::EDITRECT box = dialog->mBound;
+    EXPECT_NEAR(box.x2 - box.x1, oneWidth, 1.01);
+    const QFontMetricsF metrics(Declares::CaptionFont("DejaVu Sans", dialog->mEditCaption->TSize, dialog->mEditCaption->Style));
+    EXPECT_NEAR(box.y2 - box.y1 - oneHeight, metrics.height(), 2.01);
+    dialog->cmdOK->click();
+    dialog.reset();
+
+    auto ui = std::make_shared<QuietExportUi>();
+    Local::EXPORT = std::make_shared<clsExport>();
+    Local::EXPORT->SetUi(ui);
+    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("lines.png"));
+    ASSERT_TRUE(Local::EXPORT->ExportFrame(file)) << ui->errors.join(u'\n').toStdString();
+    Local::EXPORT.reset();
+    const QImage still = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(still.size(), QSize(kWidth, kHeight));
+    // The rows of the box that hold caption pixels: the two lines, one above the other with rows of
+    // none between them, neither wider than the box.
+    std::vector<int> lit;
+    for (int y = int(box.y1); y < int(box.y2); ++y)
+        if (WhiteIn(still, y, y + 1) > WhiteIn(plain, y, y + 1)) lit.push_back(y);
+    ASSERT_FALSE(lit.empty());
+    int gaps = 0;
+    for (size_t i = 1; i < lit.size(); ++i) gaps += lit[i] - lit[i - 1] > 1;
+    EXPECT_EQ(gaps, 1) << "rows from " << lit.front() << " to " << lit.back();
+    EXPECT_EQ(WhiteIn(still, 0, kHeight) - WhiteIn(plain, 0, kHeight),
+              WhiteIn(still, int(box.y1), int(box.y2)) - WhiteIn(plain, int(box.y1), int(box.y2)))
+        << "every caption pixel lies in the box";
 }
 
 }  // namespace
