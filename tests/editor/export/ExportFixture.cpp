@@ -25,6 +25,22 @@ void ExportSandbox::TearDown() { Local::PROF.reset(); }
 
 void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSettings("[Export]\n" + lines); }
 
+core::FolderItem ExportSandbox::ToneWave() {
+    // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
+    QByteArray samples;
+    for (int i = 0; i < 22050; ++i) {
+        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
+        samples.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                            le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("tone.wav"));
+    profiletest::WriteFile(sound, wave);
+    return sound;
+}
+
 core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, int height) {
     auto picture = [&](const QString& name, QRgb colour) {
         QImage image(width, height, QImage::Format_ARGB32);
@@ -55,18 +71,7 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
     p.Movie.SeqTotal = 2;
     p.Movie.AutoReverse = mAutoReverse;
     if (mSound) {
-        // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
-        QByteArray samples;
-        for (int i = 0; i < 22050; ++i) {
-            const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
-            samples.append(reinterpret_cast<const char*>(&v), 2);
-        }
-        auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-        auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-        const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                                le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
-        const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("tone.wav"));
-        profiletest::WriteFile(sound, wave);
+        const core::FolderItem sound = mSoundFile.IsNull() ? ToneWave() : mSoundFile;
         p.Movie.mStuff[6] = std::make_shared<StuffPack>();
         p.Movie.mStuff[6]->File = sound;
         p.Movie.mStuff[6]->On = true;

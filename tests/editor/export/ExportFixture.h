@@ -33,6 +33,8 @@ protected:
     void ExportSettings(const QByteArray& lines);
     // The two-sequence project; `transparent` gives the pictures an alpha channel.
     core::FolderItem Project(bool transparent = false, bool dots = true, int width = kWidth, int height = kHeight);
+    // One second of a tone as a WAVE file in the documents.
+    core::FolderItem ToneWave();
     // The tool's environment: this sandbox's settings, no display.
     QProcessEnvironment ToolEnvironment() const;
     // The build's tool, or the copy `program`.
@@ -45,6 +47,7 @@ protected:
     bool mLayered = false;
     bool mAutoReverse = false;  // ... plays back and forth (the movie's Auto Reverse)
     bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
+    core::FolderItem mSoundFile;  // ... of this file instead of ToneWave()'s, when set
     core::FolderItem mMask;  // ... and this picture as the movie's mask, when set
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;

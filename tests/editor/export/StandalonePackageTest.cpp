@@ -184,6 +184,20 @@ bool ShowsFrameOf(const QImage& screen, QRgb colour) {
     return std::abs(box.width() - kWidth) <= 1 && std::abs(box.height() - kHeight) <= 1;
 }
 
+// Whether the screen shows a frame of the second sequence, whose green turns white: any of its frames
+// but the last, nearly white ones, which are not told apart from the window's own white. (Its green
+// frame alone stands a fifteenth of a second each round, which screenshots taken a few times a second
+// can miss for long.)
+bool ShowsTheSecondSequence(const QImage& screen) {
+    QRect box;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            if (qGreen(p) > 215 && qRed(p) < 200 && std::abs(qRed(p) - qBlue(p)) <= 40) box |= QRect(x, y, 1, 1);
+        }
+    return std::abs(box.width() - kWidth) <= 1 && std::abs(box.height() - kHeight) <= 1;
+}
+
 // The files the process has mapped.
 std::set<std::string> Mapped(pid_t pid) {
     std::set<std::string> files;
@@ -242,7 +256,14 @@ HiddenRun StartHidden(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-class StandalonePackage : public ExportSandbox {};
+struct SoundKind;
+
+class StandalonePackage : public ExportSandbox {
+protected:
+    // Exports the project with that kind of sound (made from the WAVE file) as a package and plays
+    // it with the machine's own Qt, ICU and GStreamer hidden.
+    void PlaysHidden(const core::FolderItem& wave, const SoundKind& kind);
+};
 
 TEST_F(StandalonePackage, TheTemplateCarriesEveryLibraryItsFilesNeedNothingOfTheBaseAndTheirLicences) {
     const auto unzip = RunCommand({"unzip", "-q", BV_RESOURCES_DIR "/Player.zip", "-d", mOut.Path()});
@@ -256,7 +277,8 @@ TEST_F(StandalonePackage, TheTemplateCarriesEveryLibraryItsFilesNeedNothingOfThe
     for (const char* f : {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6",
                           "lib/libicuuc.so.72", "lib/libgstreamer-1.0.so.0", "plugins/platforms/libqxcb.so",
                           "plugins/multimedia/libgstreamermediaplugin.so", "gstreamer-1.0/libgstpulseaudio.so",
-                          "gstreamer-1.0/libgstwavparse.so", "libexec/gst-plugin-scanner"})
+                          "gstreamer-1.0/libgstwavparse.so", "gstreamer-1.0/libgstmpg123.so",
+                          "gstreamer-1.0/libgstaiff.so", "libexec/gst-plugin-scanner"})
         EXPECT_TRUE(std::count(files.begin(), files.end(), package / f)) << f;
     std::set<std::string> licensed;
     for (const std::string& line : Lines(ReadText(package / "Licences" / "Packages.txt"))) {
@@ -291,10 +313,37 @@ TEST_F(StandalonePackage, TheTemplateCarriesEveryLibraryItsFilesNeedNothingOfThe
     EXPECT_EQ(readMe.find("apt-get"), std::string::npos);
 }
 
+// Each kind of sound a movie may have (WAVE, MP3 and AIFF files), and the package's GStreamer reader
+// of it.
+struct SoundKind {
+    const char* file;
+    const char* reader;
+};
+constexpr SoundKind kSoundKinds[] = {
+    {"tone.wav", "gstreamer-1.0/libgstwavparse.so"},
+    {"tone.mp3", "gstreamer-1.0/libgstmpg123.so"},
+    {"tone.aiff", "gstreamer-1.0/libgstaiff.so"},
+};
+
 TEST_F(StandalonePackage, AnExportedPackagePlaysWhereTheMachinesQtIcuAndGStreamerAreHidden) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     mSound = true;
-    const core::FolderItem out = Out(QStringLiteral("Geburtstag Ölmühle.app"));
+    const core::FolderItem wave = ToneWave();
+    for (const SoundKind& kind : kSoundKinds) {
+        SCOPED_TRACE(kind.file);
+        PlaysHidden(wave, kind);
+        if (HasFatalFailure() || IsSkipped()) return;
+    }
+}
+
+void StandalonePackage::PlaysHidden(const core::FolderItem& wave, const SoundKind& kind) {
+    mSoundFile = wave.Parent().Child(QString::fromLatin1(kind.file));
+    if (mSoundFile.NativePath() != wave.NativePath()) {
+        const auto converted = RunCommand({"ffmpeg", "-v", "error", "-y", "-i", wave.NativePath().toStdString(),
+                                           mSoundFile.NativePath().toStdString()});
+        ASSERT_EQ(converted.exitCode, 0) << converted.err;
+    }
+    const core::FolderItem out = Out(QStringLiteral("Geburtstag Ölmühle %1.app").arg(QString::fromLatin1(kind.file)));
     const ToolRun run = Run({Project().NativePath(), QStringLiteral("player"), out.NativePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const fs::path package = out.NativePath().toStdString();
@@ -332,8 +381,8 @@ TEST_F(StandalonePackage, AnExportedPackagePlaysWhereTheMachinesQtIcuAndGStreame
     bool red = false, green = false, running = true;
     std::set<std::string> mapped;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(25);
-    const std::string wave = (package / "gstreamer-1.0/libgstwavparse.so").string();
-    while (running && !(red && green && mapped.count(wave)) && std::chrono::steady_clock::now() < until) {
+    const std::string reader = (package / kind.reader).string();
+    while (running && !(red && green && mapped.count(reader)) && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         running = waitpid(started.pid, nullptr, WNOHANG) == 0;
         if (!running) break;
@@ -343,7 +392,7 @@ TEST_F(StandalonePackage, AnExportedPackagePlaysWhereTheMachinesQtIcuAndGStreame
         if (RunCommand({"import", "-window", "root", "png:" + shot}).exitCode != 0) continue;
         const QImage screen = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
         red = red || ShowsFrameOf(screen, qRgb(255, 0, 0));
-        green = green || ShowsFrameOf(screen, qRgb(0, 255, 0));
+        green = green || ShowsTheSecondSequence(screen);
     }
     if (running) {
         kill(started.pid, SIGTERM);
@@ -352,11 +401,10 @@ TEST_F(StandalonePackage, AnExportedPackagePlaysWhereTheMachinesQtIcuAndGStreame
     EXPECT_TRUE(running) << "the player ended";
     EXPECT_TRUE(red) << "the first frame never showed";
     EXPECT_TRUE(green) << "the player did not play on to the second sequence";
-    // Qt, its X platform and the sound's GStreamer back end with the reader of its WAVE file, all
+    // Qt, its X platform and the sound's GStreamer back end with the reader of its sound file, all
     // from the package.
     for (const char* f : {"lib/libQt6Core.so.6", "plugins/platforms/libqxcb.so",
-                          "plugins/multimedia/libgstreamermediaplugin.so", "lib/libgstreamer-1.0.so.0",
-                          "gstreamer-1.0/libgstwavparse.so"})
+                          "plugins/multimedia/libgstreamermediaplugin.so", "lib/libgstreamer-1.0.so.0", kind.reader})
         EXPECT_TRUE(mapped.count((package / f).string())) << f << " is not loaded";
     for (const std::string& file : mapped)
         if (std::regex_search(file, std::regex(kMachinesIcuAtStart ? "libQt6|libgst" : "libQt6|libicu|libgst"))) {
