@@ -16,13 +16,13 @@
 #include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/ReadAll.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fixtures/WaveFixture.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -155,25 +155,9 @@ void WriteJpeg(const std::string& path, int width, int height, Rgb colour) {
 }
 
 void WriteTone(const std::string& path, double seconds) {
-    const uint32_t rate = 22050, samples = uint32_t(rate * seconds), bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    auto put = [&](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) out.put(char((value >> (8 * i)) & 0xFF));
-    };
-    out << "RIFF";
-    put(36 + bytes, 4);
-    out << "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out << "data";
-    put(bytes, 4);
-    for (uint32_t i = 0; i < samples; ++i)
-        put(uint32_t(uint16_t(int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / rate)))), 2);
+    const int rate = 22050;
+    const std::string wave = fixtures::WaveBytes(fixtures::SineTone(int(rate * seconds), rate, 8000), 1, rate);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << wave;
 }
 
 }  // namespace playertest

@@ -2,6 +2,8 @@
 // a short tone to drop as the movie's sound.
 #pragma once
 
+#include "tests/support/fixtures/WaveFixture.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDropEvent>
@@ -26,15 +28,7 @@ inline void DropFile(QWidget* well, const QString& file) {
 
 // Two seconds of a tone as 16-bit mono WAV at 22050 Hz.
 inline QByteArray Tone() {
-    QByteArray samples;
-    for (int i = 0; i < 44100; ++i) {
-        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 6000 : -6000);
-        samples.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-           le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    return QByteArray::fromStdString(fixtures::WaveBytes(fixtures::SquareTone(44100, 22050, 6000), 1, 22050));
 }
 
 }  // namespace apptest

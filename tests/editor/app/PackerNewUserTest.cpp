@@ -17,6 +17,7 @@
 #include "editor/ui/TextFieldAS.h"
 #include "tests/editor/app/DialogDrivers.h"
 #include "tests/support/ExternalTools.h"
+#include "tests/support/fixtures/WaveFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,15 +56,7 @@ public:
 };
 
 QByteArray Tone() {
-    QByteArray samples;
-    for (int i = 0; i < 22050; ++i) {
-        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
-        samples.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-           le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    return QByteArray::fromStdString(fixtures::WaveBytes(fixtures::SquareTone(22050, 22050, 8000), 1, 22050));
 }
 
 using PackerNewUser = AppSandbox;

@@ -15,9 +15,9 @@
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/OwnTool.h"
+#include "tests/support/fixtures/WaveFixture.h"
 
 #include <QCheckBox>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,7 +28,6 @@
 #include <QSlider>
 #include <QTimer>
 
-#include <cmath>
 #include <iostream>
 
 namespace seqeffecttest {
@@ -105,22 +104,12 @@ protected:
     }
     // Half a second (or `seconds`) of a 440 Hz tone as 16-bit mono WAV.
     core::FolderItem Sound(const QString& name, double seconds = 0.5) {
-        const int rate = 8000, samples = int(rate * seconds);
-        QByteArray data;
-        QDataStream out(&data, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::LittleEndian);
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + samples * 2);
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-            << quint16(16);
-        out.writeRawData("data", 4);
-        out << quint32(samples * 2);
-        for (int i = 0; i < samples; ++i) out << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        const int rate = 8000;
+        const std::string data = fixtures::WaveBytes(fixtures::SineTone(int(rate * seconds), rate, 8000), 1, rate);
         const core::FolderItem file = mSandbox.Documents().Child(name);
         QFile f(file.NativePath());
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
+        f.write(data.data(), qint64(data.size()));
         return file;
     }
     std::shared_ptr<StuffPack> Record(int slot, int32_t para1, int32_t para2 = 0, const core::FolderItem& file = {}) {

@@ -4,6 +4,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "tests/support/OwnTool.h"
+#include "tests/support/fixtures/WaveFixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,17 +28,9 @@ void ExportSandbox::ExportSettings(const QByteArray& lines) { mSandbox.WriteSett
 
 core::FolderItem ExportSandbox::ToneWave() {
     // One second of a 440 Hz tone, 16-bit mono at 22050 Hz.
-    QByteArray samples;
-    for (int i = 0; i < 22050; ++i) {
-        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
-        samples.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                            le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    const std::string wave = fixtures::WaveBytes(fixtures::SquareTone(22050, 22050, 8000), 1, 22050);
     const core::FolderItem sound = mSandbox.Documents().Child(QStringLiteral("tone.wav"));
-    profiletest::WriteFile(sound, wave);
+    profiletest::WriteFile(sound, QByteArray::fromStdString(wave));
     return sound;
 }
 

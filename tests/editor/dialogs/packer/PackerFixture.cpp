@@ -7,6 +7,7 @@
 #include "editor/ui/PushButtonCP.h"
 #include "tests/editor/PinnedFont.h"
 #include "tests/support/KeptPicture.h"
+#include "tests/support/fixtures/WaveFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,19 +99,11 @@ core::FolderItem PackerFixture::Picture(const QString& name, int w, int h, QColo
 }
 
 core::FolderItem PackerFixture::Tone(const QString& name) {
-    QByteArray samples;
-    for (int i = 0; i < 22050; ++i) {
-        const int16_t v = int16_t((i * 440 * 2 / 22050) % 2 ? 8000 : -8000);
-        samples.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto le32 = [](uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    const QByteArray wave = "RIFF" + le32(36 + uint32_t(samples.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                            le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(uint32_t(samples.size())) + samples;
+    const std::string wave = fixtures::WaveBytes(fixtures::SquareTone(22050, 22050, 8000), 1, 22050);
     const core::FolderItem file = Doc(name);
     QFile out(file.NativePath());
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(wave);
+    out.write(wave.data(), qint64(wave.size()));
     return file;
 }
 
