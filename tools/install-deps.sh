@@ -13,8 +13,6 @@ packages=(
   # Qt Test, which the test programs and the editor export benchmark link
   libqt6test6
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the AIFF reader of the player's sounds
-  gstreamer1.0-plugins-bad
   imagemagick libjpeg-turbo-progs fonts-dejavu-core fonts-liberation2
   # a press (CMYK) colour profile, which the tests embed in ink pictures
   libgs-common

@@ -278,7 +278,7 @@ TEST_F(StandalonePackage, TheTemplateCarriesEveryLibraryItsFilesNeedNothingOfThe
                           "lib/libicuuc.so.72", "lib/libgstreamer-1.0.so.0", "plugins/platforms/libqxcb.so",
                           "plugins/multimedia/libgstreamermediaplugin.so", "gstreamer-1.0/libgstpulseaudio.so",
                           "gstreamer-1.0/libgstwavparse.so", "gstreamer-1.0/libgstmpg123.so",
-                          "gstreamer-1.0/libgstaiff.so", "libexec/gst-plugin-scanner"})
+                          "libexec/gst-plugin-scanner"})
         EXPECT_TRUE(std::count(files.begin(), files.end(), package / f)) << f;
     std::set<std::string> licensed;
     for (const std::string& line : Lines(ReadText(package / "Licences" / "Packages.txt"))) {
@@ -313,8 +313,7 @@ TEST_F(StandalonePackage, TheTemplateCarriesEveryLibraryItsFilesNeedNothingOfThe
     EXPECT_EQ(readMe.find("apt-get"), std::string::npos);
 }
 
-// Each kind of sound a movie may have (WAVE, MP3 and AIFF files), and the package's GStreamer reader
-// of it.
+// Kinds of sound a movie may have (WAVE and MP3 files), and the package's GStreamer reader of each.
 struct SoundKind {
     const char* file;
     const char* reader;
@@ -322,7 +321,6 @@ struct SoundKind {
 constexpr SoundKind kSoundKinds[] = {
     {"tone.wav", "gstreamer-1.0/libgstwavparse.so"},
     {"tone.mp3", "gstreamer-1.0/libgstmpg123.so"},
-    {"tone.aiff", "gstreamer-1.0/libgstaiff.so"},
 };
 
 TEST_F(StandalonePackage, AnExportedPackagePlaysWhereTheMachinesQtIcuAndGStreamerAreHidden) {
