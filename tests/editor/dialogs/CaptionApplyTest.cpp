@@ -59,6 +59,19 @@ protected:
             }
         return n;
     }
+    // The movie's frame at the play position written as a still, as the export of a frame writes it;
+    // no file where the export failed.
+    core::FolderItem ExportStill(const QString& name) {
+        auto ui = std::make_shared<QuietExportUi>();
+        Local::EXPORT = std::make_shared<clsExport>();
+        Local::EXPORT->SetUi(ui);
+        const core::FolderItem file = mSandbox.Documents().Child(name);
+        const bool written = Local::EXPORT->ExportFrame(file);
+        Local::EXPORT.reset();
+        if (written) return file;
+        ADD_FAILURE() << "the export failed: " << ui->errors.join(u'\n').toStdString();
+        return {};
+    }
     static void Type(frmCaption& dialog, const QString& text) {
         dialog.txtText->setFocus();
         QTest::keyClicks(dialog.txtText, text);
@@ -141,12 +154,8 @@ TEST_F(CaptionApply, ACaptionDraggedToTheBottomIsExportedThere) {
     dialog->cmdOK->click();
     dialog.reset();
 
-    auto ui = std::make_shared<QuietExportUi>();
-    Local::EXPORT = std::make_shared<clsExport>();
-    Local::EXPORT->SetUi(ui);
-    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("still.png"));
-    ASSERT_TRUE(Local::EXPORT->ExportFrame(file)) << ui->errors.join(u'\n').toStdString();
-    Local::EXPORT.reset();
+    const core::FolderItem file = ExportStill(QStringLiteral("still.png"));
+    ASSERT_FALSE(file.IsNull());
     const auto identified =
         testsupport::RunCommand({"identify", "-format", "%m %wx%h", file.NativePath().toStdString()});
     EXPECT_EQ(identified.out, "PNG 320x240");
@@ -180,12 +189,8 @@ TEST_F(CaptionApply, AReturnTypedInTheTextStartsANewLineInTheExportedStill) {
     dialog->cmdOK->click();
     dialog.reset();
 
-    auto ui = std::make_shared<QuietExportUi>();
-    Local::EXPORT = std::make_shared<clsExport>();
-    Local::EXPORT->SetUi(ui);
-    const core::FolderItem file = mSandbox.Documents().Child(QStringLiteral("lines.png"));
-    ASSERT_TRUE(Local::EXPORT->ExportFrame(file)) << ui->errors.join(u'\n').toStdString();
-    Local::EXPORT.reset();
+    const core::FolderItem file = ExportStill(QStringLiteral("lines.png"));
+    ASSERT_FALSE(file.IsNull());
     const QImage still = QImage(file.NativePath()).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(still.size(), QSize(kWidth, kHeight));
     // The rows of the box that hold caption pixels: the two lines, one above the other with rows of
