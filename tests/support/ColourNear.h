@@ -17,13 +17,19 @@ inline bool ColourNear(const QColor& a, const QColor& b, int tolerance) {
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// The bounding box of the picture's pixels near the colour; empty where there are none.
-inline QRect BoxOfColour(const QImage& picture, const QColor& colour, int tolerance) {
+// The bounding box of the picture's pixels for which `chosen(pixel)` holds; empty where there are none.
+template <typename Chosen>
+QRect BoxOfPixels(const QImage& picture, const Chosen& chosen) {
     QRect box;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (ColourNear(picture.pixel(x, y), colour, tolerance)) box |= QRect(x, y, 1, 1);
+            if (chosen(picture.pixel(x, y))) box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The bounding box of the picture's pixels near the colour.
+inline QRect BoxOfColour(const QImage& picture, const QColor& colour, int tolerance) {
+    return BoxOfPixels(picture, [&](QRgb p) { return ColourNear(p, colour, tolerance); });
 }
 
 }  // namespace testsupport

@@ -88,10 +88,10 @@ TEST_F(CaptionTest, LineBreaksStartNewLinesAndTheWidestLineSetsTheWidth) {
         return n;
     };
     const int second = int(24 + line);  // the second baseline
+    const int abRight = 4 + int(metrics.horizontalAdvance(QStringLiteral("ab"))) + 2;
     EXPECT_GT(greenIn(0, 24 + 2, width), 50) << "the first line";
-    EXPECT_GT(greenIn(second - 12, second + 2, 4 + int(metrics.horizontalAdvance(QStringLiteral("ab"))) + 2), 30)
-        << "the second line, from the left";
-    EXPECT_EQ(greenIn(second - 12, second + 2, width) - greenIn(second - 12, second + 2, 4 + int(metrics.horizontalAdvance(QStringLiteral("ab"))) + 2), 0)
+    EXPECT_GT(greenIn(second - 12, second + 2, abRight), 30) << "the second line, from the left";
+    EXPECT_EQ(greenIn(second - 12, second + 2, width) - greenIn(second - 12, second + 2, abRight), 0)
         << "nothing of the first line on the second";
 }
 

@@ -189,12 +189,8 @@ bool ShowsFrameOf(const QImage& screen, QRgb colour) {
 // frame alone stands a fifteenth of a second each round, which screenshots taken a few times a second
 // can miss for long.)
 bool ShowsTheSecondSequence(const QImage& screen) {
-    QRect box;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            const QRgb p = screen.pixel(x, y);
-            if (qGreen(p) > 215 && qRed(p) < 200 && std::abs(qRed(p) - qBlue(p)) <= 40) box |= QRect(x, y, 1, 1);
-        }
+    const QRect box = testsupport::BoxOfPixels(
+        screen, [](QRgb p) { return qGreen(p) > 215 && qRed(p) < 200 && std::abs(qRed(p) - qBlue(p)) <= 40; });
     return std::abs(box.width() - kWidth) <= 1 && std::abs(box.height() - kHeight) <= 1;
 }
 
