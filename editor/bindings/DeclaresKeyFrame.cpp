@@ -203,8 +203,11 @@ void libKeyFrameSetCaption(int32_t slot, const CaptionFields* caption) {
     const QByteArray text = Utf8Text(caption->Text);
     const QByteArray font = Utf8Text(caption->Name, kFontNameBytes);
     const CaptionFields& c = *caption;
+    // An empty text goes over as none, which drops the key frame's caption: the engine keeps the
+    // caption it has for an empty one.
+    const char* kept = text.isEmpty() ? nullptr : text.constData();
     // The export takes the position last.
-    BV_BIND(KeyFrameSetCaption)(slot, text.constData(), font.constData(), c.TSize, c.TColor, c.BSize, c.BColor, c.Style,
+    BV_BIND(KeyFrameSetCaption)(slot, kept, font.constData(), c.TSize, c.TColor, c.BSize, c.BColor, c.Style,
                                 c.Alignment, c.SDAngle, c.SDColor, c.SDDistance, c.SDSize, c.XPos, c.YPos);
 }
 

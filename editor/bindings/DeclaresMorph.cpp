@@ -147,8 +147,11 @@ void libMorphSetCaption(int32_t level, const CaptionFields* caption, int32_t fra
     const QByteArray text = Utf8Text(c.Text);
     const QByteArray font = Utf8Text(c.Name, kFontNameBytes);
     auto set = BV_BIND(MorphSetCaption);
+    // An empty text goes over as none, which takes the shown caption away: the engine keeps the
+    // caption it has for an empty one, and the level's caption would stay on every sequence after.
+    const char* kept = text.isEmpty() ? nullptr : text.constData();
     // The caption is built through the caption callbacks inside the call.
-    set(level, text.constData(), frameWidth, frameHeight, font.constData(), c.TSize, c.XPos, c.YPos, c.TColor,
+    set(level, kept, frameWidth, frameHeight, font.constData(), c.TSize, c.XPos, c.YPos, c.TColor,
         c.BSize, c.BColor, c.Style, c.Alignment, c.SDAngle, c.SDColor, c.SDDistance, c.SDSize);
     RethrowCallbackError();
 }

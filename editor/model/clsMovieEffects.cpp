@@ -143,7 +143,10 @@ void clsMovie::Caption(const std::shared_ptr<CaptionPack>& pack) {
 }
 
 void clsMovie::CaptionRecreate() {
-    if (mCaption) Declares::libMorphReCreateCaption(1, mCaption->XPos, mCaption->YPos, Width(), Height());
+    // An emptied caption has no picture to make again: the engine still holds the text it had
+    // before, and would bring that back.
+    if (mCaption && !mCaption->Text.isEmpty())
+        Declares::libMorphReCreateCaption(1, mCaption->XPos, mCaption->YPos, Width(), Height());
 }
 
 std::optional<Local::POINTAPI> clsMovie::SizeOfMode(int32_t mode, int32_t width1, int32_t height1, int32_t width2,

@@ -224,7 +224,10 @@ void clsSequence::Caption(const std::shared_ptr<CaptionPack>& pack) {
 }
 
 void clsSequence::CaptionRecreate() {
-    if (mCaption) Declares::libMorphReCreateCaption(0, mCaption->XPos, mCaption->YPos, MovieWidth(), MovieHeight());
+    // An emptied caption has no picture to make again: the engine still holds the text it had
+    // before, and would bring that back.
+    if (mCaption && !mCaption->Text.isEmpty())
+        Declares::libMorphReCreateCaption(0, mCaption->XPos, mCaption->YPos, MovieWidth(), MovieHeight());
 }
 
 bool clsSequence::NeedtoBlend() const {

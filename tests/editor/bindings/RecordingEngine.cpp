@@ -37,6 +37,8 @@ void AddBytes(Call& call, const void* block, size_t bytes) {
     call.bytes.insert(call.bytes.end(), p, p + bytes);
 }
 
+std::string Text(const char* text) { return text ? std::string(text) : std::string("<null>"); }
+
 }  // namespace recording
 
 namespace {
@@ -44,6 +46,7 @@ namespace {
 using recording::Begin;
 using recording::Call;
 using recording::Keep;
+using recording::Text;
 using recording::calls;
 using recording::last;
 
@@ -258,7 +261,7 @@ void KeyFrameSetCaption(int32_t index, const char* text, const char* fontName, i
     Call& c = Begin("KeyFrameSetCaption");
     c.ints = {index, TSize, TColor, BSize, BColor, Style, Alignment, SDAngle, SDColor, SDDistance, SDSize};
     c.floats = {x, y};
-    c.texts = {text, fontName};
+    c.texts = {Text(text), Text(fontName)};
 }
 
 void KeyFrameStartCrop(int32_t index, int32_t width, int32_t height, uint32_t background, float scale, float x0,

@@ -30,5 +30,7 @@ Call& Begin(const char* name);
 // Keeps a copy of the block's bytes as the call's bytes; AddBytes appends another block.
 void Keep(Call& call, const void* block, size_t bytes);
 void AddBytes(Call& call, const void* block, size_t bytes);
+// A text as it is recorded: a null one as "<null>".
+std::string Text(const char* text);
 
 }  // namespace recording

@@ -9,6 +9,7 @@ namespace {
 using recording::Begin;
 using recording::Call;
 using recording::Keep;
+using recording::Text;
 
 // MorphGetMidPoint writes this many points and answers `midAnswer`.
 int32_t midWritten = 0;
@@ -17,8 +18,6 @@ int32_t midAnswer = 0;
 int32_t endAnswer = 1;
 // What MorphInit answers.
 int32_t morphInitAnswer = 1;
-
-std::string Text(const char* text) { return text ? std::string(text) : std::string("<null>"); }
 
 }  // namespace
 

@@ -44,6 +44,7 @@ public:
 
 class CaptionApply : public CaptionBench {
 protected:
+    static constexpr int32_t kSameSizeMode = 10;  // the 320 x 240 of Movie > Size, the bench's own size
     void SetUp() override {
         CaptionBench::SetUp();
         if (HasFatalFailure()) return;
@@ -56,6 +57,19 @@ protected:
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb p = picture.pixel(x, y);
                 n += qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
+            }
+        return n;
+    }
+    // The pixels of two pictures of one size that differ by more than a level in a channel.
+    static int Differing(const QImage& one, const QImage& other) {
+        const QImage a = one.convertToFormat(QImage::Format_ARGB32), b = other.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(a.size(), b.size());
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1;
             }
         return n;
     }
@@ -119,6 +133,34 @@ TEST_F(CaptionApply, AKeyFrameCaptionIsOneUndoStepWhoseUndoRestoresTheOldOne) {
     EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("Old"));
     Local::EDIT->Undo.DoRedo();
     EXPECT_EQ(Local::EF[0]->Caption()->Text, QStringLiteral("New"));
+}
+
+// A caption is taken away by emptying its text, also from what the engine holds: the key frame's,
+// the sequence's and the movie's, the movie's also when a change of the movie size makes its
+// picture again.
+TEST_F(CaptionApply, ACaptionWhoseTextIsEmptiedIsGoneFromTheExportedStill) {
+    const QImage plain = RenderMovieFrame();
+    for (int target : {0, 1, 2}) {
+        SCOPED_TRACE(target);
+        auto dialog = Open(target);
+        Type(*dialog, QStringLiteral("Gone soon"));
+        dialog->cmdOK->click();
+        dialog.reset();
+        const core::FolderItem captioned = ExportStill(QStringLiteral("captioned%1.png").arg(target));
+        ASSERT_FALSE(captioned.IsNull());
+        EXPECT_GT(Differing(QImage(captioned.NativePath()), plain), 50) << "the caption shows";
+
+        dialog = Open(target);
+        dialog->txtText->selectAll();
+        QTest::keyClick(dialog->txtText, Qt::Key_Delete);
+        ASSERT_TRUE(dialog->mEditCaption->Text.isEmpty());
+        dialog->cmdOK->click();
+        dialog.reset();
+        Local::EDIT->ChangeMovieSize(kSameSizeMode);
+        const core::FolderItem emptied = ExportStill(QStringLiteral("emptied%1.png").arg(target));
+        ASSERT_FALSE(emptied.IsNull());
+        EXPECT_EQ(Differing(QImage(emptied.NativePath()), plain), 0) << "and is gone";
+    }
 }
 
 TEST_F(CaptionApply, SequenceAndMovieCaptionsAreRenderedAsKept) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/project/file/ProjectContent.h"
+#include "editor/project/records/CaptionPack.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/ExternalTools.h"
 #include "tests/support/TempDir.h"
@@ -14,6 +15,9 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 namespace exporttest {
 
@@ -49,6 +53,7 @@ protected:
     bool mSound = false;    // ... and has a sound layer of one second  // the project Project() writes is a layered one
     core::FolderItem mSoundFile;  // ... of this file instead of ToneWave()'s, when set
     core::FolderItem mMask;  // ... and this picture as the movie's mask, when set
+    std::array<std::shared_ptr<CaptionPack>, 2> mSequenceCaptions;  // ... and these captions on its sequences
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;
 };

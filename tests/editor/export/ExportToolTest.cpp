@@ -26,7 +26,10 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace exporttest {
 namespace {
@@ -74,6 +77,47 @@ TEST_F(ExportTool, ImageSequencesHoldOneNumberedPictureAFrameAtTheMovieSize) {
         EXPECT_NEAR(qRed(pixel), qRed(colour), 3) << "frame " << n;
         EXPECT_NEAR(qGreen(pixel), qGreen(colour), 3) << "frame " << n;
         EXPECT_NEAR(qBlue(pixel), qBlue(colour), 3) << "frame " << n;
+    }
+}
+
+// A caption belongs to its sequence: the sequence after one with a caption, with no caption of its
+// own or with one whose text was emptied, is exported as it is in a project without captions.
+TEST_F(ExportTool, ASequencesCaptionStaysOnItsOwnFrames) {
+    const auto exported = [&](const QString& name) {
+        const core::FolderItem project = Project();
+        const ToolRun run = Run({project.NativePath(), QStringLiteral("images-png"), Out(name + QStringLiteral(".png")).NativePath()});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        std::vector<QImage> frames;
+        for (int n = 1; n <= kFrames; ++n)
+            frames.push_back(QImage(Out(name + QStringLiteral("%1.png").arg(n, 2, 10, QLatin1Char('0'))).NativePath())
+                                 .convertToFormat(QImage::Format_ARGB32));
+        return frames;
+    };
+    const auto caption = [](const QString& text) {
+        auto c = std::make_shared<CaptionPack>();
+        c->Name = QStringLiteral("DejaVu Sans");
+        c->TSize = 14;
+        c->TColor = int32_t(0xFFFFFF00u);
+        c->Text = text;
+        c->XPos = 0.1f;
+        c->YPos = 0.2f;
+        return c;
+    };
+    const std::vector<QImage> plain = exported(QStringLiteral("plain"));
+    constexpr int kFirstSequenceFrames = 8;  // two still frames, the morph of 5 and one still frame
+    const std::pair<const char*, std::shared_ptr<CaptionPack>> seconds[] = {{"none", nullptr},
+                                                                             {"emptied", caption(QString())}};
+    for (const auto& [name, second] : seconds) {
+        SCOPED_TRACE(name);
+        mSequenceCaptions = {caption(QStringLiteral("Hi")), second};
+        const std::vector<QImage> frames = exported(QString::fromLatin1(name));
+        for (int n = 0; n < kFrames; ++n) {
+            ASSERT_FALSE(frames[size_t(n)].isNull()) << "frame " << n + 1;
+            if (n < kFirstSequenceFrames)
+                EXPECT_NE(frames[size_t(n)], plain[size_t(n)]) << "frame " << n + 1 << " shows its sequence's caption";
+            else
+                EXPECT_EQ(frames[size_t(n)], plain[size_t(n)]) << "frame " << n + 1 << " shows no caption";
+        }
     }
 }
 
