@@ -321,6 +321,8 @@ public:
     static constexpr const char* kAutoSaveName = "~blautosave.blp";
     // "~blautosave.blp" in the private temporary folder; the empty reference without that folder.
     static core::FolderItem AutoSaveFile();
+    // The autosave project goes: what it holds is no longer work that only it keeps.
+    static void RemoveAutoSave();
     // The empty project: timers off, frames and movie cleared, the plain title.
     virtual void Clear();
     // Clear, before a project is read in (whose end lays the window out): a window that shows its

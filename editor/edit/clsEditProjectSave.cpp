@@ -158,8 +158,7 @@ bool clsEdit::ProjectSave(const core::FolderItem& file, bool autosave) {
     ShowProjectTitle();
     EditNoChanged();
     project.StopAutoSaveTimer();
-    const core::FolderItem autosaveFile = AutoSaveFile();
-    if (!autosaveFile.NativePath().isEmpty()) QFile::remove(autosaveFile.NativePath());
+    RemoveAutoSave();
     return true;
 }
 

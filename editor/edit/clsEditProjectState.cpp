@@ -34,6 +34,11 @@ core::FolderItem clsEdit::AutoSaveFile() {
     return folder.Child(QString::fromLatin1(kAutoSaveName));
 }
 
+void clsEdit::RemoveAutoSave() {
+    const core::FolderItem autosave = AutoSaveFile();
+    if (!autosave.NativePath().isEmpty()) QFile::remove(autosave.NativePath());
+}
+
 bool clsEdit::IsAutoSaveFile(const core::FolderItem& file) const {
     const core::FolderItem autosave = AutoSaveFile();
     if (autosave.NativePath().isEmpty() || file.NativePath().isEmpty()) return false;
@@ -57,8 +62,14 @@ void clsEdit::EditChangedView() {
 }
 
 void clsEdit::EditChangedByUndo() {
-    if (Undo.AtSaved()) EditNoChanged();
-    else MarkChanged();
+    if (!Undo.AtSaved()) {
+        MarkChanged();
+        return;
+    }
+    EditNoChanged();
+    // The project is the file again: an autosave written before the undo holds work the user took
+    // back, which the next start would bring back as recovered.
+    RemoveAutoSave();
 }
 
 void clsEdit::MarkChanged() {
@@ -205,8 +216,7 @@ bool clsEdit::ProjectCheckChange() {
     }
     if (answer == 0) {
         project.StopAutoSaveTimer();
-        const core::FolderItem autosave = AutoSaveFile();
-        if (!autosave.NativePath().isEmpty()) QFile::remove(autosave.NativePath());
+        RemoveAutoSave();
         return true;
     }
     return false;

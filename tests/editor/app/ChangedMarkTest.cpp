@@ -1,8 +1,9 @@
 // The project's changed mark in the running editor on a desktop, every command chosen from its
 // menu as it opens: every recorded edit marks the project, a save clears the mark, and undo and
-// redo set it away from the state saved or opened and clear it there; the autosave leaves it as it
-// is; after a change that undo cannot take back no undo or redo clears it; File > Close and File >
-// New leave an unchanged empty project; the history keeps more than two hundred steps.
+// redo set it away from the state saved or opened and clear it there, where the autosave of the
+// work taken back goes; the autosave leaves the mark as it is; after a change that undo cannot
+// take back no undo or redo clears it; File > Close and File > New leave an unchanged empty
+// project; the history keeps more than two hundred steps.
 #include "editor/app/EditorCommands.h"
 #include "editor/app/EditorHooks.h"
 #include "editor/app/frmMainMenus.h"
@@ -108,12 +109,18 @@ TEST_F(UndoMark, UndoBackToTheOpenedProjectLeavesItUnchanged) {
     ExpectMarked(true, "one dot undone");
     Undo();
     ExpectMarked(false, "both dots undone");
+    // The project is its file again: a recovery at the next start would bring back the dots the
+    // user took back.
+    EXPECT_FALSE(QFile::exists(autosave)) << "the autosave of the work taken back is left for a recovery";
     Redo();
     ExpectMarked(true, "one dot redone");
     Redo();
     ExpectMarked(true, "both dots redone, as the autosave wrote them");
+    App::Hooks().WriteAutoSaveNow();
+    ASSERT_TRUE(QFile::exists(autosave)) << "the work redone is not autosaved";
     Undo();
     Undo();
+    EXPECT_FALSE(QFile::exists(autosave));
     ExpectClosesWithoutAsking();
 }
 
