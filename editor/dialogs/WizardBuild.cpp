@@ -16,6 +16,9 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
+#include <QString>
+
+#include <map>
 #include <memory>
 
 namespace Wizard {
@@ -33,10 +36,10 @@ clsFrame& NewFrame(int32_t k) {
 
 // A picture into slot k; the other frame's dots carried across at the same fractions, paired when
 // the setting says so, else as placeholders.
-bool LoadPicture(int32_t k, const core::FolderItem& file) {
+bool LoadPicture(int32_t k, const core::FolderItem& file, bool offerCopy) {
     clsFrame& frame = NewFrame(k);
     frame.ViewMode(11);
-    if (!frame.LoadSource(file, false, true, true)) return false;
+    if (!frame.LoadSource(file, false, offerCopy, true)) return false;
     clsEdit& edit = *Local::EDIT;
     if (edit.HasFrame(1 - k)) {
         clsFrame& other = *Local::EF[size_t(1 - k)];
@@ -79,14 +82,22 @@ bool LoadEditFrame(int32_t k, const core::FolderItem& file) {
     return true;
 }
 
-bool LoadInto(int32_t k, const core::FolderItem& file) {
-    if (Common::IsFileEXT(file.Name(), QStringLiteral("ble"))) return LoadEditFrame(k, file);
-    return LoadPicture(k, file);
+bool IsEditFrameFile(const core::FolderItem& file) { return Common::IsFileEXT(file.Name(), QStringLiteral("ble")); }
+
+// The file of a row into slot k; a picture loaded before in this build takes the file that load
+// took, with no question.
+bool LoadInto(int32_t k, const core::FolderItem& file, std::map<QString, core::FolderItem>& taken) {
+    if (IsEditFrameFile(file)) return LoadEditFrame(k, file);
+    const auto known = taken.find(file.NativePath());
+    if (known != taken.end()) return LoadPicture(k, known->second, false);
+    if (!LoadPicture(k, file, true)) return false;
+    taken.emplace(file.NativePath(), Local::EF[size_t(k)]->File);
+    return true;
 }
 
 }  // namespace
 
-BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files) {
+BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow) {
     const std::vector<PlannedSequence> plan = BuildPlan(task, int32_t(files.size()));
     if (plan.empty()) return BuildResult::TooFew;
     clsEdit& edit = *Local::EDIT;
@@ -102,6 +113,7 @@ BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& 
         movie.SeqTotal = 0;  // from here it counts the sequences built
         if (!host.StoryboardVisible()) host.MenuViewFunc(7);
     }
+    std::map<QString, core::FolderItem> taken;  // by the row's path, the file its picture's first load took
     for (int32_t i = 0; i < total; ++i) {
         if (i > 0) movie.SeqSwitchOnly(i);
         // As when a project is opened: with memory short, pictures of other sequences are let go.
@@ -112,7 +124,8 @@ BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& 
             const int32_t row = k == 0 ? s.source : s.target;
             if (row < 0) break;
             const core::FolderItem& file = files[size_t(row)];
-            if (!LoadInto(k, file)) {
+            if (!LoadInto(k, file, taken)) {
+                if (failedRow) *failedRow = row;
                 // Why the picture was refused, as the system or the decoder said it, on a line of its own.
                 const QString reason = Local::EF[size_t(k)] ? Local::EF[size_t(k)]->LoadFailure() : QString();
                 Edit::ProjectHost().ShowError(Common::WithFileReason(

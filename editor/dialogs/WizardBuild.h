@@ -19,7 +19,10 @@ enum class BuildResult {
 
 // Builds the project of `task` (2 sequence morph, 3 layer morph) from `files` in order. A file that
 // cannot be loaded (a picture the engine cannot read, an edit-frame file that is missing, damaged or
-// too old, or dots beyond the editor's limit) ends the build with Failed.
-BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files);
+// too old, or dots beyond the editor's limit) ends the build with Failed, its row in `failedRow`
+// when given. A picture that comes again (the end of one sequence that starts the next, or a row
+// repeated) is asked about once: it takes the file its first load took, the smaller copy the user
+// chose or the picture found in place of a missing one, without a second question.
+BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow = nullptr);
 
 }  // namespace Wizard

@@ -262,14 +262,22 @@ void frmProjectWizard::SourceListNext() {
     // shown here instead, it would come back without its loop and close with it.
     const bool modal = mModalRun;
     hide();
-    const Wizard::BuildResult result = Wizard::BuildListProject(NowTask, FileList());
+    int32_t failedRow = -1;
+    const Wizard::BuildResult result = Wizard::BuildListProject(NowTask, FileList(), &failedRow);
     if (result == Wizard::BuildResult::Failed) {
-        // The project is empty again and the wizard is over, without its finishing step.
-        mClosed = true;
-        done(QDialog::Rejected);
-        return;
+        // The project is empty again; the list stays for the user to mend, the file that could
+        // not be used the row selected.
+        ShowWizardPage(Wizard::kSource);
+        if (failedRow >= 0 && failedRow < lstFile->count()) {
+            lstFile->clearSelection();
+            lstFile->setCurrentRow(failedRow, QItemSelectionModel::ClearAndSelect);
+            lstFile->scrollToItem(lstFile->item(failedRow));
+        }
+        PreviewFile();
+        ShowItems();
+    } else {
+        ShowWizardPage(Wizard::kMovie);
     }
-    ShowWizardPage(Wizard::kMovie);
     if (modal)
         mShowAgain = true;
     else

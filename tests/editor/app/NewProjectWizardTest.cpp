@@ -3,9 +3,12 @@
 // pages to Finish, then Play: the movie holds the four sequences and the play position moves. At
 // the first start the wizard follows the diagnosis and makes the project its pages show; its face
 // locator places the dots and leaves the wizard to its Finish. A list morph steps through every
-// page with the wizard back on screen after its build, and names its pictures readably over them.
+// page with the wizard back on screen after its build, asks once about each picture over the size
+// limit, comes back to its list when a file of it cannot be loaded, and names its pictures
+// readably over them.
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DiagnosisDriver.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/WizardDriver.h"
 #include "tests/editor/face/DrawnFace.h"
 #include "tests/support/ReadableWalk.h"
@@ -22,6 +25,7 @@
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
+#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/CanvasAR.h"
@@ -32,6 +36,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -46,6 +54,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -212,6 +221,109 @@ TEST_F(NewProjectWizard, TheListWizardShowsEveryPageAndMakesTheMovieOfItsMoviePa
     EXPECT_EQ(Local::MORPH->SizeMode, Local::SIZE_320);
     EXPECT_FALSE(Local::EDIT->Undo.UndoEnabled()) << "Finish did not start a fresh undo history";
     Local::EDIT->Clear();
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// Pictures over the options' size limit in a sequence morph of a list: each picture is asked about
+// once, though the middle one ends one sequence and starts the next; Yes makes one smaller copy of
+// each, which both its sequences use, and No leaves each picture as it is.
+TEST_F(NewProjectWizard, EachPictureOverTheLimitIsAskedAboutOnceAndCopiedOnce) {
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
+    ASSERT_TRUE(Local::EDIT);
+    Local::PROF->WarningSize({200, 150});
+    const QSize size(400, 300);
+    const std::vector<core::FolderItem> pictures =
+        Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
+    QDir folder = QFileInfo(pictures[0].NativePath()).dir();
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        for (const QString& copy : folder.entryList({QStringLiteral("*_s*.jpg")}, QDir::Files)) folder.remove(copy);
+        // Every question of the build answered alike.
+        QStringList asked;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = VisibleWindow<QMessageBox>()) {
+                asked << box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start();
+        std::vector<std::string> used;  // the pictures of each sequence's two key frames, in order
+        const std::vector<WizardStep> steps = {
+            [](frmProjectWizard& w) { StartAListMorph(w); },
+            [](frmProjectWizard& w) {
+                w.cmdFile[2]->click();  // add the three pictures
+                w.cmdNext->click();     // the sequences are built
+            },
+            [&](frmProjectWizard& w) {
+                for (const auto& sequence : Local::MORPH->Seq)
+                    for (const auto& key : sequence->SF) used.push_back(key ? key->File.NativePath().toStdString() : std::string());
+                w.cmdCancel->click();
+            },
+        };
+        const size_t taken = StepThroughWizard(pictures, steps, [this] { ChooseNewProjectWizard(*startup); });
+        answer.stop();
+        RunEventsFor(200);
+        EXPECT_EQ(taken, steps.size());
+        EXPECT_EQ(asked.size(), 3) << asked.join(QLatin1Char('\n')).toStdString();
+        const QStringList copies = folder.entryList({QStringLiteral("*_s*.jpg")}, QDir::Files, QDir::Name);
+        std::vector<std::string> expected;
+        for (const int row : {0, 1, 1, 2}) {
+            const QString picture = pictures[size_t(row)].NativePath();
+            expected.push_back((yes ? folder.filePath(QFileInfo(picture).completeBaseName() + QStringLiteral("_s1.jpg")) : picture).toStdString());
+        }
+        EXPECT_EQ(copies.size(), yes ? 3 : 0) << copies.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(used, expected);
+    }
+    EXPECT_TRUE(Close(frmMain::CloseKind::Window));
+}
+
+// A file of the list that cannot be loaded: the message names it, and the wizard comes back, modal,
+// on the pictures page with the list as it was and that file selected; without it the list builds.
+TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
+    ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
+    ASSERT_TRUE(Local::EDIT);
+    const QSize size(400, 300);
+    std::vector<core::FolderItem> files =
+        Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
+    const QString junk = QString::fromStdString(data.File("not a picture.png"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+    }
+    files.insert(files.begin() + 2, core::FolderItem(junk));
+    KeptMessages told;
+    int32_t page = -1, rows = 0, selected = -1;
+    const std::vector<WizardStep> steps = {
+        [](frmProjectWizard& w) { StartAListMorph(w); },
+        [](frmProjectWizard& w) {
+            w.cmdFile[2]->click();  // add the four files
+            w.cmdNext->click();     // the build stops at the third
+        },
+        [&](frmProjectWizard& w) {
+            page = w.NowShowNo;
+            rows = w.TotalFile();
+            selected = w.lstFile->currentRow();
+            w.cmdFile[3]->click();  // delete it
+            w.cmdNext->click();     // build again
+        },
+        [&](frmProjectWizard& w) {
+            EXPECT_EQ(w.NowShowNo, ::Wizard::kMovie);
+            EXPECT_EQ(Local::MORPH->SeqTotal, 2);
+            w.cmdCancel->click();
+        },
+    };
+    const size_t taken = StepThroughWizard(files, steps, [this] { ChooseNewProjectWizard(*startup); });
+    RunEventsFor(200);
+    EXPECT_EQ(taken, steps.size()) << "the wizard went away after step " << taken;
+    ASSERT_FALSE(told.texts.isEmpty());
+    EXPECT_TRUE(told.texts[0].startsWith(QStringLiteral("The file \"%1\" cannot be loaded.").arg(junk)))
+        << told.texts[0].toStdString();
+    EXPECT_EQ(page, ::Wizard::kSource);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(selected, 2);
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 

@@ -296,7 +296,9 @@ TEST_F(WizardPreview, TheSecondRowOfTheEditPageWorksOnTheSecondKeyFrame) {
     EXPECT_EQ(filterFor, 0);
 }
 
-TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
+// A file of the list that cannot be used is told, and the user is back on the list with the file
+// selected and the project empty; with that row deleted, Next builds the project.
+TEST_F(WizardPreview, AListThatCannotBeBuiltStaysToBeMendedWithTheFileSelected) {
     auto junk = [this](const QString& name, const QByteArray& content) {
         QFile f(Doc(name).NativePath());
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -324,16 +326,26 @@ TEST_F(WizardPreview, AListThatCannotBeBuiltEndsTheWizardWithAnEmptyProject) {
                                       : QString();
         EXPECT_EQ(mMessages->errors.last(),
                   QStringLiteral("The file \"%1\" cannot be loaded.").arg(bad.NativePath()) + why);
-        EXPECT_TRUE(w.Closed());
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(w.result(), QDialog::Rejected);
-        EXPECT_EQ(w.NowShowNo, 2) << "the movie page is never shown";
+        EXPECT_FALSE(w.Closed());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.NowShowNo, 2) << "the pictures page again";
+        ASSERT_EQ(w.TotalFile(), 4) << "the list as it was";
+        EXPECT_EQ(w.lstFile->currentRow(), 2);
+        ASSERT_EQ(w.lstFile->selectedItems().size(), 1);
+        EXPECT_EQ(w.lstFile->row(w.lstFile->selectedItems()[0]), 2);
+        EXPECT_EQ(w.lblFileInfo[0]->text(), bad.Name());
         EXPECT_FALSE(Edit().HasFrame(0));
         EXPECT_FALSE(Edit().HasFrame(1));
         EXPECT_LE(Local::MORPH->SeqTotal, 1);
         EXPECT_EQ(Local::MORPH->Width(), 0);
         ASSERT_TRUE(Local::NOWSEQ);
         for (const auto& key : Local::NOWSEQ->SF) EXPECT_FALSE(key);
+
+        QTest::mouseClick(w.cmdFile[3], Qt::LeftButton);  // delete the selected row
+        ASSERT_EQ(w.TotalFile(), 3);
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        EXPECT_EQ(w.NowShowNo, 4) << "the movie page";
+        EXPECT_EQ(Local::MORPH->SeqTotal, 2);
     }
 }
 
