@@ -47,9 +47,11 @@ void clsSequence::InitSeqEffect() {
         Declares::libMorphTurnOnStuff(s, r->On);
         Declares::libCameraSetTrack(i + 7, r->Camera.get());
         if (r->File.IsNull()) continue;
-        if (!r->File.Exists() && Local::PROF && !Local::PROF->ProjectPath().IsNull()) {
-            // Only the plain file name is looked for, and only inside the project folder.
-            const core::FolderItem found = Local::PROF->ProjectPath().Child(r->File.Name());
+        if (!r->File.Exists() && Local::PROF) {
+            // Looked for by its plain name in the project folder, then in the folder where the user
+            // last found a missing picture of the project: a folder of pictures that moved holds
+            // the layers' pictures too.
+            const core::FolderItem found = Local::PROF->GetFullPosFileReplaced(r->File);
             if (found.Exists()) r->File = found;
         }
         Declares::libMorphStuff(s, r->File);

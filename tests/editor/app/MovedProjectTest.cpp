@@ -2,11 +2,14 @@
 // "NAME files" folder), the folder it was saved in gone: the running editor opens it through
 // File > Open Project without a question, its image headers naming the pictures where they are now,
 // and marks it changed so that a save names them there; export_project exports it and project_tool
-// reads it the same way. A picture the user locates marks the project changed too.
+// reads it the same way. A picture the user locates marks the project changed too, and a layer's
+// picture that moved with it is found beside it.
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
+#include "editor/model/clsSequence.h"
+#include "editor/project/records/StuffPack.h"
 #include "editor/ui/UILabel.h"
 #include "tests/editor/app/ChangedMarkChecks.h"
 #include "tests/editor/foundation/ModalHelper.h"
@@ -23,6 +26,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace apptest {
 namespace {
@@ -41,13 +47,15 @@ class MovedProject : public ChangedMarkChecks {
 protected:
     // The editor started on trip/a.png and "trip/p files/b.png", saved as trip/p.blp and
     // trip/p.xml; then the folder moved to elsewhere/moved. The project's new path.
-    QString SaveAndMove() {
+    // `beforeSave` runs on the started editor first.
+    QString SaveAndMove(const std::function<void()>& beforeSave = {}) {
         EXPECT_TRUE(QDir().mkpath(Q(data.File("trip/p files"))));
         const QString a = Picture("trip/a.png", 160, 120), b = Picture("trip/p files/b.png", 200, 100);
         AnswerTheSetUp();
         EXPECT_EQ(Start({a, b}), -1) << messages.join(QStringLiteral("; ")).toStdString();
         RunEventsFor(300);
         EXPECT_TRUE(Local::EDIT && Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1));
+        if (beforeSave) beforeSave();
         movieSize = {Local::MORPH->Width(), Local::MORPH->Height()};
         EXPECT_TRUE(Edit::CommandHooks().ProjectSave(core::FolderItem(Q(data.File("trip/p.xml"))), false));
         EXPECT_TRUE(Edit::CommandHooks().ProjectSave(core::FolderItem(Q(data.File("trip/p.blp"))), false));
@@ -189,6 +197,36 @@ TEST_F(MovedProject, APictureTheUserLocatesMarksTheProjectChanged) {
     Choose("mnuFileSub", 9);  // File > Save Project
     RunEventsFor(50);
     EXPECT_EQ(Dumped(project), (QStringList{Q(data.File("elsewhere/moved/a.png")), found}));
+}
+
+// A sequence's background picture that moved with a picture the user locates is found beside it.
+TEST_F(MovedProject, ALayersPictureIsFoundWhereTheUserLocatedAPictureOfTheProject) {
+    const QString project = SaveAndMove([this] {
+        auto background = std::make_shared<StuffPack>();
+        background->File = core::FolderItem(Picture("trip/p files/sky.png", 160, 120));
+        background->On = true;
+        Local::NOWSEQ->SeqStuff(0, background);
+    });
+    const QString found = Q(data.File("found/b.png")), sky = Q(data.File("found/sky.png"));
+    ASSERT_TRUE(QDir().mkpath(Q(data.File("found"))));
+    ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/b.png")), found));
+    ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/sky.png")), sky));
+
+    bool located = false;
+    const QStringList asked = OpenFromTheMenu(project, [&](QMessageBox* box) {
+        if (!located) {
+            located = true;
+            WhenShown<QFileDialog>([found](QFileDialog* d) { TypeFileName(d, found); });
+            box->button(QMessageBox::Yes)->click();
+        } else {
+            Decline(box);
+        }
+    });
+    ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
+    const std::shared_ptr<StuffPack> background = Local::NOWSEQ->SeqStuff(0);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->File.NativePath().toStdString(), sky.toStdString());
 }
 
 }  // namespace
