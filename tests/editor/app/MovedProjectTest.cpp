@@ -88,6 +88,17 @@ protected:
         EXPECT_TRUE(dialog.shown) << "no open dialog";
         return asked;
     }
+    // Answers to the open's questions: Yes to the first, looking for the missing picture, which is
+    // chosen as `found` in the picture dialog; No to the others.
+    static std::function<void(QMessageBox*)> LocatingFirstAt(const QString& found) {
+        auto located = std::make_shared<bool>(false);
+        return [found, located](QMessageBox* box) {
+            if (*located) return Decline(box);
+            *located = true;
+            WhenShown<QFileDialog>([found](QFileDialog* d) { TypeFileName(d, found); });
+            box->button(QMessageBox::Yes)->click();
+        };
+    }
     // The pictures the image headers name (the labels over edit views 1 and 2).
     static QStringList Headers() { return {Local::lblEdit[0]->Text(), Local::lblEdit[4]->Text()}; }
 
@@ -180,16 +191,7 @@ TEST_F(MovedProject, APictureTheUserLocatesMarksTheProjectChanged) {
     EXPECT_TRUE(Local::EDIT->EditProjectName.IsNull());
 
     // Looked for and chosen in the picture dialog.
-    bool located = false;
-    asked = OpenFromTheMenu(project, [&](QMessageBox* box) {
-        if (!located) {
-            located = true;
-            WhenShown<QFileDialog>([found](QFileDialog* d) { TypeFileName(d, found); });
-            box->button(QMessageBox::Yes)->click();
-        } else {
-            Decline(box);
-        }
-    });
+    asked = OpenFromTheMenu(project, LocatingFirstAt(found));
     ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
     EXPECT_EQ(Headers(), (QStringList{Q(data.File("elsewhere/moved/a.png")), found}));
@@ -212,16 +214,7 @@ TEST_F(MovedProject, ALayersPictureIsFoundWhereTheUserLocatedAPictureOfTheProjec
     ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/b.png")), found));
     ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/sky.png")), sky));
 
-    bool located = false;
-    const QStringList asked = OpenFromTheMenu(project, [&](QMessageBox* box) {
-        if (!located) {
-            located = true;
-            WhenShown<QFileDialog>([found](QFileDialog* d) { TypeFileName(d, found); });
-            box->button(QMessageBox::Yes)->click();
-        } else {
-            Decline(box);
-        }
-    });
+    const QStringList asked = OpenFromTheMenu(project, LocatingFirstAt(found));
     ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
     const std::shared_ptr<StuffPack> background = Local::NOWSEQ->SeqStuff(0);
