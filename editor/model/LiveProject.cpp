@@ -84,11 +84,32 @@ QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int3
     const ProjectError error = ReadProject(file, *this);
     if (error != ProjectError::None) return ErrorKey(error);
     mMovie.SeqTotal = mSequenceEnd;
+    // A folder of pictures that moved holds the layers' pictures too.
+    if (Local::PROF && !Local::SourceReplacePath.IsNull()) FindMovedLayers();
     const int32_t at = current.value_or(mSavedSequence);
     if (at < 0 || at >= mMovie.SeqTotal) return QStringLiteral("OpenError");
     mMovie.SeqSwitch(at);
     Local::NOWSEQ->CalcMidFrmaes();
     return {};
+}
+
+void LiveProjectReader::FindMovedLayers() {
+    // A layer found elsewhere is named there by a save, as a key frame's picture is.
+    const auto find = [this](const std::shared_ptr<StuffPack>& layer) {
+        if (!layer || layer->File.IsNull() || layer->File.Exists()) return false;
+        const core::FolderItem found = Local::PROF->GetFullPosFileReplaced(layer->File);
+        if (!found.Exists()) return false;
+        layer->File = found;
+        mPicturesMoved = true;
+        return true;
+    };
+    if (mStart == 0) {
+        bool any = false;
+        for (int32_t slot = 0; slot < MoviePack::kStuffSlots; ++slot) any = find(mMovie.Stuff(slot)) || any;
+        if (any) mMovie.SetStuff();
+    }
+    for (int32_t j = mStart; j < mSequenceEnd; ++j)
+        for (int32_t layer = 0; layer < SequencePack::kStuffSlots; ++layer) find(mMovie.Seq[size_t(j)]->SeqStuff(layer));
 }
 
 const MoviePack& LiveProjectSource::Movie() { return mMovie; }

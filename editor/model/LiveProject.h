@@ -78,6 +78,10 @@ protected:
     const int32_t mStart;
 
 private:
+    // The layers' pictures (the movie's when the movie was read, and the sequences read) that are
+    // not where the file names them, looked for where the key frames' missing pictures were found.
+    void FindMovedLayers();
+
     static constexpr int32_t kReadAhead = 32;
     std::unique_ptr<SequencePack> mSequence;
     QSet<QString> mNamed;  // the files named to the engine, by path

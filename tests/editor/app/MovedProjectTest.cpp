@@ -2,8 +2,8 @@
 // "NAME files" folder), the folder it was saved in gone: the running editor opens it through
 // File > Open Project without a question, its image headers naming the pictures where they are now,
 // and marks it changed so that a save names them there; export_project exports it and project_tool
-// reads it the same way. A picture the user locates marks the project changed too, and a layer's
-// picture that moved with it is found beside it.
+// reads it the same way. A picture the user locates marks the project changed too, and the layers'
+// pictures that moved with it are found beside it.
 #include "editor/edit/EditCommandHooks.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/model/clsFrame.h"
@@ -29,6 +29,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -201,25 +203,44 @@ TEST_F(MovedProject, APictureTheUserLocatesMarksTheProjectChanged) {
     EXPECT_EQ(Dumped(project), (QStringList{Q(data.File("elsewhere/moved/a.png")), found}));
 }
 
-// A sequence's background picture that moved with a picture the user locates is found beside it.
-TEST_F(MovedProject, ALayersPictureIsFoundWhereTheUserLocatedAPictureOfTheProject) {
+// The layers' pictures that moved with a picture the user locates, the sequence's background and
+// the movie's, are found beside it, and the project is marked changed: a save names them there, so
+// that the next open finds them with no question.
+TEST_F(MovedProject, LayersPicturesAreFoundWhereTheUserLocatedAPictureOfTheProject) {
     const QString project = SaveAndMove([this] {
-        auto background = std::make_shared<StuffPack>();
-        background->File = core::FolderItem(Picture("trip/p files/sky.png", 160, 120));
-        background->On = true;
-        Local::NOWSEQ->SeqStuff(0, background);
+        auto layer = [this](const char* name) {
+            auto pack = std::make_shared<StuffPack>();
+            pack->File = core::FolderItem(Picture(name, 160, 120));
+            pack->On = true;
+            return pack;
+        };
+        Local::NOWSEQ->SeqStuff(0, layer("trip/p files/sky.png"));
+        Local::MORPH->Stuff(0, layer("trip/p files/frame.png"));
     });
-    const QString found = Q(data.File("found/b.png")), sky = Q(data.File("found/sky.png"));
+    const QString found = Q(data.File("found/b.png")), sky = Q(data.File("found/sky.png")),
+                  frame = Q(data.File("found/frame.png"));
     ASSERT_TRUE(QDir().mkpath(Q(data.File("found"))));
-    ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/b.png")), found));
-    ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/sky.png")), sky));
+    for (const char* name : {"b.png", "sky.png", "frame.png"})
+        ASSERT_TRUE(QFile::rename(Q(data.File("elsewhere/moved/p files/")) + QLatin1String(name),
+                                  Q(data.File("found/")) + QLatin1String(name)));
+    const auto layers = [] {
+        const std::shared_ptr<StuffPack> background = Local::NOWSEQ->SeqStuff(0), movie = Local::MORPH->Stuff(0);
+        return std::vector<std::string>{background ? background->File.NativePath().toStdString() : std::string(),
+                                        movie ? movie->File.NativePath().toStdString() : std::string()};
+    };
 
-    const QStringList asked = OpenFromTheMenu(project, LocatingFirstAt(found));
+    QStringList asked = OpenFromTheMenu(project, LocatingFirstAt(found));
     ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
-    const std::shared_ptr<StuffPack> background = Local::NOWSEQ->SeqStuff(0);
-    ASSERT_TRUE(background);
-    EXPECT_EQ(background->File.NativePath().toStdString(), sky.toStdString());
+    EXPECT_EQ(layers(), (std::vector<std::string>{sky.toStdString(), frame.toStdString()}));
+    ExpectMarked(true, "the open with a located picture");
+
+    Choose("mnuFileSub", 9);  // File > Save Project
+    RunEventsFor(50);
+    Choose("mnuFileSub", 1);  // File > Close Project
+    asked = OpenFromTheMenu(project);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(layers(), (std::vector<std::string>{sky.toStdString(), frame.toStdString()}));
 }
 
 }  // namespace
