@@ -16,9 +16,6 @@
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
 
-#include <QString>
-
-#include <map>
 #include <memory>
 
 namespace Wizard {
@@ -86,18 +83,19 @@ bool IsEditFrameFile(const core::FolderItem& file) { return Common::IsFileEXT(fi
 
 // The file of a row into slot k; a picture loaded before in this build takes the file that load
 // took, with no question.
-bool LoadInto(int32_t k, const core::FolderItem& file, std::map<QString, core::FolderItem>& taken) {
+bool LoadInto(int32_t k, const core::FolderItem& file, TakenPictures& taken) {
     if (IsEditFrameFile(file)) return LoadEditFrame(k, file);
     const auto known = taken.find(file.NativePath());
-    if (known != taken.end()) return LoadPicture(k, known->second, false);
+    if (known != taken.end() && known->second.Exists()) return LoadPicture(k, known->second, false);
     if (!LoadPicture(k, file, true)) return false;
-    taken.emplace(file.NativePath(), Local::EF[size_t(k)]->File);
+    taken[file.NativePath()] = Local::EF[size_t(k)]->File;
     return true;
 }
 
 }  // namespace
 
-BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow) {
+BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow,
+                             TakenPictures* taken) {
     const std::vector<PlannedSequence> plan = BuildPlan(task, int32_t(files.size()));
     if (plan.empty()) return BuildResult::TooFew;
     clsEdit& edit = *Local::EDIT;
@@ -113,7 +111,8 @@ BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& 
         movie.SeqTotal = 0;  // from here it counts the sequences built
         if (!host.StoryboardVisible()) host.MenuViewFunc(7);
     }
-    std::map<QString, core::FolderItem> taken;  // by the row's path, the file its picture's first load took
+    TakenPictures ownTaken;
+    TakenPictures& pictures = taken ? *taken : ownTaken;
     for (int32_t i = 0; i < total; ++i) {
         if (i > 0) movie.SeqSwitchOnly(i);
         // As when a project is opened: with memory short, pictures of other sequences are let go.
@@ -124,7 +123,7 @@ BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& 
             const int32_t row = k == 0 ? s.source : s.target;
             if (row < 0) break;
             const core::FolderItem& file = files[size_t(row)];
-            if (!LoadInto(k, file, taken)) {
+            if (!LoadInto(k, file, pictures)) {
                 if (failedRow) *failedRow = row;
                 // Why the picture was refused, as the system or the decoder said it, on a line of its own.
                 const QString reason = Local::EF[size_t(k)] ? Local::EF[size_t(k)]->LoadFailure() : QString();

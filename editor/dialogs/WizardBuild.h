@@ -6,7 +6,10 @@
 
 #include "platform/framework/FolderItem.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace Wizard {
@@ -22,7 +25,11 @@ enum class BuildResult {
 // too old, or dots beyond the editor's limit) ends the build with Failed, its row in `failedRow`
 // when given. A picture that comes again (the end of one sequence that starts the next, or a row
 // repeated) is asked about once: it takes the file its first load took, the smaller copy the user
-// chose or the picture found in place of a missing one, without a second question.
-BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow = nullptr);
+// chose or the picture found in place of a missing one, without a second question. `taken` keeps
+// those files by the rows' paths, and a later build given the same map (after a failed one) takes
+// them again while they are there.
+using TakenPictures = std::map<QString, core::FolderItem>;
+BuildResult BuildListProject(int32_t task, const std::vector<core::FolderItem>& files, int32_t* failedRow = nullptr,
+                             TakenPictures* taken = nullptr);
 
 }  // namespace Wizard

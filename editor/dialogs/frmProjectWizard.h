@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/dialogs/SourceListEditor.h"
+#include "editor/dialogs/WizardBuild.h"
 #include "editor/dialogs/WizardPlan.h"
 #include "editor/ui/FixedDialog.h"
 #include "editor/ui/PressLabel.h"
@@ -165,5 +166,8 @@ private:
     // ShowModal's loop is running the window, and a list build hid it (which ends that loop) and
     // wants it back, modal again, on the page it left it on.
     bool mModalRun = false;
+    // The files the list's pictures were loaded from by the builds so far (a smaller copy the user
+    // chose, a picture found in place of a missing one): a build after a failed one asks no more.
+    Wizard::TakenPictures mTakenPictures;
     bool mShowAgain = false;
 };

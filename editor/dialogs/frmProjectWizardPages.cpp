@@ -263,7 +263,7 @@ void frmProjectWizard::SourceListNext() {
     const bool modal = mModalRun;
     hide();
     int32_t failedRow = -1;
-    const Wizard::BuildResult result = Wizard::BuildListProject(NowTask, FileList(), &failedRow);
+    const Wizard::BuildResult result = Wizard::BuildListProject(NowTask, FileList(), &failedRow, &mTakenPictures);
     if (result == Wizard::BuildResult::Failed) {
         // The project is empty again; the list stays for the user to mend, the file that could
         // not be used the row selected.

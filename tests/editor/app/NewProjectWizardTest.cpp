@@ -280,10 +280,12 @@ TEST_F(NewProjectWizard, EachPictureOverTheLimitIsAskedAboutOnceAndCopiedOnce) {
 }
 
 // A file of the list that cannot be loaded: the message names it, and the wizard comes back, modal,
-// on the pictures page with the list as it was and that file selected; without it the list builds.
+// on the pictures page with the list as it was and that file selected; without it the list builds,
+// asking no more about the pictures over the size limit that the first build asked about.
 TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
     ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
+    Local::PROF->WarningSize({200, 150});
     const QSize size(400, 300);
     std::vector<core::FolderItem> files =
         Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
@@ -294,7 +296,22 @@ TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
         f.write("not a picture at all");
     }
     files.insert(files.begin() + 2, core::FolderItem(junk));
-    KeptMessages told;
+    // Yes to every smaller copy offered; OK to the message.
+    QStringList asked, told;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = VisibleWindow<QMessageBox>();
+        if (!box) return;
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            asked << box->text();
+            yes->click();
+        } else {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
     int32_t page = -1, rows = 0, selected = -1;
     const std::vector<WizardStep> steps = {
         [](frmProjectWizard& w) { StartAListMorph(w); },
@@ -316,14 +333,17 @@ TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
         },
     };
     const size_t taken = StepThroughWizard(files, steps, [this] { ChooseNewProjectWizard(*startup); });
+    answer.stop();
     RunEventsFor(200);
     EXPECT_EQ(taken, steps.size()) << "the wizard went away after step " << taken;
-    ASSERT_FALSE(told.texts.isEmpty());
-    EXPECT_TRUE(told.texts[0].startsWith(QStringLiteral("The file \"%1\" cannot be loaded.").arg(junk)))
-        << told.texts[0].toStdString();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The file \"%1\" cannot be loaded.").arg(junk))) << told[0].toStdString();
     EXPECT_EQ(page, ::Wizard::kSource);
     EXPECT_EQ(rows, 4);
     EXPECT_EQ(selected, 2);
+    EXPECT_EQ(asked.size(), 3) << "one question a picture over the limit: " << asked.join(QLatin1Char('\n')).toStdString();
+    const QDir folder = QFileInfo(files[0].NativePath()).dir();
+    EXPECT_EQ(folder.entryList({QStringLiteral("*_s*.jpg")}, QDir::Files).size(), 3) << "one copy a picture";
     EXPECT_TRUE(Close(frmMain::CloseKind::Window));
 }
 
