@@ -19,6 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QImage>
 
@@ -35,6 +38,11 @@ void ProgramWiring::SetUp() {
 }
 
 void ProgramWiring::StartWithTwoPictures(QSize first, QSize second) {
+    // The clicks and drags here are sent to the canvas, while the program reads the screen's
+    // pointer after a click (the control under it is entered again): the pointer that an earlier
+    // test in this process left over the window, moved there by a real click, rests off it, in
+    // the screen's far corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) QCursor::setPos(screen->geometry().bottomRight());
     AnswerTheSetUp();
     const QString a = Picture("a.png", first.width(), first.height());
     const QString b = Picture("b.png", second.width(), second.height());
