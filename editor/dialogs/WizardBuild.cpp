@@ -79,12 +79,10 @@ bool LoadEditFrame(int32_t k, const core::FolderItem& file) {
     return true;
 }
 
-bool IsEditFrameFile(const core::FolderItem& file) { return Common::IsFileEXT(file.Name(), QStringLiteral("ble")); }
-
 // The file of a row into slot k; a picture loaded before in this build takes the file that load
 // took, with no question.
 bool LoadInto(int32_t k, const core::FolderItem& file, TakenPictures& taken) {
-    if (IsEditFrameFile(file)) return LoadEditFrame(k, file);
+    if (Common::IsFileEXT(file.Name(), QStringLiteral("ble"))) return LoadEditFrame(k, file);
     const auto known = taken.find(file.NativePath());
     if (known != taken.end() && known->second.Exists()) return LoadPicture(k, known->second, false);
     if (!LoadPicture(k, file, true)) return false;

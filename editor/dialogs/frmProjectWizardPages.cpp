@@ -269,7 +269,6 @@ void frmProjectWizard::SourceListNext() {
         // not be used the row selected.
         ShowWizardPage(Wizard::kSource);
         if (failedRow >= 0 && failedRow < lstFile->count()) {
-            lstFile->clearSelection();
             lstFile->setCurrentRow(failedRow, QItemSelectionModel::ClearAndSelect);
             lstFile->scrollToItem(lstFile->item(failedRow));
         }

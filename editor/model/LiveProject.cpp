@@ -5,6 +5,7 @@
 #include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
+#include "editor/model/LayerPicture.h"
 #include "editor/model/clsFrame.h"
 #include "editor/model/clsMovie.h"
 #include "editor/model/clsSequence.h"
@@ -85,7 +86,7 @@ QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int3
     if (error != ProjectError::None) return ErrorKey(error);
     mMovie.SeqTotal = mSequenceEnd;
     // A folder of pictures that moved holds the layers' pictures too.
-    if (Local::PROF && !Local::SourceReplacePath.IsNull()) FindMovedLayers();
+    if (!Local::SourceReplacePath.IsNull()) FindMovedLayers();
     const int32_t at = current.value_or(mSavedSequence);
     if (at < 0 || at >= mMovie.SeqTotal) return QStringLiteral("OpenError");
     mMovie.SeqSwitch(at);
@@ -96,12 +97,9 @@ QString LiveProjectReader::Open(const core::FolderItem& file, std::optional<int3
 void LiveProjectReader::FindMovedLayers() {
     // A layer found elsewhere is named there by a save, as a key frame's picture is.
     const auto find = [this](const std::shared_ptr<StuffPack>& layer) {
-        if (!layer || layer->File.IsNull() || layer->File.Exists()) return false;
-        const core::FolderItem found = Local::PROF->GetFullPosFileReplaced(layer->File);
-        if (!found.Exists()) return false;
-        layer->File = found;
-        mPicturesMoved = true;
-        return true;
+        const bool found = layer && FindLayerPicture(*layer);
+        mPicturesMoved = mPicturesMoved || found;
+        return found;
     };
     if (mStart == 0) {
         bool any = false;

@@ -7,9 +7,9 @@
 #include "editor/bindings/DeclaresCurve.h"
 #include "editor/bindings/DeclaresMorph.h"
 #include "editor/foundation/LocalGlobals.h"
-#include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/CaptionFieldsOf.h"
 #include "editor/model/EffectSetSteps.h"
+#include "editor/model/LayerPicture.h"
 #include "editor/model/clsMovie.h"
 
 #include <stdexcept>
@@ -47,13 +47,8 @@ void clsSequence::InitSeqEffect() {
         Declares::libMorphTurnOnStuff(s, r->On);
         Declares::libCameraSetTrack(i + 7, r->Camera.get());
         if (r->File.IsNull()) continue;
-        if (!r->File.Exists() && Local::PROF) {
-            // Looked for by its plain name in the project folder, then in the folder where the user
-            // last found a missing picture of the project: a folder of pictures that moved holds
-            // the layers' pictures too.
-            const core::FolderItem found = Local::PROF->GetFullPosFileReplaced(r->File);
-            if (found.Exists()) r->File = found;
-        }
+        // A folder of pictures that moved holds the layers' pictures too.
+        FindLayerPicture(*r);
         Declares::libMorphStuff(s, r->File);
     }
     Declares::libMorphSetFilter(0, mFilter);

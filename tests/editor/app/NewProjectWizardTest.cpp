@@ -79,6 +79,32 @@ private:
     std::function<void(QObject*, QEvent*)> mSeen;
 };
 
+// While it lives, every message box that shows is answered: a question by Yes or No as `yes`
+// says, a message by OK; the texts of each kind are kept in the order they came.
+class AnsweredBoxes {
+public:
+    explicit AnsweredBoxes(bool yes) {
+        mTimer.setInterval(10);
+        QObject::connect(&mTimer, &QTimer::timeout, [this, yes] {
+            auto* box = VisibleWindow<QMessageBox>();
+            if (!box) return;
+            if (QAbstractButton* question = box->button(yes ? QMessageBox::Yes : QMessageBox::No)) {
+                questions << box->text();
+                question->click();
+            } else {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        mTimer.start();
+    }
+    void Stop() { mTimer.stop(); }
+    QStringList questions, messages;
+
+private:
+    QTimer mTimer;
+};
+
 // The test portraits with these file names.
 std::vector<core::FolderItem> Portraits(std::initializer_list<const char*> names) {
     const QDir portraits(QStringLiteral(BV_TEST_FACES_DIR "/portraits"));
@@ -126,6 +152,13 @@ std::vector<core::FolderItem> Plain(const testsupport::TempDir& data, const std:
         files.emplace_back(path);
     }
     return files;
+}
+
+// The options' size limit set to 200 x 150, and three pictures of 400 x 300 over it; their files.
+std::vector<core::FolderItem> ThreeOverTheLimit(const testsupport::TempDir& data) {
+    Local::PROF->WarningSize({200, 150});
+    const QSize size(400, 300);
+    return Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
 }
 
 // From the first page to the effects page of a list morph of the pictures the wizard was given.
@@ -230,25 +263,14 @@ TEST_F(NewProjectWizard, TheListWizardShowsEveryPageAndMakesTheMovieOfItsMoviePa
 TEST_F(NewProjectWizard, EachPictureOverTheLimitIsAskedAboutOnceAndCopiedOnce) {
     ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
-    Local::PROF->WarningSize({200, 150});
-    const QSize size(400, 300);
-    const std::vector<core::FolderItem> pictures =
-        Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
+    const std::vector<core::FolderItem> pictures = ThreeOverTheLimit(data);
     QDir folder = QFileInfo(pictures[0].NativePath()).dir();
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         for (const QString& copy : folder.entryList({QStringLiteral("*_s*.jpg")}, QDir::Files)) folder.remove(copy);
         // Every question of the build answered alike.
-        QStringList asked;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = VisibleWindow<QMessageBox>()) {
-                asked << box->text();
-                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-            }
-        });
-        answer.start();
+        AnsweredBoxes boxes(yes);
+        const QStringList& asked = boxes.questions;
         std::vector<std::string> used;  // the pictures of each sequence's two key frames, in order
         const std::vector<WizardStep> steps = {
             [](frmProjectWizard& w) { StartAListMorph(w); },
@@ -263,7 +285,7 @@ TEST_F(NewProjectWizard, EachPictureOverTheLimitIsAskedAboutOnceAndCopiedOnce) {
             },
         };
         const size_t taken = StepThroughWizard(pictures, steps, [this] { ChooseNewProjectWizard(*startup); });
-        answer.stop();
+        boxes.Stop();
         RunEventsFor(200);
         EXPECT_EQ(taken, steps.size());
         EXPECT_EQ(asked.size(), 3) << asked.join(QLatin1Char('\n')).toStdString();
@@ -285,10 +307,7 @@ TEST_F(NewProjectWizard, EachPictureOverTheLimitIsAskedAboutOnceAndCopiedOnce) {
 TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
     ASSERT_EQ(StartForAnAnsweredUser(), -1) << Messages();
     ASSERT_TRUE(Local::EDIT);
-    Local::PROF->WarningSize({200, 150});
-    const QSize size(400, 300);
-    std::vector<core::FolderItem> files =
-        Plain(data, {{QColor(200, 90, 60), size}, {QColor(60, 160, 90), size}, {QColor(70, 90, 200), size}});
+    std::vector<core::FolderItem> files = ThreeOverTheLimit(data);
     const QString junk = QString::fromStdString(data.File("not a picture.png"));
     {
         QFile f(junk);
@@ -297,21 +316,8 @@ TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
     }
     files.insert(files.begin() + 2, core::FolderItem(junk));
     // Yes to every smaller copy offered; OK to the message.
-    QStringList asked, told;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = VisibleWindow<QMessageBox>();
-        if (!box) return;
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-            asked << box->text();
-            yes->click();
-        } else {
-            told << box->text();
-            box->accept();
-        }
-    });
-    answer.start();
+    AnsweredBoxes boxes(true);
+    const QStringList &asked = boxes.questions, &told = boxes.messages;
     int32_t page = -1, rows = 0, selected = -1;
     const std::vector<WizardStep> steps = {
         [](frmProjectWizard& w) { StartAListMorph(w); },
@@ -333,7 +339,7 @@ TEST_F(NewProjectWizard, AListWithAFileThatCannotBeLoadedComesBackToBeMended) {
         },
     };
     const size_t taken = StepThroughWizard(files, steps, [this] { ChooseNewProjectWizard(*startup); });
-    answer.stop();
+    boxes.Stop();
     RunEventsFor(200);
     EXPECT_EQ(taken, steps.size()) << "the wizard went away after step " << taken;
     ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
