@@ -110,7 +110,6 @@ void clsEdit::ChangeMovieSize(int32_t mode) {
         if (mode == 5 || mode == 7) Local::PROF->AVIRate(29.97f);
         else if (mode == 6 || mode == 8) Local::PROF->AVIRate(25.0f);
     }
-    movie.CaptionRecreate();
     ReinitCreatePreview();
     EditChanged();
 }
@@ -159,6 +158,10 @@ void clsEdit::ReinitCreatePreview(bool frameSize) {
         movie.SetMovieSize(Local::EF[0]->FrameWidth(), Local::EF[0]->FrameHeight(), Local::EF[1]->FrameWidth(),
                            Local::EF[1]->FrameHeight());
     clsSequence& seq = Edit::NowSeq();
+    // The sequence's and the movie's captions are laid out for the movie's size, and drawn scaled
+    // with the frame: made again for the size the movie has now, they keep their type size.
+    movie.CaptionRecreate();
+    seq.CaptionRecreate();
     seq.CalcMidFrmaes();
     seq.InitFrameView();
     movie.PosMax(PosMaxOf(PlayRange()));

@@ -163,6 +163,45 @@ TEST_F(CaptionApply, ACaptionWhoseTextIsEmptiedIsGoneFromTheExportedStill) {
     }
 }
 
+// The sequence's and the movie's captions keep their type size when the movie size changes: the
+// still exported after the change equals the one of a caption typed at the new size.
+TEST_F(CaptionApply, ACaptionKeepsItsTypeSizeWhenTheMovieSizeChanges) {
+    constexpr int32_t kLargerMode = 9;  // 640 x 480
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        auto dialog = Open(target);
+        Type(*dialog, QStringLiteral("Same size"));
+        dialog->cmdOK->click();
+        dialog.reset();
+        Local::EDIT->ChangeMovieSize(kLargerMode);
+        const core::FolderItem changed = ExportStill(QStringLiteral("changed%1.png").arg(target));
+        ASSERT_FALSE(changed.IsNull());
+
+        dialog = Open(target);
+        dialog->txtText->selectAll();
+        QTest::keyClick(dialog->txtText, Qt::Key_Delete);
+        dialog->cmdOK->click();
+        const core::FolderItem plain = ExportStill(QStringLiteral("plain%1.png").arg(target));
+        dialog = Open(target);
+        Type(*dialog, QStringLiteral("Same size"));
+        dialog->cmdOK->click();
+        dialog.reset();
+        const core::FolderItem typed = ExportStill(QStringLiteral("typed%1.png").arg(target));
+        ASSERT_FALSE(plain.IsNull());
+        ASSERT_FALSE(typed.IsNull());
+
+        const QImage still(changed.NativePath());
+        EXPECT_EQ(still.size(), QSize(640, 480));
+        EXPECT_GT(Differing(still, QImage(plain.NativePath())), 50) << "the caption shows";
+        EXPECT_EQ(Differing(still, QImage(typed.NativePath())), 0) << "as if typed at this size";
+        Local::EDIT->ChangeMovieSize(kSameSizeMode);
+        dialog = Open(target);
+        dialog->txtText->selectAll();
+        QTest::keyClick(dialog->txtText, Qt::Key_Delete);
+        dialog->cmdOK->click();
+    }
+}
+
 TEST_F(CaptionApply, SequenceAndMovieCaptionsAreRenderedAsKept) {
     const QImage plain = RenderMovieFrame();
     for (int target : {1, 2}) {
