@@ -6,6 +6,9 @@
 #include "tests/support/ExternalTools.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fixtures/PsdFixture.h"
+#include "tests/support/fixtures/TgaFixture.h"
+#include "tests/support/fixtures/TiffFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -36,6 +40,43 @@ std::optional<QRect> FindColour(const QImage& screen, Rgb c) {
     return box;
 }
 
+// The package's player started on the X server until its first frame, of the colour and size given,
+// stands settled on the screen (the same in two screenshots a moment apart), or 20 seconds have gone.
+struct Shown {
+    QImage screen;
+    std::optional<QRect> found;
+};
+Shown StartAndFind(const std::string& package, const std::string& folder, Rgb colour, QSize size) {
+    QProcess player;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    player.setProcessEnvironment(env);
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.start(QString::fromStdString(PlayerOf(package)), {});
+    Shown shown;
+    EXPECT_TRUE(player.waitForStarted(10000));
+    QImage previous;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QThread::msleep(400);
+        previous = shown.screen;
+        shown.screen = Screenshot(folder + "/screen.png");
+        if (shown.screen.isNull()) {
+            ADD_FAILURE() << "import could not read the screen";
+            break;
+        }
+        shown.found = FindColour(shown.screen, colour);
+        if (shown.found && shown.found->size() == size && !previous.isNull() &&
+            previous.copy(*shown.found) == shown.screen.copy(*shown.found))
+            break;
+    }
+    player.terminate();
+    player.waitForFinished(5000);
+    return shown;
+}
+
 TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     testsupport::TempDir dir;
@@ -46,35 +87,12 @@ TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
     SetEntry(package, "SETTINGS", "AutoReverse", "1");
     SetEntry(package, "SETTINGS", "Speed", "30");
 
-    QProcess player;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    player.setProcessEnvironment(env);
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    player.start(QString::fromStdString(PlayerOf(package)), {});
-    ASSERT_TRUE(player.waitForStarted(10000));
-
-    // The first frame, settled: the same picture in two screenshots a moment apart.
     const auto frame = testsupport::ImageMagickPixels(ResourcesOf(package) + "/frame00001.jpg");
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width, kRenderedWidth);
-    QImage screen, previous;
-    std::optional<QRect> found;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000) {
-        QThread::msleep(400);
-        previous = screen;
-        screen = Screenshot(dir.File("screen.png"));
-        ASSERT_FALSE(screen.isNull()) << "import could not read the screen";
-        found = FindColour(screen, kRenderedColours[0]);
-        if (found && found->size() == QSize(kRenderedWidth, kRenderedHeight) && !previous.isNull() &&
-            previous.copy(*found) == screen.copy(*found))
-            break;
-    }
-    player.terminate();
-    player.waitForFinished(5000);
+    const Shown shown = StartAndFind(package, dir.Path(), kRenderedColours[0], QSize(kRenderedWidth, kRenderedHeight));
+    const QImage& screen = shown.screen;
+    const std::optional<QRect>& found = shown.found;
     ASSERT_TRUE(found) << "no frame on the screen";
     ASSERT_EQ(found->size(), QSize(kRenderedWidth, kRenderedHeight));
     // The frame is drawn at its own size: every pixel as the file holds it (JPEG decoders may
@@ -90,6 +108,38 @@ TEST(PlayerScreenshotTest, APackageFromTheWriterShowsItsFirstFrameOnTheScreen) {
     EXPECT_EQ(found->x(), (1280 - 448) / 2 + (448 - kRenderedWidth) / 2);
     // Neither the blend nor the last frame is showing.
     EXPECT_FALSE(FindColour(screen, kRenderedColours[2]));
+}
+
+// A list of pictures packed by the image packer may hold formats the player has no reader for: each
+// is shown, with its own colours.
+TEST(PlayerScreenshotTest, APackedPictureOfAFormatThePlayerHasNoReaderForIsShown) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    constexpr Rgb kColour{40, 170, 90};
+    const fixtures::Pixels pixels = fixtures::Solid(kRenderedWidth, kRenderedHeight, kColour.r, kColour.g, kColour.b);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } kPictures[] = {{"frame.tga", fixtures::MakeSampleTga(pixels)},
+                     {"frame.tif", fixtures::MakeSampleTiff(pixels)},
+                     {"frame.psd", fixtures::MakePsd(pixels, {})}};
+    for (const auto& picture : kPictures) {
+        SCOPED_TRACE(picture.name);
+        testsupport::TempDir dir;
+        const std::string file = dir.File(picture.name);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(picture.bytes.data()),
+                                                    std::streamsize(picture.bytes.size()));
+        const std::string package = dir.File("Packed.app");
+        ASSERT_TRUE(WritePackedPackage(package, kRenderedWidth, kRenderedHeight, {file}));
+        const Shown shown = StartAndFind(package, dir.Path(), kColour, QSize(kRenderedWidth, kRenderedHeight));
+        ASSERT_TRUE(shown.found) << "no frame on the screen";
+        EXPECT_EQ(shown.found->size(), QSize(kRenderedWidth, kRenderedHeight));
+        int off = 0;
+        for (int y = 0; y < kRenderedHeight; ++y)
+            for (int x = 0; x < kRenderedWidth; ++x)
+                off += !testsupport::ColourNear(shown.screen.pixel(shown.found->x() + x, shown.found->y() + y),
+                                                QColor(kColour.r, kColour.g, kColour.b), 2);
+        EXPECT_EQ(off, 0) << "pixels unlike the picture";
+    }
 }
 
 }  // namespace

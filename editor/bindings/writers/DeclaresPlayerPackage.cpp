@@ -5,6 +5,7 @@
 #include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/PackagePlacement.h"
+#include "editor/bindings/writers/PackedPicture.h"
 #include "editor/bindings/writers/PlayerDesktopEntry.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
@@ -38,11 +39,13 @@ const QString kBundle = QStringLiteral("BlendivorePlayer.app");
 const QString kIndex = QStringLiteral("list.ini");
 
 // The names of the package's Resources folder: those taken, letter case ignored, and the name each
-// packed file (by its native path) has been given, and which of them are copied already.
+// packed file (by its native path) has been given, which of them go in as PNG pictures, and which
+// are copied already.
 struct PackedNames {
     std::set<QString> taken;
     std::set<QString> packed;
     std::map<QString, QString> byPath;
+    std::set<QString> asPng;
     std::set<QString> copied;
 };
 PackedNames names;
@@ -88,7 +91,9 @@ QString DistinctName(const QString& raw, bool avoidFrameNames) {
 QString PackedName(const core::FolderItem& file, bool avoidFrameNames = false) {
     const auto it = names.byPath.find(file.NativePath());
     if (it != names.byPath.end()) return it->second;
-    const QString name = DistinctName(file.Name(), avoidFrameNames);
+    const bool png = PackedAsPng(file);
+    if (png) names.asPng.insert(file.NativePath());
+    const QString name = DistinctName(png ? PngName(file.Name()) : file.Name(), avoidFrameNames);
     names.byPath.emplace(file.NativePath(), name);
     return name;
 }
@@ -258,7 +263,15 @@ bool libImagePackEXEFrame(int32_t index, const core::FolderItem& file, int32_t m
         name = PackedName(file);
         if (!writesKey) {
             if (names.copied.count(file.NativePath())) return true;
-            if (!CopyNew(file, exeFolderRes.Child(name))) return false;
+            if (names.asPng.count(file.NativePath())) {
+                QString reason;
+                if (!WritePictureAsPng(file, exeFolderRes.Child(name), reason)) {
+                    NoteExportReason(reason);
+                    return false;
+                }
+            } else if (!CopyNew(file, exeFolderRes.Child(name))) {
+                return false;
+            }
             names.copied.insert(file.NativePath());
             return true;
         }

@@ -6,6 +6,7 @@
 #include "editor/bindings/DeclaresGraphics.h"
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/bindings/writers/PlayerDesktopEntry.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -16,6 +17,9 @@
 #include "tests/support/ExternalTools.h"
 #include "platform/gl/OffscreenGLHost.h"
 #include "tests/support/ReadAll.h"
+#include "tests/support/fixtures/PsdFixture.h"
+#include "tests/support/fixtures/TgaFixture.h"
+#include "tests/support/fixtures/TiffFixture.h"
 
 #include <QColor>
 #include <QImage>
@@ -358,6 +362,58 @@ TEST_F(PlayerPackageTest, PackedPicturesKeepTheirNamesUnlessTakenOrUnfit) {
     EXPECT_EQ(ReadAll(res + "list-2.ini"), "a picture named like the index");
     EXPECT_EQ(ReadAll(res + "x_y.png"), "line break");
     EXPECT_EQ(ReadAll(res + "frame00001.jpg"), "a picture named like a rendered frame");
+}
+
+// The player reads JPEG, PNG, GIF and BMP files: a picture of another format the program reads
+// goes in as a PNG of its picture, under its name with ".png", which no other packed file takes; a
+// file of no format the program knows is copied as it is, and one that cannot be read fails its
+// frame with why.
+TEST_F(PlayerPackageTest, APictureThePlayerHasNoReaderForIsPackedAsAPngOfItsPicture) {
+    const fixtures::Pixels pixels = fixtures::Gradient(20, 10);
+    const auto bytes = [](const std::vector<uint8_t>& data) { return std::string(data.begin(), data.end()); };
+    const FolderItem pictures[] = {
+        Input("shot.png", "not a picture"),
+        Input("shot.tif", bytes(fixtures::MakeSampleTiff(pixels))),
+        Input("art.tga", bytes(fixtures::MakeSampleTga(pixels))),
+        Input("doc.psd", bytes(fixtures::MakePsd(pixels, {}))),
+    };
+    const std::string target = Out("pack.app");
+    const int32_t total = int32_t(std::size(pictures));
+    ASSERT_TRUE(Declares::libImagePackEXEStart(Item(target), 20, 10, total + 1, FolderItem()));
+    for (int32_t i = 0; i < total; ++i) {
+        ASSERT_TRUE(Declares::libImagePackEXEFrame(i, pictures[i], 0));
+        ASSERT_TRUE(Declares::libImagePackEXEFrame(i, pictures[i], 1));
+    }
+    std::vector<uint8_t> cut = fixtures::MakeSampleTiff(pixels);
+    cut.resize(cut.size() / 2);
+    const FolderItem damaged = Input("cut.tif", bytes(cut));
+    Declares::ClearExportReason();
+    ASSERT_TRUE(Declares::libImagePackEXEFrame(total, damaged, 0));
+    EXPECT_FALSE(Declares::libImagePackEXEFrame(total, damaged, 1));
+    EXPECT_TRUE(Declares::LastExportReason().startsWith(damaged.NativePath() + QStringLiteral(": ")))
+        << Declares::LastExportReason().toStdString();
+    ASSERT_TRUE(Declares::libImagePackEXEEnd(Item(target)));
+
+    const Index index = ReadIndex(target);
+    const std::vector<std::string> names = {"shot.png", "shot-2.png", "art.png", "doc.png", "cut.png"};
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(index.at("MORPH/Frame" + std::to_string(i + 1)), names[i]);
+    const std::string res = target + "/Contents/Resources/";
+    EXPECT_EQ(ReadAll(res + "shot.png"), "not a picture");
+    EXPECT_FALSE(fs::exists(res + "cut.png"));
+    for (const char* name : {"shot-2.png", "art.png", "doc.png"}) {
+        SCOPED_TRACE(name);
+        const auto identified = testsupport::RunCommand({"identify", "-format", "%m %wx%h", res + name});
+        EXPECT_EQ(identified.out, "PNG 20x10");
+        const QImage packed = QImage(QString::fromStdString(res + name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(packed.size(), QSize(20, 10));
+        int off = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const uint8_t* p = pixels.At(x, y);
+                off += !testsupport::ColourNear(packed.pixel(x, y), QColor(p[0], p[1], p[2]), 1);
+            }
+        EXPECT_EQ(off, 0);
+    }
 }
 
 // ---- The target and its folder.
