@@ -1,4 +1,4 @@
-// The frame loop: every frame of the current sequence rendered once per morph position, shown in
+// The frame loop: every frame of the current sequence rendered once per picture it shows, shown in
 // the dialog's frame view, written by the format's writer; a cancel request or a failed frame ends
 // the run.
 #include "editor/export/clsExport.h"
@@ -9,6 +9,7 @@
 #include "editor/bindings/EnginePicture.h"
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
+#include "editor/export/StillStays.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/CommonSizes.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -46,6 +47,9 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
     clsMovie& movie = *Local::MORPH;
     const int32_t T = Local::NOWSEQ->FullFrames();
     mLastPos = -1;
+    // A frame at the morph place of the one before shows its picture only when the stay frames stand
+    // still; a moving camera or a layer is rendered on every frame.
+    const bool stayStill = StayFramesStandStill(movie, *Local::NOWSEQ);
     int32_t k = 0;
     while (k <= T - 1 + Local::NOWSEQ->ExportFixEndFrame(reverse)) {
         const int32_t f = reverse == 1 ? T - 1 - k : k;
@@ -53,7 +57,8 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
             mErrorCode = kCancelled;
         } else {
             const float p = Local::NOWSEQ->PosFramePercent(f);
-            const bool render = (movie.ProjectType == 1 && movie.SeqTotal >= 2) || p != mLastPos;
+            const bool samePicture = stayStill && p == mLastPos;
+            const bool render = (movie.ProjectType == 1 && movie.SeqTotal >= 2) || !samePicture;
             if (render) {
                 const float sequence = float(double(f) / double(T - 1));
                 if (!movie.RenderOneFrameKernel(p, sequence, movie.PosFramePercent(f), true, true, true, true, true))
@@ -68,9 +73,9 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
                 };
                 if (format == kSWF || format == kHTML) {
                     // The SWF holds a frame that does not change; the page's MP4 takes every frame.
-                    if (!(p == mLastPos && k != T - 1)) plain();
+                    if (!(samePicture && k != T - 1)) plain();
                     if (format == kHTML && mErrorCode != kError && !PageMovieFrame(ExpFullPos + k)) mErrorCode = kError;
-                } else if (format == kGIF) {
+                } else if (format == kGIF && stayStill) {
                     const clsSequence& S = *Local::NOWSEQ;
                     const int32_t s0 = S.StayFrames[0], s1 = S.StayFrames[1];
                     if (f == 0 || f == s0) {

@@ -83,6 +83,7 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
         seq->mFrames = frames[s];
         seq->StayFrames = stays[s];
         seq->mCaption = mSequenceCaptions[size_t(s)];
+        if (s == 0) seq->mCamera = mFirstCamera;
         seq->Frames[0] = frame(picture(QStringLiteral("a%1.png").arg(s), colours[s].first));
         seq->Frames[1] = frame(picture(QStringLiteral("b%1.png").arg(s), colours[s].second));
         p.Sequences.push_back(std::move(seq));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/project/file/ProjectContent.h"
+#include "editor/project/records/CameraPack.h"
 #include "editor/project/records/CaptionPack.h"
 #include "tests/editor/foundation/settings/ProfileSandbox.h"
 #include "tests/support/ExternalTools.h"
@@ -54,6 +55,7 @@ protected:
     core::FolderItem mSoundFile;  // ... of this file instead of ToneWave()'s, when set
     core::FolderItem mMask;  // ... and this picture as the movie's mask, when set
     std::array<std::shared_ptr<CaptionPack>, 2> mSequenceCaptions;  // ... and these captions on its sequences
+    std::shared_ptr<CameraPack> mFirstCamera;  // ... and this camera on its first sequence
     profiletest::ProfileSandbox mSandbox;
     testsupport::TempDir mOut;
 };

@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -123,6 +124,55 @@ TEST_F(ExportTool, ASequencesCaptionStaysOnItsOwnFrames) {
 
 // Frames are written on worker threads, so the run hears of a failed frame a few frames later:
 // the error names the frame that could not be written, whichever frame the run had reached.
+// The first sequence's camera closes in from a box half the frame's size to the whole frame over
+// the sequence, its two still frames included: each of them shows the camera where it is then, in
+// the pictures, the GIF and the SWF alike, and the sequence ends on the whole frame.
+TEST_F(ExportTool, ACameraMovingOverStillFramesMovesInEveryFormat) {
+    mFirstCamera = std::make_shared<CameraPack>();
+    mFirstCamera->Reset();
+    mFirstCamera->TSR[0].ScaleX = mFirstCamera->TSR[0].ScaleY = 0.5f;
+    const core::FolderItem project = Project();
+    const ToolRun still = Run({project.NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("f.png")).NativePath()});
+    ASSERT_EQ(still.exitCode, 0) << still.err.toStdString();
+    // The margin around the picture shrinks from frame to frame up to the morph.
+    auto shown = [](const QImage& picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                n += qAlpha(p) > 128 && std::max({qRed(p), qGreen(p), qBlue(p)}) > 128;
+            }
+        return n;
+    };
+    std::vector<QImage> frames;
+    for (int i = 1; i <= kFrames; ++i)
+        frames.push_back(QImage(Out(QStringLiteral("f%1.png").arg(i, 2, 10, QLatin1Char('0'))).NativePath())
+                             .convertToFormat(QImage::Format_ARGB32));
+    ASSERT_FALSE(frames[0].isNull()) << OutNames().join(u' ').toStdString();
+    EXPECT_LT(shown(frames[0]), shown(frames[1]));
+    EXPECT_LT(shown(frames[1]), shown(frames[2]));
+    EXPECT_EQ(shown(frames[7]), kWidth * kHeight) << "the first sequence ends on the whole frame";
+
+    const ToolRun gif = Run({project.NativePath(), QStringLiteral("gif"), Out(QStringLiteral("m.gif")).NativePath()});
+    ASSERT_EQ(gif.exitCode, 0) << gif.err.toStdString();
+    const auto gifFrames = RunCommand({"convert", Path(Out(QStringLiteral("m.gif"))), "-coalesce", "-format",
+                                       "%[fx:mean]\n", "info:"});
+    ASSERT_EQ(gifFrames.exitCode, 0) << gifFrames.err;
+    const QStringList means = QString::fromStdString(gifFrames.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(means.size(), kFrames);
+    EXPECT_NE(means[0].toStdString(), means[1].toStdString());
+    EXPECT_NE(means[1].toStdString(), means[2].toStdString());
+
+    const ToolRun swfRun = Run({project.NativePath(), QStringLiteral("swf"), Out(QStringLiteral("m.swf")).NativePath()});
+    ASSERT_EQ(swfRun.exitCode, 0) << swfRun.err.toStdString();
+    const auto swf = testsupport::ReadSwf(Path(Out(QStringLiteral("m.swf"))));
+    ASSERT_TRUE(swf);
+    const std::vector<int> pictures = swf->FramesWith(21);
+    EXPECT_EQ(std::vector<int>(pictures.begin(), pictures.begin() + std::min<size_t>(pictures.size(), 4)),
+              (std::vector<int>{0, 1, 2, 3}))
+        << "every frame of the moving camera brings a picture";
+}
+
 TEST_F(ExportTool, AFrameThatCannotBeWrittenIsTheOneTheErrorNames) {
     const core::FolderItem project = Project();
     for (const int blocked : {1, 5, kFrames}) {
