@@ -262,12 +262,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride) {
             const QWidget* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == mBar->window()) Event_EnableMenuItems();
+            if (widget && ReachesTheMenu(*widget->window())) Event_EnableMenuItems();
         }
         return false;
     }
 
 private:
+    // The menu's shortcuts act in its own window and in the tool windows that stand over it (Qt
+    // gives a tool window's keys to the shortcuts of the window it belongs to).
+    bool ReachesTheMenu(const QWidget& window) const {
+        const QWidget* own = mBar->window();
+        if (&window == own) return true;
+        const QWidget* parent = window.parentWidget();
+        return window.windowType() == Qt::Tool && parent && parent->window() == own;
+    }
+
     MenuMain* mBar;
 };
 

@@ -380,5 +380,32 @@ TEST_F(ChangedMark, NoneOfTheseMarksTheSavedProject) {
     EXPECT_FALSE(ClosingAsks()) << "closing asks the save question";
 }
 
+// File > Save Project's Ctrl+S typed in a timing-curve window, right after a change made there, saves
+// the change: the keys of a tool window reach the main window's menu as they would have in the menu
+// itself, enabled by the change.
+TEST_F(ChangedMark, CtrlSInATimingCurveWindowSavesTheChangeMadeThere) {
+    StartWithTwoPictures();
+    ASSERT_NO_FATAL_FAILURE(Save());
+    Choose("mnuSeqSub", 19);
+    frmCurveEdit* w = frmCurveEdit::Instance(1);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << "the curve window never has the keyboard";
+    const QPoint at = OverLastPoint(*w);
+    testsupport::DragMouse(*w->P, at, at + QPoint(0, 40));
+    RunEventsFor(50);
+    ASSERT_TRUE(Window().isWindowModified());
+    const int32_t moved = w->mCurve->XY.back().y;
+    XKeys("ctrl+s");
+    RunEventsFor(400);
+    ASSERT_FALSE(Window().isWindowModified()) << "the change was not saved";
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    w->close();
+    RunEventsFor(50);
+    ASSERT_TRUE(Local::EDIT->ProjectOpen(core::FolderItem(File("saved.blp")), false));
+    RunEventsFor(200);
+    EXPECT_EQ(Local::NOWSEQ->Curve(1)->XY.back().y, moved) << "the file holds the curve as it was before";
+}
+
 }  // namespace
 }  // namespace apptest
