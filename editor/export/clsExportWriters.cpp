@@ -131,7 +131,7 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
     }
     case kMovie: {
         if (!ExportPrepare(1, false)) return false;
-        if (file.Exists() && !file.IsFolder()) Common::ForceDeleteFile(file);
+        // A movie there already stays until the new one, written beside it, takes its name.
         core::FolderItem layerFile, sound;
         GetSoundFile(layerFile, sound);
         if (!sound.IsNull()) {

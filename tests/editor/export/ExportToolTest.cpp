@@ -372,6 +372,18 @@ TEST_F(ExportTool, AStopAfterKFramesWritesNothingLaterAndReportsCancelled) {
         EXPECT_EQ(OutNames(), QStringList{QStringLiteral("keep.txt")});
     }
     EXPECT_EQ(profiletest::ReadFile(keep), QByteArray("mine"));
+
+    // An earlier output of the name the run was given stays as it was when the run stops.
+    for (const auto& [format, name] : {std::pair{"gif", "old.gif"}, {"swf", "old.swf"}, {"mp4", "old.mp4"}}) {
+        SCOPED_TRACE(format);
+        const core::FolderItem old = Out(QString::fromLatin1(name));
+        profiletest::WriteFile(old, "earlier");
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), old.NativePath(),
+                                 QStringLiteral("--cancel-after"), QStringLiteral("3")});
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_EQ(profiletest::ReadFile(old), QByteArray("earlier"));
+        QFile::remove(old.NativePath());
+    }
 }
 
 TEST_F(ExportTool, SigintStopsTheRunAfterTheFrameUnderWay) {
