@@ -161,7 +161,7 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         return true;
     }
     case kAVI: {
-        if (file.Exists() && !file.IsFolder()) Common::ForceDeleteFile(file);
+        // No AVI is made here, so a file of that name is left as it is.
         QString text = Text(QStringLiteral("MAIN"), QStringLiteral("ExportAVIError"), file.NativePath());
         if (prof.AVICodec()) text += QLatin1Char('\n') + Text(QStringLiteral("MAIN"), QStringLiteral("ExportAVICodecError"));
         Ui().ShowError(text);
