@@ -3,7 +3,6 @@
 // again.
 #include "editor/edit/clsEdit.h"
 
-#include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/edit/EditControls.h"
 #include "editor/model/clsMovie.h"
 #include "editor/ui/UICanvas.h"
@@ -54,7 +53,8 @@ void clsEdit::DoUndoRedo(int32_t action, int32_t actionOn) {
         DoUndoRedoRefresh(1, action);
         break;
     case 3:
-        Declares::libKeyFrameSwap();
+        // The segment set above gave the engine's two slots the key frames put back, each where
+        // its view shows it: nothing is left to swap there.
         DoUndoRedoRefresh(0, action);
         DoUndoRedoRefresh(1, action);
         break;

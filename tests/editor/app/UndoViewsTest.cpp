@@ -201,5 +201,23 @@ TEST_F(UndoViews, UndoOfASwapTakesEachPicturesZoomBackWithIt) {
     Local::EDIT->Clear();  // nothing to offer for saving at closing
 }
 
+// The undo and the redo of a swap show each picture in the view that holds it: the main window as
+// it was before the swap, and as the swap left it.
+TEST_F(UndoViews, TheUndoAndRedoOfASwapShowEachPictureInItsOwnView) {
+    const auto shown = [this] {
+        RunEventsFor(200);
+        return startup->MainWindow()->PB->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = shown();
+    ASSERT_TRUE(XChoose("mnuImageSub", 14)) << "Image > Swap Image 1 && 2 is greyed";
+    const QImage swapped = shown();
+    ASSERT_NE(swapped, before);
+    Undo();
+    EXPECT_EQ(shown(), before) << "the undo shows the pictures in the other views";
+    Redo();
+    EXPECT_EQ(shown(), swapped) << "the redo shows the pictures in the other views";
+    Local::EDIT->Clear();  // nothing to offer for saving at closing
+}
+
 }  // namespace
 }  // namespace apptest
