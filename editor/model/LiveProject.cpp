@@ -49,7 +49,8 @@ void LiveProjectReader::FrameRead(int32_t, int frame) {
     clsFrame& target = *Local::EF[size_t(frame)];
     if (!target.UnPack(false))
         throw KeyFramePictureError(Local::NowFramePack->File.NativePath().toStdString(), target.LoadFailure());
-    if (target.File != Local::NowFramePack->File) mPicturesMoved = true;
+    // A picture found elsewhere, or a record fitted to its picture's new size, is saved otherwise.
+    if (target.File != Local::NowFramePack->File || target.FittedToNewSize()) mPicturesMoved = true;
 }
 
 void LiveProjectReader::FileFound(const core::FolderItem&, const core::FolderItem&) { mPicturesMoved = true; }

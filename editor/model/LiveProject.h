@@ -60,7 +60,8 @@ public:
     const QString& Failure() const { return mFailure; }
     // Whether a file was taken from elsewhere than the project names it (found beside the project,
     // or a key frame's picture found in a folder the settings or an earlier answer name, or chosen
-    // by the user): a save would name it there, so what was read is not what the file holds.
+    // by the user), or a key frame's record fitted to its picture's new size: a save would write
+    // them otherwise, so what was read is not what the file holds.
     bool PicturesMoved() const { return mPicturesMoved; }
     // The sequence the file was saved at (the movie record's).
     int32_t SavedSequence() const { return mSavedSequence; }

@@ -72,6 +72,9 @@ public:
     // to the picture's new size, or the record's dots do not fit in a key frame.
     enum class UnPackFault { None, Picture, Declined, Record };
     UnPackFault LastUnPackFault() const { return mUnPackFault; }
+    // Whether the last UnPack fitted the record to its picture's new size, as the user agreed: what a
+    // save writes then differs from the file read.
+    bool FittedToNewSize() const { return mFittedToNewSize; }
     bool RecreateFrame();
     // Video sources do not exist here: false, nothing changes.
     bool LoadAVIFrame(int32_t frame);
@@ -212,6 +215,7 @@ public:
 private:
     QString mLoadFailure;
     UnPackFault mUnPackFault = UnPackFault::None;
+    bool mFittedToNewSize = false;
     void AppendDot(float x, float y, uint8_t status);
     bool RoomForDots(int64_t more) const { return int64_t(TotalPT) + more <= Local::kMaxDots; }
     void ResetTransformState();

@@ -151,6 +151,7 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
 
 bool clsFrame::UnPack(bool replace) {
     mUnPackFault = UnPackFault::Record;
+    mFittedToNewSize = false;
     const std::shared_ptr<FramePack> r = Local::NowFramePack;
     if (!r) return false;
     File = r->File;
@@ -171,6 +172,7 @@ bool clsFrame::UnPack(bool replace) {
         if (!Model::Questions().FitToNewSize(File, sizes)) return false;
         r->SourceWidth(mSourceSize.x);
         r->SourceHeight(mSourceSize.y);
+        mFittedToNewSize = true;
     }
     mUnPackFault = UnPackFault::Record;
     mCrop = r->mCrop;

@@ -203,6 +203,29 @@ TEST_F(MovedProject, APictureTheUserLocatesMarksTheProjectChanged) {
     EXPECT_EQ(Dumped(project), (QStringList{Q(data.File("elsewhere/moved/a.png")), found}));
 }
 
+// A picture that changed size since the save: the open asks whether to fit the project to it, and a
+// Yes marks the project changed, so that a save keeps the fit and the next open asks no more.
+TEST_F(MovedProject, APictureFittedToItsNewSizeMarksTheProjectChanged) {
+    const QString project = SaveAndMove();
+    // Saved where it stands now, so that its pictures are where it names them.
+    ASSERT_EQ(OpenFromTheMenu(project), QStringList());
+    Choose("mnuFileSub", 9);  // File > Save Project
+    RunEventsFor(50);
+    Choose("mnuFileSub", 1);  // File > Close Project
+    Picture("elsewhere/moved/p files/b.png", 100, 50);
+    QStringList asked = OpenFromTheMenu(project, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("(200x100) --> (100x50)"))) << asked[0].toStdString();
+    ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
+    ExpectMarked(true, "the open with a picture fitted to its new size");
+    Choose("mnuFileSub", 9);  // File > Save Project
+    RunEventsFor(50);
+    Choose("mnuFileSub", 1);  // File > Close Project
+    asked = OpenFromTheMenu(project);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(Local::EDIT->HasFrame(1));
+}
+
 // The layers' pictures that moved with a picture the user locates, the sequence's background and
 // the movie's, are found beside it, and the project is marked changed: a save names them there, so
 // that the next open finds them with no question.
