@@ -97,8 +97,9 @@ public:
     static QString ResultLine(const ExportResultNames& names);
     // The files of an export in `format` to `chosen` that would replace files already there beside it,
     // which the save dialog has not asked about: the web page's movies, and the page itself when it
-    // was chosen under another extension. Names in the order they are written.
-    static QStringList ExistingBeside(int32_t format, const core::FolderItem& chosen);
+    // was chosen under another extension; the frame files of a picture sequence of `frames` frames
+    // (and the picture written beside each edit frame). Names in the order they are written.
+    static QStringList ExistingBeside(int32_t format, const core::FolderItem& chosen, int32_t frames = 0);
     // The hidden name a single-file output is written under until it is complete.
     static QString StagedName(const QString& name);
     // The page's text for the SWF file name and the size, in the language `language` (a BCP 47

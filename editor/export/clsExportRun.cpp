@@ -69,15 +69,35 @@ private:
     clsExport& mExport;
 };
 
-QStringList clsExport::ExistingBeside(int32_t format, const core::FolderItem& chosen) {
-    if (format != kHTML || chosen.IsNull()) return {};
+namespace {
+
+bool ThereAlready(const core::FolderItem& file) {
+    const QFileInfo info(file.NativePath());
+    return info.exists() || info.isSymLink();
+}
+
+}  // namespace
+
+QStringList clsExport::ExistingBeside(int32_t format, const core::FolderItem& chosen, int32_t frames) {
+    if (chosen.IsNull()) return {};
+    if (format == kImages) {
+        const bool editFrames = Common::IsFileEXT(chosen.Name(), QStringLiteral("ble"));
+        QStringList names;
+        for (int32_t n = 1; n <= frames; ++n) {
+            const QString name = FrameName(chosen.Name(), n, frames);
+            if (ThereAlready(chosen.Parent().Child(name))) names.append(name);
+            const QString picture = Common::FileHead(name) + QStringLiteral(".png");
+            if (editFrames && ThereAlready(chosen.Parent().Child(picture))) names.append(picture);
+        }
+        return names;
+    }
+    if (format != kHTML) return {};
     const QString head = Common::FileHead(chosen.Name());
     QStringList names;
     for (const char* extension : {".html", ".swf", ".mp4"}) {
         const QString name = head + QLatin1String(extension);
         if (name == chosen.Name()) continue;
-        const QFileInfo info(chosen.Parent().Child(name).NativePath());
-        if (info.exists() || info.isSymLink()) names.append(name);
+        if (ThereAlready(chosen.Parent().Child(name))) names.append(name);
     }
     return names;
 }
@@ -129,12 +149,16 @@ void clsExport::ExportHub(int32_t format, int32_t first, int32_t last, const cor
         // Files the run writes beside the chosen one are asked about too; No goes back to the choice,
         // which shows the name chosen.
         core::FolderItem folder = Local::PROF->ExportPath();
+        const int32_t frames = format == kImages ? movie.FullExportFrames(first, last) : 0;
         while (true) {
             file = Ui().ChooseOutput(parent, folder, name, filter, title);
             if (file.IsNull()) return;
-            const QStringList beside = ExistingBeside(format, file);
-            if (beside.isEmpty() ||
-                Ui().AskReplace(parent, Text(QStringLiteral("MAIN"), QStringLiteral("ExportReplaceBeside"), beside.join(QLatin1Char('\n')))))
+            QStringList beside = ExistingBeside(format, file, frames);
+            // A long sequence is named by its first files.
+            constexpr qsizetype kNamed = 10;
+            if (beside.size() > kNamed) beside = beside.mid(0, kNamed) << QStringLiteral("…");
+            const QString key = format == kImages ? QStringLiteral("ExportReplaceFrames") : QStringLiteral("ExportReplaceBeside");
+            if (beside.isEmpty() || Ui().AskReplace(parent, Text(QStringLiteral("MAIN"), key, beside.join(QLatin1Char('\n')))))
                 break;
             folder = file.Parent();
             name = file.Name();

@@ -387,6 +387,37 @@ TEST_F(ExportDialog, AnExportRunsFromTheStartButtonAndShowsItsResults) {
     EXPECT_TRUE(mDialog->lblSet[4]->text().isEmpty());
 }
 
+// A picture sequence asks before it replaces frames of the names it writes that are there already;
+// No goes back to the choice and leaves them as they were.
+TEST_F(ExportDialog, APictureSequenceAsksBeforeFramesThereAlreadyAreReplaced) {
+    Open("ExportFormat=1\n");
+    mUi->output = Out(QStringLiteral("f.png"));
+    profiletest::WriteFile(Out(QStringLiteral("f05.png")), "an older frame");
+    profiletest::WriteFile(Out(QStringLiteral("f15.png")), "another");
+    profiletest::WriteFile(Out(QStringLiteral("f16.png")), "not of this run");
+
+    mUi->replies = {false};
+    mUi->chooseLimit = 1;
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(mUi->questions.size(), 1);
+    EXPECT_EQ(mUi->questions[0],
+              QStringLiteral("These frames of the picture sequence already exist:\nf05.png\nf15.png\nDo you want to replace them?"));
+    EXPECT_EQ(mUi->chooses, 2);
+    EXPECT_EQ(OutNames(), (QStringList{QStringLiteral("f05.png"), QStringLiteral("f15.png"), QStringLiteral("f16.png")}));
+    EXPECT_EQ(profiletest::ReadFile(Out(QStringLiteral("f05.png"))), QByteArray("an older frame"));
+
+    // Yes: every frame is written.
+    mUi->questions.clear();
+    mUi->chooses = 0;
+    mUi->chooseLimit = -1;
+    mUi->replies = {true};
+    QTest::mouseClick(mDialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(mUi->questions.size(), 1);
+    EXPECT_EQ(Local::EXPORT->ErrorCode(), clsExport::kSuccessful);
+    EXPECT_EQ(OutNames().size(), kFrames + 1);
+    EXPECT_NE(profiletest::ReadFile(Out(QStringLiteral("f05.png"))), QByteArray("an older frame"));
+}
+
 // The save dialog asks about the page chosen in it; the movies written beside it are asked about
 // after it, and No goes back to the choice.
 TEST_F(ExportDialog, AWebPageAsksBeforeTheMoviesBesideItAreReplaced) {
