@@ -33,7 +33,13 @@ using namespace VisualOpenRows;
 
 namespace {
 
-core::FolderItem ProjectFolder() { return Local::PROF ? Local::PROF->ProjectPath() : core::FolderItem(); }
+// The projects' folder as the settings keep it, or, when it is gone, the nearest folder that is there.
+core::FolderItem ProjectFolder() {
+    if (!Local::PROF) return {};
+    const core::FolderItem stored = Local::PROF->ProjectPath();
+    const QString nearest = Common::NearestFolder(stored.NativePath());
+    return nearest.isEmpty() ? stored : core::FolderItem(nearest);
+}
 
 QString Lan(const char* section, const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QString::fromLatin1(section), QString::fromLatin1(key)) : QString();
