@@ -67,12 +67,9 @@ bool DrawProjectRow(QPainter& g, QSize target, const core::FolderItem& file, int
         g.restore();
         return false;
     } else if (thumb) {
+        // A damaged thumbnail leaves its place empty: the project itself is read as any other.
         QImage picture;
-        if (!picture.loadFromData(*thumb)) {
-            g.restore();
-            return false;
-        }
-        g.drawImage(QPoint(24, 16), picture);
+        if (picture.loadFromData(*thumb)) g.drawImage(QPoint(24, 16), picture);
     }
     g.restore();
     return true;

@@ -16,7 +16,7 @@ namespace ProjectRows {
 // Draws the row of `file` over the whole target of that size; status 1 an unselected row, 2 the
 // selected one (other statuses draw no bar and colour the name as selected). `noBar` leaves the bar
 // out. A file that cannot be read shows its name and no more, and the answer is False; nothing is
-// reported.
+// reported. A thumbnail that cannot be shown leaves its place empty.
 // `name`, when given, is drawn in place of the file's name (a text that tells same-named files apart).
 // `failure`, when given, takes for a file that cannot be read the message an open of it gives, with
 // the reason, on one line ("The file "NAME" cannot be opened: reason"); it is emptied otherwise.

@@ -106,7 +106,8 @@ TEST_F(ProjectRows, TheAnswerSaysWhetherTheFileCouldBeRead) {
         core::FolderItem file;
         bool read;
     } cases[] = {{good, true},   {noThumb, true}, {old, true}, {cut, false},
-                 {thumb, false}, {Out(QStringLiteral("Gone.blp")), false}};
+                 // a project whose thumbnail cannot be shown opens as any other
+                 {thumb, true}, {Out(QStringLiteral("Gone.blp")), false}};
     for (const auto& c : cases) {
         QImage row(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         row.fill(Qt::transparent);
