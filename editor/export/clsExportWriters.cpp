@@ -12,6 +12,7 @@
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
+#include "platform/imageio/OutputFile.h"
 
 #include <QFile>
 
@@ -22,7 +23,9 @@ QString clsExport::FrameName(const QString& chosen, int32_t n, int32_t total) {
     return Common::FileHead(chosen) + digits + QLatin1Char('.') + Common::FileEXT(chosen);
 }
 
-QString clsExport::StagedName(const QString& name) { return QStringLiteral(".~") + name + QStringLiteral(".part"); }
+QString clsExport::StagedName(const QString& name) {
+    return QString::fromStdString(NameWithin(".~", name.toStdString(), ".part"));
+}
 
 core::FolderItem clsExport::ConvSoundFile(const core::FolderItem& file) { return file; }
 

@@ -3,8 +3,10 @@
 
 #include "platform/imageio/SystemErrorText.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -44,6 +46,20 @@ bool MemorySink::Write(const void* data, size_t size) {
     return !mFailed;
 }
 
+std::string NameWithin(const std::string& head, const std::string& name, const std::string& tail) {
+    constexpr size_t kNameMax = 255;
+    if (head.size() + name.size() + tail.size() <= kNameMax) return head + name + tail;
+    // The extension stays, so that names of one stem and different kinds stay apart.
+    const size_t dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    const std::string stem = name.substr(0, name.size() - extension.size());
+    const size_t fixed = head.size() + extension.size() + tail.size();
+    size_t keep = fixed < kNameMax ? std::min(stem.size(), kNameMax - fixed) : 0;
+    // Not inside a character: continuation bytes are 10xxxxxx.
+    while (keep > 0 && keep < stem.size() && (uint8_t(stem[keep]) & 0xC0) == 0x80) --keep;
+    return head + stem.substr(0, keep) + extension + tail;
+}
+
 OutputFile::~OutputFile() { Discard(); }
 
 bool OutputFile::Open(const std::string& path) {
@@ -58,7 +74,11 @@ bool OutputFile::Open(const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[64];
         std::snprintf(suffix, sizeof suffix, ".part-%ld-%u", long(getpid()), gTempCounter.fetch_add(1));
-        std::string temp = path + suffix;
+        // The temporary name stays within the file system's limit on a name however long the
+        // destination's own is.
+        const size_t slash = path.rfind('/');
+        const size_t start = slash == std::string::npos ? 0 : slash + 1;
+        std::string temp = path.substr(0, start) + NameWithin("", path.substr(start), suffix);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             mFd = fd;

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// `head + name + tail` as one file name within the file system's 255 bytes: as much of the end of
+// the name's stem (before its extension) cut off, in whole UTF-8 characters, as that takes.
+std::string NameWithin(const std::string& head, const std::string& name, const std::string& tail);
+
 class OutputFile : public ByteSink {
 public:
     OutputFile() = default;

@@ -173,6 +173,30 @@ TEST_F(ExportTool, ACameraMovingOverStillFramesMovesInEveryFormat) {
         << "every frame of the moving camera brings a picture";
 }
 
+// A name as long as the file system takes (255 bytes) is written under it in every format: the
+// files written first under hidden names stay within the limit too.
+TEST_F(ExportTool, ANameAsLongAsTheFileSystemTakesIsWritten) {
+    const core::FolderItem project = Project();
+    const auto name = [](int letters, const char* extension) {
+        return QString(letters, QChar(0xE4)) + QLatin1String(extension);  // two bytes each in UTF-8
+    };
+    const struct {
+        const char* format;
+        QString chosen, written;
+    } cases[] = {{"gif", name(125, ".gif"), name(125, ".gif")},
+                 {"mp4", name(125, ".mp4"), name(125, ".mp4")},
+                 {"html", name(124, ".html"), name(124, ".swf")},
+                 {"images-png", name(124, ".png"), name(124, "15.png")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        ASSERT_LE(c.written.toUtf8().size(), 255);
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(c.format), Out(c.chosen).NativePath()});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(Out(c.written).Exists()) << OutNames().join(u' ').toStdString();
+        for (const QString& n : OutNames()) QFile::remove(Out(n).NativePath());
+    }
+}
+
 TEST_F(ExportTool, AFrameThatCannotBeWrittenIsTheOneTheErrorNames) {
     const core::FolderItem project = Project();
     for (const int blocked : {1, 5, kFrames}) {
