@@ -115,6 +115,7 @@ public:
     void ReloadTrackCurveEditor() override { frmTrackCurve::ReloadOpen(); }
 
     void ReloadCameraEditor(int32_t type) override { frmCameraEdit::ReloadKind(type); }
+    void CameraEditorsFollowMovieSize() override { frmCameraEdit::FollowMovieSize(); }
     void ReloadSequenceEffects() override { frmCameraEffect::ReloadOpen(); }
     void ReloadSequenceLength() override { frmSeqLength::ReloadOpen(); }
     void ReloadMorphType() override { frmMorphType::ReloadOpen(); }

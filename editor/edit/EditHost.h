@@ -81,6 +81,8 @@ public:
     virtual void ReloadCurveEditor(int32_t type) = 0;
     virtual void ReloadTrackCurveEditor() = 0;
     virtual void ReloadCameraEditor(int32_t type) = 0;
+    // The open camera windows draw the frame at the movie's size as it is now.
+    virtual void CameraEditorsFollowMovieSize() = 0;
     virtual void ReloadSequenceEffects() = 0;
     virtual void ReloadSequenceLength() = 0;
     virtual void ReloadMorphType() = 0;

@@ -174,6 +174,7 @@ void clsEdit::ReinitCreatePreview(bool frameSize) {
     CreatePreview();
     Edit::Host().CheckFrameViewRefresh();
     if (movie.Width() > 0) Edit::Host().EnablePVControl(true);
+    Edit::Host().CameraEditorsFollowMovieSize();
 }
 
 void clsEdit::RefreshStoryBoard() {

@@ -69,6 +69,13 @@ void frmCameraEdit::ReloadKind(int32_t kind) {
     if (frmCameraEdit* w = Local::frmCamera[size_t(kind)].data()) w->Guard([w] { w->Reload(); });
 }
 
+void frmCameraEdit::FollowMovieSize() {
+    for (int32_t kind = 0; kind < Local::kCameraTypes; ++kind) {
+        if (!Local::CameraWindowLoaded[size_t(kind)]) continue;
+        if (frmCameraEdit* w = Local::frmCamera[size_t(kind)].data()) w->Guard([w] { w->TakeMovieSize(); });
+    }
+}
+
 void frmCameraEdit::CloseAll() {
     for (int32_t kind = 0; kind < Local::kCameraTypes; ++kind) {
         if (!Local::CameraWindowLoaded[size_t(kind)]) continue;
@@ -309,6 +316,15 @@ void frmCameraEdit::Reload() {
     // The speed curve window of the sequence's own camera reads its curve again, whatever this
     // window's kind.
     if (Local::CurveWindowLoaded[3]) Edit::Host().ReloadCurveEditor(3);
+}
+
+void frmCameraEdit::TakeMovieSize() {
+    if (!Local::MORPH || (Local::MORPH->Width() == mw && Local::MORPH->Height() == mh)) return;
+    mw = Local::MORPH->Width();
+    mh = Local::MORPH->Height();
+    CameraEdit::ViewSize(mw, mh, P->width(), P->height(), vw, vh);
+    mScale = 1.0f;
+    InitView();
 }
 
 void frmCameraEdit::LoadCurrentCamera() {

@@ -45,6 +45,8 @@ public:
     static void OpenKind(int32_t kind, QWidget* parent);
     // The open window of the kind reads the current sequence again.
     static void ReloadKind(int32_t kind);
+    // Every open window takes the movie's size, when it has changed, keeping its keys and place.
+    static void FollowMovieSize();
     // Closes every open camera window, kinds 0 to 14 in order.
     static void CloseAll();
 
@@ -53,6 +55,7 @@ public:
 
     void Load();
     void Reload();
+    void TakeMovieSize();
 
     // ---- State.
     int32_t CameraType = 0;

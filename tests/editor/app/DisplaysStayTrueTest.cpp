@@ -9,6 +9,7 @@
 #include "editor/app/frmMainMenus.h"
 #include "editor/edit/clsEdit.h"
 #include "editor/effects/frmCameraEdit.h"
+#include "editor/ui/CanvasAR.h"
 #include "editor/face/FaceSearchBeside.h"
 #include "editor/face/frmFaceLocator.h"
 #include "editor/foundation/CommonInput.h"
@@ -231,6 +232,30 @@ TEST_F(DisplaysStayTrue, AnAppendedSequenceTakesANameOfItsOwn) {
 // A movie of two sequences of different lengths played as a whole: Play > First Frame and Last Frame
 // go to the ends of the current sequence, and the preview's frame counter shows the frame the
 // position stands on.
+// The open camera window follows a change of the movie's size: it draws the frame of the new size,
+// as a window opened at that size draws it.
+TEST_F(DisplaysStayTrue, TheCameraWindowDrawsTheFrameOfTheMoviesNewSize) {
+    StartWithRedAndGreen();
+    Choose("mnuSeqSub", 24);  // Sequence > Camera...
+    RunEventsFor(200);
+    ASSERT_TRUE(Local::CameraWindowLoaded[0]);
+    const QImage before = Local::frmCamera[0]->P->grab().toImage();
+    Choose("mnuMovieSize", 7);  // Movie > Size > 1920 x 1080
+    RunEventsFor(200);
+    ASSERT_EQ(Local::MORPH->Width(), 1920);
+    ASSERT_TRUE(Local::CameraWindowLoaded[0]);
+    EXPECT_EQ(Local::frmCamera[0]->mw, 1920);
+    EXPECT_EQ(Local::frmCamera[0]->mh, 1080);
+    const QImage followed = Local::frmCamera[0]->P->grab().toImage();
+    EXPECT_NE(followed, before);
+    Local::frmCamera[0]->close();
+    RunEventsFor(100);
+    Choose("mnuSeqSub", 24);
+    RunEventsFor(200);
+    ASSERT_TRUE(Local::CameraWindowLoaded[0]);
+    EXPECT_EQ(Local::frmCamera[0]->P->grab().toImage(), followed) << "unlike a window opened at the new size";
+}
+
 // The camera window takes the movie to its sequence's first frame when it opens, and to the frame of
 // its own position slider when the user moves that: the preview's labels name the frame it shows.
 TEST_F(DisplaysStayTrue, ThePreviewsLabelsFollowTheCameraWindowsPosition) {

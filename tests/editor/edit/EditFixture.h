@@ -59,6 +59,7 @@ public:
     void ReloadCurveEditor(int32_t type) override { calls.push_back("ReloadCurveEditor " + std::to_string(type)); }
     void ReloadTrackCurveEditor() override { calls.push_back("ReloadTrackCurveEditor"); }
     void ReloadCameraEditor(int32_t type) override { calls.push_back("ReloadCameraEditor " + std::to_string(type)); }
+    void CameraEditorsFollowMovieSize() override {}
     void ReloadSequenceEffects() override { calls.push_back("ReloadSequenceEffects"); }
     void ReloadSequenceLength() override { calls.push_back("ReloadSequenceLength"); }
     void ReloadMorphType() override { calls.push_back("ReloadMorphType"); }

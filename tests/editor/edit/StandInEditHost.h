@@ -28,6 +28,7 @@ public:
     void ReloadCurveEditor(int32_t) override {}
     void ReloadTrackCurveEditor() override {}
     void ReloadCameraEditor(int32_t) override {}
+    void CameraEditorsFollowMovieSize() override {}
     void ReloadSequenceEffects() override {}
     void ReloadSequenceLength() override {}
     void ReloadMorphType() override {}
