@@ -59,6 +59,8 @@ public:
     virtual void ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height, const core::FolderItem& video = {});
     virtual void ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& file);
     virtual void ExportShowError(const core::FolderItem& file);
+    // The movie is made without the sound layer's file `file`: said with why it was refused.
+    void ShowSoundError(const core::FolderItem& file);
     virtual void OpenResults();
     virtual int32_t ResultFrames(int32_t first, int32_t last);
     virtual void SendResults();

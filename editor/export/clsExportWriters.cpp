@@ -9,6 +9,7 @@
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
@@ -28,6 +29,11 @@ QString clsExport::StagedName(const QString& name) {
 }
 
 core::FolderItem clsExport::ConvSoundFile(const core::FolderItem& file) { return file; }
+
+void clsExport::ShowSoundError(const core::FolderItem& file) {
+    Ui().ShowError(Common::WithFileReason(Text(QStringLiteral("MAIN"), QStringLiteral("ExportSoundError"), file.NativePath()),
+                                          file.NativePath(), Declares::SoundFileReason(file)));
+}
 
 void clsExport::GetSoundFile(core::FolderItem& layerFile, core::FolderItem& writerFile) {
     layerFile = {};
@@ -108,8 +114,7 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         if (!sound.IsNull()) {
             const float seconds = float(double(total) / double(std::max(prof.FlashRate(), 1)));
             const std::shared_ptr<StuffPack> layer = movie.Stuff(6);
-            if (!Declares::libMorphSaveSWFAddSound(sound, seconds, layer->Para1, layer->Para2))
-                Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportSoundError"), layerFile.NativePath()));
+            if (!Declares::libMorphSaveSWFAddSound(sound, seconds, layer->Para1, layer->Para2)) ShowSoundError(layerFile);
         }
         if (format == kHTML && !StartPageMovie(mExportPath.Child(mResultFiles.value(2)))) {
             Declares::libImagePackSWFEnd(total, swf, prof.FlashRate(), true);
@@ -140,8 +145,7 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         if (!sound.IsNull()) {
             const float seconds = float(double(total) / double(std::max(prof.MOVRate(), 1)));
             const std::shared_ptr<StuffPack> layer = movie.Stuff(6);
-            if (!Declares::libMorphSaveMOVSound(sound, seconds, layer->Para1, layer->Para2))
-                Ui().ShowError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportSoundError"), layerFile.NativePath()));
+            if (!Declares::libMorphSaveMOVSound(sound, seconds, layer->Para1, layer->Para2)) ShowSoundError(layerFile);
         }
         mStaged = mExportPath.Child(StagedName(file.Name()));
         QFile::remove(mStaged.NativePath());

@@ -3,6 +3,7 @@
 
 #include "editor/bindings/writers/DeclaresMovie.h"
 #include "editor/foundation/CommonFolders.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
 #include "platform/media/SoundDecoder.h"
 #include "platform/media/SoundProbe.h"
@@ -137,6 +138,14 @@ core::FolderItem WriteTemporarySound(const core::FolderItem& folder, const std::
         return {};
     }
     return {};
+}
+
+QString SoundFileReason(const core::FolderItem& file) {
+    const int fd = ::open(file.EncodedPath().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Common::SystemReason(errno);
+    ::close(fd);
+    if (file.IsFolder()) return Common::SystemReason(EISDIR);
+    return QStringLiteral("no sound that can be read");
 }
 
 bool libMorphSaveMOVSound(const core::FolderItem& file, float movieLength, int32_t fadeLengths, int32_t options) {

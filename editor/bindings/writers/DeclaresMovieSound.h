@@ -5,6 +5,8 @@
 
 #include "platform/framework/FolderItem.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -23,6 +25,10 @@ inline constexpr int32_t kMovieSoundFadeOut = 8;
 // second. False, with no sound recorded, when the sound cannot be read or its WAVE file cannot be
 // made: the movie is then written without sound. A null file raises std::invalid_argument.
 bool libMorphSaveMOVSound(const core::FolderItem& file, float movieLength, int32_t fadeLengths, int32_t options);
+
+// Why a sound file that was refused cannot be taken: the system's words when it cannot be opened
+// ("No such file or directory"), else that it holds no sound that can be read.
+QString SoundFileReason(const core::FolderItem& file);
 
 // The sound's length for the movie in sample frames: trunc(movie length x rate), 0 for a length that
 // is not positive.

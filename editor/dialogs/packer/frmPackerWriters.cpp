@@ -142,7 +142,8 @@ void frmPacker::PackFlash(bool page) {
         sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
         const float seconds = float(double(total) / double(std::max(prof.FlashRate(), 1)));
         if (sound.IsNull() || !Declares::libMorphSaveSWFAddSound(sound, seconds, 0, 1))
-            Ui().ShowError(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()));
+            Ui().ShowError(Common::WithFileReason(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()),
+                                                  PackSound.NativePath(), Declares::SoundFileReason(PackSound)));
     }
     const core::FolderItem staged = Staged(movie);
     // The page's MP4 while it is open: dropped with its hidden file on every way out but completion.
@@ -287,7 +288,8 @@ void frmPacker::PackQT() {
         const core::FolderItem sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
         const float seconds = float(double(total) / double(std::max(prof.MOVRate(), 1)));
         if (sound.IsNull() || !Declares::libMorphSaveMOVSound(sound, seconds, 0, Declares::kMovieSoundCut))
-            Ui().ShowError(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()));
+            Ui().ShowError(Common::WithFileReason(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()),
+                                                  PackSound.NativePath(), Declares::SoundFileReason(PackSound)));
     }
     const core::FolderItem staged = Staged(output);
     QFile::remove(staged.NativePath());

@@ -342,6 +342,23 @@ TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {
     }
 }
 
+// A sound layer whose file is gone: the movie is made without it, and the message says why.
+TEST_F(ExportTool, ASoundThatIsGoneIsToldWithTheReasonAndTheMovieIsMadeSilent) {
+    mSound = true;
+    mSoundFile = mSandbox.Documents().Child(QStringLiteral("gone.wav"));
+    const core::FolderItem project = Project();
+    for (const char* format : {"mp4", "swf"}) {
+        SCOPED_TRACE(format);
+        const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
+        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("The movie is made without it.")) &&
+                    run.err.contains(mSoundFile.NativePath() + QStringLiteral(": No such file or directory")))
+            << run.err.toStdString();
+        EXPECT_TRUE(out.Exists());
+    }
+}
+
 TEST_F(ExportTool, ATransparentProjectsMovIsProRes4444WithAlpha) {
     ExportSettings("MOVRate=15\nMOVFormat=0,1\n");
     const ToolRun run = Run({Project(true).NativePath(), QStringLiteral("mov"), Out(QStringLiteral("t.mov")).NativePath()});

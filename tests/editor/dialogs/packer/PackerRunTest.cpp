@@ -285,8 +285,9 @@ TEST_F(PackerRun, AnUnreadableSoundWarnsOnceAndTheOutputIsSilent) {
         const QString name = row == kSWF ? QStringLiteral("s.swf") : QStringLiteral("s.mp4");
         Pack(w, row, mOut.Child(name));
         ASSERT_EQ(mUi->errors.size(), 1) << row;
-        EXPECT_EQ(mUi->errors[0],
-                  QStringLiteral("The sound \"%1\" cannot be added. The movie is made without it.").arg(noise.NativePath()));
+        EXPECT_EQ(mUi->errors[0], QStringLiteral("The sound \"%1\" cannot be added. The movie is made without it.\n"
+                                                 "%1: no sound that can be read")
+                                      .arg(noise.NativePath()));
         if (row == kSWF) {
             const auto movie = testsupport::ReadSwf(Out(name));
             ASSERT_TRUE(movie);
