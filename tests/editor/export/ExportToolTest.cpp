@@ -328,34 +328,30 @@ TEST_F(ExportTool, TheMoviesFramesAreTheRenderedFramesInOrder) {
     }
 }
 
+// The sound layer becomes the movie's sound track; one whose file is gone leaves the movie silent,
+// and the message says why.
 TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {
     mSound = true;
-    const core::FolderItem project = Project();
-    for (const char* format : {"mp4", "swf"}) {
-        SCOPED_TRACE(format);
-        const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
-        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries", "stream=codec_type",
-                                       "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
-        EXPECT_EQ(audio.out, "audio\n") << audio.err;
-    }
-}
-
-// A sound layer whose file is gone: the movie is made without it, and the message says why.
-TEST_F(ExportTool, ASoundThatIsGoneIsToldWithTheReasonAndTheMovieIsMadeSilent) {
-    mSound = true;
-    mSoundFile = mSandbox.Documents().Child(QStringLiteral("gone.wav"));
-    const core::FolderItem project = Project();
-    for (const char* format : {"mp4", "swf"}) {
-        SCOPED_TRACE(format);
-        const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
-        const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("The movie is made without it.")) &&
-                    run.err.contains(mSoundFile.NativePath() + QStringLiteral(": No such file or directory")))
-            << run.err.toStdString();
-        EXPECT_TRUE(out.Exists());
+    const core::FolderItem gone = mSandbox.Documents().Child(QStringLiteral("gone.wav"));
+    for (const bool present : {true, false}) {
+        mSoundFile = present ? core::FolderItem() : gone;
+        const core::FolderItem project = Project();
+        for (const char* format : {"mp4", "swf"}) {
+            SCOPED_TRACE(std::string(format) + (present ? "" : ", the sound gone"));
+            const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
+            const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries",
+                                           "stream=codec_type", "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
+            if (present) {
+                EXPECT_EQ(audio.out, "audio\n") << audio.err;
+                continue;
+            }
+            EXPECT_EQ(audio.out, "");
+            EXPECT_TRUE(run.err.contains(QStringLiteral("The movie is made without it.")) &&
+                        run.err.contains(gone.NativePath() + QStringLiteral(": No such file or directory")))
+                << run.err.toStdString();
+        }
     }
 }
 
