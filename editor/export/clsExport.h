@@ -61,6 +61,7 @@ public:
     virtual void ExportShowError(const core::FolderItem& file);
     // The movie is made without the sound layer's file `file`: said with why it was refused.
     void ShowSoundError(const core::FolderItem& file);
+    static QString SoundLeftOut(const core::FolderItem& file);
     virtual void OpenResults();
     virtual int32_t ResultFrames(int32_t first, int32_t last);
     virtual void SendResults();

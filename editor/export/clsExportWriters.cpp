@@ -9,8 +9,8 @@
 #include "editor/bindings/writers/DeclaresPlayerPackage.h"
 #include "editor/foundation/CommonFolders.h"
 #include "editor/foundation/CommonNames.h"
-#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsMovie.h"
 #include "platform/imageio/OutputFile.h"
@@ -30,10 +30,11 @@ QString clsExport::StagedName(const QString& name) {
 
 core::FolderItem clsExport::ConvSoundFile(const core::FolderItem& file) { return file; }
 
-void clsExport::ShowSoundError(const core::FolderItem& file) {
-    Ui().ShowError(Common::WithFileReason(Text(QStringLiteral("MAIN"), QStringLiteral("ExportSoundError"), file.NativePath()),
-                                          file.NativePath(), Declares::SoundFileReason(file)));
+QString clsExport::SoundLeftOut(const core::FolderItem& file) {
+    return Common::MainFileMessage(QStringLiteral("ExportSoundError"), file.NativePath(), Declares::SoundFileReason(file));
 }
+
+void clsExport::ShowSoundError(const core::FolderItem& file) { Ui().ShowError(SoundLeftOut(file)); }
 
 void clsExport::GetSoundFile(core::FolderItem& layerFile, core::FolderItem& writerFile) {
     layerFile = {};
@@ -127,7 +128,12 @@ bool clsExport::DoExportInit(int32_t format, const core::FolderItem& file) {
         // Only a plain file or an earlier package at the target is replaced, and only by a whole
         // package: it is written in a fresh folder beside the target and takes its place at the end.
         mPackageStage = std::make_unique<Declares::PackageStage>();
-        const core::FolderItem sound = movie.StuffSoundHave() ? movie.Stuff(6)->File : core::FolderItem();
+        core::FolderItem sound = movie.StuffSoundHave() ? movie.Stuff(6)->File : core::FolderItem();
+        // A sound that cannot be read is left out, as the movies leave it, and said.
+        if (!sound.IsNull() && !Declares::SoundFileReadable(sound)) {
+            ShowSoundError(sound);
+            sound = {};
+        }
         if (!mPackageStage->Begin(file) ||
             !Declares::libImagePackEXEStart(mPackageStage->Staged(), movie.Width(), movie.Height(), total, sound)) {
             mPackageStage.reset();

@@ -140,6 +140,8 @@ core::FolderItem WriteTemporarySound(const core::FolderItem& folder, const std::
     return {};
 }
 
+bool SoundFileReadable(const core::FolderItem& file) { return media::SoundReadable(file.EncodedPath().toStdString()); }
+
 QString SoundFileReason(const core::FolderItem& file) {
     const int fd = ::open(file.EncodedPath().constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Common::SystemReason(errno);

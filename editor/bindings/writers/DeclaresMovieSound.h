@@ -26,6 +26,8 @@ inline constexpr int32_t kMovieSoundFadeOut = 8;
 // made: the movie is then written without sound. A null file raises std::invalid_argument.
 bool libMorphSaveMOVSound(const core::FolderItem& file, float movieLength, int32_t fadeLengths, int32_t options);
 
+// Whether the file holds a sound the movie writers read.
+bool SoundFileReadable(const core::FolderItem& file);
 // Why a sound file that was refused cannot be taken: the system's words when it cannot be opened
 // ("No such file or directory"), else that it holds no sound that can be read.
 QString SoundFileReason(const core::FolderItem& file);

@@ -142,8 +142,7 @@ void frmPacker::PackFlash(bool page) {
         sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
         const float seconds = float(double(total) / double(std::max(prof.FlashRate(), 1)));
         if (sound.IsNull() || !Declares::libMorphSaveSWFAddSound(sound, seconds, 0, 1))
-            Ui().ShowError(Common::WithFileReason(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()),
-                                                  PackSound.NativePath(), Declares::SoundFileReason(PackSound)));
+            Ui().ShowError(clsExport::SoundLeftOut(PackSound));
     }
     const core::FolderItem staged = Staged(movie);
     // The page's MP4 while it is open: dropped with its hidden file on every way out but completion.
@@ -241,7 +240,13 @@ void frmPacker::PackEXE() {
     const std::vector<core::FolderItem> files = FileList();
     const int32_t total = int32_t(files.size());
     bool stopped = false;
-    bool ok = Declares::libImagePackEXEStart(staged, MovieSize.x(), MovieSize.y(), total, PackSound);
+    // A sound that cannot be read is left out, as the movies leave it, and said.
+    core::FolderItem sound = PackSound;
+    if (!sound.IsNull() && !Declares::SoundFileReadable(sound)) {
+        Ui().ShowError(clsExport::SoundLeftOut(sound));
+        sound = {};
+    }
+    bool ok = Declares::libImagePackEXEStart(staged, MovieSize.x(), MovieSize.y(), total, sound);
     if (ok) {
         for (int32_t i = 0; i < total && ok; ++i) {
             if (i > 0) lstFile->setCurrentRow(i - 1, QItemSelectionModel::Deselect);
@@ -288,8 +293,7 @@ void frmPacker::PackQT() {
         const core::FolderItem sound = Local::EXPORT ? Local::EXPORT->ConvSoundFile(PackSound) : PackSound;
         const float seconds = float(double(total) / double(std::max(prof.MOVRate(), 1)));
         if (sound.IsNull() || !Declares::libMorphSaveMOVSound(sound, seconds, 0, Declares::kMovieSoundCut))
-            Ui().ShowError(Common::WithFileReason(MainText(QStringLiteral("ExportSoundError"), PackSound.NativePath()),
-                                                  PackSound.NativePath(), Declares::SoundFileReason(PackSound)));
+            Ui().ShowError(clsExport::SoundLeftOut(PackSound));
     }
     const core::FolderItem staged = Staged(output);
     QFile::remove(staged.NativePath());

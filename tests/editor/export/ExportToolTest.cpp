@@ -328,28 +328,38 @@ TEST_F(ExportTool, TheMoviesFramesAreTheRenderedFramesInOrder) {
     }
 }
 
-// The sound layer becomes the movie's sound track; one whose file is gone leaves the movie silent,
-// and the message says why.
+// The sound layer becomes the movie's sound track and the player package's sound; one whose file is
+// gone or holds no sound leaves the movie and the package silent, and the message says why.
 TEST_F(ExportTool, TheSoundLayerBecomesTheMoviesSoundTrack) {
     mSound = true;
     const core::FolderItem gone = mSandbox.Documents().Child(QStringLiteral("gone.wav"));
-    for (const bool present : {true, false}) {
-        mSoundFile = present ? core::FolderItem() : gone;
+    const core::FolderItem noise = mSandbox.Documents().Child(QStringLiteral("noise.wav"));
+    profiletest::WriteFile(noise, "this is no sound at all");
+    const struct {
+        core::FolderItem file;
+        QString reason;
+    } cases[] = {{{}, {}}, {gone, QStringLiteral("No such file or directory")}, {noise, QStringLiteral("no sound that can be read")}};
+    for (const auto& c : cases) {
+        mSoundFile = c.file;
         const core::FolderItem project = Project();
-        for (const char* format : {"mp4", "swf"}) {
-            SCOPED_TRACE(std::string(format) + (present ? "" : ", the sound gone"));
-            const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(format));
+        const bool heard = c.reason.isEmpty();
+        for (const char* format : {"mp4", "swf", "player"}) {
+            SCOPED_TRACE(std::string(format) + " " + c.reason.toStdString());
+            const bool package = std::string(format) == "player";
+            const core::FolderItem out = Out(QStringLiteral("s.") + QString::fromLatin1(package ? "app" : format));
             const ToolRun run = Run({project.NativePath(), QString::fromLatin1(format), out.NativePath()});
             ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-            const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries",
-                                           "stream=codec_type", "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
-            if (present) {
-                EXPECT_EQ(audio.out, "audio\n") << audio.err;
-                continue;
+            if (package) {
+                clsINI index(out.Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources")).Child(QStringLiteral("list.ini")));
+                EXPECT_EQ(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Sound")).isEmpty(), !heard);
+            } else {
+                const auto audio = RunCommand({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries",
+                                               "stream=codec_type", "-of", "default=noprint_wrappers=1:nokey=1", Path(out)});
+                EXPECT_EQ(audio.out, heard ? "audio\n" : "") << audio.err;
             }
-            EXPECT_EQ(audio.out, "");
+            if (heard) continue;
             EXPECT_TRUE(run.err.contains(QStringLiteral("The movie is made without it.")) &&
-                        run.err.contains(gone.NativePath() + QStringLiteral(": No such file or directory")))
+                        run.err.contains(c.file.NativePath() + QStringLiteral(": ") + c.reason))
                 << run.err.toStdString();
         }
     }

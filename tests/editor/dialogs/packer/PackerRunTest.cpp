@@ -277,18 +277,24 @@ TEST_F(PackerRun, AnUnreadableSoundWarnsOnceAndTheOutputIsSilent) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("this is no sound at all");
     bad.close();
-    for (int row : {kSWF, kMovie}) {
+    for (int row : {kSWF, kMovie, kPlayer}) {
         mUi->errors.clear();
         frmPacker& w = Listed(QStringLiteral("AB"));
         mOpenAnswers = {noise};
         QTest::mouseClick(w.cmdSound, Qt::LeftButton);
-        const QString name = row == kSWF ? QStringLiteral("s.swf") : QStringLiteral("s.mp4");
+        const QString name = row == kSWF ? QStringLiteral("s.swf") : row == kMovie ? QStringLiteral("s.mp4") : QStringLiteral("s.app");
         Pack(w, row, mOut.Child(name));
         ASSERT_EQ(mUi->errors.size(), 1) << row;
         EXPECT_EQ(mUi->errors[0], QStringLiteral("The sound \"%1\" cannot be added. The movie is made without it.\n"
                                                  "%1: no sound that can be read")
                                       .arg(noise.NativePath()));
-        if (row == kSWF) {
+        if (row == kPlayer) {
+            // The package holds no sound and names none.
+            const core::FolderItem res = mOut.Child(name).Child(QStringLiteral("Contents")).Child(QStringLiteral("Resources"));
+            EXPECT_FALSE(res.Child(QStringLiteral("noise.wav")).Exists());
+            clsINI index(res.Child(QStringLiteral("list.ini")));
+            EXPECT_TRUE(index.ContentDirect(QStringLiteral("MORPH"), QStringLiteral("Sound")).isEmpty());
+        } else if (row == kSWF) {
             const auto movie = testsupport::ReadSwf(Out(name));
             ASSERT_TRUE(movie);
             EXPECT_TRUE(movie->FramesWith(testsupport::kTagDefineSound).empty());
