@@ -63,8 +63,15 @@ QByteArray WriteMixFile(const MixFileContent& content) {
     return out;
 }
 
-MixFileRead ReadMixFile(const QByteArray& bytes, int32_t sources, MixFileContent& out) {
+MixFileRead ReadMixFile(const QByteArray& bytes, int32_t sources, MixFileContent& out, QString* why) {
     out = {};
+    const auto bad = [why](const QString& reason) {
+        if (why) *why = reason;
+        return MixFileRead::Bad;
+    };
+    const auto noPair = [&bad](qsizetype line) {
+        return bad(QStringLiteral("line %1 holds no two numbers with a comma").arg(line + 1));
+    };
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QByteArray& line : lines)
@@ -74,25 +81,28 @@ MixFileRead ReadMixFile(const QByteArray& bytes, int32_t sources, MixFileContent
     if (NamesNonFinite(lines[0]) || core::Val(QString::fromLatin1(lines[0])) != double(sources))
         return MixFileRead::OtherCount;
     const qsizetype n = sources;
-    if (total < 1 + n) return MixFileRead::Bad;
+    if (total < 1 + n) return bad(QStringLiteral("the file ends before the weights of its %1 sources").arg(n));
     MixFileContent read;
     for (qsizetype i = 0; i < n; ++i) {
         float feature = 0, shape = 0;
-        if (!ReadPair(lines[1 + i], feature, shape)) return MixFileRead::Bad;
+        if (!ReadPair(lines[1 + i], feature, shape)) return noPair(1 + i);
         read.current.emplace_back(feature, shape);
     }
     const qsizetype countLine = 1 + n;
     const double m = countLine < total ? std::trunc(core::Val(QString::fromLatin1(lines[countLine]))) : 0.0;
-    if (countLine < total && NamesNonFinite(lines[countLine])) return MixFileRead::Bad;
+    if (countLine < total && NamesNonFinite(lines[countLine]))
+        return bad(QStringLiteral("line %1 holds no number of kept mixes").arg(countLine + 1));
     if (m >= 1) {
-        if (m > kMaxFileCandidates) return MixFileRead::Bad;
+        if (m > kMaxFileCandidates)
+            return bad(QStringLiteral("line %1 names more than %2 kept mixes").arg(countLine + 1).arg(kMaxFileCandidates));
         const qsizetype count = qsizetype(m);
-        if (count * n > total - countLine - 1) return MixFileRead::Bad;
+        if (count * n > total - countLine - 1)
+            return bad(QStringLiteral("the file ends before the weights of its %1 kept mixes").arg(count));
         qsizetype at = countLine + 1;
         for (qsizetype c = 0; c < count; ++c) {
             std::vector<float> row(size_t(2 * n), 0.0f);
-            for (qsizetype k = 0; k < n; ++k) {
-                if (!ReadPair(lines[at++], row[size_t(k)], row[size_t(n + k)])) return MixFileRead::Bad;
+            for (qsizetype k = 0; k < n; ++k, ++at) {
+                if (!ReadPair(lines[at], row[size_t(k)], row[size_t(n + k)])) return noPair(at);
             }
             read.candidates.push_back(std::move(row));
         }

@@ -34,7 +34,8 @@ enum class MixFileRead {
 
 // Reads a file meant for `sources` sources. Lines may end in LF or CR LF. A source or candidate line
 // needs a comma and two finite numbers; the candidate count must not pass kMaxFileCandidates nor
-// the lines present. A count below 1, or no count line, leaves `out.candidates` empty.
-MixFileRead ReadMixFile(const QByteArray& bytes, int32_t sources, MixFileContent& out);
+// the lines present. A count below 1, or no count line, leaves `out.candidates` empty. For a damaged
+// file, `why` (when given) takes what is wrong with it ("line 3 holds no two numbers with a comma").
+MixFileRead ReadMixFile(const QByteArray& bytes, int32_t sources, MixFileContent& out, QString* why = nullptr);
 
 }  // namespace FaceMix

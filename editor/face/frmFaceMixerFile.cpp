@@ -6,6 +6,7 @@
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
 #include "editor/foundation/LocalGlobals.h"
+#include "editor/foundation/MainText.h"
 #include "editor/foundation/WholeFileSave.h"
 #include "editor/foundation/clsLanguage.h"
 #include "editor/foundation/settings/clsProfile.h"
@@ -22,11 +23,8 @@ QString Lan(const char* key) {
     return Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("FACEMIXER"), QString::fromLatin1(key)) : QString();
 }
 
-void FileError(const char* key, const core::FolderItem& file) {
-    const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QString::fromLatin1(key),
-                                                               file.NativePath())
-                                    : file.NativePath();
-    Common::ErrInfoMsgBox(text);
+void FileError(const char* key, const core::FolderItem& file, const QString& reason = {}) {
+    Common::ErrInfoMsgBox(Common::MainFileMessage(QString::fromLatin1(key), file.NativePath(), reason));
 }
 
 QString Filter() { return Common::DialogFilter(core::FileType{Lan("FileType"), {QStringLiteral(".blx")}}); }
@@ -65,18 +63,25 @@ bool frmFaceMixer::MixerSave(const core::FolderItem& file) {
 bool frmFaceMixer::MixerOpen(const core::FolderItem& file) {
     QFile in(file.NativePath());
     QByteArray bytes;
-    bool readable = in.open(QIODevice::ReadOnly) && in.size() <= kMaxFileBytes;
+    QString why;
+    bool readable = in.open(QIODevice::ReadOnly);
+    if (!readable) why = in.errorString();
+    if (readable && in.size() > kMaxFileBytes) {
+        readable = false;
+        why = QStringLiteral("the file is far larger than a face mix");
+    }
     if (readable) {
         bytes = in.read(kMaxFileBytes + 1);
         readable = in.error() == QFileDevice::NoError && bytes.size() <= kMaxFileBytes;
+        if (!readable) why = in.errorString();
     }
     in.close();
     FaceMix::MixFileContent content;
     const FaceMix::MixFileRead result =
-        readable ? FaceMix::ReadMixFile(bytes, SourceTotal(), content) : FaceMix::MixFileRead::Bad;
+        readable ? FaceMix::ReadMixFile(bytes, SourceTotal(), content, &why) : FaceMix::MixFileRead::Bad;
     if (result == FaceMix::MixFileRead::OtherCount) return false;
     if (result == FaceMix::MixFileRead::Bad) {
-        FileError("OpenError", file);
+        FileError("OpenError", file, why);
         return false;
     }
     for (size_t i = 0; i < content.current.size(); ++i) {

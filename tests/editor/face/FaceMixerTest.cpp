@@ -725,18 +725,22 @@ TEST_F(FaceMixerTest, AFileForOtherSourcesOrADamagedFileChangesNothing) {
     w->cmdPL_Action(0);
     const std::vector<MIXSOURCE> before = w->Mix.SourceData;
     const QImage picture = w->PL[0];
+    // A damaged file is told with what is wrong with it.
     const struct {
         const char* name;
         QByteArray bytes;
         int messages;
+        const char* reason;
     } cases[] = {
-        {"three.blx", "3\n0.2,0.2\n0.3,0.3\n0.5,0.5\n0\n", 0},
-        {"minus.blx", "-1\n", 0},
-        {"huge.blx", "2\n0.5,0.5\n0.5,0.5\n1000000000\n", 1},
-        {"comma.blx", "2\n0.5\n0.5,0.5\n", 1},
-        {"nan.blx", "2\nnan,0.5\n0.5,0.5\n", 1},
-        {"big.blx", "2\n1e40,0.5\n0.5,0.5\n", 1},
-        {"short.blx", "2\n0.5,0.5\n0.5,0.5\n2\n0.5,0.5\n0.5,0.5\n0.5,0.5\n", 1},
+        {"three.blx", "3\n0.2,0.2\n0.3,0.3\n0.5,0.5\n0\n", 0, ""},
+        {"minus.blx", "-1\n", 0, ""},
+        {"huge.blx", "2\n0.5,0.5\n0.5,0.5\n1000000000\n", 1, "line 4 names more than"},
+        {"comma.blx", "2\n0.5\n0.5,0.5\n", 1, "line 2 holds no two numbers with a comma"},
+        {"nan.blx", "2\nnan,0.5\n0.5,0.5\n", 1, "line 2 holds no two numbers with a comma"},
+        {"big.blx", "2\n1e40,0.5\n0.5,0.5\n", 1, "line 2 holds no two numbers with a comma"},
+        {"short.blx", "2\n0.5,0.5\n0.5,0.5\n2\n0.5,0.5\n0.5,0.5\n0.5,0.5\n", 1,
+         "the file ends before the weights of its 2 kept mixes"},
+        {"cut.blx", "2\n0.5,0.5\n", 1, "the file ends before the weights of its 2 sources"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -747,7 +751,11 @@ TEST_F(FaceMixerTest, AFileForOtherSourcesOrADamagedFileChangesNothing) {
         out.close();
         const QStringList messages = Answering([&] { EXPECT_FALSE(w->MixerOpen(file)); });
         EXPECT_EQ(messages.size(), c.messages);
-        if (!messages.isEmpty()) EXPECT_TRUE(messages[0].contains(file.NativePath()));
+        if (!messages.isEmpty()) {
+            EXPECT_TRUE(messages[0].contains(file.NativePath()));
+            EXPECT_TRUE(messages[0].contains(file.NativePath() + QStringLiteral(": ") + QLatin1String(c.reason)))
+                << messages[0].toStdString();
+        }
         for (size_t i = 0; i < before.size(); ++i) {
             EXPECT_EQ(w->Mix.SourceData[i].Feature, before[i].Feature);
             EXPECT_EQ(w->Mix.SourceData[i].Shape, before[i].Shape);
