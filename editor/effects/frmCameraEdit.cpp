@@ -257,11 +257,15 @@ void frmCameraEdit::Event_Close() {
     if (ValidKind(CameraType)) Local::CameraWindowLoaded[size_t(CameraType)] = false;
 }
 
-void frmCameraEdit::Load() {
+void frmCameraEdit::SizeFromMovie() {
     mw = Local::MORPH->Width();
     mh = Local::MORPH->Height();
     CameraEdit::ViewSize(mw, mh, P->width(), P->height(), vw, vh);
     mScale = 1.0f;
+}
+
+void frmCameraEdit::Load() {
+    SizeFromMovie();
     // The title by kind.
     if (CameraType == 0) {
         setWindowTitle(Lan("CAMERA", "Caption"));
@@ -320,10 +324,7 @@ void frmCameraEdit::Reload() {
 
 void frmCameraEdit::TakeMovieSize() {
     if (!Local::MORPH || (Local::MORPH->Width() == mw && Local::MORPH->Height() == mh)) return;
-    mw = Local::MORPH->Width();
-    mh = Local::MORPH->Height();
-    CameraEdit::ViewSize(mw, mh, P->width(), P->height(), vw, vh);
-    mScale = 1.0f;
+    SizeFromMovie();
     InitView();
 }
 

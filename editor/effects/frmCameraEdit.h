@@ -56,6 +56,8 @@ public:
     void Load();
     void Reload();
     void TakeMovieSize();
+    // The movie's size and the frame's size in the view at the first zoom.
+    void SizeFromMovie();
 
     // ---- State.
     int32_t CameraType = 0;

@@ -173,6 +173,8 @@ private:
     // The picture file of frame i of an image sequence: the PNG beside an edit-frame file, else the
     // frame's own file.
     core::FolderItem FramePicture(int32_t i) const;
+    // The name of the PNG picture written beside the edit-frame file `name`.
+    static QString EditFramePictureName(const QString& name);
     // The first frame of an image sequence, up to `last`, that is not on disk: the engine's writers
     // write frames on worker threads, whole or not at all, so the one that failed is the first one
     // missing, whatever frame the run had reached when it heard. The picture beside an edit-frame

@@ -114,8 +114,10 @@ bool clsExport::DoExportMorph(int32_t format, const core::FolderItem& file, int3
 core::FolderItem clsExport::FramePicture(int32_t i) const {
     const QString name = mResultFiles.value(i);
     if (!Common::IsFileEXT(name, QStringLiteral("ble"))) return mExportPath.Child(name);
-    return mExportPath.Child(Common::FileHead(name) + QStringLiteral(".png"));
+    return mExportPath.Child(EditFramePictureName(name));
 }
+
+QString clsExport::EditFramePictureName(const QString& name) { return Common::FileHead(name) + QStringLiteral(".png"); }
 
 bool clsExport::DoExportOneFrame(int32_t format, int32_t position, int32_t count) {
     const clsProfile& prof = *Local::PROF;
