@@ -13,9 +13,11 @@
 #include "editor/model/clsSequence.h"
 #include "editor/project/file/EditFrameFile.h"
 #include "editor/project/file/IProjectFile.h"
+#include "editor/project/records/RefFileTable.h"
 #include "editor/ui/UICanvas.h"
 #include "editor/foundation/ShownNumbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -294,14 +296,29 @@ core::FolderItem clsEdit::SourceFile(int32_t i) const {
     return frame.File;
 }
 
+namespace {
+
+// The picture file as the user knows it: a copy unpacked from an XML project lies in the program's
+// private folder, and stands for the file its reference names.
+QFileInfo KnownSourceFile(const core::FolderItem& file) {
+    return QFileInfo(ExtractedFiles::ReferenceOf(file).isEmpty() ? file.NativePath() : ShownFilePath(file));
+}
+
+}  // namespace
+
 void clsEdit::LoadSource(int32_t i) {
     if (i < 0 || i > 1) return;
     const core::FolderItem from = SourceFile(i);
+    const QFileInfo known = KnownSourceFile(from);
     core::FolderItem folder;
     QString name;
-    if (!from.NativePath().isEmpty()) {
-        folder = from.Parent();
-        name = from.Name();
+    if (!from.NativePath().isEmpty() && known.isAbsolute() && known.dir().exists()) {
+        folder = core::FolderItem(known.absolutePath());
+        name = known.fileName();
+    } else if (!from.NativePath().isEmpty() && !OwnProjectFile().IsNull()) {
+        // Where the picture was is gone: beside the project.
+        folder = EditProjectName.Parent();
+        name = known.fileName();
     } else if (Local::PROF) {
         folder = Local::PROF->SourcePath();
     }

@@ -287,5 +287,52 @@ TEST_F(SaveDialogsNewUser, ASavedProjectKeepsItsTypeInTheSaveDialog) {
     }
 }
 
+// After an XML project is opened, Image > Import Image 1 starts where the user keeps the picture,
+// not in the program's private folder its embedded copy was unpacked into; when that place is gone,
+// beside the project.
+TEST_F(SaveDialogsNewUser, ImportImageAfterAnXmlProjectIsOpenedStartsWhereTheUserKeepsThePicture) {
+    TypeIntoTheSaveDialog(QStringLiteral("Blendivore XML Project ("), QStringLiteral("faces"));
+    App::MenuAction(QStringLiteral("mnuFileSub"), 10);  // File > Save Project As...
+    RunEventsFor(200);
+    ASSERT_EQ(FirstBytes(QStringLiteral("faces.xml"), 5), QByteArray("<?xml"));
+    const QString moved = QString::fromStdString(data.File("moved"));
+    ASSERT_TRUE(QDir().mkpath(moved));
+    ASSERT_TRUE(QFile::copy(Folder() + QStringLiteral("/faces.xml"), moved + QStringLiteral("/faces.xml")));
+
+    const struct {
+        const char* project;
+        std::function<void()> before;
+        QString startsIn;
+    } cases[] = {
+        {"faces.xml beside its pictures", [] {}, Folder()},
+        {"a copy of faces.xml whose pictures' folder is gone",
+         [this] { ASSERT_TRUE(QDir(Folder()).removeRecursively()); }, moved},
+    };
+    const QString projects[] = {Folder() + QStringLiteral("/faces.xml"), moved + QStringLiteral("/faces.xml")};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.project);
+        c.before();
+        WhenShown<QMessageBox>(
+            [](QMessageBox* box) {
+                if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+            },
+            400);
+        ASSERT_TRUE(Local::EDIT->ProjectOpen(core::FolderItem(projects[i]), false));
+        RunEventsFor(300);
+        ASSERT_EQ(Local::EDIT->EditProjectName.NativePath(), projects[i]) << "the project did not open";
+        QString folder, name;
+        WhenShown<QFileDialog>([&folder, &name](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = field->text();
+            dialog->reject();
+        });
+        App::MenuAction(QStringLiteral("mnuImageSub"), 0);  // Image > Import Image 1...
+        RunEventsFor(300);
+        EXPECT_EQ(folder.toStdString(), c.startsIn.toStdString());
+        EXPECT_EQ(name.toStdString(), "a.png");
+    }
+}
+
 }  // namespace
 }  // namespace apptest
