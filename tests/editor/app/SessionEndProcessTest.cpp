@@ -112,6 +112,12 @@ protected:
             ASSERT_TRUE(text.contains(line)) << key;
             text.replace(line, QStringLiteral("\n%1=%2\n").arg(QLatin1String(key), QLatin1String(value)));
         }
+        // The folder of the last export, where the save dialog starts.
+        output = Q(data.File("out"));
+        ASSERT_TRUE(QDir().mkpath(output));
+        const QRegularExpression exportHead(QStringLiteral("\n\\[Export\\]\n"));
+        ASSERT_TRUE(text.contains(exportHead));
+        text.replace(exportHead, QStringLiteral("\n[Export]\nExportPath=%1\n").arg(output));
         settings = folder + QStringLiteral("/Blendivore.ini");
         QFile answered(settings);
         ASSERT_TRUE(answered.open(QIODevice::WriteOnly) && answered.write(text.toUtf8()) > 0);
@@ -136,8 +142,6 @@ protected:
             benchproject::OneSequence(1920, 1080, 900, std::move(keys[0]), std::move(keys[1])), &why);
         Local::PROF.reset();
         ASSERT_EQ(saved, ProjectError::None) << why;
-        output = Q(data.File("out"));
-        ASSERT_TRUE(QDir().mkpath(output));
     }
 
     void TearDown() override {
@@ -176,6 +180,18 @@ protected:
         return file.open(QIODevice::ReadOnly) &&
                QString::fromUtf8(file.readAll())
                    .contains(QRegularExpression(QStringLiteral("\nWindowPos=-?\\d+,-?\\d+,[1-9]\\d*,[1-9]\\d*\n")));
+    }
+
+    // The titles of the editor's windows in sight, for a failure's message.
+    std::string ShownTitles() const {
+        std::string titles;
+        const testsupport::CommandResult found =
+            testsupport::RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(editor), "--name", "."});
+        for (const QString& id : QString::fromStdString(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            titles += "[" + QString::fromStdString(testsupport::RunCommand({"xdotool", "getwindowname", id.toStdString()}).out)
+                                .trimmed()
+                                .toStdString() + "] ";
+        return titles;
     }
 
     QStringList LeftInOutput() const { return QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
@@ -217,17 +233,15 @@ TEST_P(SessionEndProcess, EndsTheProgramWithinTwoSecondsAndLeavesNoMovie) {
     ASSERT_FALSE(dialog.empty()) << "File > Export Movie... showed no export dialog";
     ASSERT_TRUE(Xdotool({"windowactivate", "--sync", dialog}));
     ASSERT_TRUE(Keys({"Return"}));
-    // The save dialog takes the name typed over the one it suggests.
+    // The save dialog starts in the folder of the last export with the project's name, and takes it.
     const std::string save = WaitForWindow(editor, "^Export as ", 30);
     ASSERT_FALSE(save.empty()) << "the export dialog's Export asked for no file";
     ASSERT_TRUE(Xdotool({"windowactivate", "--sync", save}));
-    ASSERT_TRUE(Keys({"ctrl+a"}));
-    ASSERT_TRUE(Xdotool({"type", "--delay", "20", (output + QStringLiteral("/movie.mp4")).toStdString()}));
     ASSERT_TRUE(Keys({"Return"}));
 
     // The signal comes while the encoder is in full flow: frames are in the file already.
     for (int i = 0; i < 600 && Written() < 256 * 1024; ++i) QTest::qWait(100);
-    ASSERT_GE(Written(), 256 * 1024) << "the export did not get under way";
+    ASSERT_GE(Written(), 256 * 1024) << "the export did not get under way; the editor shows: " << ShownTitles();
     ASSERT_EQ(waitpid(editor, nullptr, WNOHANG), 0) << "the editor ended before the signal";
 
     const Clock::time_point sent = Clock::now();
