@@ -129,13 +129,17 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
     }
     Declares::libSetOpenAVIIndex(mIndex);
     bool success;
-    if (!replace) {
+    // A frame whose picture could not be loaded (gone when it was copied or opened) has no engine
+    // key frame to put the new picture in: it gets one, and keeps its dots as a replace does.
+    if (!replace || !mKFClass) {
         mKFClass = EngineKeyFrame::Own(Declares::libKeyFrameSetSource(mIndex, g));
         success = mKFClass != nullptr;
         if (!success) mLoadFailure = Declares::libImageFileFailure();
     } else {
         success = Declares::libKeyFrameReplaceSource(mIndex, g);
         if (!success) mLoadFailure = Declares::libImageFileFailure();
+    }
+    if (replace) {
         // Each dot keeps its place relative to the whole picture; a picture of no size had none.
         if (oldSize.x != 0 && oldSize.y != 0) {
             for (int32_t i = 0; i < TotalPT; ++i) {
