@@ -22,7 +22,8 @@ bool clsExport::StartPageMovie(const core::FolderItem& video, int32_t width, int
     if (!sound.IsNull()) Declares::libMorphSaveMOVSound(sound, float(double(frames) / double(rate)), fade, options);
     mStagedVideo = video.Parent().Child(StagedName(video.Name()));
     QFile::remove(mStagedVideo.NativePath());
-    const int32_t started = Declares::libMorphSaveWebMovieStart(mStagedVideo, width, height, rate, prof.MOVQuality());
+    // The page's one quality setting is the SWF's picture quality; the movie follows it too.
+    const int32_t started = Declares::libMorphSaveWebMovieStart(mStagedVideo, width, height, rate, prof.JPEGQuality());
     if (started == 1) return true;
     Common::ForceDeleteFile(mStagedVideo);
     mStagedVideo = {};

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -803,6 +805,26 @@ TEST_F(ExportTool, ARangeExportsOnlyItsSequences) {
 
 namespace exporttest {
 namespace {
+
+// The page's movie is made at the page's one quality setting, the SWF's picture quality, whatever the
+// movie format's own quality (a setting the web page's options do not show). The encoder's settings
+// are read from the movie, where x264 writes them.
+TEST_F(ExportTool, TheWebPagesMovieTakesThePagesPictureQuality) {
+    std::map<int, qint64> bitRates;
+    for (const int quality : {5, 100}) {
+        SCOPED_TRACE(quality);
+        ExportSettings("MOVQuality=50\nQuality=" + QByteArray::number(quality) + "\n");
+        const QString name = QStringLiteral("q%1").arg(quality);
+        const ToolRun run = Run({Project().NativePath(), QStringLiteral("html"), Out(name + QStringLiteral(".html")).NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray movie = profiletest::ReadFile(Out(name + QStringLiteral(".mp4")));
+        const QRegularExpressionMatch rate = QRegularExpression(QStringLiteral(" bitrate=(\\d+) ")).match(QString::fromLatin1(movie));
+        ASSERT_TRUE(rate.hasMatch()) << "the movie names no bit rate of its encoder";
+        bitRates[quality] = rate.captured(1).toLongLong();
+    }
+    // The bit rate grows with the quality plus one.
+    EXPECT_NEAR(double(bitRates[100]) / double(bitRates[5]), 101.0 / 6.0, 2.0) << bitRates[5] << " " << bitRates[100];
+}
 
 TEST_F(ExportTool, TheHtmlPageStandsBesideItsSwfUnderTheMoviesName) {
     const core::FolderItem project = Project();
