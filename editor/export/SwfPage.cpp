@@ -1,7 +1,8 @@
 // The web page of an exported SWF movie, beside it and named after it: an HTML5 page whose video
 // plays the MP4 written with the SWF in every current browser, the SWF kept inside the video for a
 // browser that plays no video. Every file name the page gives is percent-encoded, so no name can end
-// an attribute, add markup or turn into a script address.
+// an attribute, add markup or turn into a script address; the movie's link address, which the SWF
+// writer took as one a movie may open, is written as attribute text.
 #include "editor/export/clsExport.h"
 
 #include "editor/foundation/CommonNames.h"
@@ -39,7 +40,7 @@ QString clsExport::PageLanguage(const QString& languageName) {
 }
 
 QByteArray clsExport::HtmlPage(const QString& swfName, int32_t width, int32_t height, const QString& videoName, bool loop,
-                               const QString& language) {
+                               const QString& language, const QString& link) {
     const QByteArray s = AttributeName(swfName).toLatin1();
     const QByteArray w = QByteArray::number(width), h = QByteArray::number(height);
     const QByteArray size = " width=\"" + w + "\" height=\"" + h + "\"";
@@ -71,11 +72,15 @@ QByteArray clsExport::HtmlPage(const QString& swfName, int32_t width, int32_t he
         lines += object;
     } else {
         // The SWF plays at once: browsers start a video by themselves only while it is muted, and the
-        // controls give the sound.
-        lines += "<video" + size + " controls autoplay muted playsinline" + (loop ? " loop" : "") + ">";
+        // controls give the sound. A movie bound to a web address is, as the SWF is, one button that
+        // opens it: a link around the video, which then has no controls (none may stand in a link).
+        const bool linked = !link.isEmpty();
+        if (linked) lines += "<a href=\"" + link.toHtmlEscaped().toUtf8() + "\">";
+        lines += "<video" + size + (linked ? "" : " controls") + " autoplay muted playsinline" + (loop ? " loop" : "") + ">";
         lines += "<source src=\"" + AttributeName(videoName).toLatin1() + "\" type=\"video/mp4\">";
         lines += object;
         lines += "</video>";
+        if (linked) lines += "</a>";
     }
     lines += QByteArrayList{"</p>", "</body>", "</html>"};
     QByteArray page;
@@ -87,7 +92,10 @@ void clsExport::ExportHTML(const core::FolderItem& swf, int32_t width, int32_t h
     const core::FolderItem page = swf.Parent().Child(Common::FileHead(swf.Name()) + QStringLiteral(".html"));
     const bool loop = Local::PROF && Local::PROF->FlashLooping();
     const QString language = PageLanguage(Local::PROF ? Local::PROF->Language() : QString());
-    const QByteArray text = HtmlPage(swf.Name(), width, height, video.IsNull() ? QString() : video.Name(), loop, language);
+    // The address the SWF carries, which its writer took as one a movie may open.
+    const bool linked = Local::PROF && Local::PROF->FlashBindURL() && !Local::PROF->FlashURL().trimmed().isEmpty();
+    const QString link = linked ? Local::PROF->FlashURL().trimmed() : QString();
+    const QByteArray text = HtmlPage(swf.Name(), width, height, video.IsNull() ? QString() : video.Name(), loop, language, link);
     if (!Common::SaveWholeFile(page.NativePath(), text))
         throw std::runtime_error("the page cannot be written: " + page.NativePath().toStdString());
 }

@@ -107,9 +107,10 @@ public:
     static QString StagedName(const QString& name);
     // The page's text for the SWF file name and the size, in the language `language` (a BCP 47
     // tag): a video of the MP4 `videoName` (looping with `loop`) with the SWF inside it, or the SWF
-    // alone when no video is named; names are percent-encoded in attributes.
+    // alone when no video is named; names are percent-encoded in attributes. With a `link` the
+    // video, as the SWF, opens that address when clicked.
     static QByteArray HtmlPage(const QString& swfName, int32_t width, int32_t height, const QString& videoName = {},
-                               bool loop = false, const QString& language = QStringLiteral("en"));
+                               bool loop = false, const QString& language = QStringLiteral("en"), const QString& link = {});
     // The BCP 47 tag of a language file's name ("English", "Deutsch"); "en" for none or one unknown.
     static QString PageLanguage(const QString& languageName);
     // The file name as an attribute value: every byte outside unreserved URL characters encoded.

@@ -97,6 +97,22 @@ TEST(ExportHtmlPage, TheClipPageAt320By240PlaysTheMp4WithTheSwfInside) {
     }
 }
 
+// A movie bound to a web address: a link around the video, which has no controls then; the address
+// is attribute text, whatever it holds.
+TEST(ExportHtmlPage, AMovieBoundToAWebAddressIsALinkAroundTheVideo) {
+    const QByteArray page = clsExport::HtmlPage(QStringLiteral("clip.swf"), 320, 240, QStringLiteral("clip.mp4"), true,
+                                                QStringLiteral("en"), QStringLiteral("https://example.com/a?x=1&y=\"2\"<b>"));
+    EXPECT_TRUE(page.contains("<a href=\"https://example.com/a?x=1&amp;y=&quot;2&quot;&lt;b&gt;\">\n"
+                              "<video width=\"320\" height=\"240\" autoplay muted playsinline loop>\n"))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains("</object>\n</video>\n</a>\n</p>\n")) << page.toStdString();
+    EXPECT_EQ(Html5Fault(page), QString());
+    // The packer's page without its movie is the SWF alone, which carries the link itself.
+    EXPECT_FALSE(clsExport::HtmlPage(QStringLiteral("clip.swf"), 320, 240, {}, true, QStringLiteral("en"),
+                                     QStringLiteral("https://example.com/"))
+                     .contains("<a "));
+}
+
 TEST(ExportHtmlPage, TheLanguageIsTheUsersByItsFileName) {
     const std::pair<const char*, const char*> cases[] = {
         {"English", "en"},        {"", "en"},           {"Deutsch", "de"},        {"german", "de"},

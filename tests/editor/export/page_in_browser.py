@@ -70,7 +70,8 @@ STATE = """(() => {
           videoWidth: v.videoWidth, videoHeight: v.videoHeight, error: v.error ? v.error.code : 0,
           audioBytes: v.webkitAudioDecodedByteCount || 0,
           x: r.x, y: r.y, width: r.width, height: r.height, lang: document.documentElement.lang,
-          charset: document.characterSet, compat: document.compatMode};
+          charset: document.characterSet, compat: document.compatMode, controls: v.controls,
+          link: v.closest('a') ? v.closest('a').href : ''};
 })()"""
 
 try:
