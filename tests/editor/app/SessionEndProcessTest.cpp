@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,6 +79,44 @@ std::string WaitForWindow(pid_t pid, const std::string& title, int seconds = 60)
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The window of `pid` titled `title` made active, and its id once the X server's keyboard focus is
+// on it; empty when that did not come about within `seconds`. Keys pressed before would reach the
+// window that had the focus (on a busy machine the window manager may still be moving it), and the
+// window is looked up by its title each time, since the toolkit may make a window anew.
+std::string FocusOn(pid_t pid, const std::string& title, int seconds = 20) {
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < until) {
+        const std::vector<std::string> ids = WindowsOf(pid, title);
+        if (!ids.empty()) {
+            Xdotool({"windowactivate", "--sync", ids.back()});
+            const std::string focused =
+                QString::fromStdString(testsupport::RunCommand({"xdotool", "getwindowfocus"}).out).trimmed().toStdString();
+            if (std::find(ids.begin(), ids.end(), focused) != ids.end()) return focused;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// Return pressed on the window titled `title` until `done` holds: a key the busy machine lost is
+// pressed again, as a user would. Whether that came about.
+bool ReturnUntil(pid_t pid, const std::string& title, const std::function<bool()>& done) {
+    for (int press = 0; press < 3; ++press) {
+        // A window that no longer takes the keyboard may have taken the key after all: it is then
+        // waited for.
+        if (!FocusOn(pid, title, press == 0 ? 20 : 5).empty()) {
+            if (press > 0) std::cout << "[ NOTE     ] Return again on " << title << std::endl;
+            if (!Keys({"Return"})) return false;
+        }
+        for (int i = 0; i < 200; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return false;
+}
+
 
 struct Case {
     const char* name;
@@ -223,21 +263,19 @@ TEST_P(SessionEndProcess, EndsTheProgramWithinTwoSecondsAndLeavesNoMovie) {
     for (int i = 0; i < 100 && !WindowsOf(editor, "splash").empty(); ++i) QTest::qWait(100);
     const std::string main = WaitForWindow(editor, title);
     ASSERT_FALSE(main.empty()) << "the main window went out of sight";
-    ASSERT_TRUE(Xdotool({"windowactivate", "--sync", main}));
+    ASSERT_FALSE(FocusOn(editor, title).empty()) << "the main window did not take the keyboard";
 
     // File > Export Movie... from the keyboard (the menu opens on its first item; up from there come
     // Quit, then Export Movie...), and Export in its dialog.
     ASSERT_TRUE(Keys({"alt+f"}));
     ASSERT_TRUE(Keys({"Up", "Up", "Return"}));
-    const std::string dialog = WaitForWindow(editor, "^Export Movie( |$)", 30);
-    ASSERT_FALSE(dialog.empty()) << "File > Export Movie... showed no export dialog";
-    ASSERT_TRUE(Xdotool({"windowactivate", "--sync", dialog}));
-    ASSERT_TRUE(Keys({"Return"}));
-    // The save dialog starts in the folder of the last export with the project's name, and takes it.
-    const std::string save = WaitForWindow(editor, "^Export as ", 30);
-    ASSERT_FALSE(save.empty()) << "the export dialog's Export asked for no file";
-    ASSERT_TRUE(Xdotool({"windowactivate", "--sync", save}));
-    ASSERT_TRUE(Keys({"Return"}));
+    ASSERT_FALSE(WaitForWindow(editor, "^Export Movie( |$)", 30).empty()) << "File > Export Movie... showed no export dialog";
+    ASSERT_TRUE(ReturnUntil(editor, "^Export Movie( |$)", [this] { return !WindowsOf(editor, "^Export as ").empty(); }))
+        << "the export dialog's Export asked for no file";
+    // The save dialog starts in the folder of the last export with the project's name, and takes it:
+    // the movie's file is begun.
+    ASSERT_TRUE(ReturnUntil(editor, "^Export as ", [this] { return Written() > 0; }))
+        << "the save dialog did not take the name: " << ShownTitles();
 
     // The signal comes while the encoder is in full flow: frames are in the file already.
     for (int i = 0; i < 600 && Written() < 256 * 1024; ++i) QTest::qWait(100);
