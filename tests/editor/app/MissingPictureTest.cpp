@@ -24,6 +24,32 @@ namespace {
 
 using MissingPictureQuestion = AppSandbox;
 
+// While it lives, every message box that shows is read and declined (No, or closed), and the
+// window it stands on kept.
+class DecliningBoxes {
+public:
+    DecliningBoxes() {
+        mWatch.setInterval(5);
+        QObject::connect(&mWatch, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    asked << box->text();
+                    on << box->parentWidget();
+                    if (QAbstractButton* no = box->button(QMessageBox::No))
+                        no->click();
+                    else
+                        box->reject();
+                }
+        });
+        mWatch.start();
+    }
+    QStringList asked;
+    QList<QWidget*> on;
+
+private:
+    QTimer mWatch;
+};
+
 TEST_F(MissingPictureQuestion, TheEditorAsksOnItsWindowWhetherToLookForAPictureThatIsGone) {
     StartLikeTheProgram();
     AnswerTheSetUp(Wizard::Declined);
@@ -39,25 +65,10 @@ TEST_F(MissingPictureQuestion, TheEditorAsksOnItsWindowWhetherToLookForAPictureT
     ASSERT_TRUE(Edit::CommandHooks().ProjectSave(project, false));
     ASSERT_TRUE(QFile::remove(photos[1]));
 
-    // Every box is read and declined (No, or closed), and the window it stands on kept.
-    QStringList asked;
-    QList<QWidget*> on;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                asked << box->text();
-                on << box->parentWidget();
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->reject();
-            }
-    });
-    watch.start();
+    DecliningBoxes boxes;
     Edit::CommandHooks().ProjectOpen(project, false);
-    watch.stop();
+    const QStringList& asked = boxes.asked;
+    const QList<QWidget*>& on = boxes.on;
 
     const qsizetype question = asked.indexOf(QStringLiteral("The picture \"%1\" cannot be found.\nDo you want to look for it?").arg(photos[1]));
     ASSERT_GE(question, 0) << asked.join(QStringLiteral("; ")).toStdString();
@@ -77,20 +88,8 @@ TEST_F(MissingPictureQuestion, AnImageWhosePictureIsGoneTakesThePictureImportedI
     picture.fill(qRgb(200, 40, 60));
     ASSERT_TRUE(picture.save(next, "PNG"));
 
-    QStringList asked;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                asked << box->text();
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();
-                else
-                    box->accept();
-            }
-    });
-    watch.start();
+    DecliningBoxes boxes;
+    QStringList& asked = boxes.asked;
     App::MenuAction(QStringLiteral("mnuSeqSub"), 0);  // Sequence > Add
     RunEventsFor(300);
     ASSERT_EQ(Local::MORPH->SeqTotal, 2);
@@ -105,7 +104,6 @@ TEST_F(MissingPictureQuestion, AnImageWhosePictureIsGoneTakesThePictureImportedI
     });
     App::MenuAction(QStringLiteral("mnuImageSub"), 0);  // Image > Import Image 1...
     RunEventsFor(600);
-    watch.stop();
     EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(Local::EF[0]);
     EXPECT_EQ(Local::EF[0]->File.NativePath(), next);
