@@ -86,8 +86,9 @@ QStringList clsExport::ExistingBeside(int32_t format, const core::FolderItem& ch
         for (int32_t n = 1; n <= frames; ++n) {
             const QString name = FrameName(chosen.Name(), n, frames);
             if (ThereAlready(chosen.Parent().Child(name))) names.append(name);
+            if (!editFrames) continue;
             const QString picture = EditFramePictureName(name);
-            if (editFrames && ThereAlready(chosen.Parent().Child(picture))) names.append(picture);
+            if (ThereAlready(chosen.Parent().Child(picture))) names.append(picture);
         }
         return names;
     }

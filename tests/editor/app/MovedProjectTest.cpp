@@ -67,6 +67,14 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(Q(data.File("trip"))));
         return Q(data.File("elsewhere/moved/p.blp"));
     }
+    // File > Save Project, File > Close Project, and File > Open Project of it again: what the open
+    // asked.
+    QStringList SavedClosedAndOpenedAgain(const QString& project) {
+        Choose("mnuFileSub", 9);  // File > Save Project
+        RunEventsFor(50);
+        Choose("mnuFileSub", 1);  // File > Close Project
+        return OpenFromTheMenu(project);
+    }
     // File > Open Project with `project` typed into the open dialog; every message box that comes
     // is kept and answered by `answer` (none: Decline).
     QStringList OpenFromTheMenu(const QString& project, std::function<void(QMessageBox*)> answer = {}) {
@@ -218,10 +226,7 @@ TEST_F(MovedProject, APictureFittedToItsNewSizeMarksTheProjectChanged) {
     EXPECT_TRUE(asked[0].contains(QStringLiteral("(200x100) --> (100x50)"))) << asked[0].toStdString();
     ASSERT_TRUE(Local::EDIT->HasFrame(0) && Local::EDIT->HasFrame(1)) << "the project did not open";
     ExpectMarked(true, "the open with a picture fitted to its new size");
-    Choose("mnuFileSub", 9);  // File > Save Project
-    RunEventsFor(50);
-    Choose("mnuFileSub", 1);  // File > Close Project
-    asked = OpenFromTheMenu(project);
+    asked = SavedClosedAndOpenedAgain(project);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(Local::EDIT->HasFrame(1));
 }
@@ -258,10 +263,7 @@ TEST_F(MovedProject, LayersPicturesAreFoundWhereTheUserLocatedAPictureOfTheProje
     EXPECT_EQ(layers(), (std::vector<std::string>{sky.toStdString(), frame.toStdString()}));
     ExpectMarked(true, "the open with a located picture");
 
-    Choose("mnuFileSub", 9);  // File > Save Project
-    RunEventsFor(50);
-    Choose("mnuFileSub", 1);  // File > Close Project
-    asked = OpenFromTheMenu(project);
+    asked = SavedClosedAndOpenedAgain(project);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(layers(), (std::vector<std::string>{sky.toStdString(), frame.toStdString()}));
 }
