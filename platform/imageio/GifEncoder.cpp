@@ -220,7 +220,9 @@ bool GifEncoder::PutFrame(GifIndexedFrame& frame, int32_t delay) {
     if (!mGif || mFailed) return false;
     if (frame.width != mWidth || frame.height != mHeight || frame.palette.size() < 6) return false;
     GraphicsControlBlock gcb{};
-    gcb.DisposalMode = frame.transparent >= 0 ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
+    // Every frame is a whole picture of its own: it is cleared before the next one is drawn, so that
+    // the clear pixels of the next frame show nothing of this one.
+    gcb.DisposalMode = DISPOSE_BACKGROUND;
     gcb.UserInputFlag = false;
     gcb.DelayTime = delay < 0 ? 0 : delay > 0xFFFF ? 0xFFFF : delay;
     gcb.TransparentColor = frame.transparent >= 0 ? frame.transparent : NO_TRANSPARENT_COLOR;

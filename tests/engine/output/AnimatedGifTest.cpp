@@ -158,6 +158,33 @@ TEST_F(AnimatedGif, TheThresholdDecidesTransparency) {
     EXPECT_EQ(outputtest::Identify(dir.File("o.gif"), "%A"), "False");
 }
 
+TEST_F(AnimatedGif, AClearPixelShowsNoEarlierFrameThrough) {
+    // An opaque frame, one with a clear pixel, an opaque one, one with a clear pixel again: a viewer
+    // draws each frame over what the one before left, so the clear pixel must stay clear.
+    StartRendering(8, 4);
+    MorphSaveGIFSetTrans(1, 0);
+    ASSERT_EQ(MorphSaveGIFStart(dir.FileURL("c.gif").c_str(), 4, 1, 10), 1);
+    for (int i = 0; i < 4; ++i) {
+        FillOutput(i % 2 == 0 ? 0xFFC03020u : 0xFF2030C0u);
+        if (i % 2 == 1) Word(2, 1) = 0u;
+        ASSERT_EQ(MorphSaveGIFFrame(0), 1);
+    }
+    ASSERT_EQ(ImagePackGIFEnd(), 1);
+    // The frames as a viewer shows them, one after another.
+    auto r = testsupport::RunCommand({"convert", dir.File("c.gif"), "-coalesce", "-depth", "8", "rgba:-"});
+    ASSERT_EQ(r.exitCode, 0);
+    const size_t frameBytes = 8 * 4 * 4;
+    ASSERT_EQ(r.out.size(), 4 * frameBytes);
+    for (int i = 0; i < 4; ++i) {
+        const auto* frame = reinterpret_cast<const uint8_t*>(r.out.data()) + size_t(i) * frameBytes;
+        const uint8_t* clear = frame + (1 * 8 + 2) * 4;
+        EXPECT_EQ(clear[3], i % 2 == 1 ? 0 : 255) << "frame " << i;
+        const uint8_t* shown = frame + (3 * 8 + 7) * 4;
+        EXPECT_EQ(shown[3], 255) << "frame " << i;
+        EXPECT_NEAR(shown[0], i % 2 == 0 ? 0xC0 : 0x20, 8) << "frame " << i;
+    }
+}
+
 TEST_F(AnimatedGif, AFrameOfManyColoursKeepsItsTransparentPixels) {
     // Noise needs the quantizer; every fourth pixel is clear.
     StartRendering(64, 48);
