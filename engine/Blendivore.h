@@ -452,6 +452,10 @@ BV_EXPORT int32_t MorphSaveSWFAddSound(const int16_t* samples, int32_t byteCount
                                        int32_t fades, int32_t flags, float movieLength);
 BV_EXPORT int32_t ImagePackSWFEnd(int32_t frameCount, const char* outputPath, int32_t framesPerSecond,
                                   int32_t cancel);
+/* The address a movie bound to the typed one opens, as the starts above take it: written with a closing 0
+ * into address when capacity is larger than its length (address may be null). Answers its length in
+ * bytes, 0 when the starts would refuse it. */
+BV_EXPORT int32_t SWFLinkAddress(const char* typed, char* address, int32_t capacity);
 
 /* Why the last export failed: the first failure of the still frames (a single one, or those of a queue
  * since its start), the animated GIF, the SWF movie or the key frame's picture since its start. The

@@ -88,6 +88,17 @@ bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString
 
 bool libMorphSaveSWFFrame(int32_t index) { return Truth(BV_BIND(MorphSaveSWFFrame)(index)); }
 
+QString libSWFLinkAddress(const QString& link) {
+    const QByteArray typed = Utf8Text(link);
+    auto address = BV_BIND(SWFLinkAddress);
+    const int32_t length = address(typed.constData(), nullptr, 0);
+    if (length <= 0) return QString();
+    QByteArray text(length + 1, '\0');
+    if (address(typed.constData(), text.data(), length + 1) != length) return QString();
+    text.truncate(length);
+    return QString::fromUtf8(text);
+}
+
 bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link,
                           QString* refusal) {
     const QByteArray address = Utf8Text(link);

@@ -48,6 +48,9 @@ bool libImagePackGIFEnd();
 // language text (EXPORT/"LinkRefused") that tells the user why; it is emptied otherwise.
 bool libMorphSaveSWFStart(int32_t frames, bool looping, bool bind, const QString& link, QString* refusal = nullptr);
 bool libMorphSaveSWFFrame(int32_t index);
+// The address a movie bound to the link opens ("https://" before one without a scheme), as the starts
+// take it; empty when they refuse it.
+QString libSWFLinkAddress(const QString& link);
 bool libImagePackSWFStart(int32_t frames, int32_t width, int32_t height, bool looping, bool bind, const QString& link,
                           QString* refusal = nullptr);
 // The picture file as frame `index`, encoded at the settings' JPEG quality.

@@ -5,6 +5,7 @@
 // writer took as one a movie may open, is written as attribute text.
 #include "editor/export/clsExport.h"
 
+#include "editor/bindings/DeclaresFrameOutput.h"
 #include "editor/foundation/CommonNames.h"
 #include "editor/foundation/LanguageFiles.h"
 #include "editor/foundation/LocalGlobals.h"
@@ -92,9 +93,10 @@ void clsExport::ExportHTML(const core::FolderItem& swf, int32_t width, int32_t h
     const core::FolderItem page = swf.Parent().Child(Common::FileHead(swf.Name()) + QStringLiteral(".html"));
     const bool loop = Local::PROF && Local::PROF->FlashLooping();
     const QString language = PageLanguage(Local::PROF ? Local::PROF->Language() : QString());
-    // The address the SWF carries, which its writer took as one a movie may open.
+    // The address the SWF carries, as its writer took it ("www.example.org" a web page, not a file beside
+    // the page).
     const bool linked = Local::PROF && Local::PROF->FlashBindURL() && !Local::PROF->FlashURL().trimmed().isEmpty();
-    const QString link = linked ? Local::PROF->FlashURL().trimmed() : QString();
+    const QString link = linked ? Declares::libSWFLinkAddress(Local::PROF->FlashURL()) : QString();
     const QByteArray text = HtmlPage(swf.Name(), width, height, video.IsNull() ? QString() : video.Name(), loop, language, link);
     if (!Common::SaveWholeFile(page.NativePath(), text))
         throw std::runtime_error("the page cannot be written: " + page.NativePath().toStdString());

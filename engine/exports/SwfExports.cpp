@@ -105,6 +105,13 @@ bool ImagePackSWFFrameKernel(int32_t index, std::vector<uint8_t>&& jpeg) {
 
 }  // namespace
 
+extern "C" int32_t SWFLinkAddress(const char* typed, char* address, int32_t capacity) {
+    std::string link;
+    if (!LinkAddressToOpen(typed, link) || link.size() > size_t(INT32_MAX)) return 0;
+    if (address && capacity > 0 && size_t(capacity) > link.size()) std::copy(link.c_str(), link.c_str() + link.size() + 1, address);
+    return int32_t(link.size());
+}
+
 extern "C" int32_t ImagePackSWFStart(int32_t frameCount, int32_t width, int32_t height, int32_t loop, int32_t link,
                                      const char* linkAddress) {
     FreeMovie();

@@ -40,7 +40,8 @@ const std::vector<std::string> kExports = {
     "MorphSaveSetQuality", "MorphSaveBMPStart", "MorphSaveBMPFrame", "MorphSaveBMPQueueStart",
     "MorphSaveBMPQueueEnd", "MorphSaveGIFSetTrans", "MorphSaveGIFStart",
     "MorphSaveGIFFrame", "ImagePackGIFStart", "ImagePackGIFFrame", "ImagePackGIFEnd", "ImagePackSWFStart",
-    "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "ExportLastError",
+    "MorphSaveSWFStart", "ImagePackSWFFrame", "MorphSaveSWFFrame", "MorphSaveSWFAddSound", "ImagePackSWFEnd", "SWFLinkAddress",
+    "ExportLastError",
     "ImageFileInfo", "ImageFileFullInfo", "ImageShowThumb", "ImageShow", "ImageFileResize", "ImageFileResizedSize", "ImageFileComing",
     "ImageFilesComingDone", "ImageFileFailure", "ImageReleaseIdleMemory",
     // preview display, frame-view strip and key-frame display

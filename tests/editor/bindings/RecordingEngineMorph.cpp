@@ -353,6 +353,15 @@ int32_t MorphSaveSWFStart(int32_t frameCount, int32_t loop, int32_t link, const 
     return 1;
 }
 
+int32_t SWFLinkAddress(const char* typed, char* address, int32_t capacity) {
+    Call& c = Begin("SWFLinkAddress");
+    c.texts = {Text(typed)};
+    // Taken as typed.
+    const std::string link = typed ? typed : "";
+    if (address && capacity > int32_t(link.size())) std::copy(link.c_str(), link.c_str() + link.size() + 1, address);
+    return int32_t(link.size());
+}
+
 int32_t ImagePackSWFFrame(int32_t index, const char* url, float quality) {
     Call& c = Begin("ImagePackSWFFrame");
     c.ints = {index};

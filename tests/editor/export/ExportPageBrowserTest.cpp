@@ -145,25 +145,37 @@ TEST_F(ExportPageInBrowser, ThePagePlaysTheMovieFromDiskAndOverHttp) {
 }
 
 // A movie bound to a web address is one link in the page, as the SWF is one button: the video, with
-// no controls, inside a link to the address, and still playing.
+// no controls, inside a link to the address the SWF opens, and still playing. An address typed without
+// its scheme is a web page there too, not a file beside the page.
 TEST_F(ExportPageInBrowser, AMovieBoundToAWebAddressOpensItWhenClicked) {
-    ExportSettings("SWFRate=" + QByteArray::number(kRate) + "\nBindURL=1\nFlashURL=https://example.org/a?x=1&y=2\n");
-    const ToolRun run = Run({Project(false, true, kPageWidth, kPageHeight).NativePath(), QStringLiteral("html"),
-                             Out(QStringLiteral("linked.html")).NativePath()});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QByteArray page = profiletest::ReadFile(Out(QStringLiteral("linked.html")));
-    EXPECT_EQ(Html5Fault(page), QString()) << page.toStdString();
-    const testsupport::TempDir scratch;
-    const std::vector<Shot> shots =
-        ShootPage(QUrl::fromLocalFile(Out(QStringLiteral("linked.html")).NativePath()).toString(QUrl::FullyEncoded),
-                  QString::fromStdString(scratch.Path()), {QStringLiteral("1.2")});
-    ASSERT_EQ(shots.size(), 1u);
-    const QJsonObject& s = shots[0].state;
-    SCOPED_TRACE(QJsonDocument(s).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_EQ(s.value(QStringLiteral("link")).toString(), QStringLiteral("https://example.org/a?x=1&y=2"));
-    EXPECT_FALSE(s.value(QStringLiteral("controls")).toBool());
-    EXPECT_FALSE(s.value(QStringLiteral("paused")).toBool());
-    EXPECT_EQ(s.value(QStringLiteral("error")).toInt(), 0);
+    const struct {
+        const char* typed;
+        const char* opened;
+    } cases[] = {
+        {"https://example.org/a?x=1&y=2", "https://example.org/a?x=1&y=2"},
+        {" www.example.org/a?x=1&y=2", "https://www.example.org/a?x=1&y=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExportSettings("SWFRate=" + QByteArray::number(kRate) + "\nBindURL=1\nFlashURL=" + c.typed + "\n");
+        const ToolRun run = Run({Project(false, true, kPageWidth, kPageHeight).NativePath(), QStringLiteral("html"),
+                                 Out(QStringLiteral("linked.html")).NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray page = profiletest::ReadFile(Out(QStringLiteral("linked.html")));
+        EXPECT_EQ(Html5Fault(page), QString()) << page.toStdString();
+        const testsupport::TempDir scratch;
+        const std::vector<Shot> shots =
+            ShootPage(QUrl::fromLocalFile(Out(QStringLiteral("linked.html")).NativePath()).toString(QUrl::FullyEncoded),
+                      QString::fromStdString(scratch.Path()), {QStringLiteral("1.2")});
+        ASSERT_EQ(shots.size(), 1u);
+        const QJsonObject& s = shots[0].state;
+        SCOPED_TRACE(QJsonDocument(s).toJson(QJsonDocument::Compact).toStdString());
+        // The address as the browser resolves it against the page.
+        EXPECT_EQ(s.value(QStringLiteral("link")).toString().toStdString(), c.opened);
+        EXPECT_FALSE(s.value(QStringLiteral("controls")).toBool());
+        EXPECT_FALSE(s.value(QStringLiteral("paused")).toBool());
+        EXPECT_EQ(s.value(QStringLiteral("error")).toInt(), 0);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/fixtures/PngFixture.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -186,6 +187,10 @@ TEST_F(SwfMovie, LinkAddressesOpenWebPagesAndMailOnly) {
         {"   ", nullptr},
     };
     for (const LinkCase& c : cases) {
+        // The address as the web page beside the movie gives it.
+        char page[64] = "unchanged";
+        EXPECT_EQ(SWFLinkAddress(c.typed, page, sizeof page), c.opened ? int32_t(std::strlen(c.opened)) : 0) << c.typed;
+        EXPECT_STREQ(page, c.opened ? c.opened : "unchanged") << c.typed;
         const int32_t answer = ImagePackSWFStart(1, 8, 8, 1, 1, c.typed);
         if (!c.opened) {
             EXPECT_EQ(answer, BV_SWF_LINK_REFUSED) << c.typed;
@@ -202,6 +207,11 @@ TEST_F(SwfMovie, LinkAddressesOpenWebPagesAndMailOnly) {
         EXPECT_EQ(button->conditions[0].urls, std::vector<std::string>{c.opened}) << c.typed;
     }
     EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 1, nullptr), BV_SWF_LINK_REFUSED);
+    EXPECT_EQ(SWFLinkAddress(nullptr, nullptr, 0), 0);
+    // Too little room: the length alone, nothing written.
+    char small[8] = "room";
+    EXPECT_EQ(SWFLinkAddress("www.example.org", small, sizeof small), 23);
+    EXPECT_STREQ(small, "room");
     EXPECT_EQ(MorphSaveSWFStart(1, 1, 1, "javascript:alert(1)"), MV ? BV_SWF_LINK_REFUSED : 0);
     // Without a link the address is not looked at.
     EXPECT_EQ(ImagePackSWFStart(1, 8, 8, 1, 0, "javascript:alert(1)"), 1);
