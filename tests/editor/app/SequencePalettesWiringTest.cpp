@@ -10,11 +10,13 @@
 #include "editor/model/clsSequence.h"
 #include "editor/ui/PushButtonCP.h"
 #include "editor/ui/TextFieldAS.h"
+#include "tests/editor/app/DialogDrivers.h"
 #include "tests/editor/app/ProgramWiringFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -104,6 +106,58 @@ TEST_F(SequencePalettesWiring, ASwitchShowsTheNewSequenceAndTheUsersChangesLandO
     Choose("mnuSeqSub", 7);  // Sequence > Last Sequence
     EXPECT_EQ(Shown(length), (Lengths{20, 0, 3}));
     EXPECT_EQ(Shown(type), 3 | 1024);
+}
+
+// A value typed and left in its field is the user's change, whether the palette is closed by its
+// title bar or with the project (which then asks to save it).
+TEST_F(SequencePalettesWiring, AValueLeftInItsFieldIsAppliedWhenThePaletteCloses) {
+    const struct {
+        const char* way;
+        int row;
+        const char* typed;
+        Lengths applied;
+    } cases[] = {
+        {"the title bar's close", 1, "2", {40, 2, 3}},
+        {"the title bar's close, a duration", 6, "5", {72, 0, 3}},
+        {"the title bar's close, out of range", 0, "1", {40, 0, 3}},
+        {"File > Close Project", 2, "7", {40, 0, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        TwoSequences();
+        const core::FolderItem project(QString::fromStdString(data.File("held.blp")));
+        ASSERT_TRUE(Local::EDIT->ProjectSave(project, false));
+        ASSERT_FALSE(startup->MainWindow()->isWindowModified());
+        Choose("mnuSeqSub", 16);  // Sequence > Length
+        frmSeqLength* length = frmSeqLength::Instance();
+        ASSERT_TRUE(length);
+        length->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(length));
+        TextFieldAS* field = length->txtFrame[size_t(c.row)];
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));  // over the field's selected text
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(LengthsOf(*Local::NOWSEQ), (Lengths{40, 0, 3})) << "applied before the palette closed";
+        const bool closeProject = c.applied == Lengths{40, 0, 7};
+        bool asked = false;
+        if (closeProject) {
+            Answering<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+            Choose("mnuFileSub", 1);
+            asked = question.shown;
+        } else {
+            length->close();
+        }
+        RunEventsFor(100);
+        EXPECT_FALSE(frmSeqLength::Instance());
+        ASSERT_TRUE(Local::NOWSEQ);
+        EXPECT_EQ(LengthsOf(*Local::NOWSEQ), c.applied);
+        EXPECT_EQ(startup->MainWindow()->isWindowModified(), c.applied != (Lengths{40, 0, 3}));
+        if (closeProject) EXPECT_TRUE(asked) << "the save question did not come";
+        Local::EDIT->EditChange = false;
+        Choose("mnuFileSub", 1);
+    }
 }
 
 TEST_F(SequencePalettesWiring, ThePalettesCloseWhenTheProjectIsClosedReplacedOrSetUpAgain) {
