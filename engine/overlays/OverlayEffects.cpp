@@ -65,6 +65,9 @@ void OverlayEffects::RenderEffects(LayerSlots& slots, const EffectFrame& frame, 
     const int32_t base = 6 * level;
     const float fw = float(frame.frameWidth), fh = float(frame.frameHeight);
     auto picture = [&](int32_t slot, int32_t camera, float r, float g, float b, float a) {
+        // A layer whose picture never loaded (its file gone or unreadable) has nothing to show: its
+        // texture holds no picture of it.
+        if (!slots.mStuff[slot].mImage) return;
         TurnStuffGlobal(slot, true);
         frame.turnCamera(camera, position, true);
         glBindTexture(GL_TEXTURE_2D, textureID[4 + slot]);

@@ -74,6 +74,12 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
         p.Movie.mStuff[1]->File = mMask;
         p.Movie.mStuff[1]->On = true;
     }
+    if (!mForeground.IsNull()) {
+        p.Movie.mStuff[2] = std::make_shared<StuffPack>();
+        p.Movie.mStuff[2]->File = mForeground;
+        p.Movie.mStuff[2]->Para1 = 100;
+        p.Movie.mStuff[2]->On = true;
+    }
     const std::pair<QRgb, QRgb> colours[2] = {{qRgb(255, 0, 0), qRgb(0, 0, 255)}, {qRgb(0, 255, 0), qRgb(255, 255, 255)}};
     const int frames[2] = {5, 7};
     const std::array<int32_t, 2> stays[2] = {{2, 1}, {0, 0}};

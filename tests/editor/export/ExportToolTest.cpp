@@ -778,6 +778,30 @@ TEST_F(ExportTool, AnInstalledToolReadsItsOwnApplicationFolder) {
     EXPECT_EQ(plain.pixel(1, 1), qRgb(255, 0, 0)) << "the build's tool found a mask its folder does not hold";
 }
 
+// A layer picture that is gone (a project shared or moved without it) leaves nothing in the frames:
+// they are those of the project without the layer.
+TEST_F(ExportTool, AMovieLayerWhosePictureIsGoneLeavesTheFramesAsWithoutIt) {
+    const ToolRun plain = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("plain.png")).NativePath()});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const core::FolderItem gone = mSandbox.Documents().Child(QStringLiteral("Layer Not There.png"));
+    ASSERT_FALSE(gone.Exists());
+    for (const char* layer : {"foreground", "mask"}) {
+        SCOPED_TRACE(layer);
+        const QString head = QString::fromLatin1(layer);
+        mForeground = head == QStringLiteral("foreground") ? gone : core::FolderItem();
+        mMask = head == QStringLiteral("mask") ? gone : core::FolderItem();
+        const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(head + QStringLiteral(".png")).NativePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (int n = 1; n <= kFrames; ++n) {
+            const QString number = QStringLiteral("%1.png").arg(n, 2, 10, QLatin1Char('0'));
+            const QImage frame = QImage(Out(head + number).NativePath()).convertToFormat(QImage::Format_ARGB32);
+            const QImage without = QImage(Out(QStringLiteral("plain") + number).NativePath()).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(frame.isNull()) << n;
+            EXPECT_EQ(frame, without) << "frame " << n << ": " << std::hex << frame.pixel(1, 1);
+        }
+    }
+}
+
 TEST_F(ExportTool, ALayeredProjectExportsItsLayersTogether) {
     mLayered = true;
     const core::FolderItem project = Project();

@@ -131,6 +131,27 @@ TEST_F(OverlayEffects, ForegroundLiesOverAndLightAddsOrDarkens) {
     EXPECT_TRUE(Near(Pixel(2, 2), 0xFF9B9B9Bu)) << std::hex << Pixel(2, 2);
 }
 
+TEST_F(OverlayEffects, ALayerWhosePictureIsGoneDrawsNothing) {
+    // The picture layers of both levels, on at full strength, their files not there.
+    const struct {
+        int32_t slot;
+        int32_t level;
+        int32_t para1;
+    } layers[] = {{6, 1, 100}, {7, 1, -100}, {8, 1, 100}, {10, 1, 0}, {0, 0, 100}, {1, 0, -100}, {2, 0, 100}, {4, 0, 0}};
+    const std::array<float, 4> red{1, 0, 0, 1};
+    for (const auto& l : layers) {
+        SCOPED_TRACE(l.slot);
+        MorphStuffParam(l.slot, l.para1, 0x3232);
+        MorphStuff(l.slot, dir.FileURL("gone.png").c_str());
+        MorphTurnOnStuff(l.slot, 1);
+        Frame({0, 0, 0, 0}, &red);
+        Effects(l.level);
+        EXPECT_EQ(Pixel(2, 2), 0u) << std::hex << Pixel(2, 2);
+        EXPECT_EQ(Pixel(32, 32), 0xFFFF0000u) << std::hex << Pixel(32, 32);
+        MorphTurnOnStuff(l.slot, 0);
+    }
+}
+
 TEST_F(OverlayEffects, GlowRingsSpreadTheSilhouetteInTheGlowColour) {
     const std::array<float, 4> white{1, 1, 1, 1};
     // One ring over the frame: the subject turns the glow colour, nothing grows around it.
