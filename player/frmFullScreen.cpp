@@ -94,6 +94,8 @@ void frmFullScreen::Leave() {
     mMain->chkFullScreen->setChecked(false);
     Local::NoAutoChange = false;
     Local::P = mMain->PS;
+    // The main window's canvas last drew the frame shown when the view opened: it shows the current one.
+    mMain->PS->update();
     close();
     QGuiApplication::restoreOverrideCursor();
 }

@@ -27,7 +27,10 @@ void frmMAIN::tmrDisplay_Action() {
         if (pos == 1) SoundPlay();
         else if (pos == TotalFrames && !AutoReverse) SoundStop();
     }
-    if (held && Local::P) Local::P->repaint();
+    if (held) {
+        Local::pica.SetShown(pos);
+        if (Local::P) Local::P->repaint();
+    }
     Local::NoAutoChange = true;
     scrP->setValue(int(pos));
     Local::NoAutoChange = false;
@@ -81,6 +84,7 @@ void frmMAIN::scrP_ValueChanged() {
     Local::CurrentPos = scrP->value();
     lblP[0]->setText(Common::ShownWhole(Local::CurrentPos));
     lblP[0]->repaint();
+    Local::pica.SetShown(Local::CurrentPos);
     if (Local::P) Local::P->repaint();
 }
 

@@ -181,6 +181,9 @@ TEST_F(PlayerDisplayTest, FullScreenShowsTheFrameCentredOnBlackAndEscapeComesBac
     EXPECT_EQ(player::Local::ShowW, mainFrame.width());
     EXPECT_EQ(player::Local::ShowH, mainFrame.height());
     EXPECT_FALSE(W().tmrDisplay->isActive());
+    // The main window shows the frame reached in the view, not the one it showed when the view opened.
+    QTest::qWait(50);
+    EXPECT_TRUE(Near(Grab(W().PS), kRenderedColours[1]));
 }
 
 TEST_F(PlayerDisplayTest, AMousePressAnywhereInTheViewLeavesIt) {
