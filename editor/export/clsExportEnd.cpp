@@ -24,6 +24,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -283,6 +284,11 @@ bool clsExport::EraseResults() {
 void clsExport::SendResults() {
     std::vector<core::FolderItem> files;
     for (int32_t i = 0; i < mResultTotal; ++i) files.push_back(Result(i));
+    // A player package is a folder: a mail without it would go as if it held the result.
+    if (!files.empty() && std::all_of(files.begin(), files.end(), [](const core::FolderItem& f) { return f.IsFolder(); })) {
+        Ui().ShowError(Local::CannotMailFolderText(files.front().NativePath()));
+        return;
+    }
     const QString subject = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("Share")) : QString();
     const QString body = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("ShareHint")) : QString();
     if (!Declares::libSendMail(QString(), subject, body, mResultTotal, &files)) Ui().ShowError(Local::CannotMailText());

@@ -55,4 +55,10 @@ QString CannotMailText() {
                     QStringLiteral("No mail message can be made: no mail program on this system took it."));
 }
 
+QString CannotMailFolderText(const QString& folder) {
+    return MainText(QStringLiteral("MailFolder"), folder,
+                    QStringLiteral("\"%s\" is a folder, and a mail carries files only. Compress the folder into one "
+                                   "file in the file manager, then attach that file to a mail."));
+}
+
 }  // namespace Local

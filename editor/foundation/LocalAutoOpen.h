@@ -27,5 +27,7 @@ core::HandOffResult OpenWithDesktop(const QString& address, QString& error, int 
 QString CannotOpenText(const QString& address, core::HandOffResult result);
 // The message for a mail message that nothing took: no mail hand-off, or no mail program took it.
 QString CannotMailText();
+// The message for a result that is a folder (a player package), which a mail cannot carry.
+QString CannotMailFolderText(const QString& folder);
 
 }  // namespace Local
