@@ -458,11 +458,11 @@ BV_EXPORT int32_t ImagePackSWFEnd(int32_t frameCount, const char* outputPath, in
 BV_EXPORT int32_t SWFLinkAddress(const char* typed, char* address, int32_t capacity);
 
 /* Why the last export failed: the first failure of the still frames (a single one, or those of a queue
- * since its start), the animated GIF, the SWF movie or the key frame's picture since its start. The
- * reason's words (the system's, or the picture library's) go into text, at most capacity - 1 bytes and
- * a closing 0 (text may be null); *systemError (when not null) gets the system's error number, 0 when
- * the failure was not the system's. Answers the length of the words, 0 when no failure was noted. With
- * clear the reason is forgotten after it was handed out. */
+ * since its start), the animated GIF, the SWF movie, the key frame's picture or ImageFileResize's copy
+ * since its start. The reason's words (the system's, or the picture library's) go into text, at most
+ * capacity - 1 bytes and a closing 0 (text may be null); *systemError (when not null) gets the system's
+ * error number, 0 when the failure was not the system's. Answers the length of the words, 0 when no
+ * failure was noted. With clear the reason is forgotten after it was handed out. */
 BV_EXPORT int32_t ExportLastError(char* text, int32_t capacity, int32_t* systemError, int32_t clear);
 
 /* Picture files: size and alpha (reserved: always 0), a thumbnail (the file's embedded one where it shows

@@ -26,6 +26,9 @@ public:
     // the file `copy` of copyWidth x copyHeight pixels, which a Yes writes.
     virtual bool WorkOnReducedCopy(int32_t width, int32_t height, const core::FolderItem& copy, int32_t copyWidth,
                                    int32_t copyHeight) = 0;
+    // The reduced copy a Yes was to write could not be written, for `reason` (the system's words, or
+    // empty): the picture is worked on whole.
+    virtual void ReducedCopyNotWritten(const core::FolderItem& copy, const QString& reason) = 0;
 };
 
 namespace Model {

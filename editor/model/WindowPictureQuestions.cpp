@@ -3,6 +3,7 @@
 
 #include "editor/foundation/CommonFileDialogs.h"
 #include "editor/foundation/CommonMessageBoxes.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/FilledText.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/clsLanguage.h"
@@ -46,4 +47,9 @@ bool WindowPictureQuestions::WorkOnReducedCopy(int32_t width, int32_t height, co
                                                      {values[0], values[1], values[2], values[3]})
                                     : QStringList(std::begin(values), std::end(values)).join(QLatin1Char('\n'));
     return Common::YesNoMsgBox(text, mWindow.data());
+}
+
+void WindowPictureQuestions::ReducedCopyNotWritten(const core::FolderItem& copy, const QString& reason) {
+    const QString path = copy.NativePath();
+    Common::ErrInfoMsgBox(Common::WithFileReason(Text("SaveError", path), path, reason));
 }

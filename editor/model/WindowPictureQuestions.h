@@ -17,6 +17,7 @@ public:
     bool FitToNewSize(const core::FolderItem& file, const QString& sizes) override;
     bool WorkOnReducedCopy(int32_t width, int32_t height, const core::FolderItem& copy, int32_t copyWidth,
                            int32_t copyHeight) override;
+    void ReducedCopyNotWritten(const core::FolderItem& copy, const QString& reason) override;
 
 private:
     QPointer<QWidget> mWindow;

@@ -11,6 +11,7 @@ public:
     core::FolderItem ChooseInPlaceOf(const core::FolderItem&) override { return {}; }
     bool FitToNewSize(const core::FolderItem& file, const QString& sizes) override;
     bool WorkOnReducedCopy(int32_t, int32_t, const core::FolderItem&, int32_t, int32_t) override { return false; }
+    void ReducedCopyNotWritten(const core::FolderItem&, const QString&) override {}
 
     // Why the last key frame gave up ("picture NAME not found", NAME the file name the project
     // gives); empty while none has.

@@ -8,8 +8,10 @@
 #include "editor/bindings/DeclaresKeyFrame.h"
 #include "editor/bindings/DeclaresPictureFile.h"
 #include "editor/bindings/DeclaresUnavailable.h"
+#include "editor/bindings/ExportReason.h"
 #include "editor/foundation/CommonInput.h"
 #include "editor/foundation/CommonNames.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/foundation/LocalFilterKinds.h"
@@ -21,6 +23,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,8 +48,10 @@ int FreeCopyNumber(const core::FolderItem& picture, const QString& extension) {
 
 // A new, empty file for the reduced copy: the first free name from number `from` on (the one the
 // question named, unless something took it since). Made exclusively, so no file is ever replaced;
-// the empty reference when every name is taken or none can be made.
-core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString& extension, int from) {
+// the empty reference when every name is taken or none can be made, `error` then the system's error
+// number (EEXIST when every name is taken).
+core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString& extension, int from, int& error) {
+    error = EEXIST;
     for (int n = from; n >= 1 && n <= 1000; ++n) {
         const core::FolderItem copy = CopyName(picture, extension, n);
         const int fd = ::open(copy.EncodedPath().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -54,7 +59,8 @@ core::FolderItem ReservedCopyName(const core::FolderItem& picture, const QString
             ::close(fd);
             return copy;
         }
-        if (errno != EEXIST) return {};
+        error = errno;
+        if (error != EEXIST) return {};
     }
     return {};
 }
@@ -95,8 +101,12 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
         const int n = FreeCopyNumber(g, extension);
         int32_t cw = limit.x, ch = limit.y;
         Declares::libImageFileResizedSize(w, h, cw, ch);
-        if (Model::Questions().WorkOnReducedCopy(w, h, CopyName(g, extension, n > 0 ? n : 1), cw, ch)) {
-            const core::FolderItem copy = n > 0 ? ReservedCopyName(g, extension, n) : core::FolderItem();
+        const core::FolderItem named = CopyName(g, extension, n > 0 ? n : 1);
+        if (Model::Questions().WorkOnReducedCopy(w, h, named, cw, ch)) {
+            int error = EEXIST;
+            const core::FolderItem copy = n > 0 ? ReservedCopyName(g, extension, n, error) : core::FolderItem();
+            QString notWritten;
+            bool copied = false;
             if (!copy.IsNull()) {
                 Common::MouseWait();
                 cw = limit.x;
@@ -105,11 +115,17 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
                     g = copy;
                     w = cw;
                     h = ch;
+                    copied = true;
                 } else {
+                    notWritten = Declares::LastExportReason();
                     QFile::remove(copy.NativePath());
                 }
                 Common::MouseNormal();
+            } else {
+                notWritten = Common::SystemReason(error);
             }
+            // The question promised a copy: the user hears that there is none, and why.
+            if (!copied) Model::Questions().ReducedCopyNotWritten(copy.IsNull() ? named : copy, notWritten);
             resetCrop = true;
         }
     }

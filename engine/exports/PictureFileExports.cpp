@@ -7,6 +7,7 @@
 #include "engine/image/StretchedImage.h"
 #include "engine/keyframe/ComingPictures.h"
 #include "engine/keyframe/FrameShare.h"
+#include "engine/output/ExportError.h"
 #include "platform/imageio/OutputFile.h"
 #include "platform/imageio/PictureDecoder.h"
 #include "platform/imageio/PixelBlocks.h"
@@ -126,25 +127,43 @@ extern "C" void ImageFileResizedSize(int32_t width, int32_t height, int32_t* max
 extern "C" int32_t ImageFileResize(const char* sourceUrl, const char* destinationUrl, const char* format,
                                    int32_t* maxWidth, int32_t* maxHeight) {
     if (!maxWidth || !maxHeight || !format) return 0;
+    output::ClearExportError();
     try {
         PowerImage picture(sourceUrl);
-        if (picture.mFailed) return 0;
+        if (picture.mFailed) {
+            output::NoteExportError(0, "the picture cannot be read");
+            return 0;
+        }
         ImageFileResizedSize(picture.mWidth, picture.mHeight, maxWidth, maxHeight);
         const int32_t w = *maxWidth, h = *maxHeight;
         const bool alpha = picture.mHasAlpha;
         // Cairo's "good" filter averages every source pixel when it shrinks; its "best" gives nothing
         // visible more here and takes some seventy times as long on a large photograph.
         auto copy = StretchedImage(picture.mImage, w, h, alpha ? 32 : 24, gfx::Interpolation::Default);
-        if (!copy) return 0;
+        if (!copy) {
+            output::NoteExportError(0, "out of memory");
+            return 0;
+        }
         std::string path;
-        if (!imageio::PathFromFileURL(destinationUrl, path)) return 0;
+        if (!imageio::PathFromFileURL(destinationUrl, path)) {
+            output::NoteExportError(0, "the copy's name is no file");
+            return 0;
+        }
         OutputFile file;
-        if (!file.Open(path)) return 0;
+        if (!file.Open(path)) {
+            output::NoteSinkError(file, "the file cannot be made");
+            return 0;
+        }
         const PixelView view = ViewOf(*copy, alpha);
         const bool ok = std::strcmp(format, "jpg") == 0 ? picturewriter::WriteJpeg(view, 85, 0, file)
                                                         : picturewriter::WritePng(view, 0, file);
-        return ok && file.Commit() ? 1 : 0;
+        if (!ok || !file.Commit()) {
+            output::NoteSinkError(file, "the picture cannot be encoded");
+            return 0;
+        }
+        return 1;
     } catch (...) {
+        output::NoteExportError(0, "out of memory");
         return 0;
     }
 }

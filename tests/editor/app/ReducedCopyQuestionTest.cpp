@@ -1,11 +1,13 @@
 // A picture larger than the options' limit loaded into the running editor: before anything is
 // written, its question on the main window names the smaller copy a Yes makes (its file, its folder
 // and its size); No writes nothing, Yes writes that very file of that size and works on it.
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/model/clsFrame.h"
 #include "tests/editor/app/AppSandbox.h"
 #include "tests/editor/app/DialogDrivers.h"
+#include "tests/support/UnwritableFolder.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -14,6 +16,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace apptest {
 namespace {
@@ -68,6 +74,28 @@ TEST_F(ReducedCopyQuestion, TheQuestionNamesTheCopyAndYesWritesJustThat) {
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("holiday.png"),
                            QStringLiteral("holiday_s1.jpg")}));
+}
+
+// The copy the question promised cannot be written where the picture is: the user hears which copy
+// and why, and the picture is worked on whole.
+TEST_F(ReducedCopyQuestion, ACopyThatCannotBeWrittenIsNamedWithItsReason) {
+    const testsupport::UnwritableFolder locked(Folder().toStdString());
+    if (!locked.Ready()) GTEST_SKIP() << "this file system cannot lock a folder";
+    const QString copy = Folder() + QStringLiteral("/holiday_s1.jpg");
+    QStringList said;
+    {
+        KeptMessages kept;
+        EXPECT_TRUE(DropAnswering(0, true).contains(QStringLiteral("holiday_s1.jpg")));
+        said = kept.texts;
+    }
+    ASSERT_EQ(said.size(), 1) << said.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("The file \"%1\" cannot be saved.\n%1: ").arg(copy))) << said[0].toStdString();
+    const QString reason = Common::SystemReason(geteuid() == 0 ? EPERM : EACCES);
+    EXPECT_TRUE(said[0].endsWith(reason)) << said[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    ASSERT_TRUE(Local::EF[0]);
+    EXPECT_EQ(Local::EF[0]->File.NativePath(), Photo());
+    EXPECT_EQ(Local::EF[0]->SourceWidth(), 1600);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/fixtures/JpegFixture.h"
 #include "tests/support/fixtures/PngFixture.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -269,6 +270,11 @@ TEST_F(PictureFile, FailedResizesWriteNothing) {
     EXPECT_EQ(std::make_pair(w, h), std::make_pair(300, 300));  // untouched when the source cannot be read
     EXPECT_EQ(ImageFileResize(p.c_str(), dir.FileURL("missing/x.png").c_str(), "png", &w, &h), 0);
     EXPECT_EQ(std::make_pair(w, h), std::make_pair(300, 225));  // already fitted
+    // Why, as the system says it.
+    char reason[256] = "";
+    int32_t error = 0;
+    EXPECT_GT(ExportLastError(reason, sizeof reason, &error, 1), 0);
+    EXPECT_EQ(error, ENOENT) << reason;
     EXPECT_EQ(ImageFileResize(p.c_str(), "http://example.com/x.png", "png", &w, &h), 0);
     EXPECT_EQ(ImageFileResize(p.c_str(), dir.FileURL("x.png").c_str(), nullptr, &w, &h), 0);
     EXPECT_EQ(ImageFileResize(p.c_str(), dir.FileURL("x.png").c_str(), "png", nullptr, &h), 0);
@@ -278,6 +284,8 @@ TEST_F(PictureFile, FailedResizesWriteNothing) {
         outputtest::FileSizeLimit limit(10000);
         w = h = 300;
         EXPECT_EQ(ImageFileResize(p.c_str(), dir.FileURL("x.png").c_str(), "png", &w, &h), 0);
+        EXPECT_GT(ExportLastError(reason, sizeof reason, &error, 1), 0);
+        EXPECT_EQ(error, EFBIG) << reason;
     }
     EXPECT_FALSE(FileExists(dir.File("x.png")));
     size_t files = 0;
