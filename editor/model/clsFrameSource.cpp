@@ -82,8 +82,9 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
         g = Local::PROF ? Local::PROF->GetFullPosFileReplaced(file) : file;
         if (!g.IsNull() && Declares::libImageFileFullInfo(g, w, h, alpha, frames)) break;
         mLoadFailure = g.IsNull() ? QString() : Declares::libImageFileFailure();
-        // A file that is there but holds no picture the decoders read is not looked for elsewhere.
-        if (!g.IsNull() && QFileInfo(g.NativePath()).isFile()) return false;
+        // A file (or a folder) that is there but holds no picture the decoders read is not looked for
+        // elsewhere: the reason says what it is.
+        if (!g.IsNull() && QFileInfo::exists(g.NativePath())) return false;
         if (!Model::Questions().LookForMissing(file)) return false;
         mLoadFailure.clear();
         Declares::libSetOpenAVIIndex(mIndex);

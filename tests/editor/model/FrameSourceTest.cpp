@@ -344,6 +344,13 @@ TEST_F(FrameSource, WithoutAWindowNobodyIsAskedAndTheReasonIsKept) {
     EXPECT_FALSE(frame->LoadSource(lost, false, false, true));
     EXPECT_EQ(questions->Refusal(), QStringLiteral("picture %1 not found").arg(lost.NativePath()));
     EXPECT_EQ(frame->File.Name(), QStringLiteral("kept.png"));
+    // A folder of that name is there, and no picture: it is not looked for, and the system says why.
+    const core::FolderItem folder(mSandbox.Documents().NativePath() + QStringLiteral("/album.png"));
+    ASSERT_TRUE(QDir().mkpath(folder.NativePath()));
+    EXPECT_FALSE(frame->LoadSource(folder, false, false, true));
+    EXPECT_EQ(questions->Refusal(), QStringLiteral("picture %1 not found").arg(lost.NativePath())) << "looked for";
+    EXPECT_TRUE(frame->LoadFailure().contains(QStringLiteral("directory"))) << frame->LoadFailure().toStdString();
+    EXPECT_EQ(frame->File.Name(), QStringLiteral("kept.png"));
 
     Local::PROF->WarningSize({800, 600});
     const core::FolderItem large = Picture(QStringLiteral("large.png"), 1600, 1000);
