@@ -137,11 +137,9 @@ void frmSeqLength::Event_Open() {
 }
 
 void frmSeqLength::closeEvent(QCloseEvent* event) {
-    // A closing window takes the focus from its field without telling it: a value typed and left
-    // there is applied as the field's focus loss would (one out of range stays unapplied).
-    if (!mClosed)
-        for (int i = 0; i < 7; ++i)
-            if (focusWidget() == txtFrame[size_t(i)]) txtFrame_LostFocus(i);
+    // A value typed and left in a field is applied as its focus loss would (one out of range stays
+    // unapplied).
+    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);
 }

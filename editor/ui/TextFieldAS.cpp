@@ -28,6 +28,15 @@ void TextFieldAS::focusOutEvent(QFocusEvent* event) {
     emit LostFocus();
 }
 
+void TextFieldAS::LeaveFocusOf(QWidget* window) {
+    auto* field = window ? qobject_cast<TextFieldAS*>(window->focusWidget()) : nullptr;
+    if (!field || !field->fGotFocus) return;
+    field->fGotFocus = false;
+    field->mTakeNextPress = false;
+    field->mPressTaken = false;
+    emit field->LostFocus();
+}
+
 void TextFieldAS::mousePressEvent(QMouseEvent* event) {
     if (mTakeNextPress) {
         mTakeNextPress = false;

@@ -13,6 +13,10 @@ public:
 
     // The field has the focus and has selected its text on taking it.
     bool HasSelectedOnFocus() const { return fGotFocus; }
+    // A closing window takes the focus from its field without telling it: the window's field that
+    // holds its focus is left as a focus loss leaves it (LostFocus), so that what was typed there is
+    // taken as when the user moves on.
+    static void LeaveFocusOf(QWidget* window);
 
 signals:
     // After the text was selected.
