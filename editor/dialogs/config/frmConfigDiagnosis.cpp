@@ -10,6 +10,7 @@
 #include "editor/edit/clsEdit.h"
 #include "editor/export/clsExport.h"
 #include "editor/foundation/CommonInput.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/clsLanguage.h"
@@ -172,9 +173,19 @@ void frmConfig::OpenSample() {
 }
 
 void frmConfig::RunExportTest() {
-    const core::FolderItem folder = Common::TemporaryFolder();
+    int error = 0;
+    const core::FolderItem folder = Common::TemporaryFolder(&error);
     const core::FolderItem file = folder.NativePath().isEmpty() ? core::FolderItem()
                                                                 : folder.Child(QStringLiteral("ExportDiagnose.png"));
+    // Without its folder the test frame is not written: the user hears where and why, as for a frame
+    // the export could not write, before the pages compare an empty picture.
+    if (file.IsNull() && Local::EXPORT) {
+        const core::FolderItem place = Common::TemporaryFolderPlace();
+        const QString path = place.IsNull() ? QString() : place.Child(QStringLiteral("ExportDiagnose.png")).NativePath();
+        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path)
+                                        : path;
+        Local::EXPORT->Ui().ShowFileError(text, place.NativePath(), error ? Common::SystemReason(error) : QString());
+    }
     bool written = false;
     if (Local::MORPH) Local::MORPH->pos(Local::MORPH->SeqCenter());
     if (Local::EXPORT && Local::PROF && !file.IsNull()) {

@@ -46,18 +46,28 @@ bool MakeFolders(const core::FolderItem& folder) {
 
 }  // namespace
 
-core::FolderItem TemporaryFolder() {
+core::FolderItem TemporaryFolderPlace() {
     // Asked for on every open and autosave: the desktop's documents folder (a program to run) is
     // not needed here.
     const core::FolderItem data = ProfilePlaces::ApplicationDataOfThisProcess();
     if (data.IsNull()) return {};
+    return data.Child(ProfileNames::SettingsFolder).Child(QStringLiteral("Temporary"));
+}
+
+core::FolderItem TemporaryFolder(int* error) {
+    if (error) *error = 0;
+    const core::FolderItem temporary = TemporaryFolderPlace();
+    if (temporary.IsNull()) return {};
+    const core::FolderItem settings = temporary.Parent();
     // The data folder and the folders above it may be missing on a fresh account (no ~/.local yet):
     // they are made, mode 0700, from the nearest one that exists.
-    const core::FolderItem settings = data.Child(ProfileNames::SettingsFolder);
-    const core::FolderItem temporary = settings.Child(QStringLiteral("Temporary"));
-    if (!MakeFolders(data)) return {};
-    if (!OwnFolder(settings.EncodedPath(), false)) return {};
-    if (!OwnFolder(temporary.EncodedPath(), true)) return {};
+    errno = 0;
+    const bool made = MakeFolders(settings.Parent()) && OwnFolder(settings.EncodedPath(), false) &&
+                      OwnFolder(temporary.EncodedPath(), true);
+    if (!made) {
+        if (error) *error = errno;
+        return {};
+    }
     return temporary;
 }
 

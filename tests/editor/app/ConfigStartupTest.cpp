@@ -123,6 +123,20 @@ TEST_F(ConfigStartupTest, AFirstStartChoosesLanguageAndSkinThenDiagnosesAndTheNe
     EXPECT_EQ(again, (std::vector<std::string>{"wizard"}));
 }
 
+// A private temporary folder that cannot be had (a file in its place): the export test says where its
+// frame could not be written before the pages compare an empty picture.
+TEST_F(ConfigStartupTest, AnExportTestWithoutItsFolderSaysWhereItsFrameCouldNotBeWritten) {
+    const QString settings = QString::fromStdString(data.File("Korvenix Blendivore"));
+    QDir().mkpath(settings);
+    std::ofstream(SettingsFile()) << "[System]\nLanguage=English\n";
+    std::ofstream(data.File("Korvenix Blendivore/Temporary")) << "not a folder";
+    const std::vector<std::string> seen = StartAnswering([](frmConfig& w) { w.cmdOK->click(); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 main", "4 main", "5 main", "6 main", "7 main", "8 main", "wizard"}));
+    const QString frame = settings + QStringLiteral("/Temporary/ExportDiagnose.png");
+    EXPECT_TRUE(messages.filter(QStringLiteral("The export to \"%1\" failed.").arg(frame)).size() == 1)
+        << messages.join(QStringLiteral("; ")).toStdString();
+}
+
 TEST_F(ConfigStartupTest, NoOnThePreviewCheckEndsOnTheProblemPageWithoutRecordingTheDiagnosis) {
     QDir().mkpath(QString::fromStdString(data.File("Korvenix Blendivore")));
     std::ofstream(SettingsFile()) << "[System]\nLanguage=English\n";
