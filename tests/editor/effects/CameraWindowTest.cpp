@@ -372,10 +372,7 @@ TEST_F(CameraWindow, SavingWritesTheCameraFileAndLoadingTakesItBack) {
     Keys({{-0.3f, 0.1f}, {0.2f, 0.0f}, {0.3f, 0.0f}}, 0.4f);
     frmCameraEdit& w = Open();
     const QString path = mSandbox.Documents().NativePath() + QStringLiteral("/saved.bca");
-    WhenShown<QFileDialog>([path](QFileDialog* d) {
-        d->selectFile(path);
-        QMetaObject::invokeMethod(d, "accept");
-    });
+    ChooseInFileDialog(path);
     w.cmdFile[1]->click();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -385,10 +382,7 @@ TEST_F(CameraWindow, SavingWritesTheCameraFileAndLoadingTakesItBack) {
     w.cmdReset->click();
     Key(Qt::Key_Right);
     w.mNowPos = 3;
-    WhenShown<QFileDialog>([path](QFileDialog* d) {
-        d->selectFile(path);
-        QMetaObject::invokeMethod(d, "accept");
-    });
+    ChooseInFileDialog(path);
     w.cmdFile[0]->click();
     EXPECT_EQ(w.mNowPos, 1);
     ASSERT_EQ(Camera().Point, 3);
@@ -415,10 +409,7 @@ TEST_F(CameraWindow, HostileCameraFilesShowOpenErrorAndChangeNothing) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
         out.close();
-        WhenShown<QFileDialog>([path](QFileDialog* d) {
-            d->selectFile(path);
-            QMetaObject::invokeMethod(d, "accept");
-        });
+        ChooseInFileDialog(path);
         QString shown;
         WhenShown<QMessageBox>([&shown](QMessageBox* box) {
             shown = box->text();
@@ -579,10 +570,7 @@ TEST_F(CameraWindow, AFileWithoutTheMagicIsPassedOverSilently) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray("PNG\x0D") + CameraFile::Write(*before).mid(4));
     out.close();
-    WhenShown<QFileDialog>([path](QFileDialog* d) {
-        d->selectFile(path);
-        QMetaObject::invokeMethod(d, "accept");
-    });
+    ChooseInFileDialog(path);
     auto shown = std::make_shared<bool>(false);
     WhenShown<QMessageBox>(
         [shown](QMessageBox* box) {

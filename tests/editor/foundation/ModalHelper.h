@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +32,35 @@ template <typename T> void WhenShown(std::function<void(T*)> step, int tries = 2
             timer->stop();
             timer->deleteLater();
         }
+    });
+    timer->start();
+}
+
+// Answers the first file dialog that shows with `path` and accepts it once the dialog holds that
+// file as its selection: a dialog still reading its folder puts its suggested name back when the
+// folder is read, so a selection made before then would be lost and the dialog left open.
+inline void ChooseInFileDialog(const QString& path, int tries = 2000) {
+    auto timer = new QTimer(qApp);
+    auto left = std::make_shared<int>(tries);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, left] {
+        const auto done = [timer] {
+            timer->stop();
+            timer->deleteLater();
+        };
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            dialog->selectFile(path);
+            const QStringList selected = dialog->selectedFiles();
+            if (selected.size() == 1 && QFileInfo(selected[0]).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+                done();
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+            break;
+        }
+        if (--*left <= 0) done();
     });
     timer->start();
 }

@@ -3,6 +3,7 @@
 // asked in message boxes, or nobody without a window), frame records unpacked, and the crop, filter and caption edits with dots that follow the crop.
 #include "editor/bindings/DeclaresFace.h"
 #include "editor/bindings/EnginePicture.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/settings/clsProfile.h"
 #include "editor/ui/UICanvas.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace frametest {
 namespace {
@@ -349,7 +352,7 @@ TEST_F(FrameSource, WithoutAWindowNobodyIsAskedAndTheReasonIsKept) {
     ASSERT_TRUE(QDir().mkpath(folder.NativePath()));
     EXPECT_FALSE(frame->LoadSource(folder, false, false, true));
     EXPECT_EQ(questions->Refusal(), QStringLiteral("picture %1 not found").arg(lost.NativePath())) << "looked for";
-    EXPECT_TRUE(frame->LoadFailure().contains(QStringLiteral("directory"))) << frame->LoadFailure().toStdString();
+    EXPECT_TRUE(frame->LoadFailure().contains(Common::SystemReason(EISDIR))) << frame->LoadFailure().toStdString();
     EXPECT_EQ(frame->File.Name(), QStringLiteral("kept.png"));
 
     Local::PROF->WarningSize({800, 600});
