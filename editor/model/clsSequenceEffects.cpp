@@ -12,6 +12,8 @@
 #include "editor/model/LayerPicture.h"
 #include "editor/model/clsMovie.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace {
@@ -44,11 +46,15 @@ void clsSequence::InitSeqEffect() {
             continue;
         }
         Declares::libMorphStuffParam(s, r->Para1, r->Para2);
-        Declares::libMorphTurnOnStuff(s, r->On);
+        // A folder of pictures that moved holds the layers' pictures too.
+        if (!r->File.IsNull()) FindLayerPicture(*r);
+        // A picture layer (background, mask, foreground, transition and light, layers 0 to 4) whose
+        // picture is not there stays off: its slot still holds the picture of the sequence shown
+        // before.
+        const bool shown = i > 4 || (!r->File.IsNull() && QFileInfo(r->File.NativePath()).isFile());
+        Declares::libMorphTurnOnStuff(s, r->On && shown);
         Declares::libCameraSetTrack(i + 7, r->Camera.get());
         if (r->File.IsNull()) continue;
-        // A folder of pictures that moved holds the layers' pictures too.
-        FindLayerPicture(*r);
         Declares::libMorphStuff(s, r->File);
     }
     Declares::libMorphSetFilter(0, mFilter);

@@ -90,6 +90,13 @@ core::FolderItem ExportSandbox::Project(bool transparent, bool dots, int width, 
         seq->StayFrames = stays[s];
         seq->mCaption = mSequenceCaptions[size_t(s)];
         if (s == 0) seq->mCamera = mFirstCamera;
+        if (!mSequenceForegrounds[size_t(s)].IsNull()) {
+            auto foreground = std::make_shared<StuffPack>();
+            foreground->File = mSequenceForegrounds[size_t(s)];
+            foreground->Para1 = 100;
+            foreground->On = true;
+            seq->mSeqStuff[2] = foreground;
+        }
         seq->Frames[0] = frame(picture(QStringLiteral("a%1.png").arg(s), colours[s].first));
         seq->Frames[1] = frame(picture(QStringLiteral("b%1.png").arg(s), colours[s].second));
         p.Sequences.push_back(std::move(seq));

@@ -55,6 +55,7 @@ protected:
     core::FolderItem mSoundFile;  // ... of this file instead of ToneWave()'s, when set
     core::FolderItem mMask;  // ... and this picture as the movie's mask, when set
     core::FolderItem mForeground;  // ... and this picture as the movie's foreground at full opacity, when set
+    std::array<core::FolderItem, 2> mSequenceForegrounds;  // ... and these as its sequences' foregrounds, when set
     std::array<std::shared_ptr<CaptionPack>, 2> mSequenceCaptions;  // ... and these captions on its sequences
     std::shared_ptr<CameraPack> mFirstCamera;  // ... and this camera on its first sequence
     profiletest::ProfileSandbox mSandbox;

@@ -802,6 +802,32 @@ TEST_F(ExportTool, AMovieLayerWhosePictureIsGoneLeavesTheFramesAsWithoutIt) {
     }
 }
 
+// Each sequence's layers are loaded into the same slots as the sequences come: a sequence whose
+// foreground is gone shows none, not the one of the sequence before it.
+TEST_F(ExportTool, ASequenceLayerWhosePictureIsGoneShowsNoneOfTheSequenceBefore) {
+    const ToolRun plain = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("plain.png")).NativePath()});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    // The first sequence's foreground: opaque yellow over the whole frame.
+    QImage yellow(kWidth, kHeight, QImage::Format_RGB32);
+    yellow.fill(qRgb(255, 255, 0));
+    const core::FolderItem shown = mSandbox.Documents().Child(QStringLiteral("yellow.png"));
+    ASSERT_TRUE(yellow.save(shown.NativePath()));
+    mSequenceForegrounds = {shown, mSandbox.Documents().Child(QStringLiteral("Layer Not There.png"))};
+    const ToolRun run = Run({Project().NativePath(), QStringLiteral("images-png"), Out(QStringLiteral("l.png")).NativePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (int n = 1; n <= kFrames; ++n) {
+        const QString number = QStringLiteral("%1.png").arg(n, 2, 10, QLatin1Char('0'));
+        const QImage frame = QImage(Out(QStringLiteral("l") + number).NativePath()).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(frame.isNull()) << n;
+        if (n <= 8) {
+            EXPECT_EQ(frame.pixel(kWidth / 2, kHeight / 2), qRgb(255, 255, 0)) << "frame " << n;
+        } else {
+            const QImage without = QImage(Out(QStringLiteral("plain") + number).NativePath()).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(frame, without) << "frame " << n << ": " << std::hex << frame.pixel(kWidth / 2, kHeight / 2);
+        }
+    }
+}
+
 TEST_F(ExportTool, ALayeredProjectExportsItsLayersTogether) {
     mLayered = true;
     const core::FolderItem project = Project();
