@@ -164,6 +164,8 @@ private:
     bool mEnded = false;
     int mExitCode = 0;
     bool mCorruptReported = false;
+    // The frame the slider chose while it was not in memory: shown as soon as it is loaded.
+    int64_t mAwaitedShown = 0;
     // Frames decoded ahead on worker threads, at most kDecodeAhead at once.
     static constexpr int64_t kDecodeAhead = 4;
     std::unique_ptr<FramePrefetch> mPrefetch;

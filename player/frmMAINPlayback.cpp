@@ -28,6 +28,7 @@ void frmMAIN::tmrDisplay_Action() {
         else if (pos == TotalFrames && !AutoReverse) SoundStop();
     }
     if (held) {
+        mAwaitedShown = 0;
         Local::pica.SetShown(pos);
         if (Local::P) Local::P->repaint();
     }
@@ -85,6 +86,7 @@ void frmMAIN::scrP_ValueChanged() {
     lblP[0]->setText(Common::ShownWhole(Local::CurrentPos));
     lblP[0]->repaint();
     Local::pica.SetShown(Local::CurrentPos);
+    mAwaitedShown = Local::pica.Shown() == Local::CurrentPos ? 0 : Local::CurrentPos;
     if (Local::P) Local::P->repaint();
 }
 

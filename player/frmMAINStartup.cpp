@@ -198,6 +198,11 @@ void frmMAIN::LoadFrame(int64_t n) {
         return;
     }
     pica.Hold(n, std::move(picture));
+    if (n == mAwaitedShown) {
+        mAwaitedShown = 0;
+        pica.SetShown(n);
+        if (Local::P) Local::P->update();
+    }
 }
 
 std::vector<int64_t> frmMAIN::UpcomingLoads(size_t count) const {

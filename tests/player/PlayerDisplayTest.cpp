@@ -1,6 +1,7 @@
 // The frame on the screen: the main window's layout as it is resized, and the full-screen view with
 // its fit, its keys and mouse, and the way back.
 #include "tests/player/PlayerWindowFixture.h"
+#include "tests/support/Eventually.h"
 
 #include "player/frmFullScreen.h"
 
@@ -182,8 +183,7 @@ TEST_F(PlayerDisplayTest, FullScreenShowsTheFrameCentredOnBlackAndEscapeComesBac
     EXPECT_EQ(player::Local::ShowH, mainFrame.height());
     EXPECT_FALSE(W().tmrDisplay->isActive());
     // The main window shows the frame reached in the view, not the one it showed when the view opened.
-    QTest::qWait(50);
-    EXPECT_TRUE(Near(Grab(W().PS), kRenderedColours[1]));
+    EXPECT_TRUE(testsupport::Eventually([&] { return Near(Grab(W().PS), kRenderedColours[1]); }, 2000));
 }
 
 TEST_F(PlayerDisplayTest, AMousePressAnywhereInTheViewLeavesIt) {

@@ -2,6 +2,7 @@
 // modes, play and pause from the button and the canvas, the position and speed sliders, the frame
 // budget on a long package and the part of the player's memory it takes, and the package's sound.
 #include "tests/player/PlayerWindowFixture.h"
+#include "tests/support/Eventually.h"
 
 #include "editor/ui/PushButtonCP.h"
 #include "player/ResidentMemory.h"
@@ -174,6 +175,40 @@ TEST_F(PlayerPlaybackTest, ALongPackagePlaysWithinTheFrameBudget) {
     EXPECT_LE(mostHeld, 5);
     EXPECT_LE(pica.HeldBytes(), int64_t(kW) * kH * 4 * 5);
     EXPECT_FALSE(pica.Complete());
+}
+
+// Paused, the slider moved to a frame not in memory: the canvas keeps the frame it shows until the
+// chosen one is loaded, then shows that one by itself.
+TEST_F(PlayerPlaybackTest, ASliderFrameNotYetLoadedIsShownOnceItIs) {
+    constexpr int kFrames = 40, kW = 16, kH = 12;
+    std::vector<std::string> pictures;
+    std::vector<Rgb> colours;
+    fs::create_directories(mDir.File("in"));
+    for (int i = 0; i < kFrames; ++i) {
+        colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 6});
+        pictures.push_back(mDir.File("in/f" + std::to_string(i + 1) + ".jpg"));
+        WriteJpeg(pictures.back(), kW, kH, colours.back());
+    }
+    ASSERT_TRUE(WritePackedPackage(Package("Scrub.app"), kW, kH, pictures));
+    ASSERT_TRUE(Open(Package("Scrub.app"), player::MediaSoundFactory(), int64_t(kW) * kH * 4 * 5));
+    StopTimers();
+    W().cmdPlay->setText("Play");
+    // The canvas showing a colour, waited for a little while the window system takes the paint.
+    const auto shows = [this](Rgb colour) {
+        return testsupport::Eventually([&] { return Near(Grab(W().PS), colour, 20); }, 1000);
+    };
+    for (int i = 0; i < 5; ++i) W().tmrInit_Action();
+    ASSERT_TRUE(pica.IsHeld(2));
+    W().scrP->setValue(2);
+    ASSERT_TRUE(shows(colours[1]));
+    ASSERT_FALSE(pica.IsHeld(30));
+    W().scrP->setValue(30);
+    EXPECT_EQ(W().lblP[0]->text(), "30");
+    EXPECT_TRUE(shows(colours[1])) << "the canvas was left without the frame it showed";
+    for (int i = 0; i < 10 && !pica.IsHeld(30); ++i) W().tmrInit_Action();
+    ASSERT_TRUE(pica.IsHeld(30));
+    EXPECT_TRUE(shows(colours[29])) << "the frame chosen was not shown once it was loaded";
+    EXPECT_EQ(W().lblP[0]->text(), "30");
 }
 
 TEST_F(PlayerPlaybackTest, WithoutABudgetSetTheFramesHaveWhatThePlayersMemoryBudgetLeaves) {

@@ -2,6 +2,7 @@
 // moving rows, showing and hiding sequences (with Shift: only one, or all but one), copying key
 // frames with and without Shift, the description field, and the rows' pictures.
 #include "tests/editor/app/InputFixture.h"
+#include "tests/support/Eventually.h"
 
 #include "editor/app/clsSequenceList.h"
 #include "editor/app/frmMainFields.h"
@@ -269,7 +270,7 @@ TEST_F(StoryboardTest, TypedIntoTheDescriptionFieldReturnAndEnterStoreAndEscapeD
         PanelRelease(kTextX, 10);
         Local::SEQLIST->DoubleClick();
         ASSERT_TRUE(mSeqField->isVisible());
-        QTRY_VERIFY(mSeqField->hasFocus());
+        ASSERT_TRUE(testsupport::Eventually([&] { return mSeqField->hasFocus(); }));
         mSeqField->clear();
         QTest::keyClicks(mSeqField.get(), QString::fromLatin1(typed[i]));
         QTest::keyClick(mSeqField.get(), cases[i].key);

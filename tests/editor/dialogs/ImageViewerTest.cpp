@@ -15,6 +15,7 @@
 #include "tests/editor/dialogs/ViewerFixture.h"
 #include "tests/editor/foundation/ModalHelper.h"
 #include "tests/support/ColourNear.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/fixtures/JpegFixture.h"
 
@@ -954,15 +955,15 @@ TEST_F(ViewerPane, FilesMadeRenamedAndRemovedShowAtOnce) {
     // p01 selected; the changes keep it selected by its name.
     mWindow->SelectCell(1);
     Picture(folder, QStringLiteral("new.png"), 20, 20, Qt::yellow);
-    QTRY_VERIFY_WITH_TIMEOUT(mWindow->LibFile.contains(QStringLiteral("new.png")), 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return mWindow->LibFile.contains(QStringLiteral("new.png")); }));
     EXPECT_EQ(mWindow->TotalLibFile, 4);
     ASSERT_GE(mWindow->SelectLib, 1);
     EXPECT_EQ(mWindow->LibFile.at(mWindow->SelectLib - 1), QStringLiteral("p01.png"));
     ASSERT_TRUE(QFile::rename(folder.Child(QStringLiteral("p00.png")).NativePath(), folder.Child(QStringLiteral("renamed.png")).NativePath()));
-    QTRY_VERIFY_WITH_TIMEOUT(mWindow->LibFile.contains(QStringLiteral("renamed.png")), 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return mWindow->LibFile.contains(QStringLiteral("renamed.png")); }));
     EXPECT_FALSE(mWindow->LibFile.contains(QStringLiteral("p00.png")));
     ASSERT_TRUE(QFile::remove(folder.Child(QStringLiteral("p02.png")).NativePath()));
-    QTRY_VERIFY_WITH_TIMEOUT(!mWindow->LibFile.contains(QStringLiteral("p02.png")), 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return !mWindow->LibFile.contains(QStringLiteral("p02.png")); }));
     EXPECT_EQ(mWindow->TotalLibFile, 3);
     EXPECT_EQ(mWindow->LibFile.at(mWindow->SelectLib - 1), QStringLiteral("p01.png"));
     // The thumbnails are made again for what is there now.
@@ -974,13 +975,13 @@ TEST_F(ViewerPane, FilesMadeRenamedAndRemovedShowAtOnce) {
     ASSERT_EQ(mWindow->RowPath(row), folder.NativePath());
     ASSERT_EQ(row->childCount(), 0);
     Folder(QStringLiteral("pics/Album"));
-    QTRY_COMPARE_WITH_TIMEOUT(row->childCount(), 1, 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return row->childCount() == 1; })) << row->childCount();
     EXPECT_EQ(row->child(0)->text(0), QStringLiteral("Album"));
     ASSERT_TRUE(QDir(folder.Child(QStringLiteral("Album")).NativePath()).removeRecursively());
-    QTRY_COMPARE_WITH_TIMEOUT(row->childCount(), 0, 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return row->childCount() == 0; })) << row->childCount();
     // The folder itself going: the pane says so.
     ASSERT_TRUE(QDir(folder.NativePath()).removeRecursively());
-    QTRY_COMPARE_WITH_TIMEOUT(mWindow->TotalLibFile, 0, 5000);
+    ASSERT_TRUE(testsupport::Eventually([&] { return mWindow->TotalLibFile == 0; })) << mWindow->TotalLibFile;
     EXPECT_TRUE(mWindow->FolderFailure.contains(QStringLiteral("No such file"))) << mWindow->FolderFailure.toStdString();
 }
 
