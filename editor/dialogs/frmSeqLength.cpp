@@ -137,8 +137,8 @@ void frmSeqLength::Event_Open() {
 }
 
 void frmSeqLength::closeEvent(QCloseEvent* event) {
-    // A value typed and left in a field is applied as its focus loss would (one out of range stays
-    // unapplied).
+    // A value typed and left in a field is applied as its focus loss would: one out of range beeps,
+    // as there, and stays unapplied.
     if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);

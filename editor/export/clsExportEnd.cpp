@@ -285,8 +285,9 @@ void clsExport::SendResults() {
     std::vector<core::FolderItem> files;
     for (int32_t i = 0; i < mResultTotal; ++i) files.push_back(Result(i));
     // A player package is a folder: a mail without it would go as if it held the result.
-    if (!files.empty() && std::all_of(files.begin(), files.end(), [](const core::FolderItem& f) { return f.IsFolder(); })) {
-        Ui().ShowError(Local::CannotMailFolderText(files.front().NativePath()));
+    const auto folder = std::find_if(files.begin(), files.end(), [](const core::FolderItem& f) { return f.IsFolder(); });
+    if (folder != files.end()) {
+        Ui().ShowError(Local::CannotMailFolderText(folder->NativePath()));
         return;
     }
     const QString subject = Local::LAN ? Local::LAN->GetLanStr(QStringLiteral("EXPORT"), QStringLiteral("Share")) : QString();

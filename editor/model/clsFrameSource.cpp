@@ -112,6 +112,7 @@ bool clsFrame::LoadSource(core::FolderItem file, bool replace, bool checkSize, b
                 Common::MouseWait();
                 cw = limit.x;
                 ch = limit.y;
+                Declares::ClearExportReason();  // no earlier export's reason is taken for this copy's
                 if (Declares::libImageFileResize(g, copy, extension, cw, ch)) {
                     g = copy;
                     w = cw;

@@ -26,7 +26,14 @@ bool OwnFolder(const QByteArray& path, bool private_) {
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
         if (look(st) != 0) return false;
     }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        errno = EPERM;
+        return false;
+    }
     if (private_ && (st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) return false;
     return true;
 }
@@ -41,7 +48,9 @@ bool MakeFolders(const core::FolderItem& folder) {
     }
     for (const QString& level : missing)
         if (::mkdir(QFile::encodeName(level).constData(), 0700) != 0 && errno != EEXIST) return false;
-    return folder.IsFolder();
+    if (folder.IsFolder()) return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/app/clsSequenceList.h"
 #include "editor/dialogs/config/frmConfig.h"
 #include "editor/edit/clsEdit.h"
+#include "editor/foundation/FileReason.h"
 #include "editor/foundation/LocalGlobals.h"
 #include "editor/foundation/NeighbourServices.h"
 #include "editor/foundation/settings/CommonTemporaryFolder.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -133,8 +135,10 @@ TEST_F(ConfigStartupTest, AnExportTestWithoutItsFolderSaysWhereItsFrameCouldNotB
     const std::vector<std::string> seen = StartAnswering([](frmConfig& w) { w.cmdOK->click(); });
     EXPECT_EQ(seen, (std::vector<std::string>{"3 main", "4 main", "5 main", "6 main", "7 main", "8 main", "wizard"}));
     const QString frame = settings + QStringLiteral("/Temporary/ExportDiagnose.png");
-    EXPECT_TRUE(messages.filter(QStringLiteral("The export to \"%1\" failed.").arg(frame)).size() == 1)
-        << messages.join(QStringLiteral("; ")).toStdString();
+    const QStringList said = messages.filter(QStringLiteral("The export to \"%1\" failed.").arg(frame));
+    ASSERT_EQ(said.size(), 1) << messages.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral("%1/Temporary: %2").arg(settings, Common::SystemReason(ENOTDIR))))
+        << said[0].toStdString();
 }
 
 TEST_F(ConfigStartupTest, NoOnThePreviewCheckEndsOnTheProblemPageWithoutRecordingTheDiagnosis) {
