@@ -40,6 +40,22 @@ protected:
         return 0;
     }
 
+    // A package of kLongFrames frames of distinct colours, opened with room for 5 of them; the colours.
+    std::vector<Rgb> OpenLong(const std::string& name) {
+        std::vector<std::string> pictures;
+        std::vector<Rgb> colours;
+        fs::create_directories(mDir.File("in"));
+        for (int i = 0; i < kLongFrames; ++i) {
+            colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 6});
+            pictures.push_back(mDir.File("in/f" + std::to_string(i + 1) + ".jpg"));
+            WriteJpeg(pictures.back(), kLongW, kLongH, colours.back());
+        }
+        EXPECT_TRUE(WritePackedPackage(Package(name), kLongW, kLongH, pictures));
+        EXPECT_TRUE(Open(Package(name), player::MediaSoundFactory(), int64_t(kLongW) * kLongH * 4 * 5));
+        return colours;
+    }
+    static constexpr int kLongFrames = 40, kLongW = 16, kLongH = 12;
+
     int mOpened = 0;
 };
 
@@ -140,25 +156,14 @@ TEST_F(PlayerPlaybackTest, TheSpeedSliderSetsThePeriodAndKeepsPlaying) {
 }
 
 TEST_F(PlayerPlaybackTest, ALongPackagePlaysWithinTheFrameBudget) {
-    // 40 frames of distinct colours, room for 5 of them.
-    constexpr int kFrames = 40, kW = 16, kH = 12;
-    std::vector<std::string> pictures;
-    std::vector<Rgb> colours;
-    for (int i = 0; i < kFrames; ++i) {
-        colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 6});
-        pictures.push_back(mDir.File("in/f" + std::to_string(i + 1) + ".jpg"));
-        fs::create_directories(mDir.File("in"));
-        WriteJpeg(pictures.back(), kW, kH, colours.back());
-    }
-    ASSERT_TRUE(WritePackedPackage(Package("Long.app"), kW, kH, pictures));
-    ASSERT_TRUE(Open(Package("Long.app"), player::MediaSoundFactory(), int64_t(kW) * kH * 4 * 5));
+    const std::vector<Rgb> colours = OpenLong("Long.app");
     StopTimers();
     W().StartPlay();
     // Two loader ticks to every display tick, as the timers run; twice round the loop, with Auto
     // Reverse for the second round.
     int64_t mostHeld = 0, shown = 0;
-    for (int turn = 0; turn < 2 * kFrames; ++turn) {
-        if (turn == kFrames) QTest::mouseClick(W().chkReverse[1], Qt::LeftButton);
+    for (int turn = 0; turn < 2 * kLongFrames; ++turn) {
+        if (turn == kLongFrames) QTest::mouseClick(W().chkReverse[1], Qt::LeftButton);
         W().tmrInit_Action();
         W().tmrInit_Action();
         mostHeld = std::max(mostHeld, pica.HeldCount());
@@ -173,24 +178,14 @@ TEST_F(PlayerPlaybackTest, ALongPackagePlaysWithinTheFrameBudget) {
         ASSERT_TRUE(Near(Grab(W().PS), colours[size_t(pos - 1)], 20)) << "frame " << pos;
     }
     EXPECT_LE(mostHeld, 5);
-    EXPECT_LE(pica.HeldBytes(), int64_t(kW) * kH * 4 * 5);
+    EXPECT_LE(pica.HeldBytes(), int64_t(kLongW) * kLongH * 4 * 5);
     EXPECT_FALSE(pica.Complete());
 }
 
 // Paused, the slider moved to a frame not in memory: the canvas keeps the frame it shows until the
 // chosen one is loaded, then shows that one by itself.
 TEST_F(PlayerPlaybackTest, ASliderFrameNotYetLoadedIsShownOnceItIs) {
-    constexpr int kFrames = 40, kW = 16, kH = 12;
-    std::vector<std::string> pictures;
-    std::vector<Rgb> colours;
-    fs::create_directories(mDir.File("in"));
-    for (int i = 0; i < kFrames; ++i) {
-        colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 6});
-        pictures.push_back(mDir.File("in/f" + std::to_string(i + 1) + ".jpg"));
-        WriteJpeg(pictures.back(), kW, kH, colours.back());
-    }
-    ASSERT_TRUE(WritePackedPackage(Package("Scrub.app"), kW, kH, pictures));
-    ASSERT_TRUE(Open(Package("Scrub.app"), player::MediaSoundFactory(), int64_t(kW) * kH * 4 * 5));
+    const std::vector<Rgb> colours = OpenLong("Scrub.app");
     StopTimers();
     W().cmdPlay->setText("Play");
     // The canvas showing a colour, waited for a little while the window system takes the paint.
