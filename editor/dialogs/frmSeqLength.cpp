@@ -137,9 +137,6 @@ void frmSeqLength::Event_Open() {
 }
 
 void frmSeqLength::closeEvent(QCloseEvent* event) {
-    // A value typed and left in a field is applied as its focus loss would: one out of range beeps,
-    // as there, and stays unapplied.
-    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);
 }

@@ -4,7 +4,6 @@
 #include "editor/effects/CurveLibrary.h"
 #include "editor/ui/CanvasAR.h"
 #include "editor/ui/PlaceControl.h"
-#include "editor/ui/TextFieldAS.h"
 #include "editor/ui/WindowLeave.h"
 
 #include <QCloseEvent>
@@ -33,8 +32,6 @@ void CurveWindow::ShowStrip() {
 }
 
 void CurveWindow::closeEvent(QCloseEvent* event) {
-    // What was typed and left in a field is taken, as when the user moves on.
-    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);
 }

@@ -264,8 +264,6 @@ void EffectWindow::CloseOnce() {
 }
 
 void EffectWindow::closeEvent(QCloseEvent* event) {
-    // What was typed and left in a field is taken, as when the user moves on.
-    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     CloseOnce();
     QWidget::closeEvent(event);
 }

@@ -246,8 +246,6 @@ void frmCameraEdit::Event_Open() {
 }
 
 void frmCameraEdit::closeEvent(QCloseEvent* event) {
-    // What was typed and left in a field is taken, as when the user moves on.
-    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);
 }

@@ -95,8 +95,8 @@ void clsExport::ExportHTML(const core::FolderItem& swf, int32_t width, int32_t h
     const QString language = PageLanguage(Local::PROF ? Local::PROF->Language() : QString());
     // The address the SWF carries, as its writer took it ("www.example.org" a web page, not a file beside
     // the page).
-    const bool linked = Local::PROF && Local::PROF->FlashBindURL() && !Local::PROF->FlashURL().trimmed().isEmpty();
-    const QString link = linked ? Declares::libSWFLinkAddress(Local::PROF->FlashURL()) : QString();
+    const QString link = Local::PROF && Local::PROF->FlashBindURL() ? Declares::libSWFLinkAddress(Local::PROF->FlashURL())
+                                                                    : QString();
     const QByteArray text = HtmlPage(swf.Name(), width, height, video.IsNull() ? QString() : video.Name(), loop, language, link);
     if (!Common::SaveWholeFile(page.NativePath(), text))
         throw std::runtime_error("the page cannot be written: " + page.NativePath().toStdString());

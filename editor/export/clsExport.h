@@ -59,6 +59,9 @@ public:
     virtual void ExportHTML(const core::FolderItem& swf, int32_t width, int32_t height, const core::FolderItem& video = {});
     virtual void ExportHub(int32_t format, int32_t first, int32_t last, const core::FolderItem& file);
     virtual void ExportShowError(const core::FolderItem& file);
+    // The same message for `file`, its reason line naming `failed` (the file, or the folder it could
+    // not be made in) and `reason`.
+    void ExportShowError(const core::FolderItem& file, const core::FolderItem& failed, const QString& reason);
     // The movie is made without the sound layer's file `file`: said with why it was refused.
     void ShowSoundError(const core::FolderItem& file);
     static QString SoundLeftOut(const core::FolderItem& file);

@@ -251,10 +251,11 @@ void clsExport::ExportEnd(const ExportResultNames& names, int32_t files, int32_t
     OpenResults();
 }
 
-void clsExport::ExportShowError(const core::FolderItem& file) {
-    const QString path = file.NativePath();
-    Ui().ShowFileError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path), path,
-                       Declares::LastExportReason());
+void clsExport::ExportShowError(const core::FolderItem& file) { ExportShowError(file, file, Declares::LastExportReason()); }
+
+void clsExport::ExportShowError(const core::FolderItem& file, const core::FolderItem& failed, const QString& reason) {
+    Ui().ShowFileError(Text(QStringLiteral("MAIN"), QStringLiteral("ExportError"), file.NativePath()), failed.NativePath(),
+                       reason);
 }
 
 void clsExport::OpenResults() {

@@ -320,8 +320,6 @@ void frmFaceMixer::Event_Open() {
 }
 
 void frmFaceMixer::closeEvent(QCloseEvent* event) {
-    // What was typed and left in a field is taken, as when the user moves on.
-    if (!mClosed) TextFieldAS::LeaveFocusOf(this);
     if (!mClosed) Event_Close();
     QWidget::closeEvent(event);
 }

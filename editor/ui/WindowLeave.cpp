@@ -1,6 +1,8 @@
 // Escape and the title bar's close routed to the window's way out.
 #include "editor/ui/WindowLeave.h"
 
+#include "editor/ui/TextFieldAS.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -35,9 +37,15 @@ protected:
                 mWindow->activateWindow();
                 return false;
             case QEvent::Close:
-                // The window's own close goes its way: a close made inside it would be lost, as
-                // Qt drops a close of a window that is closing already.
-                if (!mLeave || !mWindow->isVisible()) return false;
+                if (!mWindow->isVisible()) return false;
+                // A window that closes its own way applies as it goes: what was typed and left in a
+                // field is taken, as when the user moves on.
+                if (!mLeave) {
+                    TextFieldAS::LeaveFocusOf(mWindow);
+                    return false;
+                }
+                // Another way out goes its way: a close made inside it would be lost, as Qt drops a
+                // close of a window that is closing already.
                 // The close is refused here; the way out closes the window itself if it leaves.
                 event->ignore();
                 Run();
@@ -50,8 +58,12 @@ private:
     void Run() {
         const QPointer<Leave> self(this);
         mLeaving = true;
-        if (mLeave) mLeave();
-        else mWindow->close();
+        if (mLeave) {
+            mLeave();
+        } else {
+            TextFieldAS::LeaveFocusOf(mWindow);
+            mWindow->close();
+        }
         if (self) mLeaving = false;
     }
 

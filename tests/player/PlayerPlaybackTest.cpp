@@ -40,17 +40,23 @@ protected:
         return 0;
     }
 
-    // A package of kLongFrames frames of distinct colours, opened with room for 5 of them; the colours.
-    std::vector<Rgb> OpenLong(const std::string& name) {
+    // A package `name` of `frames` w x h frames of distinct colours, their blue falling by `blueStep`
+    // a frame; the colours.
+    std::vector<Rgb> WriteColours(const std::string& name, int frames, int w, int h, int blueStep) {
         std::vector<std::string> pictures;
         std::vector<Rgb> colours;
-        fs::create_directories(mDir.File("in"));
-        for (int i = 0; i < kLongFrames; ++i) {
-            colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 6});
-            pictures.push_back(mDir.File("in/f" + std::to_string(i + 1) + ".jpg"));
-            WriteJpeg(pictures.back(), kLongW, kLongH, colours.back());
+        fs::create_directories(mDir.File(name + ".in"));
+        for (int i = 0; i < frames; ++i) {
+            colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * blueStep});
+            pictures.push_back(mDir.File(name + ".in/f" + std::to_string(i + 1) + ".jpg"));
+            WriteJpeg(pictures.back(), w, h, colours.back());
         }
-        EXPECT_TRUE(WritePackedPackage(Package(name), kLongW, kLongH, pictures));
+        EXPECT_TRUE(WritePackedPackage(Package(name), w, h, pictures));
+        return colours;
+    }
+    // A package of kLongFrames frames of distinct colours, opened with room for 5 of them; the colours.
+    std::vector<Rgb> OpenLong(const std::string& name) {
+        std::vector<Rgb> colours = WriteColours(name, kLongFrames, kLongW, kLongH, 6);
         EXPECT_TRUE(Open(Package(name), player::MediaSoundFactory(), int64_t(kLongW) * kLongH * 4 * 5));
         return colours;
     }
@@ -225,15 +231,7 @@ TEST_F(PlayerPlaybackTest, WithoutABudgetSetTheFramesGiveWayToMemoryThePlayerTak
     // frames than that leaves.
     constexpr int kFrames = 60, kW = 400, kH = 300;
     constexpr int64_t kFrameBytes = int64_t(kW) * kH * 4;
-    std::vector<std::string> pictures;
-    std::vector<Rgb> colours;
-    fs::create_directories(mDir.File("grow"));
-    for (int i = 0; i < kFrames; ++i) {
-        colours.push_back({(i * 53) % 256, (i * 97 + 60) % 256, 255 - i * 4});
-        pictures.push_back(mDir.File("grow/f" + std::to_string(i + 1) + ".jpg"));
-        WriteJpeg(pictures.back(), kW, kH, colours.back());
-    }
-    ASSERT_TRUE(WritePackedPackage(Package("Grow.app"), kW, kH, pictures));
+    const std::vector<Rgb> colours = WriteColours("Grow.app", kFrames, kW, kH, 4);
     ASSERT_TRUE(Open(Package("Grow.app")));
     StopTimers();
     ASSERT_GE(pica.Budget(), kFrames * kFrameBytes);  // room for all of them as loading began

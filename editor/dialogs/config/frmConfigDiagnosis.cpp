@@ -181,10 +181,8 @@ void frmConfig::RunExportTest() {
     // the export could not write, before the pages compare an empty picture.
     if (file.IsNull() && Local::EXPORT) {
         const core::FolderItem place = Common::TemporaryFolderPlace();
-        const QString path = place.IsNull() ? QString() : place.Child(QStringLiteral("ExportDiagnose.png")).NativePath();
-        const QString text = Local::LAN ? Local::LAN->GetFormatStr(QStringLiteral("MAIN"), QStringLiteral("ExportError"), path)
-                                        : path;
-        Local::EXPORT->Ui().ShowFileError(text, place.NativePath(), error ? Common::SystemReason(error) : QString());
+        Local::EXPORT->ExportShowError(place.IsNull() ? core::FolderItem() : place.Child(QStringLiteral("ExportDiagnose.png")),
+                                       place, error ? Common::SystemReason(error) : QString());
     }
     bool written = false;
     if (Local::MORPH) Local::MORPH->pos(Local::MORPH->SeqCenter());
