@@ -46,12 +46,13 @@ void clsSequence::InitSeqEffect() {
             continue;
         }
         Declares::libMorphStuffParam(s, r->Para1, r->Para2);
-        // A folder of pictures that moved holds the layers' pictures too.
-        if (!r->File.IsNull()) FindLayerPicture(*r);
+        // A folder of pictures that moved holds the layers' pictures too (one look at the file when
+        // it is where the record names it).
+        const bool there = !r->File.IsNull() && (QFileInfo(r->File.NativePath()).isFile() || FindLayerPicture(*r));
         // A picture layer (background, mask, foreground, transition and light, layers 0 to 4) whose
         // picture is not there stays off: its slot still holds the picture of the sequence shown
         // before.
-        const bool shown = i > 4 || (!r->File.IsNull() && QFileInfo(r->File.NativePath()).isFile());
+        const bool shown = i > 4 || there;
         Declares::libMorphTurnOnStuff(s, r->On && shown);
         Declares::libCameraSetTrack(i + 7, r->Camera.get());
         if (r->File.IsNull()) continue;
